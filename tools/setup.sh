@@ -5,7 +5,7 @@ packages=(
   build-essential cmake ninja-build pkg-config ccache
   libgtest-dev libgmock-dev libbenchmark-dev
   libwxgtk3.2-dev gsoap libgsoap-dev libssl-dev zlib1g-dev openssl
-  bison flex
+  bison flex locales
   xvfb xauth xdotool imagemagick
 )
 missing=()
@@ -17,4 +17,9 @@ if [ ${#missing[@]} -gt 0 ]; then
   if [ "$(id -u)" -ne 0 ]; then SUDO=sudo; else SUDO=; fi
   $SUDO apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# A locale with a decimal comma, so tests can show that numbers and dates ignore the locale.
+if ! locale -a 2>/dev/null | grep -qi '^nl_NL\.utf-\?8$'; then
+  localedef -i nl_NL -f UTF-8 nl_NL.UTF-8 || echo "warning: could not generate nl_NL.UTF-8"
 fi
