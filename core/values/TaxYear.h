@@ -1,0 +1,18 @@
+#pragma once
+// The tax year against which dates and day-months are checked. The application object sets it
+// when it starts (and tests when they need another year); until then it is 2013.
+
+int CurrentTaxYear();
+void SetCurrentTaxYear(int year);
+
+// Sets the tax year for the life of a scope and restores the previous one (tests).
+class ScopedTaxYear {
+ public:
+  explicit ScopedTaxYear(int year) : previous_(CurrentTaxYear()) { SetCurrentTaxYear(year); }
+  ~ScopedTaxYear() { SetCurrentTaxYear(previous_); }
+  ScopedTaxYear(const ScopedTaxYear&) = delete;
+  ScopedTaxYear& operator=(const ScopedTaxYear&) = delete;
+
+ private:
+  int previous_;
+};
