@@ -1,0 +1,239 @@
+#pragma once
+// CGOM: the root of the object model, the component named "GOM". It owns the two persons'
+// returns ("aangever" and "partner", created by the product's root) and the program's own
+// subtrees: "printerInst", "overnemenGeg", "settings", "beheer", "txt" and "ontvink". Besides its
+// members (read by scripts and print layouts) it keeps the path of the current data file and
+// carries the operations around files and the per-person shortcuts of the send path.
+//
+// The product derives its root from CGOM: its CreateChildren creates "aangever", "partner" and
+// its own printer, untick and take-over children first (CreateChild below), then calls
+// CGOM::CreateChildren, which fills every child array still empty. It implements the pure
+// operations (fiscal-partner test, completion, joint request, person selection, take-over).
+//
+// One root per run: the first CGOM constructed becomes the root (CGOM::Root); the first
+// Reinitialise builds and numbers its tree.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/gom/Component.h"
+#include "core/gom/MemberTable.h"
+#include "core/values/GomValue.h"
+
+class CAangifte;
+class CBeheer;
+class CGomPrinter;
+class COntvink;
+class CSettings;
+class CTxtRepl;
+class CVerzend;
+
+// The most a data-file path may hold.
+inline constexpr std::size_t kMaxDataFilePath = 260;
+
+// Keys of the records of the program-settings file.
+enum SessionStateKey : int {
+  kSessionLastFile = 2,         // full path of the last data file
+  kSessionTakeOverMark = 3,     // 'J' once a take-over or an opened file was recorded
+  kSessionDataFolder = 4,       // the chosen data folder; empty when none was chosen
+  kSessionCompanionFolder = 5,  // the companion-program folder (PIN editions); empty when none
+};
+
+// What a saved return's summary tells (CGOM::ReadFileSummary).
+struct ReturnFileSummary {
+  std::string nameDeclarant;
+  std::string citizenNumberDeclarant;
+  std::string sendTimeDeclarant;
+  std::string namePartner;
+  std::string citizenNumberPartner;
+  std::string sendTimePartner;
+  char sendType = ' ';
+  int taxYear = 0;
+  int documentTypeCode = 0;
+};
+
+class CGOM : public Component {
+ public:
+  static const MemberTable kMemberTable;
+
+  CGOM();
+  ~CGOM() override;
+
+  // The root: the first CGOM constructed, null before it and after it is destroyed.
+  static CGOM* Root();
+
+  const MemberTable& GetMemberTable() const override { return kMemberTable; }
+  // Creates, each only while its array is still empty: "settings", "beheer", "txt", "ontvink",
+  // "overnemenGeg", "printerInst".
+  void CreateChildren() override;
+
+  // --- attribute operations (member-table rows) ----------------------------------------------
+  virtual GomValue versieNummer(const GomValue& a, bool force, bool notify);
+  virtual GomValue leveranciersCode(const GomValue& a, bool force, bool notify);
+  virtual GomValue bOvernemenDone(const GomValue& a, bool force, bool notify);
+  virtual GomValue bProgrammaEnDataVersiesGelijk(const GomValue& a, bool force, bool notify);
+
+  // --- product slots -------------------------------------------------------------------------
+  // Bool: the taxpayer has a fiscal partner (the one fiscal-partner test of the program).
+  virtual GomValue HeeftFiscalePartner() = 0;
+  virtual bool SpareQuery() { return false; }
+
+  // --- functions (member-table rows) -------------------------------------------------------
+  GomValue VersieNummerApplicatie();
+  GomValue PRTBezigAangeverHeeftFiscalePartner();
+  GomValue PRTBezigPartner();
+  GomValue PRTVandaag();
+  GomValue PRTVoorblad();
+  virtual GomValue PRTNaam();
+  virtual GomValue PRTLabelNaam();
+  virtual GomValue PRTBurgerServiceNummer();
+  virtual GomValue PRTLabelBurgerServiceNummer();
+  virtual GomValue PRTDoneWaarschuwing();
+  virtual GomValue VPersoonDone();
+  GomValue FiscaleDagenInAangifteJaar();
+  GomValue VISUseScreenReader();
+
+  // Bool: the whole request is complete.
+  virtual GomValue VDone() = 0;
+
+  // --- send state and files ----------------------------------------------------------------
+  // After a change of a sent return: asks whether the change may be made (false when refused)
+  // and resets the send state; true when the return was not sent.
+  virtual bool ResetSendStateAfterChange();
+  // Queues message 2110 when the taxpayer's citizen number changed in the current transaction
+  // and a saved return named after the new number already exists in the data folder.
+  virtual void CheckReturnFileExists();
+  // Reads the current data file into the tree; state receives the file state (0: read).
+  virtual bool ReadDataFile(int* state);
+  // The title a saved return is named after: the name text when given, else the taxpayer's
+  // citizen number; cut to 8 characters.
+  virtual std::string FileTitle(std::string_view nameText);
+  // Opens another saved return (or a file of another year or kind, which is taken over).
+  virtual bool OpenDataFile(const std::string& path, bool* changed, bool ask);
+  virtual int HandleStartFile(std::string_view /*fileName*/) { return 0; }
+  virtual void StartupHook() {}
+  virtual bool SparePredicate() { return false; }
+  // The number of candidate files for a start-up file name (0 in the base), with the choice.
+  virtual int ListStartFileCandidates(std::string_view /*fileName*/, std::string* /*chosen*/) {
+    return 0;
+  }
+  // Asked before the close and exit buttons close every screen, and for files of the
+  // message-template kind: true claims the event. The base never claims it.
+  virtual bool InterceptClose(int /*reason*/, std::string_view /*fileName*/) { return false; }
+  // Reads the program-settings records: chosen data folder, last file, take-over mark,
+  // companion folder. True when the last file was found.
+  virtual bool LoadSessionState();
+
+  // --- per-person shortcuts -----------------------------------------------------------------
+  // The current person's send component.
+  virtual void SetSendType(char type);
+  virtual char SendType();
+  virtual void SetSendOk(bool ok);
+  virtual bool SendOk();
+  virtual void SetSendTime(std::string_view time);
+  virtual std::string SendTime();
+  virtual std::string SendTimeDeclarant();
+  virtual std::string SendTimePartner();
+  // The birth date written "DD-MM-JJJJ"; empty when not filled in.
+  virtual std::string BirthDateDeclarant();
+  virtual std::string BirthDatePartner();
+  virtual std::string CitizenNumberDeclarant();
+  virtual std::string CitizenNumberPartner();
+  virtual bool IsJointRequest() = 0;
+  // Makes the person with that citizen number (or person key) current.
+  virtual bool SelectPersonBySofiNr(std::string_view key) = 0;
+  virtual std::string NameDeclarant();
+  virtual std::string NamePartner();
+  virtual std::string PinDeclarant();
+  virtual std::string PinPartner();
+  virtual void SetSendDoneDeclarant(bool done);
+  virtual bool SentAndChangedDeclarant();
+  virtual bool SentAndChangedPartner();
+
+  // The current data file; without one, the default name (built from the taxpayer's citizen
+  // number, which also writes the program settings) or the last run's file.
+  virtual const std::string& DataFileName();
+  // Whether the people under 27 rule of the wordings applies (false in the base).
+  virtual bool UsesAge27Rule() { return false; }
+
+  // --- take-over of files of another year or kind -----------------------------------------
+  virtual bool StartOvernemen(int /*year*/, int /*typeCode*/) { return false; }
+  virtual bool OverneemWaarde(std::string_view path, std::string_view value) = 0;
+  virtual bool EindeOvernemen() = 0;
+  virtual void SpareHook(const GomValue& /*value*/) {}
+
+  // --- re-initialisation ---------------------------------------------------------------------
+  // The first call builds and numbers the tree (and always counts as a reload). Then empties
+  // every component (the cache invalidated, the current data file cleared), stamps the
+  // supplier code and version and stores the chosen data and companion folders into the
+  // settings. False when the tree could not be built.
+  bool Reinitialise(bool reload);
+  bool IsTreeBuilt() const { return treeBuilt_; }
+
+  // --- files (the saved return itself is read and written by the saved-return file) --------
+  void SetDataFilePath(std::string_view path);
+  const std::string& CurrentDataFile() const { return dataFile_; }
+  bool ReloadDataFile();
+  int TestReadDataFile(const std::string& path);
+  bool SaveDataFile();
+  bool ReadFileSummary(const std::string& path, ReturnFileSummary* summary);
+  bool SaveSessionState();
+  void MarkTakeOverDone();
+  void SetTakeOverBusy(bool busy) { takeOverBusy_ = busy; }
+  bool IsTakeOverBusy() const { return takeOverBusy_; }
+  char TakeOverMark() const { return takeOverMark_; }
+  void SetTakeOverMark(char mark) { takeOverMark_ = mark; }
+  // The file last opened is of another year or kind (it was taken over).
+  bool IsForeignFile() const { return foreignFile_; }
+  void SetForeignFile(bool foreign) { foreignFile_ = foreign; }
+
+  // --- the tree ----------------------------------------------------------------------------
+  // The persons' returns; null before the tree exists.
+  CAangifte* Declarant() const;
+  CAangifte* Partner() const;
+  // The current person's return ("aangifte").
+  CAangifte* CurrentReturn() const;
+  CSettings* Settings() const;
+  CGomPrinter* Printer() const;
+  COntvink* Untick() const;
+  CTxtRepl* Wording() const;
+  CBeheer* FileManagement() const;
+  Component* TakeOverAnswers() const;
+
+ protected:
+  // Fills a child array with one element of class T, only while it is empty.
+  template <class T, class... Args>
+  void CreateChild(ComponentArray& array, std::string_view name, const Args&... args) {
+    if (!array.IsEmpty()) return;
+    std::vector<std::unique_ptr<Component>> elements;
+    elements.push_back(std::make_unique<T>(args...));
+    array.Create(std::move(elements), name, this);
+  }
+
+  // Child arrays, in the order of the root's fields.
+  ComponentArray aangever_;
+  ComponentArray partner_;
+  ComponentArray printerInst_;
+  ComponentArray overnemenGeg_;
+  ComponentArray settings_;
+  ComponentArray beheer_;
+  ComponentArray txt_;
+  ComponentArray ontvink_;
+
+ private:
+  static CAangifte* PersonIn(const ComponentArray& array);
+  CVerzend* SendComponentOf(CAangifte* person) const;
+  void StoreFoldersIntoSettings();
+
+  GomValue versieNummer_;
+  GomValue leveranciersCode_;
+  GomValue bOvernemenDone_;
+  GomValue bProgrammaEnDataVersiesGelijk_;
+  bool takeOverBusy_ = false;
+  char takeOverMark_ = 0;
+  bool foreignFile_ = false;
+  bool treeBuilt_ = false;
+  std::string dataFile_;
+};
