@@ -1,0 +1,201 @@
+#pragma once
+// Component: the node of the object model (the GOM). Every domain object derives from it. A
+// component has a global index (numbered once the tree is set up, see ComponentRegistry.h), a
+// name, a parent and child arrays, and publishes its members through its MemberTable.
+//
+// A derived class
+//   - keeps each attribute as a GomValue field and exposes it through a member function that
+//     calls AccessAttribute (see CBedrag-like examples in tests/core/gom/TestTree.h);
+//   - keeps its children in ComponentArrayOf<T> fields (or a static SharedComponentArray<T>
+//     shared by all its instances) and fills them in CreateChildren;
+//   - overrides GetMemberTable to answer its own table (MemberTable.h).
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/gom/MemberTable.h"
+#include "core/values/GomValue.h"
+
+class BaseController;  // the form engine's controller; passed through, never used here
+class ComponentArray;
+
+class Component {
+ public:
+  Component();
+  virtual ~Component();
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+
+  // The table of a component without members: no rows, no base; it ends every chain.
+  static const MemberTable kMemberTable;
+
+  // --- identity ---------------------------------------------------------------------------
+  int Index() const { return index_; }
+  const std::string& Name() const { return name_; }
+  Component* Parent() const { return parent_; }
+  bool IsRoot() const { return parent_ == this; }
+  bool IsNumbered() const { return numbered_; }
+
+  // --- virtual operations, in slot order ---------------------------------------------------
+  // Fallback of FindChild for a name not found among the children; -1 for none.
+  virtual int LookupIndex(std::string_view name) const;
+  virtual const MemberTable& GetMemberTable() const;
+  virtual void AfterReset() {}
+  virtual void BeforeReset() {}
+  virtual void CreateChildren() = 0;
+  virtual bool HasInput() { return false; }
+  // The root applies; a shared component under an ordinary parent applies; anything else applies
+  // when its parent does.
+  virtual bool IsApplicable();
+  virtual void BeforeMemberChange(MemberOperation /*operation*/) {}
+  virtual void AfterMemberChange(MemberOperation /*operation*/) {}
+  virtual void AfterCreate() {}
+  virtual bool IsMemberEditable(int /*a*/, int /*b*/) { return true; }
+  // Last check of a value typed for a member before it is stored.
+  virtual bool AcceptValue(MemberOperation /*operation*/, const GomValue& /*value*/,
+                           BaseController* /*controller*/) {
+    return true;
+  }
+
+  // --- members ----------------------------------------------------------------------------
+  // Index of the member of that name and kind (2 also finds 4 and the reverse), or -1.
+  int FindMember(std::string_view name, MemberKind kind) const;
+  // Index of the first row of that name along the chain (any kind), or -1.
+  int MemberIndex(std::string_view name) const;
+  // The row of a member index; null outside the chain.
+  const MemberEntry* MemberRow(int member) const;
+  // Kind and name of a member; false (and kind None, name "") outside the chain.
+  bool MemberInfo(int member, MemberKind* kind, std::string_view* name) const;
+  // Whether the first row of that name carries that operation.
+  bool IsAccessorOf(std::string_view name, MemberOperation operation) const;
+  // Calls the member's operation; with `changed`, an attribute first reports whether the argument
+  // differs from its current value. Unset outside the chain.
+  GomValue AccessMember(int member, const GomValue& argument, bool force, bool* changed,
+                        bool notify);
+  void CallChangeHook(bool before, int member);
+  // Whether a typed text may be stored in the member; refusals queue their message.
+  bool ValidateText(int member, std::string_view text, BaseController* controller);
+
+  // Empties every leading attribute of every table of the chain (logged and reported); answers
+  // the number of attributes reset.
+  int ResetMembers(bool callAfterHook);
+  // Resets the descendants (highest index first) and then this component; answers 1 plus the
+  // number of descendants reset.
+  int ResetSubtree();
+
+  // The component at the same place in the other person's subtree (itself outside both).
+  Component* OtherPersonCounterpart();
+
+ protected:
+  // The common body of an attribute operation (kinds 2 and 4): without force, a component that
+  // does not apply answers an empty value of the attribute's kind and ignores the argument;
+  // otherwise a non-Unset argument is logged in the undo log, assigned (converted to the
+  // attribute's kind) and, with notify, reported to the application. Answers a copy.
+  GomValue AccessAttribute(GomValue& field, std::string_view name, const GomValue& argument,
+                           bool force, bool notify);
+
+ private:
+  friend class ComponentArray;
+  friend class ComponentRegistry;
+
+  // Sets the name only when there is none yet, the parent when one is given.
+  void SetNameAndParent(std::string_view name, Component* parent);
+
+  std::uint64_t generation_ = 0;  // the registry generation this component was registered in
+  std::size_t chainSlot_ = 0;     // position in the creation chain
+  bool numbered_ = false;
+  Component* parent_ = nullptr;
+  std::string name_;
+  int index_ = -1;
+};
+
+// An owned, ordered array of child components of one class.
+class ComponentArray {
+ public:
+  explicit ComponentArray(bool shared = false);
+  virtual ~ComponentArray();
+  ComponentArray(const ComponentArray&) = delete;
+  ComponentArray& operator=(const ComponentArray&) = delete;
+
+  // Takes the elements (constructed in order by the owner), then for each element from the last
+  // down to the first: its CreateChildren, its name (ElementName) and parent, its AfterCreate.
+  // Does nothing and answers false when the array already holds elements.
+  bool Create(std::vector<std::unique_ptr<Component>> elements, std::string_view name,
+              Component* parent);
+
+  // "%s(%d)" with the array name and n when the array has more than one element; the array name
+  // itself for a single one.
+  static std::string ElementName(std::string_view name, int n, int count);
+
+  // Element n; an n at or beyond the count (as unsigned 16-bit) gives the last element. The
+  // array must not be empty (it never is once the tree is set up).
+  Component& At(int n) const;
+  int Count() const { return static_cast<int>(elements_.size()); }
+  bool IsEmpty() const { return elements_.empty(); }
+  bool IsShared() const { return shared_; }
+
+ private:
+  friend class ComponentRegistry;
+  std::uint64_t generation_ = 0;
+  std::size_t chainSlot_ = 0;
+  bool shared_;
+  std::vector<std::unique_ptr<Component>> elements_;
+};
+
+// A ComponentArray whose elements are all of class T.
+template <class T>
+class ComponentArrayOf : public ComponentArray {
+ public:
+  using ComponentArray::ComponentArray;
+
+  // Constructs count elements T(args...) in order and creates them under the name and parent.
+  template <class... Args>
+  bool Create(std::string_view name, Component* parent, int count, const Args&... args) {
+    if (!IsEmpty() || count <= 0) return false;
+    std::vector<std::unique_ptr<Component>> elements;
+    elements.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) elements.push_back(std::make_unique<T>(args...));
+    return ComponentArray::Create(std::move(elements), name, parent);
+  }
+
+  T& At(int n) const { return static_cast<T&>(ComponentArray::At(n)); }
+};
+
+// The registry's storage of a shared child array (ComponentRegistry.cpp).
+ComponentArray& SharedArrayStorage(const void* key, std::unique_ptr<ComponentArray> (*make)());
+std::uint64_t RegistryGeneration();
+
+// A child array shared by every instance of the class that declares it as a static member. The
+// first instance whose CreateChildren fills it becomes the elements' parent; lookups treat the
+// elements as children of every instance. The elements belong to the registry and are destroyed
+// with the root (or by ResetGomState).
+template <class T>
+class SharedComponentArray {
+ public:
+  ComponentArrayOf<T>& Array() const {
+    if (cached_ == nullptr || generation_ != RegistryGeneration()) {
+      cached_ = &SharedArrayStorage(this, &Make);
+      generation_ = RegistryGeneration();
+    }
+    return static_cast<ComponentArrayOf<T>&>(*cached_);
+  }
+
+  // Fills the array only while it is still empty.
+  template <class... Args>
+  bool CreateIfEmpty(std::string_view name, Component* parent, int count,
+                     const Args&... args) const {
+    return Array().Create(name, parent, count, args...);
+  }
+
+  T& At(int n) const { return Array().At(n); }
+  int Count() const { return Array().Count(); }
+
+ private:
+  static std::unique_ptr<ComponentArray> Make() {
+    return std::make_unique<ComponentArrayOf<T>>(true);
+  }
+  mutable ComponentArray* cached_ = nullptr;
+  mutable std::uint64_t generation_ = 0;
+};
