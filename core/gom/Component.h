@@ -165,7 +165,8 @@ class ComponentArrayOf : public ComponentArray {
 
 // The registry's storage of a shared child array (ComponentRegistry.cpp).
 ComponentArray& SharedArrayStorage(const void* key, std::unique_ptr<ComponentArray> (*make)());
-std::uint64_t RegistryGeneration();
+// Changes whenever the shared arrays are released (with the root, or by a reset).
+std::uint64_t SharedArrayEpoch();
 
 // A child array shared by every instance of the class that declares it as a static member. The
 // first instance whose CreateChildren fills it becomes the elements' parent; lookups treat the
@@ -175,9 +176,9 @@ template <class T>
 class SharedComponentArray {
  public:
   ComponentArrayOf<T>& Array() const {
-    if (cached_ == nullptr || generation_ != RegistryGeneration()) {
+    if (cached_ == nullptr || epoch_ != SharedArrayEpoch()) {
       cached_ = &SharedArrayStorage(this, &Make);
-      generation_ = RegistryGeneration();
+      epoch_ = SharedArrayEpoch();
     }
     return static_cast<ComponentArrayOf<T>&>(*cached_);
   }
@@ -197,5 +198,5 @@ class SharedComponentArray {
     return std::make_unique<ComponentArrayOf<T>>(true);
   }
   mutable ComponentArray* cached_ = nullptr;
-  mutable std::uint64_t generation_ = 0;
+  mutable std::uint64_t epoch_ = 0;
 };

@@ -74,6 +74,7 @@ void ComponentRegistry::ReleaseSharedArrays() {
   // Moved out first: destroying the elements calls back into Unregister.
   auto arrays = std::move(sharedArrays_);
   sharedArrays_.clear();
+  ++sharedEpoch_;
   while (!arrays.empty()) arrays.pop_back();
 }
 
@@ -97,7 +98,7 @@ ComponentArray& SharedArrayStorage(const void* key, std::unique_ptr<ComponentArr
   return ComponentRegistry::Instance().SharedArray(key, make);
 }
 
-std::uint64_t RegistryGeneration() { return ComponentRegistry::Instance().Generation(); }
+std::uint64_t SharedArrayEpoch() { return ComponentRegistry::Instance().SharedEpoch(); }
 
 // --- numbering ---------------------------------------------------------------------------------
 

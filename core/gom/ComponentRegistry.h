@@ -42,6 +42,7 @@ class ComponentRegistry {
   int PersonIndex(int person);
 
   std::uint64_t Generation() const { return generation_; }
+  std::uint64_t SharedEpoch() const { return sharedEpoch_; }
 
   // Destroys the shared child arrays and forgets every component, array and index, so that a new
   // tree can be built (tests; the program builds one tree per run).
@@ -76,6 +77,7 @@ class ComponentRegistry {
   std::vector<ComponentArray*> arrays_;  // construction order; null where one was destroyed
   int liveArrays_ = 0;
   std::vector<std::pair<const void*, std::unique_ptr<ComponentArray>>> sharedArrays_;
+  std::uint64_t sharedEpoch_ = 1;
 
   std::vector<Component*> table_;  // the index table
   int nextIndex_ = 0;              // never handed out twice in one generation

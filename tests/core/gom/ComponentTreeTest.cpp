@@ -252,6 +252,7 @@ TEST_F(ComponentTreeTest, ResetAllowsARebuildWithTheSameNumbering) {
   root.reset();
   EXPECT_EQ(ComponentCount(), 0);
   EXPECT_FALSE(IsNumbered());
+  EXPECT_EQ(TestReturn::gezamenlijk.Count(), 0);  // the shared elements went with the root
 
   ResetGomState();
   EXPECT_FALSE(TransLogIsActive());
@@ -275,6 +276,54 @@ class EmptyChildRoot : public Component {
   ComponentArrayOf<TestAmount> empty_;
   ComponentArrayOf<TestAmount> alsoEmpty_;
 };
+
+class OrderLeaf : public Component {
+ public:
+  void CreateChildren() override {}
+};
+
+class OrderNode : public Component {
+ public:
+  explicit OrderNode(std::vector<std::string>* log) : log_(log) {}
+  void CreateChildren() override { y_.Create("y", this, 1); }
+  void AfterCreate() override { log_->push_back(Name() + " under " + Parent()->Name()); }
+
+ private:
+  std::vector<std::string>* log_;
+  ComponentArrayOf<OrderLeaf> y_;
+};
+
+class OrderRoot : public Component {
+ public:
+  void CreateChildren() override { x_.Create("x", this, 3, &log); }
+  std::vector<std::string> log;
+
+ private:
+  ComponentArrayOf<OrderNode> x_;
+};
+
+// Elements are constructed first to last, then completed last to first: their children are
+// created (and numbered) in that order, and each element is named before its AfterCreate.
+TEST(ComponentSetupTest, ElementsAreCompletedLastToFirst) {
+  ResetGomState();
+  {
+    OrderRoot r;
+    ASSERT_EQ(SetupRoot(r), 0);
+    EXPECT_EQ(r.log, (std::vector<std::string>{"x(2) under GOM", "x(1) under GOM",
+                                               "x(0) under GOM"}));
+    const std::vector<std::string> paths = {"", "x(0)", "x(1)", "x(2)", "x(2).y", "x(1).y",
+                                            "x(0).y"};
+    ASSERT_EQ(ComponentCount(), 7);
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+      EXPECT_EQ(MemberPathText(static_cast<int>(i), -1), paths[i]);
+    }
+    EXPECT_EQ(RootIndex(), 0);
+    EXPECT_FALSE(IsSharedComponent(0));
+    EXPECT_EQ(FindChild("x(1)", 0), 2);
+    EXPECT_EQ(FindChild("y", 2), 5);
+  }
+  ResetGomState();
+}
 
 TEST(ComponentSetupTest, ChildArraysLeftEmptyFailTheSetUp) {
   ResetGomState();
