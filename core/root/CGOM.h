@@ -29,6 +29,7 @@ class COntvink;
 class CSettings;
 class CTxtRepl;
 class CVerzend;
+class SavedReturnStore;
 
 // The most a data-file path may hold.
 inline constexpr std::size_t kMaxDataFilePath = 260;
@@ -136,9 +137,9 @@ class CGOM : public Component {
   virtual std::string SendTime();
   virtual std::string SendTimeDeclarant();
   virtual std::string SendTimePartner();
-  // The birth date written "DD-MM-JJJJ"; empty when not filled in.
-  virtual std::string BirthDateDeclarant();
-  virtual std::string BirthDatePartner();
+  // The birth date as entered (a Date; empty when not filled in).
+  virtual GomValue BirthDateDeclarant();
+  virtual GomValue BirthDatePartner();
   virtual std::string CitizenNumberDeclarant();
   virtual std::string CitizenNumberPartner();
   virtual bool IsJointRequest() = 0;
@@ -179,6 +180,9 @@ class CGOM : public Component {
   int TestReadDataFile(const std::string& path);
   bool SaveDataFile();
   bool ReadFileSummary(const std::string& path, ReturnFileSummary* summary);
+  // The saved-return file the root reads and writes through (owned); null: none yet.
+  void SetSavedReturnStore(std::unique_ptr<SavedReturnStore> store);
+  SavedReturnStore* GetSavedReturnStore() const { return store_.get(); }
   bool SaveSessionState();
   void MarkTakeOverDone();
   void SetTakeOverBusy(bool busy) { takeOverBusy_ = busy; }
@@ -226,6 +230,10 @@ class CGOM : public Component {
   static CAangifte* PersonIn(const ComponentArray& array);
   CVerzend* SendComponentOf(CAangifte* person) const;
   void StoreFoldersIntoSettings();
+  // The file name of a saved return titled after a citizen number, in the data folder.
+  std::string ReturnFilePath(std::string_view title) const;
+  // Empties the return after the user chose to: re-initialisation, screen refresh, settings.
+  void EmptyReturn();
 
   GomValue versieNummer_;
   GomValue leveranciersCode_;
@@ -236,4 +244,6 @@ class CGOM : public Component {
   bool foreignFile_ = false;
   bool treeBuilt_ = false;
   std::string dataFile_;
+  long fiscalDays_ = 0;
+  std::unique_ptr<SavedReturnStore> store_;
 };

@@ -1,0 +1,145 @@
+#include "core/components/CAangifte.h"
+
+#include "core/appl/CAppl.h"
+#include "core/components/CSoFiNp.h"
+#include "core/components/CVerzend.h"
+#include "core/components/ChildArrays.h"
+#include "core/root/CGOM.h"
+
+namespace {
+
+GomValue EmptyText() { return GomValue::WithKind(ValueKind::Text); }
+
+}  // namespace
+
+// --- CAangifte ---------------------------------------------------------------------------------
+
+constexpr MemberEntry kAangifteRows[] = {
+    AttributeRow<&CAangifte::bDone>("bDone"),
+    AttributeRow<&CAangifte::sNaam>("sNaam"),
+    FunctionRow<&CAangifte::SofinrsZelfde>("SofinrsZelfde"),
+    FunctionRow<&CAangifte::VISIsWindowsVersie>("VISIsWindowsVersie"),
+    FunctionRow<&CAangifte::ACTAangifteBestaat>("ACTAangifteBestaat"),
+    FunctionRow<&CAangifte::ACTCheckVerzendtermijn>("ACTCheckVerzendtermijn"),
+    FunctionRow<&CAangifte::BERBelanghebbendeSoort>("BERBelanghebbendeSoort"),
+    FunctionRow<&CAangifte::BERBelanghebbendeID>("BERBelanghebbendeID"),
+    FunctionRow<&CAangifte::BERBelanghebbendeNaam>("BERBelanghebbendeNaam"),
+};
+constinit const MemberTable CAangifte::kMemberTable{kAangifteRows, &Component::kMemberTable};
+
+CAangifte::CAangifte()
+    : bDone_(GomValue::WithKind(ValueKind::Bool)), sNaam_(GomValue::WithKind(ValueKind::Text)) {
+  sNaam_.SetMaxLength(72);
+}
+
+void CAangifte::CreateChildren() {
+  CreateSingleChild<CSoFiNp>(soFi_, "soFi", this);
+  CreateSingleChild<CGeboorte>(geboorte_, "geboorte", this);
+  CreateSingleChild<CVerzend>(verzend_, "verzend", this);
+}
+
+GomValue CAangifte::bDone(const GomValue& a, bool force, bool notify) {
+  return AccessAttribute(bDone_, "bDone", a, force, notify);
+}
+
+GomValue CAangifte::sNaam(const GomValue& a, bool force, bool notify) {
+  return AccessAttribute(sNaam_, "sNaam", a, force, notify);
+}
+
+CSoFiNp* CAangifte::SoFi() const { return SingleChild<CSoFiNp>(soFi_); }
+CGeboorte* CAangifte::Geboorte() const { return SingleChild<CGeboorte>(geboorte_); }
+CVerzend* CAangifte::SendComponent() const { return SingleChild<CVerzend>(verzend_); }
+
+GomValue CAangifte::SofinrsZelfde() {
+  CGOM* root = CGOM::Root();
+  if (!IsApplicable() || root == nullptr || !root->HeeftFiscalePartner().IsTrue()) {
+    return GomValue::FromBool(false);
+  }
+  CAangifte* declarant = root->Declarant();
+  CAangifte* partner = root->Partner();
+  if (declarant == nullptr || partner == nullptr || declarant->SoFi() == nullptr ||
+      partner->SoFi() == nullptr) {
+    return GomValue::FromBool(false);
+  }
+  // Two empty numbers count as the same.
+  return GomValue::FromBool(ValueEquals(partner->SoFi()->sNr(GomValue(), false, false),
+                                        declarant->SoFi()->sNr(GomValue(), false, false)));
+}
+
+GomValue CAangifte::VISIsWindowsVersie() { return GomValue::FromBool(true); }
+
+GomValue CAangifte::ACTAangifteBestaat() {
+  if (CGOM* root = CGOM::Root()) root->CheckReturnFileExists();
+  return GomValue::FromBool(true);
+}
+
+GomValue CAangifte::ACTCheckVerzendtermijn() {
+  CAppl* application = GetApplication();
+  if (application != nullptr && application->AfterDeadline()) {
+    const MessageNumber body =
+        application->GetDeadlineDateText().empty() ? 15238_msg : 15239_msg;
+    application->QueueMessage(kMessageInformation, 1, application->GetMessageText(1810_msg),
+                              application->GetMessageText(body));
+  }
+  return GomValue::FromBool(true);
+}
+
+GomValue CAangifte::PersonField(const GomValue& argument, bool name) {
+  CGOM* root = CGOM::Root();
+  if (argument.IsEmpty() || root == nullptr) return EmptyText();
+  switch (ValueAsInt(argument)) {
+    case 0:
+      return GomValue::FromText(name ? root->NameDeclarant() : root->CitizenNumberDeclarant());
+    case 1:
+      if (!IsPartOfRequest()) return EmptyText();
+      return GomValue::FromText(name ? root->NamePartner() : root->CitizenNumberPartner());
+    default:
+      return EmptyText();
+  }
+}
+
+GomValue CAangifte::BERBelanghebbendeID(const GomValue& argument) {
+  return PersonField(argument, false);
+}
+
+GomValue CAangifte::BERBelanghebbendeNaam(const GomValue& argument) {
+  return PersonField(argument, true);
+}
+
+GomValue CAangifte::BERBelanghebbendeSoort(const GomValue& argument) {
+  return BERBelanghebbendeID(argument).IsEmpty() ? EmptyText() : GomValue::FromText("BSN");
+}
+
+// --- CGeboorte ---------------------------------------------------------------------------------
+
+constexpr MemberEntry kGeboorteRows[] = {
+    AttributeRow<&CGeboorte::dGeboorte>("dGeboorte"),
+    FunctionRow<&CGeboorte::Geboorte>("Geboorte"),
+    FunctionRow<&CGeboorte::WRNGeboortedatum0000>("WRNGeboortedatum0000"),
+};
+constinit const MemberTable CGeboorte::kMemberTable{kGeboorteRows, &Component::kMemberTable};
+
+CGeboorte::CGeboorte() : dGeboorte_(GomValue::WithKind(ValueKind::Date)) {
+  dGeboorte_.SetPartialDate(true);
+}
+
+GomValue CGeboorte::dGeboorte(const GomValue& a, bool force, bool notify) {
+  return AccessAttribute(dGeboorte_, "dGeboorte", a, force, notify);
+}
+
+GomValue CGeboorte::Geboorte() {
+  const GomValue date = dGeboorte(GomValue(), false, false);
+  if (!IsApplicable() || date.IsEmpty()) return GomValue::WithKind(ValueKind::Date);
+  if (date.Day() == 0 && date.Month() == 0 && date.Year() != 0) {
+    return GomValue::FromDate(1, 7, date.Year());
+  }
+  return date;
+}
+
+GomValue CGeboorte::WRNGeboortedatum0000() {
+  const GomValue date = dGeboorte(GomValue(), false, false);
+  return GomValue::FromBool(IsApplicable() && !date.IsEmpty() && date.Day() == 0 &&
+                            date.Month() == 0 && date.Year() != 0);
+}
+
+bool CGeboorte::HasInput() { return IsApplicable() && !Geboorte().IsEmpty(); }

@@ -1,0 +1,116 @@
+#include "core/components/COntvink.h"
+
+#include "core/gom/ComponentRegistry.h"
+#include "core/gom/GomAccess.h"
+#include "core/gom/GomHost.h"
+
+namespace {
+
+GomValue ReadMember(int component, int member) {
+  return GomValueAccess(component, member, GomValue(), true, nullptr);
+}
+
+void SetFalse(int component, int member) {
+  GomValueAccess(component, member, GomValue::FromBool(false), true, nullptr);
+}
+
+bool IsApplicableComponent(int component) {
+  Component* c = ComponentAt(component);
+  return c != nullptr && c->IsApplicable();
+}
+
+}  // namespace
+
+void COntvink::BuildRules(std::span<const UntickRuleRow> rows) {
+  std::string screen;
+  std::vector<Rule> built;
+  built.reserve(rows.size());
+  for (const UntickRuleRow& row : rows) {
+    if (row.screen != nullptr) screen = row.screen;
+    Rule rule;
+    rule.screen = screen;
+    rule.watched = row.watched != nullptr ? row.watched : "";
+    rule.target = row.target != nullptr ? row.target : "";
+    rule.walkUp = row.walkUp != 0;
+    rule.guard = row.guard != nullptr ? row.guard : "";
+    built.push_back(std::move(rule));
+  }
+  // Each new rule goes to the head of the list.
+  rules_.insert(rules_.begin(), std::make_move_iterator(built.rbegin()),
+                std::make_move_iterator(built.rend()));
+}
+
+void COntvink::Resolve(Rule& rule) {
+  // "aangifte" and "ander" stand for a person: a rule is resolved again for the other person.
+  const int person = GomCurrentPerson();
+  if (rule.targetRef.component != -2 && rule.resolvedForPerson == person) return;
+  auto resolve = [](const std::string& path, MemberRef& ref) {
+    ref = MemberRef{-1, -1};
+    if (path.empty()) return;
+    int component = -1;
+    int member = -1;
+    if (ResolveGomPath(path, &component, &member, -1, nullptr) >= 0 && member >= 0) {
+      ref = MemberRef{component, member};
+    } else {
+      ref = MemberRef{-3, -3};  // named but not found: the rule never acts
+    }
+  };
+  resolve(rule.watched, rule.watchedRef);
+  resolve(rule.guard, rule.guardRef);
+  resolve(rule.target, rule.targetRef);
+  rule.resolvedForPerson = person;
+}
+
+void COntvink::Snapshot(std::string_view screen) {
+  for (Rule& rule : rules_) {
+    if (rule.screen != screen) continue;
+    Resolve(rule);
+    if (rule.watchedRef.component >= 0) {
+      rule.snapshot = ReadMember(rule.watchedRef.component, rule.watchedRef.member);
+    }
+  }
+}
+
+void COntvink::Apply(std::string_view screen) {
+  for (Rule& rule : rules_) {
+    if (rule.screen != screen || rule.targetRef.component < 0) continue;
+    if (rule.watchedRef.component < -1 || rule.guardRef.component < -1) continue;
+    if (!ReadMember(rule.targetRef.component, rule.targetRef.member).IsTrue()) continue;
+    if (!rule.guardRef.Absent() &&
+        !ReadMember(rule.guardRef.component, rule.guardRef.member).IsTrue()) {
+      continue;
+    }
+    if (rule.watchedRef.Absent()) {
+      ClearTarget(rule);
+    } else {
+      const GomValue current = ReadMember(rule.watchedRef.component, rule.watchedRef.member);
+      if (IsApplicableComponent(rule.targetRef.component) &&
+          !ValueNotEquals(rule.snapshot, current)) {
+        continue;
+      }
+      ClearTarget(rule);
+      rule.snapshot = current;
+    }
+    if (rule.walkUp) WalkUp(rule);
+  }
+}
+
+void COntvink::ClearTarget(const Rule& rule) {
+  SetFalse(rule.targetRef.component, rule.targetRef.member);
+}
+
+void COntvink::WalkUp(const Rule& rule) {
+  Component* target = ComponentAt(rule.targetRef.component);
+  if (target == nullptr) return;
+  bool metInapplicable = !target->IsApplicable();
+  for (Component* ancestor = target->Parent();
+       ancestor != nullptr && !ancestor->IsRoot() && ancestor->Parent() != nullptr &&
+       !ancestor->Parent()->IsRoot();
+       ancestor = ancestor->Parent()) {
+    const bool applies = ancestor->IsApplicable();
+    if (metInapplicable && applies) break;
+    const int done = ancestor->FindMember("bDone", MemberKind::Attribute);
+    if (done >= 0) SetFalse(ancestor->Index(), done);
+    if (!applies) metInapplicable = true;
+  }
+}

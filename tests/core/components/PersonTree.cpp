@@ -1,0 +1,262 @@
+#include "tests/core/components/PersonTree.h"
+
+#include <fstream>
+
+#include "core/appl/MessageSink.h"
+#include "core/data/ArchiveFormat.h"
+#include "core/gom/CalcCache.h"
+#include "core/gom/ComponentRegistry.h"
+#include "core/gom/GomAccess.h"
+#include "core/iface/PlatformFactory.h"
+
+namespace fs = std::filesystem;
+
+// --- the tree ----------------------------------------------------------------------------------
+
+void TestVraag::AnswerChanged() {
+  ++answerChanges;
+  if (auto* person = dynamic_cast<TestAangifte*>(Parent())) {
+    person->Bedrag().wBedrag(GomValue::FromText(""), true, false);
+  }
+}
+
+namespace {
+
+const std::string kLongName(300, 'a');
+
+const CodeTableRow kLanden[] = {
+    {"NL", "Nederland", ""},
+    {"BE", "Belgie", ""},
+    {"XX", "Verborgen", "V"},
+    {"DE", "Duitsland", ""},
+    {"LG", kLongName.c_str(), ""},
+};
+
+}  // namespace
+
+std::span<const CodeTableRow> TestLandKeuze::CodeTable() const { return kLanden; }
+
+bool TestLandKeuze::IsOffered(const CodeTableRow& row) {
+  return std::string_view(row.flags).find('V') == std::string_view::npos;
+}
+
+constexpr MemberEntry kTestRegelRows[] = {
+    AttributeRow<&TestRegel::sOmschrijving>("sOmschrijving"),
+    AttributeRow<&TestRegel::wBedrag>("wBedrag"),
+};
+constinit const MemberTable TestRegel::kMemberTable{kTestRegelRows, &CRegel::kMemberTable};
+
+TestRegel::TestRegel()
+    : sOmschrijving_(GomValue::WithKind(ValueKind::Text)),
+      wBedrag_(GomValue::WithKind(ValueKind::Number)) {}
+
+bool TestRegel::IsEmpty() {
+  return sOmschrijving(GomValue(), true, false).IsEmpty() &&
+         wBedrag(GomValue(), true, false).IsEmpty();
+}
+
+bool TestRegel::IsComplete() {
+  return !sOmschrijving(GomValue(), true, false).IsEmpty() &&
+         !wBedrag(GomValue(), true, false).IsEmpty();
+}
+
+constexpr MemberEntry kPaginaRows[] = {AttributeRow<&TestPagina::bDone>("bDone")};
+constinit const MemberTable TestPagina::kMemberTable{kPaginaRows, &Component::kMemberTable};
+
+constexpr MemberEntry kGezamenlijkRows[] = {AttributeRow<&TestGezamenlijk::bDone>("bDone")};
+constinit const MemberTable TestGezamenlijk::kMemberTable{kGezamenlijkRows,
+                                                          &Component::kMemberTable};
+
+const SharedComponentArray<TestGezamenlijk> TestAangifte::gezamenlijk;
+
+void TestAangifte::CreateChildren() {
+  vraag_.Create("vraag", this, 1);
+  vinkje_.Create("vinkje", this, 1);
+  bedrag_.Create("bedrag", this, 1);
+  percentage_.Create("percentage", this, 1);
+  land_.Create("land", this, 1);
+  pagina_.Create("pagina", this, 1);
+  CAangifte::CreateChildren();
+  gezamenlijk.CreateIfEmpty("gezamenlijk", this, 1);
+}
+
+void TwoPersonRoot::CreateChildren() {
+  CreateChild<TestAangifte>(aangever_, "aangever");
+  CreateChild<TestPartner>(partner_, "partner");
+  CGOM::CreateChildren();
+}
+
+TreeAppl::TreeAppl() {
+  SetTitle("Tarvalon 2013");
+  SetTaxYear(2013);
+  SetVersionMajor(1);
+  SetVersionMinor(10);
+  SetBuildNumber(1130);
+  SetRevisionNumber(2350);
+  SetVersionText("11");
+  SetProductCode("XR");
+  SetExtraCode("XR");
+  SetDocumentTypeCode(0x5852);
+  GetProductFile().Set("", "", "XRD", "Verzoek");
+  SetDeadlineYearOffset(2);
+  DocumentKinds() = {
+      {GetProductFile().HeaderText(), ".XRD", "Tarvalon", 0x5852, 2013, true, kDocumentOwn},
+      {"Aangifte IB2012\r\n\x1a", ".IBD", "Aangifte inkomstenbelasting", 0x4942, 2012, true,
+       kDocumentTakeOver},
+      {"Verzoek XR2012\r\n\x1a", ".XRD", "Tarvalon", 0x5852, 2012, true, kDocumentTakeOver},
+  };
+  RegisterSingleton();
+}
+
+bool TreeAppl::CreateRoot() {
+  SetDataRoot(std::make_unique<TwoPersonRoot>());
+  CalcCache::Instance().Reserve(CalcCache::kProductCapacity);
+  return true;
+}
+
+// --- the saved-return file ---------------------------------------------------------------------
+
+int FakeReturnStore::Read(const std::string& path, bool checkOnly) {
+  calls.push_back("Read(" + path + (checkOnly ? ", check)" : ")"));
+  const auto found = readStates.find(path);
+  const int state = found == readStates.end() ? 0 : found->second;
+  if (state == 0 && !checkOnly && onRead) onRead();
+  return state;
+}
+
+int FakeReturnStore::Write(const std::string& path) {
+  calls.push_back("Write(" + path + ")");
+  return writeState;
+}
+
+int FakeReturnStore::ReadSummary(const std::string& path, ReturnFileSummary& read) {
+  calls.push_back("Summary(" + path + ")");
+  read = summary;
+  return 0;
+}
+
+std::optional<std::string> FakeReturnStore::ReadRecord(int key, std::size_t maxLength) {
+  const auto found = records.find(key);
+  if (found == records.end()) return std::nullopt;
+  return found->second.substr(0, maxLength);
+}
+
+bool FakeReturnStore::WriteRecord(int key, std::string_view value) {
+  if (recordWritesFail) return false;
+  records[key] = std::string(value);
+  return true;
+}
+
+// --- fixture -----------------------------------------------------------------------------------
+
+std::map<int, std::string> TreeMessages(std::string_view edition) {
+  std::map<int, std::string> texts;
+  for (int number : {1000, 1001, 1810, 15238, 15239, 16152, 16153, 16154, 1900, 1901, 1902, 1903,
+                     1904, 2000, 2002, 2004, 2005, 2016, 2040, 2100, 2102, 2106, 2107, 2110,
+                     2115, 2600, 2601, 2602, 2604, 5510}) {
+    texts[number] = "M" + std::to_string(number);
+  }
+  texts[1500] = std::string(edition);
+  return texts;
+}
+
+namespace {
+
+std::string MessageSource(const std::map<int, std::string>& messages) {
+  std::string text = "#ifndef MELDING_H\n#define MELDING_H\n";
+  for (const auto& [number, message] : messages) {
+    text += "#define MSG_" + std::to_string(number) + " " + std::to_string(number) + " \"" +
+            message + "\"\n";
+  }
+  return text + "#endif\n";
+}
+
+}  // namespace
+
+void PersonTreeTest::SetUp() { StartApplication("QZOL"); }
+
+void PersonTreeTest::StartApplication(std::string_view edition) {
+  ResetGomState();
+  ResetFacadeState();
+  SetMessageSink(&sink);
+  SetFormEngineHost(&engine);
+  temp = fs::temp_directory_path() /
+         ("tarvalon-components-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+          "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  fs::remove_all(temp);
+  fs::create_directories(temp / "program");
+  fs::create_directories(temp / "data");
+  dataFolder = (temp / "data").string() + "/";
+
+  appl = std::make_unique<TreeAppl>();
+  appl->SetProgramFolder((temp / "program").string());
+  ASSERT_TRUE(appl->BuildResourceFolder());
+  const std::vector<archive::EntrySource> entries = {
+      {"MELDING.H", MessageSource(TreeMessages(edition))}};
+  const auto image = archive::BuildArchive(appl->GetMessagesFile().HeaderText(), entries,
+                                           archive::ArchiveKeys::Same(0x5A));
+  ASSERT_TRUE(image.has_value());
+  std::ofstream out(temp / "program" / appl->GetMessagesFile().FileName(), std::ios::binary);
+  out.write(reinterpret_cast<const char*>(image->data()),
+            static_cast<std::streamsize>(image->size()));
+  out.close();
+  ASSERT_TRUE(appl->OpenMessages());
+  ASSERT_TRUE(appl->SetChosenDataFolder(dataFolder));
+  ASSERT_TRUE(appl->CreateRoot());
+  root = static_cast<TwoPersonRoot*>(appl->GetDataRoot());
+  auto fake = std::make_unique<FakeReturnStore>();
+  store = fake.get();
+  root->SetSavedReturnStore(std::move(fake));
+  ASSERT_TRUE(root->Reinitialise(true));
+  store->records.clear();
+  sink.Clear();
+  engine.calls.clear();
+}
+
+void PersonTreeTest::TearDown() {
+  appl.reset();
+  SetFormEngineHost(nullptr);
+  SetMessageSink(nullptr);
+  SetPlatformFactory(nullptr);
+  ResetGomState();
+  ResetFacadeState();
+  std::error_code error;
+  fs::remove_all(temp, error);
+}
+
+int PersonTreeTest::ComponentIndex(std::string_view path) {
+  int component = -1;
+  ResolveGomPath(path, &component, nullptr, -1, nullptr);
+  return component;
+}
+
+std::pair<int, int> PersonTreeTest::MemberOf(std::string_view path) {
+  int component = -1;
+  int member = -1;
+  if (ResolveGomPath(path, &component, &member, -1, nullptr) < 0 || member < 0) return {-1, -1};
+  return {component, member};
+}
+
+GomValue PersonTreeTest::Read(std::string_view path, bool force) {
+  const auto [component, member] = MemberOf(path);
+  EXPECT_GE(member, 0) << path;
+  return GomValueAccess(component, member, GomValue(), force, nullptr);
+}
+
+GomValue PersonTreeTest::Write(std::string_view path, const GomValue& value, bool force) {
+  const auto [component, member] = MemberOf(path);
+  EXPECT_GE(member, 0) << path;
+  return GomValueAccess(component, member, value, force, nullptr);
+}
+
+std::vector<std::string> PersonTreeTest::QueuedTexts() const {
+  std::vector<std::string> texts;
+  for (const QueuedMessage& message : sink.queued) texts.push_back(message.text);
+  return texts;
+}
+
+std::vector<std::string> PersonTreeTest::ShownTexts() const {
+  std::vector<std::string> texts;
+  for (const QueuedMessage& message : sink.shown) texts.push_back(message.text);
+  return texts;
+}

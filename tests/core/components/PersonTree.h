@@ -1,0 +1,284 @@
+#pragma once
+// A small two-person tree built from the generic components, for the tests of the components
+// and of the root. Link tests/core/components/PersonTree.cpp into the test binary and derive the
+// fixture from PersonTreeTest.
+//
+//   GOM                              TwoPersonRoot (fiscal partner, done, joint: flags)
+//     aangever                       TestAangifte
+//       vraag                        TestVraag: AnswerChanged empties "bedrag"
+//       vinkje  bedrag  percentage   CBool, CBedrag, CPercentage0_100
+//       land                         TestLandKeuze: NL, BE, XX (hidden), DE, LG (a long name)
+//       pagina                       TestPagina: bDone; applies while its flag is set
+//         loon                       TestBlok: CBlok(1, 10) of TestRegel (wBedrag, sOmschrijving)
+//       soFi  geboorte  verzend(handtekening)        the return's own children
+//       gezamenlijk                  TestGezamenlijk (class-static, created under "aangever"):
+//         becon  vraag                 bDone; CBecon, CVraag
+//     partner                        TestPartner: like aangever; applies while its flag is set
+//     settings beheer txt ontvink overnemenGeg printerInst      the root's own children
+//
+// The application object is TreeAppl (product XR, 2013, version 1.10 "11", title "Tarvalon
+// 2013"), whose messages archive holds the text "M<n>" for every number the tests meet and the
+// edition code for 1500. The root reads and writes through a FakeReturnStore.
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/appl/CAppl.h"
+#include "core/appl/FormEngineHost.h"
+#include "core/components/CAangifte.h"
+#include "core/components/CBlok.h"
+#include "core/components/CSoFiNp.h"
+#include "core/components/GenericValues.h"
+#include "core/gom/ComponentRegistry.h"
+#include "core/gom/GomAccess.h"
+#include "core/root/CGOM.h"
+#include "core/root/SavedReturnStore.h"
+
+class TestVraag : public CVraag {
+ public:
+  void AnswerChanged() override;
+  int answerChanges = 0;
+};
+
+class TestLandKeuze : public CKeuzelijst {
+ public:
+  std::span<const CodeTableRow> CodeTable() const override;
+  bool IsOffered(const CodeTableRow& row) override;
+};
+
+class TestRegel : public CRegel {
+ public:
+  static const MemberTable kMemberTable;
+  TestRegel();
+  const MemberTable& GetMemberTable() const override { return kMemberTable; }
+  GomValue sOmschrijving(const GomValue& a, bool force, bool notify) {
+    return AccessAttribute(sOmschrijving_, "sOmschrijving", a, force, notify);
+  }
+  GomValue wBedrag(const GomValue& a, bool force, bool notify) {
+    return AccessAttribute(wBedrag_, "wBedrag", a, force, notify);
+  }
+  bool IsEmpty() override;
+  bool IsComplete() override;
+
+ private:
+  GomValue sOmschrijving_;
+  GomValue wBedrag_;
+};
+
+class TestBlok : public CBlok {
+ public:
+  TestBlok() : CBlok(1, 10) {}
+  void CreateChildren() override { CreateRows<TestRegel>(); }
+};
+
+class TestPagina : public Component {
+ public:
+  static const MemberTable kMemberTable;
+  TestPagina() : bDone_(GomValue::WithKind(ValueKind::Bool)) {}
+  const MemberTable& GetMemberTable() const override { return kMemberTable; }
+  void CreateChildren() override { loon_.Create("loon", this, 1); }
+  bool IsApplicable() override { return applicable && Component::IsApplicable(); }
+  GomValue bDone(const GomValue& a, bool force, bool notify) {
+    return AccessAttribute(bDone_, "bDone", a, force, notify);
+  }
+  TestBlok& Loon() { return loon_.At(0); }
+  bool applicable = true;
+
+ private:
+  GomValue bDone_;
+  ComponentArrayOf<TestBlok> loon_;
+};
+
+class TestGezamenlijk : public Component {
+ public:
+  static const MemberTable kMemberTable;
+  TestGezamenlijk() : bDone_(GomValue::WithKind(ValueKind::Bool)) {}
+  const MemberTable& GetMemberTable() const override { return kMemberTable; }
+  void CreateChildren() override {
+    becon_.Create("becon", this, 1);
+    vraag_.Create("vraag", this, 1);
+  }
+  GomValue bDone(const GomValue& a, bool force, bool notify) {
+    return AccessAttribute(bDone_, "bDone", a, force, notify);
+  }
+  CBecon& Becon() { return becon_.At(0); }
+  CVraag& Vraag() { return vraag_.At(0); }
+
+ private:
+  GomValue bDone_;
+  ComponentArrayOf<CBecon> becon_;
+  ComponentArrayOf<CVraag> vraag_;
+};
+
+class TestAangifte : public CAangifte {
+ public:
+  static const SharedComponentArray<TestGezamenlijk> gezamenlijk;
+
+  void CreateChildren() override;
+  bool IsPartOfRequest() override { return partOfRequest; }
+
+  TestVraag& Vraag() { return vraag_.At(0); }
+  CBool& Vinkje() { return vinkje_.At(0); }
+  CBedrag& Bedrag() { return bedrag_.At(0); }
+  CPercentage0_100& Percentage() { return percentage_.At(0); }
+  TestLandKeuze& Land() { return land_.At(0); }
+  TestPagina& Pagina() { return pagina_.At(0); }
+  TestBlok& Loon() { return Pagina().Loon(); }
+  TestGezamenlijk& Gezamenlijk() { return gezamenlijk.At(0); }
+
+  bool partOfRequest = false;
+
+ private:
+  ComponentArrayOf<TestVraag> vraag_;
+  ComponentArrayOf<CBool> vinkje_;
+  ComponentArrayOf<CBedrag> bedrag_;
+  ComponentArrayOf<CPercentage0_100> percentage_;
+  ComponentArrayOf<TestLandKeuze> land_;
+  ComponentArrayOf<TestPagina> pagina_;
+};
+
+class TestPartner : public TestAangifte {
+ public:
+  bool IsDeclarant() override { return false; }
+  bool IsApplicable() override { return applicable; }
+  bool applicable = true;
+};
+
+class TwoPersonRoot : public CGOM {
+ public:
+  void CreateChildren() override;
+  GomValue HeeftFiscalePartner() override { return GomValue::FromBool(fiscalPartner); }
+  GomValue VDone() override { return GomValue::FromBool(done); }
+  bool IsJointRequest() override { return joint; }
+  bool SelectPersonBySofiNr(std::string_view key) override {
+    selectedKey = std::string(key);
+    return true;
+  }
+  bool OverneemWaarde(std::string_view, std::string_view) override { return true; }
+  bool EindeOvernemen() override { return true; }
+  bool UsesAge27Rule() override { return age27; }
+
+  TestAangifte& Aangever() { return static_cast<TestAangifte&>(aangever_.At(0)); }
+  TestPartner& PartnerReturn() { return static_cast<TestPartner&>(partner_.At(0)); }
+
+  bool fiscalPartner = false;
+  bool done = false;
+  bool joint = false;
+  bool age27 = false;
+  std::string selectedKey;
+};
+
+class TreeAppl : public CAppl {
+ public:
+  TreeAppl();
+  bool Send() override { return true; }
+  bool CreateRoot() override;
+  bool UsesPin() const override { return usesPin; }
+  bool UsesSharedDataFolder() const override { return sharedDataFolder; }
+  std::string FormCode() override { return "IB 020 - 1Z*1FD"; }
+
+  bool usesPin = false;
+  bool sharedDataFolder = false;
+};
+
+// A saved-return file that keeps its records in memory and answers scripted states.
+class FakeReturnStore : public SavedReturnStore {
+ public:
+  int Read(const std::string& path, bool checkOnly) override;
+  int Write(const std::string& path) override;
+  int ReadSummary(const std::string& path, ReturnFileSummary& summary) override;
+  std::optional<std::string> ReadRecord(int key, std::size_t maxLength) override;
+  bool WriteRecord(int key, std::string_view value) override;
+
+  std::vector<std::string> calls;  // "Read(path, check)", "Write(path)", "Summary(path)"
+  std::map<std::string, int> readStates;  // by path; absent: 0
+  int writeState = 0;
+  ReturnFileSummary summary;
+  std::map<int, std::string> records;
+  bool recordWritesFail = false;
+  // Run on a successful full read (the tree as the file would fill it).
+  std::function<void()> onRead;
+};
+
+// A form engine that only records what the components ask of it.
+class FakeFormEngine : public FormEngineHost {
+ public:
+  void RefreshBoundControllers(int component, int member) override {
+    refreshed.emplace_back(component, member);
+  }
+  bool ConfirmLeaveScreen() override { return true; }
+  void UpdateTaskStates(bool reevaluate) override {
+    calls.push_back(reevaluate ? "UpdateTaskStates(reevaluate)" : "UpdateTaskStates");
+  }
+  void RestartTasks(bool) override {}
+  void RefreshCurrentScreen() override { calls.push_back("RefreshCurrentScreen"); }
+  std::string CurrentTaskScreenName() override { return {}; }
+  bool OpenFileManagerScreen(std::string_view) override { return true; }
+  bool ChooseDirectory(std::string_view folder) override {
+    calls.push_back("ChooseDirectory(" + std::string(folder) + ")");
+    return directoryDialogOpens;
+  }
+  std::string CurrentScreenValue() override { return chosenFolder; }
+  bool CommitAndCloseScreen() override { return true; }
+  bool OpenProgressScreen() override { return true; }
+  void NotifyCurrentScreen() override {}
+  void CloseCurrentScreen() override { calls.push_back("CloseCurrentScreen"); }
+  bool OpenFileScreen() override { return true; }
+  void MarkToolbarButton(int command, int value) override {
+    calls.push_back("MarkToolbarButton(" + std::to_string(command) + ", " +
+                    std::to_string(value) + ")");
+  }
+  bool PrintWithScript(std::string_view, int, std::string*, int) override { return true; }
+  std::optional<BoundValueText> BindPathValue(std::string_view) override { return std::nullopt; }
+  bool RunPinSend(const std::vector<std::string>&, std::string_view) override { return true; }
+  bool RunQmvSend(std::string_view, std::string_view, const std::vector<std::string>&) override {
+    return true;
+  }
+  void ReleasePendingControllers() override {}
+
+  std::vector<std::string> calls;
+  std::vector<std::pair<int, int>> refreshed;
+  bool directoryDialogOpens = true;
+  std::string chosenFolder;
+};
+
+// The message texts of the test archive: "M<n>" for each number, the edition for 1500.
+std::map<int, std::string> TreeMessages(std::string_view edition = "QZOL");
+
+class PersonTreeTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Builds the application on a messages archive of that edition (SetUp uses "QZOL").
+  void StartApplication(std::string_view edition);
+
+  TwoPersonRoot& Root() { return *root; }
+  TestAangifte& Aangever() { return root->Aangever(); }
+  TestPartner& Partner() { return root->PartnerReturn(); }
+
+  static int ComponentIndex(std::string_view path);
+  static std::pair<int, int> MemberOf(std::string_view path);
+  static GomValue Read(std::string_view path, bool force = false);
+  static GomValue Write(std::string_view path, const GomValue& value, bool force = true);
+  static GomValue Text(std::string_view text) { return GomValue::FromText(text); }
+
+  // The texts of the queued and the at-once shown messages.
+  std::vector<std::string> QueuedTexts() const;
+  std::vector<std::string> ShownTexts() const;
+
+  std::filesystem::path temp;
+  std::string dataFolder;  // ends in '/'
+  RecordingMessageSink sink;
+  FakeFormEngine engine;
+  std::unique_ptr<TreeAppl> appl;
+  TwoPersonRoot* root = nullptr;
+  FakeReturnStore* store = nullptr;
+};
