@@ -35,6 +35,14 @@ void HeaderTokenizer::SetText(std::string_view text, std::string_view inputName)
   real_ = 0;
 }
 
+bool HeaderTokenizer::OpenResource(std::string_view entryName,
+                                   const std::function<std::optional<std::string>(std::string_view)>& fetch) {
+  const std::optional<std::string> text = fetch ? fetch(entryName) : std::nullopt;
+  if (!text) return false;
+  SetText(*text, entryName);
+  return true;
+}
+
 int HeaderTokenizer::Get() {
   if (pos_ >= input_.size()) {
     ++pos_;  // so that Unget after the end stays at the end

@@ -5,6 +5,8 @@
 // Input is Windows-1252 text; every byte 0x80-0xFF is a character like any other (never the
 // end of the input).
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -45,6 +47,11 @@ class HeaderTokenizer {
 
   // The input becomes a copy of the text, read from its start at line 1.
   void SetText(std::string_view text, std::string_view inputName = {});
+
+  // The input becomes a copy of a named entry that the fetch function answers (the caller's
+  // archive); false, leaving the input as it was, when there is no such entry.
+  bool OpenResource(std::string_view entryName,
+                    const std::function<std::optional<std::string>(std::string_view)>& fetch);
 
   // Reads the next token and answers its code (a single character answers its own code).
   int NextToken();

@@ -45,11 +45,11 @@ void CRepository::FreeEntryMemory() {
   hasBlock_ = false;
 }
 
-CArchiveRepos::CArchiveRepos(std::string path, std::string expectedLabel)
+CArchiveRepos::CArchiveRepos(Passkey, std::string path, std::string expectedLabel)
     : CRepository(std::move(path)), label_(std::move(expectedLabel)) {}
 
 std::unique_ptr<CArchiveRepos> CArchiveRepos::Construct(std::string path, std::string expectedLabel) {
-  std::unique_ptr<CArchiveRepos> archive(new CArchiveRepos(std::move(path), std::move(expectedLabel)));
+  auto archive = std::make_unique<CArchiveRepos>(Passkey(), std::move(path), std::move(expectedLabel));
   if (!archive->Open()) return nullptr;
   return archive;
 }

@@ -73,6 +73,13 @@ class CArchiveRepos : public CRepository {
   // was reported (only when the fatal handler returns).
   static std::unique_ptr<CArchiveRepos> Construct(std::string path, std::string expectedLabel);
 
+  // Only Construct makes archives (an archive that exists has been checked).
+  class Passkey {
+    friend class CArchiveRepos;
+    Passkey() = default;
+  };
+  CArchiveRepos(Passkey, std::string path, std::string expectedLabel);
+
   const std::string& Label() const { return label_; }
 
   bool Open() override;
@@ -82,8 +89,6 @@ class CArchiveRepos : public CRepository {
   bool ReadEntry(const RepositoryEntry& row, std::vector<char>& block) override;
 
  private:
-  CArchiveRepos(std::string path, std::string expectedLabel);
-
   bool ReadAt(std::uint64_t offset, void* into, std::size_t size);
   bool Fail();
 

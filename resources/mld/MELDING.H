@@ -7,5 +7,8 @@
 #include "invoer.h"
 #include "bestand.h"
 #include "algemeen.h"
+#include "scherm.h"
+#include "verzenden.h"
+#include "product.h"
 
 #endif

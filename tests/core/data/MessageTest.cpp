@@ -89,6 +89,19 @@ TEST(HeaderTokenizer, ValuesLinesAndCommentSkip) {
   EXPECT_EQ(t.NextToken(), T::kEnd);
 }
 
+TEST(HeaderTokenizer, OpenResourceReadsANamedEntry) {
+  HeaderTokenizer t;
+  const auto fetch = [](std::string_view name) -> std::optional<std::string> {
+    if (name == "TAKEN.SUR") return std::string("taak 1");
+    return std::nullopt;
+  };
+  EXPECT_FALSE(t.OpenResource("ABSENT.SUR", fetch));
+  ASSERT_TRUE(t.OpenResource("TAKEN.SUR", fetch));
+  EXPECT_EQ(t.InputName(), "TAKEN.SUR");
+  EXPECT_EQ(t.NextToken(), T::kWord);
+  EXPECT_EQ(t.TokenText(), "taak");
+}
+
 TEST(HeaderTokenizer, LongStringIsCutAndHugeIntegerSaturates) {
   HeaderTokenizer t;
   t.SetText("\"" + std::string(600, 'x') + "\" 99999999999 next");

@@ -68,6 +68,22 @@ TEST(ResourceFolder, MessageTextsOfTheEdition) {
   EXPECT_FALSE(found);
 }
 
+// A number defined in two files would silently take the later text: every define counts.
+TEST(ResourceFolder, EveryMessageNumberIsDefinedOnce) {
+  datatest::ThrowOnFatal fatal;
+  RepositorySet set;
+  ASSERT_TRUE(set.OpenMessages(BuiltFolder()));
+  MeldingenList list([&set](std::string_view name) { return set.EntryContent(name, "MLD"); });
+  list.Parse();
+  std::size_t defines = 0;
+  for (const auto& entry : fs::directory_iterator(kSources / "mld")) {
+    const std::string text = datatest::ReadText(entry.path().string());
+    for (std::size_t at = text.find("\n#define MSG_"); at != std::string::npos; at = text.find("\n#define MSG_", at + 1))
+      ++defines;
+  }
+  EXPECT_EQ(list.Count(), defines);
+}
+
 TEST(ResourceFolder, AmountsOf2013LoadAndMatchTheirSource) {
   TaxParameters built;
   ASSERT_TRUE(ControleerResourceVersie(BuiltFolder(), built));

@@ -1,0 +1,37 @@
+// Meldingen bij het verzenden en ondertekenen.
+#ifndef VERZENDEN_H
+#define VERZENDEN_H
+
+#define MSG_KOPPELING_PIN              3110 "Uw verzoek wordt verzonden met uw pincode.\n"
+#define MSG_VERZENDEN_KLAARZETTEN      3323 "Uw verzoek wordt klaargezet. U ondertekent het daarna in uw browser."
+#define MSG_VERZENDEN_PIN              3501 "Uw verzoek wordt verzonden."
+#define MSG_TITEL_VERZENDFOUT          3515 "Fout bij verzenden"
+#define MSG_VERZENDEN_AFGEBROKEN       3517 "Het verzenden is afgebroken."
+#define MSG_TITEL_VERBINDING           3518 "Verbinding"
+#define MSG_VERZENDEN_MISLUKT          3519 "Het verzenden is niet gelukt."
+#define MSG_PROBEER_LATER              3520 "Probeer het later nog eens."
+#define MSG_KLAARZETTEN_MISLUKT        3630 "Het klaarzetten van uw verzoek is niet gelukt."
+#define MSG_MELDING_DIENST             3641 "De dienst heeft uw verzoek niet geaccepteerd."
+#define MSG_ONDERTEKENADRES            3642 "Het adres om te ondertekenen is niet ontvangen."
+#define MSG_MELDING_ONBEKEND           3646 "De dienst gaf een onbekende melding."
+#define MSG_TITEL_AFDRUKKEN_MENU       5010 "Afdrukken"
+#define MSG_CERTIFICAAT_ONTBREEKT      5011 "Het certificaat voor de beveiligde verbinding ontbreekt."
+#define MSG_THREAD_MISLUKT             5012 "Het verzenden kan niet worden gestart."
+#define MSG_TITEL_VERZENDEN            5013 "Verzenden"
+#define MSG_TITEL_INFO                 5014 "Info"
+#define MSG_BERICHT_NIET_GEMAAKT       5015 "Het bericht kan niet worden samengesteld."
+#define MSG_TITEL_ONDERTEKENEN         5113 "Ondertekenen"
+#define MSG_ONDERTEKENBERICHT_MISLUKT  5115 "Het bericht om te ondertekenen kan niet worden samengesteld."
+#define MSG_AANTAL_PERSONEN            5116 "Het aantal personen in het verzoek klopt niet."
+#define MSG_VERZONDEN_BEWAREN          15235 "Bewaar een afdruk van uw verzoek bij uw administratie.\n"
+#define MSG_DOORGAAN_VERZENDEN         15346 "Wilt u uw verzoek nu verzenden?"
+#define MSG_KLAARZETTEN_ALLEEN         25511 "Uw verzoek wordt klaargezet om te ondertekenen.\n"
+#define MSG_KLAARZETTEN_SAMEN          25512 "Uw gezamenlijke verzoek wordt klaargezet om te ondertekenen.\n"
+#define MSG_AFSLUITEN_SAMEN_KLAAR      25514 "U hebt uw gezamenlijke verzoek nog niet verzonden.\n"
+#define MSG_AFSLUITEN_ALLEEN_KLAAR     25515 "U hebt uw verzoek nog niet verzonden.\n"
+#define MSG_AFSLUITEN_SAMEN_OPEN       25516 "Uw gezamenlijke verzoek is nog niet volledig ingevuld.\n"
+#define MSG_AFSLUITEN_ALLEEN_OPEN      25517 "Uw verzoek is nog niet volledig ingevuld.\n"
+#define MSG_PIN_ALLEEN                 25520 "Uw verzoek wordt nu verzonden.\n"
+#define MSG_PIN_SAMEN                  25521 "Uw gezamenlijke verzoek wordt nu verzonden.\n"
+
+#endif
