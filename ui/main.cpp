@@ -1,9 +1,70 @@
-// The program's entry. The desktop application grows here; until its windows exist the program
-// says what it cannot do yet and ends.
+// The program's entry. Until the windows exist the program runs its start-up operations without
+// a display, on the resource files beside the executable, and reports on standard output whether
+// it started; a failed start shows the queued messages (the most recent first) and ends with exit
+// code 1, as the desktop program will.
+#include <sys/stat.h>
+
 #include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "core/appl/CAppl.h"
+#include "core/appl/UserFolders.h"
+#include "core/text/Cp1252.h"
+#include "product/appl/XRProductHooks.h"
+
+namespace {
+
+void Print(std::string_view title, std::string_view text) {
+  if (!title.empty()) std::printf("%s\n", cp1252::ToUtf8(title).c_str());
+  std::printf("%s\n", cp1252::ToUtf8(text).c_str());
+}
+
+// Shows the queued messages, the most recently queued first; false when there were none.
+bool ShowQueued() {
+  RecordingMessageSink& queue = FallbackMessageSink();
+  if (queue.queued.empty()) return false;
+  for (auto it = queue.queued.rbegin(); it != queue.queued.rend(); ++it) Print(it->title, it->text);
+  queue.Clear();
+  return true;
+}
+
+// The start-up messages, or the generic text when none was queued.
+void ShowStartFailure() {
+  if (!ShowQueued()) Print(kErrorTitle, kStartFailedText);
+}
+
+bool Start(const std::string& programFolder) {
+  if (!StartApplication(programFolder)) return false;
+  CAppl* appl = GetApplication();
+  return appl->OpenResources() && appl->LoadParametersAndRoot();
+}
+
+void Stop() {
+  ReleaseDataModel();
+  DestroyApplication();
+}
+
+}  // namespace
 
 int main() {
-  std::puts("Tarvalon 2013");
-  std::puts("De gebruikersinterface is nog niet beschikbaar in deze versie.");
+  // Everything the program writes holds the user's citizen numbers and incomes: the user's alone.
+  ::umask(077);
+  RegisterProductHooks();
+
+  const auto programFolder = ExecutableFolder();
+  if (!programFolder || !Start(*programFolder)) {
+    ShowStartFailure();
+    Stop();
+    return 1;
+  }
+  CAppl* appl = GetApplication();
+  std::printf("%s: gestart (editie %s)\n", cp1252::ToUtf8(appl->GetTitle()).c_str(),
+              cp1252::ToUtf8(appl->GetEditionCode()).c_str());
+  std::printf("Programmamap: %s\n", cp1252::ToUtf8(appl->GetProgramFolder()).c_str());
+  std::printf("Gegevensmap: %s\n", cp1252::ToUtf8(appl->GetDataFolder()).c_str());
+  // Messages queued while starting (none are expected) are reported too.
+  ShowQueued();
+  Stop();
   return 0;
 }

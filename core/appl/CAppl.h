@@ -18,6 +18,7 @@
 // implements CreateRoot and Send.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -111,13 +112,14 @@ class CAppl : public DataFileContext, public GomHost {
   virtual bool QueryXmlOption() const { return false; }
   virtual bool QueryOptionD() const { return false; }
   virtual bool QueryOptionE() const { return false; }
-  // The last check of CheckDataFileVersions.
-  virtual bool ResourceFilesPresent() const { return true; }
+  // The last check of CheckDataFileVersions; `missing` receives the path of a file that is not
+  // there.
+  virtual bool ResourceFilesPresent(std::string* /*missing*/) const { return true; }
   // Whether the program is past its deadline (callers then show message 1810).
   virtual bool AfterDeadline() const;
   virtual bool SupportsPrefill() const { return false; }
-  // The root's InterceptClose.
-  virtual bool QueryRootOption();
+  // The root's InterceptClose (true: the root claims the close or the file).
+  virtual bool QueryRootOption(int reason, std::string_view fileName);
   virtual bool SnapshotUntickRules(std::string_view screenName);
   virtual bool ApplyUntickRules(std::string_view screenName);
   virtual void ReevaluateScreen();
@@ -221,8 +223,8 @@ class CAppl : public DataFileContext, public GomHost {
   const std::string& GetDataFolder() const { return dataFolder_; }
   // The per-user application-data folder, determined (and created) on first use; empty after a
   // failure, which is then queued.
-  const std::string& GetAppDataFolder();
-  bool DetermineAppDataFolder();
+  const std::string& GetAppDataFolder() const;
+  bool DetermineAppDataFolder() const;
   // Stores the chosen folder, sets the flag and determines the data folder again.
   bool SetChosenDataFolder(std::string_view folder);
   // Stores the chosen folder as the program settings hold it (no determination).
@@ -321,7 +323,7 @@ class CAppl : public DataFileContext, public GomHost {
   int OpenPrefillFile(std::string_view name);
   bool FinishPrefill();
   // The current data file's path (empty without a root).
-  std::string CurrentDataFileName() const;
+  std::string CurrentDataFileName();
   FileOpener& GetFileOpener() { return fileOpener_; }
 
   // --- facade: sending --------------------------------------------------------------------------
@@ -350,13 +352,16 @@ class CAppl : public DataFileContext, public GomHost {
   friend void DestroyApplication();
 
   std::string MakeDefaultDataFolder() const;
-  bool CreateUserFolder(const std::string& folder);
+  // Creates a missing folder with its parents, readable by the user alone.
+  static bool CreateUserFolder(const std::string& folder);
+  void QueueFolderMessage(std::string_view text, const std::string& title) const;
 
   std::string buildStamp_{kBuildStamp};
   std::string programFolder_;
   std::string resourceFolder_;
   std::string dataFolder_;
-  std::string appDataFolder_;
+  mutable std::string appDataFolder_;
+  mutable bool appDataFolderTried_ = false;
   std::string title_;
   std::string productCode_;
   std::uint16_t documentTypeCode_ = 0;
@@ -424,5 +429,19 @@ bool HasEarlierDataFolder();
 bool AskWarningMessages(std::initializer_list<MessageNumber> numbers);
 // The joined texts of the numbers (0 skipped), no separator.
 std::string JoinMessageTexts(std::span<const MessageNumber> numbers);
+
+// --- keyed records of another program-settings file ---------------------------------------------------
+// The saved-return file registers its keyed-record reader: the text of record `key` of a file (with
+// its expected header), or nothing when the file or the record is absent. FindEarlierDataFolder
+// uses it for the earlier program's settings.
+using KeyedRecordReader = std::function<std::optional<std::string>(const CFileVersion& file, int key)>;
+void SetKeyedRecordReader(KeyedRecordReader reader);
+
+// --- backup after a PIN send ----------------------------------------------------------------------
+// The batch operations register the backup of the saved return; SendMessageAndBackup runs it after
+// a successful send. Without one registered the backup answers false.
+using ReturnBackupHandler = std::function<bool()>;
+void SetReturnBackupHandler(ReturnBackupHandler handler);
+bool BackupReturnAfterSend();
 
 #include "core/appl/ApplFacade.h"

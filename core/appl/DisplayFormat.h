@@ -23,6 +23,7 @@
 // without keep mode (the currency prefix of 'w' is then the currency text, not the sign).
 struct PlaceholderState {
   int displayMode = 0;
+  bool busy = false;  // a replacement is under way (a nested one gets a fresh state)
 };
 
 // The current state (created by StartApplication, released by DestroyApplication; a default one
@@ -31,7 +32,9 @@ PlaceholderState& CurrentPlaceholderState();
 void CreatePlaceholderState();
 void ReleasePlaceholderState();
 
-// Formats a value text in place by a format letter; nothing for width 0.
+// Formats a value text in place by a format letter; nothing for a width of 0 or less. The
+// currency prefix of 'w' is, in display mode 0 with the currency text "EUR", the platform
+// factory's currency sign, else the first three characters of the currency text.
 void FormatByLetter(std::string& text, int width, char letter, std::string_view pattern,
                     std::string_view currencyText, char currencyChar);
 
@@ -50,11 +53,26 @@ class PlaceholderSource {
   // placeholder is then replaced by an empty text).
   virtual bool PathValue(std::string_view path, Value& value) = 0;
   virtual std::string FillerText(int number) = 0;
-  // The platform's currency sign and its adjustment of a formatted text to a width.
-  virtual std::string CurrencySign() = 0;
+  // The platform's adjustment of a formatted text to a width.
   virtual void FitToWidth(std::string& text, int width) = 0;
 };
 
-// The replacement itself (see CAppl::ReplacePlaceholders).
+// The replacement itself (see CAppl::ReplacePlaceholders). A placeholder whose value would make
+// the text longer than capacity - 1 is cut to end in "..." so that the text holds capacity - 2
+// characters; the cut never goes below nothing. True when the final text is no longer than the
+// capacity (always for a capacity of 0 or less: no limit).
 bool ReplacePlaceholdersWith(PlaceholderSource& source, std::string& text, int capacity,
                              bool keepMode);
+
+// The text forms of the display formats (also the views' formats).
+namespace display {
+// Nine characters: four, '.', two, '.', three; other lengths unchanged.
+std::string FormatCitizenNumber(std::string_view text);
+// Eight characters: two, '-', two, '-', four; other lengths unchanged.
+std::string FormatDateText(std::string_view text);
+// Four characters: two, '-', two; other lengths unchanged.
+std::string FormatDayMonthText(std::string_view text);
+// A number text normalised: integer part grouped by three with '.', with decimals above 0 a ','
+// and exactly that many decimals; no digit gives "0"; minus zero gives no sign.
+std::string FormatNumberText(std::string_view text, bool signAllowed, int decimals);
+}  // namespace display

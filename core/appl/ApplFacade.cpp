@@ -1,0 +1,484 @@
+// The application facade: the members of CAppl that forward to the GOM, the undo log, the form
+// engine and the root, and the free functions beside them.
+#include "core/appl/ApplFacade.h"
+
+#include "core/appl/CAppl.h"
+#include "core/appl/DisplayFormat.h"
+#include "core/appl/FormEngineHost.h"
+#include "core/appl/ProductHooks.h"
+#include "core/components/COntvink.h"
+#include "core/gom/CalcCache.h"
+#include "core/gom/ComponentRegistry.h"
+#include "core/gom/GomAccess.h"
+#include "core/gom/TransLog.h"
+#include "core/iface/PlatformFactory.h"
+#include "core/root/CGOM.h"
+#include "platform/KeyState.h"
+
+namespace {
+
+ReturnBackupHandler g_backup;
+int g_currentPerson = 0;  // 0 the taxpayer, 1 the partner
+bool g_sentFlag = false;  // the current return has been sent
+
+CGOM* Root() {
+  CAppl* appl = GetApplication();
+  return appl ? appl->GetDataRoot() : nullptr;
+}
+
+// Sets a Bool attribute at a path from the root, logged and without notification.
+void SetBoolAtPath(std::string_view path, bool value) {
+  int component = -1;
+  int member = -1;
+  if (ResolveGomPath(path, &component, &member, -1, nullptr) < 0 || member < 0) return;
+  GomValueAccess(component, member, GomValue::FromBool(value), false, nullptr);
+}
+
+// The placeholder values of the running program: the form engine's bindings, the product's
+// fillers and the platform's currency sign and width adjustment.
+class ApplicationPlaceholderSource : public PlaceholderSource {
+ public:
+  explicit ApplicationPlaceholderSource(CAppl& appl) : appl_(appl) {}
+
+  bool PathValue(std::string_view path, Value& value) override {
+    FormEngineHost* host = CurrentFormEngineHost();
+    if (!host) return false;
+    auto bound = host->BindPathValue(path);
+    if (!bound) return false;
+    value.text = std::move(bound->text);
+    value.letter = bound->letter;
+    value.currencyText = std::move(bound->currencyText);
+    value.currencyChar = bound->currencyChar;
+    return true;
+  }
+  std::string FillerText(int number) override { return appl_.PlaceholderFillerText(number); }
+  void FitToWidth(std::string& text, int width) override {
+    if (AbstractPlatformFactory* factory = GetPlatformFactory()) factory->FitTextToWidth(text, width);
+  }
+
+ private:
+  CAppl& appl_;
+};
+
+}  // namespace
+
+// --- GomHost ------------------------------------------------------------------------------------
+
+int CAppl::CurrentPerson() const { return g_currentPerson; }
+
+void CAppl::NotifyValueChanged(int component, int member) {
+  if (FormEngineHost* host = CurrentFormEngineHost()) host->RefreshBoundControllers(component, member);
+}
+
+void CAppl::QueueNumberedMessages(int kind, std::span<const MessageNumber> numbers,
+                                  BaseController* owner) {
+  QueueMessage(kind, 0, "", JoinMessageTexts(numbers), owner);
+}
+
+void CAppl::QueueMessageText(int kind, std::string_view text, BaseController* owner) {
+  QueueMessage(kind, 0, "", text, owner);
+}
+
+// --- undo log -----------------------------------------------------------------------------------
+
+bool CAppl::BeginTransaction() {
+  TransLogBegin();
+  return true;
+}
+
+bool CAppl::CommitTransaction() {
+  TransLogEnd(true);
+  return true;
+}
+
+bool CAppl::RollbackTransaction() {
+  TransLogEnd(false);
+  return true;
+}
+
+bool CAppl::HasChanged(int component, int member, bool storedOnly) const {
+  return TransLogHasChanged(component, member, storedOnly);
+}
+
+bool CAppl::IsTransactionActive() const { return TransLogIsActive(); }
+
+void CAppl::MarkTransactionChanged(bool changed) { TransLogSetChanged(changed); }
+
+GomValue GetValueBeforeChange(int component, int member) {
+  if (!TransLogIsActive()) return GomValue();
+  return TransLogOldValue(component, member);
+}
+
+bool ConfirmLeaveTransaction() {
+  if (!TransLogIsActive()) return true;
+  FormEngineHost* host = CurrentFormEngineHost();
+  return host ? host->ConfirmLeaveScreen() : true;
+}
+
+// --- GOM access ---------------------------------------------------------------------------------
+
+std::string GetMemberPath(int component, int member) { return MemberPathText(component, member); }
+
+int ResolveMemberPath(std::string_view path, int* component, int* member, int start, int* kind) {
+  return ResolveGomPath(path, component, member, start, kind);
+}
+
+bool GetMemberValue(GomValue& out, int component, int member, bool force) {
+  out = GomValueAccess(component, member, UnsetValue(), force, nullptr);
+  return !out.IsUnset();
+}
+
+int GetMemberMaxLength(int component, int member) {
+  const GomValue value = GomValueAccess(component, member, UnsetValue(), true, nullptr);
+  return value.Kind() == ValueKind::Text ? value.MaxLength() : 0;
+}
+
+bool GetMemberValueFor(GomValue& out, int component, int member, const GomValue& argument,
+                       bool force) {
+  out = GomValueAccess(component, member, argument, force, nullptr);
+  return !out.IsUnset();
+}
+
+bool IsComponentApplicable(int component) {
+  return GomValueAccess(component, -1, UnsetValue(), false, nullptr).IsTrue();
+}
+
+bool InvokeMember(GomValue& out, int component, int member, const GomValue& value, bool force,
+                  bool* changed) {
+  out = GomValueAccess(component, member, value, force, changed);
+  return !out.IsUnset();
+}
+
+bool SetMemberFromText(GomValue& out, int component, int member, std::string_view text,
+                       BaseController* controller) {
+  const bool ok = GomValidateText(component, member, text, controller);
+  out = GomValue::FromBool(ok);
+  return ok;
+}
+
+void NotifyBeforeMemberCall(int component, int member) { GomCallChangeHook(true, component, member); }
+void NotifyAfterMemberCall(int component, int member) { GomCallChangeHook(false, component, member); }
+
+bool CheckComponentCondition(int component, int a, int b) { return GomIsMemberEditable(component, a, b); }
+
+bool IsSharedComponentIndex(int index) { return IsSharedComponent(index); }
+
+// --- data root ----------------------------------------------------------------------------------
+
+void CAppl::SetDataRoot(std::unique_ptr<CGOM> root) { root_ = std::move(root); }
+
+void CAppl::ReleaseRoot() { root_.reset(); }
+
+bool CAppl::GetRootStateFlag() const { return root_ && root_->IsForeignFile(); }
+
+void CAppl::NotifyRoot(int value) {
+  if (root_) root_->SpareHook(GomValue::FromInt(value));
+}
+
+bool ReleaseDataModel() {
+  CalcCache::Instance().Free();
+  if (CAppl* appl = GetApplication()) appl->ReleaseRoot();
+  return true;
+}
+
+bool QueryApplicationOptionC() {
+  CAppl* appl = GetApplication();
+  return appl && appl->QueryOptionC();
+}
+
+// --- person selection ---------------------------------------------------------------------------
+
+bool SelectTaxpayer() {
+  g_currentPerson = 0;
+  return true;
+}
+
+bool SelectPartner() {
+  g_currentPerson = 1;
+  return true;
+}
+
+bool SelectPersonByKey(std::string_view key) {
+  CGOM* root = Root();
+  if (root) root->SelectPersonBySofiNr(key);
+  return true;
+}
+
+bool IsTaxpayerSelected() { return g_currentPerson == 0; }
+bool IsPartnerSelected() { return g_currentPerson == 1; }
+
+std::string TaxpayerName() {
+  CGOM* root = Root();
+  return root ? root->NameDeclarant() : std::string();
+}
+
+std::string PartnerName() {
+  CGOM* root = Root();
+  return root ? root->NamePartner() : std::string();
+}
+
+void GetSelectedPersonName(std::string* out) {
+  if (!out) return;
+  *out = g_currentPerson == 1 ? PartnerName() : TaxpayerName();
+}
+
+std::string GetBothPersonNames() {
+  constexpr std::size_t kShownLength = 15;
+  std::string taxpayer = TaxpayerName();
+  if (taxpayer.size() > kShownLength) taxpayer = taxpayer.substr(0, kShownLength) + "...";
+  return taxpayer + " en " + PartnerName();
+}
+
+// --- sent state ---------------------------------------------------------------------------------
+
+bool GuardSentState(bool set, int value) {
+  if (set) {
+    g_sentFlag = value != 0;
+    return true;
+  }
+  if (value == 0) return g_sentFlag;
+  if (!g_sentFlag || !TransLogIsActive()) return true;
+  if (!ConfirmChangeAfterSend(0)) return false;
+  g_sentFlag = false;
+  return true;
+}
+
+bool IsSentFlagSet() { return g_sentFlag; }
+
+void ResetFacadeState() {
+  g_currentPerson = 0;
+  g_sentFlag = false;
+}
+
+// --- screens ------------------------------------------------------------------------------------
+
+void CAppl::RefreshScreenBindings() {
+  if (FormEngineHost* host = CurrentFormEngineHost()) host->UpdateTaskStates(false);
+}
+
+void CAppl::ReevaluateScreen() {
+  if (FormEngineHost* host = CurrentFormEngineHost()) host->UpdateTaskStates(true);
+}
+
+void CAppl::RefreshCurrentScreen() {
+  if (FormEngineHost* host = CurrentFormEngineHost()) host->RefreshCurrentScreen();
+}
+
+void CAppl::RefreshAfterLoad() {
+  CalcCache::Instance().InvalidateAll();
+  if (FormEngineHost* host = CurrentFormEngineHost()) host->RestartTasks(false);
+}
+
+bool CAppl::OpenScreen(std::string_view fileName) {
+  FormEngineHost* host = CurrentFormEngineHost();
+  return host && host->OpenFileManagerScreen(fileName);
+}
+
+bool CAppl::ChooseDirectory(std::string_view folder) {
+  FormEngineHost* host = CurrentFormEngineHost();
+  return host && host->ChooseDirectory(folder);
+}
+
+std::string CAppl::GetCurrentScreenValue() {
+  FormEngineHost* host = CurrentFormEngineHost();
+  return host ? host->CurrentScreenValue() : std::string();
+}
+
+bool CAppl::CommitAndCloseScreen() {
+  FormEngineHost* host = CurrentFormEngineHost();
+  return host && host->CommitAndCloseScreen();
+}
+
+bool CAppl::OpenProgressScreen() {
+  FormEngineHost* host = CurrentFormEngineHost();
+  return host && host->OpenProgressScreen();
+}
+
+void CAppl::NotifyCurrentScreen() {
+  if (FormEngineHost* host = CurrentFormEngineHost()) host->NotifyCurrentScreen();
+}
+
+void CAppl::CloseCurrentScreen() {
+  if (FormEngineHost* host = CurrentFormEngineHost()) host->CloseCurrentScreen();
+}
+
+bool CAppl::OpenFileScreen() {
+  FormEngineHost* host = CurrentFormEngineHost();
+  return host && host->OpenFileScreen();
+}
+
+void CAppl::MarkToolbarButton(int kind, int value) {
+  FormEngineHost* host = CurrentFormEngineHost();
+  if (!host) return;
+  if (kind == 1) host->MarkToolbarButton(8, value);
+  if (kind == 2) host->MarkToolbarButton(512, value);
+}
+
+bool CAppl::PrintWithScript(std::string_view script, int a, std::string* output, int b) {
+  FormEngineHost* host = CurrentFormEngineHost();
+  return host && host->PrintWithScript(script, a, output, b);
+}
+
+std::string CAppl::GetCurrencySignText() {
+  AbstractPlatformFactory* factory = GetPlatformFactory();
+  return factory ? factory->GetCurrencySignText() : std::string();
+}
+
+bool CAppl::IsModifierKeyDown(int keys) {
+  if (::IsModifierKeyDown(keys)) return true;
+  AbstractPlatformFactory* factory = GetPlatformFactory();
+  return factory && (factory->GetKeyModifierFlags() & keys) != 0;
+}
+
+// --- files --------------------------------------------------------------------------------------
+
+bool CAppl::ReinitialiseRoot() { return root_ && root_->Reinitialise(true); }
+
+bool CAppl::LoadProgramSettings() { return root_ && root_->LoadSessionState(); }
+
+bool CAppl::SaveProgramSettings() { return root_ && root_->SaveSessionState(); }
+
+bool CAppl::SaveReturn() { return !root_ || root_->SaveDataFile(); }
+
+bool TrySaveReturn() {
+  CAppl* appl = GetApplication();
+  return appl && appl->SaveReturn();
+}
+
+bool CAppl::OpenReturnFile(std::string_view path) {
+  if (!root_) return false;
+  bool changed = false;
+  if (!root_->OpenDataFile(std::string(path), &changed, false)) return false;
+  g_sentFlag = false;
+  return true;
+}
+
+bool CAppl::ClearReturn() {
+  if (!root_ || !root_->Reinitialise(true)) return false;
+  RefreshCurrentScreen();
+  root_->SaveSessionState();
+  g_sentFlag = false;
+  return true;
+}
+
+int CAppl::OpenPrefillFile(std::string_view name) {
+  if (!SupportsPrefill() || !root_) return 0;
+  return root_->HandleStartFile(name);
+}
+
+bool CAppl::FinishPrefill() {
+  if (!SupportsPrefill() || !root_) return false;
+  root_->StartupHook();
+  return true;
+}
+
+std::string CAppl::CurrentDataFileName() { return root_ ? root_->DataFileName() : std::string(); }
+
+bool FileOpener::Open(std::string_view name, bool isNew) {
+  CAppl* appl = GetApplication();
+  if (!appl) return false;
+  if (isNew) return appl->ClearReturn();
+  for (const DocumentKind& row : appl->GetDocumentKinds()) {
+    if (row.kindMask == kDocumentPrefill && row.enabled) {
+      const int result = appl->OpenPrefillFile(name);
+      return result == 3 || result == 5;
+    }
+  }
+  return appl->OpenReturnFile(name);
+}
+
+bool OpenSelectedFile(std::string_view name, int* result) {
+  int local = 0;
+  int& out = result ? *result : local;
+  out = 0;
+  CAppl* appl = GetApplication();
+  if (!appl) return false;
+  if (!name.empty() && name == appl->CurrentDataFileName()) return true;
+  const bool isNew = name.empty();
+  if (ConfirmLeaveTransaction() && appl->GetFileOpener().Open(name, isNew)) {
+    out = isNew ? 2 : 1;
+    return true;
+  }
+  return false;
+}
+
+void SetReturnBackupHandler(ReturnBackupHandler handler) { g_backup = std::move(handler); }
+
+bool BackupReturnAfterSend() { return g_backup && g_backup(); }
+
+// --- sending ------------------------------------------------------------------------------------
+
+bool CAppl::SendReturn() {
+  if (IsNoSendEditionCode(editionCode_)) {
+    QueueMessage(kMessageError, 0, "", kCannotSendText);
+    return false;
+  }
+  if (!SaveReturn()) return false;
+  const bool sent = Send();
+  return SaveReturn() ? sent : false;
+}
+
+void CAppl::ResetSendState() {
+  if (!root_) return;
+  if (root_->SentAndChangedDeclarant()) SetBoolAtPath("/aangever.verzend.bVerzendOk", false);
+  if (root_->SentAndChangedPartner()) SetBoolAtPath("/partner.verzend.bVerzendOk", false);
+  root_->SetSendDoneDeclarant(false);
+}
+
+bool CAppl::SendMessageAndBackup(const std::vector<std::string>& citizenNumbers,
+                                 std::string_view messageType) {
+  FormEngineHost* host = CurrentFormEngineHost();
+  if (!host) {
+    ReportMissingHook("SendMessageAndBackup", "no form engine to run the PIN send");
+    return false;
+  }
+  const bool sent = host->RunPinSend(citizenNumbers, messageType);
+  if (sent) {
+    if (CurrentMessageSink().HasQueued()) CurrentMessageSink().ShowQueued();
+    if (!BackupReturnAfterSend()) ReportMissingHook("SendMessageAndBackup", "no backup of the return");
+  }
+  return sent;
+}
+
+bool CAppl::SendViaBrowser(std::string_view urlPath, std::string_view digestPath,
+                           const std::vector<std::string>& citizenNumbers) {
+  FormEngineHost* host = CurrentFormEngineHost();
+  if (!host) {
+    ReportMissingHook("SendViaBrowser", "no form engine to run the pre-fill send");
+    return false;
+  }
+  const bool sent = host->RunQmvSend(urlPath, digestPath, citizenNumbers);
+  if (sent) {
+    if (CurrentMessageSink().HasQueued()) CurrentMessageSink().ShowQueued();
+    const auto url = host->BindPathValue(urlPath);
+    if (AbstractPlatformFactory* factory = GetPlatformFactory(); factory && url)
+      factory->OpenUrl(url->text, true);
+  }
+  return sent;
+}
+
+// --- display formats ----------------------------------------------------------------------------
+
+bool CAppl::ReplacePlaceholders(std::string& text, int capacity, bool keepMode) {
+  ApplicationPlaceholderSource source(*this);
+  return ReplacePlaceholdersWith(source, text, capacity, keepMode);
+}
+
+void CAppl::FormatValueText(std::string& text, int width, char letter, std::string_view pattern) {
+  FormatByLetter(text, width, letter, pattern, "EUR", 'e');
+}
+
+// --- untick rules -------------------------------------------------------------------------------
+
+bool CAppl::SnapshotUntickRules(std::string_view screenName) {
+  if (root_)
+    if (COntvink* untick = root_->Untick()) untick->Snapshot(screenName);
+  return true;
+}
+
+bool CAppl::ApplyUntickRules(std::string_view screenName) {
+  RefreshScreenBindings();
+  if (root_)
+    if (COntvink* untick = root_->Untick()) untick->Apply(screenName);
+  return true;
+}

@@ -1,0 +1,472 @@
+#include "core/appl/CAppl.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+
+#include "core/appl/DisplayFormat.h"
+#include "core/appl/FormEngineHost.h"
+#include "core/appl/ProductHooks.h"
+#include "core/appl/UserFolders.h"
+#include "core/gom/CalcCache.h"
+#include "core/iface/PlatformFactory.h"
+#include "core/root/CGOM.h"
+#include "core/values/Calendar.h"
+#include "core/values/NumberPattern.h"
+#include "core/values/TaxYear.h"
+#include "platform/SettingsStore.h"
+
+namespace {
+
+CAppl* g_application = nullptr;
+std::unique_ptr<CAppl> g_owned;  // the object CreateAppl made; DestroyApplication deletes it
+
+constexpr char kSeparator = '/';
+constexpr mode_t kUserFolderMode = 0700;  // the folders hold citizen numbers and incomes
+
+std::string WithTrailing(std::string_view folder, char separator) {
+  std::string text(folder);
+  if (text.empty() || text.back() != separator) text += separator;
+  return text;
+}
+
+// Fills the first "%s" of a message text with a value. The text is never read as a format: every
+// other character, '%' included, stays as it is.
+std::string FillFirstPlaceholder(std::string_view text, std::string_view value) {
+  std::string result(text);
+  const auto at = result.find("%s");
+  if (at != std::string::npos) result.replace(at, 2, value);
+  return result;
+}
+
+}  // namespace
+
+// --- singleton ---------------------------------------------------------------------------------------
+
+CAppl* GetApplication() { return g_application; }
+bool ApplicationExists() { return g_application != nullptr; }
+
+CAppl* CreateAppl() {
+  ProductHooks* hooks = CurrentProductHooks();
+  if (!hooks) {
+    ReportMissingHook("CreateAppl", "no product hooks registered");
+    return nullptr;
+  }
+  std::unique_ptr<CAppl> created = hooks->CreateAppl();
+  if (!created) return nullptr;
+  if (g_application != created.get()) {
+    // The product's constructor must register the object; one that did not is not used.
+    ReportMissingHook("CreateAppl", "the application object did not register itself");
+    return nullptr;
+  }
+  g_owned = std::move(created);
+  return g_application;
+}
+
+void DestroyApplication() {
+  ReleasePlaceholderState();
+  if (FormEngineHost* host = CurrentFormEngineHost()) host->ReleasePendingControllers();
+  g_owned.reset();
+}
+
+CAppl::CAppl() {
+  for (std::size_t i = 0; i < kDataFileKinds.size(); ++i)
+    dataFiles_[i] = MakeFileVersion(*this, kDataFileKinds[i]);
+  SetCurrentTaxYear(taxYear_);
+}
+
+void CAppl::RegisterSingleton() {
+  g_application = this;
+  SetGomHost(this);
+}
+
+CAppl::~CAppl() {
+  if (g_application == this) g_application = nullptr;
+  if (CurrentGomHost() == this) SetGomHost(nullptr);
+  FreeTaxParameters();
+  messages_.reset();
+  root_.reset();
+}
+
+void CAppl::SetTaxYear(int year) {
+  taxYear_ = year;
+  SetCurrentTaxYear(year);
+}
+
+// --- data-file table -----------------------------------------------------------------------------
+
+CFileVersion& CAppl::GetDataFile(DataFile which) const {
+  return *dataFiles_[static_cast<std::size_t>(which)];
+}
+
+std::string CAppl::Folder(FileFolder folder) const {
+  switch (folder) {
+    case FileFolder::kProgram:
+      return programFolder_;
+    case FileFolder::kResource:
+      return resourceFolder_;
+    case FileFolder::kData:
+      return dataFolder_;
+    case FileFolder::kAppData:
+      return GetAppDataFolder();
+  }
+  return {};
+}
+
+// --- document kinds ------------------------------------------------------------------------------
+
+void CAppl::EnableDocumentKinds(int mask) {
+  if (documentKinds_.empty() || documentKinds_.front().extension.empty()) return;
+  for (auto& row : documentKinds_) row.enabled = (row.kindMask & mask) != 0;
+}
+
+void CAppl::EnableAllDocumentKinds() {
+  for (auto& row : documentKinds_) row.enabled = true;
+}
+
+// --- folders -------------------------------------------------------------------------------------
+
+void CAppl::SetProgramFolder(std::string_view folder) {
+  programFolder_ = WithTrailing(folder, kSeparator);
+}
+
+bool CAppl::BuildResourceFolder() {
+  resourceFolder_ = programFolder_;
+  repositories_.SetFolder(resourceFolder_);
+  // The settings of the program live under the program's file name without extension.
+  const std::string& exe = GetProgramFile().FileName();
+  SetSettingsProgramName(exe.substr(0, exe.find('.')));
+  return true;
+}
+
+bool CAppl::CreateUserFolder(const std::string& folder) {
+  // Walk down from the first missing level so that every folder made here gets the user-only
+  // mode (create_directories would use the process's default mode).
+  std::filesystem::path path(folder);
+  std::vector<std::filesystem::path> missing;
+  std::error_code ec;
+  for (auto p = path; !p.empty() && !std::filesystem::exists(p, ec); p = p.parent_path()) {
+    missing.push_back(p);
+    if (p == p.parent_path()) break;
+  }
+  for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
+    if (it->filename().empty()) continue;  // the trailing separator's empty last part
+    if (::mkdir(it->c_str(), kUserFolderMode) != 0 && errno != EEXIST) return false;
+  }
+  return std::filesystem::is_directory(path, ec);
+}
+
+void CAppl::QueueFolderMessage(std::string_view text, const std::string& title) const {
+  QueuedMessage message;
+  message.kind = kMessageError;
+  message.buttonSet = 0;
+  message.title = title;
+  message.text = std::string(text);
+  CurrentMessageSink().Queue(message);
+}
+
+std::string CAppl::MakeDefaultDataFolder() const {
+  const auto documents = UserDocumentsFolder();
+  if (!documents) return {};
+  std::string folder = WithTrailing(*documents, kSeparator);
+  folder += "Cijnshuis";
+  folder += kSeparator;
+  if (!documentKinds_.empty()) {
+    folder += documentKinds_.front().description;
+    folder += kSeparator;
+    folder += FormatPaddedInt(documentKinds_.front().year, 4);
+    folder += kSeparator;
+  }
+  return folder;
+}
+
+bool CAppl::DetermineDataFolder(std::optional<std::string_view> chosen) {
+  std::string folder;
+  if (IsNoSendEditionCode(editionCode_) || UsesSharedDataFolder()) {
+    const std::string value = ReadRegistrySetting("Bestanden", "Data", "");
+    if (value.empty()) {
+      QueueMessage(kMessageError, 1, "", kSettingMissingText);
+      return false;
+    }
+    folder = WithTrailing(value, '/');
+  } else if (chosenDataFolderFlag_) {
+    folder = WithTrailing(chosen ? *chosen : std::string_view(chosenDataFolder_), kSeparator);
+  } else {
+    folder = MakeDefaultDataFolder();
+    if (folder.empty()) {
+      QueueFolderMessage(kFolderNotCreatedText, folder);
+      return false;
+    }
+    if (folder.size() > kMaxFolderLength) {
+      QueueFolderMessage(std::string(kDataFolderTooLongText) + folder, std::string(kPathTooLongTitle));
+      return false;
+    }
+    if (!CreateUserFolder(folder)) {
+      QueueFolderMessage(kFolderNotCreatedText, folder);
+      return false;
+    }
+  }
+  dataFolder_ = folder;
+  return !dataFolder_.empty();
+}
+
+bool CAppl::SetChosenDataFolder(std::string_view folder) {
+  chosenDataFolder_ = std::string(folder);
+  chosenDataFolderFlag_ = true;
+  return DetermineDataFolder();
+}
+
+void CAppl::SetChosenDataFolderValue(bool chosen, std::string_view folder) {
+  chosenDataFolderFlag_ = chosen;
+  chosenDataFolder_ = std::string(folder);
+}
+
+bool CAppl::DetermineAppDataFolder() const {
+  appDataFolderTried_ = true;
+  const auto config = UserConfigFolder();
+  if (!config) {
+    QueueFolderMessage(kFolderNotCreatedText, "");
+    return false;
+  }
+  std::string folder = WithTrailing(*config, kSeparator) + "Cijnshuis" + kSeparator;
+  if (folder.size() > kMaxFolderLength) {
+    QueueFolderMessage(std::string(kAppDataFolderTooLongText) + folder, std::string(kPathTooLongTitle));
+    return false;
+  }
+  if (!CreateUserFolder(folder)) {
+    QueueFolderMessage(kFolderNotCreatedText, folder);
+    return false;
+  }
+  appDataFolder_ = folder;
+  return true;
+}
+
+const std::string& CAppl::GetAppDataFolder() const {
+  if (appDataFolder_.empty() && !appDataFolderTried_) DetermineAppDataFolder();
+  return appDataFolder_;
+}
+
+void CAppl::SetCompanionFolder(std::string_view folder) {
+  companionFolder_ = std::string(folder);
+  if (!companionFolder_.empty() && companionFolder_.back() != '\\') companionFolder_ += '\\';
+  companionFolderFlag_ = !companionFolder_.empty();
+}
+
+bool CAppl::IsExistingFolder(std::string_view folder) {
+  if (folder.empty()) return false;
+  const std::string path(folder);
+  std::error_code ec;
+  return std::filesystem::is_directory(path, ec) && ::access(path.c_str(), R_OK | W_OK) == 0;
+}
+
+// --- messages ------------------------------------------------------------------------------------
+
+std::string CAppl::GetMessageText(MessageNumber number, bool* found) {
+  if (!messages_) {
+    messages_ = std::make_unique<MessageCatalog>([this](std::string_view entry) {
+      return repositories_.EntryContent(entry, "MLD");
+    });
+  }
+  return std::string(messages_->Text(number, found));
+}
+
+std::string JoinMessageTexts(std::span<const MessageNumber> numbers) {
+  std::string text;
+  CAppl* appl = GetApplication();
+  for (MessageNumber number : numbers)
+    if (number != 0 && appl) text += appl->GetMessageText(number);
+  return text;
+}
+
+bool AskWarningMessages(std::initializer_list<MessageNumber> numbers) {
+  QueuedMessage message;
+  message.kind = kMessageWarning;
+  message.buttonSet = 2;
+  message.text = JoinMessageTexts(std::span<const MessageNumber>(numbers.begin(), numbers.size()));
+  return CurrentMessageSink().ShowNow(message) == kAnswerYes;
+}
+
+void CAppl::QueueMessage(int kind, int buttonSet, std::string_view title, std::string_view text,
+                         BaseController* owner) {
+  QueuedMessage message;
+  message.kind = kind;
+  message.buttonSet = buttonSet;
+  message.title = std::string(title);
+  message.text = std::string(text);
+  message.owner = owner;
+  CurrentMessageSink().Queue(message);
+}
+
+std::string CAppl::FormatFileMessage(int state, std::string_view name) {
+  MessageNumber number = 2004_msg;
+  switch (state) {
+    case 1:
+    case 7:
+      number = 2000_msg;
+      break;
+    case 2:
+      number = 2003_msg;
+      break;
+    case 3:
+      number = 2030_msg;
+      break;
+    case 8:
+      number = 2010_msg;
+      break;
+    default:
+      break;
+  }
+  const std::string path = name.empty() ? CurrentDataFileName() : std::string(name);
+  return FillFirstPlaceholder(GetMessageText(number), path);
+}
+
+void CAppl::ShowFileError(int state, std::string_view name) {
+  QueueMessage(kMessageError, 0, "", FormatFileMessage(state, name));
+}
+
+void CAppl::ShowFileMessage(int kind) {
+  const MessageNumber number = kind == 10 ? 2016_msg : kind == 11 ? 2040_msg : 2002_msg;
+  QueueMessage(kMessageError, 0, "", FillFirstPlaceholder(GetMessageText(number), CurrentDataFileName()));
+}
+
+std::string CAppl::GetAboutText(std::size_t capacity) {
+  std::string platformText;
+  if (AbstractPlatformFactory* factory = GetPlatformFactory())
+    platformText = factory->GetPlatformVersionText().substr(0, 127);
+  const std::string major = std::to_string(versionMajor_);
+  const std::string minor = std::to_string(versionMinor_);
+  std::string text = title_;
+  text += " (Versie " + major + "." + minor + " Productcode " + productCode_.substr(0, 2) +
+          FormatPaddedInt(taxYear_, 4) + "-" + major + "." + minor + "." + std::to_string(buildNumber_) +
+          "." + std::to_string(revisionNumber_) + "-" + editionCode_.substr(0, 4) + ")\n";
+  text += "\n\n" + platformText + "\n" + GetMessageText(1820_msg);
+  if (capacity == 0) return {};
+  if (text.size() > capacity - 1) text.resize(capacity - 1);
+  return text;
+}
+
+// --- archives ------------------------------------------------------------------------------------
+
+const char* CAppl::GetResource(std::string_view name, std::string_view key, std::size_t* size) {
+  return repositories_.GetResource(name, key, size);
+}
+
+void CAppl::ReleaseResource(std::string_view key) { repositories_.ReleaseResource(key); }
+
+bool CAppl::HasResource(std::string_view name, std::string_view key) const {
+  return repositories_.HasEntry(name, key);
+}
+
+// --- start-up ------------------------------------------------------------------------------------
+
+bool CAppl::OpenMessages() {
+  const CFileVersion& file = GetMessagesFile();
+  if (!file.Exists()) {
+    QueueMessage(kMessageError, 0, file.FullPath(), kMessagesNotLoadedText);
+    return false;
+  }
+  if (!repositories_.OpenMessages(*this)) return false;
+  if (messages_) messages_->Reset();  // texts asked before the archive was open are forgotten
+  bool found = false;
+  std::string edition = GetMessageText(1500_msg, &found);
+  editionCode_ = found ? std::move(edition) : std::string();
+  return true;
+}
+
+bool CAppl::CheckDataFileVersions() {
+  const DataFile required[] = {DataFile::kResourceArchive, DataFile::kExplanations,
+                               DataFile::kPrintLayouts,    DataFile::kAmounts,
+                               DataFile::kScreens,         DataFile::kHelp};
+  for (DataFile which : required) {
+    const CFileVersion& file = GetDataFile(which);
+    if (!file.Exists()) {
+      ShowFileError(7, file.FullPath());
+      return false;
+    }
+  }
+  std::string missing;
+  if (!ResourceFilesPresent(&missing)) {
+    ShowFileError(7, missing);
+    return false;
+  }
+  return true;
+}
+
+bool CAppl::OpenResources() {
+  if (!CheckDataFileVersions()) return false;
+  if (!repositories_.OpenAllButMessages(*this, !IsNoSendEditionCode(editionCode_))) return false;
+  GetMessageText(1500_msg);
+  return true;
+}
+
+bool CAppl::LoadParametersAndRoot() {
+  if (!GetTaxParameters()) {
+    const CFileVersion& amounts = GetAmountsFile();
+    ShowFileError(amounts.Exists() ? 2 : 7, amounts.FullPath());
+    return false;
+  }
+  return ReinitialiseRoot();
+}
+
+bool StartApplication(std::string_view programFolder) {
+  if (!ApplicationExists()) CreateAppl();
+  CAppl* appl = GetApplication();
+  if (!appl) return false;
+  if (!appl->CreateRoot() || !appl->GetDataRoot()) return false;
+  appl->SetProgramFolder(programFolder);
+  if (!appl->BuildResourceFolder()) return false;
+  if (!appl->OpenMessages()) return false;
+  appl->Initialise();
+  // The program settings live in the application-data folder: without one they are neither read
+  // nor written anywhere else.
+  if (appl->GetAppDataFolder().empty()) return false;
+  appl->GetDataRoot()->LoadSessionState();
+  if (!appl->DetermineDataFolder()) return false;
+  CreatePlaceholderState();
+  return true;
+}
+
+// --- tax-year parameters -------------------------------------------------------------------------
+
+const TaxParameters* CAppl::GetTaxParameters() {
+  if (!taxParameters_) {
+    taxParameters_ = std::make_unique<TaxParameters>();
+    SetCurrentTaxParameters(taxParameters_.get());
+    if (!ControleerResourceVersie(*this, *taxParameters_)) FreeTaxParameters();
+  }
+  return taxParameters_.get();
+}
+
+void CAppl::FreeTaxParameters() {
+  if (!taxParameters_) return;
+  if (CurrentTaxParameters() == taxParameters_.get()) SetCurrentTaxParameters(nullptr);
+  taxParameters_.reset();
+}
+
+// --- virtual operations --------------------------------------------------------------------------
+
+bool CAppl::ReadReturnFile(int* state) {
+  int local = 0;
+  int* out = state ? state : &local;
+  if (!root_) return false;
+  root_->ReadDataFile(out);
+  return *out == 0;
+}
+
+bool CAppl::AfterDeadline() const {
+  const GomValue today = GetToday();
+  if (today.IsEmpty()) return false;
+  if (!deadlineDateText_.empty()) {
+    const GomValue deadline = GomValue::FromTextAs(deadlineDateText_, ValueKind::Date);
+    if (deadline.IsEmpty()) return false;
+    return ValueGreater(today, deadline);
+  }
+  return GetDeadlineYear() < today.Year();
+}
+
+bool CAppl::QueryRootOption(int reason, std::string_view fileName) {
+  return root_ && root_->InterceptClose(reason, fileName);
+}

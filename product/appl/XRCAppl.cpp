@@ -1,0 +1,112 @@
+#include "product/appl/XRCAppl.h"
+
+#include "core/appl/FormEngineHost.h"
+#include "core/appl/ProductHooks.h"
+#include "core/gom/CalcCache.h"
+#include "core/root/CGOM.h"
+#include "core/values/Calendar.h"
+
+namespace {
+
+ProductRootFactory g_rootFactory;
+ProductSendOperation g_sendOperation;
+
+// The header of an earlier file kind: "%s%4d%s" of the description, the year and CR LF 0x1A.
+std::string EarlierHeader(std::string_view description, int year) {
+  std::string year4 = std::to_string(year);
+  if (year4.size() < 4) year4.insert(0, 4 - year4.size(), ' ');
+  return std::string(description) + year4 + "\r\n\x1a";
+}
+
+}  // namespace
+
+void SetProductRootFactory(ProductRootFactory factory) { g_rootFactory = std::move(factory); }
+void SetProductSendOperation(ProductSendOperation operation) {
+  g_sendOperation = std::move(operation);
+}
+
+XRCAppl::XRCAppl() {
+  SetTitle(std::string(kProductTitle));
+  SetTaxYear(2013);
+  SetVersionMajor(1);
+  SetVersionMinor(10);
+  SetBuildNumber(1130);
+  SetRevisionNumber(2350);
+  SetVersionText("11");
+  SetProductCode("XR");
+  SetExtraCode("XR");
+  SetDocumentTypeCode(kProductTypeCode);
+  GetProductFile().Set("", "", "XRD", "Verzoek");
+  SetFileManagerHelpTopic(815);
+  SetSendHelpTopic(5006);
+  SetHelpTopicA(-1);
+  SetHelpTopicB(-1);
+  SetHelpTopicC(-1);
+
+  auto& kinds = DocumentKinds();
+  kinds.clear();
+  kinds.push_back({GetProductFile().HeaderText(), ".XRD", "Tarvalon", kProductTypeCode, 2013, true,
+                   kDocumentOwn});
+  kinds.push_back({EarlierHeader("Aangifte IB", 2012), ".IBD", "Aangifte inkomstenbelasting", 0x4942,
+                   2012, true, kDocumentTakeOver});
+  kinds.push_back({EarlierHeader("Verzoek XR", 2012), ".XRD", "Tarvalon", kProductTypeCode, 2012, true,
+                   kDocumentTakeOver});
+
+  SetDeadlineYearOffset(2);
+  RegisterSingleton();
+}
+
+XRCAppl::~XRCAppl() = default;
+
+bool XRCAppl::UsesPin() const { return IsPinEditionCode(GetEditionCode()); }
+
+std::string XRCAppl::FormCode() {
+  if (formCode_.empty()) {
+    const char letter = GetPlatformLetter();
+    formCode_ = std::string(kFormCodeText) + (letter == 'M' ? 'A' : letter);
+  }
+  return formCode_;
+}
+
+bool XRCAppl::ResourceFilesPresent(std::string* missing) const {
+  if (IsNoSendEditionCode(GetEditionCode())) return true;
+  for (const CFileVersion* file : {&GetEdifactFile(), &GetCertificateFile(), &GetConnectionSettingsFile()}) {
+    if (!file->Exists()) {
+      if (missing) *missing = file->FullPath();
+      return false;
+    }
+  }
+  return true;
+}
+
+bool XRCAppl::AfterDeadline() const {
+  const GomValue today = GetToday();
+  if (today.IsEmpty()) return false;
+  return ValueGreater(today, GomValue::FromDate(30, 4, GetDeadlineYear()));
+}
+
+bool XRCAppl::Send() {
+  if (!g_sendOperation) {
+    ReportMissingHook("XRCAppl::Send", "the send operation of the filing work is not registered");
+    return false;
+  }
+  return g_sendOperation(*this);
+}
+
+void XRCAppl::RefreshAfterLoad() {
+  CalcCache::Instance().InvalidateAll();
+  if (FormEngineHost* host = CurrentFormEngineHost()) host->RestartTasks(true);
+  if (CGOM* root = GetDataRoot(); root && root->IsTakeOverBusy()) root->SetTakeOverBusy(false);
+}
+
+bool XRCAppl::CreateRoot() {
+  if (!g_rootFactory) {
+    ReportMissingHook("XRCAppl::CreateRoot", "the product root is not registered");
+    return false;
+  }
+  std::unique_ptr<CGOM> root = g_rootFactory();
+  if (!root) return false;
+  SetDataRoot(std::move(root));
+  CalcCache::Instance().Reserve(kProductCacheEntries);
+  return true;
+}

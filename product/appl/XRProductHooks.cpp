@@ -1,0 +1,165 @@
+#include "product/appl/XRProductHooks.h"
+
+#include "core/appl/CAppl.h"
+#include "core/appl/FormEngineHost.h"
+#include "core/components/GenericValues.h"
+#include "core/gom/GomAccess.h"
+#include "core/iface/PlatformFactory.h"
+#include "core/root/CGOM.h"
+#include "product/appl/XRCAppl.h"
+
+namespace {
+
+// Paths of the filer's send component.
+constexpr std::string_view kFilerSendDone = "/aangever.verzend.bDone";
+constexpr std::string_view kFilerSendOk = "/aangever.verzend.bVerzendOk";
+constexpr std::string_view kPartnerSendDone = "/partner.verzend.bDone";
+constexpr std::string_view kPartnerSendOk = "/partner.verzend.bVerzendOk";
+constexpr std::string_view kFilerBrowserNotStarted = "/aangever.verzend.bBrowserStartNiet";
+constexpr std::string_view kFilerSigningUrl = "/aangever.verzend.sUrl";
+
+CGOM* Root() {
+  CAppl* appl = GetApplication();
+  return appl ? appl->GetDataRoot() : nullptr;
+}
+
+struct MemberRef {
+  int component = -1;
+  int member = -1;
+};
+
+std::optional<MemberRef> Resolve(std::string_view path) {
+  MemberRef ref;
+  if (ResolveGomPath(path, &ref.component, &ref.member, -1, nullptr) < 0 || ref.member < 0)
+    return std::nullopt;
+  return ref;
+}
+
+// The stored value at a path (read with force), or nothing when the path does not resolve.
+std::optional<GomValue> ValueAt(std::string_view path) {
+  const auto ref = Resolve(path);
+  if (!ref) return std::nullopt;
+  return GomValueAccess(ref->component, ref->member, UnsetValue(), true, nullptr);
+}
+
+// Sets the member at a path, logged and without notification; false when it does not resolve.
+bool SetAt(std::string_view path, const GomValue& value) {
+  const auto ref = Resolve(path);
+  if (!ref) return false;
+  GomValueAccess(ref->component, ref->member, value, true, nullptr);
+  return true;
+}
+
+bool FilerRequestSent() {
+  const auto done = ValueAt(kFilerSendDone);
+  return done && done->IsTrue();
+}
+
+}  // namespace
+
+void RegisterProductHooks() {
+  static XRProductHooks hooks;
+  SetProductHooks(&hooks);
+}
+
+std::unique_ptr<CAppl> XRProductHooks::CreateAppl() { return std::make_unique<XRCAppl>(); }
+
+bool XRProductHooks::ConfirmExit() {
+  CGOM* root = Root();
+  if (!root) {
+    // Nothing is loaded: there is nothing to lose by closing.
+    ReportMissingHook("ConfirmExit", "no data root: closing without questions");
+    return true;
+  }
+  const bool joint = root->IsJointRequest();
+  if (root->VDone().IsTrue()) {
+    if (FilerRequestSent()) return AskWarningMessages({15343_msg});
+    return AskWarningMessages({joint ? 25514_msg : 25515_msg, 15343_msg});
+  }
+  return AskWarningMessages({joint ? 25516_msg : 25517_msg, 15343_msg});
+}
+
+bool XRProductHooks::ConfirmChangeAfterSend(int flag) {
+  std::string screen;
+  if (FormEngineHost* host = CurrentFormEngineHost()) screen = host->CurrentTaskScreenName();
+  if (screen == "VERZEND" || screen == "VERZEPIN" || !FilerRequestSent()) return true;
+
+  CGOM* root = Root();
+  const bool joint = root && root->IsJointRequest();
+  const bool confirmed =
+      IsPinEdition() ? AskWarningMessages({joint ? 25521_msg : 25520_msg, 3110_msg, 15235_msg, 15346_msg})
+                     : AskWarningMessages({joint ? 25512_msg : 25511_msg, 15346_msg});
+  if (!confirmed) return false;
+  if (flag == 0) {
+    for (std::string_view path : {kFilerSendDone, kFilerSendOk, kPartnerSendDone, kPartnerSendOk})
+      SetAt(path, GomValue::FromBool(false));
+  }
+  return true;
+}
+
+bool XRProductHooks::HasFiscalPartner() {
+  CGOM* root = Root();
+  if (!root) {
+    ReportMissingHook("HasFiscalPartner", "no data root");
+    return false;
+  }
+  return root->HeeftFiscalePartner().IsTrue();
+}
+
+void XRProductHooks::SetLeveranciersCode(const GomValue& value) {
+  if (CGOM* root = Root())
+    root->leveranciersCode(value, true, false);
+  else
+    ReportMissingHook("SetLeveranciersCode", "no data root");
+}
+
+void XRProductHooks::SetVersieNummer(const GomValue& value) {
+  if (CGOM* root = Root())
+    root->versieNummer(value, true, false);
+  else
+    ReportMissingHook("SetVersieNummer", "no data root");
+}
+
+int XRProductHooks::ResolveAangeverSofiPath(int* component, int* member) {
+  int kind = 0;
+  return ResolveMemberPath("aangever.soFi.sNr", component, member, -1, &kind);
+}
+
+char XRProductHooks::GetBeheerKeuze() {
+  CGOM* root = Root();
+  CBeheer* beheer = root ? root->FileManagement() : nullptr;
+  if (!beheer) {
+    ReportMissingHook("GetBeheerKeuze", "no file-management component");
+    return ' ';
+  }
+  return ValueAsChar(beheer->keuze(GomValue(), false, false));
+}
+
+bool XRProductHooks::ExecuteProductCommand(int command) {
+  switch (command) {
+    case 10:
+      return ::ConfirmChangeAfterSend(1);
+    case 802:
+      if (!SetAt(kFilerBrowserNotStarted, GomValue::FromBool(true))) {
+        ReportMissingHook("ExecuteProductCommand(802)", "the filer's send component has no bBrowserStartNiet");
+        return false;
+      }
+      if (CAppl* appl = GetApplication()) appl->RefreshCurrentScreen();
+      return true;
+    case 803: {
+      const auto url = ValueAt(kFilerSigningUrl);
+      if (!url) {
+        ReportMissingHook("ExecuteProductCommand(803)", "the filer's send component has no sUrl");
+        return false;
+      }
+      AbstractPlatformFactory* factory = GetPlatformFactory();
+      if (!factory) {
+        ReportMissingHook("ExecuteProductCommand(803)", "no platform factory for the clipboard");
+        return false;
+      }
+      return factory->CopyToClipboard(url->Text());
+    }
+    default:
+      return true;
+  }
+}

@@ -1,0 +1,226 @@
+// Editions, document kinds, numbered messages and the about text of the application object.
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+
+#include <gtest/gtest.h>
+
+#include "core/appl/CAppl.h"
+#include "core/iface/PlatformFactory.h"
+#include "tests/core/appl/ApplTestSupport.h"
+#include "tests/support/RecordingPlatformFactory.h"
+
+namespace fs = std::filesystem;
+using namespace appltest;
+
+namespace {
+
+class ApplMessagesTest : public ApplFixture {
+ protected:
+  CAppl& Start(std::string_view edition = "QZOL") {
+    EXPECT_TRUE(StartApplication(MakeProgramFolder(DefaultMessages(edition))));
+    return *GetApplication();
+  }
+};
+
+struct EditionCase {
+  const char* code;
+  bool noSend;
+  bool test;
+  bool nonFinal;
+  bool pin;
+};
+
+void PrintTo(const EditionCase& c, std::ostream* os) { *os << c.code; }
+
+class EditionTest : public ApplFixture, public ::testing::WithParamInterface<EditionCase> {};
+
+TEST_P(EditionTest, CodeSelectsTheEdition) {
+  const EditionCase& c = GetParam();
+  ASSERT_TRUE(StartApplication(MakeProgramFolder(DefaultMessages(c.code))) || c.noSend);
+  ASSERT_TRUE(ApplicationExists());
+  EXPECT_EQ(GetApplication()->GetEditionCode(), c.code);
+  EXPECT_EQ(GetApplication()->GetSupplierCode(), c.code);
+  EXPECT_EQ(IsNoSendEdition(), c.noSend);
+  EXPECT_EQ(IsTestEdition(), c.test);
+  EXPECT_EQ(IsNonFinalEdition(), c.nonFinal);
+  EXPECT_EQ(IsPinEdition(), c.pin);
+}
+
+const EditionCase kEditions[] = {
+    {"RZEM", true, false, false, false}, {"TEST", false, true, false, false},
+    {"XXXX", false, false, true, false}, {"QZOL", false, false, false, true},
+    {"QZEN", false, false, false, true}, {"QZAF", false, false, false, true},
+    {"QZAC", false, false, false, true}, {"QZIR", false, false, false, true},
+    {"QZOK", false, false, false, true}, {"RZOL", false, false, false, true},
+    {"RZEN", false, false, false, true}, {"RZAF", false, false, false, true},
+    {"RZAC", false, false, false, true}, {"RZIR", false, false, false, true},
+    {"ABCD", false, false, false, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Codes, EditionTest, ::testing::ValuesIn(kEditions),
+                         [](const auto& info) { return std::string(info.param.code); });
+
+TEST_F(ApplMessagesTest, NoEditionWithoutMessages) {
+  ASSERT_NE(CreateAppl(), nullptr);
+  EXPECT_EQ(GetApplication()->GetEditionCode(), "");
+  EXPECT_FALSE(IsNoSendEdition());
+  EXPECT_FALSE(IsTestEdition());
+  EXPECT_FALSE(IsNonFinalEdition());
+  EXPECT_FALSE(IsPinEdition());
+  EXPECT_FALSE(IsKnownProductType());
+}
+
+TEST_F(ApplMessagesTest, MissingEditionMessageLeavesTheCodeEmpty) {
+  auto messages = DefaultMessages();
+  messages.erase(1500);
+  ASSERT_TRUE(StartApplication(MakeProgramFolder(messages)));
+  EXPECT_EQ(GetApplication()->GetEditionCode(), "");
+}
+
+TEST_F(ApplMessagesTest, DocumentKinds) {
+  ASSERT_NE(CreateAppl(), nullptr);
+  CAppl* appl = GetApplication();
+  ASSERT_NE(FindDocumentKind(4), nullptr);
+  EXPECT_EQ(FindDocumentKind(4), &appl->GetDocumentKinds()[0]);  // no pre-fill row
+  EXPECT_EQ(FindDocumentKind(0), &appl->GetDocumentKinds()[0]);
+  EXPECT_EQ(FindDocumentKind(2), &appl->GetDocumentKinds()[1]);
+  appl->EnableDocumentKinds(2);
+  EXPECT_FALSE(appl->GetDocumentKinds()[0].enabled);
+  EXPECT_TRUE(appl->GetDocumentKinds()[1].enabled);
+  EXPECT_TRUE(appl->GetDocumentKinds()[2].enabled);
+  appl->EnableDocumentKinds(1);
+  EXPECT_TRUE(appl->GetDocumentKinds()[0].enabled);
+  EXPECT_FALSE(appl->GetDocumentKinds()[1].enabled);
+  appl->EnableAllDocumentKinds();
+  for (const auto& row : appl->GetDocumentKinds()) EXPECT_TRUE(row.enabled);
+  // Without an extension in row 0 nothing changes.
+  appl->DocumentKinds()[0].extension.clear();
+  appl->EnableDocumentKinds(2);
+  EXPECT_TRUE(appl->GetDocumentKinds()[0].enabled);
+}
+
+TEST_F(ApplMessagesTest, AskWarningMessagesJoinsTheTextsAndHonoursTheAnswer) {
+  Start();
+  sink_.scriptedAnswers = {kAnswerYes, kAnswerNo};
+  EXPECT_TRUE(AskWarningMessages({1900_msg, 0, 1904_msg}));
+  EXPECT_FALSE(AskWarningMessages({1904_msg}));
+  ASSERT_EQ(sink_.shown.size(), 2u);
+  EXPECT_EQ(sink_.shown[0].text, "Eerste deel. Tweede deel?");
+  EXPECT_EQ(sink_.shown[0].kind, 2);
+  EXPECT_EQ(sink_.shown[0].buttonSet, 2);
+  EXPECT_EQ(sink_.shown[0].title, "");
+}
+
+TEST_F(ApplMessagesTest, FormatFileMessageByState) {
+  CAppl& appl = Start();
+  const std::pair<int, const char*> cases[] = {
+      {1, "Bestand /x/a.xrd niet gevonden."},       {7, "Bestand /x/a.xrd niet gevonden."},
+      {2, "Bestand /x/a.xrd heeft een verkeerde kop."}, {3, "Bestand /x/a.xrd is beschadigd."},
+      {8, "Bestand /x/a.xrd is van een andere versie."}, {5, "Bestand /x/a.xrd: onbekende fout."},
+      {12, "Bestand /x/a.xrd: onbekende fout."},
+  };
+  for (const auto& [state, expected] : cases)
+    EXPECT_EQ(appl.FormatFileMessage(state, "/x/a.xrd"), expected) << "state " << state;
+}
+
+// A file name is filled in as it is: '%' in it is never read as a format.
+TEST_F(ApplMessagesTest, FileNameIsNotAFormat) {
+  CAppl& appl = Start();
+  EXPECT_EQ(appl.FormatFileMessage(7, "/x/%s%n%d.xrd"), "Bestand /x/%s%n%d.xrd niet gevonden.");
+}
+
+TEST_F(ApplMessagesTest, FileMessagesUseTheCurrentDataFile) {
+  CAppl& appl = Start();
+  appl.GetDataRoot()->SetDataFilePath("/data/12345678.xrd");
+  appl.ShowFileError(3);
+  appl.ShowFileMessage(10);
+  appl.ShowFileMessage(11);
+  appl.ShowFileMessage(1);
+  EXPECT_EQ(QueuedTexts(), (std::vector<std::string>{
+                               "Fout bij bestand /data/12345678.xrd.",
+                               "Bestand /data/12345678.xrd kan niet worden geschreven.",
+                               "Bestand /data/12345678.xrd is in gebruik.",
+                               "Bestand /data/12345678.xrd is beschadigd.",
+                           }));
+  for (const auto& message : sink_.queued) EXPECT_EQ(message.kind, 3);
+}
+
+TEST_F(ApplMessagesTest, AboutText) {
+  CAppl& appl = Start();
+  RecordingPlatformFactory factory;
+  SetPlatformFactory(&factory);
+  const std::string text = appl.GetAboutText(1024);
+  SetPlatformFactory(nullptr);
+  const std::string platform = factory.GetPlatformVersionText().substr(0, 127);
+  EXPECT_EQ(text, "Tarvalon 2013 (Versie 1.10 Productcode XR2013-1.10.1130.2350-QZOL)\n\n\n" + platform +
+                      "\nAlle rechten voorbehouden.");
+  EXPECT_EQ(appl.GetAboutText(20), "Tarvalon 2013 (Vers");  // 19 characters and the end
+  EXPECT_EQ(appl.GetAboutText(0), "");
+}
+
+TEST_F(ApplMessagesTest, MessageTextFallbacks) {
+  CAppl& appl = Start();
+  bool found = true;
+  EXPECT_EQ(appl.GetMessageText(9999, &found), "Melding niet gevonden.");
+  EXPECT_FALSE(found);
+  EXPECT_EQ(appl.GetMessageText(1820_msg, &found), "Alle rechten voorbehouden.");
+  EXPECT_TRUE(found);
+  EXPECT_TRUE(appl.IsMessageListLoaded());
+}
+
+TEST_F(ApplMessagesTest, QueuedNumberedMessagesAreJoined) {
+  CAppl& appl = Start();
+  const MessageNumber numbers[] = {1900_msg, 1904_msg};
+  GomQueueNumberedMessages(kMessageWarning, {1900_msg, 1904_msg}, nullptr);
+  appl.QueueNumberedMessages(kMessageError, numbers, nullptr);
+  ASSERT_EQ(sink_.queued.size(), 2u);
+  EXPECT_EQ(sink_.queued[0].text, "Eerste deel. Tweede deel?");
+  EXPECT_EQ(sink_.queued[0].kind, 2);
+  EXPECT_EQ(sink_.queued[1].kind, 3);
+}
+
+TEST_F(ApplMessagesTest, CompanionFolderEndsInABackslash) {
+  ASSERT_NE(CreateAppl(), nullptr);
+  CAppl* appl = GetApplication();
+  appl->SetCompanionFolder("C:\\Pelmo");
+  EXPECT_EQ(appl->GetCompanionFolder(), "C:\\Pelmo\\");
+  EXPECT_TRUE(appl->HasCompanionFolder());
+  appl->SetCompanionFolder("");
+  EXPECT_EQ(appl->GetCompanionFolder(), "");
+  EXPECT_FALSE(appl->HasCompanionFolder());
+}
+
+TEST_F(ApplMessagesTest, EarlierDataFolderBesideTheOwnOne) {
+  ASSERT_TRUE(StartApplication(MakeProgramFolder()));
+  const fs::path earlier = home_ / "Documents/Cijnshuis/Aangifte inkomstenbelasting/2012";
+  EXPECT_FALSE(FindEarlierDataFolder(1));
+  EXPECT_FALSE(HasEarlierDataFolder());
+  fs::create_directories(earlier);
+  std::ofstream(earlier / "notitie.txt") << "x";
+  EXPECT_FALSE(FindEarlierDataFolder(1));
+  std::ofstream(earlier / "12345678.ibd") << "x";
+  EXPECT_EQ(FindEarlierDataFolder(1), earlier.string() + "/");
+  EXPECT_TRUE(HasEarlierDataFolder());
+  EXPECT_FALSE(FindEarlierDataFolder(2));  // Tarvalon/2012 does not exist
+  EXPECT_FALSE(FindEarlierDataFolder(7));
+}
+
+TEST_F(ApplMessagesTest, EarlierDataFolderFromThatProgramsSettings) {
+  ASSERT_TRUE(StartApplication(MakeProgramFolder()));
+  const fs::path chosen = temp_ / "oud";
+  fs::create_directories(chosen);
+  std::ofstream(chosen / "a.XRD") << "x";
+  std::vector<std::string> asked;
+  SetKeyedRecordReader([&](const CFileVersion& file, int key) -> std::optional<std::string> {
+    asked.push_back(file.FullPath() + "#" + std::to_string(key));
+    if (key == 4) return chosen.string();
+    return std::nullopt;
+  });
+  EXPECT_EQ(FindEarlierDataFolder(2), chosen.string() + "/");
+  SetKeyedRecordReader(nullptr);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0], home_.string() + "/.config/Cijnshuis/xr2012.dat#4");
+}
+
+}  // namespace

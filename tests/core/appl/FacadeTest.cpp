@@ -1,0 +1,216 @@
+// The application facade: the guard on a sent request, the person selection, the file manager's
+// choice, the send action and the forwarding to the form engine.
+#include <gtest/gtest.h>
+
+#include "core/appl/CAppl.h"
+#include "core/appl/FormEngineHost.h"
+#include "core/gom/CalcCache.h"
+#include "core/gom/GomAccess.h"
+#include "core/root/CGOM.h"
+#include "tests/core/appl/ApplTestSupport.h"
+
+using namespace appltest;
+
+namespace {
+
+class RecordingHost : public FormEngineHost {
+ public:
+  void RefreshBoundControllers(int component, int member) override {
+    refreshed.push_back({component, member});
+  }
+  bool ConfirmLeaveScreen() override { return leaveAnswer; }
+  void UpdateTaskStates(bool reevaluate) override { calls.push_back(reevaluate ? "reevaluate" : "update"); }
+  void RestartTasks(bool reload) override { calls.push_back(reload ? "restart-reload" : "restart"); }
+  void RefreshCurrentScreen() override { calls.push_back("refresh"); }
+  std::string CurrentTaskScreenName() override { return screen; }
+  bool OpenFileManagerScreen(std::string_view) override { return true; }
+  bool ChooseDirectory(std::string_view) override { return true; }
+  std::string CurrentScreenValue() override { return "waarde"; }
+  bool CommitAndCloseScreen() override { return true; }
+  bool OpenProgressScreen() override { return true; }
+  void NotifyCurrentScreen() override {}
+  void CloseCurrentScreen() override {}
+  bool OpenFileScreen() override { return true; }
+  void MarkToolbarButton(int command, int value) override {
+    calls.push_back("mark " + std::to_string(command) + " " + std::to_string(value));
+  }
+  bool PrintWithScript(std::string_view, int, std::string*, int) override { return true; }
+  std::optional<BoundValueText> BindPathValue(std::string_view) override { return std::nullopt; }
+  bool RunPinSend(const std::vector<std::string>&, std::string_view) override { return true; }
+  bool RunQmvSend(std::string_view, std::string_view, const std::vector<std::string>&) override {
+    return true;
+  }
+  void ReleasePendingControllers() override { calls.push_back("release"); }
+
+  std::vector<std::pair<int, int>> refreshed;
+  std::vector<std::string> calls;
+  bool leaveAnswer = true;
+  std::string screen;
+};
+
+class FacadeTest : public ApplFixture {
+ protected:
+  void SetUp() override {
+    ApplFixture::SetUp();
+    ASSERT_TRUE(StartAll(MakeProgramFolder()));
+    appl_ = GetApplication();
+    root_ = static_cast<TestRoot*>(appl_->GetDataRoot());
+    SetFormEngineHost(&host_);
+  }
+  void SetName(std::string_view person, std::string_view name) {
+    int component = -1;
+    int member = -1;
+    ASSERT_GE(ResolveGomPath(std::string("/") + std::string(person) + ".sNaam", &component, &member, -1, nullptr), 0);
+    GomValueAccess(component, member, GomValue::FromText(name), true, nullptr);
+  }
+
+  CAppl* appl_ = nullptr;
+  TestRoot* root_ = nullptr;
+  RecordingHost host_;
+};
+
+// The guard on a change of a sent request asks the product and honours its answer.
+TEST_F(FacadeTest, GuardAsksTheProductWhileSentAndInATransaction) {
+  GuardSentState(true, 1);
+  EXPECT_TRUE(GuardSentState(false, 0));  // value 0 answers the flag
+
+  EXPECT_TRUE(GuardSentState(false, 1));  // no transaction: no question
+  EXPECT_TRUE(hooks_.confirmFlags.empty());
+
+  appl_->BeginTransaction();
+  hooks_.confirmAnswer = false;
+  EXPECT_FALSE(GuardSentState(false, 1));
+  EXPECT_TRUE(IsSentFlagSet());
+  hooks_.confirmAnswer = true;
+  EXPECT_TRUE(GuardSentState(false, 1));
+  EXPECT_FALSE(IsSentFlagSet());
+  EXPECT_EQ(hooks_.confirmFlags, (std::vector<int>{0, 0}));
+
+  EXPECT_TRUE(GuardSentState(false, 1));  // flag clear: nothing asked
+  EXPECT_EQ(hooks_.confirmFlags.size(), 2u);
+  appl_->RollbackTransaction();
+}
+
+TEST_F(FacadeTest, GuardRefusesWhenNoProductHooksAnswer) {
+  SetProductHooks(nullptr);
+  GuardSentState(true, 1);
+  appl_->BeginTransaction();
+  EXPECT_FALSE(GuardSentState(false, 1));
+  appl_->RollbackTransaction();
+}
+
+TEST_F(FacadeTest, PersonSelection) {
+  EXPECT_TRUE(IsTaxpayerSelected());
+  EXPECT_EQ(appl_->CurrentPerson(), 0);
+  SelectPartner();
+  EXPECT_TRUE(IsPartnerSelected());
+  EXPECT_EQ(GomCurrentPerson(), 1);
+  SelectTaxpayer();
+  EXPECT_TRUE(IsTaxpayerSelected());
+  SelectPersonByKey("123456782");
+  EXPECT_EQ(root_->selectedKey, "123456782");
+}
+
+TEST_F(FacadeTest, BothNamesCutTheTaxpayerAtFifteen) {
+  SetName("partner", "Pietersen");
+  SetName("aangever", "Abcdefghijklmnop");  // 16
+  EXPECT_EQ(GetBothPersonNames(), "Abcdefghijklmno... en Pietersen");
+  SetName("aangever", "Abcdefghijklmno");  // 15
+  EXPECT_EQ(GetBothPersonNames(), "Abcdefghijklmno en Pietersen");
+  std::string name;
+  SelectPartner();
+  GetSelectedPersonName(&name);
+  EXPECT_EQ(name, "Pietersen");
+  GetSelectedPersonName(nullptr);
+}
+
+TEST_F(FacadeTest, OpeningTheFileAlreadyOpenChangesNothing) {
+  root_->SetDataFilePath("/data/a.xrd");
+  int result = -1;
+  EXPECT_TRUE(OpenSelectedFile("/data/a.xrd", &result));
+  EXPECT_EQ(result, 0);
+  EXPECT_TRUE(host_.calls.empty());
+}
+
+TEST_F(FacadeTest, NewReturnClearsTheSentFlag) {
+  GuardSentState(true, 1);
+  int result = -1;
+  EXPECT_TRUE(OpenSelectedFile("", &result));
+  EXPECT_EQ(result, 2);
+  EXPECT_FALSE(IsSentFlagSet());
+  EXPECT_EQ(host_.calls, (std::vector<std::string>{"refresh"}));
+}
+
+TEST_F(FacadeTest, RefusedLeaveKeepsTheFile) {
+  appl_->BeginTransaction();
+  host_.leaveAnswer = false;
+  int result = -1;
+  EXPECT_FALSE(OpenSelectedFile("", &result));
+  EXPECT_EQ(result, 0);
+  appl_->RollbackTransaction();
+}
+
+TEST_F(FacadeTest, NoSendEditionNeitherSavesNorSends) {
+  appl_->SetEditionCode("RZEM");
+  EXPECT_FALSE(appl_->SendReturn());
+  EXPECT_EQ(static_cast<TestAppl*>(appl_)->sendCalls, 0);
+  ASSERT_EQ(sink_.queued.size(), 1u);
+  EXPECT_EQ(sink_.queued[0].text, "Met deze versie van het programma kan niet worden verzonden.");
+  EXPECT_EQ(sink_.queued[0].kind, 3);
+}
+
+TEST_F(FacadeTest, ValueBeforeChangeComesFromTheInnermostFrame) {
+  int component = -1;
+  int member = -1;
+  ASSERT_GE(ResolveGomPath("/aangever.sNaam", &component, &member, -1, nullptr), 0);
+  EXPECT_TRUE(GetValueBeforeChange(component, member).IsUnset());
+  GomValueAccess(component, member, GomValue::FromText("Oud"), true, nullptr);
+  appl_->BeginTransaction();
+  EXPECT_TRUE(appl_->IsTransactionActive());
+  GomValueAccess(component, member, GomValue::FromText("Nieuw"), true, nullptr);
+  EXPECT_EQ(GetValueBeforeChange(component, member).TextValue(), "Oud");
+  EXPECT_TRUE(appl_->HasChanged(component, member, false));
+  appl_->RollbackTransaction();
+  GomValue value;
+  EXPECT_TRUE(GetMemberValue(value, component, member, true));
+  EXPECT_EQ(value.TextValue(), "Oud");
+  EXPECT_EQ(GetMemberPath(component, member), "aangever.sNaam");
+}
+
+TEST_F(FacadeTest, ChangesReachTheBoundControllers) {
+  appl_->NotifyValueChanged(12, 3);
+  GomNotifyValueChanged(4, 5);
+  EXPECT_EQ(host_.refreshed, (std::vector<std::pair<int, int>>{{12, 3}, {4, 5}}));
+}
+
+TEST_F(FacadeTest, ScreenForwarding) {
+  appl_->RefreshScreenBindings();
+  appl_->ReevaluateScreen();
+  appl_->RefreshAfterLoad();
+  appl_->MarkToolbarButton(1, 7);
+  appl_->MarkToolbarButton(2, 0);
+  appl_->MarkToolbarButton(3, 1);
+  EXPECT_EQ(host_.calls, (std::vector<std::string>{"update", "reevaluate", "restart", "mark 8 7",
+                                                   "mark 512 0"}));
+  EXPECT_EQ(appl_->GetCurrentScreenValue(), "waarde");
+}
+
+TEST_F(FacadeTest, ReleaseDataModelDeletesTheRoot) {
+  EXPECT_TRUE(ReleaseDataModel());
+  EXPECT_EQ(appl_->GetDataRoot(), nullptr);
+  EXPECT_EQ(CalcCache::Instance().Capacity(), 0u);
+  EXPECT_TRUE(appl_->SaveReturn());  // nothing to save
+}
+
+TEST_F(FacadeTest, SendWithoutFormEngineReportsIt) {
+  SetFormEngineHost(nullptr);
+  EXPECT_FALSE(appl_->SendMessageAndBackup({"123456782"}, "IBPVZorgXR2013"));
+  EXPECT_FALSE(appl_->SendViaBrowser("/aangever.verzend.sUrl", "/aangifte.verzend.sDigest", {}));
+}
+
+TEST_F(FacadeTest, DestroyReleasesThePendingControllers) {
+  DestroyApplication();
+  EXPECT_EQ(host_.calls, (std::vector<std::string>{"release"}));
+}
+
+}  // namespace
