@@ -1,0 +1,22 @@
+#include "core/iface/PlatformFactory.h"
+
+#include <algorithm>
+
+namespace {
+
+AbstractPlatformFactory* theFactory = nullptr;
+
+}  // namespace
+
+AbstractPlatformFactory* GetPlatformFactory() noexcept { return theFactory; }
+
+void SetPlatformFactory(AbstractPlatformFactory* factory) noexcept { theFactory = factory; }
+
+bool CopyTextForPlatform(int mode, int flag, std::string_view source, std::string& target,
+                         int size) {
+  std::size_t length = source.size();
+  if (size >= 0) length = std::min(length, static_cast<std::size_t>(size > 0 ? size - 1 : 0));
+  target.assign(source.substr(0, length));
+  if (mode == 1 && flag == 0) std::replace(target.begin(), target.end(), '\t', ' ');
+  return false;
+}

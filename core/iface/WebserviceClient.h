@@ -1,0 +1,23 @@
+#pragma once
+// A web-service call of a send path, created by the platform factory and owned by the send
+// controller that asked for it. Send runs the transport on the sending thread and waits for it.
+#include <string>
+#include <string_view>
+
+class WebserviceClient {
+ public:
+  virtual ~WebserviceClient() = default;
+
+  // Sends the message: the pre-fill client sends both texts, the PIN client the first (the
+  // second is then empty). On failure the client tells the user itself and answers false.
+  virtual bool Send(std::string_view first, std::string_view second) = 0;
+
+  // Pre-fill path: the reply text (the digest written to the send component).
+  virtual std::string ResultText1() const = 0;
+  // Pre-fill path: the identifier of the placed message.
+  virtual std::string ResultText2() const = 0;
+  // Pre-fill path: the base address of the signing page.
+  virtual std::string ResultText3() const = 0;
+  // The date and time at which the reply was received.
+  virtual std::string ResultText4() const = 0;
+};
