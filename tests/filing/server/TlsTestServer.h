@@ -1,0 +1,122 @@
+#pragma once
+// A SOAP-over-HTTPS server for the filing tests, on 127.0.0.1 at a port the system chooses.
+//
+// It serves one connection at a time on its own thread and records every request it receives.
+// What it does with a connection is the next queued ServerAction (or the default action when the
+// queue is empty): answer with a status and a body, stall, or close straight after accepting.
+// It is bounded everywhere: it accepts at most Limits::maxConnections connections, every read
+// and write gives up after Limits::ioTimeout, a stall after Limits::stallLimit, and the server
+// stops by itself after Limits::lifetime (the destructor stops it earlier).
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include <openssl/types.h>
+
+#include "tests/filing/server/TestPki.h"
+
+namespace filing_test {
+
+// One HTTP request as received.
+struct HttpRequest {
+  std::string method;
+  std::string target;
+  std::string version;
+  std::vector<std::pair<std::string, std::string>> headers;
+  std::string body;  // de-chunked when it came chunked
+
+  // The value of the first header of that name (case-insensitive), or "" when there is none.
+  std::string Header(std::string_view name) const;
+  bool HasHeader(std::string_view name) const;
+};
+
+struct ServerAction {
+  enum class Kind {
+    kReply,                 // read the request, answer with status and body
+    kStallAfterRequest,     // read the request, never answer
+    kStallBeforeHandshake,  // accept, never start TLS
+    kCloseAfterAccept,      // accept and close at once
+  };
+  Kind kind = Kind::kReply;
+  int status = 200;
+  std::string contentType = "text/xml; charset=utf-8";
+  std::string body;
+
+  static ServerAction Reply(std::string body, int status = 200);
+  static ServerAction HttpError(int status, std::string body = "<html><body>error</body></html>",
+                                std::string contentType = "text/html");
+  static ServerAction StallAfterRequest() { return {Kind::kStallAfterRequest, 0, {}, {}}; }
+  static ServerAction StallBeforeHandshake() { return {Kind::kStallBeforeHandshake, 0, {}, {}}; }
+  static ServerAction CloseAfterAccept() { return {Kind::kCloseAfterAccept, 0, {}, {}}; }
+};
+
+class TlsTestServer {
+ public:
+  struct Limits {
+    int maxConnections = 16;
+    std::chrono::milliseconds ioTimeout{5000};
+    std::chrono::milliseconds stallLimit{10000};
+    std::chrono::milliseconds lifetime{30000};
+  };
+
+  // Starts listening and serving; check Started() (StartError() says why not).
+  explicit TlsTestServer(const ServerCertificate& identity);
+  TlsTestServer(const ServerCertificate& identity, Limits limits);
+  ~TlsTestServer();
+  TlsTestServer(const TlsTestServer&) = delete;
+  TlsTestServer& operator=(const TlsTestServer&) = delete;
+
+  bool Started() const { return started_; }
+  const std::string& StartError() const { return startError_; }
+  std::uint16_t Port() const { return port_; }
+  // "https://<host>:<port><path>".
+  std::string Url(std::string_view host = "127.0.0.1", std::string_view path = "/") const;
+
+  // Queues the action for the next connection that has none yet.
+  void Then(ServerAction action);
+  // The action for connections when the queue is empty (at first: an empty 200 reply).
+  void SetDefault(ServerAction action);
+
+  // Every request received so far, in order.
+  std::vector<HttpRequest> Requests() const;
+  // Connections accepted so far, and how many of them completed the TLS handshake.
+  int Connections() const { return connections_; }
+  int Handshakes() const { return handshakes_; }
+
+  // Stops serving and waits for the server thread; also done by the destructor.
+  void Stop();
+
+ private:
+  void Serve();
+  void HandleConnection(int socket);
+  ServerAction NextAction();
+  bool Stopping() const;
+  // Waits until the peer closes, the stall limit passes or the server stops.
+  void Stall(int socket) const;
+
+  Limits limits_;
+  SSL_CTX* tls_ = nullptr;
+  int listener_ = -1;
+  std::uint16_t port_ = 0;
+  bool started_ = false;
+  std::string startError_;
+  std::chrono::steady_clock::time_point deadline_;
+
+  std::atomic<bool> stop_{false};
+  std::atomic<int> connections_{0};
+  std::atomic<int> handshakes_{0};
+  mutable std::mutex mutex_;
+  std::deque<ServerAction> actions_;
+  ServerAction defaultAction_;
+  std::vector<HttpRequest> requests_;
+  std::thread thread_;
+};
+
+}  // namespace filing_test
