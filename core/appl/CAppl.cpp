@@ -168,6 +168,18 @@ void CAppl::QueueFolderMessage(std::string_view text, const std::string& title) 
   CurrentMessageSink().Queue(message);
 }
 
+bool CAppl::PrepareUserFolder(const std::string& folder, std::string_view tooLongText) const {
+  if (folder.size() > kMaxFolderLength) {
+    QueueFolderMessage(std::string(tooLongText) + folder, std::string(kPathTooLongTitle));
+    return false;
+  }
+  if (folder.empty() || !CreateUserFolder(folder)) {
+    QueueFolderMessage(kFolderNotCreatedText, folder);
+    return false;
+  }
+  return true;
+}
+
 std::string CAppl::MakeDefaultDataFolder() const {
   const auto documents = UserDocumentsFolder();
   if (!documents) return {};
@@ -196,18 +208,7 @@ bool CAppl::DetermineDataFolder(std::optional<std::string_view> chosen) {
     folder = WithTrailing(chosen ? *chosen : std::string_view(chosenDataFolder_), kSeparator);
   } else {
     folder = MakeDefaultDataFolder();
-    if (folder.empty()) {
-      QueueFolderMessage(kFolderNotCreatedText, folder);
-      return false;
-    }
-    if (folder.size() > kMaxFolderLength) {
-      QueueFolderMessage(std::string(kDataFolderTooLongText) + folder, std::string(kPathTooLongTitle));
-      return false;
-    }
-    if (!CreateUserFolder(folder)) {
-      QueueFolderMessage(kFolderNotCreatedText, folder);
-      return false;
-    }
+    if (!PrepareUserFolder(folder, kDataFolderTooLongText)) return false;
   }
   dataFolder_ = folder;
   return !dataFolder_.empty();
@@ -227,19 +228,9 @@ void CAppl::SetChosenDataFolderValue(bool chosen, std::string_view folder) {
 bool CAppl::DetermineAppDataFolder() const {
   appDataFolderTried_ = true;
   const auto config = UserConfigFolder();
-  if (!config) {
-    QueueFolderMessage(kFolderNotCreatedText, "");
-    return false;
-  }
-  std::string folder = WithTrailing(*config, kSeparator) + "Cijnshuis" + kSeparator;
-  if (folder.size() > kMaxFolderLength) {
-    QueueFolderMessage(std::string(kAppDataFolderTooLongText) + folder, std::string(kPathTooLongTitle));
-    return false;
-  }
-  if (!CreateUserFolder(folder)) {
-    QueueFolderMessage(kFolderNotCreatedText, folder);
-    return false;
-  }
+  const std::string folder =
+      config ? WithTrailing(*config, kSeparator) + "Cijnshuis" + kSeparator : std::string();
+  if (!PrepareUserFolder(folder, kAppDataFolderTooLongText)) return false;
   appDataFolder_ = folder;
   return true;
 }

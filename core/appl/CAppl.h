@@ -355,6 +355,9 @@ class CAppl : public DataFileContext, public GomHost {
   // Creates a missing folder with its parents, readable by the user alone.
   static bool CreateUserFolder(const std::string& folder);
   void QueueFolderMessage(std::string_view text, const std::string& title) const;
+  // Refuses a folder longer than the limit (with tooLongText and the folder) and creates it when
+  // missing; false with the explaining message queued.
+  bool PrepareUserFolder(const std::string& folder, std::string_view tooLongText) const;
 
   std::string buildStamp_{kBuildStamp};
   std::string programFolder_;
