@@ -82,13 +82,6 @@ bool EDagMnd::Less(const GomValue& a, const GomValue& b) const {
   if (a.Month() != b.Month()) return a.Month() < b.Month();
   return a.Day() < b.Day();
 }
-bool EDagMnd::Greater(const GomValue& a, const GomValue& b) const { return Less(b, a); }
-bool EDagMnd::LessOrEqual(const GomValue& a, const GomValue& b) const {
-  return ValueEquals(a, b) || ValueLess(a, b);
-}
-bool EDagMnd::GreaterOrEqual(const GomValue& a, const GomValue& b) const {
-  return ValueEquals(a, b) || ValueGreater(a, b);
-}
 
 GomValue EDagMnd::Subtract(const GomValue& a, const GomValue& b) const {
   MessageNumber message = 0;

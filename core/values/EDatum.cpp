@@ -124,10 +124,3 @@ bool EDatum::Less(const GomValue& a, const GomValue& b) const {
   if (a.Month() != b.Month()) return a.Month() < b.Month();
   return a.Day() < b.Day();
 }
-bool EDatum::Greater(const GomValue& a, const GomValue& b) const { return Less(b, a); }
-bool EDatum::LessOrEqual(const GomValue& a, const GomValue& b) const {
-  return ValueEquals(a, b) || ValueLess(a, b);
-}
-bool EDatum::GreaterOrEqual(const GomValue& a, const GomValue& b) const {
-  return ValueEquals(a, b) || ValueGreater(a, b);
-}

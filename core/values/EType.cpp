@@ -23,6 +23,14 @@ GomValue EType::Subtract(const GomValue&, const GomValue&) const { return {}; }
 GomValue EType::Multiply(const GomValue&, const GomValue&) const { return {}; }
 GomValue EType::Divide(const GomValue&, const GomValue&) const { return {}; }
 
+bool ECalendarType::Greater(const GomValue& a, const GomValue& b) const { return Less(b, a); }
+bool ECalendarType::LessOrEqual(const GomValue& a, const GomValue& b) const {
+  return ValueEquals(a, b) || ValueLess(a, b);
+}
+bool ECalendarType::GreaterOrEqual(const GomValue& a, const GomValue& b) const {
+  return ValueEquals(a, b) || ValueGreater(a, b);
+}
+
 const EType* ValueTypeOf(ValueKind kind) {
   static const EWaarde number;
   static const EDatum date;

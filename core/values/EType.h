@@ -87,24 +87,17 @@ class EWaarde : public EType {
   static constexpr double kMinimum = -999999999999.0;
 };
 
-// Date: day, month, year, checked against the tax year.
-class EDatum : public EType {
+// Date and DayMonth: ordered by their Less; the inclusive orderings are ValueEquals or the
+// strict one.
+class ECalendarType : public EType {
  public:
-  bool Validate(const GomValue& value, MessageNumber& message) const override;
-  bool IsEmpty(const GomValue& value) const override;
-  void Clear(GomValue& value) const override;
-  void Parse(GomValue& value, std::string_view text) const override;
-  void AssignFrom(GomValue& target, const GomValue& source) const override;
-  std::string Format(const GomValue& value, std::string_view pattern) const override;
-  bool Equal(const GomValue& a, const GomValue& b) const override;
   bool LessOrEqual(const GomValue& a, const GomValue& b) const override;
   bool GreaterOrEqual(const GomValue& a, const GomValue& b) const override;
-  bool Less(const GomValue& a, const GomValue& b) const override;
   bool Greater(const GomValue& a, const GomValue& b) const override;
 };
 
-// DayMonth: a day and month within the tax year.
-class EDagMnd : public EType {
+// Date: day, month, year, checked against the tax year.
+class EDatum : public ECalendarType {
  public:
   bool Validate(const GomValue& value, MessageNumber& message) const override;
   bool IsEmpty(const GomValue& value) const override;
@@ -113,10 +106,20 @@ class EDagMnd : public EType {
   void AssignFrom(GomValue& target, const GomValue& source) const override;
   std::string Format(const GomValue& value, std::string_view pattern) const override;
   bool Equal(const GomValue& a, const GomValue& b) const override;
-  bool LessOrEqual(const GomValue& a, const GomValue& b) const override;
-  bool GreaterOrEqual(const GomValue& a, const GomValue& b) const override;
   bool Less(const GomValue& a, const GomValue& b) const override;
-  bool Greater(const GomValue& a, const GomValue& b) const override;
+};
+
+// DayMonth: a day and month within the tax year.
+class EDagMnd : public ECalendarType {
+ public:
+  bool Validate(const GomValue& value, MessageNumber& message) const override;
+  bool IsEmpty(const GomValue& value) const override;
+  void Clear(GomValue& value) const override;
+  void Parse(GomValue& value, std::string_view text) const override;
+  void AssignFrom(GomValue& target, const GomValue& source) const override;
+  std::string Format(const GomValue& value, std::string_view pattern) const override;
+  bool Equal(const GomValue& a, const GomValue& b) const override;
+  bool Less(const GomValue& a, const GomValue& b) const override;
   // The number of days from b to a, both counted; empty unless both are valid and a is not
   // before b.
   GomValue Subtract(const GomValue& a, const GomValue& b) const override;

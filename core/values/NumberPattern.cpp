@@ -3,6 +3,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -147,9 +148,56 @@ char DigitAt(const Decimal& d, int index) {
              : '0';
 }
 
+// The common case of amounts: a magnitude below 10^19 once scaled, with a binary fraction. Then
+// magnitude x 10^decimals = m x 10^decimals / 2^k is rounded exactly in 128-bit integers.
+bool FastFixedDigits(double magnitude, int decimals, std::string& text) {
+  static constexpr std::uint64_t kPowers[] = {1ull,
+                                              10ull,
+                                              100ull,
+                                              1000ull,
+                                              10000ull,
+                                              100000ull,
+                                              1000000ull,
+                                              10000000ull,
+                                              100000000ull,
+                                              1000000000ull,
+                                              10000000000ull,
+                                              100000000000ull,
+                                              1000000000000ull,
+                                              10000000000000ull,
+                                              100000000000000ull,
+                                              1000000000000000ull,
+                                              10000000000000000ull,
+                                              100000000000000000ull,
+                                              1000000000000000000ull};
+  constexpr int kMaxDecimals = static_cast<int>(std::size(kPowers)) - 1;
+  if (decimals > kMaxDecimals || !(magnitude * static_cast<double>(kPowers[decimals]) < 1e19)) {
+    return false;
+  }
+  const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+  const int biased = static_cast<int>((bits >> 52) & 0x7FF);
+  if (biased == 0) return false;  // zero and subnormals
+  const std::uint64_t mantissa = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+  const int shift = 1075 - biased;  // magnitude = mantissa / 2^shift
+  if (shift <= 0 || shift > 120) return false;
+  using U128 = unsigned __int128;
+  const U128 scaled = U128{mantissa} * kPowers[decimals];  // below 2^53 x 10^18 < 2^113
+  U128 units = scaled >> shift;
+  const U128 rest = scaled - (units << shift);
+  if (rest >= (U128{1} << (shift - 1))) ++units;  // half or more: away from zero
+  std::string digits = std::to_string(static_cast<std::uint64_t>(units));
+  if (digits.size() <= static_cast<std::size_t>(decimals)) {
+    digits.insert(0, static_cast<std::size_t>(decimals) + 1 - digits.size(), '0');
+  }
+  text = digits.substr(0, digits.size() - static_cast<std::size_t>(decimals));
+  if (decimals > 0) text += '.' + digits.substr(digits.size() - static_cast<std::size_t>(decimals));
+  return true;
+}
+
 // Digits of a non-negative magnitude in fixed notation; `alternate` keeps the point without
 // decimals.
 std::string FixedDigits(double magnitude, int decimals, bool alternate) {
+  if (std::string text; !alternate && FastFixedDigits(magnitude, decimals, text)) return text;
   Decimal d = ExactDecimal(magnitude);
   RoundDigits(d, d.point + decimals);
   std::string text;

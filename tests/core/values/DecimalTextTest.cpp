@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include "core/values/NumberPattern.h"
@@ -150,6 +152,71 @@ TEST(Tolerance, TwoToTheMinus52) {
   EXPECT_TRUE(EqualWithinTolerance(0.1 + 0.2, 0.3));
   EXPECT_FALSE(EqualWithinTolerance(1.0, 1.0 + 1e-15));
   EXPECT_TRUE(IsZeroWithinTolerance(-1e-16));
+}
+
+}  // namespace
+
+namespace {
+
+// The C library's conversion (exact in glibc) is the reference. On an exact tie glibc rounds to
+// even; the program rounds away from zero, so the reference is then the exact text cut after the
+// last decimal with that decimal raised by one.
+std::string Reference(double x, int decimals) {
+  char text[1200];
+  std::snprintf(text, sizeof text, "%.*f", decimals, x);
+  std::string exact(1200, '\0');
+  exact.resize(static_cast<std::size_t>(
+      std::snprintf(exact.data(), exact.size(), "%.*f", decimals + 1100, x)));
+  const std::size_t cut = exact.find('.') + (decimals > 0 ? 1 : 0) + static_cast<std::size_t>(decimals);
+  const std::size_t next = exact.find('.') + 1 + static_cast<std::size_t>(decimals);
+  const bool tie = exact[next] == '5' && exact.find_first_not_of('0', next + 1) == std::string::npos;
+  if (!tie) return text;
+  std::string away = exact.substr(0, cut);
+  std::size_t i = away.size();
+  while (i-- > 0) {
+    if (away[i] == '.') continue;
+    if (away[i] == '-') break;
+    if (away[i] != '9') {
+      ++away[i];
+      return away;
+    }
+    away[i] = '0';
+  }
+  away.insert(away[0] == '-' ? 1 : 0, "1");
+  return away;
+}
+
+// Whether x lies exactly halfway when written with `decimals` digits after the first one.
+bool IsScientificTie(double x, int decimals) {
+  std::string exact(1200, '\0');
+  exact.resize(static_cast<std::size_t>(std::snprintf(exact.data(), exact.size(), "%.1100e", x)));
+  const std::size_t next = exact.find('.') + 1 + static_cast<std::size_t>(decimals);
+  const std::size_t end = exact.find('e');
+  return exact[next] == '5' && exact.find_first_not_of('0', next + 1) >= end;
+}
+
+TEST(NumberPattern, MatchesTheCLibraryAndBreaksTiesAwayFromZero) {
+  std::uint64_t state = 12345;
+  const auto next = [&state] {
+    state = state * 6364136223846793005ull + 1442695040888963407ull;
+    return state >> 11;
+  };
+  char reference[400];
+  for (int i = 0; i < 4000; ++i) {
+    const double unit = static_cast<double>(next()) / static_cast<double>(1ull << 53);
+    const int scale = static_cast<int>(next() % 40) - 12;
+    const double x = (next() % 2 ? -1 : 1) * unit * std::pow(10.0, scale);
+    const int decimals = static_cast<int>(next() % 22);
+    ASSERT_EQ(FormatFixed(x, decimals), Reference(x, decimals)) << x << " with " << decimals;
+    if (!IsScientificTie(x, decimals)) {
+      std::snprintf(reference, sizeof reference, "%.*e", decimals, x);
+      ASSERT_EQ(FormatNumberPattern("%." + std::to_string(decimals) + "e", x), reference) << x;
+    }
+    if (!IsScientificTie(x, decimals == 0 ? 0 : decimals - 1)) {
+      std::snprintf(reference, sizeof reference, "%.*g", decimals, x);
+      ASSERT_EQ(FormatNumberPattern("%." + std::to_string(decimals) + "g", x), reference) << x;
+    }
+  }
 }
 
 }  // namespace
