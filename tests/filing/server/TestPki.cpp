@@ -7,10 +7,6 @@
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <stdexcept>
 
 namespace filing_test {
@@ -93,18 +89,13 @@ std::string ToPem(X509* certificate) {
 }
 
 void WriteFile(const std::string& path, const std::string& text) {
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file << text;
-  Check(static_cast<bool>(file), "writing a file");
+  TempFolder::Write(path, text);
+  Check(TempFolder::Read(path) == text, "writing a file");
 }
 
 }  // namespace
 
-TestPki::TestPki() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "tarvalon-pki-XXXXXX").string();
-  Check(mkdtemp(pattern.data()) != nullptr, "temporary folder");
-  folder_ = pattern;
-}
+TestPki::TestPki() = default;
 
 TestPki::~TestPki() {
   for (auto& [id, authority] : authorities_) {
@@ -112,8 +103,6 @@ TestPki::~TestPki() {
     EVP_PKEY_free(authority->key);
   }
   EVP_PKEY_free(serverKey_);
-  std::error_code ignored;
-  std::filesystem::remove_all(folder_, ignored);
 }
 
 const Authority& TestPki::MakeAuthority(const std::string& id, const DistinguishedName& subject,
@@ -128,7 +117,7 @@ const Authority& TestPki::MakeAuthority(const std::string& id, const Distinguish
                       issuer != nullptr ? issuer->key : authority->key, true, {});
   X509_NAME_free(name);
   const std::string pem = ToPem(authority->certificate);
-  authority->certificateFile = folder_ + "/" + id + ".ca.pem";
+  authority->certificateFile = folder_.File(id + ".ca.pem");
   WriteFile(authority->certificateFile, pem);
   if (issuer != nullptr) {
     authority->chainPem.push_back(pem);
@@ -144,7 +133,7 @@ EVP_PKEY* TestPki::ServerKey() {
   if (serverKey_ == nullptr) {
     serverKey_ = EVP_RSA_gen(2048);
     Check(serverKey_ != nullptr, "server key");
-    serverKeyFile_ = folder_ + "/server.key.pem";
+    serverKeyFile_ = folder_.File("server.key.pem");
     BIO* bio = BIO_new(BIO_s_mem());
     PEM_write_bio_PrivateKey(bio, serverKey_, nullptr, nullptr, 0, nullptr, nullptr);
     char* data = nullptr;
@@ -169,7 +158,7 @@ ServerCertificate TestPki::MakeServer(const std::string& id, const Authority& is
   std::string chain = ToPem(certificate);
   X509_free(certificate);
   for (const auto& pem : issuer.chainPem) chain += pem;
-  ServerCertificate files{folder_ + "/" + id + ".chain.pem", serverKeyFile_};
+  ServerCertificate files{folder_.File(id + ".chain.pem"), serverKeyFile_};
   WriteFile(files.chainFile, chain);
   return files;
 }
@@ -178,7 +167,7 @@ std::string TestPki::WriteCaFile(const std::string& name,
                                  const std::vector<const Authority*>& trusted) {
   std::string text;
   for (const Authority* authority : trusted) text += ToPem(authority->certificate);
-  const std::string path = folder_ + "/" + name;
+  const std::string path = folder_.File(name);
   WriteFile(path, text);
   return path;
 }

@@ -14,6 +14,8 @@
 
 #include <openssl/types.h>
 
+#include "tests/filing/server/TempFolder.h"
+
 namespace filing_test {
 
 // A distinguished name in order, as (short key, value) pairs: {{"C", "NL"}, {"O", "..."}}.
@@ -36,13 +38,13 @@ struct ServerCertificate {
 
 class TestPki {
  public:
-  // A fresh temporary folder; the destructor removes it with everything in it.
+  // Works in a fresh temporary folder, removed with everything in it by the destructor.
   TestPki();
   ~TestPki();
   TestPki(const TestPki&) = delete;
   TestPki& operator=(const TestPki&) = delete;
 
-  const std::string& Folder() const { return folder_; }
+  const std::string& Folder() const { return folder_.Path(); }
 
   // A certification authority; self-signed when issuer is null. The id names its files.
   const Authority& MakeAuthority(const std::string& id, const DistinguishedName& subject,
@@ -57,7 +59,7 @@ class TestPki {
  private:
   EVP_PKEY* ServerKey();
 
-  std::string folder_;
+  TempFolder folder_;
   std::map<std::string, std::unique_ptr<Authority>> authorities_;
   EVP_PKEY* serverKey_ = nullptr;
   std::string serverKeyFile_;
