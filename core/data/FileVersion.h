@@ -96,34 +96,19 @@ class CFileVersion {
   mutable std::optional<std::string> headerText_;
 };
 
-class CBinFileVersion : public CFileVersion {
+// A file of one folder class; the class decides the folder of the full path.
+template <FileFolder kFolder>
+class FolderFileVersion : public CFileVersion {
  public:
-  CBinFileVersion(const DataFileContext& c, std::string_view prefix, std::string_view namePart,
-                  std::string_view extension, std::string_view description)
-      : CFileVersion(c, FileFolder::kProgram, prefix, namePart, extension, description) {}
+  FolderFileVersion(const DataFileContext& c, std::string_view prefix, std::string_view namePart,
+                    std::string_view extension, std::string_view description)
+      : CFileVersion(c, kFolder, prefix, namePart, extension, description) {}
 };
 
-class CResFileVersion : public CFileVersion {
- public:
-  CResFileVersion(const DataFileContext& c, std::string_view prefix, std::string_view namePart,
-                  std::string_view extension, std::string_view description)
-      : CFileVersion(c, FileFolder::kResource, prefix, namePart, extension, description) {}
-};
-
-class CDatFileVersion : public CFileVersion {
- public:
-  CDatFileVersion(const DataFileContext& c, std::string_view prefix, std::string_view namePart,
-                  std::string_view extension, std::string_view description)
-      : CFileVersion(c, FileFolder::kData, prefix, namePart, extension, description) {}
-};
-
-class CApplicationDataFileVersion : public CFileVersion {
- public:
-  CApplicationDataFileVersion(const DataFileContext& c, std::string_view prefix,
-                              std::string_view namePart, std::string_view extension,
-                              std::string_view description)
-      : CFileVersion(c, FileFolder::kAppData, prefix, namePart, extension, description) {}
-};
+using CBinFileVersion = FolderFileVersion<FileFolder::kProgram>;              // program folder
+using CResFileVersion = FolderFileVersion<FileFolder::kResource>;             // resource folder
+using CDatFileVersion = FolderFileVersion<FileFolder::kData>;                 // data folder
+using CApplicationDataFileVersion = FolderFileVersion<FileFolder::kAppData>;  // application data
 
 // The program-settings file of another product or year ("ib2012.dat"), for finding earlier
 // files: named and headed with its own type code and year instead of the application's.

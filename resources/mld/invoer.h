@@ -2,6 +2,7 @@
 #ifndef INVOER_H
 #define INVOER_H
 
+#define MSG_ONGELDIG_BSN               1000 "Het ingevulde burgerservicenummer is ongeldig."
 #define MSG_ONGELDIGE_DATUM            1001 "De ingevulde datum is ongeldig."
 #define MSG_ONGELDIGE_DAGMAAND         1005 "De ingevulde dag en maand zijn ongeldig."
 #define MSG_ONGELDIGE_TIJD             1010 "De ingevulde tijd is ongeldig."
