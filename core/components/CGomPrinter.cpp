@@ -40,7 +40,7 @@ std::size_t NamePartStart(const std::string& path) {
 }  // namespace
 
 std::string CompletePrintFileName(const std::string& name, const std::string& dataFolder) {
-  if (name.size() >= kMaxPrintFilePath + 1) return {};
+  if (name.empty() || name.size() > kMaxPrintFilePath) return {};
   std::string completed = name;
   const std::size_t start = NamePartStart(completed);
   const std::size_t dot = completed.rfind('.');

@@ -34,7 +34,8 @@ class CGomPrinter : public Component {
   virtual GomValue VISPrintVoorEigenGebruik();
 
   // The file name completed to the file printed to: ".txt" added unless it is the extension,
-  // the data folder in front of a bare name. Empty when the name or the result is too long.
+  // the data folder in front of a bare name. Empty for an empty name and when the name or the
+  // result is too long.
   std::string PrintFileName();
 
  private:

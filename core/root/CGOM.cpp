@@ -447,10 +447,11 @@ const std::string& CGOM::DataFileName() {
 
 int CGOM::TestReadDataFile(const std::string& path) {
   if (!store_) return kFileCannotRead;
-  std::string kept = std::move(dataFile_);
-  dataFile_ = path;
+  // The path may be the current data file itself: copied before the swap.
+  std::string tested = path;
+  std::swap(dataFile_, tested);
   const int state = store_->Read(dataFile_, true);
-  dataFile_ = std::move(kept);
+  std::swap(dataFile_, tested);
   return state;
 }
 

@@ -119,7 +119,10 @@ bool TreeAppl::CreateRoot() {
 int FakeReturnStore::Read(const std::string& path, bool checkOnly) {
   calls.push_back("Read(" + path + (checkOnly ? ", check)" : ")"));
   const auto found = readStates.find(path);
-  const int state = found == readStates.end() ? 0 : found->second;
+  int state = found == readStates.end() ? 0 : found->second;
+  if (const auto full = fullReadStates.find(path); !checkOnly && full != fullReadStates.end()) {
+    state = full->second;
+  }
   if (state == 0 && !checkOnly && onRead) onRead();
   return state;
 }
@@ -152,7 +155,7 @@ bool FakeReturnStore::WriteRecord(int key, std::string_view value) {
 std::map<int, std::string> TreeMessages(std::string_view edition) {
   std::map<int, std::string> texts;
   for (int number : {1000, 1001, 1810, 15238, 15239, 16152, 16153, 16154, 1900, 1901, 1902, 1903,
-                     1904, 2000, 2002, 2004, 2005, 2016, 2040, 2100, 2102, 2106, 2107, 2110,
+                     1904, 2000, 2002, 2004, 2005, 2016, 2030, 2040, 2100, 2102, 2106, 2107, 2110,
                      2115, 2600, 2601, 2602, 2604, 5510}) {
     texts[number] = "M" + std::to_string(number);
   }

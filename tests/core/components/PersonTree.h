@@ -199,6 +199,7 @@ class FakeReturnStore : public SavedReturnStore {
 
   std::vector<std::string> calls;  // "Read(path, check)", "Write(path)", "Summary(path)"
   std::map<std::string, int> readStates;  // by path; absent: 0
+  std::map<std::string, int> fullReadStates;  // full reads only, by path; absent: readStates
   int writeState = 0;
   ReturnFileSummary summary;
   std::map<int, std::string> records;

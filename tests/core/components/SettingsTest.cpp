@@ -1,0 +1,190 @@
+// The settings screen (platform choices through the factory, folders through the application)
+// and the print dialog's choices.
+#include "core/components/CGomPrinter.h"
+#include "core/components/CSettings.h"
+#include "core/gom/TransLog.h"
+#include "tests/support/RecordingPlatformFactory.h"
+#include "tests/core/components/PersonTree.h"
+
+namespace {
+
+class SettingsTest : public PersonTreeTest {
+ protected:
+  CSettings& Settings() { return *Root().Settings(); }
+  bool Act(std::string_view action) { return Read("settings." + std::string(action) + "()").IsTrue(); }
+
+  RecordingPlatformFactory factory;
+  ScopedPlatformFactory scoped{factory};
+};
+
+TEST_F(SettingsTest, InitReadsThePlatformAndTheApplication) {
+  factory.SetSetting(PlatformSetting::kScaleToScreen, true);
+  factory.SetSetting(PlatformSetting::kHighContrast, false);
+  factory.SetSetting(PlatformSetting::kTooltips, true);
+  appl->SetCompanionFolder("C:\\pelmo");
+  EXPECT_TRUE(Act("ACTInit"));
+  EXPECT_TRUE(Read("settings.schermVullendVergroten.bSchalen").IsTrue());
+  EXPECT_FALSE(Read("settings.bKleuren").IsTrue());
+  EXPECT_TRUE(Read("settings.bTooltip").IsTrue());
+  EXPECT_EQ(Read("settings.instelbaarDataPad.sDataPath").Text(), dataFolder);
+  EXPECT_EQ(Read("settings.instelbaarDataPad.DataPathDisp()").Text(), dataFolder);
+  EXPECT_TRUE(Read("settings.pelmoPad.bGeselecteerd", true).IsTrue());
+  EXPECT_EQ(Read("settings.instelbaarPelmoPad.PelmoPathDisp()").Text(), "C:\\pelmo\\");
+  EXPECT_EQ(factory.Calls(), (std::vector<std::string>{"GetScaleToScreen() -> true",
+                                                       "GetHighContrast() -> false",
+                                                       "GetTooltipsEnabled() -> true"}));
+}
+
+TEST_F(SettingsTest, OkayHandsTheChoicesToThePlatformAndKeepsWhatItApplied) {
+  Write("settings.schermVullendVergroten.bSchalen", GomValue::FromBool(true));
+  Write("settings.bKleuren", GomValue::FromBool(true));
+  Write("settings.bTooltip", GomValue::FromBool(false));
+  factory.ForceSetterAnswer(PlatformSetting::kHighContrast, false);  // the platform refuses
+  const std::string folder = (temp / "elders").string();
+  std::filesystem::create_directories(folder);
+  Write("settings.instelbaarDataPad.sDataPath", Text(folder));
+  factory.ClearCalls();
+
+  EXPECT_TRUE(Act("ACTOkay"));
+  EXPECT_EQ(factory.Calls(), (std::vector<std::string>{"SetScaleToScreen(true) -> true",
+                                                       "SetHighContrast(true) -> false",
+                                                       "SetTooltipsEnabled(false) -> false"}));
+  EXPECT_TRUE(Read("settings.schermVullendVergroten.bSchalen").IsTrue());
+  EXPECT_FALSE(Read("settings.bKleuren").IsTrue());
+  EXPECT_TRUE(appl->HasChosenDataFolder());
+  EXPECT_EQ(appl->GetChosenDataFolderText(), folder);
+  EXPECT_EQ(appl->GetDataFolder(), folder + "/");
+  EXPECT_FALSE(appl->HasCompanionFolder());
+  EXPECT_EQ(store->records[kSessionDataFolder], folder);  // the program settings were written
+}
+
+TEST_F(SettingsTest, SettingsAreTransient) {
+  TransLogBegin();
+  Write("settings.bTooltip", GomValue::FromBool(true));
+  TransLogEnd(true);
+  EXPECT_FALSE(Read("settings.bTooltip").IsTrue());
+}
+
+struct FolderCase {
+  const char* name;
+  std::string answer;  // "<data>" the data folder, "<new>" an existing other folder
+  bool currentUpper;   // the screen shows the data folder in upper case
+  bool dialogOpens;
+  const char* message;  // shown at once, "" none
+  bool stored;
+};
+
+void PrintTo(const FolderCase& folder, std::ostream* out) { *out << folder.name; }
+
+class DataDirTest : public SettingsTest, public ::testing::WithParamInterface<FolderCase> {};
+
+TEST_P(DataDirTest, ChosenDataFolder) {
+  const FolderCase& c = GetParam();
+  const std::string other = (temp / "Nieuw").string();
+  std::filesystem::create_directories(other);
+  std::string current = dataFolder;
+  if (c.currentUpper) {
+    for (char& ch : current) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  }
+  Write("settings.instelbaarDataPad.sDataPath", Text(current));
+  engine.directoryDialogOpens = c.dialogOpens;
+  engine.chosenFolder = c.answer == "<data>" ? dataFolder : c.answer == "<new>" ? other : c.answer;
+  EXPECT_TRUE(Act("ACTDataDir"));
+  EXPECT_EQ(engine.calls.front(), "ChooseDirectory(" + current + ")");
+  EXPECT_EQ(engine.calls.back() == "CloseCurrentScreen", c.dialogOpens);
+  if (*c.message != '\0') {
+    ASSERT_EQ(sink.shown.size(), 1u);
+    EXPECT_EQ(sink.shown[0].text, c.message);
+    EXPECT_EQ(sink.shown[0].kind, 2);
+    EXPECT_EQ(sink.shown[0].buttonSet, 1);
+  } else {
+    EXPECT_TRUE(sink.shown.empty());
+  }
+  EXPECT_EQ(Read("settings.instelbaarDataPad.sDataPath").Text(),
+            c.stored ? engine.chosenFolder : current);
+}
+
+const FolderCase kFolders[] = {
+    {"OtherFolderIsStored", "<new>", false, true, "", true},
+    {"SameFolderOtherCase", "<data>", true, true, "M2600", false},
+    {"SameFolder", "<data>", false, true, "M2600", false},
+    {"MissingFolder", "/geen/map/hier", false, true, "M2604", false},
+    {"TooLong", "/" + std::string(240, 'x'), false, true, "M2601", false},
+    {"Cancelled", "", false, true, "", false},
+    {"DialogDidNotOpen", "<new>", false, false, "", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Folders, DataDirTest, ::testing::ValuesIn(kFolders),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SettingsTest, CompanionFolderIsStoredEvenWhenUnchanged) {
+  const std::string folder = (temp / "pelmo").string();
+  std::filesystem::create_directories(folder);
+  Write("settings.instelbaarPelmoPad.sPelmoPath", Text(folder));
+  engine.chosenFolder = folder;
+  EXPECT_TRUE(Act("ACTPelmoDir"));
+  EXPECT_TRUE(sink.shown.empty());
+  EXPECT_TRUE(TransLogIsEmpty());
+}
+
+TEST_F(SettingsTest, CompanionChoiceAppliesWithThePinPath) {
+  EXPECT_FALSE(Read("settings.VISPelmoDir()").IsTrue());
+  appl->usesPin = true;
+  EXPECT_TRUE(Read("settings.VISPelmoDir()").IsTrue());
+  EXPECT_FALSE(Read("settings.VISPelmoDirPopup()").IsTrue());
+
+  // Ticking the box fills the folder: the application's, else "A:\".
+  const auto [choice, selected] = MemberOf("settings.pelmoPad.bGeselecteerd");
+  Write("settings.pelmoPad.bGeselecteerd", GomValue::FromBool(true));
+  GomCallChangeHook(false, choice, selected);
+  EXPECT_EQ(Read("settings.instelbaarPelmoPad.sPelmoPath").Text(), "A:\\");
+  appl->SetCompanionFolder("D:\\pelmo");
+  GomCallChangeHook(false, choice, selected);
+  EXPECT_EQ(Read("settings.instelbaarPelmoPad.sPelmoPath").Text(), "D:\\pelmo\\");
+  EXPECT_TRUE(Read("settings.VISPelmoDirPopup()").IsTrue());
+}
+
+TEST_F(SettingsTest, DataFolderPopupOnlyBeforeTheCitizenNumber) {
+  EXPECT_TRUE(Read("settings.VISDataDirPopup()").IsTrue());
+  Write("aangever.soFi.sNr", Text("123456782"));
+  EXPECT_FALSE(Read("settings.VISDataDirPopup()").IsTrue());
+}
+
+// --- the printer -------------------------------------------------------------------------------
+
+TEST_F(SettingsTest, PrintFileNames) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"aangifte", dataFolder + "aangifte.txt"},
+      {"a.doc", dataFolder + "a.doc.txt"},
+      {"verzoek.TXT", dataFolder + "verzoek.TXT"},
+      {"/tmp/uit.txt", "/tmp/uit.txt"},
+      {"", ""},
+  };
+  for (const auto& [name, completed] : cases) {
+    EXPECT_EQ(CompletePrintFileName(name, dataFolder), completed) << name;
+  }
+  EXPECT_EQ(CompletePrintFileName(std::string(256, 'a'), "/"), "");  // 261 with ".txt"
+  EXPECT_EQ(CompletePrintFileName(std::string(255, 'a'), "").size(), 259u);
+}
+
+TEST_F(SettingsTest, PrintFileNameCheck) {
+  EXPECT_FALSE(Read("printerInst.ERRBestandsNaamFout()").IsTrue());  // not printing to a file
+  Write("printerInst.destination", GomValue::FromChar('B'));
+  EXPECT_TRUE(Read("printerInst.VISBestand()").IsTrue());
+  EXPECT_FALSE(Read("printerInst.VISPreview()").IsTrue());
+  const std::pair<const char*, bool> cases[] = {
+      {"", true},          {"aangifte", false},    {".txt", true},  {"/geen/map/a", true},
+      {"a?b", true},       {"a:b", true},          {"a\\b", true},  {"verzoek 2013", false},
+  };
+  for (const auto& [name, error] : cases) {
+    Write("printerInst.filename", Text(name));
+    EXPECT_EQ(Read("printerInst.ERRBestandsNaamFout()").IsTrue(), error) << name;
+  }
+  Write("printerInst.destination", GomValue::FromChar('P'));
+  EXPECT_TRUE(Read("printerInst.VISPreview()").IsTrue());
+  EXPECT_FALSE(Read("printerInst.VISPrintVoorEigenGebruik()").IsTrue());
+  Write("printerInst.aangifte", GomValue::FromChar('A'));
+  EXPECT_TRUE(Read("printerInst.VISPrintVoorEigenGebruik()").IsTrue());
+}
+
+}  // namespace
