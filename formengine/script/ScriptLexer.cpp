@@ -1,0 +1,209 @@
+#include "formengine/script/ScriptLexer.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "formengine/script/ScriptLexRule.h"
+#include "formengine/script/ScriptLexerTables.h"  // generated from ScriptTokens.rules
+
+namespace {
+
+// Decimal or hexadecimal digits as a number, held at the limit instead of overflowing.
+std::int64_t DigitsValue(std::string_view digits, int base, std::int64_t limit) {
+  std::int64_t value = 0;
+  for (char c : digits) {
+    int digit;
+    if (c >= '0' && c <= '9') {
+      digit = c - '0';
+    } else if (c >= 'a' && c <= 'f') {
+      digit = c - 'a' + 10;
+    } else if (c >= 'A' && c <= 'F') {
+      digit = c - 'A' + 10;
+    } else {
+      break;
+    }
+    value = value * base + digit;
+    if (value >= limit) return limit;
+  }
+  return value;
+}
+
+std::string_view Inner(std::string_view text) {
+  return text.size() >= 2 ? text.substr(1, text.size() - 2) : std::string_view{};
+}
+
+}  // namespace
+
+ScriptLexer::ScriptLexer() : yyflexer(ScriptLexerTables()) {}
+
+void ScriptLexer::Reset(std::string_view text) {
+  ResetScanner();
+  main_.assign(text.substr(0, text.find('\0')));
+  main_position_ = 0;
+  has_text_ = true;
+  included_.clear();
+  included_position_ = 0;
+  inclusion_ = 0;
+  saved_line_ = 0;
+  line_ = 0;
+  ClearNamedTexts();
+  value_ = std::monostate{};
+  token_count_ = 0;
+}
+
+ScriptLexer::ReadPosition ScriptLexer::GetReadPosition() const {
+  return inclusion_ != 0 ? ReadPosition{inclusion_, included_position_} : ReadPosition{0, main_position_};
+}
+
+bool ScriptLexer::SetReadPosition(const ReadPosition& position) {
+  if (position.inclusion != inclusion_) return false;
+  if (inclusion_ != 0) {
+    included_position_ = std::min(position.offset, included_.size());
+  } else {
+    main_position_ = std::min(position.offset, main_.size());
+  }
+  return true;
+}
+
+bool ScriptLexer::BeginInclusion(std::string text) {
+  if (inclusion_ != 0) return false;
+  included_ = std::move(text);
+  included_.resize(std::min(included_.size(), included_.find('\0')));
+  included_position_ = 0;
+  inclusion_ = ++inclusions_;
+  saved_line_ = line_;
+  line_ = 0;
+  return true;
+}
+
+void ScriptLexer::EndInclusion() {
+  if (inclusion_ == 0) return;
+  inclusion_ = 0;
+  included_.clear();
+  included_position_ = 0;
+  line_ = saved_line_;
+}
+
+int ScriptLexer::ProgressPercent() const {
+  if (!has_text_) return 0;
+  const double length = static_cast<double>(main_.size() + 1);  // with the terminator
+  return static_cast<int>(static_cast<double>(main_position_) * 100.0 / length - 0.5);
+}
+
+const std::string* ScriptLexer::NamedText(std::string_view name) const {
+  for (const auto& [key, text] : named_texts_) {
+    if (key == name) return &text;
+  }
+  return nullptr;
+}
+
+void ScriptLexer::ClearNamedTexts() {
+  named_texts_.clear();
+  pending_name_.reset();
+}
+
+int ScriptLexer::NextToken() {
+  const int token = yyflexer::NextToken();
+  if (token != 0) ++token_count_;
+  return token;
+}
+
+int ScriptLexer::ReadChar() {
+  if (inclusion_ != 0) {
+    if (included_position_ < included_.size()) {
+      const int c = static_cast<unsigned char>(included_[included_position_++]);
+      if (c == '\n') ++line_;
+      return c;
+    }
+    if (included_position_ == included_.size()) {
+      ++included_position_;
+      return kEndOfEntry;
+    }
+    EndInclusion();
+  }
+  if (main_position_ < main_.size()) {
+    const int c = static_cast<unsigned char>(main_[main_position_++]);
+    if (c == '\n') ++line_;
+    return c;
+  }
+  return kEndOfInput;
+}
+
+void ScriptLexer::PushBack(int c) {
+  if (c == kEndOfInput) return;
+  std::size_t& position = inclusion_ != 0 ? included_position_ : main_position_;
+  if (position == 0) return;
+  --position;
+  if (c == '\n') --line_;
+}
+
+void ScriptLexer::RunAction(int rule) {
+  const auto rules = ScriptLexRules();
+  if (rule < 1 || rule > static_cast<int>(rules.size())) return;
+  const ScriptLexRule& row = rules[static_cast<std::size_t>(rule - 1)];
+  switch (row.action) {
+    case LexAction::kSkip:
+      return;
+    case LexAction::kBegin:
+      BeginCondition(row.condition);
+      return;
+    case LexAction::kToken:
+      if ((row.value == LexValue::kNamedDefinition || row.value == LexValue::kNamedList) &&
+          !screen_reader_mode_) {
+        return;  // without a screen reader the named texts vanish
+      }
+      SetTokenValue(row.token, row);
+      ReturnToken(row.token);
+      return;
+  }
+}
+
+void ScriptLexer::SetTokenValue(int token, const ScriptLexRule& rule) {
+  const std::string_view text = text_;
+  constexpr std::int64_t kIntLimit = std::numeric_limits<std::int32_t>::max();
+  switch (rule.value) {
+    case LexValue::kNone:
+      value_ = std::monostate{};
+      break;
+    case LexValue::kInner:
+      value_ = std::string(Inner(text));
+      break;
+    case LexValue::kQuoted:
+      value_ = std::string(Inner(text));
+      if (pending_name_) {
+        named_texts_.emplace_back(std::move(*pending_name_), std::string(Inner(text)));
+        pending_name_.reset();
+      }
+      break;
+    case LexValue::kNamedDefinition: {
+      // "$" digits "$="
+      const std::string_view digits = text.substr(1, text.size() >= 3 ? text.size() - 3 : 0);
+      value_ = DigitsValue(digits, 10, kIntLimit);
+      pending_name_ = std::string(digits);
+      break;
+    }
+    case LexValue::kNamedList:
+      value_ = std::string(Inner(text));
+      break;
+    case LexValue::kDecimal:
+      value_ = DigitsValue(text, 10, kIntLimit);
+      break;
+    case LexValue::kCharacter:
+      value_ = text.size() >= 2 ? text[1] : '\0';
+      break;
+    case LexValue::kHex:
+      value_ = DigitsValue(text.substr(std::min<std::size_t>(2, text.size())), 16,
+                           std::numeric_limits<std::uint32_t>::max());
+      break;
+    case LexValue::kFourDigits:
+      value_ = DigitsValue(text.substr(std::min<std::size_t>(1, text.size())), 10, kIntLimit);
+      break;
+    case LexValue::kTokenNumber:
+      value_ = static_cast<std::int64_t>(token);
+      break;
+    case LexValue::kText:
+      value_ = std::string(text);
+      break;
+  }
+}

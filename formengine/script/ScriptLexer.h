@@ -1,0 +1,93 @@
+#pragma once
+// The scanner of the form-script language: the DFA of the token rules
+// (formengine/script/grammar/ScriptTokens.rules) over a script text held in memory, with one level
+// of inclusion of another entry, read positions that loops jump back to, the named texts of the
+// screen-reader mode and a progress figure.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "formengine/script/ScriptLexRule.h"
+#include "formengine/script/ScriptValue.h"
+#include "formengine/script/runtime/yylexer.h"
+
+class ScriptLexer : public yyflexer {
+ public:
+  // Where reading goes on: in the main text, or in one particular inclusion.
+  struct ReadPosition {
+    std::uint64_t inclusion = 0;  // 0 the main text, else the number of the inclusion
+    std::size_t offset = 0;
+  };
+
+  ScriptLexer();
+
+  // Starts over on a new main text: read position at its start, no inclusion, line counters 0,
+  // no named texts. Reading stops at the text's end or at its first NUL byte.
+  void Reset(std::string_view text);
+
+  // In screen-reader mode named-text definitions ("$12$=") and lists ("$12,13$") are tokens;
+  // otherwise they vanish from the token stream.
+  void SetScreenReaderMode(bool on) { screen_reader_mode_ = on; }
+  bool ScreenReaderMode() const { return screen_reader_mode_; }
+
+  // The value of the token returned last; empty for tokens without one.
+  ScriptValue& TokenValue() { return value_; }
+
+  // The active read position (inside the inclusion while one is active).
+  ReadPosition GetReadPosition() const;
+  // Moves the active read position; false (nothing moves) when it belongs to a text that is no
+  // longer being read.
+  bool SetReadPosition(const ReadPosition& position);
+
+  // Reads this entry next, then goes on in the main text. Only one inclusion at a time: false
+  // (nothing changes) while one is active.
+  bool BeginInclusion(std::string text);
+  // Drops the rest of the active inclusion; reading goes on in the main text.
+  void EndInclusion();
+  bool InclusionActive() const { return inclusion_ != 0; }
+
+  // How much of the main text has been read, in percent (0 before any text).
+  int ProgressPercent() const;
+
+  // The named text of that name (the digits between the dollar signs), or null.
+  const std::string* NamedText(std::string_view name) const;
+  void ClearNamedTexts();
+
+  // Tokens returned since the last Reset.
+  std::size_t TokenCount() const { return token_count_; }
+
+  int NextToken() override;
+
+ protected:
+  int ReadChar() override;
+  void PushBack(int c) override;
+  void RunAction(int rule) override;
+
+ private:
+  // Read at the end of an included entry before the main text goes on: no rule accepts it, so no
+  // token spans the end of an entry.
+  static constexpr int kEndOfEntry = 256;
+
+  void SetTokenValue(int token, const ScriptLexRule& rule);
+
+  std::string main_;
+  std::size_t main_position_ = 0;
+  bool has_text_ = false;
+
+  std::string included_;
+  std::size_t included_position_ = 0;
+  std::uint64_t inclusion_ = 0;       // number of the active inclusion, 0 none
+  std::uint64_t inclusions_ = 0;      // inclusions begun since the program started
+  int saved_line_ = 0;
+
+  bool screen_reader_mode_ = false;
+  std::vector<std::pair<std::string, std::string>> named_texts_;
+  std::optional<std::string> pending_name_;
+
+  ScriptValue value_;
+  std::size_t token_count_ = 0;
+};

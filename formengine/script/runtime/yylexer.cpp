@@ -1,0 +1,140 @@
+#include "formengine/script/runtime/yylexer.h"
+
+namespace {
+
+constexpr std::size_t kInitialTextSize = 1024;
+
+}  // namespace
+
+yylexer::yylexer() { text_.reserve(kInitialTextSize); }
+
+int yylexer::ReadChar() {
+  int c;
+  if (!push_back_.empty()) {
+    c = push_back_.back();
+    push_back_.pop_back();
+  } else {
+    c = NextInputChar();
+  }
+  if (c == '\n') ++line_;
+  return c;
+}
+
+void yylexer::PushBack(int c) {
+  if (c == kEndOfInput) return;
+  if (c == '\n') --line_;
+  push_back_.push_back(c);
+}
+
+void yylexer::ReturnToken(int token) {
+  return_flag_ = true;
+  return_token_ = token;
+}
+
+void yylexer::ResetScanner() {
+  text_.clear();
+  start_condition_ = 0;
+  at_line_start_ = true;
+  line_ = 1;
+  return_flag_ = false;
+  return_token_ = 0;
+  push_back_.clear();
+}
+
+yyflexer::yyflexer(const LexerTables& tables) : tables_(tables), valid_(TablesHoldTogether()) {
+  chars_.reserve(kInitialTextSize);
+  states_.reserve(kInitialTextSize);
+}
+
+bool yyflexer::TablesHoldTogether() const {
+  const auto state_count = static_cast<long>(tables_.states.size());
+  if (state_count < 3) return false;
+  for (const auto& row : tables_.states) {
+    if (row.default_state >= state_count || -row.default_state >= state_count) return false;
+    if (row.match < 0) {
+      const auto at = static_cast<std::size_t>(-row.match);
+      if (at >= tables_.match_lists.size() || tables_.match_lists[at] <= 0) return false;
+      std::size_t end = at;
+      while (end < tables_.match_lists.size() && tables_.match_lists[end] != 0) ++end;
+      if (end == tables_.match_lists.size()) return false;
+    }
+  }
+  for (const auto& row : tables_.transitions) {
+    if (row.next < 0 || row.next >= state_count || row.check >= state_count) return false;
+  }
+  return true;
+}
+
+int yyflexer::Step(int state, int c) const {
+  // A chain of positive defaults is never longer than the number of states.
+  for (std::size_t hops = 0; hops < tables_.states.size(); ++hops) {
+    const LexerStateRow& row = tables_.states[static_cast<std::size_t>(state)];
+    const long index = static_cast<long>(row.base) + c;
+    if (index >= 0 && index < static_cast<long>(tables_.transitions.size()) &&
+        tables_.transitions[static_cast<std::size_t>(index)].check == state) {
+      return tables_.transitions[static_cast<std::size_t>(index)].next;
+    }
+    if (row.default_state > 0) {
+      state = row.default_state;
+      continue;
+    }
+    if (row.default_state < 0) return (c >= 0 && c <= 255) ? -row.default_state : 0;
+    return 0;
+  }
+  return 0;
+}
+
+int yyflexer::WinningRule(int state) const {
+  const int match = tables_.states[static_cast<std::size_t>(state)].match;
+  return match >= 0 ? match : tables_.match_lists[static_cast<std::size_t>(-match)];
+}
+
+int yyflexer::NextToken() {
+  if (!valid_) return 0;
+  for (;;) {
+    const int start = 1 + start_condition_ + (at_line_start_ ? 1 : 0);
+    if (start_condition_ < 0 || start >= static_cast<int>(tables_.states.size())) return 0;
+
+    chars_.clear();
+    states_.clear();
+    int state = start;
+    for (;;) {
+      const int c = ReadChar();
+      if (c == kEndOfInput) break;
+      const int next = Step(state, c);
+      chars_.push_back(c);
+      states_.push_back(next);
+      if (next == 0) break;
+      state = next;
+      const LexerStateRow& row = tables_.states[static_cast<std::size_t>(next)];
+      if (row.default_state == 0 && row.base == 0) break;  // no way onward
+    }
+
+    if (chars_.empty()) {
+      if (AtEndOfInput()) {
+        start_condition_ = 0;
+        at_line_start_ = true;
+        text_.clear();
+        return 0;
+      }
+      continue;
+    }
+
+    // The longest prefix that ends in an accepting state; the rest is read again.
+    std::size_t length = chars_.size();
+    while (length > 0 && tables_.states[static_cast<std::size_t>(states_[length - 1])].match == 0) --length;
+    if (length == 0) {
+      for (std::size_t i = chars_.size(); i-- > 1;) PushBack(chars_[i]);
+      WriteChar(chars_[0]);
+      continue;
+    }
+    for (std::size_t i = chars_.size(); i-- > length;) PushBack(chars_[i]);
+
+    text_.clear();
+    for (std::size_t i = 0; i < length; ++i) text_.push_back(static_cast<char>(chars_[i]));
+    at_line_start_ = chars_[length - 1] == '\n';
+    return_flag_ = false;
+    RunAction(WinningRule(states_[length - 1]));
+    if (return_flag_) return return_token_;
+  }
+}

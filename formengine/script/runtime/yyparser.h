@@ -1,0 +1,233 @@
+#pragma once
+// Table-driven LALR(1) parser engine. yyparser keeps the parser state (state and value stacks,
+// lookahead, error counters, exit request); yyfparser runs the parse loop over a ParserTables.
+// Value is the attribute value of a grammar symbol.
+//
+// Tie-breaks of the tables are kept exactly: a state that needs no lookahead acts without
+// reading a token (default reduction); a reduction's value starts as the value of its first
+// right-hand symbol (an empty rule keeps the value of the previous reduction); the first syntax
+// error that no error rule absorbs abandons the parse, leaving whatever the reductions built.
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "formengine/script/runtime/ParserTables.h"
+
+template <typename Value>
+class yyparser {
+ public:
+  static constexpr int kErrorToken = 256;
+  static constexpr std::size_t kInitialStackSize = 100;
+  // Deeper nesting than this is refused as a stack overflow rather than exhausting memory.
+  static constexpr std::size_t kMaxStackSize = 100000;
+
+  virtual ~yyparser() = default;
+
+  // 0 when the input was accepted, 1 when the parse was abandoned (or the exit result when an
+  // exit was requested during a reduction).
+  int Parse() {
+    states_.clear();
+    values_.clear();
+    lookahead_ = -1;
+    have_lookahead_ = false;
+    recovering_ = 0;
+    errors_ = 0;
+    exit_requested_ = false;
+    exit_result_ = 0;
+    if (!Push(0, Value{})) return 1;
+    return ParseLoop();
+  }
+
+  // Ends the running parse after the reduction being performed, with this result.
+  void RequestExit(int result) {
+    exit_requested_ = true;
+    exit_result_ = result;
+  }
+
+  int ErrorCount() const { return errors_; }
+  // The token held as lookahead (after an abandoned parse: the one that did not fit), or -1.
+  int LookaheadToken() const { return have_lookahead_ ? lookahead_ : -1; }
+  const Value& LookaheadValue() const { return lookahead_value_; }
+  std::size_t StackDepth() const { return states_.size(); }
+
+ protected:
+  yyparser() {
+    states_.reserve(kInitialStackSize);
+    values_.reserve(kInitialStackSize);
+  }
+
+  virtual int ParseLoop() = 0;
+  // Runs the action of a reduction: reads ReductionValues(), writes Result().
+  virtual void RunReduction(int action) = 0;
+  // The next token of the attached scanner, its value in the lookahead value.
+  virtual int GetToken() = 0;
+  // The error reporter; shows nothing.
+  virtual void Nothing5(const char* /*text*/) {}
+  virtual void SyntaxError() { Nothing5("syntax error"); }
+  virtual void StackOverflow() { Nothing5("yacc stack overflow"); }
+  // Receives each token thrown away during error recovery; does nothing.
+  virtual void Nothing7(int /*token*/) {}
+
+  // The values of the right-hand symbols of the reduction being performed, first to last.
+  std::span<Value> ReductionValues() { return reduction_values_; }
+  Value& Result() { return result_; }
+  Value& LookaheadValueBuffer() { return lookahead_value_; }
+
+  bool Push(int state, const Value& value) {
+    if (states_.size() >= kMaxStackSize) {
+      StackOverflow();
+      return false;
+    }
+    states_.push_back(static_cast<std::int16_t>(state));
+    values_.push_back(value);
+    return true;
+  }
+
+  void Pop(std::size_t count) {
+    count = count < states_.size() ? count : states_.size();
+    states_.resize(states_.size() - count);
+    values_.resize(values_.size() - count);
+  }
+
+  int TopState() const { return states_.empty() ? -1 : states_.back(); }
+
+  void ReadToken() {
+    const int token = GetToken();
+    lookahead_ = token < 0 ? 0 : token;
+    have_lookahead_ = true;
+  }
+
+  std::vector<std::int16_t> states_;
+  std::vector<Value> values_;
+  std::span<Value> reduction_values_;
+  int lookahead_ = -1;
+  bool have_lookahead_ = false;
+  Value lookahead_value_{};
+  Value result_{};
+  int recovering_ = 0;
+  int errors_ = 0;
+  bool exit_requested_ = false;
+  int exit_result_ = 0;
+};
+
+template <typename Value>
+class yyfparser : public yyparser<Value> {
+ protected:
+  // The tables must outlive the parser.
+  explicit yyfparser(const ParserTables& tables) : tables_(tables) {}
+
+  int ParseLoop() override {
+    for (;;) {
+      const int state = this->TopState();
+      if (state < 0) return 1;
+      const Action action = Find(state, /*read=*/true, this->lookahead_);
+      switch (action.type) {
+        case kParserShift:
+          if (this->recovering_ > 0) --this->recovering_;
+          if (!this->Push(action.target, this->lookahead_value_)) return 1;
+          this->have_lookahead_ = false;
+          this->lookahead_ = -1;
+          break;
+
+        case kParserReduce: {
+          if (action.target < 0 || action.target >= static_cast<int>(tables_.rules.size())) return 1;
+          const ParserRuleRow& rule = tables_.rules[static_cast<std::size_t>(action.target)];
+          const auto length = static_cast<std::size_t>(rule.length);
+          if (length > this->values_.size()) return 1;
+          if (length > 0) this->result_ = this->values_[this->values_.size() - length];
+          if (rule.action >= 0) {
+            this->reduction_values_ = std::span<Value>(this->values_).last(length);
+            this->RunReduction(rule.action);
+            this->reduction_values_ = {};
+            if (this->exit_requested_) return this->exit_result_;
+          }
+          this->Pop(length);
+          const int next = Goto(this->TopState(), rule.lhs);
+          if (next < 0) return 1;
+          if (!this->Push(next, this->result_)) return 1;
+          break;
+        }
+
+        case kParserAccept:
+          return 0;
+
+        default:  // error
+          if (this->recovering_ == 0) {
+            ++this->errors_;
+            this->SyntaxError();
+          }
+          if (this->recovering_ < 3) {
+            this->recovering_ = 3;
+            if (!ShiftErrorToken()) return 1;
+          } else {
+            if (this->lookahead_ == 0) return 1;
+            this->Nothing7(this->lookahead_);
+            this->have_lookahead_ = false;
+            this->lookahead_ = -1;
+          }
+          break;
+      }
+    }
+  }
+
+ private:
+  struct Action {
+    int type;
+    int target;
+  };
+
+  bool InRange(int state) const { return state >= 0 && state < static_cast<int>(tables_.states.size()); }
+
+  // The action of a state for the lookahead; reads a token first when the state needs one and
+  // read is set (otherwise the token passed is used).
+  Action Find(int state, bool read, int token) {
+    for (std::size_t hops = 0; hops <= tables_.states.size() && InRange(state); ++hops) {
+      const ParserStateRow& row = tables_.states[static_cast<std::size_t>(state)];
+      if (row.lookahead) {
+        if (read) {
+          if (!this->have_lookahead_) this->ReadToken();
+          token = this->lookahead_;
+        }
+        const long index = static_cast<long>(row.base) + token;
+        if (index >= 0 && index < static_cast<long>(tables_.tokens.size()) &&
+            tables_.tokens[static_cast<std::size_t>(index)].check == state) {
+          const ParserTokenRow& entry = tables_.tokens[static_cast<std::size_t>(index)];
+          if (entry.type != kParserDefault) return {entry.type, entry.target};
+          state = entry.target;
+          continue;
+        }
+      }
+      if (row.type != kParserDefault) return {row.type, row.target};
+      state = row.target;
+    }
+    return {kParserError, 0};
+  }
+
+  int Goto(int state, int nonterminal) const {
+    for (std::size_t hops = 0; hops <= tables_.gotos.size() && state >= 0 &&
+                               state < static_cast<int>(tables_.gotos.size());
+         ++hops) {
+      const ParserGotoRow& row = tables_.gotos[static_cast<std::size_t>(state)];
+      const long index = static_cast<long>(row.base) + nonterminal;
+      if (index >= 0 && index < static_cast<long>(tables_.nonterminals.size()) &&
+          tables_.nonterminals[static_cast<std::size_t>(index)].check == state) {
+        return tables_.nonterminals[static_cast<std::size_t>(index)].next;
+      }
+      state = row.default_state;
+    }
+    return -1;
+  }
+
+  // Pops states until one can shift the error token and shifts it; false when the stack empties.
+  bool ShiftErrorToken() {
+    while (!this->states_.empty()) {
+      const Action action = Find(this->TopState(), /*read=*/false, this->kErrorToken);
+      if (action.type == kParserShift) return this->Push(action.target, Value{});
+      this->Pop(1);
+    }
+    return false;
+  }
+
+  ParserTables tables_;
+};
