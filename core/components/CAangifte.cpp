@@ -1,16 +1,11 @@
 #include "core/components/CAangifte.h"
 
 #include "core/appl/CAppl.h"
+#include "core/components/ComponentValues.h"
 #include "core/components/CSoFiNp.h"
 #include "core/components/CVerzend.h"
 #include "core/components/ChildArrays.h"
 #include "core/root/CGOM.h"
-
-namespace {
-
-GomValue EmptyText() { return GomValue::WithKind(ValueKind::Text); }
-
-}  // namespace
 
 // --- CAangifte ---------------------------------------------------------------------------------
 

@@ -3,24 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "core/components/ComponentValues.h"
 #include "core/gom/CalcCache.h"
-
-namespace {
-
-// A Number that is a count, not an amount.
-GomValue Count() {
-  GomValue value = GomValue::WithKind(ValueKind::Number);
-  value.SetAmountFlag(false);
-  return value;
-}
-
-GomValue CountOf(long n) {
-  GomValue value = GomValue::FromInt(n);
-  value.SetAmountFlag(false);
-  return value;
-}
-
-}  // namespace
 
 // --- CRegel ------------------------------------------------------------------------------------
 
@@ -44,7 +28,7 @@ bool CRegel::IsApplicable() {
   if (block == nullptr) return true;
   // An empty count makes every row inapplicable.
   const GomValue visible = block->iAantalZichtbareRegels(GomValue(), false, false);
-  return !visible.IsEmpty() && ValueLess(CountOf(rowNumber_), visible);
+  return !visible.IsEmpty() && ValueLess(CountValue(rowNumber_), visible);
 }
 
 bool CRegel::IsInUse() { return IsApplicable() && !IsEmpty(); }
@@ -75,7 +59,7 @@ constinit const MemberTable CBlok::kMemberTable{kBlokRows, &Component::kMemberTa
 
 CBlok::CBlok(std::int16_t minimumVisibleRows, std::int16_t rowCount)
     : bDone_(GomValue::WithKind(ValueKind::Bool)),
-      iAantalZichtbareRegels_(Count()),
+      iAantalZichtbareRegels_(CountValue()),
       minimumVisibleRows_(minimumVisibleRows),
       rowCount_(rowCount) {}
 
@@ -92,7 +76,7 @@ void CBlok::CreateChildren() {
 }
 
 void CBlok::AfterReset() {
-  iAantalZichtbareRegels_.Assign(CountOf(minimumVisibleRows_));
+  iAantalZichtbareRegels_.Assign(CountValue(minimumVisibleRows_));
 }
 
 bool CBlok::IsEmpty() {
@@ -131,7 +115,7 @@ GomValue CBlok::RGLSchonen() {
       while (k >= 0 && Row(k).IsEmpty()) --k;
       if (k + 1 != n) {
         const int rows = std::max(k + 1, static_cast<int>(minimumVisibleRows_));
-        iAantalZichtbareRegels(CountOf(rows), true, false);
+        iAantalZichtbareRegels(CountValue(rows), true, false);
         CalcCache::Instance().InvalidateAll();
       }
     }

@@ -1,27 +1,14 @@
 #include "core/components/CGomPrinter.h"
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <string_view>
 #include <system_error>
 
 #include "core/appl/CAppl.h"
+#include "core/components/ComponentValues.h"
 
 namespace {
-
-GomValue TextValue(int maxLength) {
-  GomValue value = GomValue::WithKind(ValueKind::Text);
-  value.SetMaxLength(maxLength);
-  return value;
-}
-
-std::string Lower(std::string_view text) {
-  std::string lower(text);
-  std::transform(lower.begin(), lower.end(), lower.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return lower;
-}
 
 bool IsSeparator(char c) { return c == '/'; }
 
@@ -45,7 +32,7 @@ std::string CompletePrintFileName(const std::string& name, const std::string& da
   const std::size_t start = NamePartStart(completed);
   const std::size_t dot = completed.rfind('.');
   const bool hasExtension = dot != std::string::npos && dot >= start;
-  if (!hasExtension || Lower(std::string_view(completed).substr(dot + 1)) != "txt") {
+  if (!hasExtension || AsciiLower(std::string_view(completed).substr(dot + 1)) != "txt") {
     completed += ".txt";
   }
   if (start == 0) completed = dataFolder + completed;
@@ -79,7 +66,7 @@ constinit const MemberTable CGomPrinter::kMemberTable{kGomPrinterRows, &Componen
 CGomPrinter::CGomPrinter()
     : aangifte_(GomValue::WithKind(ValueKind::Char)),
       destination_(GomValue::WithKind(ValueKind::Char)),
-      filename_(TextValue(35)),
+      filename_(TextWithMaximum(35)),
       preview_(GomValue::WithKind(ValueKind::Bool)) {}
 
 GomValue CGomPrinter::aangifte(const GomValue& a, bool force, bool notify) {

@@ -1,29 +1,18 @@
 #include "core/components/CSettings.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "core/appl/CAppl.h"
-#include "core/components/CAangifte.h"
-#include "core/components/CSoFiNp.h"
 #include "core/components/ChildArrays.h"
+#include "core/components/ComponentValues.h"
 #include "core/iface/PlatformFactory.h"
 #include "core/root/CGOM.h"
 
 namespace {
 
-GomValue PathValue() {
-  GomValue value = GomValue::WithKind(ValueKind::Text);
-  value.SetMaxLength(static_cast<int>(kMaxDataFilePath));
-  return value;
-}
+GomValue PathValue() { return TextWithMaximum(static_cast<int>(kMaxDataFilePath)); }
 
 
 bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-           return std::tolower(x) == std::tolower(y);
-         });
+  return AsciiLower(a) == AsciiLower(b);
 }
 
 GomValue True() { return GomValue::FromBool(true); }

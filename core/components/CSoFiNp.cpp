@@ -1,6 +1,7 @@
 #include "core/components/CSoFiNp.h"
 
 #include "core/appl/CAppl.h"
+#include "core/components/ComponentValues.h"
 #include "core/components/DisplayText.h"
 #include "core/gom/GomHost.h"
 #include "core/gom/TransLog.h"
@@ -12,12 +13,6 @@ ControllerEnabledTest controllerEnabledTest = nullptr;
 
 bool IsControllerEnabled(const BaseController* controller) {
   return controllerEnabledTest == nullptr || controllerEnabledTest(controller);
-}
-
-GomValue TextValue(int maxLength) {
-  GomValue value = GomValue::WithKind(ValueKind::Text);
-  value.SetMaxLength(maxLength);
-  return value;
 }
 
 int Digit(char c) { return c - '0'; }
@@ -53,7 +48,7 @@ constexpr MemberEntry kSoFiNpRows[] = {
 };
 constinit const MemberTable CSoFiNp::kMemberTable{kSoFiNpRows, &Component::kMemberTable};
 
-CSoFiNp::CSoFiNp() : sNr_(TextValue(9)) {}
+CSoFiNp::CSoFiNp() : sNr_(TextWithMaximum(9)) {}
 
 GomValue CSoFiNp::sNr(const GomValue& a, bool force, bool notify) {
   return AccessAttribute(sNr_, "sNr", a, force, notify);
@@ -101,7 +96,7 @@ constexpr MemberEntry kBeconRows[] = {
 };
 constinit const MemberTable CBecon::kMemberTable{kBeconRows, &Component::kMemberTable};
 
-CBecon::CBecon() : sBeconNr_(TextValue(6)) {}
+CBecon::CBecon() : sBeconNr_(TextWithMaximum(6)) {}
 
 GomValue CBecon::sBeconNr(const GomValue& a, bool force, bool notify) {
   return AccessAttribute(sBeconNr_, "sBeconNr", a, force, notify);

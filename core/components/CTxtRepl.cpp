@@ -2,6 +2,7 @@
 
 #include "core/appl/CAppl.h"
 #include "core/components/CGomPrinter.h"
+#include "core/components/ComponentValues.h"
 #include "core/components/DisplayText.h"
 #include "core/gom/GomHost.h"
 #include "core/root/CGOM.h"
@@ -15,8 +16,6 @@ int TaxYearNow() {
   const CAppl* application = GetApplication();
   return application != nullptr ? application->GetTaxYear() : CurrentTaxYear();
 }
-
-GomValue EmptyText() { return GomValue::WithKind(ValueKind::Text); }
 
 bool HasFiscalPartnerNow() {
   CGOM* root = CGOM::Root();

@@ -4,6 +4,7 @@
 #include "core/components/CAangifte.h"
 #include "core/components/ChildArrays.h"
 #include "core/components/ClassValue.h"
+#include "core/components/ComponentValues.h"
 #include "core/gom/GomHost.h"
 #include "core/root/CGOM.h"
 
@@ -16,12 +17,6 @@ ClassValue& SharedSendDone() {
 
 ClassValue& SharedSignatureType() {
   static ClassValue value(ValueKind::Char);
-  return value;
-}
-
-GomValue TextValue(int maxLength) {
-  GomValue value = GomValue::WithKind(ValueKind::Text);
-  value.SetMaxLength(maxLength);
   return value;
 }
 
@@ -43,7 +38,7 @@ constexpr MemberEntry kHandtekeningRows[] = {
 constinit const MemberTable CHandtekening::kMemberTable{kHandtekeningRows,
                                                         &Component::kMemberTable};
 
-CHandtekening::CHandtekening() : sPin1_(TextValue(kPinLength)), sPin2_(TextValue(kPinLength)) {
+CHandtekening::CHandtekening() : sPin1_(TextWithMaximum(kPinLength)), sPin2_(TextWithMaximum(kPinLength)) {
   SharedSignatureType().Get();
 }
 
@@ -116,7 +111,7 @@ constinit const MemberTable CVerzend::kMemberTable{kVerzendRows, &Component::kMe
 CVerzend::CVerzend()
     : bVerzendOk_(GomValue::WithKind(ValueKind::Bool)),
       cVerzendType_(GomValue::WithKind(ValueKind::Char)),
-      sVerzendTijdstip_(TextValue(25)) {
+      sVerzendTijdstip_(TextWithMaximum(25)) {
   SharedSendDone().Get();
 }
 

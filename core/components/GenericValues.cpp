@@ -3,26 +3,11 @@
 #include <string>
 
 #include "core/appl/CAppl.h"
+#include "core/components/ComponentValues.h"
 #include "core/gom/CalcCache.h"
 #include "core/gom/GomHost.h"
 
 namespace {
-
-GomValue EmptyChar() { return GomValue::WithKind(ValueKind::Char); }
-GomValue EmptyText() { return GomValue::WithKind(ValueKind::Text); }
-
-GomValue TextValue(int maxLength) {
-  GomValue value = EmptyText();
-  value.SetMaxLength(maxLength);
-  return value;
-}
-
-// A Number that is no amount (a count or a percentage).
-GomValue PlainNumber() {
-  GomValue value = GomValue::WithKind(ValueKind::Number);
-  value.SetAmountFlag(false);
-  return value;
-}
 
 constexpr std::size_t kMaxListEntry = 255;
 
@@ -164,7 +149,7 @@ GomValue CBedrag::wBedrag(const GomValue& a, bool force, bool notify) {
 
 // --- CKeuze and CKeuzelijst --------------------------------------------------------------------
 
-CKeuze::CKeuze() : sAntwoord_(TextValue(256)) {}
+CKeuze::CKeuze() : sAntwoord_(TextWithMaximum(256)) {}
 
 GomValue CKeuze::sAntwoord(const GomValue& a, bool force, bool notify) {
   return AccessAttribute(sAntwoord_, "sAntwoord", a, force, notify);
@@ -225,9 +210,7 @@ GomValue CKeuzelijst::AantalItems() {
       ++count;
       ++cursor_;
     }
-    GomValue number = GomValue::FromInt(count);
-    number.SetAmountFlag(false);
-    return number;
+    return CountValue(count);
   });
 }
 
@@ -248,7 +231,7 @@ GomValue CKeuzelijst::IsInLijst() {
 
 // --- CPercentage0_100 --------------------------------------------------------------------------
 
-CPercentage0_100::CPercentage0_100() : pcWaarde_(PlainNumber()) {}
+CPercentage0_100::CPercentage0_100() : pcWaarde_(CountValue()) {}
 
 GomValue CPercentage0_100::pcWaarde(const GomValue& a, bool force, bool notify) {
   return AccessAttribute(pcWaarde_, "pcWaarde", a, force, notify);

@@ -1,7 +1,5 @@
 #include "core/root/CGOM.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cstdio>
 
 #include "core/appl/CAppl.h"
@@ -13,6 +11,7 @@
 #include "core/components/CTxtRepl.h"
 #include "core/components/CVerzend.h"
 #include "core/components/ChildArrays.h"
+#include "core/components/ComponentValues.h"
 #include "core/components/GenericValues.h"
 #include "core/gom/CalcCache.h"
 #include "core/gom/ComponentRegistry.h"
@@ -34,28 +33,7 @@ class CGeenOvernemen : public Component {
   void CreateChildren() override {}
 };
 
-GomValue TextValue(int maxLength) {
-  GomValue value = GomValue::WithKind(ValueKind::Text);
-  value.SetMaxLength(maxLength);
-  return value;
-}
-
-GomValue EmptyText() { return GomValue::WithKind(ValueKind::Text); }
 GomValue Bool(bool b) { return GomValue::FromBool(b); }
-
-std::string Upper(std::string_view text) {
-  std::string upper(text);
-  std::transform(upper.begin(), upper.end(), upper.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return upper;
-}
-
-std::string Lower(std::string_view text) {
-  std::string lower(text);
-  std::transform(lower.begin(), lower.end(), lower.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return lower;
-}
 
 bool HasFolderPart(std::string_view path) {
   return path.find_first_of("/\\:") != std::string_view::npos;
@@ -68,7 +46,7 @@ std::string ExtensionOf(std::string_view path) {
   if (dot == std::string_view::npos || (separator != std::string_view::npos && dot < separator)) {
     return {};
   }
-  return Upper(path.substr(dot));
+  return AsciiUpper(path.substr(dot));
 }
 
 int TaxYearNow() {
@@ -109,8 +87,8 @@ constinit const MemberTable CGOM::kMemberTable{kGomRows, &Component::kMemberTabl
 // --- construction ------------------------------------------------------------------------------
 
 CGOM::CGOM()
-    : versieNummer_(TextValue(3)),
-      leveranciersCode_(TextValue(4)),
+    : versieNummer_(TextWithMaximum(3)),
+      leveranciersCode_(TextWithMaximum(4)),
       bOvernemenDone_(GomValue::WithKind(ValueKind::Bool)),
       bProgrammaEnDataVersiesGelijk_(GomValue::WithKind(ValueKind::Bool)) {
   if (theRoot != nullptr) return;
@@ -419,7 +397,7 @@ std::string CGOM::ReturnFilePath(std::string_view title) const {
   const CAppl* application = GetApplication();
   if (application == nullptr) return {};
   return application->GetDataFolder() + std::string(title) +
-         Lower(application->GetProductFile().Extension());
+         AsciiLower(application->GetProductFile().Extension());
 }
 
 void CGOM::SetDataFilePath(std::string_view path) {
@@ -476,12 +454,12 @@ bool CGOM::ReadFileSummary(const std::string& path, ReturnFileSummary* summary) 
   const CAppl* application = GetApplication();
   if (application == nullptr) return false;
   const std::string extension = ExtensionOf(path);
-  const std::string productExtension = Upper(application->GetProductFile().Extension());
-  const std::string templateExtension = Upper(application->GetMessageTemplateFile().Extension());
+  const std::string productExtension = AsciiUpper(application->GetProductFile().Extension());
+  const std::string templateExtension = AsciiUpper(application->GetMessageTemplateFile().Extension());
   bool takeOver = false;
   for (const DocumentKind& kind : application->GetDocumentKinds()) {
     if (kind.enabled && kind.kindMask == kDocumentTakeOver && !kind.extension.empty() &&
-        Upper(kind.extension) == extension) {
+        AsciiUpper(kind.extension) == extension) {
       takeOver = true;
     }
   }

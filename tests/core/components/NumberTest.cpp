@@ -31,15 +31,7 @@ const SoFiCase kSoFiNumbers[] = {
 class SoFiTest : public PersonTreeTest, public ::testing::WithParamInterface<SoFiCase> {};
 
 TEST_P(SoFiTest, ElevenTestAndRanges) {
-  const auto [component, member] = MemberOf("aangever.soFi.sNr");
-  EXPECT_EQ(GomValidateText(component, member, GetParam().text, nullptr), GetParam().accepted);
-  if (GetParam().accepted) {
-    EXPECT_TRUE(sink.queued.empty());
-  } else {
-    ASSERT_EQ(sink.queued.size(), 1u);
-    EXPECT_EQ(sink.queued[0].kind, 3);
-    EXPECT_EQ(sink.queued[0].text, "M1000");
-  }
+  ExpectValidation("aangever.soFi.sNr", GetParam().text, GetParam().accepted, "M1000");
 }
 
 INSTANTIATE_TEST_SUITE_P(Numbers, SoFiTest, ::testing::ValuesIn(kSoFiNumbers),

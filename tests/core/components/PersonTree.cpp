@@ -252,6 +252,19 @@ GomValue PersonTreeTest::Write(std::string_view path, const GomValue& value, boo
   return GomValueAccess(component, member, value, force, nullptr);
 }
 
+void PersonTreeTest::ExpectValidation(std::string_view path, std::string_view text, bool accepted,
+                                      std::string_view refusal) {
+  const auto [component, member] = MemberOf(path);
+  EXPECT_EQ(GomValidateText(component, member, text, nullptr), accepted) << text;
+  if (accepted) {
+    EXPECT_TRUE(sink.queued.empty()) << text;
+  } else {
+    ASSERT_EQ(sink.queued.size(), 1u) << text;
+    EXPECT_EQ(sink.queued[0].kind, 3);
+    EXPECT_EQ(sink.queued[0].text, refusal);
+  }
+}
+
 std::vector<std::string> PersonTreeTest::QueuedTexts() const {
   std::vector<std::string> texts;
   for (const QueuedMessage& message : sink.queued) texts.push_back(message.text);

@@ -271,6 +271,11 @@ class PersonTreeTest : public ::testing::Test {
   static GomValue Write(std::string_view path, const GomValue& value, bool force = true);
   static GomValue Text(std::string_view text) { return GomValue::FromText(text); }
 
+  // Checks a typed text against the member: accepted without a message, or refused with one
+  // error message of that text.
+  void ExpectValidation(std::string_view path, std::string_view text, bool accepted,
+                        std::string_view refusal);
+
   // The texts of the queued and the at-once shown messages.
   std::vector<std::string> QueuedTexts() const;
   std::vector<std::string> ShownTexts() const;

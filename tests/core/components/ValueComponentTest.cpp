@@ -112,15 +112,8 @@ class PercentageTest : public PersonTreeTest,
                        public ::testing::WithParamInterface<PercentageCase> {};
 
 TEST_P(PercentageTest, WholePartFromZeroToHundred) {
-  const auto [component, member] = MemberOf("aangever.percentage.pcWaarde");
-  EXPECT_EQ(GomValidateText(component, member, GetParam().text, nullptr), GetParam().accepted);
-  if (GetParam().accepted) {
-    EXPECT_TRUE(sink.queued.empty());
-  } else {
-    ASSERT_EQ(sink.queued.size(), 1u);
-    EXPECT_EQ(sink.queued[0].kind, 3);
-    EXPECT_EQ(sink.queued[0].text, "U kunt minimaal 0% en maximaal 100% invullen.");
-  }
+  ExpectValidation("aangever.percentage.pcWaarde", GetParam().text, GetParam().accepted,
+                   "U kunt minimaal 0% en maximaal 100% invullen.");
   EXPECT_FALSE(Read("aangever.percentage.pcWaarde").IsAmount());
 }
 

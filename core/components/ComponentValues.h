@@ -1,0 +1,45 @@
+#pragma once
+// The empty attribute values the components start from, and the ASCII case helpers of their
+// file-name rules.
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "core/values/GomValue.h"
+
+inline GomValue EmptyText() { return GomValue::WithKind(ValueKind::Text); }
+inline GomValue EmptyChar() { return GomValue::WithKind(ValueKind::Char); }
+
+// An empty Text that holds at most maxLength characters.
+inline GomValue TextWithMaximum(int maxLength) {
+  GomValue value = EmptyText();
+  value.SetMaxLength(maxLength);
+  return value;
+}
+
+// A Number that is a count or a percentage, not an amount.
+inline GomValue CountValue() {
+  GomValue value = GomValue::WithKind(ValueKind::Number);
+  value.SetAmountFlag(false);
+  return value;
+}
+
+inline GomValue CountValue(long n) {
+  GomValue value = GomValue::FromInt(n);
+  value.SetAmountFlag(false);
+  return value;
+}
+
+inline std::string AsciiLower(std::string_view text) {
+  std::string lower(text);
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+  return lower;
+}
+
+inline std::string AsciiUpper(std::string_view text) {
+  std::string upper(text);
+  std::transform(upper.begin(), upper.end(), upper.begin(),
+                 [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
+  return upper;
+}
