@@ -1,0 +1,302 @@
+#include "core/savefile/SavedReturnFile.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "core/appl/CAppl.h"
+#include "core/components/CAangifte.h"
+#include "core/gom/Component.h"
+#include "core/gom/ComponentRegistry.h"
+#include "core/gom/GomAccess.h"
+#include "core/savefile/BuildStamp.h"
+#include "core/savefile/FileReplace.h"
+#include "core/savefile/KeyedRecordFile.h"
+#include "core/savefile/SavedReturnFormat.h"
+#include "core/util/Files.h"
+
+namespace fs = std::filesystem;
+using savefile::MemberRecord;
+using savefile::ParsedReturn;
+
+class SavedReturnFile::RootHandOver : public ForeignRecordHandOver {
+ public:
+  explicit RootHandOver(CGOM& root) : root_(root) {}
+  bool Start(int year, int typeCode) override { return root_.StartOvernemen(year, typeCode); }
+  void Offer(std::string_view path, std::string_view value) override {
+    root_.OverneemWaarde(path, value);
+  }
+  void Finish() override { root_.EindeOvernemen(); }
+
+ private:
+  CGOM& root_;
+};
+
+namespace {
+
+std::optional<std::string> ReadSettingsRecord(const CFileVersion& file, int key) {
+  const savefile::KeyedRecord record =
+      savefile::ReadKeyedRecord(file.FullPath(), file.HeaderText(), key, savefile::kMaxValueLength);
+  if (record.state != kFileOk || !record.found) return std::nullopt;
+  return record.value;
+}
+
+// The existing file that matches the path as Windows would (case-insensitively), if any.
+std::optional<fs::path> ExistingFile(const std::string& path) {
+  if (path.empty()) return std::nullopt;
+  return FindFileNoCase(fs::path(path));
+}
+
+std::string EditionCodeOf(CAppl& application) {
+  return application.GetMessageText(1500_msg).substr(0, 4);
+}
+
+// The file is of the application's own year and kind.
+bool IsOwnKind(const ParsedReturn& parsed) {
+  const CAppl* application = GetApplication();
+  return application != nullptr && parsed.summary.taxYear == application->GetTaxYear() &&
+         parsed.summary.documentTypeCode == application->GetDocumentTypeCode();
+}
+
+// A shared data folder may hold a file another user has open: say so at once.
+void ShowFileInUse(const std::string& path) {
+  if (!IsNoSendEdition() && !(GetApplication() && GetApplication()->UsesSharedDataFolder())) {
+    return;
+  }
+  const std::size_t at = kFileInUseText.find("%s");
+  QueuedMessage message;
+  message.kind = kMessageError;
+  message.text.append(kFileInUseText.substr(0, at));
+  message.text.append(path);
+  message.text.append(kFileInUseText.substr(at + 2));
+  CurrentMessageSink().ShowNow(message);
+}
+
+}  // namespace
+
+SavedReturnFile::SavedReturnFile(CGOM& root)
+    : root_(root),
+      ops_(&SystemFileWriteOps()),
+      rootHandOver_(std::make_unique<RootHandOver>(root)),
+      handOver_(rootHandOver_.get()) {
+  SetKeyedRecordReader(&ReadSettingsRecord);
+}
+
+SavedReturnFile::~SavedReturnFile() = default;
+
+void SavedReturnFile::SetWriteOps(FileWriteOps* ops) {
+  ops_ = ops != nullptr ? ops : &SystemFileWriteOps();
+}
+
+void SavedReturnFile::SetHandOver(ForeignRecordHandOver* handOver) {
+  handOver_ = handOver != nullptr ? handOver : rootHandOver_.get();
+}
+
+// --- reading -----------------------------------------------------------------------------------
+
+int SavedReturnFile::Load(const std::string& path, std::string& bytes) {
+  const auto existing = ExistingFile(path);
+  std::error_code error;
+  if (!existing || !fs::is_regular_file(*existing, error)) return kFileMissing;
+  if (!ReadWholeFile(existing->string(), bytes, kMaxFileSize)) {
+    ShowFileInUse(path);
+    return kFileCannotRead;
+  }
+  return kFileOk;
+}
+
+int SavedReturnFile::Read(const std::string& path, bool checkOnly) {
+  if (path.empty() && !checkOnly) return state_ = kFileOk;
+  std::string bytes;
+  state_ = Load(path, bytes);
+  if (state_ != kFileOk) return state_;
+  return state_ = DoRead(bytes, checkOnly);
+}
+
+int SavedReturnFile::ReadContent(std::string_view bytes, bool checkOnly) {
+  return state_ = DoRead(bytes, checkOnly);
+}
+
+int SavedReturnFile::DoRead(std::string_view bytes, bool checkOnly) {
+  CAppl* application = GetApplication();
+  if (application == nullptr) return kFileBadHeader;
+  ParsedReturn parsed;
+  const int state = savefile::ParseSavedReturn(bytes, application->GetDocumentKinds(),
+                                               savefile::ParseDepth::kWhole, parsed);
+  if (state != kFileOk) return state;
+  // Only this build writes its own stamp, and it writes it under its own header: a file of
+  // another year or kind that carries it has a damaged header.
+  if (!IsOwnKind(parsed) && parsed.hasBuildStamp && parsed.buildStamp == savefile::BuildStamp()) {
+    return kFileBadHeader;
+  }
+  if (checkOnly) return kFileOk;
+  summary_ = parsed.summary;
+  Apply(parsed);
+  CheckVersions();
+  return kFileOk;
+}
+
+int SavedReturnFile::ReadSummary(const std::string& path, ReturnFileSummary& summary) {
+  std::string bytes;
+  CAppl* application = GetApplication();
+  state_ = Load(path, bytes);
+  if (state_ != kFileOk) return state_;
+  if (application == nullptr) return state_ = kFileBadHeader;
+  ParsedReturn parsed;
+  state_ = savefile::ParseSavedReturn(bytes, application->GetDocumentKinds(),
+                                      savefile::ParseDepth::kSummary, parsed);
+  if (state_ != kFileOk) return state_;
+  summary_ = parsed.summary;
+  summary = parsed.summary;
+  return state_;
+}
+
+void SavedReturnFile::Apply(const ParsedReturn& parsed) {
+  // Index pairs mean the same members only in a file of this kind from a tree of this shape.
+  const bool stampMatches =
+      IsOwnKind(parsed) && parsed.hasBuildStamp && parsed.buildStamp == savefile::BuildStamp();
+  const bool takingOver =
+      !stampMatches && handOver_->Start(parsed.summary.taxYear, parsed.summary.documentTypeCode);
+  for (const MemberRecord& record : parsed.records) {
+    if (takingOver) {
+      handOver_->Offer(record.path, record.value);
+    } else if (!(stampMatches && record.hasPair && SetAtPair(record))) {
+      SetByPath(record);
+    }
+  }
+  if (takingOver) handOver_->Finish();
+}
+
+// Sets a stored member at the file's index pair when that pair is in the tree and names the
+// member of the record's path; false otherwise (the path then decides).
+bool SavedReturnFile::SetAtPair(const MemberRecord& record) {
+  Component* component = ComponentAt(record.component);
+  const MemberEntry* row = component != nullptr ? component->MemberRow(record.member) : nullptr;
+  if (row == nullptr || row->kind != MemberKind::Attribute) return false;
+  if (MemberPathText(record.component, record.member) != record.path) return false;
+  GomValueAccess(record.component, record.member, GomValue::FromText(record.value), true, nullptr);
+  return true;
+}
+
+// Sets a stored member found by its path; a path that names nothing stored is passed over.
+void SavedReturnFile::SetByPath(const MemberRecord& record) {
+  int component = -1;
+  int member = -1;
+  int kind = kPathNothing;
+  if (ResolveGomPath(record.path, &component, &member, -1, &kind) < 0 || member < 0 ||
+      kind != static_cast<int>(MemberKind::Attribute)) {
+    return;
+  }
+  GomValueAccess(component, member, GomValue::FromText(record.value), true, nullptr);
+}
+
+// A file saved by another edition or version is marked; the root then carries this program's.
+void SavedReturnFile::CheckVersions() {
+  CAppl* application = GetApplication();
+  if (application == nullptr) return;
+  const std::string code = root_.leveranciersCode(GomValue(), true, false).Text();
+  const std::string version = root_.versieNummer(GomValue(), true, false).Text();
+  const std::string runningCode = EditionCodeOf(*application);
+  const std::string& runningVersion = application->GetVersionText();
+  if ((!code.empty() || !version.empty()) && (code != runningCode || version != runningVersion)) {
+    root_.bProgrammaEnDataVersiesGelijk(GomValue::FromBool(false), true, false);
+  }
+  root_.leveranciersCode(GomValue::FromText(runningCode), true, false);
+  root_.versieNummer(GomValue::FromText(runningVersion), true, false);
+}
+
+// --- writing -----------------------------------------------------------------------------------
+
+int SavedReturnFile::Write(const std::string& path) { return state_ = DoWrite(path); }
+
+ReturnFileSummary SavedReturnFile::CurrentSummary() {
+  ReturnFileSummary summary;
+  summary.nameDeclarant = root_.NameDeclarant();
+  summary.citizenNumberDeclarant = root_.CitizenNumberDeclarant();
+  if (root_.HeeftFiscalePartner().IsTrue()) {
+    summary.namePartner = root_.NamePartner();
+    summary.citizenNumberPartner = root_.CitizenNumberPartner();
+  }
+  summary.sendTimeDeclarant = root_.SendTimeDeclarant();
+  summary.sendTimePartner = root_.SendTimePartner();
+  // The taxpayer's send type; the person the user works on stays current.
+  const bool partnerSelected = IsPartnerSelected();
+  SelectTaxpayer();
+  summary.sendType = root_.SendType();
+  if (partnerSelected) SelectPartner();
+  return summary;
+}
+
+int SavedReturnFile::DoWrite(const std::string& path) {
+  CAppl* application = GetApplication();
+  if (path.empty() || application == nullptr || !IsNumbered()) return kFileCannotWrite;
+  const auto existing = ExistingFile(path);
+  const std::string target = existing ? existing->string() : path;
+  if (existing) {
+    std::error_code error;
+    if (!fs::is_regular_file(*existing, error) || ::access(target.c_str(), W_OK) != 0) {
+      return kFileNotWritable;
+    }
+  }
+
+  savefile::SavedReturnWriter writer(application->GetProductFile().HeaderText(),
+                                     savefile::DrawKeyByte(), CurrentSummary(),
+                                     savefile::BuildStamp());
+  const int count = ComponentCount();
+  for (int index = 0; index < count; ++index) {
+    Component* component = ComponentAt(index);
+    if (component == nullptr) continue;
+    std::string path = MemberPathText(index, -1);
+    if (!path.empty()) path += '.';
+    const std::size_t prefix = path.size();
+    int member = 0;
+    for (const MemberTable* table = &component->GetMemberTable();
+         table != nullptr && table->count > 0; member += table->count, table = table->base) {
+      for (int row = 0; row < table->count; ++row) {
+        const MemberEntry& entry = table->rows[row];
+        if (entry.kind == MemberKind::TransientAttribute) continue;
+        if (entry.kind != MemberKind::Attribute) break;
+        const GomValue value = component->AccessMember(member + row, GomValue(), true, nullptr, false);
+        if (value.IsEmpty()) continue;
+        path.resize(prefix);
+        path += entry.name;
+        if (!writer.AddMember(index, member + row, path, value.Text())) {
+          return kFileWriteFailed;
+        }
+      }
+    }
+  }
+  const std::string bytes = writer.Finish();
+  switch (ReplaceFileContents(target, bytes, *ops_)) {
+    case ReplaceResult::kOk:
+      return kFileOk;
+    case ReplaceResult::kCannotCreate:
+      return kFileCannotWrite;
+    case ReplaceResult::kWriteFailed:
+      break;
+  }
+  return kFileWriteFailed;
+}
+
+// --- program settings --------------------------------------------------------------------------
+
+std::optional<std::string> SavedReturnFile::ReadRecord(int key, std::size_t maxLength) {
+  CAppl* application = GetApplication();
+  if (application == nullptr) return std::nullopt;
+  const CFileVersion& file = application->GetProgramDataFile();
+  const savefile::KeyedRecord record =
+      savefile::ReadKeyedRecord(file.FullPath(), file.HeaderText(), key, maxLength);
+  state_ = record.state;
+  if (record.state != kFileOk || !record.found) return std::nullopt;
+  return record.value;
+}
+
+bool SavedReturnFile::WriteRecord(int key, std::string_view value) {
+  CAppl* application = GetApplication();
+  if (application == nullptr) return false;
+  const CFileVersion& file = application->GetProgramDataFile();
+  const bool written =
+      savefile::WriteKeyedRecord(file.FullPath(), file.HeaderText(), key, value, *ops_);
+  state_ = written ? kFileOk : kFileWriteFailed;
+  return written;
+}

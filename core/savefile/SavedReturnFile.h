@@ -1,0 +1,89 @@
+#pragma once
+// SavedReturnFile: the root's saved-return file. It writes the current return to a ".XRD" file
+// and reads one back (SavedReturnFormat.h), reads a file's summary for the file manager, and
+// keeps the numbered records of the program-settings file (KeyedRecordFile.h).
+//
+// Reading checks the whole file before it touches the tree: a damaged file changes nothing.
+// Members are then set with force (a member's relevance may hang on a record further on) and
+// without notification, only stored (kind 2) attributes: by their index pair when the file comes
+// from a tree of the same shape (the build stamp matches), otherwise by their path, or they are
+// handed to the product's take-over when it takes the file over.
+//
+// Writing builds the whole file in memory and replaces the old file in one step (FileReplace.h):
+// a failed save leaves the previous file as it was. Transient (kind 4) members, among them the
+// PIN, are never written.
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/root/CGOM.h"
+#include "core/root/SavedReturnStore.h"
+
+class FileWriteOps;
+
+namespace savefile {
+struct MemberRecord;
+struct ParsedReturn;
+}  // namespace savefile
+
+// Where the records of a file of another year, kind or build go when the product takes the file
+// over. The default hands them to the root (StartOvernemen, OverneemWaarde, EindeOvernemen).
+class ForeignRecordHandOver {
+ public:
+  virtual ~ForeignRecordHandOver() = default;
+  // Whether the file (of that year and document type) is taken over.
+  virtual bool Start(int year, int typeCode) = 0;
+  virtual void Offer(std::string_view path, std::string_view value) = 0;
+  virtual void Finish() = 0;
+};
+
+class SavedReturnFile : public SavedReturnStore {
+ public:
+  // A saved return is never larger than this; a larger file is not one.
+  static constexpr std::size_t kMaxFileSize = std::size_t{64} << 20;
+
+  // Serves the root; also registers the keyed-record reader of the application (earlier
+  // programs' settings files).
+  explicit SavedReturnFile(CGOM& root);
+  ~SavedReturnFile() override;
+
+  int Read(const std::string& path, bool checkOnly) override;
+  // The same for a file's content already in memory.
+  int ReadContent(std::string_view bytes, bool checkOnly);
+  int Write(const std::string& path) override;
+  int ReadSummary(const std::string& path, ReturnFileSummary& summary) override;
+  std::optional<std::string> ReadRecord(int key, std::size_t maxLength) override;
+  bool WriteRecord(int key, std::string_view value) override;
+
+  // The state of the last operation.
+  int State() const { return state_; }
+  // The summary, tax year and type code of the file last read outside check mode or summarised.
+  const ReturnFileSummary& Summary() const { return summary_; }
+
+  // The system calls of writing (tests make them fail); null: the real ones.
+  void SetWriteOps(FileWriteOps* ops);
+  // Where a taken-over file's records go; null: the root.
+  void SetHandOver(ForeignRecordHandOver* handOver);
+
+ private:
+  class RootHandOver;
+
+  int DoRead(std::string_view bytes, bool checkOnly);
+  int DoWrite(const std::string& path);
+  // The file's bytes in `bytes`; the state (7 missing, 1 unreadable).
+  int Load(const std::string& path, std::string& bytes);
+  void Apply(const savefile::ParsedReturn& parsed);
+  bool SetAtPair(const savefile::MemberRecord& record);
+  void SetByPath(const savefile::MemberRecord& record);
+  void CheckVersions();
+  ReturnFileSummary CurrentSummary();
+
+  CGOM& root_;
+  FileWriteOps* ops_;
+  std::unique_ptr<RootHandOver> rootHandOver_;
+  ForeignRecordHandOver* handOver_;
+  ReturnFileSummary summary_;
+  int state_ = 0;
+};
