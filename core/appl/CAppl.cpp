@@ -14,6 +14,7 @@
 #include "core/gom/CalcCache.h"
 #include "core/iface/PlatformFactory.h"
 #include "core/root/CGOM.h"
+#include "core/savefile/SavedReturnFile.h"
 #include "core/values/Calendar.h"
 #include "core/values/NumberPattern.h"
 #include "core/values/TaxYear.h"
@@ -407,6 +408,9 @@ bool StartApplication(std::string_view programFolder) {
   CAppl* appl = GetApplication();
   if (!appl) return false;
   if (!appl->CreateRoot() || !appl->GetDataRoot()) return false;
+  // The root reads and writes saved returns and the program settings through its file.
+  CGOM* root = appl->GetDataRoot();
+  if (!root->GetSavedReturnStore()) root->SetSavedReturnStore(std::make_unique<SavedReturnFile>(*root));
   appl->SetProgramFolder(programFolder);
   if (!appl->BuildResourceFolder()) return false;
   if (!appl->OpenMessages()) return false;

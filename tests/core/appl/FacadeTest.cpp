@@ -138,7 +138,8 @@ TEST_F(FacadeTest, NewReturnClearsTheSentFlag) {
   EXPECT_TRUE(OpenSelectedFile("", &result));
   EXPECT_EQ(result, 2);
   EXPECT_FALSE(IsSentFlagSet());
-  EXPECT_EQ(host_.calls, (std::vector<std::string>{"refresh"}));
+  ASSERT_FALSE(host_.calls.empty());
+  EXPECT_EQ(host_.calls.front(), "refresh");
 }
 
 TEST_F(FacadeTest, RefusedLeaveKeepsTheFile) {

@@ -9,6 +9,7 @@
 
 #include "core/appl/CAppl.h"
 #include "core/data/TaxParameters.h"
+#include "core/gom/GomAccess.h"
 #include "core/util/FatalError.h"
 #include "core/values/TaxYear.h"
 #include "platform/SettingsStore.h"
@@ -61,6 +62,26 @@ TEST_F(StartupTest, DocumentsFolderFollowsTheUserDirsFile) {
       << "# comment\nXDG_DESKTOP_DIR=\"$HOME/Bureaublad\"\nXDG_DOCUMENTS_DIR=\"$HOME/Documenten\"\n";
   ASSERT_TRUE(StartAll(MakeProgramFolder()));
   EXPECT_EQ(GetApplication()->GetDataFolder(), home_.string() + "/Documenten/Cijnshuis/Tarvalon/2013/");
+}
+
+// The program settings written in one run choose the data folder of the next.
+TEST_F(StartupTest, ChosenDataFolderSurvivesARestart) {
+  const std::string program = MakeProgramFolder();
+  ASSERT_TRUE(StartAll(program));
+  const std::string chosen = (temp_ / "eigen map").string();
+  fs::create_directories(chosen);
+  ASSERT_TRUE(GetApplication()->SetChosenDataFolder(chosen));
+  ASSERT_TRUE(GetApplication()->SaveProgramSettings());
+  ReleaseDataModel();
+  DestroyApplication();
+  ResetGomState();
+
+  ASSERT_TRUE(StartAll(program)) << ::testing::PrintToString(QueuedTexts());
+  EXPECT_TRUE(GetApplication()->HasChosenDataFolder());
+  EXPECT_EQ(GetApplication()->GetDataFolder(), chosen + "/");
+  struct stat info {};
+  ASSERT_EQ(::stat(GetApplication()->GetProgramDataFile().FullPath().c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
 }
 
 TEST_F(StartupTest, MissingArchiveFailsNamingIt) {
