@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "formengine/script/runtime/ParserTables.h"
@@ -74,13 +75,13 @@ class yyparser {
   Value& Result() { return result_; }
   Value& LookaheadValueBuffer() { return lookahead_value_; }
 
-  bool Push(int state, const Value& value) {
+  bool Push(int state, Value value) {
     if (states_.size() >= kMaxStackSize) {
       StackOverflow();
       return false;
     }
     states_.push_back(static_cast<std::int16_t>(state));
-    values_.push_back(value);
+    values_.push_back(std::move(value));
     return true;
   }
 
@@ -125,7 +126,8 @@ class yyfparser : public yyparser<Value> {
       switch (action.type) {
         case kParserShift:
           if (this->recovering_ > 0) --this->recovering_;
-          if (!this->Push(action.target, this->lookahead_value_)) return 1;
+          // The scanner writes the next token's value afresh, so the shifted one can move.
+          if (!this->Push(action.target, std::move(this->lookahead_value_))) return 1;
           this->have_lookahead_ = false;
           this->lookahead_ = -1;
           break;
