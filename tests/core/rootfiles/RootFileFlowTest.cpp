@@ -1,0 +1,235 @@
+// The root's file operations against real saved returns: opening (with the questions about
+// files of another year, kind or version), saving, the default file name and the
+// program-settings records.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/savefile/SavedReturnFormat.h"
+#include "tests/core/savefile/SaveFileFixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class RootFileFlowTest : public SaveFileTest {
+ protected:
+  // A saved return of last year's programs: a header of the take-over table, an old stamp and
+  // member records found by their paths.
+  static std::string LastYearFile(std::string_view header, std::string_view citizenNumber,
+                                  const std::vector<std::pair<std::string, std::string>>& members) {
+    ReturnFileSummary summary;
+    summary.nameDeclarant = "Piet Vorig";
+    summary.citizenNumberDeclarant = std::string(citizenNumber);
+    savefile::SavedReturnWriter writer(header, 0x4D, summary, "Nov 28 2011 14:03:51");
+    int n = 1;
+    for (const auto& [path, value] : members) EXPECT_TRUE(writer.AddMember(n++, 0, path, value));
+    return writer.Finish();
+  }
+
+  // The open request, saved as the current year's file of another person.
+  std::string SaveOtherPerson() {
+    Root().fiscalPartner = true;
+    FillRequest(4);
+    Write("/aangever.soFi.sNr", Text("987654321"));
+    const std::string path = DataFile("98765432.xrd");
+    EXPECT_EQ(file->Write(path), 0);
+    other = Snapshot();
+    EXPECT_TRUE(root->Reinitialise(true));
+    FillRequest(5);
+    open = Snapshot();
+    sink.Clear();
+    return path;
+  }
+
+  std::vector<std::string> QuestionTexts() const {
+    std::vector<std::string> texts;
+    for (const QueuedMessage& message : sink.shown) texts.push_back(message.text);
+    return texts;
+  }
+
+  std::vector<std::string> other;
+  std::vector<std::string> open;
+};
+
+}  // namespace
+
+TEST_F(RootFileFlowTest, OpeningAnotherPersonsFileAsksNothingAndRecordsIt) {
+  const std::string path = SaveOtherPerson();
+  bool changed = true;
+  EXPECT_TRUE(root->OpenDataFile(path, &changed, true));
+  EXPECT_FALSE(changed);
+  EXPECT_TRUE(sink.shown.empty());
+  EXPECT_TRUE(sink.queued.empty());
+  EXPECT_EQ(Snapshot(), other);
+  EXPECT_EQ(root->CurrentDataFile(), path);
+  EXPECT_EQ(file->ReadRecord(kSessionLastFile, 260), path);
+  EXPECT_FALSE(root->IsForeignFile());
+}
+
+TEST_F(RootFileFlowTest, ADamagedFileIsReportedAndTheOpenRequestStays) {
+  const std::string path = SaveOtherPerson();
+  std::string bytes = ReadBytes(path);
+  bytes[bytes.size() - 3] ^= 0x01;  // the trailer's CRC no longer matches
+  WriteBytes(path, bytes);
+  root->SetDataFilePath(DataFile("12345678.xrd"));
+  EXPECT_FALSE(root->OpenDataFile(path, nullptr, true));
+  ASSERT_EQ(sink.queued.size(), 1u);
+  EXPECT_EQ(sink.queued[0].kind, kMessageError);
+  EXPECT_EQ(sink.queued[0].text, "M2030 " + path);
+  EXPECT_TRUE(sink.shown.empty());
+  EXPECT_EQ(Snapshot(), open);
+  EXPECT_EQ(root->CurrentDataFile(), DataFile("12345678.xrd"));
+}
+
+TEST_F(RootFileFlowTest, OpeningAFileThatIsNotThereAsksToStartAnew) {
+  const std::string path = DataFile("bestaat-niet.xrd");
+  FillRequest(6);
+  open = Snapshot();
+  sink.scriptedAnswers = {kAnswerNo};
+  bool changed = false;
+  EXPECT_FALSE(root->OpenDataFile(path, &changed, true));
+  EXPECT_EQ(QuestionTexts(), std::vector<std::string>{"M2005M2106"});
+  EXPECT_EQ(sink.shown[0].buttonSet, 2);
+  EXPECT_FALSE(changed);
+  EXPECT_EQ(Snapshot(), open);
+
+  sink.Clear();
+  sink.scriptedAnswers = {kAnswerYes};
+  EXPECT_TRUE(root->OpenDataFile(path, &changed, true));
+  EXPECT_TRUE(changed);
+  EXPECT_TRUE(Read("/aangever.sNaam", true).IsEmpty());  // an empty return
+}
+
+TEST_F(RootFileFlowTest, LastYearsOwnRequestAsksAndDecliningChangesNothing) {
+  const std::string path = DataFile("vorig.xrd");
+  WriteBytes(path, LastYearFile("Verzoek XR2012\r\n\x1a", "123456782",
+                                {{"aangever.sNaam", "Piet Vorig"}}));
+  FillRequest(7);
+  open = Snapshot();
+  root->SetDataFilePath(DataFile("12345678.xrd"));
+  sink.scriptedAnswers = {kAnswerNo};
+  EXPECT_TRUE(root->OpenDataFile(path, nullptr, true));
+  EXPECT_EQ(QuestionTexts(), std::vector<std::string>{"M1900M1903M1904"});
+  EXPECT_EQ(Snapshot(), open);
+  EXPECT_EQ(root->CurrentDataFile(), DataFile("12345678.xrd"));
+}
+
+TEST_F(RootFileFlowTest, AnIncomeTaxReturnIsTakenOverAndSavedAtOnce) {
+  const std::string path = DataFile("aangifte.ibd");
+  WriteBytes(path, LastYearFile("Aangifte IB2012\r\n\x1a", "555666777",
+                                {{"aangever.sNaam", "Piet Vorig"},
+                                 {"aangever.bedrag.wBedrag", "4321"},
+                                 {"aangever.bestaatNietMeer.wBedrag", "1"}}));
+  sink.scriptedAnswers = {kAnswerYes};
+  bool changed = false;
+  EXPECT_TRUE(root->OpenDataFile(path, &changed, true));
+  EXPECT_EQ(QuestionTexts(), std::vector<std::string>{"M1902M1903M1904"});
+  EXPECT_TRUE(root->IsForeignFile());
+  const std::string target = DataFile("55566677.xrd");
+  EXPECT_EQ(root->CurrentDataFile(), target);
+  EXPECT_TRUE(fs::exists(target));
+  EXPECT_EQ(Read("/aangever.sNaam", true).Text(), "Piet Vorig");
+  EXPECT_EQ(Read("/aangever.bedrag.wBedrag", true).NumberAsInt(), 4321);
+  EXPECT_EQ(root->TakeOverMark(), 'J');
+  EXPECT_EQ(file->ReadRecord(kSessionLastFile, 260), target);
+  EXPECT_EQ(file->ReadRecord(kSessionTakeOverMark, 1), "J");
+  // The saved copy is this year's own file.
+  ReturnFileSummary summary;
+  ASSERT_EQ(file->ReadSummary(target, summary), 0);
+  EXPECT_EQ(summary.taxYear, 2013);
+  EXPECT_EQ(summary.nameDeclarant, "Piet Vorig");
+
+  // Taking it over again asks first whether the existing file may be replaced.
+  sink.Clear();
+  sink.scriptedAnswers = {kAnswerYes, kAnswerNo};
+  EXPECT_TRUE(root->OpenDataFile(path, &changed, true));
+  EXPECT_EQ(QuestionTexts(), (std::vector<std::string>{"M1902M1903M1904", "M2100M2107M2102"}));
+}
+
+TEST_F(RootFileFlowTest, AFileOfAnotherVersionAsksWhetherToKeepIt) {
+  const std::string path = SaveOtherPerson();
+  // Written by version "10" of the program.
+  WriteBytes(path, RewriteRecords(ReadBytes(path), [](std::vector<savefile::Record>& records) {
+               for (auto& record : records) {
+                 const auto at = record.value.find("versieNummer=11");
+                 if (at != std::string::npos) record.value.replace(at, 15, "versieNummer=10");
+               }
+             }));
+  sink.scriptedAnswers = {kAnswerYes};
+  bool changed = false;
+  EXPECT_TRUE(root->OpenDataFile(path, &changed, true));
+  ASSERT_EQ(QuestionTexts(), std::vector<std::string>{"M2115"});
+  EXPECT_EQ(sink.shown[0].kind, kMessageWarning);
+  EXPECT_EQ(sink.shown[0].buttonSet, 3);
+  EXPECT_FALSE(changed);
+  EXPECT_EQ(Snapshot(), other);
+
+  sink.Clear();
+  sink.scriptedAnswers = {kAnswerNo};
+  EXPECT_TRUE(root->OpenDataFile(path, &changed, true));
+  EXPECT_TRUE(changed);
+  EXPECT_TRUE(Read("/aangever.sNaam", true).IsEmpty());
+}
+
+struct SaveFailureCase {
+  const char* name;
+  FailingWriteOps::Step step;
+  const char* message;
+};
+
+class RootSaveFailureTest : public RootFileFlowTest,
+                            public ::testing::WithParamInterface<SaveFailureCase> {};
+
+TEST_P(RootSaveFailureTest, AFailedSaveIsReportedAndTheFileKept) {
+  FillRequest(8);
+  const std::string path = DataFile("12345678.xrd");
+  root->SetDataFilePath(path);
+  ASSERT_TRUE(root->SaveDataFile());
+  const std::string before = ReadBytes(path);
+  Write("/aangever.sNaam", Text("Gewijzigd"));
+  FailingWriteOps ops;
+  ops.failAt = GetParam().step;
+  file->SetWriteOps(&ops);
+  EXPECT_FALSE(root->SaveDataFile());
+  file->SetWriteOps(nullptr);
+  ASSERT_EQ(sink.queued.size(), 1u);
+  EXPECT_EQ(sink.queued[0].kind, kMessageError);
+  EXPECT_EQ(sink.queued[0].text, std::string(GetParam().message) + " " + path);
+  EXPECT_EQ(ReadBytes(path), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, RootSaveFailureTest,
+    ::testing::Values(SaveFailureCase{"Create", FailingWriteOps::Step::kCreate, "M2016"},
+                      SaveFailureCase{"Write", FailingWriteOps::Step::kWrite, "M2002"},
+                      SaveFailureCase{"Flush", FailingWriteOps::Step::kSync, "M2002"},
+                      SaveFailureCase{"Rename", FailingWriteOps::Step::kRename, "M2002"}),
+    [](const ::testing::TestParamInfo<SaveFailureCase>& info) {
+      return std::string(info.param.name);
+    });
+
+TEST_F(RootFileFlowTest, TheDefaultFileIsNamedAfterTheCitizenNumber) {
+  Write("/aangever.soFi.sNr", Text("123456782"));
+  EXPECT_EQ(root->DataFileName(), DataFile("12345678.xrd"));
+  EXPECT_EQ(file->ReadRecord(kSessionLastFile, 260), DataFile("12345678.xrd"));
+  EXPECT_EQ(root->FileTitle({}), "12345678");
+}
+
+TEST_F(RootFileFlowTest, SessionStateRoundTripsThroughTheSettingsFile) {
+  root->SetDataFilePath(DataFile("12345678.xrd"));
+  root->MarkTakeOverDone();
+  ASSERT_TRUE(root->SaveSessionState());
+  const auto keys = [&] {
+    std::vector<std::string> found;
+    for (const auto& record : RecordsOf(ReadBytes(SettingsFile()))) found.push_back(record.key);
+    return found;
+  };
+  // Each write moves its record to the end: the second save rewrote 2, 4 and 5.
+  EXPECT_EQ(keys(), (std::vector<std::string>{"3", "2", "4", "5", "32767"}));
+  root->SetDataFilePath("");
+  root->SetTakeOverMark(0);
+  EXPECT_TRUE(root->LoadSessionState());
+  EXPECT_EQ(root->CurrentDataFile(), DataFile("12345678.xrd"));
+  EXPECT_EQ(root->TakeOverMark(), 'J');
+}
