@@ -35,6 +35,18 @@ class CGeenOvernemen : public Component {
 
 GomValue Bool(bool b) { return GomValue::FromBool(b); }
 
+// The title of a saved return named after a citizen number: its first eight characters, only
+// when they are digits. A number from a file or typed before it was checked may hold anything,
+// and it must never become a path of its own ("../x", "/etc").
+std::string CitizenNumberTitle(std::string_view number) {
+  const std::string_view title = number.substr(0, 8);
+  if (title.empty()) return {};
+  for (char c : title) {
+    if (c < '0' || c > '9') return {};
+  }
+  return std::string(title);
+}
+
 bool HasFolderPart(std::string_view path) {
   return path.find_first_of("/\\:") != std::string_view::npos;
 }
@@ -389,8 +401,11 @@ bool CGOM::ResetSendStateAfterChange() {
 // --- files -------------------------------------------------------------------------------------
 
 std::string CGOM::FileTitle(std::string_view nameText) {
-  const std::string title = nameText.empty() ? CitizenNumberDeclarant() : std::string(nameText);
-  return title.substr(0, 8);
+  if (nameText.empty()) return CitizenNumberTitle(CitizenNumberDeclarant());
+  // A name text is a title, never a folder or a name that climbs out of the data folder.
+  const std::string title(nameText.substr(0, 8));
+  if (HasFolderPart(title) || title == "." || title == "..") return {};
+  return title;
 }
 
 std::string CGOM::ReturnFilePath(std::string_view title) const {
@@ -414,8 +429,8 @@ void CGOM::SetDataFilePath(std::string_view path) {
 
 const std::string& CGOM::DataFileName() {
   if (!dataFile_.empty()) return dataFile_;
-  if (!CitizenNumberDeclarant().empty()) {
-    SetDataFilePath(ReturnFilePath(FileTitle({})));
+  if (const std::string title = FileTitle({}); !title.empty()) {
+    SetDataFilePath(ReturnFilePath(title));
     SaveSessionState();
   } else {
     LoadSessionState();
@@ -444,7 +459,9 @@ bool CGOM::ReloadDataFile() {
 }
 
 bool CGOM::SaveDataFile() {
-  const int state = store_ ? store_->Write(dataFile_) : static_cast<int>(kFileCannotWrite);
+  // The current data file, or the default one named after the citizen number.
+  const std::string path = DataFileName();
+  const int state = store_ ? store_->Write(path) : static_cast<int>(kFileCannotWrite);
   if (state == kFileOk) return true;
   if (CAppl* application = GetApplication()) application->ShowFileMessage(state);
   return false;
@@ -508,7 +525,8 @@ bool CGOM::OpenDataFile(const std::string& path, bool* changed, bool ask) {
     application->ShowFileError(summaryState, path);
     return false;
   }
-  const std::string target = ReturnFilePath(summary.citizenNumberDeclarant.substr(0, 8));
+  const std::string title = CitizenNumberTitle(summary.citizenNumberDeclarant);
+  const std::string target = ReturnFilePath(title);
   if (target.size() >= kMaxDataFilePath) {
     application->ShowFileError(2913, target);
     return true;
@@ -519,6 +537,11 @@ bool CGOM::OpenDataFile(const std::string& path, bool* changed, bool ask) {
   const bool otherYear = summary.taxYear != application->GetTaxYear();
   const bool otherType = summary.documentTypeCode != application->GetDocumentTypeCode();
   if (otherYear || otherType) {
+    // A taken-over file is saved under its citizen number: without a usable one it cannot be.
+    if (title.empty()) {
+      application->ShowFileError(kFileBadHeader, path);
+      return false;
+    }
     foreignFile_ = true;
     if (ask) {
       const MessageNumber which = otherYear && otherType ? 1902_msg : otherYear ? 1900_msg : 1901_msg;
@@ -571,7 +594,7 @@ void CGOM::CheckReturnFileExists() {
   if (!TransLogHasChanged(component, member, false)) return;
   const GomValue number = soFi->sNr(GomValue(), true, false);
   if (!ValueNotEquals(number, TransLogOldValue(component, member))) return;
-  const std::string title = number.Text().substr(0, 8);
+  const std::string title = CitizenNumberTitle(number.Text());
   if (!title.empty() && FileExists(ReturnFilePath(title))) {
     GomQueueNumberedMessages(kMessageWarning, {2110_msg}, nullptr);
   }
@@ -589,7 +612,8 @@ bool CGOM::LoadSessionState() {
     }
   }
   bool found = false;
-  if (auto last = store_->ReadRecord(kSessionLastFile, kMaxDataFilePath)) {
+  // An empty record (written while no file was in use) names no file, not the data folder.
+  if (auto last = store_->ReadRecord(kSessionLastFile, kMaxDataFilePath); last && !last->empty()) {
     SetDataFilePath(HasFolderPart(*last) ? *last : application->GetDataFolder() + *last);
     found = true;
   } else {

@@ -109,7 +109,8 @@ class CGOM : public Component {
   // Reads the current data file into the tree; state receives the file state (0: read).
   virtual bool ReadDataFile(int* state);
   // The title a saved return is named after: the name text when given, else the taxpayer's
-  // citizen number; cut to 8 characters.
+  // citizen number; cut to 8 characters. Empty when it could not be a plain file name: a number
+  // that is not all digits, a name text with a folder in it.
   virtual std::string FileTitle(std::string_view nameText);
   // Opens another saved return (or a file of another year or kind, which is taken over).
   virtual bool OpenDataFile(const std::string& path, bool* changed, bool ask);

@@ -233,3 +233,57 @@ TEST_F(RootFileFlowTest, SessionStateRoundTripsThroughTheSettingsFile) {
   EXPECT_EQ(root->CurrentDataFile(), DataFile("12345678.xrd"));
   EXPECT_EQ(root->TakeOverMark(), 'J');
 }
+
+TEST_F(RootFileFlowTest, ANewReturnIsSavedUnderItsCitizenNumber) {
+  Write("/aangever.soFi.sNr", Text("123456782"));
+  Write("/aangever.sNaam", Text("Nieuw"));
+  ASSERT_EQ(root->CurrentDataFile(), "");
+  EXPECT_TRUE(root->SaveDataFile());
+  EXPECT_EQ(root->CurrentDataFile(), DataFile("12345678.xrd"));
+  ReturnFileSummary summary;
+  ASSERT_EQ(file->ReadSummary(DataFile("12345678.xrd"), summary), 0);
+  EXPECT_EQ(summary.nameDeclarant, "Nieuw");
+}
+
+TEST_F(RootFileFlowTest, ACitizenNumberThatIsNoNumberNeverNamesAFile) {
+  // Read from a file, a citizen number can hold anything.
+  Write("/aangever.soFi.sNr", Text("../../etc"));
+  EXPECT_EQ(root->FileTitle({}), "");
+  EXPECT_EQ(root->DataFileName(), "");
+  EXPECT_FALSE(root->SaveDataFile());
+  EXPECT_EQ(QueuedTexts(), std::vector<std::string>{"M2016 "});
+  EXPECT_EQ(root->FileTitle("../a"), "");
+  EXPECT_EQ(root->FileTitle("a/b"), "");
+
+  for (const char* number : {"../../xx", "1234/678", "", "12a45678"}) {
+    sink.Clear();
+    const std::string path = DataFile("vorig.ibd");
+    WriteBytes(path, LastYearFile("Aangifte IB2012\r\n\x1a", number,
+                                  {{"aangever.sNaam", "Piet Vorig"}}));
+    FillRequest(9);
+    open = Snapshot();
+    sink.scriptedAnswers = {kAnswerYes};
+    EXPECT_FALSE(root->OpenDataFile(path, nullptr, true)) << number;
+    EXPECT_TRUE(sink.shown.empty()) << number;  // refused before any question
+    EXPECT_EQ(QueuedTexts(), std::vector<std::string>{"M2003 " + path}) << number;
+    EXPECT_EQ(Snapshot(), open) << number;
+  }
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dataFolder)) names.push_back(entry.path().filename());
+  EXPECT_EQ(names, std::vector<std::string>{"vorig.ibd"});
+}
+
+TEST_F(RootFileFlowTest, AnEmptyLastFileRecordNamesNoFile) {
+  ASSERT_TRUE(root->SaveSessionState());  // no file in use: key 2 is written empty
+  EXPECT_EQ(file->ReadRecord(kSessionLastFile, 260), "");
+  root->SetDataFilePath(DataFile("oud.xrd"));
+  EXPECT_FALSE(root->LoadSessionState());
+  EXPECT_EQ(root->CurrentDataFile(), "");
+}
+
+TEST_F(RootFileFlowTest, AnExistingFileThatCannotBeReplacedIs2040) {
+  fs::create_directories(DataFile("map.xrd"));
+  root->SetDataFilePath(DataFile("map.xrd"));
+  EXPECT_FALSE(root->SaveDataFile());
+  EXPECT_EQ(QueuedTexts(), std::vector<std::string>{"M2040 " + DataFile("map.xrd")});
+}
