@@ -42,12 +42,6 @@ class RootFileFlowTest : public SaveFileTest {
     return path;
   }
 
-  std::vector<std::string> QuestionTexts() const {
-    std::vector<std::string> texts;
-    for (const QueuedMessage& message : sink.shown) texts.push_back(message.text);
-    return texts;
-  }
-
   std::vector<std::string> other;
   std::vector<std::string> open;
 };
@@ -89,7 +83,7 @@ TEST_F(RootFileFlowTest, OpeningAFileThatIsNotThereAsksToStartAnew) {
   sink.scriptedAnswers = {kAnswerNo};
   bool changed = false;
   EXPECT_FALSE(root->OpenDataFile(path, &changed, true));
-  EXPECT_EQ(QuestionTexts(), std::vector<std::string>{"M2005M2106"});
+  EXPECT_EQ(ShownTexts(), std::vector<std::string>{"M2005M2106"});
   EXPECT_EQ(sink.shown[0].buttonSet, 2);
   EXPECT_FALSE(changed);
   EXPECT_EQ(Snapshot(), open);
@@ -110,7 +104,7 @@ TEST_F(RootFileFlowTest, LastYearsOwnRequestAsksAndDecliningChangesNothing) {
   root->SetDataFilePath(DataFile("12345678.xrd"));
   sink.scriptedAnswers = {kAnswerNo};
   EXPECT_TRUE(root->OpenDataFile(path, nullptr, true));
-  EXPECT_EQ(QuestionTexts(), std::vector<std::string>{"M1900M1903M1904"});
+  EXPECT_EQ(ShownTexts(), std::vector<std::string>{"M1900M1903M1904"});
   EXPECT_EQ(Snapshot(), open);
   EXPECT_EQ(root->CurrentDataFile(), DataFile("12345678.xrd"));
 }
@@ -124,7 +118,7 @@ TEST_F(RootFileFlowTest, AnIncomeTaxReturnIsTakenOverAndSavedAtOnce) {
   sink.scriptedAnswers = {kAnswerYes};
   bool changed = false;
   EXPECT_TRUE(root->OpenDataFile(path, &changed, true));
-  EXPECT_EQ(QuestionTexts(), std::vector<std::string>{"M1902M1903M1904"});
+  EXPECT_EQ(ShownTexts(), std::vector<std::string>{"M1902M1903M1904"});
   EXPECT_TRUE(root->IsForeignFile());
   const std::string target = DataFile("55566677.xrd");
   EXPECT_EQ(root->CurrentDataFile(), target);
@@ -144,7 +138,7 @@ TEST_F(RootFileFlowTest, AnIncomeTaxReturnIsTakenOverAndSavedAtOnce) {
   sink.Clear();
   sink.scriptedAnswers = {kAnswerYes, kAnswerNo};
   EXPECT_TRUE(root->OpenDataFile(path, &changed, true));
-  EXPECT_EQ(QuestionTexts(), (std::vector<std::string>{"M1902M1903M1904", "M2100M2107M2102"}));
+  EXPECT_EQ(ShownTexts(), (std::vector<std::string>{"M1902M1903M1904", "M2100M2107M2102"}));
 }
 
 TEST_F(RootFileFlowTest, AFileOfAnotherVersionAsksWhetherToKeepIt) {
@@ -159,7 +153,7 @@ TEST_F(RootFileFlowTest, AFileOfAnotherVersionAsksWhetherToKeepIt) {
   sink.scriptedAnswers = {kAnswerYes};
   bool changed = false;
   EXPECT_TRUE(root->OpenDataFile(path, &changed, true));
-  ASSERT_EQ(QuestionTexts(), std::vector<std::string>{"M2115"});
+  ASSERT_EQ(ShownTexts(), std::vector<std::string>{"M2115"});
   EXPECT_EQ(sink.shown[0].kind, kMessageWarning);
   EXPECT_EQ(sink.shown[0].buttonSet, 3);
   EXPECT_FALSE(changed);
