@@ -34,6 +34,7 @@
 #include "core/data/RepositorySet.h"
 #include "core/data/TaxParameters.h"
 #include "core/gom/GomHost.h"
+#include "core/savefile/BuildStamp.h"
 #include "core/text/MessageNumber.h"
 #include "core/values/GomValue.h"
 
@@ -77,8 +78,6 @@ inline constexpr std::string_view kCannotSendText =
     "Met deze versie van het programma kan niet worden verzonden.";
 inline constexpr std::string_view kFileInUseText =
     "Bestand is in gebruik: %s\n\nU kunt deze aangifte op dit moment niet benaderen.";
-// The build stamp written after the summary of every saved return.
-inline constexpr std::string_view kBuildStamp = "Dec  1 2012 00:00:17";
 
 // The file manager's way to open a chosen file.
 class FileOpener {
@@ -136,7 +135,10 @@ class CAppl : public DataFileContext, public GomHost {
   virtual std::string PlaceholderFillerText(int /*number*/) { return {}; }
 
   // --- identity ---------------------------------------------------------------------------------
-  const std::string& GetBuildStamp() const { return buildStamp_; }
+  // The build stamp written after the summary of every saved return: derived from the member
+  // tables of this build, so a file of another build is restored by path (empty before the
+  // tree is numbered).
+  std::string GetBuildStamp() const { return savefile::BuildStamp(); }
   const std::string& GetTitle() const { return title_; }
   void SetTitle(std::string title) { title_ = std::move(title); }
   const std::string& GetProductCode() const { return productCode_; }
@@ -359,7 +361,6 @@ class CAppl : public DataFileContext, public GomHost {
   // missing; false with the explaining message queued.
   bool PrepareUserFolder(const std::string& folder, std::string_view tooLongText) const;
 
-  std::string buildStamp_{kBuildStamp};
   std::string programFolder_;
   std::string resourceFolder_;
   std::string dataFolder_;

@@ -40,24 +40,6 @@ void WriteArchive(const fs::path& folder, DataFile which, std::vector<archive::E
   WriteBytes(folder / file->FileName(), *image);
 }
 
-std::string MessageSource(const std::map<int, std::string>& messages) {
-  std::string text = "#ifndef MELDING_H\n#define MELDING_H\n";
-  for (const auto& [number, message] : messages) {
-    std::string escaped;
-    for (char c : message) {
-      if (c == '\n') {
-        escaped += "\\n";
-      } else if (c == '"' || c == '\\') {
-        escaped += '\\';
-        escaped += c;
-      } else {
-        escaped += c;
-      }
-    }
-    text += "#define MSG_" + std::to_string(number) + " " + std::to_string(number) + " \"" + escaped + "\"\n";
-  }
-  return text + "#endif\n";
-}
 
 }  // namespace
 
@@ -114,26 +96,7 @@ void TestRoot::CreateChildren() {
   CGOM::CreateChildren();
 }
 
-TestAppl::TestAppl() {
-  SetTitle("Tarvalon 2013");
-  SetTaxYear(2013);
-  SetVersionMajor(1);
-  SetVersionMinor(10);
-  SetBuildNumber(1130);
-  SetRevisionNumber(2350);
-  SetVersionText("11");
-  SetProductCode("XR");
-  SetDocumentTypeCode(0x5852);
-  GetProductFile().Set("", "", "XRD", "Verzoek");
-  DocumentKinds() = {
-      {GetProductFile().HeaderText(), ".XRD", "Tarvalon", 0x5852, 2013, true, kDocumentOwn},
-      {"Aangifte IB2012\r\n\x1a", ".IBD", "Aangifte inkomstenbelasting", 0x4942, 2012, true,
-       kDocumentTakeOver},
-      {"Verzoek XR2012\r\n\x1a", ".XRD", "Tarvalon", 0x5852, 2012, true, kDocumentTakeOver},
-  };
-  SetDeadlineYearOffset(2);
-  RegisterSingleton();
-}
+TestAppl::TestAppl() { RegisterSingleton(); }
 
 bool TestAppl::CreateRoot() {
   SetDataRoot(std::make_unique<TestRoot>());

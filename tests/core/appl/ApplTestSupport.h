@@ -13,6 +13,7 @@
 #include "core/appl/CAppl.h"
 #include "core/appl/ProductHooks.h"
 #include "core/root/CGOM.h"
+#include "tests/support/TestProduct.h"
 
 namespace appltest {
 
@@ -50,7 +51,7 @@ class TestRoot : public CGOM {
 };
 
 // The generic application object with the product's identity and document kinds.
-class TestAppl : public CAppl {
+class TestAppl : public TestProductAppl {
  public:
   TestAppl();
   bool Send() override {

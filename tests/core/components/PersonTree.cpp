@@ -86,27 +86,7 @@ void TwoPersonRoot::CreateChildren() {
   CGOM::CreateChildren();
 }
 
-TreeAppl::TreeAppl() {
-  SetTitle("Tarvalon 2013");
-  SetTaxYear(2013);
-  SetVersionMajor(1);
-  SetVersionMinor(10);
-  SetBuildNumber(1130);
-  SetRevisionNumber(2350);
-  SetVersionText("11");
-  SetProductCode("XR");
-  SetExtraCode("XR");
-  SetDocumentTypeCode(0x5852);
-  GetProductFile().Set("", "", "XRD", "Verzoek");
-  SetDeadlineYearOffset(2);
-  DocumentKinds() = {
-      {GetProductFile().HeaderText(), ".XRD", "Tarvalon", 0x5852, 2013, true, kDocumentOwn},
-      {"Aangifte IB2012\r\n\x1a", ".IBD", "Aangifte inkomstenbelasting", 0x4942, 2012, true,
-       kDocumentTakeOver},
-      {"Verzoek XR2012\r\n\x1a", ".XRD", "Tarvalon", 0x5852, 2012, true, kDocumentTakeOver},
-  };
-  RegisterSingleton();
-}
+TreeAppl::TreeAppl() { RegisterSingleton(); }
 
 bool TreeAppl::CreateRoot() {
   SetDataRoot(std::make_unique<TwoPersonRoot>());
@@ -164,15 +144,6 @@ std::map<int, std::string> TreeMessages(std::string_view edition) {
 }
 
 namespace {
-
-std::string MessageSource(const std::map<int, std::string>& messages) {
-  std::string text = "#ifndef MELDING_H\n#define MELDING_H\n";
-  for (const auto& [number, message] : messages) {
-    text += "#define MSG_" + std::to_string(number) + " " + std::to_string(number) + " \"" +
-            message + "\"\n";
-  }
-  return text + "#endif\n";
-}
 
 }  // namespace
 

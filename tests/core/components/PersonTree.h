@@ -31,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include "core/appl/CAppl.h"
+#include "tests/support/TestProduct.h"
 #include "core/appl/FormEngineHost.h"
 #include "core/components/CAangifte.h"
 #include "core/components/CBlok.h"
@@ -175,7 +176,7 @@ class TwoPersonRoot : public CGOM {
   std::string selectedKey;
 };
 
-class TreeAppl : public CAppl {
+class TreeAppl : public TestProductAppl {
  public:
   TreeAppl();
   bool Send() override { return true; }

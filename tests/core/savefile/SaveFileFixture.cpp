@@ -1,3 +1,4 @@
+#include "tests/support/TestProduct.h"
 #include "tests/core/savefile/SaveFileFixture.h"
 
 #include <unistd.h>
@@ -53,15 +54,6 @@ bool FailingWriteOps::Rename(const std::string& from, const std::string& to) {
 // --- fixture -----------------------------------------------------------------------------------
 
 namespace {
-
-std::string MessageSource(const std::map<int, std::string>& messages) {
-  std::string text = "#ifndef MELDING_H\n#define MELDING_H\n";
-  for (const auto& [number, message] : messages) {
-    text += "#define MSG_" + std::to_string(number) + " " + std::to_string(number) + " \"" +
-            message + "\"\n";
-  }
-  return text + "#endif\n";
-}
 
 // A value of the attribute's kind, different per member and seed.
 GomValue SampleValue(const GomValue& current, int component, int member, int seed) {
