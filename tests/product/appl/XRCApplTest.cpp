@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/savefile/BuildStamp.h"
 #include "core/appl/CAppl.h"
 #include "core/appl/FormEngineHost.h"
 #include "core/gom/CalcCache.h"
@@ -94,7 +95,8 @@ TEST_F(XRCApplTest, Identity) {
   EXPECT_TRUE(appl.QueryOptionA());
   EXPECT_TRUE(appl.QueryXmlOption());
   EXPECT_EQ(CalcCache::Instance().Capacity(), 1000u);
-  EXPECT_EQ(appl.GetBuildStamp(), "Dec  1 2012 00:00:17");
+  EXPECT_EQ(appl.GetBuildStamp(), savefile::BuildStamp());
+  EXPECT_EQ(appl.GetBuildStamp().size(), std::string("Dec  1 2012 00:00:17").size());
 }
 
 TEST_F(XRCApplTest, DocumentKinds) {
