@@ -31,23 +31,9 @@ void WriteMessagesArchive(const std::filesystem::path& folder,
 std::filesystem::path DataFilePath(const std::filesystem::path& folder, DataFile which);
 
 // A root with the two persons' returns and the generic children.
-class TestRoot : public CGOM {
+class TestRoot : public TestRootBase {
  public:
   void CreateChildren() override;
-  GomValue HeeftFiscalePartner() override { return GomValue::FromBool(fiscalPartner); }
-  GomValue VDone() override { return GomValue::FromBool(done); }
-  bool IsJointRequest() override { return joint; }
-  bool SelectPersonBySofiNr(std::string_view key) override {
-    selectedKey = std::string(key);
-    return true;
-  }
-  bool OverneemWaarde(std::string_view, std::string_view) override { return true; }
-  bool EindeOvernemen() override { return true; }
-
-  bool fiscalPartner = false;
-  bool done = false;
-  bool joint = false;
-  std::string selectedKey;
 };
 
 // The generic application object with the product's identity and document kinds.

@@ -152,28 +152,15 @@ class TestPartner : public TestAangifte {
   bool applicable = true;
 };
 
-class TwoPersonRoot : public CGOM {
+class TwoPersonRoot : public TestRootBase {
  public:
   void CreateChildren() override;
-  GomValue HeeftFiscalePartner() override { return GomValue::FromBool(fiscalPartner); }
-  GomValue VDone() override { return GomValue::FromBool(done); }
-  bool IsJointRequest() override { return joint; }
-  bool SelectPersonBySofiNr(std::string_view key) override {
-    selectedKey = std::string(key);
-    return true;
-  }
-  bool OverneemWaarde(std::string_view, std::string_view) override { return true; }
-  bool EindeOvernemen() override { return true; }
   bool UsesAge27Rule() override { return age27; }
 
   TestAangifte& Aangever() { return static_cast<TestAangifte&>(aangever_.At(0)); }
   TestPartner& PartnerReturn() { return static_cast<TestPartner&>(partner_.At(0)); }
 
-  bool fiscalPartner = false;
-  bool done = false;
-  bool joint = false;
   bool age27 = false;
-  std::string selectedKey;
 };
 
 class TreeAppl : public TestProductAppl {
