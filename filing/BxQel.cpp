@@ -84,13 +84,13 @@ bool SendSignedMessage(std::string_view settingsPath, std::string_view testFileN
   const bool sent = sender.send();
   const CSoapQel& connection = sender.Connection();
   if (!sent) {
-    result.code = connection.Result(CSoapInterface::kResultCode)
-                      .substr(0, SignedMessageResult::kCodeLength);
-    result.text = connection.Result(CSoapInterface::kDescription)
-                      .substr(0, SignedMessageResult::kTextLength);
+    result.code =
+        connection.Result(CSoapInterface::kResultCode).substr(0, SignedMessageResult::kCodeLength);
+    result.text =
+        connection.Result(CSoapInterface::kDescription).substr(0, SignedMessageResult::kTextLength);
   }
-  result.receipt = receiptSize == 0 ? std::string()
-                                    : connection.Result(CSoapInterface::kReceiptTime)
-                                          .substr(0, receiptSize - 1);
+  result.receipt = receiptSize == 0
+                       ? std::string()
+                       : connection.Result(CSoapInterface::kReceiptTime).substr(0, receiptSize - 1);
   return sent;
 }

@@ -24,8 +24,8 @@ constexpr std::size_t kReadLimit = 64 * 1024;
 DecodeStatus Decode(std::string_view bytes, const SettingsScrambler& scrambler, Texts& texts,
                     std::uint8_t& version) {
   constexpr std::size_t kSignatureSize = sizeof kSignature;
-  if (bytes.size() < kSignatureSize || bytes.substr(0, kSignatureSize) !=
-                                           std::string_view(kSignature, kSignatureSize)) {
+  if (bytes.size() < kSignatureSize ||
+      bytes.substr(0, kSignatureSize) != std::string_view(kSignature, kSignatureSize)) {
     return DecodeStatus::kWrongSignature;
   }
   if (bytes.size() == kSignatureSize) return DecodeStatus::kNoVersion;
@@ -129,8 +129,7 @@ bool WriteSenderConfig(const std::string& path, const connection_settings::Texts
   std::size_t badSlot = 0;
   if (!connection_settings::Encode(texts, bytes, badSlot)) {
     error = "slot " + std::to_string(badSlot) + " holds more than " +
-            std::to_string(connection_settings::kMaxTextLength) +
-            " characters or a zero byte";
+            std::to_string(connection_settings::kMaxTextLength) + " characters or a zero byte";
     return false;
   }
   // Only the owner may read the file: it holds the service's credentials.

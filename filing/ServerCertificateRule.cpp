@@ -108,8 +108,8 @@ bool CheckPeerIssuer(const X509* certificate) {
 bool CertificateMatchesHost(X509* certificate, const char* host) {
   if (certificate == nullptr || host == nullptr || *host == '\0') return false;
   if (IsIpLiteral(host)) return X509_check_ip_asc(certificate, host, 0) == 1;
-  return X509_check_host(certificate, host, std::strlen(host),
-                         X509_CHECK_FLAG_NO_PARTIAL_WILDCARDS, nullptr) == 1;
+  return X509_check_host(certificate, host, std::strlen(host), X509_CHECK_FLAG_NO_PARTIAL_WILDCARDS,
+                         nullptr) == 1;
 }
 
 int SetupServerAuthenticatedTls(soap* context, const char* caFile) {

@@ -20,15 +20,15 @@ struct soap_dom_element;
 
 // One request of the PIN path, filled by CBxQel::send.
 struct SoapRequest {
-  std::string endpoint;     // https URL of the receiving service
-  std::string user;         // secret: only ever written into the envelope header
-  std::string password;     // secret: only ever written into the envelope header
-  int connectTimeout = 0;   // seconds (gSOAP's convention)
-  int sendTimeout = 0;      // seconds
-  int receiveTimeout = 0;   // seconds
-  std::string caFile;       // PEM file of the CA certificates the server must chain to
-  std::string message;      // the message text; createSoapEnvelope replaces it by the envelope
-  std::string dumpFileName; // test mode: where the request envelope is written (empty: nowhere)
+  std::string endpoint;      // https URL of the receiving service
+  std::string user;          // secret: only ever written into the envelope header
+  std::string password;      // secret: only ever written into the envelope header
+  int connectTimeout = 0;    // seconds (gSOAP's convention)
+  int sendTimeout = 0;       // seconds
+  int receiveTimeout = 0;    // seconds
+  std::string caFile;        // PEM file of the CA certificates the server must chain to
+  std::string message;       // the message text; createSoapEnvelope replaces it by the envelope
+  std::string dumpFileName;  // test mode: where the request envelope is written (empty: nowhere)
 };
 
 class CSoapInterface {

@@ -24,18 +24,23 @@ unsigned char FoldCase(unsigned char c) {
   if (c >= 'A' && c <= 'Z') return static_cast<unsigned char>(c + 0x20);
   if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<unsigned char>(c + 0x20);
   switch (c) {
-    case 0x8A: return 0x9A;  // S caron
-    case 0x8C: return 0x9C;  // OE
-    case 0x8E: return 0x9E;  // Z caron
-    case 0x9F: return 0xFF;  // Y diaeresis
-    default: return c;
+    case 0x8A:
+      return 0x9A;  // S caron
+    case 0x8C:
+      return 0x9C;  // OE
+    case 0x8E:
+      return 0x9E;  // Z caron
+    case 0x9F:
+      return 0xFF;  // Y diaeresis
+    default:
+      return c;
   }
 }
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return FoldCase(static_cast<unsigned char>(x)) == FoldCase(static_cast<unsigned char>(y));
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return FoldCase(static_cast<unsigned char>(x)) ==
+                  FoldCase(static_cast<unsigned char>(y));
          });
 }
 
@@ -51,8 +56,8 @@ bool HasOuterBlanks(std::string_view text) { return Trim(text).size() != text.si
 // One line of a settings file as the reader sees it.
 struct Line {
   enum Kind { kOther, kSection, kValue } kind = kOther;
-  std::string_view key;          // section name or value name
-  std::size_t valueStart = 0;    // kValue: offset of the value in the line
+  std::string_view key;        // section name or value name
+  std::size_t valueStart = 0;  // kValue: offset of the value in the line
 };
 
 Line Classify(std::string_view line) {
@@ -69,11 +74,13 @@ Line Classify(std::string_view line) {
 }
 
 bool CanStore(std::string_view section, std::string_view name, std::string_view value) {
-  const bool sectionOk = !section.empty() && section.find_first_of("\n]") == std::string_view::npos &&
+  const bool sectionOk = !section.empty() &&
+                         section.find_first_of("\n]") == std::string_view::npos &&
                          !HasOuterBlanks(section);
-  const bool nameOk = name.find_first_of("\n=") == std::string_view::npos &&
-                      (name.empty() || std::string_view("[;#").find(name.front()) == std::string_view::npos) &&
-                      !HasOuterBlanks(name);
+  const bool nameOk =
+      name.find_first_of("\n=") == std::string_view::npos &&
+      (name.empty() || std::string_view("[;#").find(name.front()) == std::string_view::npos) &&
+      !HasOuterBlanks(name);
   return sectionOk && nameOk && value.find('\n') == std::string_view::npos;
 }
 

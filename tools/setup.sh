@@ -2,7 +2,7 @@
 # Installs the Debian packages the program and its tests need; does nothing for what is already there.
 set -euo pipefail
 packages=(
-  build-essential cmake ninja-build pkg-config ccache
+  build-essential cmake ninja-build pkg-config ccache clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
   libwxgtk3.2-dev gsoap libgsoap-dev libssl-dev zlib1g-dev openssl ca-certificates
   bison flex locales

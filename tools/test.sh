@@ -4,8 +4,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
+bash tools/format.sh --check
 jobs=$(nproc)
-cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTARVALON_SANITIZE=ON \
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTARVALON_SANITIZE=ON -DTARVALON_WERROR=ON \
       -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DCMAKE_C_FLAGS_DEBUG="-g -O1" >/dev/null
 cmake --build build-test -j "$jobs"
 

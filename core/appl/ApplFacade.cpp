@@ -53,7 +53,8 @@ class ApplicationPlaceholderSource : public PlaceholderSource {
   }
   std::string FillerText(int number) override { return appl_.PlaceholderFillerText(number); }
   void FitToWidth(std::string& text, int width) override {
-    if (AbstractPlatformFactory* factory = GetPlatformFactory()) factory->FitTextToWidth(text, width);
+    if (AbstractPlatformFactory* factory = GetPlatformFactory())
+      factory->FitTextToWidth(text, width);
   }
 
  private:
@@ -67,7 +68,8 @@ class ApplicationPlaceholderSource : public PlaceholderSource {
 int CAppl::CurrentPerson() const { return g_currentPerson; }
 
 void CAppl::NotifyValueChanged(int component, int member) {
-  if (FormEngineHost* host = CurrentFormEngineHost()) host->RefreshBoundControllers(component, member);
+  if (FormEngineHost* host = CurrentFormEngineHost())
+    host->RefreshBoundControllers(component, member);
 }
 
 void CAppl::QueueNumberedMessages(int kind, std::span<const MessageNumber> numbers,
@@ -156,10 +158,16 @@ bool SetMemberFromText(GomValue& out, int component, int member, std::string_vie
   return ok;
 }
 
-void NotifyBeforeMemberCall(int component, int member) { GomCallChangeHook(true, component, member); }
-void NotifyAfterMemberCall(int component, int member) { GomCallChangeHook(false, component, member); }
+void NotifyBeforeMemberCall(int component, int member) {
+  GomCallChangeHook(true, component, member);
+}
+void NotifyAfterMemberCall(int component, int member) {
+  GomCallChangeHook(false, component, member);
+}
 
-bool CheckComponentCondition(int component, int a, int b) { return GomIsMemberEditable(component, a, b); }
+bool CheckComponentCondition(int component, int a, int b) {
+  return GomIsMemberEditable(component, a, b);
+}
 
 bool IsSharedComponentIndex(int index) { return IsSharedComponent(index); }
 
@@ -435,7 +443,8 @@ bool CAppl::SendMessageAndBackup(const std::vector<std::string>& citizenNumbers,
   const bool sent = host->RunPinSend(citizenNumbers, messageType);
   if (sent) {
     if (CurrentMessageSink().HasQueued()) CurrentMessageSink().ShowQueued();
-    if (!BackupReturnAfterSend()) ReportMissingHook("SendMessageAndBackup", "no backup of the return");
+    if (!BackupReturnAfterSend())
+      ReportMissingHook("SendMessageAndBackup", "no backup of the return");
   }
   return sent;
 }

@@ -9,8 +9,9 @@
 
 class BaseController;
 
-// --- undo log ----------------------------------------------------------------------------------------
-// The old value logged for the pair in the innermost frame; Unset when none or no frame is open.
+// --- undo log
+// ---------------------------------------------------------------------------------------- The old
+// value logged for the pair in the innermost frame; Unset when none or no frame is open.
 GomValue GetValueBeforeChange(int component, int member);
 // With an open frame, asks the current screen whether it may be left; true without a frame.
 bool ConfirmLeaveTransaction();
@@ -35,7 +36,8 @@ void NotifyAfterMemberCall(int component, int member);
 bool CheckComponentCondition(int component, int a, int b);
 bool IsSharedComponentIndex(int index);
 
-// --- person selection ------------------------------------------------------------------------------
+// --- person selection
+// ------------------------------------------------------------------------------
 bool SelectTaxpayer();
 bool SelectPartner();
 bool SelectPersonByKey(std::string_view key);
@@ -49,15 +51,17 @@ std::string GetBothPersonNames();
 std::string TaxpayerName();
 std::string PartnerName();
 
-// --- sent state ------------------------------------------------------------------------------------
-// set true: stores value in the sent flag, true. set false: guards a change of a stored member;
-// value 0 answers the flag; a clear flag or no open transaction answers true; otherwise asks the
-// product (ConfirmChangeAfterSend(0)): no gives false, yes clears the flag and gives true.
+// --- sent state
+// ------------------------------------------------------------------------------------ set true:
+// stores value in the sent flag, true. set false: guards a change of a stored member; value 0
+// answers the flag; a clear flag or no open transaction answers true; otherwise asks the product
+// (ConfirmChangeAfterSend(0)): no gives false, yes clears the flag and gives true.
 bool GuardSentState(bool set, int value);
 bool IsSentFlagSet();
 
-// --- files -----------------------------------------------------------------------------------------
-// The file manager's choice. result: 0 unchanged, 1 an existing file opened, 2 a new return.
+// --- files
+// ----------------------------------------------------------------------------------------- The
+// file manager's choice. result: 0 unchanged, 1 an existing file opened, 2 a new return.
 bool OpenSelectedFile(std::string_view name, int* result);
 bool TrySaveReturn();
 // At exit: frees the calculation cache and deletes the root; true.

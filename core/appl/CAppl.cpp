@@ -45,7 +45,8 @@ std::string FillFirstPlaceholder(std::string_view text, std::string_view value) 
 
 }  // namespace
 
-// --- singleton ---------------------------------------------------------------------------------------
+// --- singleton
+// ---------------------------------------------------------------------------------------
 
 CAppl* GetApplication() { return g_application; }
 bool ApplicationExists() { return g_application != nullptr; }
@@ -258,9 +259,8 @@ bool CAppl::IsExistingFolder(std::string_view folder) {
 
 std::string CAppl::GetMessageText(MessageNumber number, bool* found) {
   if (!messages_) {
-    messages_ = std::make_unique<MessageCatalog>([this](std::string_view entry) {
-      return repositories_.EntryContent(entry, "MLD");
-    });
+    messages_ = std::make_unique<MessageCatalog>(
+        [this](std::string_view entry) { return repositories_.EntryContent(entry, "MLD"); });
   }
   return std::string(messages_->Text(number, found));
 }
@@ -321,7 +321,8 @@ void CAppl::ShowFileError(int state, std::string_view name) {
 
 void CAppl::ShowFileMessage(int kind) {
   const MessageNumber number = kind == 10 ? 2016_msg : kind == 11 ? 2040_msg : 2002_msg;
-  QueueMessage(kMessageError, 0, "", FillFirstPlaceholder(GetMessageText(number), CurrentDataFileName()));
+  QueueMessage(kMessageError, 0, "",
+               FillFirstPlaceholder(GetMessageText(number), CurrentDataFileName()));
 }
 
 std::string CAppl::GetAboutText(std::size_t capacity) {
@@ -332,8 +333,9 @@ std::string CAppl::GetAboutText(std::size_t capacity) {
   const std::string minor = std::to_string(versionMinor_);
   std::string text = title_;
   text += " (Versie " + major + "." + minor + " Productcode " + productCode_.substr(0, 2) +
-          FormatPaddedInt(taxYear_, 4) + "-" + major + "." + minor + "." + std::to_string(buildNumber_) +
-          "." + std::to_string(revisionNumber_) + "-" + editionCode_.substr(0, 4) + ")\n";
+          FormatPaddedInt(taxYear_, 4) + "-" + major + "." + minor + "." +
+          std::to_string(buildNumber_) + "." + std::to_string(revisionNumber_) + "-" +
+          editionCode_.substr(0, 4) + ")\n";
   text += "\n\n" + platformText + "\n" + GetMessageText(1820_msg);
   if (capacity == 0) return {};
   if (text.size() > capacity - 1) text.resize(capacity - 1);
@@ -410,7 +412,8 @@ bool StartApplication(std::string_view programFolder) {
   if (!appl->CreateRoot() || !appl->GetDataRoot()) return false;
   // The root reads and writes saved returns and the program settings through its file.
   CGOM* root = appl->GetDataRoot();
-  if (!root->GetSavedReturnStore()) root->SetSavedReturnStore(std::make_unique<SavedReturnFile>(*root));
+  if (!root->GetSavedReturnStore())
+    root->SetSavedReturnStore(std::make_unique<SavedReturnFile>(*root));
   appl->SetProgramFolder(programFolder);
   if (!appl->BuildResourceFolder()) return false;
   if (!appl->OpenMessages()) return false;

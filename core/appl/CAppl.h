@@ -282,7 +282,8 @@ class CAppl : public DataFileContext, public GomHost {
                              BaseController* owner) override;
   void QueueMessageText(int kind, std::string_view text, BaseController* owner) override;
 
-  // --- facade: undo log ---------------------------------------------------------------------------
+  // --- facade: undo log
+  // ---------------------------------------------------------------------------
   bool BeginTransaction();
   bool CommitTransaction();
   bool RollbackTransaction();
@@ -299,7 +300,8 @@ class CAppl : public DataFileContext, public GomHost {
   bool GetRootStateFlag() const;
   void NotifyRoot(int value);
 
-  // --- facade: screens (through the form engine) --------------------------------------------------
+  // --- facade: screens (through the form engine)
+  // --------------------------------------------------
   void RefreshScreenBindings();
   void RefreshCurrentScreen();
   bool OpenScreen(std::string_view fileName);
@@ -335,7 +337,8 @@ class CAppl : public DataFileContext, public GomHost {
   bool SendViaBrowser(std::string_view urlPath, std::string_view digestPath,
                       const std::vector<std::string>& citizenNumbers);
 
-  // --- display formats (DisplayFormat.h) ----------------------------------------------------------
+  // --- display formats (DisplayFormat.h)
+  // ----------------------------------------------------------
   static bool HasPlaceholders(std::string_view text);
   // Fills the "@@" placeholders of the text; capacity counts the terminating byte of the
   // callers' buffers (the text ends at most capacity - 1 long). True when it fits.
@@ -397,22 +400,26 @@ class CAppl : public DataFileContext, public GomHost {
   std::unique_ptr<CGOM> root_;
 };
 
-// --- singleton -------------------------------------------------------------------------------------
+// --- singleton
+// -------------------------------------------------------------------------------------
 CAppl* GetApplication();
 bool ApplicationExists();
 // At exit: releases the display-format state and the form engine's pending controllers, deletes
 // the application object.
 void DestroyApplication();
 
-// --- start-up, step 1 (the object's own steps are OpenResources and LoadParametersAndRoot) ---------
+// --- start-up, step 1 (the object's own steps are OpenResources and LoadParametersAndRoot)
+// ---------
 bool StartApplication(std::string_view programFolder);
 
-// --- document kinds --------------------------------------------------------------------------------
-// The first row whose kind mask equals the value; row 0 when none does or the value is 0 (null
-// without an application or rows).
+// --- document kinds
+// -------------------------------------------------------------------------------- The first row
+// whose kind mask equals the value; row 0 when none does or the value is 0 (null without an
+// application or rows).
 const DocumentKind* FindDocumentKind(int mask);
 
-// --- editions (false without an application or edition code) ----------------------------------------
+// --- editions (false without an application or edition code)
+// ----------------------------------------
 bool IsNoSendEdition();     // "RZEM"
 bool IsTestEdition();       // "TEST"
 bool IsNonFinalEdition();   // "XXXX"
@@ -422,28 +429,33 @@ bool IsKnownProductType();  // the document type code is one of three codes of o
 bool IsNoSendEditionCode(std::string_view code);
 bool IsPinEditionCode(std::string_view code);
 
-// --- folders of earlier files ------------------------------------------------------------------------
-// The data folder of the earlier files of a document-kind row (a take-over source), or nothing.
+// --- folders of earlier files
+// ------------------------------------------------------------------------ The data folder of the
+// earlier files of a document-kind row (a take-over source), or nothing.
 std::optional<std::string> FindEarlierDataFolder(int row);
 bool HasEarlierDataFolder();
 
-// --- messages --------------------------------------------------------------------------------------
-// Joins the texts of the numbers (0 skipped) and asks them at once as a question (kind 2, button
-// set 2, no title); true when the answer is yes.
+// --- messages
+// -------------------------------------------------------------------------------------- Joins the
+// texts of the numbers (0 skipped) and asks them at once as a question (kind 2, button set 2, no
+// title); true when the answer is yes.
 bool AskWarningMessages(std::initializer_list<MessageNumber> numbers);
 // The joined texts of the numbers (0 skipped), no separator.
 std::string JoinMessageTexts(std::span<const MessageNumber> numbers);
 
-// --- keyed records of another program-settings file ---------------------------------------------------
-// The saved-return file registers its keyed-record reader: the text of record `key` of a file (with
-// its expected header), or nothing when the file or the record is absent. FindEarlierDataFolder
-// uses it for the earlier program's settings.
-using KeyedRecordReader = std::function<std::optional<std::string>(const CFileVersion& file, int key)>;
+// --- keyed records of another program-settings file
+// --------------------------------------------------- The saved-return file registers its
+// keyed-record reader: the text of record `key` of a file (with its expected header), or nothing
+// when the file or the record is absent. FindEarlierDataFolder uses it for the earlier program's
+// settings.
+using KeyedRecordReader =
+    std::function<std::optional<std::string>(const CFileVersion& file, int key)>;
 void SetKeyedRecordReader(KeyedRecordReader reader);
 
-// --- backup after a PIN send ----------------------------------------------------------------------
-// The batch operations register the backup of the saved return; SendMessageAndBackup runs it after
-// a successful send. Without one registered the backup answers false.
+// --- backup after a PIN send
+// ---------------------------------------------------------------------- The batch operations
+// register the backup of the saved return; SendMessageAndBackup runs it after a successful send.
+// Without one registered the backup answers false.
 using ReturnBackupHandler = std::function<bool()>;
 void SetReturnBackupHandler(ReturnBackupHandler handler);
 bool BackupReturnAfterSend();

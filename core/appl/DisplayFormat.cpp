@@ -32,7 +32,8 @@ std::string GroupBeforeComma(const std::string& text) {
 
 std::string CurrencyPrefix(std::string_view currencyText) {
   if (CurrentPlaceholderState().displayMode == 0 && currencyText == "EUR") {
-    if (AbstractPlatformFactory* factory = GetPlatformFactory()) return factory->GetCurrencySignText();
+    if (AbstractPlatformFactory* factory = GetPlatformFactory())
+      return factory->GetCurrencySignText();
   }
   return std::string(currencyText.substr(0, 3));
 }
@@ -136,9 +137,7 @@ PlaceholderState& CurrentPlaceholderState() {
   return stack.back();
 }
 
-void CreatePlaceholderState() {
-  StateStack().assign(1, PlaceholderState{});
-}
+void CreatePlaceholderState() { StateStack().assign(1, PlaceholderState{}); }
 
 void ReleasePlaceholderState() { StateStack().clear(); }
 
@@ -230,7 +229,8 @@ void FormatByLetter(std::string& text, int width, char letter, std::string_view 
       break;
     case 'p': {
       const double percent = ParseDecimalText(text, true) * 100.0;
-      text = FormatDecimal(percent, 0, true, pattern.empty() ? std::string_view("%.4g%%") : pattern);
+      text =
+          FormatDecimal(percent, 0, true, pattern.empty() ? std::string_view("%.4g%%") : pattern);
       break;
     }
     case 'w': {

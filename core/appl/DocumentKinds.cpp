@@ -35,7 +35,8 @@ bool EndsWithNoCase(std::string_view text, std::string_view suffix) {
 bool HoldsFileOfKind(const std::string& folder, std::string_view extension) {
   std::error_code ec;
   if (folder.empty() || !std::filesystem::is_directory(folder, ec)) return false;
-  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
+       it.increment(ec)) {
     if (!it->is_regular_file(ec)) continue;
     if (EndsWithNoCase(it->path().filename().string(), extension)) return true;
   }
@@ -126,8 +127,8 @@ std::optional<std::string> FindEarlierDataFolder(int row) {
 
   // 1 and 2: the chosen data folder and the folder of the last file of that program's settings.
   if (g_keyedReader) {
-    const CPrevApplicationDataFileVersion settings(
-        *appl, static_cast<std::uint16_t>(kind.typeCode), kind.year);
+    const CPrevApplicationDataFileVersion settings(*appl, static_cast<std::uint16_t>(kind.typeCode),
+                                                   kind.year);
     if (auto chosen = g_keyedReader(settings, 4); chosen && !chosen->empty()) {
       std::string folder = WithSlash(*chosen);
       if (HoldsFileOfKind(folder, kind.extension)) return folder;

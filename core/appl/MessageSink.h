@@ -19,7 +19,7 @@ enum MessageAnswer : int {
 };
 
 struct QueuedMessage {
-  int kind = 1;       // 1 information, 2 warning or question, 3 error
+  int kind = 1;  // 1 information, 2 warning or question, 3 error
   int buttonSet = 0;
   std::string title;  // empty: the dialog's default title
   std::string text;   // shown as it is: never a format

@@ -1,10 +1,10 @@
 #include "core/components/CAangifte.h"
 
 #include "core/appl/CAppl.h"
-#include "core/components/ComponentValues.h"
 #include "core/components/CSoFiNp.h"
 #include "core/components/CVerzend.h"
 #include "core/components/ChildArrays.h"
+#include "core/components/ComponentValues.h"
 #include "core/root/CGOM.h"
 
 // --- CAangifte ---------------------------------------------------------------------------------
@@ -71,8 +71,7 @@ GomValue CAangifte::ACTAangifteBestaat() {
 GomValue CAangifte::ACTCheckVerzendtermijn() {
   CAppl* application = GetApplication();
   if (application != nullptr && application->AfterDeadline()) {
-    const MessageNumber body =
-        application->GetDeadlineDateText().empty() ? 15238_msg : 15239_msg;
+    const MessageNumber body = application->GetDeadlineDateText().empty() ? 15238_msg : 15239_msg;
     application->QueueMessage(kMessageInformation, 1, application->GetMessageText(1810_msg),
                               application->GetMessageText(body));
   }

@@ -75,9 +75,7 @@ void CBlok::CreateChildren() {
   for (int i = 0; i < regels_.Count(); ++i) Row(i).SetRowNumber(i);
 }
 
-void CBlok::AfterReset() {
-  iAantalZichtbareRegels_.Assign(CountValue(minimumVisibleRows_));
-}
+void CBlok::AfterReset() { iAantalZichtbareRegels_.Assign(CountValue(minimumVisibleRows_)); }
 
 bool CBlok::IsEmpty() {
   if (!IsApplicable()) return true;

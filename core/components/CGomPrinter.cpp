@@ -15,8 +15,8 @@ bool IsSeparator(char c) { return c == '/'; }
 // Characters no file name may hold (those Windows refuses, so that a file printed here can be
 // opened anywhere), control characters included.
 bool IsForbiddenInFileName(char c) {
-  return static_cast<unsigned char>(c) < 32 || std::string_view("\\<>:\"|?*").find(c) !=
-                                                   std::string_view::npos;
+  return static_cast<unsigned char>(c) < 32 ||
+         std::string_view("\\<>:\"|?*").find(c) != std::string_view::npos;
 }
 
 std::size_t NamePartStart(const std::string& path) {

@@ -29,7 +29,8 @@ class COntvink : public Component {
   // One rule per row, each put at the head of the list (the last row runs first).
   void BuildRules(std::span<const UntickRuleRow> rows);
   void BuildRules(const UntickRuleRow* rows, int count) {
-    BuildRules(std::span<const UntickRuleRow>(rows, count > 0 ? static_cast<std::size_t>(count) : 0));
+    BuildRules(
+        std::span<const UntickRuleRow>(rows, count > 0 ? static_cast<std::size_t>(count) : 0));
   }
 
   // When a screen opens: resolves the rules of that screen and keeps their watched values.
@@ -52,7 +53,7 @@ class COntvink : public Component {
     std::string watched;  // empty: none
     std::string target;
     bool walkUp = false;
-    std::string guard;    // empty: none
+    std::string guard;  // empty: none
     MemberRef watchedRef;
     MemberRef targetRef;
     MemberRef guardRef;

@@ -10,7 +10,6 @@ namespace {
 
 GomValue PathValue() { return TextWithMaximum(static_cast<int>(kMaxDataFilePath)); }
 
-
 bool EqualIgnoringCase(std::string_view a, std::string_view b) {
   return AsciiLower(a) == AsciiLower(b);
 }
@@ -152,10 +151,9 @@ GomValue CSettings::ACTInit() {
   }
   if (const CAppl* application = GetApplication()) {
     DataPath()->sDataPath(GomValue::FromText(application->GetDataFolder()), true, true);
-    CompanionChoice()->bGeselecteerd(GomValue::FromBool(application->HasCompanionFolder()),
-                                     true, true);
-    CompanionPath()->sPelmoPath(GomValue::FromText(application->GetCompanionFolder()), true,
-                                true);
+    CompanionChoice()->bGeselecteerd(GomValue::FromBool(application->HasCompanionFolder()), true,
+                                     true);
+    CompanionPath()->sPelmoPath(GomValue::FromText(application->GetCompanionFolder()), true, true);
   }
   return True();
 }

@@ -23,7 +23,8 @@ bool PassesElevenTest(std::string_view text, int firstWeight) {
   const std::size_t checked = static_cast<std::size_t>(firstWeight - 1);
   if (text.size() != checked + 1 || !IsAllDigits(text)) return false;
   int sum = 0;
-  for (std::size_t i = 0; i < checked; ++i) sum += Digit(text[i]) * (firstWeight - static_cast<int>(i));
+  for (std::size_t i = 0; i < checked; ++i)
+    sum += Digit(text[i]) * (firstWeight - static_cast<int>(i));
   return sum % 11 == Digit(text[checked]);
 }
 
@@ -106,7 +107,7 @@ GomValue CBecon::ERRBeconNrNietOK() {
   const GomValue number = sBeconNr(GomValue(), false, false);
   if (number.IsEmpty()) return GomValue::FromBool(false);
   const std::string text = number.Text();
-  const bool wrong = text.size() != 6 || !IsAllDigits(text) || ReadNumber(text) == 0 ||
-                     !PassesElevenTest(text, 6);
+  const bool wrong =
+      text.size() != 6 || !IsAllDigits(text) || ReadNumber(text) == 0 || !PassesElevenTest(text, 6);
   return GomValue::FromBool(wrong);
 }

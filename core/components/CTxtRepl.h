@@ -30,7 +30,7 @@ class CTxtRepl : public Component {
   virtual GomValue NaamFiPaGezamenlijk();
 
   // --- fixed wordings (T is the tax year) ------------------------------------------------------
-  GomValue BelJaar();          // T
+  GomValue BelJaar();  // T
   GomValue BelJaarPlus1();
   GomValue BelJaarPlus2();
   GomValue BelJaarMin1();
@@ -46,16 +46,17 @@ class CTxtRepl : public Component {
   GomValue Programmanaam();
   GomValue DatumJonger27Jonger12();
   GomValue DatumJonger27Jonger18();
-  GomValue InBelJaar12();      // T - 13
-  GomValue InBelJaar18();      // T - 19
-  GomValue InBelJaar27();      // T - 28
+  GomValue InBelJaar12();  // T - 13
+  GomValue InBelJaar18();  // T - 19
+  GomValue InBelJaar27();  // T - 28
   GomValue Geboortedatum();
   GomValue VerzendTijdAangever();
   GomValue VerzendTijdPartner();
   GomValue EuroTeken();
 
-  // --- formatting for the product's wordings ------------------------------------------------------
-  // The value without thousands dots, then as an amount with the currency sign.
+  // --- formatting for the product's wordings
+  // ------------------------------------------------------ The value without thousands dots, then
+  // as an amount with the currency sign.
   GomValue AmountText(const GomValue& value);
   // The value's own text through the citizen-number display format.
   GomValue PlainText(const GomValue& value);

@@ -38,7 +38,8 @@ constexpr MemberEntry kHandtekeningRows[] = {
 constinit const MemberTable CHandtekening::kMemberTable{kHandtekeningRows,
                                                         &Component::kMemberTable};
 
-CHandtekening::CHandtekening() : sPin1_(TextWithMaximum(kPinLength)), sPin2_(TextWithMaximum(kPinLength)) {
+CHandtekening::CHandtekening()
+    : sPin1_(TextWithMaximum(kPinLength)), sPin2_(TextWithMaximum(kPinLength)) {
   SharedSignatureType().Get();
 }
 
@@ -163,8 +164,7 @@ GomValue CVerzend::ACTResetVerzendScherm() {
 
 GomValue CVerzend::ACTVerzend() {
   CAppl* application = GetApplication();
-  return GomValue::FromBool(IsApplicable() && application != nullptr &&
-                            application->SendReturn());
+  return GomValue::FromBool(IsApplicable() && application != nullptr && application->SendReturn());
 }
 
 bool CVerzend::IsSentOk() { return bVerzendOk(GomValue(), false, false).IsTrue(); }

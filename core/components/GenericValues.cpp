@@ -81,8 +81,8 @@ bool CVraag::AnswerIsYes() {
   return CalcCache::Instance()
       .Memoise(head, *this,
                [this] {
-                 return GomValue::FromBool(IsApplicable() &&
-                                           ValueEqualsChar(cAntwoord(GomValue(), false, false), 'J'));
+                 return GomValue::FromBool(
+                     IsApplicable() && ValueEqualsChar(cAntwoord(GomValue(), false, false), 'J'));
                })
       .IsTrue();
 }
@@ -92,8 +92,8 @@ bool CVraag::AnswerIsNo() {
   return CalcCache::Instance()
       .Memoise(head, *this,
                [this] {
-                 return GomValue::FromBool(IsApplicable() &&
-                                           ValueEqualsChar(cAntwoord(GomValue(), false, false), 'N'));
+                 return GomValue::FromBool(
+                     IsApplicable() && ValueEqualsChar(cAntwoord(GomValue(), false, false), 'N'));
                })
       .IsTrue();
 }
@@ -135,9 +135,7 @@ GomValue CBool::bGeselecteerd(const GomValue& a, bool force, bool notify) {
 
 bool CBool::IsSelected() { return bGeselecteerd(GomValue(), false, false).IsTrue(); }
 
-GomValue CBool::EDIGeselecteerdJ() {
-  return IsSelected() ? GomValue::FromChar('J') : EmptyChar();
-}
+GomValue CBool::EDIGeselecteerdJ() { return IsSelected() ? GomValue::FromChar('J') : EmptyChar(); }
 
 // --- CBedrag -----------------------------------------------------------------------------------
 
@@ -218,8 +216,7 @@ GomValue CKeuzelijst::Tekst() {
   static CalcCache::Head head;
   return CalcCache::Instance().Memoise(head, *this, [this] {
     const CodeTableRow* row = FindAnswer();
-    return row != nullptr ? GomValue::FromText(row->name != nullptr ? row->name : "")
-                          : EmptyText();
+    return row != nullptr ? GomValue::FromText(row->name != nullptr ? row->name : "") : EmptyText();
   });
 }
 

@@ -38,7 +38,8 @@ std::string EntryNameUpper(std::string_view name) {
   return upper;
 }
 
-std::array<std::uint8_t, kHeaderBlockSize> EncodeHeaderBlock(std::string_view label, std::uint16_t count) {
+std::array<std::uint8_t, kHeaderBlockSize> EncodeHeaderBlock(std::string_view label,
+                                                             std::uint16_t count) {
   std::array<std::uint8_t, kHeaderBlockSize> block{};
   std::fill(block.begin(), block.begin() + kLabelField, kLabelFill);
   const std::size_t n = std::min(label.size(), kLabelField - 1);
@@ -109,7 +110,8 @@ std::optional<std::vector<std::uint8_t>> BuildArchive(std::string_view label,
   for (const auto& entry : entries) {
     RepositoryEntry row;
     row.name = EntryNameUpper(entry.name);
-    if (row.name.empty() || row.name.size() > kMaxNameLength || row.name.find('\0') != std::string::npos)
+    if (row.name.empty() || row.name.size() > kMaxNameLength ||
+        row.name.find('\0') != std::string::npos)
       return fail("entry name empty or longer than 39 bytes: " + entry.name);
     if (row.name == EntryNameUpper(kFreeRowName) || !seen.insert(row.name).second)
       return fail("entry name used twice: " + entry.name);

@@ -32,8 +32,8 @@ namespace archive {
 inline constexpr std::size_t kLabelField = 40;
 inline constexpr std::size_t kHeaderBlockSize = 42;
 inline constexpr std::size_t kHeaderSize = 1 + 4 + kHeaderBlockSize;  // 47
-inline constexpr std::size_t kIndexOffset = kHeaderSize;               // 47
-inline constexpr std::size_t kRowsOffset = kIndexOffset + 1 + 4;       // 52
+inline constexpr std::size_t kIndexOffset = kHeaderSize;              // 47
+inline constexpr std::size_t kRowsOffset = kIndexOffset + 1 + 4;      // 52
 inline constexpr std::size_t kRowSize = 48;
 inline constexpr std::size_t kNameField = 40;
 inline constexpr std::size_t kMaxNameLength = kNameField - 1;
@@ -67,7 +67,8 @@ struct HeaderBlock {
   std::uint16_t count = 0;
 };
 // The plain block; the label must be at most 39 bytes.
-std::array<std::uint8_t, kHeaderBlockSize> EncodeHeaderBlock(std::string_view label, std::uint16_t count);
+std::array<std::uint8_t, kHeaderBlockSize> EncodeHeaderBlock(std::string_view label,
+                                                             std::uint16_t count);
 HeaderBlock DecodeHeaderBlock(std::span<const std::uint8_t, kHeaderBlockSize> plain);
 
 struct RepositoryEntry {
@@ -107,6 +108,7 @@ struct ArchiveKeys {
 // names repeat, there are more than 65535 entries or the file would pass 4 GB.
 std::optional<std::vector<std::uint8_t>> BuildArchive(std::string_view label,
                                                       std::span<const EntrySource> entries,
-                                                      const ArchiveKeys& keys, std::string* error = nullptr);
+                                                      const ArchiveKeys& keys,
+                                                      std::string* error = nullptr);
 
 }  // namespace archive

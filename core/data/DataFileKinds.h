@@ -9,10 +9,10 @@
 #include <string_view>
 
 enum class FileFolder : std::uint8_t {
-  kProgram,      // the folder of the executable
-  kResource,     // the resource folder (the program folder in an installation)
-  kData,         // the user's data folder
-  kAppData,      // the per-user application-data folder
+  kProgram,   // the folder of the executable
+  kResource,  // the resource folder (the program folder in an installation)
+  kData,      // the user's data folder
+  kAppData,   // the per-user application-data folder
 };
 
 enum class DataFile : std::uint8_t {

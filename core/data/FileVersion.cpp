@@ -57,15 +57,15 @@ void FixedDataFileContext::SetFolder(FileFolder which, std::string folder) {
   folders_[static_cast<int>(which)] = std::move(folder);
 }
 
-CFileVersion::CFileVersion(const DataFileContext& context, FileFolder folder, std::string_view prefix,
-                           std::string_view namePart, std::string_view extension,
-                           std::string_view description)
+CFileVersion::CFileVersion(const DataFileContext& context, FileFolder folder,
+                           std::string_view prefix, std::string_view namePart,
+                           std::string_view extension, std::string_view description)
     : context_(context), folder_(folder) {
   Set(prefix, namePart, extension, description);
 }
 
-void CFileVersion::Set(std::string_view prefix, std::string_view namePart, std::string_view extension,
-                       std::string_view description) {
+void CFileVersion::Set(std::string_view prefix, std::string_view namePart,
+                       std::string_view extension, std::string_view description) {
   prefix_ = prefix;
   namePart_ = namePart;
   extension_ = WithDot(extension);
@@ -82,7 +82,8 @@ const std::string& CFileVersion::FileName() const {
 }
 
 const std::string& CFileVersion::HeaderText() const {
-  if (!headerText_) headerText_ = MakeHeaderText(description_, context_.ProductCode(), context_.TaxYear());
+  if (!headerText_)
+    headerText_ = MakeHeaderText(description_, context_.ProductCode(), context_.TaxYear());
   return *headerText_;
 }
 
@@ -99,7 +100,8 @@ std::string CFileVersion::ExtensionWithoutDot() const {
 }
 
 CPrevApplicationDataFileVersion::CPrevApplicationDataFileVersion(const DataFileContext& c,
-                                                                 std::uint16_t documentTypeCode, int year)
+                                                                 std::uint16_t documentTypeCode,
+                                                                 int year)
     : CFileVersion(c, FileFolder::kAppData, "", "", "DAT", "Programmadata"),
       typeCode_(documentTypeCode),
       year_(year),
@@ -115,17 +117,21 @@ const std::string& CPrevApplicationDataFileVersion::HeaderText() const {
   return *headerText_;
 }
 
-std::unique_ptr<CFileVersion> MakeFileVersion(const DataFileContext& context, const DataFileKind& kind) {
+std::unique_ptr<CFileVersion> MakeFileVersion(const DataFileContext& context,
+                                              const DataFileKind& kind) {
   switch (kind.folder) {
     case FileFolder::kProgram:
-      return std::make_unique<CBinFileVersion>(context, "", kind.namePart, kind.extension, kind.description);
+      return std::make_unique<CBinFileVersion>(context, "", kind.namePart, kind.extension,
+                                               kind.description);
     case FileFolder::kResource:
-      return std::make_unique<CResFileVersion>(context, "", kind.namePart, kind.extension, kind.description);
+      return std::make_unique<CResFileVersion>(context, "", kind.namePart, kind.extension,
+                                               kind.description);
     case FileFolder::kData:
-      return std::make_unique<CDatFileVersion>(context, "", kind.namePart, kind.extension, kind.description);
+      return std::make_unique<CDatFileVersion>(context, "", kind.namePart, kind.extension,
+                                               kind.description);
     case FileFolder::kAppData:
-      return std::make_unique<CApplicationDataFileVersion>(context, "", kind.namePart, kind.extension,
-                                                           kind.description);
+      return std::make_unique<CApplicationDataFileVersion>(context, "", kind.namePart,
+                                                           kind.extension, kind.description);
   }
   return nullptr;
 }

@@ -17,7 +17,7 @@
 class DataFileContext {
  public:
   virtual ~DataFileContext() = default;
-  virtual std::string ProductCode() const = 0;        // "XR"
+  virtual std::string ProductCode() const = 0;         // "XR"
   virtual std::uint16_t DocumentTypeCode() const = 0;  // 0x5852: first letter in the high byte
   virtual int TaxYear() const = 0;
   // The folder of a class of files, ending in a path separator (or empty: the current folder).
@@ -114,7 +114,8 @@ using CApplicationDataFileVersion = FolderFileVersion<FileFolder::kAppData>;  //
 // files: named and headed with its own type code and year instead of the application's.
 class CPrevApplicationDataFileVersion : public CFileVersion {
  public:
-  CPrevApplicationDataFileVersion(const DataFileContext& c, std::uint16_t documentTypeCode, int year);
+  CPrevApplicationDataFileVersion(const DataFileContext& c, std::uint16_t documentTypeCode,
+                                  int year);
 
   const std::string& FileName() const override;
   const std::string& HeaderText() const override;
@@ -130,4 +131,5 @@ class CPrevApplicationDataFileVersion : public CFileVersion {
 };
 
 // The file description of one row of the data-file table, of the class its folder decides.
-std::unique_ptr<CFileVersion> MakeFileVersion(const DataFileContext& context, const DataFileKind& kind);
+std::unique_ptr<CFileVersion> MakeFileVersion(const DataFileContext& context,
+                                              const DataFileKind& kind);

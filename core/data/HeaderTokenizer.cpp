@@ -7,7 +7,9 @@ namespace {
 
 bool IsDigit(int c) { return c >= '0' && c <= '9'; }
 bool IsLetter(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool IsSpace(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+bool IsSpace(int c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
 bool IsWordChar(int c) { return IsLetter(c) || IsDigit(c) || c == '!' || c == '#' || c == '_'; }
 
 struct Keyword {
@@ -15,11 +17,16 @@ struct Keyword {
   int token;
 };
 constexpr Keyword kKeywords[] = {
-    {"if", HeaderTokenizer::kIf},         {"const", HeaderTokenizer::kConst},
-    {"int", HeaderTokenizer::kInt},       {"#define", HeaderTokenizer::kDefine},
-    {"#ifndef", HeaderTokenizer::kIfndef}, {"#endif", HeaderTokenizer::kEndif},
-    {"#include", HeaderTokenizer::kInclude}, {"#ifdef", HeaderTokenizer::kIfdef},
-    {"#else", HeaderTokenizer::kElse},    {"loop", HeaderTokenizer::kLoop},
+    {"if", HeaderTokenizer::kIf},
+    {"const", HeaderTokenizer::kConst},
+    {"int", HeaderTokenizer::kInt},
+    {"#define", HeaderTokenizer::kDefine},
+    {"#ifndef", HeaderTokenizer::kIfndef},
+    {"#endif", HeaderTokenizer::kEndif},
+    {"#include", HeaderTokenizer::kInclude},
+    {"#ifdef", HeaderTokenizer::kIfdef},
+    {"#else", HeaderTokenizer::kElse},
+    {"loop", HeaderTokenizer::kLoop},
 };
 
 }  // namespace
@@ -35,8 +42,9 @@ void HeaderTokenizer::SetText(std::string_view text, std::string_view inputName)
   real_ = 0;
 }
 
-bool HeaderTokenizer::OpenResource(std::string_view entryName,
-                                   const std::function<std::optional<std::string>(std::string_view)>& fetch) {
+bool HeaderTokenizer::OpenResource(
+    std::string_view entryName,
+    const std::function<std::optional<std::string>(std::string_view)>& fetch) {
   const std::optional<std::string> text = fetch ? fetch(entryName) : std::nullopt;
   if (!text) return false;
   SetText(*text, entryName);
@@ -122,9 +130,12 @@ int HeaderTokenizer::NextToken() {
     text_.assign(1, static_cast<char>(c));
     if (withEqual) text_.push_back('=');
     switch (c) {
-      case '=': return token_ = withEqual ? kEqualEqual : kAssign;
-      case '<': return token_ = withEqual ? kLessEqual : kLess;
-      default: return token_ = withEqual ? kGreaterEqual : kGreater;
+      case '=':
+        return token_ = withEqual ? kEqualEqual : kAssign;
+      case '<':
+        return token_ = withEqual ? kLessEqual : kLess;
+      default:
+        return token_ = withEqual ? kGreaterEqual : kGreater;
     }
   }
   if (c == '&') {
@@ -150,11 +161,16 @@ void HeaderTokenizer::ReadString() {
   for (int c = Get(); c != kEof && c != '"'; c = Get()) {
     if (c == '\\') {
       const int next = Get();
-      if (next == '"') c = '"';
-      else if (next == '\\') c = '\\';
-      else if (next == 'n') c = '\n';
-      else if (next == 'r') c = '\r';
-      else Unget();  // keep the backslash; the next character is read as usual
+      if (next == '"')
+        c = '"';
+      else if (next == '\\')
+        c = '\\';
+      else if (next == 'n')
+        c = '\n';
+      else if (next == 'r')
+        c = '\r';
+      else
+        Unget();  // keep the backslash; the next character is read as usual
     }
     Append(c);
   }
@@ -193,11 +209,14 @@ void HeaderTokenizer::ReadNumber(int first) {
   for (char ch : text_) {
     if (!IsDigit(ch)) continue;
     value = value * 10 + (ch - '0');
-    if (value > std::numeric_limits<std::int32_t>::max()) value = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
+    if (value > std::numeric_limits<std::int32_t>::max())
+      value = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
   }
   if (text_[0] == '-') value = -value;
-  if (value > std::numeric_limits<std::int32_t>::max()) value = std::numeric_limits<std::int32_t>::max();
-  if (value < std::numeric_limits<std::int32_t>::min()) value = std::numeric_limits<std::int32_t>::min();
+  if (value > std::numeric_limits<std::int32_t>::max())
+    value = std::numeric_limits<std::int32_t>::max();
+  if (value < std::numeric_limits<std::int32_t>::min())
+    value = std::numeric_limits<std::int32_t>::min();
   integer_ = static_cast<std::int32_t>(value);
   token_ = kInteger;
 }

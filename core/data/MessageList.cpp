@@ -21,9 +21,12 @@ bool CarriesText(int token) {
 int SkipUnfinishedPart(HeaderTokenizer& t) {
   int depth = 0;
   for (int token = t.NextToken(); token != T::kEnd; token = t.NextToken()) {
-    if (token == T::kIfdef || token == T::kIfndef) ++depth;
-    else if (token == T::kEndif && depth-- == 0) return token;
-    else if (token == T::kElse && depth == 0) return token;
+    if (token == T::kIfdef || token == T::kIfndef)
+      ++depth;
+    else if (token == T::kEndif && depth-- == 0)
+      return token;
+    else if (token == T::kElse && depth == 0)
+      return token;
   }
   return T::kEnd;
 }
@@ -47,7 +50,8 @@ void MeldingenList::ParseEntry(std::string_view entryName, std::vector<std::stri
   // The guard: #ifndef NAME #define NAME.
   bool guarded = t.NextToken() == T::kIfndef && t.NextToken() != T::kEnd;
   const std::string guard = t.TokenText();
-  guarded = guarded && t.NextToken() == T::kDefine && t.NextToken() != T::kEnd && t.TokenText() == guard;
+  guarded =
+      guarded && t.NextToken() == T::kDefine && t.NextToken() != T::kEnd && t.TokenText() == guard;
 
   int token = guarded ? t.NextToken() : T::kEnd;
   while (token != T::kEnd) {

@@ -32,7 +32,7 @@ std::optional<std::string> CRepository::EntryContent(std::string_view name) {
   std::size_t size = 0;
   const char* data = GetEntry(name, &size);
   if (data == nullptr) return std::nullopt;
-  std::size_t length = size - 1;                     // the reader's own terminator
+  std::size_t length = size - 1;                         // the reader's own terminator
   if (length > 0 && data[length - 1] == '\0') --length;  // the writer's
   std::string content(data, length);
   FreeEntryMemory();
@@ -48,8 +48,10 @@ void CRepository::FreeEntryMemory() {
 CArchiveRepos::CArchiveRepos(Passkey, std::string path, std::string expectedLabel)
     : CRepository(std::move(path)), label_(std::move(expectedLabel)) {}
 
-std::unique_ptr<CArchiveRepos> CArchiveRepos::Construct(std::string path, std::string expectedLabel) {
-  auto archive = std::make_unique<CArchiveRepos>(Passkey(), std::move(path), std::move(expectedLabel));
+std::unique_ptr<CArchiveRepos> CArchiveRepos::Construct(std::string path,
+                                                        std::string expectedLabel) {
+  auto archive =
+      std::make_unique<CArchiveRepos>(Passkey(), std::move(path), std::move(expectedLabel));
   if (!archive->Open()) return nullptr;
   return archive;
 }
@@ -105,7 +107,8 @@ bool CArchiveRepos::Open() {
   rows_.clear();
   rows_.reserve(header.count);
   for (std::size_t i = 0; i < header.count; ++i)
-    rows_.push_back(DecodeIndexRow(std::span<const std::uint8_t, kRowSize>(index.data() + i * kRowSize, kRowSize)));
+    rows_.push_back(DecodeIndexRow(
+        std::span<const std::uint8_t, kRowSize>(index.data() + i * kRowSize, kRowSize)));
 
   // Every entry, row by row, so that a damaged entry stops the program now and not later.
   std::vector<char> scratch;

@@ -38,7 +38,8 @@ bool RepositorySet::HasEntry(std::string_view name, std::string_view key) const 
   return archive != nullptr && archive->HasEntry(name);
 }
 
-const char* RepositorySet::GetResource(std::string_view name, std::string_view key, std::size_t* size) {
+const char* RepositorySet::GetResource(std::string_view name, std::string_view key,
+                                       std::size_t* size) {
   CArchiveRepos* archive = ArchiveByKey(key);
   return archive ? archive->GetEntry(name, size) : nullptr;
 }
@@ -47,7 +48,8 @@ void RepositorySet::ReleaseResource(std::string_view key) {
   if (CArchiveRepos* archive = ArchiveByKey(key)) archive->FreeEntryMemory();
 }
 
-std::optional<std::string> RepositorySet::EntryContent(std::string_view name, std::string_view key) const {
+std::optional<std::string> RepositorySet::EntryContent(std::string_view name,
+                                                       std::string_view key) const {
   CArchiveRepos* archive = ArchiveByKey(key);
   return archive ? archive->EntryContent(name) : std::nullopt;
 }

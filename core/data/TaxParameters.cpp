@@ -29,8 +29,10 @@ constexpr std::size_t kMaxHeaderRead = 39;
 constexpr std::size_t kCrcSize = 4;
 
 std::string_view Trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r'))
+    s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+    s.remove_suffix(1);
   return s;
 }
 
@@ -73,7 +75,8 @@ const TaxFieldInfo* FindTaxField(std::string_view name) {
   return nullptr;
 }
 
-std::vector<std::uint8_t> EncodeAmountsFile(std::string_view headerText, const TaxParameters& record) {
+std::vector<std::uint8_t> EncodeAmountsFile(std::string_view headerText,
+                                            const TaxParameters& record) {
   std::vector<std::uint8_t> out;
   bytes::PutBytes(out, bytes::AsBytes(headerText));
   bytes::PutBytes(out, record.Bytes());
@@ -81,7 +84,8 @@ std::vector<std::uint8_t> EncodeAmountsFile(std::string_view headerText, const T
   return out;
 }
 
-bool DecodeAmountsFile(std::span<const std::uint8_t> file, std::string_view headerText, TaxParameters& record) {
+bool DecodeAmountsFile(std::span<const std::uint8_t> file, std::string_view headerText,
+                       TaxParameters& record) {
   std::size_t headerLength = 0;
   while (headerLength < file.size() && headerLength < kMaxHeaderRead) {
     if (file[headerLength++] == 0x1A) break;
@@ -93,11 +97,13 @@ bool DecodeAmountsFile(std::span<const std::uint8_t> file, std::string_view head
   const auto body = reader.Bytes(TaxParameters::kRecordSize);
   const auto crc = reader.U32();
   if (!body || !crc || Crc32(*body) != *crc) return false;
-  record = TaxParameters::FromBytes(std::span<const std::uint8_t, TaxParameters::kRecordSize>(body->data(), TaxParameters::kRecordSize));
+  record = TaxParameters::FromBytes(std::span<const std::uint8_t, TaxParameters::kRecordSize>(
+      body->data(), TaxParameters::kRecordSize));
   return true;
 }
 
-bool ControleerResourceVersie(const std::string& path, std::string_view headerText, TaxParameters& record) {
+bool ControleerResourceVersie(const std::string& path, std::string_view headerText,
+                              TaxParameters& record) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
   // Never more than the header, the record and the CRC: later bytes are not read.
@@ -125,7 +131,8 @@ bool ParseTaxParametersSource(std::string_view text, TaxParameters& record, std:
     const std::size_t end = text.find('\n');
     std::string_view line = text.substr(0, end);
     text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-    if (const std::size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+    if (const std::size_t hash = line.find('#'); hash != std::string_view::npos)
+      line = line.substr(0, hash);
     line = Trim(line);
     if (line.empty()) continue;
     const std::size_t eq = line.find('=');
@@ -134,7 +141,8 @@ bool ParseTaxParametersSource(std::string_view text, TaxParameters& record, std:
     const std::string_view value = Trim(line.substr(eq + 1));
     const TaxFieldInfo* field = FindTaxField(name);
     if (field == nullptr) return fail(lineNumber, "unknown field " + std::string(name));
-    if (!seen.insert(field->name).second) return fail(lineNumber, "field given twice: " + std::string(name));
+    if (!seen.insert(field->name).second)
+      return fail(lineNumber, "field given twice: " + std::string(name));
     const char* first = value.data();
     const char* last = value.data() + value.size();
     if (field->type == TaxFieldType::kInt32) {
@@ -152,7 +160,8 @@ bool ParseTaxParametersSource(std::string_view text, TaxParameters& record, std:
     }
   }
   for (const auto& field : kTaxFields)
-    if (!seen.count(field.name)) return fail(lineNumber, "field missing: " + std::string(field.name));
+    if (!seen.count(field.name))
+      return fail(lineNumber, "field missing: " + std::string(field.name));
   record = parsed;
   return true;
 }

@@ -27,17 +27,17 @@ using TaxIntField = TaxField<TaxFieldType::kInt32>;
 using TaxDoubleField = TaxField<TaxFieldType::kDouble>;
 
 // X(name, type, offset): every field of the record, in order.
-#define TARVALON_TAX_FIELDS(X)                                                                  \
-  X(tpAnnuityBuyOffMax, kInt32, 0)                  /* lower limit of a bought-off annuity */  \
-  X(tpSmeProfitExemptionRate, kDouble, 4)           /* SME profit exemption */                 \
+#define TARVALON_TAX_FIELDS(X)                                                                 \
+  X(tpAnnuityBuyOffMax, kInt32, 0)                   /* lower limit of a bought-off annuity */ \
+  X(tpSmeProfitExemptionRate, kDouble, 4)            /* SME profit exemption */                \
   X(tpAssetsMadeAvailableExemptionRate, kDouble, 12) /* assets made available exemption */     \
-  X(tpTravelDeductionMax, kInt32, 20)               /* public-transport travel deduction */    \
-  X(tpRentalValueTopThreshold, kInt32, 24)          /* own home: value above which ... */      \
-  X(tpRentalValueBand1Lower, kInt32, 28)            /* own home: lower bound of band 1 */      \
+  X(tpTravelDeductionMax, kInt32, 20)                /* public-transport travel deduction */   \
+  X(tpRentalValueTopThreshold, kInt32, 24)           /* own home: value above which ... */     \
+  X(tpRentalValueBand1Lower, kInt32, 28)             /* own home: lower bound of band 1 */     \
   X(tpRentalValueBand2Lower, kInt32, 32)                                                       \
   X(tpRentalValueBand3Lower, kInt32, 36)                                                       \
-  X(tpRentalValueBand4Lower, kInt32, 40)            /* below it the rental value is 0 */       \
-  X(tpRentalValueTopRate, kDouble, 44)              /* rate on the value above the top */      \
+  X(tpRentalValueBand4Lower, kInt32, 40) /* below it the rental value is 0 */                  \
+  X(tpRentalValueTopRate, kDouble, 44)   /* rate on the value above the top */                 \
   X(tpRentalValueBand1Rate, kDouble, 52)                                                       \
   X(tpRentalValueBand2Rate, kDouble, 60)                                                       \
   X(tpRentalValueBand3Rate, kDouble, 68)                                                       \
@@ -49,15 +49,15 @@ using TaxDoubleField = TaxField<TaxFieldType::kDouble>;
   X(tpBox3DebtThresholdSingle, kInt32, 112)                                                    \
   X(tpTaxFreeCapitalSingle, kInt32, 116)                                                       \
   X(tpTaxFreeCapitalPartner, kInt32, 120)                                                      \
-  X(tpElderlyAllowanceLimitSingle, kInt32, 124)     /* box-3 base limit */                     \
+  X(tpElderlyAllowanceLimitSingle, kInt32, 124) /* box-3 base limit */                         \
   X(tpElderlyAllowanceLimitPartner, kInt32, 128)                                               \
-  X(tpElderlyAllowanceMax, kInt32, 132)             /* first amount */                         \
-  X(tpElderlyAllowanceSecond, kInt32, 136)          /* second amount */                        \
+  X(tpElderlyAllowanceMax, kInt32, 132)    /* first amount */                                  \
+  X(tpElderlyAllowanceSecond, kInt32, 136) /* second amount */                                 \
   X(tpElderlyAllowanceIncomeLimit1, kInt32, 140)                                               \
   X(tpElderlyAllowanceIncomeLimit2, kInt32, 144)                                               \
   X(tpCareCostIncreaseFactorOlder, kDouble, 148)                                               \
   X(tpCareCostIncreaseFactor, kDouble, 156)                                                    \
-  X(tpCareCostThresholdMin, kInt32, 164)            /* doubled with a fiscal partner */        \
+  X(tpCareCostThresholdMin, kInt32, 164) /* doubled with a fiscal partner */                   \
   X(tpCareCostThresholdAtLimit, kInt32, 168)                                                   \
   X(tpCareCostThresholdRate, kDouble, 172)                                                     \
   X(tpCareCostThresholdRateAbove, kDouble, 180)                                                \
@@ -87,7 +87,7 @@ using TaxDoubleField = TaxField<TaxFieldType::kDouble>;
   X(tpCombinationCreditBase, kInt32, 324)                                                      \
   X(tpCombinationCreditMax, kInt32, 328)                                                       \
   X(tpCombinationCreditRate, kDouble, 332)                                                     \
-  X(tpParentalLeaveCreditRate, kDouble, 340)        /* credit per hour of leave */             \
+  X(tpParentalLeaveCreditRate, kDouble, 340) /* credit per hour of leave */                    \
   X(tpSingleParentCredit, kInt32, 348)                                                         \
   X(tpSingleParentSupplementRate, kDouble, 352)                                                \
   X(tpSingleParentSupplementMax, kInt32, 360)                                                  \
@@ -103,8 +103,8 @@ using TaxDoubleField = TaxField<TaxFieldType::kDouble>;
   X(tpBracket2Limit, kInt32, 404)                                                              \
   X(tpBracket2LimitBornBefore1946, kInt32, 408)                                                \
   X(tpBracket3Limit, kInt32, 412)                                                              \
-  X(tpBracket1Rate, kDouble, 416)                   /* tax part, premiums apart */             \
-  X(tpBracket2Rate, kDouble, 424)                   /* tax part, premiums apart */             \
+  X(tpBracket1Rate, kDouble, 416) /* tax part, premiums apart */                               \
+  X(tpBracket2Rate, kDouble, 424) /* tax part, premiums apart */                               \
   X(tpBracket3Rate, kDouble, 432)                                                              \
   X(tpBracket4Rate, kDouble, 440)                                                              \
   X(tpAowRate, kDouble, 448)                                                                   \
@@ -118,9 +118,9 @@ using TaxDoubleField = TaxField<TaxFieldType::kDouble>;
   X(tpResearchDeductionBase, kInt32, 496)                                                      \
   X(tpSelfEmployedDeduction, kInt32, 500)                                                      \
   X(tpSelfEmployedDeductionPreviousYear, kInt32, 504)                                          \
-  X(tpCoWorkingDeductionShareMax, kDouble, 508)     /* share of the profit */                  \
-  X(tpMinimumAssessment, kInt32, 516)               /* upper bound of the no-assessment band */\
-  X(tpMinimumRefund, kInt32, 520)                   /* lower bound (negative) of that band */  \
+  X(tpCoWorkingDeductionShareMax, kDouble, 508) /* share of the profit */                      \
+  X(tpMinimumAssessment, kInt32, 516)           /* upper bound of the no-assessment band */    \
+  X(tpMinimumRefund, kInt32, 520)               /* lower bound (negative) of that band */      \
   X(tpZvwMaxIncome, kInt32, 524)
 
 #define TARVALON_TAX_FIELD_CONSTANT(name, type, offset) \
@@ -169,15 +169,18 @@ void SetCurrentTaxParameters(const TaxParameters* record);
 const TaxFieldInfo* FindTaxField(std::string_view name);
 
 // The bytes of an amounts file.
-std::vector<std::uint8_t> EncodeAmountsFile(std::string_view headerText, const TaxParameters& record);
+std::vector<std::uint8_t> EncodeAmountsFile(std::string_view headerText,
+                                            const TaxParameters& record);
 
 // Reads an amounts file's bytes: the header must begin the text up to the first 0x1A (read at
 // most 39 bytes), the record and the CRC must follow in full, and the CRC must match.
-bool DecodeAmountsFile(std::span<const std::uint8_t> file, std::string_view headerText, TaxParameters& record);
+bool DecodeAmountsFile(std::span<const std::uint8_t> file, std::string_view headerText,
+                       TaxParameters& record);
 
 // Loads the amounts file at a path into the record; false when it is missing, short, of
 // another product or year, or its CRC does not match.
-bool ControleerResourceVersie(const std::string& path, std::string_view headerText, TaxParameters& record);
+bool ControleerResourceVersie(const std::string& path, std::string_view headerText,
+                              TaxParameters& record);
 
 // The same for the amounts file that the data-file table names in the resource folder.
 bool ControleerResourceVersie(const DataFileContext& context, TaxParameters& record);
@@ -185,4 +188,5 @@ bool ControleerResourceVersie(const DataFileContext& context, TaxParameters& rec
 // The source form of the amounts: one "name = value" line per field (in any order, '#' starts
 // a comment). Every field must be given once; integers are whole numbers, rates decimal
 // fractions with a point. False with a reason (line number included) otherwise.
-bool ParseTaxParametersSource(std::string_view text, TaxParameters& record, std::string* error = nullptr);
+bool ParseTaxParametersSource(std::string_view text, TaxParameters& record,
+                              std::string* error = nullptr);

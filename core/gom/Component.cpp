@@ -235,8 +235,8 @@ ComponentArray::~ComponentArray() {
   ComponentRegistry::Instance().UnregisterArray(*this);
 }
 
-bool ComponentArray::Create(std::vector<std::unique_ptr<Component>> elements,
-                            std::string_view name, Component* parent) {
+bool ComponentArray::Create(std::vector<std::unique_ptr<Component>> elements, std::string_view name,
+                            Component* parent) {
   if (!elements_.empty() || elements.empty()) return false;
   elements_ = std::move(elements);
   const int count = Count();

@@ -118,8 +118,7 @@ GomValue GomValueAccess(int component, int member, const GomValue& argument, boo
   return c->AccessMember(member, argument, force, changed, false);
 }
 
-bool GomValidateText(int component, int member, std::string_view text,
-                     BaseController* controller) {
+bool GomValidateText(int component, int member, std::string_view text, BaseController* controller) {
   CalcCache::Instance().EnableIfNeeded();
   Component* c = ComponentAt(component);
   return c != nullptr && c->ValidateText(member, text, controller);

@@ -114,12 +114,10 @@ class AbstractPlatformFactory : public PlatformStatus {
                                                int visibleWidth) = 0;
   virtual PlatformControl* CreateMultiInput(BaseView* view, int maxLength, int visibleWidth,
                                             int lineCount) = 0;
-  virtual PlatformControl* CreateNumberInput(BaseView* view, int maxLength,
-                                             int visibleWidth) = 0;
+  virtual PlatformControl* CreateNumberInput(BaseView* view, int maxLength, int visibleWidth) = 0;
   virtual PlatformControl* CreatePercentageInput(BaseView* view, int maxLength,
                                                  int visibleWidth) = 0;
-  virtual PlatformControl* CreateValueDisplay(BaseView* view, int maxLength,
-                                              int visibleWidth) = 0;
+  virtual PlatformControl* CreateValueDisplay(BaseView* view, int maxLength, int visibleWidth) = 0;
   virtual PlatformControl* CreateValueInput(BaseView* view, int maxLength, int visibleWidth,
                                             bool negativeAllowed) = 0;
   virtual PlatformControl* CreateFactorInput(BaseView* view, int maxLength, int visibleWidth,
@@ -136,8 +134,7 @@ class AbstractPlatformFactory : public PlatformStatus {
   // Showing it runs it modally and leaves the answer (1 to 4) as the status code; while it runs,
   // its help topic is the program-wide help-topic override (PlatformServices.h).
   virtual PlatformControl* CreateMessage(BaseView* view, std::string_view text, int kind,
-                                         int buttonSet, std::string_view title,
-                                         int helpTopic) = 0;
+                                         int buttonSet, std::string_view title, int helpTopic) = 0;
 
   // The clients of the two send paths (pre-fill and PIN); the caller owns them.
   virtual std::unique_ptr<WebserviceClient> CreateWebserviceClient() = 0;

@@ -133,9 +133,7 @@ void CGOM::CreateChildren() {
 CAangifte* CGOM::PersonIn(const ComponentArray& array) { return SingleChild<CAangifte>(array); }
 CAangifte* CGOM::Declarant() const { return PersonIn(aangever_); }
 CAangifte* CGOM::Partner() const { return PersonIn(partner_); }
-CAangifte* CGOM::CurrentReturn() const {
-  return GomCurrentPerson() == 1 ? Partner() : Declarant();
-}
+CAangifte* CGOM::CurrentReturn() const { return GomCurrentPerson() == 1 ? Partner() : Declarant(); }
 CSettings* CGOM::Settings() const { return SingleChild<CSettings>(settings_); }
 CGomPrinter* CGOM::Printer() const { return SingleChild<CGomPrinter>(printerInst_); }
 COntvink* CGOM::Untick() const { return SingleChild<COntvink>(ontvink_); }
@@ -327,13 +325,15 @@ std::string CGOM::SendTimePartner() {
 
 GomValue CGOM::BirthDateDeclarant() {
   CAangifte* person = Declarant();
-  if (person == nullptr || person->Geboorte() == nullptr) return GomValue::WithKind(ValueKind::Date);
+  if (person == nullptr || person->Geboorte() == nullptr)
+    return GomValue::WithKind(ValueKind::Date);
   return person->Geboorte()->dGeboorte(GomValue(), false, false);
 }
 
 GomValue CGOM::BirthDatePartner() {
   CAangifte* person = Partner();
-  if (person == nullptr || person->Geboorte() == nullptr) return GomValue::WithKind(ValueKind::Date);
+  if (person == nullptr || person->Geboorte() == nullptr)
+    return GomValue::WithKind(ValueKind::Date);
   return person->Geboorte()->dGeboorte(GomValue(), false, false);
 }
 
@@ -454,9 +454,7 @@ bool CGOM::ReadDataFile(int* state) {
   return result == kFileOk;
 }
 
-bool CGOM::ReloadDataFile() {
-  return !dataFile_.empty() && TestReadDataFile(dataFile_) == kFileOk;
-}
+bool CGOM::ReloadDataFile() { return !dataFile_.empty() && TestReadDataFile(dataFile_) == kFileOk; }
 
 bool CGOM::SaveDataFile() {
   // The current data file, or the default one named after the citizen number.
@@ -472,7 +470,8 @@ bool CGOM::ReadFileSummary(const std::string& path, ReturnFileSummary* summary) 
   if (application == nullptr) return false;
   const std::string extension = ExtensionOf(path);
   const std::string productExtension = AsciiUpper(application->GetProductFile().Extension());
-  const std::string templateExtension = AsciiUpper(application->GetMessageTemplateFile().Extension());
+  const std::string templateExtension =
+      AsciiUpper(application->GetMessageTemplateFile().Extension());
   bool takeOver = false;
   for (const DocumentKind& kind : application->GetDocumentKinds()) {
     if (kind.enabled && kind.kindMask == kDocumentTakeOver && !kind.extension.empty() &&
@@ -544,7 +543,9 @@ bool CGOM::OpenDataFile(const std::string& path, bool* changed, bool ask) {
     }
     foreignFile_ = true;
     if (ask) {
-      const MessageNumber which = otherYear && otherType ? 1902_msg : otherYear ? 1900_msg : 1901_msg;
+      const MessageNumber which = otherYear && otherType ? 1902_msg
+                                  : otherYear            ? 1900_msg
+                                                         : 1901_msg;
       if (!AskWarningMessages({which, 1903_msg, 1904_msg})) return true;
     }
     if (FileExists(target) && !AskWarningMessages({2100_msg, 2107_msg, 2102_msg})) return true;
@@ -638,13 +639,13 @@ bool CGOM::SaveSessionState() {
     written = store_->WriteRecord(kSessionTakeOverMark, "J");
     if (written) bOvernemenDone(Bool(false), true, false);
   }
-  written = store_->WriteRecord(
-      kSessionDataFolder,
-      application->HasChosenDataFolder() ? application->GetChosenDataFolderText() : "");
+  written = store_->WriteRecord(kSessionDataFolder, application->HasChosenDataFolder()
+                                                        ? application->GetChosenDataFolderText()
+                                                        : "");
   if (IsPinEdition()) {
-    written = store_->WriteRecord(
-        kSessionCompanionFolder,
-        application->HasCompanionFolder() ? application->GetCompanionFolder() : "");
+    written = store_->WriteRecord(kSessionCompanionFolder, application->HasCompanionFolder()
+                                                               ? application->GetCompanionFolder()
+                                                               : "");
   }
   application->MarkToolbarButton(1, dataFile_.empty() ? 0 : 1);
   return written;

@@ -86,8 +86,8 @@ void CivilFromDays(long days, int& year, int& month, int& day) {
 std::string StampText(std::uint64_t digest) {
   static constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                             "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-  constexpr long kFirstDay = 10957;     // 1 January 2000
-  constexpr long kDayCount = 2921939;   // up to and including 31 December 9999
+  constexpr long kFirstDay = 10957;    // 1 January 2000
+  constexpr long kDayCount = 2921939;  // up to and including 31 December 9999
   const std::uint64_t seconds = digest % (static_cast<std::uint64_t>(kDayCount) * 86400);
   int year = 0;
   int month = 0;

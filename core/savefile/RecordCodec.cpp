@@ -117,7 +117,9 @@ bool RecordReader::ReadKeyByte() {
 
 std::size_t RecordReader::RecordsLeftAtMost() const {
   const std::string_view rest = bytes_.substr(position_);
-  return static_cast<std::size_t>(std::count(rest.begin(), rest.end(), static_cast<char>(terminator_))) / 2;
+  return static_cast<std::size_t>(
+             std::count(rest.begin(), rest.end(), static_cast<char>(terminator_))) /
+         2;
 }
 
 bool RecordReader::ReadField(std::string& out, std::size_t limit, bool countCrc) {
@@ -130,8 +132,8 @@ bool RecordReader::ReadField(std::string& out, std::size_t limit, bool countCrc)
   }
   out.resize(scrambled.size());
   for (std::size_t i = 0; i < scrambled.size(); ++i) {
-    out[i] = static_cast<char>(
-        archive::UnscrambleByte(static_cast<std::uint8_t>(scrambled[i]), key_));
+    out[i] =
+        static_cast<char>(archive::UnscrambleByte(static_cast<std::uint8_t>(scrambled[i]), key_));
   }
   position_ += end + 1;
   return true;

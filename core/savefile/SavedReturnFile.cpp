@@ -256,7 +256,8 @@ int SavedReturnFile::DoWrite(const std::string& path) {
         const MemberEntry& entry = table->rows[row];
         if (entry.kind == MemberKind::TransientAttribute) continue;
         if (entry.kind != MemberKind::Attribute) break;
-        const GomValue value = component->AccessMember(member + row, GomValue(), true, nullptr, false);
+        const GomValue value =
+            component->AccessMember(member + row, GomValue(), true, nullptr, false);
         if (value.IsEmpty()) continue;
         path.resize(prefix);
         path += entry.name;

@@ -6,7 +6,8 @@ constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwx
 
 CBase64::CBase64() {
   decode_.fill(-1);
-  for (int i = 0; i < 64; ++i) decode_[static_cast<unsigned char>(kAlphabet[i])] = static_cast<std::int8_t>(i);
+  for (int i = 0; i < 64; ++i)
+    decode_[static_cast<unsigned char>(kAlphabet[i])] = static_cast<std::int8_t>(i);
 }
 
 int CBase64::Encode(const std::uint8_t* data, std::size_t length, char* out) const {

@@ -4,7 +4,6 @@
 #include <fstream>
 #include <system_error>
 
-
 namespace fs = std::filesystem;
 
 namespace {
@@ -71,7 +70,9 @@ int CheckDiskSpace(const std::string& path, std::uintmax_t bytes) {
   return *free >= bytes ? kDiskSpaceOk : kDiskSpaceTooLittle;
 }
 
-int CheckBackupSpace(const std::string& path, std::uintmax_t bytes) { return CheckDiskSpace(path, bytes); }
+int CheckBackupSpace(const std::string& path, std::uintmax_t bytes) {
+  return CheckDiskSpace(path, bytes);
+}
 
 bool CopyFileContents(const std::string& source, const std::string& target) {
   std::error_code ec;
@@ -94,25 +95,40 @@ bool CopyFileContents(const std::string& source, const std::string& target) {
 
 MessageNumber ErrnoToMessage(int error) {
   switch (error) {
-    case ENOENT: return 2906_msg;
-    case EBADF: return 2903_msg;
-    case ENOMEM: return 2911_msg;
-    case EACCES: return 2902_msg;
-    case EEXIST: return 2904_msg;
-    case EMFILE: return 2905_msg;
-    case ENOSPC: return 2912_msg;
-    default: return 0;
+    case ENOENT:
+      return 2906_msg;
+    case EBADF:
+      return 2903_msg;
+    case ENOMEM:
+      return 2911_msg;
+    case EACCES:
+      return 2902_msg;
+    case EEXIST:
+      return 2904_msg;
+    case EMFILE:
+      return 2905_msg;
+    case ENOSPC:
+      return 2912_msg;
+    default:
+      return 0;
   }
 }
 
 MessageNumber FileResultToMessage(int result) {
   switch (result) {
-    case 1: return 2910_msg;
-    case 3: return 2920_msg;
-    case 4: return 2913_msg;
-    case 5: return 2908_msg;
-    case 6: return 2907_msg;
-    case 7: return 3009_msg;
-    default: return 4100_msg;
+    case 1:
+      return 2910_msg;
+    case 3:
+      return 2920_msg;
+    case 4:
+      return 2913_msg;
+    case 5:
+      return 2908_msg;
+    case 6:
+      return 2907_msg;
+    case 7:
+      return 3009_msg;
+    default:
+      return 4100_msg;
   }
 }

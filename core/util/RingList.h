@@ -86,9 +86,9 @@ class RingList {
     for (std::size_t i = 0; i < count_; ++i, node = node->next) {
       const void* item = static_cast<const void*>(node->data);
       if (item == nullptr) continue;
-      const bool equal = keySize_ == 0
-                             ? std::strcmp(static_cast<const char*>(item), static_cast<const char*>(key)) == 0
-                             : std::memcmp(item, key, keySize_) == 0;
+      const bool equal = keySize_ == 0 ? std::strcmp(static_cast<const char*>(item),
+                                                     static_cast<const char*>(key)) == 0
+                                       : std::memcmp(item, key, keySize_) == 0;
       if (equal) return node->data;
     }
     return nullptr;

@@ -46,7 +46,8 @@ class SmallRandom {
 std::array<std::uint8_t, 6> NodeFor(std::uint64_t timestamp) {
   std::array<std::uint8_t, 72> record{};
   for (int i = 0; i < 8; ++i) record[i] = static_cast<std::uint8_t>(timestamp >> (8 * i));
-  const std::size_t textLength = std::min<std::size_t>(std::strlen(TimeUuidGenerator::kNodeText), 63);
+  const std::size_t textLength =
+      std::min<std::size_t>(std::strlen(TimeUuidGenerator::kNodeText), 63);
   std::memcpy(record.data() + 8, TimeUuidGenerator::kNodeText, textLength);
   std::uint8_t digest[EVP_MAX_MD_SIZE] = {};
   Digest(EVP_md5(), record, {}, digest);
@@ -68,13 +69,22 @@ std::uint16_t ClockSequenceFor(std::uint64_t timestamp) {
 }  // namespace
 
 std::array<std::uint8_t, 16> Uuid::Bytes() const {
-  return {static_cast<std::uint8_t>(timeLow >> 24), static_cast<std::uint8_t>(timeLow >> 16),
-          static_cast<std::uint8_t>(timeLow >> 8),  static_cast<std::uint8_t>(timeLow),
-          static_cast<std::uint8_t>(timeMid >> 8),  static_cast<std::uint8_t>(timeMid),
+  return {static_cast<std::uint8_t>(timeLow >> 24),
+          static_cast<std::uint8_t>(timeLow >> 16),
+          static_cast<std::uint8_t>(timeLow >> 8),
+          static_cast<std::uint8_t>(timeLow),
+          static_cast<std::uint8_t>(timeMid >> 8),
+          static_cast<std::uint8_t>(timeMid),
           static_cast<std::uint8_t>(timeHiAndVersion >> 8),
           static_cast<std::uint8_t>(timeHiAndVersion),
-          clockSeqHiAndReserved, clockSeqLow,
-          node[0], node[1], node[2], node[3], node[4], node[5]};
+          clockSeqHiAndReserved,
+          clockSeqLow,
+          node[0],
+          node[1],
+          node[2],
+          node[3],
+          node[4],
+          node[5]};
 }
 
 Uuid Uuid::FromBytes(std::span<const std::uint8_t, 16> b) {
@@ -124,7 +134,8 @@ TimeUuidGenerator::TimeUuidGenerator(TickSource ticks) : ticks_(std::move(ticks)
 TimeUuidGenerator::TickSource TimeUuidGenerator::SystemTicks() {
   return [] {
     const auto since = std::chrono::system_clock::now().time_since_epoch();
-    const auto intervals = std::chrono::duration_cast<std::chrono::nanoseconds>(since).count() / 100;
+    const auto intervals =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(since).count() / 100;
     return kUuidEpochToUnix + static_cast<std::uint64_t>(intervals);
   };
 }

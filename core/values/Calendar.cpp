@@ -4,9 +4,7 @@
 
 #include "core/util/Clock.h"
 
-bool IsLeapYear(int year) {
-  return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
-}
+bool IsLeapYear(int year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
 
 int DaysInMonth(int month, int year) {
   static constexpr std::array<int, 12> kDays = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -60,7 +58,9 @@ GomValue AddMonthsDays(int year, const GomValue& value, int months, int days) {
     month -= 12 * ahead;
     y += ahead;
   }
-  const auto daysIn = [](long m, long yy) { return DaysInMonth(static_cast<int>(m), static_cast<int>(yy)); };
+  const auto daysIn = [](long m, long yy) {
+    return DaysInMonth(static_cast<int>(m), static_cast<int>(yy));
+  };
 
   long day = value.Day();
   if (day > daysIn(month, y)) day = daysIn(month, y);

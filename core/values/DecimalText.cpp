@@ -19,7 +19,8 @@ double ReadLeadingNumber(std::string_view text) {
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
   const std::string_view rest = text.substr(i);
   const bool startsNumber =
-      !rest.empty() && (IsDigit(rest[0]) || (rest[0] == '.' && rest.size() > 1 && IsDigit(rest[1])));
+      !rest.empty() &&
+      (IsDigit(rest[0]) || (rest[0] == '.' && rest.size() > 1 && IsDigit(rest[1])));
   if (!startsNumber) return 0.0;
   double value = 0.0;
   const auto result =
@@ -56,14 +57,15 @@ std::string FormatDecimal(double x, int precision, bool comma, std::string_view 
       text[last] = ',';
     }
   }
-  if (!text.empty() && text[0] == '-' &&
-      text.find_first_of("123456789", 1) == std::string::npos) {
+  if (!text.empty() && text[0] == '-' && text.find_first_of("123456789", 1) == std::string::npos) {
     text.erase(0, 1);
   }
   return text;
 }
 
-std::string FormatDecimalComma(double x, int precision) { return FormatDecimal(x, precision, true); }
+std::string FormatDecimalComma(double x, int precision) {
+  return FormatDecimal(x, precision, true);
+}
 
 std::string FormatWholeNumber(double x, std::string_view pattern) {
   return FormatDecimal(x, 0, true, pattern);

@@ -21,7 +21,9 @@ void EBoolean::Parse(GomValue& value, std::string_view text) const {
 
 void EBoolean::AssignFrom(GomValue& target, const GomValue& source) const {
   switch (source.Kind()) {
-    case ValueKind::Number: Set(target, !source.IsEmpty() && source.IsTrue()); break;
+    case ValueKind::Number:
+      Set(target, !source.IsEmpty() && source.IsTrue());
+      break;
     case ValueKind::Text: {
       const std::string& text = source.TextValue();
       Set(target, !text.empty() && (text[0] == 'J' || text[0] == '1'));
@@ -32,16 +34,22 @@ void EBoolean::AssignFrom(GomValue& target, const GomValue& source) const {
       Set(target, c != ' ' && c != 'N');
       break;
     }
-    case ValueKind::Bool: target.AsBool().b = source.AsBool().b; break;
-    default: break;
+    case ValueKind::Bool:
+      target.AsBool().b = source.AsBool().b;
+      break;
+    default:
+      break;
   }
 }
 
 std::string EBoolean::Format(const GomValue& value, std::string_view) const {
   switch (value.AsBool().b) {
-    case 1: return "J";
-    case 0: return "N";
-    default: return " ";
+    case 1:
+      return "J";
+    case 0:
+      return "N";
+    default:
+      return " ";
   }
 }
 

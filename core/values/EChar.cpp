@@ -15,10 +15,17 @@ void EChar::Parse(GomValue& value, std::string_view text) const {
 
 void EChar::AssignFrom(GomValue& target, const GomValue& source) const {
   switch (source.Kind()) {
-    case ValueKind::Text: Parse(target, source.TextValue()); break;
-    case ValueKind::Char: target.AsChar().c = source.CharValue(); break;
-    case ValueKind::Bool: target.AsChar().c = source.BoolValue() ? 'J' : 'N'; break;
-    default: break;
+    case ValueKind::Text:
+      Parse(target, source.TextValue());
+      break;
+    case ValueKind::Char:
+      target.AsChar().c = source.CharValue();
+      break;
+    case ValueKind::Bool:
+      target.AsChar().c = source.BoolValue() ? 'J' : 'N';
+      break;
+    default:
+      break;
   }
 }
 

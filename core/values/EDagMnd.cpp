@@ -54,9 +54,14 @@ void EDagMnd::Parse(GomValue& value, std::string_view text) const {
 void EDagMnd::AssignFrom(GomValue& target, const GomValue& source) const {
   switch (source.Kind()) {
     case ValueKind::Date:
-    case ValueKind::DayMonth: SetParts(target, source.Day(), source.Month()); break;
-    case ValueKind::Text: Parse(target, source.TextValue()); break;
-    default: break;
+    case ValueKind::DayMonth:
+      SetParts(target, source.Day(), source.Month());
+      break;
+    case ValueKind::Text:
+      Parse(target, source.TextValue());
+      break;
+    default:
+      break;
   }
 }
 

@@ -89,10 +89,17 @@ void EDatum::Parse(GomValue& value, std::string_view text) const {
 
 void EDatum::AssignFrom(GomValue& target, const GomValue& source) const {
   switch (source.Kind()) {
-    case ValueKind::Date: SetParts(target, source.Day(), source.Month(), source.Year()); break;
-    case ValueKind::DayMonth: SetParts(target, source.Day(), source.Month(), CurrentTaxYear()); break;
-    case ValueKind::Text: Parse(target, source.TextValue()); break;
-    default: break;
+    case ValueKind::Date:
+      SetParts(target, source.Day(), source.Month(), source.Year());
+      break;
+    case ValueKind::DayMonth:
+      SetParts(target, source.Day(), source.Month(), CurrentTaxYear());
+      break;
+    case ValueKind::Text:
+      Parse(target, source.TextValue());
+      break;
+    default:
+      break;
   }
 }
 
@@ -104,8 +111,8 @@ std::string EDatum::Format(const GomValue& value, std::string_view pattern) cons
     return d.month == -1 && d.year == -1 ? std::string() : D4(d.year) + "-" + D2(d.month);
   }
   const bool known = pattern.empty() || pattern == "DDMMJJJJ" || pattern == "DDMMEEJJ" ||
-                     pattern == "JJJJMMDD" || pattern == "DD-MM-JJJJ" ||
-                     pattern == "JJJJ-MM-DD" || pattern == "DD MMMM JJJJ";
+                     pattern == "JJJJMMDD" || pattern == "DD-MM-JJJJ" || pattern == "JJJJ-MM-DD" ||
+                     pattern == "DD MMMM JJJJ";
   if (!known || AllInvalid(d)) return {};
   if (pattern == "JJJJMMDD") return D4(d.year) + D2(d.month) + D2(d.day);
   if (pattern == "DD-MM-JJJJ") return D2(d.day) + "-" + D2(d.month) + "-" + D4(d.year);

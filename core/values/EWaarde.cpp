@@ -49,7 +49,9 @@ void EWaarde::Parse(GomValue& value, std::string_view text) const {
 
 void EWaarde::AssignFrom(GomValue& target, const GomValue& source) const {
   switch (source.Kind()) {
-    case ValueKind::Number: target.AsNumber().value = Of(source); break;
+    case ValueKind::Number:
+      target.AsNumber().value = Of(source);
+      break;
     case ValueKind::Text:
       if (IsBlankText(source.TextValue())) {
         Clear(target);
@@ -57,8 +59,11 @@ void EWaarde::AssignFrom(GomValue& target, const GomValue& source) const {
         Parse(target, source.TextValue());
       }
       break;
-    case ValueKind::Bool: target.AsNumber().value = source.BoolValue() ? 1.0 : 0.0; break;
-    default: break;
+    case ValueKind::Bool:
+      target.AsNumber().value = source.BoolValue() ? 1.0 : 0.0;
+      break;
+    default:
+      break;
   }
 }
 

@@ -98,14 +98,29 @@ GomValue GomValue::FromTextAs(std::string_view text, ValueKind kind) {
 void GomValue::SetKind(ValueKind kind, const ValueCurrency* /*currency: always the euro*/) {
   if (!IsUnset()) return;
   switch (kind) {
-    case ValueKind::Number: payload_ = NumberPayload{}; break;
-    case ValueKind::Date: payload_ = DatePayload{}; break;
-    case ValueKind::DayMonth: payload_ = DayMonthPayload{}; break;
-    case ValueKind::Text: payload_ = TextPayload{}; break;
-    case ValueKind::Char: payload_ = CharPayload{}; break;
-    case ValueKind::Bool: payload_ = BoolPayload{}; break;
-    case ValueKind::Time: payload_ = TimePayload{}; break;
-    case ValueKind::Unset: return;
+    case ValueKind::Number:
+      payload_ = NumberPayload{};
+      break;
+    case ValueKind::Date:
+      payload_ = DatePayload{};
+      break;
+    case ValueKind::DayMonth:
+      payload_ = DayMonthPayload{};
+      break;
+    case ValueKind::Text:
+      payload_ = TextPayload{};
+      break;
+    case ValueKind::Char:
+      payload_ = CharPayload{};
+      break;
+    case ValueKind::Bool:
+      payload_ = BoolPayload{};
+      break;
+    case ValueKind::Time:
+      payload_ = TimePayload{};
+      break;
+    case ValueKind::Unset:
+      return;
   }
   TypeOf(*this).Clear(*this);
 }
@@ -176,14 +191,18 @@ bool GomValue::Validate(MessageNumber& message) const {
 bool GomValue::IsTrue() const {
   if (IsEmpty()) return false;
   switch (Kind()) {
-    case ValueKind::Number: return !IsZeroWithinTolerance(AsNumber().value);
+    case ValueKind::Number:
+      return !IsZeroWithinTolerance(AsNumber().value);
     case ValueKind::Text: {
       const char first = AsText().text.empty() ? '\0' : AsText().text[0];
       return first == 'J' || first == '1';
     }
-    case ValueKind::Char: return AsChar().c != 'N';  // blank is empty
-    case ValueKind::Bool: return AsBool().b != 0;
-    default: return false;
+    case ValueKind::Char:
+      return AsChar().c != 'N';  // blank is empty
+    case ValueKind::Bool:
+      return AsBool().b != 0;
+    default:
+      return false;
   }
 }
 
@@ -402,14 +421,12 @@ bool ValueGreaterOrEqual(const GomValue& a, const GomValue& b) {
   });
 }
 bool ValueLess(const GomValue& a, const GomValue& b) {
-  return Ordered(a, b, [](const EType& t, const GomValue& x, const GomValue& y) {
-    return t.Less(x, y);
-  });
+  return Ordered(a, b,
+                 [](const EType& t, const GomValue& x, const GomValue& y) { return t.Less(x, y); });
 }
 bool ValueGreater(const GomValue& a, const GomValue& b) {
-  return Ordered(a, b, [](const EType& t, const GomValue& x, const GomValue& y) {
-    return t.Greater(x, y);
-  });
+  return Ordered(
+      a, b, [](const EType& t, const GomValue& x, const GomValue& y) { return t.Greater(x, y); });
 }
 
 // --- arithmetic -------------------------------------------------------------------------------
@@ -439,9 +456,8 @@ GomValue ValueAdd(const GomValue& a, const GomValue& b) {
     if (aEmpty) return a;
     if (bEmpty) return b;
   }
-  return Combine(a, b, [](const EType& t, const GomValue& x, const GomValue& y) {
-    return t.Add(x, y);
-  });
+  return Combine(a, b,
+                 [](const EType& t, const GomValue& x, const GomValue& y) { return t.Add(x, y); });
 }
 
 GomValue ValueSubtract(const GomValue& a, const GomValue& b) {
@@ -456,9 +472,8 @@ GomValue ValueSubtract(const GomValue& a, const GomValue& b) {
     if (aEmpty) return a;
     if (bEmpty) return b;
   }
-  return Combine(a, b, [](const EType& t, const GomValue& x, const GomValue& y) {
-    return t.Subtract(x, y);
-  });
+  return Combine(
+      a, b, [](const EType& t, const GomValue& x, const GomValue& y) { return t.Subtract(x, y); });
 }
 
 GomValue ValueMultiply(const GomValue& a, const GomValue& b) {

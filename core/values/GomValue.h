@@ -36,8 +36,8 @@ class ValueCurrency;
 // Payloads, one per kind (the variant index below is the kind code).
 struct NumberPayload {
   double value = 0.0;
-  bool amount = true;           // an amount (rounding applies) rather than a count or percentage
-  std::uint8_t decimals = 0;    // decimals shown and validated
+  bool amount = true;         // an amount (rounding applies) rather than a count or percentage
+  std::uint8_t decimals = 0;  // decimals shown and validated
 };
 
 struct DatePayload {
@@ -45,21 +45,21 @@ struct DatePayload {
   int month = 0;
   int year = 0;
   bool allowAfterTaxYear = false;
-  bool partialDate = false;     // day and month 0 stand for an unknown day and month
+  bool partialDate = false;  // day and month 0 stand for an unknown day and month
 };
 
-struct DayMonthPayload {        // the year is always the tax year
+struct DayMonthPayload {  // the year is always the tax year
   int day = 0;
   int month = 0;
 };
 
 struct TextPayload {
-  std::string text;             // Windows-1252; an absent text and "" are the same
-  int maxLength = 0;            // 0: unlimited; longer texts are cut whenever they are stored
+  std::string text;   // Windows-1252; an absent text and "" are the same
+  int maxLength = 0;  // 0: unlimited; longer texts are cut whenever they are stored
 };
 
 struct CharPayload {
-  char c = ' ';                 // answer codes such as 'J' and 'N'; ' ' is empty
+  char c = ' ';  // answer codes such as 'J' and 'N'; ' ' is empty
 };
 
 struct BoolPayload {
@@ -84,8 +84,8 @@ class GomValue {
 
   // The empty value of a kind (Unset for ValueKind::Unset); a Number is an amount with 0 decimals.
   static GomValue WithKind(ValueKind kind, const ValueCurrency* currency = nullptr);
-  static GomValue FromInt(long n);          // Number, amount, 0 decimals
-  static GomValue FromDouble(double x);     // Number, amount, 0 decimals
+  static GomValue FromInt(long n);       // Number, amount, 0 decimals
+  static GomValue FromDouble(double x);  // Number, amount, 0 decimals
   static GomValue FromChar(char c);
   static GomValue FromBool(bool b);
   static GomValue FromDayMonth(int day, int month);
@@ -114,21 +114,21 @@ class GomValue {
   // --- queries ---------------------------------------------------------------------------
   ValueKind Kind() const { return static_cast<ValueKind>(payload_.index()); }
   bool IsUnset() const { return Kind() == ValueKind::Unset; }
-  bool IsEmpty() const;            // Unset, or empty by the value type
-  void ClearContent();             // empties a typed value, keeping its kind
+  bool IsEmpty() const;  // Unset, or empty by the value type
+  void ClearContent();   // empties a typed value, keeping its kind
 
-  void Parse(std::string_view text);                 // into the value's own kind; none for Unset
+  void Parse(std::string_view text);                   // into the value's own kind; none for Unset
   std::string Format(std::string_view pattern) const;  // "" for Unset
-  std::string Text() const;                          // the default format; "" for Unset
+  std::string Text() const;                            // the default format; "" for Unset
 
   // The value type's check; message is 0 when valid. Unset is valid.
   bool Validate(MessageNumber& message) const;
 
   bool IsTrue() const;
-  bool IsEmptyOrFalse() const;     // false for Unset; else empty or not true
-  bool IsAmount() const;           // a Number with the amount flag
-  long NumberAsInt() const;        // the double truncated toward zero (0 when not a filled Number)
-  int TextLength() const;          // 0 when empty, else the length of the text
+  bool IsEmptyOrFalse() const;  // false for Unset; else empty or not true
+  bool IsAmount() const;        // a Number with the amount flag
+  long NumberAsInt() const;     // the double truncated toward zero (0 when not a filled Number)
+  int TextLength() const;       // 0 when empty, else the length of the text
 
   const ValueCurrency* Currency() const { return nullptr; }
   bool HasCurrency() const { return false; }
@@ -139,9 +139,9 @@ class GomValue {
   double NumberValue() const;
   bool AmountFlag() const;
   int Decimals() const;
-  int Day() const;                 // Date and DayMonth
-  int Month() const;               // Date and DayMonth
-  int Year() const;                // Date
+  int Day() const;    // Date and DayMonth
+  int Month() const;  // Date and DayMonth
+  int Year() const;   // Date
   bool AllowsAfterTaxYear() const;
   bool IsPartialDate() const;
   const std::string& TextValue() const;
@@ -215,7 +215,7 @@ double ValueAsDouble(const GomValue& value);  // the empty Number's double when 
 bool ValueEquals(const GomValue& a, const GomValue& b);     // true when either is Unset
 bool ValueNotEquals(const GomValue& a, const GomValue& b);  // false when either is Unset
 bool ValueEqualsChar(const GomValue& value, char c);
-bool ValueLessOrEqual(const GomValue& a, const GomValue& b);  // orderings: false when either
+bool ValueLessOrEqual(const GomValue& a, const GomValue& b);     // orderings: false when either
 bool ValueGreaterOrEqual(const GomValue& a, const GomValue& b);  // operand is Unset or empty
 bool ValueLess(const GomValue& a, const GomValue& b);
 bool ValueGreater(const GomValue& a, const GomValue& b);

@@ -235,10 +235,10 @@ std::string GeneralDigits(double magnitude, int precision, bool alternate, char 
   Decimal d = ExactDecimal(magnitude);
   RoundDigits(d, significant);
   const int exponent = d.digits.empty() ? 0 : d.point - 1;
-  std::string text = (exponent < significant && exponent >= -4)
-                         ? FixedDigits(magnitude, significant - 1 - exponent, alternate)
-                         : ScientificDigits(magnitude, significant - 1, alternate,
-                                            letter == 'G' ? 'E' : 'e');
+  std::string text =
+      (exponent < significant && exponent >= -4)
+          ? FixedDigits(magnitude, significant - 1 - exponent, alternate)
+          : ScientificDigits(magnitude, significant - 1, alternate, letter == 'G' ? 'E' : 'e');
   if (!alternate) {
     // Without '#' trailing zeros of the fraction go, and then a bare point.
     const std::size_t end = text.find_first_of("eE");
@@ -295,8 +295,8 @@ std::string Convert(const Spec& spec, double x) {
       break;
     case 'e':
     case 'E':
-      body = ScientificDigits(magnitude, spec.precision < 0 ? 6 : spec.precision, spec.alternate,
-                              c);
+      body =
+          ScientificDigits(magnitude, spec.precision < 0 ? 6 : spec.precision, spec.alternate, c);
       break;
     case 'g':
     case 'G':
@@ -350,12 +350,18 @@ std::string FormatNumberPattern(std::string_view pattern, double x) {
     Spec spec;
     for (; i < pattern.size(); ++i) {
       const char flag = pattern[i];
-      if (flag == '-') spec.left = true;
-      else if (flag == '+') spec.plus = true;
-      else if (flag == ' ') spec.space = true;
-      else if (flag == '0') spec.zero = true;
-      else if (flag == '#') spec.alternate = true;
-      else break;
+      if (flag == '-')
+        spec.left = true;
+      else if (flag == '+')
+        spec.plus = true;
+      else if (flag == ' ')
+        spec.space = true;
+      else if (flag == '0')
+        spec.zero = true;
+      else if (flag == '#')
+        spec.alternate = true;
+      else
+        break;
     }
     if (i < pattern.size() && pattern[i] == '*') {
       ++i;
@@ -386,8 +392,15 @@ std::string FormatNumberPattern(std::string_view pattern, double x) {
     }
     spec.conversion = pattern[i++];
     switch (spec.conversion) {
-      case 'f': case 'F': case 'e': case 'E': case 'g': case 'G':
-      case 'd': case 'i': case 'u':
+      case 'f':
+      case 'F':
+      case 'e':
+      case 'E':
+      case 'g':
+      case 'G':
+      case 'd':
+      case 'i':
+      case 'u':
         if (!used) out += Convert(spec, x);
         used = true;
         break;

@@ -10,9 +10,9 @@
 #include "formengine/script/ScriptValue.h"
 
 struct ScriptReduction {
-  int rule;               // rule number: ScriptRules()[rule] describes it
-  ScriptSymbol lhs;       // the left-hand nonterminal
-  int alternative;        // which of the rules of that nonterminal, from 0 in grammar order
+  int rule;                    // rule number: ScriptRules()[rule] describes it
+  ScriptSymbol lhs;            // the left-hand nonterminal
+  int alternative;             // which of the rules of that nonterminal, from 0 in grammar order
   std::span<ScriptValue> rhs;  // the right-hand values, first to last
   // The value of the left-hand symbol: starts as a copy of rhs[0], or empty for an empty rule.
   // Optional parts are empty rules when absent, so an absent part reads as std::monostate.

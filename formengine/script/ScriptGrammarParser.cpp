@@ -38,7 +38,8 @@ void ScriptGrammarParser::AbortParse() {
 int ScriptGrammarParser::GetToken() {
   const int token = lexer_.NextToken();
   ScriptValue& value = lexer_.TokenValue();
-  if (token == script_token::QTEXT || token == script_token::ANGLE_TEXT || token == script_token::BRACKET_TEXT) {
+  if (token == script_token::QTEXT || token == script_token::ANGLE_TEXT ||
+      token == script_token::BRACKET_TEXT) {
     if (auto* text = std::get_if<std::string>(&value); text != nullptr && !loops_.empty()) {
       *text = ExpandLoopNames(*text);
     }
@@ -101,10 +102,13 @@ void ScriptGrammarParser::NextLoopPass() {
   if (!lexer_.SetReadPosition(loop.position)) loops_.pop_back();
 }
 
-void ScriptGrammarParser::Include(const ScriptValue& condition, const ScriptValue& scope, const ScriptValue& name) {
+void ScriptGrammarParser::Include(const ScriptValue& condition, const ScriptValue& scope,
+                                  const ScriptValue& name) {
   const std::string* entry = Text(name);
   if (entry == nullptr || include_source_ == nullptr || lexer_.InclusionActive()) return;
-  if (const std::string* path = Text(condition); path != nullptr && !actions_.IncludeConditionHolds(*path)) return;
+  if (const std::string* path = Text(condition);
+      path != nullptr && !actions_.IncludeConditionHolds(*path))
+    return;
   std::optional<std::string> text = include_source_->LoadEntry(*entry + ".SCR");
   if (!text) return;
   const std::string* scope_path = Text(scope);

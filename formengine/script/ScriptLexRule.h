@@ -15,7 +15,8 @@ enum class LexValue : std::uint8_t {
   kNone,             // no value
   kInner,            // the text without its first and last character
   kQuoted,           // as kInner; a pending named text takes it
-  kNamedDefinition,  // screen-reader mode only: the number between "$" and "$=", starts a named text
+  kNamedDefinition,  // screen-reader mode only: the number between "$" and "$=", starts a named
+                     // text
   kNamedList,        // screen-reader mode only: the text between the dollar signs
   kDecimal,          // the decimal number
   kCharacter,        // the second character

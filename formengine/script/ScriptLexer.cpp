@@ -53,7 +53,8 @@ void ScriptLexer::Reset(std::string_view text) {
 }
 
 ScriptLexer::ReadPosition ScriptLexer::GetReadPosition() const {
-  return inclusion_ != 0 ? ReadPosition{inclusion_, included_position_} : ReadPosition{0, main_position_};
+  return inclusion_ != 0 ? ReadPosition{inclusion_, included_position_}
+                         : ReadPosition{0, main_position_};
 }
 
 bool ScriptLexer::SetReadPosition(const ReadPosition& position) {

@@ -80,8 +80,8 @@ class ScriptLexer : public yyflexer {
 
   std::string included_;
   std::size_t included_position_ = 0;
-  std::uint64_t inclusion_ = 0;       // number of the active inclusion, 0 none
-  std::uint64_t inclusions_ = 0;      // inclusions begun since the program started
+  std::uint64_t inclusion_ = 0;   // number of the active inclusion, 0 none
+  std::uint64_t inclusions_ = 0;  // inclusions begun since the program started
   int saved_line_ = 0;
 
   bool screen_reader_mode_ = false;

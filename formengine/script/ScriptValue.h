@@ -16,4 +16,5 @@ struct ColourPair {
 };
 
 // Controllers are never owned by a value: they belong to their parents.
-using ScriptValue = std::variant<std::monostate, std::int64_t, char, std::string, ColourPair, BaseController*>;
+using ScriptValue =
+    std::variant<std::monostate, std::int64_t, char, std::string, ColourPair, BaseController*>;

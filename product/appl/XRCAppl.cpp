@@ -47,10 +47,10 @@ XRCAppl::XRCAppl() {
   kinds.clear();
   kinds.push_back({GetProductFile().HeaderText(), ".XRD", "Tarvalon", kProductTypeCode, 2013, true,
                    kDocumentOwn});
-  kinds.push_back({EarlierHeader("Aangifte IB", 2012), ".IBD", "Aangifte inkomstenbelasting", 0x4942,
-                   2012, true, kDocumentTakeOver});
-  kinds.push_back({EarlierHeader("Verzoek XR", 2012), ".XRD", "Tarvalon", kProductTypeCode, 2012, true,
-                   kDocumentTakeOver});
+  kinds.push_back({EarlierHeader("Aangifte IB", 2012), ".IBD", "Aangifte inkomstenbelasting",
+                   0x4942, 2012, true, kDocumentTakeOver});
+  kinds.push_back({EarlierHeader("Verzoek XR", 2012), ".XRD", "Tarvalon", kProductTypeCode, 2012,
+                   true, kDocumentTakeOver});
 
   SetDeadlineYearOffset(2);
   RegisterSingleton();
@@ -70,7 +70,8 @@ std::string XRCAppl::FormCode() {
 
 bool XRCAppl::ResourceFilesPresent(std::string* missing) const {
   if (IsNoSendEditionCode(GetEditionCode())) return true;
-  for (const CFileVersion* file : {&GetEdifactFile(), &GetCertificateFile(), &GetConnectionSettingsFile()}) {
+  for (const CFileVersion* file :
+       {&GetEdifactFile(), &GetCertificateFile(), &GetConnectionSettingsFile()}) {
     if (!file->Exists()) {
       if (missing) *missing = file->FullPath();
       return false;

@@ -87,8 +87,9 @@ bool XRProductHooks::ConfirmChangeAfterSend(int flag) {
   CGOM* root = Root();
   const bool joint = root && root->IsJointRequest();
   const bool confirmed =
-      IsPinEdition() ? AskWarningMessages({joint ? 25521_msg : 25520_msg, 3110_msg, 15235_msg, 15346_msg})
-                     : AskWarningMessages({joint ? 25512_msg : 25511_msg, 15346_msg});
+      IsPinEdition()
+          ? AskWarningMessages({joint ? 25521_msg : 25520_msg, 3110_msg, 15235_msg, 15346_msg})
+          : AskWarningMessages({joint ? 25512_msg : 25511_msg, 15346_msg});
   if (!confirmed) return false;
   if (flag == 0) {
     for (std::string_view path : {kFilerSendDone, kFilerSendOk, kPartnerSendDone, kPartnerSendOk})
@@ -141,7 +142,8 @@ bool XRProductHooks::ExecuteProductCommand(int command) {
       return ::ConfirmChangeAfterSend(1);
     case 802:
       if (!SetAt(kFilerBrowserNotStarted, GomValue::FromBool(true))) {
-        ReportMissingHook("ExecuteProductCommand(802)", "the filer's send component has no bBrowserStartNiet");
+        ReportMissingHook("ExecuteProductCommand(802)",
+                          "the filer's send component has no bBrowserStartNiet");
         return false;
       }
       if (CAppl* appl = GetApplication()) appl->RefreshCurrentScreen();

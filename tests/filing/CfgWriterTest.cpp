@@ -15,7 +15,8 @@ const char kInput[] =
     "endpoint=https://ontvangst.example/aanleveren?a=b\r\n"
     "\n"
     "user =gebruiker\n"
-    "password=w8=w\xE2\x82\xAC""rd \n"  // ends in a blank, holds "=" and the euro sign
+    "password=w8=w\xE2\x82\xAC"
+    "rd \n"  // ends in a blank, holds "=" and the euro sign
     "connect-timeout=30\n"
     "send-timeout=60\n"
     "receive-timeout=120\n"
@@ -26,9 +27,17 @@ TEST(CfgWriterInput, FillsTheSlotsInWindows1252) {
   connection_settings::Texts texts;
   std::string error;
   ASSERT_TRUE(cfgwriter::ParseSettingsInput(kInput, texts, error)) << error;
-  const connection_settings::Texts expected = {
-      "https://ontvangst.example/aanleveren?a=b", "gebruiker", "w8=w\x80rd ", "30", "60", "120",
-      "certs/ca.pem", "", "", "", "tien"};
+  const connection_settings::Texts expected = {"https://ontvangst.example/aanleveren?a=b",
+                                               "gebruiker",
+                                               "w8=w\x80rd ",
+                                               "30",
+                                               "60",
+                                               "120",
+                                               "certs/ca.pem",
+                                               "",
+                                               "",
+                                               "",
+                                               "tien"};
   EXPECT_EQ(texts, expected);
 }
 
@@ -37,8 +46,9 @@ TEST(CfgWriterInput, RefusesBadLinesWithoutShowingValues) {
       {"password=geheim1\nwachtwoord=geheim2", "line 2: unknown key \"wachtwoord\""},
       {"password=geheim1\npassword=geheim2", "line 2: \"password\" is given twice"},
       {"geheim", "line 1: expected key=value"},
-      {"password=geh\xC5\x81im", "line 1: the value of \"password\" holds a character that "
-                                 "Windows-1252 lacks"},
+      {"password=geh\xC5\x81im",
+       "line 1: the value of \"password\" holds a character that "
+       "Windows-1252 lacks"},
       {"password=" + std::string(255, 'g'),
        "line 1: the value of \"password\" is longer than 254 characters"}};
   for (const auto& [input, message] : cases) {

@@ -160,13 +160,24 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"ShortSignature", [](const Texts&, std::string b) { return Cut(b, 2); },
                     DecodeStatus::kWrongSignature, -1},
         DamagedCase{"WrongSignature",
-                    [](const Texts&, std::string b) { b[2] = 'X'; return b; },
+                    [](const Texts&, std::string b) {
+                      b[2] = 'X';
+                      return b;
+                    },
                     DecodeStatus::kWrongSignature, -1},
         DamagedCase{"SignatureOnly", [](const Texts&, std::string b) { return Cut(b, 3); },
                     DecodeStatus::kNoVersion, -1},
-        DamagedCase{"VersionOne", [](const Texts&, std::string b) { b[3] = 1; return b; },
+        DamagedCase{"VersionOne",
+                    [](const Texts&, std::string b) {
+                      b[3] = 1;
+                      return b;
+                    },
                     DecodeStatus::kWrongVersion, 1},
-        DamagedCase{"VersionThree", [](const Texts&, std::string b) { b[3] = 3; return b; },
+        DamagedCase{"VersionThree",
+                    [](const Texts&, std::string b) {
+                      b[3] = 3;
+                      return b;
+                    },
                     DecodeStatus::kWrongVersion, 3},
         DamagedCase{"NoStrings", [](const Texts&, std::string b) { return Cut(b, 4); },
                     DecodeStatus::kTruncated, 2},
@@ -183,13 +194,22 @@ INSTANTIATE_TEST_SUITE_P(
                     [](const Texts&, std::string b) { return Cut(b, b.size() - 1); },
                     DecodeStatus::kTruncated, 2},
         DamagedCase{"ZeroLengthFirstString",
-                    [](const Texts& t, std::string b) { b[LengthOffset(t, 0)] = 0; return b; },
+                    [](const Texts& t, std::string b) {
+                      b[LengthOffset(t, 0)] = 0;
+                      return b;
+                    },
                     DecodeStatus::kZeroLength, 2},
         DamagedCase{"ZeroLengthLastString",
-                    [](const Texts& t, std::string b) { b[LengthOffset(t, 10)] = 0; return b; },
+                    [](const Texts& t, std::string b) {
+                      b[LengthOffset(t, 10)] = 0;
+                      return b;
+                    },
                     DecodeStatus::kZeroLength, 2},
         DamagedCase{"TerminatorNotZero",
-                    [](const Texts&, std::string b) { b.back() = 'z'; return b; },
+                    [](const Texts&, std::string b) {
+                      b.back() = 'z';
+                      return b;
+                    },
                     DecodeStatus::kNotTerminated, 2}),
     [](const testing::TestParamInfo<DamagedCase>& info) { return std::string(info.param.name); });
 
@@ -234,9 +254,10 @@ TEST(ConnectionSettings, ReaderGivesTheSharedScramblerItsKeyBack) {
 
 TEST(ConnectionSettings, TimeoutTextsReadAsTheProgramAlwaysDid) {
   using connection_settings::ParseTimeout;
-  const std::pair<const char*, int> cases[] = {
-      {"30", 30}, {"", 0},      {"abc", 0},  {" 7", 7},          {"12s", 12},
-      {"-5", -5}, {"+4", 4},    {"0", 0},    {"99999999999", INT_MAX}, {"\t15 ", 15}};
+  const std::pair<const char*, int> cases[] = {{"30", 30},   {"", 0},     {"abc", 0},
+                                               {" 7", 7},    {"12s", 12}, {"-5", -5},
+                                               {"+4", 4},    {"0", 0},    {"99999999999", INT_MAX},
+                                               {"\t15 ", 15}};
   for (const auto& [text, seconds] : cases) EXPECT_EQ(ParseTimeout(text), seconds) << text;
 }
 

@@ -64,17 +64,18 @@ INSTANTIATE_TEST_SUITE_P(
     Issuers, IssuerRule,
     testing::Values(
         IssuerCase{"OrganisationAndCommonName",
-                   {{"C", "NL"}, {"O", "DigiNotar"}, {"CN", "DigiNotar Root CA"}}, false},
-        IssuerCase{"CommonNameOnly", {{"O", "Example Trust"}, {"CN", "DigiNotar Services CA"}},
+                   {{"C", "NL"}, {"O", "DigiNotar"}, {"CN", "DigiNotar Root CA"}},
                    false},
+        IssuerCase{
+            "CommonNameOnly", {{"O", "Example Trust"}, {"CN", "DigiNotar Services CA"}}, false},
         IssuerCase{"UnitIsNotOrganisation",
                    {{"OU", "DigiNotar"}, {"O", "Example Trust"}, {"CN", "Example Trust CA"}},
                    true},
         IssuerCase{"AnyCapitals", {{"O", "DIGINOTAR B.V."}, {"CN", "Example Issuing CA"}}, false},
-        IssuerCase{"NameMustStartTheValue", {{"O", "Not DigiNotar"}, {"CN", "Other DigiNotar"}},
-                   true},
-        IssuerCase{"OrdinaryAuthority", {{"O", "Tarvalon Test"}, {"CN", "Tarvalon Test Root CA"}},
-                   true}),
+        IssuerCase{
+            "NameMustStartTheValue", {{"O", "Not DigiNotar"}, {"CN", "Other DigiNotar"}}, true},
+        IssuerCase{
+            "OrdinaryAuthority", {{"O", "Tarvalon Test"}, {"CN", "Tarvalon Test Root CA"}}, true}),
     [](const testing::TestParamInfo<IssuerCase>& info) { return std::string(info.param.name); });
 
 TEST(IssuerRule, NoCertificateIsRefused) { EXPECT_FALSE(CheckPeerIssuer(nullptr)); }
@@ -207,8 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Outcome::kBarredIssuer},
         ConnectCase{"DigiNotarCommonName", Identity::kDigiNotarCommonName, "127.0.0.1",
                     Outcome::kBarredIssuer},
-        ConnectCase{"DigiNotarUnitOnly", Identity::kDigiNotarUnit, "127.0.0.1",
-                    Outcome::kAccepted},
+        ConnectCase{"DigiNotarUnitOnly", Identity::kDigiNotarUnit, "127.0.0.1", Outcome::kAccepted},
         ConnectCase{"DigiNotarCapitals", Identity::kDigiNotarCapitals, "127.0.0.1",
                     Outcome::kBarredIssuer},
         ConnectCase{"DigiNotarHigherInTheChain", Identity::kDigiNotarAbove, "127.0.0.1",
@@ -225,8 +225,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ServerCheck, PlainHttpIsRefusedBeforeAnythingIsSent) {
   TlsTestServer server(StandardPki::Get().Server(Identity::kLocalhost));
   ASSERT_TRUE(server.Started());
-  const ConnectResult result =
-      Exchange("http://127.0.0.1:" + std::to_string(server.Port()) + "/");
+  const ConnectResult result = Exchange("http://127.0.0.1:" + std::to_string(server.Port()) + "/");
   server.Stop();
   EXPECT_EQ(result.error, SOAP_SSL_ERROR);
   EXPECT_EQ(result.detail, tls_check::kNotSecuredDetail);

@@ -63,10 +63,10 @@ INSTANTIATE_TEST_SUITE_P(
         ReplyCase{"Acknowledgement", PinAcknowledgement("M-1", "R-1", "20130401123005"), true,
                   "M-1", "R-1", "20130401123005", "", ""},
         ReplyCase{"ErrorWithCodeAndDescription",
-                  PinErrorReply("M-2", "7", "Bericht afgekeurd: caf\xC3\xA9"), false, "M-2", "",
-                  "", "7", "Bericht afgekeurd: caf\xE9"},
-        ReplyCase{"ErrorWithoutCode", PinErrorReply("M-3", std::nullopt, "Geen code"), false,
-                  "M-3", "", "", "", "Geen code"},
+                  PinErrorReply("M-2", "7", "Bericht afgekeurd: caf\xC3\xA9"), false, "M-2", "", "",
+                  "7", "Bericht afgekeurd: caf\xE9"},
+        ReplyCase{"ErrorWithoutCode", PinErrorReply("M-3", std::nullopt, "Geen code"), false, "M-3",
+                  "", "", "", "Geen code"},
         ReplyCase{"AnyOtherResponseTypeIsAnError",
                   Body("<a:ResponseType>fout</a:ResponseType><a:Code>12</a:Code>"), false, "", "",
                   "", "12", ""},
@@ -106,10 +106,17 @@ TEST(PinReply, LongTextsAreCutToTheSlot) {
 }
 
 TEST(ResultCode, IsNormalisedToFiveCharactersOrMinusOne) {
-  const std::pair<std::string, std::string> cases[] = {
-      {"7", "20007"},     {"28", "20028"},   {"404", "20404"}, {"abc", "20abc"},
-      {"", "-1"},         {"1234", "-1"},    {"12345", "-1"},  {"-1", "-1"},
-      {"-", "-1"},        {"-12", "-1"},     {std::string(400, '9'), "-1"}};
+  const std::pair<std::string, std::string> cases[] = {{"7", "20007"},
+                                                       {"28", "20028"},
+                                                       {"404", "20404"},
+                                                       {"abc", "20abc"},
+                                                       {"", "-1"},
+                                                       {"1234", "-1"},
+                                                       {"12345", "-1"},
+                                                       {"-1", "-1"},
+                                                       {"-", "-1"},
+                                                       {"-12", "-1"},
+                                                       {std::string(400, '9'), "-1"}};
   for (const auto& [code, normalised] : cases) {
     EXPECT_EQ(NormaliseResultCode(code), normalised) << code;
   }

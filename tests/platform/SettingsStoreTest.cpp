@@ -66,8 +66,8 @@ TEST_F(SettingsStoreTest, EveryByteButNewlineSurvivesARoundTrip) {
   for (int byte = 0; byte < 256; ++byte) {
     if (byte != '\n') odd.push_back(static_cast<char>(byte));
   }
-  const std::string values[] = {odd, "  leading and trailing blanks  ", "a=b=c", "[x]", ";#",
-                                "ends in CR\r", "caf\xE9 \x80"};
+  const std::string values[] = {
+      odd, "  leading and trailing blanks  ", "a=b=c", "[x]", ";#", "ends in CR\r", "caf\xE9 \x80"};
   for (const std::string& value : values) {
     ASSERT_TRUE(WriteRegistrySetting("Bestanden", "Data", value));
     EXPECT_EQ(ReadRegistrySetting("Bestanden", "Data", "standaard"), value);

@@ -11,11 +11,21 @@ std::string Quoted(std::string_view text) {
   for (const char ch : text) {
     const auto byte = static_cast<unsigned char>(ch);
     switch (ch) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
       default:
         if (byte < 0x20 || byte >= 0x7F) {
           char hex[5];
@@ -42,8 +52,8 @@ RecordingPlatformControl::RecordingPlatformControl(RecordingPlatformFactory& fac
 
 void RecordingPlatformControl::Record(std::string_view operation, std::string_view arguments,
                                       std::string_view answer) const {
-  std::string line = "#" + std::to_string(id_) + "." + std::string(operation) + "(" +
-                     std::string(arguments) + ")";
+  std::string line =
+      "#" + std::to_string(id_) + "." + std::string(operation) + "(" + std::string(arguments) + ")";
   if (!answer.empty()) line += " -> " + std::string(answer);
   if (destroyed_) {
     line += " [destroyed]";

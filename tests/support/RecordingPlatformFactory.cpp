@@ -149,8 +149,8 @@ PlatformControl* RecordingPlatformFactory::Make(std::string_view operation, Base
     control = std::make_unique<Control>(*this, id, std::string(operation.substr(6)), view,
                                         pen_.Placement());
   } else {
-    control = std::make_unique<Control>(*this, id, view, pen_.Placement(),
-                                        std::forward<Extra>(extra)...);
+    control =
+        std::make_unique<Control>(*this, id, view, pen_.Placement(), std::forward<Extra>(extra)...);
   }
   PlatformControl* made = control.get();
   controls_.push_back(std::move(control));
@@ -334,8 +334,7 @@ PlatformControl* RecordingPlatformFactory::CreateValueInput(BaseView* view, int 
 PlatformControl* RecordingPlatformFactory::CreateFactorInput(BaseView* view, int maxLength,
                                                              int visibleWidth,
                                                              bool negativeAllowed) {
-  return Make("CreateFactorInput", view,
-              Arguments(view, maxLength, visibleWidth, negativeAllowed));
+  return Make("CreateFactorInput", view, Arguments(view, maxLength, visibleWidth, negativeAllowed));
 }
 PlatformControl* RecordingPlatformFactory::CreateBalanceInput(BaseView* view, int maxLength,
                                                               int visibleWidth, int option) {
@@ -344,8 +343,8 @@ PlatformControl* RecordingPlatformFactory::CreateBalanceInput(BaseView* view, in
 
 // Lines, arrows and messages.
 
-PlatformControl* RecordingPlatformFactory::CreateLine(BaseView* view, int length,
-                                                      bool horizontal, int lineOperator) {
+PlatformControl* RecordingPlatformFactory::CreateLine(BaseView* view, int length, bool horizontal,
+                                                      int lineOperator) {
   return Make("CreateLine", view, Arguments(view, length, horizontal, lineOperator));
 }
 
@@ -364,8 +363,7 @@ PlatformControl* RecordingPlatformFactory::CreateMessage(BaseView* view, std::st
 
 // Web-service clients.
 
-std::unique_ptr<WebserviceClient> RecordingPlatformFactory::MakeClient(
-    std::string_view operation) {
+std::unique_ptr<WebserviceClient> RecordingPlatformFactory::MakeClient(std::string_view operation) {
   if (failures_.contains(operation)) {
     Refuse(operation, {});
     return nullptr;
@@ -385,19 +383,18 @@ std::unique_ptr<WebserviceClient> RecordingPlatformFactory::CreatePinServiceClie
 
 // Printing.
 
-PlatformControl* RecordingPlatformFactory::CreatePrint(PrintView* view,
-                                                       std::string_view outputName,
+PlatformControl* RecordingPlatformFactory::CreatePrint(PrintView* view, std::string_view outputName,
                                                        int printOption) {
   return Make("CreatePrint", nullptr, Arguments(view, outputName, printOption));
 }
 
 PlatformControl* RecordingPlatformFactory::CreatePrintLine(BaseView* view, int row, int column,
                                                            int style, int lineOperator,
-                                                           int thickness, int length,
-                                                           int lineStyle, bool horizontal) {
-  return Make("CreatePrintLine", view,
-              Arguments(view, row, column, style, lineOperator, thickness, length, lineStyle,
-                        horizontal));
+                                                           int thickness, int length, int lineStyle,
+                                                           bool horizontal) {
+  return Make(
+      "CreatePrintLine", view,
+      Arguments(view, row, column, style, lineOperator, thickness, length, lineStyle, horizontal));
 }
 
 PlatformControl* RecordingPlatformFactory::CreatePrintArrow(BaseView* view, int row, int column,
@@ -407,9 +404,8 @@ PlatformControl* RecordingPlatformFactory::CreatePrintArrow(BaseView* view, int 
               Arguments(view, row, column, style, endRow, endColumn, extra));
 }
 
-PlatformControl* RecordingPlatformFactory::CreatePrintString(BaseView* view,
-                                                             std::string_view text, int row,
-                                                             int column, int width) {
+PlatformControl* RecordingPlatformFactory::CreatePrintString(BaseView* view, std::string_view text,
+                                                             int row, int column, int width) {
   return Make("CreatePrintString", view, Arguments(view, text, row, column, width));
 }
 
@@ -501,8 +497,7 @@ void RecordingPlatformFactory::FitTextToWidth(std::string& text, int columns) {
   Begin("FitTextToWidth", Arguments(text, columns));
 }
 
-bool RecordingPlatformFactory::ConvertTextForPlatform(int mode, int flag,
-                                                      std::string_view source,
+bool RecordingPlatformFactory::ConvertTextForPlatform(int mode, int flag, std::string_view source,
                                                       std::string& target, int size) {
   Begin("ConvertTextForPlatform", Arguments(mode, flag, source, size), "false");
   return CopyTextForPlatform(mode, flag, source, target, size);

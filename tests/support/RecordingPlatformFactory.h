@@ -117,8 +117,7 @@ class RecordingPlatformFactory : public AbstractPlatformFactory {
   PlatformControl* CreateLabel(BaseView* view, int textWidth, int rightAlign,
                                int labelKind) override;
   PlatformControl* CreateHotspot(BaseView* view) override;
-  PlatformControl* CreateButton(BaseView* view, int commandCode,
-                                std::string_view caption) override;
+  PlatformControl* CreateButton(BaseView* view, int commandCode, std::string_view caption) override;
   PlatformControl* CreateCheckbox(BaseView* view, int option) override;
   PlatformControl* CreateRadio(BaseView* view, int itemNumber) override;
   PlatformControl* CreateTextInput(BaseView* view, int maxLength, int visibleWidth,
@@ -136,8 +135,7 @@ class RecordingPlatformFactory : public AbstractPlatformFactory {
   PlatformControl* CreateMultiInput(BaseView* view, int maxLength, int visibleWidth,
                                     int lineCount) override;
   PlatformControl* CreateNumberInput(BaseView* view, int maxLength, int visibleWidth) override;
-  PlatformControl* CreatePercentageInput(BaseView* view, int maxLength,
-                                         int visibleWidth) override;
+  PlatformControl* CreatePercentageInput(BaseView* view, int maxLength, int visibleWidth) override;
   PlatformControl* CreateValueDisplay(BaseView* view, int maxLength, int visibleWidth) override;
   PlatformControl* CreateValueInput(BaseView* view, int maxLength, int visibleWidth,
                                     bool negativeAllowed) override;
@@ -154,8 +152,8 @@ class RecordingPlatformFactory : public AbstractPlatformFactory {
   std::unique_ptr<WebserviceClient> CreatePinServiceClient() override;
   PlatformControl* CreatePrint(PrintView* view, std::string_view outputName,
                                int printOption) override;
-  PlatformControl* CreatePrintLine(BaseView* view, int row, int column, int style,
-                                   int lineOperator, int thickness, int length, int lineStyle,
+  PlatformControl* CreatePrintLine(BaseView* view, int row, int column, int style, int lineOperator,
+                                   int thickness, int length, int lineStyle,
                                    bool horizontal) override;
   PlatformControl* CreatePrintArrow(BaseView* view, int row, int column, int style, int endRow,
                                     int endColumn, int extra) override;

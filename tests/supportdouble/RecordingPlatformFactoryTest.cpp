@@ -37,14 +37,15 @@ TEST(RecordingPlatformFactory, RecordsEveryCallInOrder) {
   label->Destroy();
   label->Hide();
 
-  EXPECT_THAT(factory.Calls(),
-              ElementsAre("GetPen() -> Pen", "Pen.SetParent(null)",
-                          "CreateMainWindow(main, \"Tarvalon 2013\") -> #1", "Pen.SetParent(#1)",
-                          "Pen.SetCell(2, 5)", "Pen.SetExtent(7, 65280)",
-                          "CreateLabel(view#1, 40, 0, 1) -> #2", "#2.SetView(view#1)",
-                          "#2.SetText(\"Naam:\\t\\\"caf\\xE9\\\"\\n\")", "#2.Show()",
-                          "CreateHotspot(view#1) -> null", "CreateButton(view#1, 32773, \"OK\") -> null",
-                          "#2.Destroy()", "#2.Hide() [destroyed]"));
+  EXPECT_THAT(
+      factory.Calls(),
+      ElementsAre("GetPen() -> Pen", "Pen.SetParent(null)",
+                  "CreateMainWindow(main, \"Tarvalon 2013\") -> #1", "Pen.SetParent(#1)",
+                  "Pen.SetCell(2, 5)", "Pen.SetExtent(7, 65280)",
+                  "CreateLabel(view#1, 40, 0, 1) -> #2", "#2.SetView(view#1)",
+                  "#2.SetText(\"Naam:\\t\\\"caf\\xE9\\\"\\n\")", "#2.Show()",
+                  "CreateHotspot(view#1) -> null", "CreateButton(view#1, 32773, \"OK\") -> null",
+                  "#2.Destroy()", "#2.Hide() [destroyed]"));
   EXPECT_EQ(factory.UseAfterDestroy(), 1);
 
   // The control remembers where the pen placed it.
@@ -176,7 +177,8 @@ TEST(RecordingPlatformFactory, MessageDialogsAnswerAsScripted) {
   EXPECT_THAT(answers, ElementsAre(2, 4, 3, 1));
   EXPECT_THAT(topicsWhileShown, ElementsAre(77, 77));
   EXPECT_EQ(HelpTopicOverride(), 0);
-  EXPECT_EQ(factory.Calls()[0], "CreateMessage(view#1, \"Doorgaan?\", 2, 2, \"Let op!\", 77) -> #1");
+  EXPECT_EQ(factory.Calls()[0],
+            "CreateMessage(view#1, \"Doorgaan?\", 2, 2, \"Let op!\", 77) -> #1");
 }
 
 TEST(RecordingPlatformFactory, FailuresAndSettersAnswerAsScripted) {
@@ -200,12 +202,12 @@ TEST(RecordingPlatformFactory, FailuresAndSettersAnswerAsScripted) {
   factory.SetSetting(PlatformSetting::kScreenReader, true);
   EXPECT_TRUE(factory.GetScreenReaderMode());
 
-  EXPECT_THAT(factory.Calls(),
-              ElementsAre("CreatePrint(view#1, \"verzoek\", 1) -> null", "NewPrintPage()",
-                          "CreatePrint(view#1, \"verzoek\", 1) -> #1",
-                          "SetScaleToScreen(true) -> true", "GetScaleToScreen() -> true",
-                          "SetHighContrast(true) -> false", "GetHighContrast() -> false",
-                          "GetScreenReaderMode() -> true"));
+  EXPECT_THAT(
+      factory.Calls(),
+      ElementsAre("CreatePrint(view#1, \"verzoek\", 1) -> null", "NewPrintPage()",
+                  "CreatePrint(view#1, \"verzoek\", 1) -> #1", "SetScaleToScreen(true) -> true",
+                  "GetScaleToScreen() -> true", "SetHighContrast(true) -> false",
+                  "GetHighContrast() -> false", "GetScreenReaderMode() -> true"));
 }
 
 TEST(RecordingPlatformFactory, ProgressDialogIsCurrentUntilDestroyed) {
@@ -257,7 +259,7 @@ TEST(RecordingPlatformFactory, InstallsItselfAndHandsOutScriptedClients) {
                             "client#1.ResultText3() -> \"https://sign.example/\""));
   }
   EXPECT_EQ(GetPlatformFactory(), nullptr);  // a dying factory uninstalls itself
-  EXPECT_EQ(client->ResultText2(), "id-1");   // and its clients outlive it
+  EXPECT_EQ(client->ResultText2(), "id-1");  // and its clients outlive it
 }
 
 TEST(CopyTextForPlatform, CopiesAtMostSizeMinusOneAndBlanksTabs) {

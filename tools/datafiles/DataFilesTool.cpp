@@ -54,7 +54,8 @@ bool WriteFile(const fs::path& path, const std::vector<std::uint8_t>& data) {
   const fs::path temp = path.string() + ".tmp";
   {
     std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size())))
+    if (!out.write(reinterpret_cast<const char*>(data.data()),
+                   static_cast<std::streamsize>(data.size())))
       return false;
   }
   std::error_code ec;
@@ -67,12 +68,14 @@ std::vector<fs::path> SourceFiles(const fs::path& folder) {
   std::vector<fs::path> files;
   std::error_code ec;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
-    if (it->is_regular_file() && it->path().filename().string().front() != '.') files.push_back(it->path());
+    if (it->is_regular_file() && it->path().filename().string().front() != '.')
+      files.push_back(it->path());
   std::sort(files.begin(), files.end());
   return files;
 }
 
-int WriteArchive(const fs::path& out, const std::string& label, const std::vector<fs::path>& files) {
+int WriteArchive(const fs::path& out, const std::string& label,
+                 const std::vector<fs::path>& files) {
   std::vector<archive::EntrySource> entries;
   for (const auto& file : files) {
     auto content = ReadFile(file);
@@ -80,14 +83,17 @@ int WriteArchive(const fs::path& out, const std::string& label, const std::vecto
     entries.push_back({file.filename().string(), std::move(*content)});
   }
   std::string why;
-  const auto image = archive::BuildArchive(label, entries, archive::ArchiveKeys::Same(archive::KeyForToday()), &why);
+  const auto image = archive::BuildArchive(
+      label, entries, archive::ArchiveKeys::Same(archive::KeyForToday()), &why);
   if (!image) return Error(out.string() + ": " + why);
   if (!WriteFile(out, *image)) return Error("cannot write " + out.string());
   // Read back with the program's reader (a damaged result ends the tool with exit code 1).
   const auto check = CArchiveRepos::Construct(out.string(), label);
-  if (!check || check->Count() != entries.size()) return Error("archive does not read back: " + out.string());
+  if (!check || check->Count() != entries.size())
+    return Error("archive does not read back: " + out.string());
   for (const auto& entry : entries)
-    if (check->EntryContent(entry.name) != entry.content) return Error("entry does not read back: " + entry.name);
+    if (check->EntryContent(entry.name) != entry.content)
+      return Error("entry does not read back: " + entry.name);
   return 0;
 }
 
@@ -97,7 +103,8 @@ int WriteAmounts(const fs::path& source, const fs::path& out, const std::string&
   TaxParameters record;
   std::string why;
   if (!ParseTaxParametersSource(*text, record, &why)) return Error(source.string() + ": " + why);
-  if (!WriteFile(out, EncodeAmountsFile(header, record))) return Error("cannot write " + out.string());
+  if (!WriteFile(out, EncodeAmountsFile(header, record)))
+    return Error("cannot write " + out.string());
   TaxParameters check;
   if (!ControleerResourceVersie(out.string(), header, check) ||
       !std::equal(check.Bytes().begin(), check.Bytes().end(), record.Bytes().begin()))
@@ -114,7 +121,8 @@ std::optional<int> ParseYear(const std::string& text) {
   }
 }
 
-int BuildFolder(const fs::path& source, const fs::path& folder, const std::string& product, int year) {
+int BuildFolder(const fs::path& source, const fs::path& folder, const std::string& product,
+                int year) {
   std::error_code ec;
   fs::create_directories(folder, ec);
   if (ec) return Error("cannot create " + folder.string());
@@ -123,12 +131,16 @@ int BuildFolder(const fs::path& source, const fs::path& folder, const std::strin
     if (kind.archiveKey.empty()) continue;
     const auto file = MakeFileVersion(context, kind);
     std::string sub(kind.extension);
-    std::transform(sub.begin(), sub.end(), sub.begin(), [](char c) { return static_cast<char>(std::tolower(c)); });
-    if (const int rc = WriteArchive(folder / file->FileName(), file->HeaderText(), SourceFiles(source / sub)); rc != 0)
+    std::transform(sub.begin(), sub.end(), sub.begin(),
+                   [](char c) { return static_cast<char>(std::tolower(c)); });
+    if (const int rc =
+            WriteArchive(folder / file->FileName(), file->HeaderText(), SourceFiles(source / sub));
+        rc != 0)
       return rc;
   }
   const auto amounts = MakeFileVersion(context, DataFileKindOf(DataFile::kAmounts));
-  if (const int rc = WriteAmounts(source / "bdr" / "bedragen.txt", folder / amounts->FileName(), amounts->HeaderText());
+  if (const int rc = WriteAmounts(source / "bdr" / "bedragen.txt", folder / amounts->FileName(),
+                                  amounts->HeaderText());
       rc != 0)
     return rc;
   std::ofstream(folder / ".built") << product << year << "\n";
@@ -138,7 +150,8 @@ int BuildFolder(const fs::path& source, const fs::path& folder, const std::strin
 int List(const fs::path& path) {
   const auto archive = CArchiveRepos::Construct(path.string(), "");
   if (!archive) return 1;
-  std::printf("label: %.*s\n", static_cast<int>(archive->Label().find('\r')), archive->Label().c_str());
+  std::printf("label: %.*s\n", static_cast<int>(archive->Label().find('\r')),
+              archive->Label().c_str());
   for (std::size_t i = 0; i < archive->Count(); ++i) {
     const RepositoryEntry* row = archive->GetIndexEntry(i);
     std::printf("%-40s %10u %10u\n", row->name.c_str(), row->size, row->offset);
@@ -164,7 +177,9 @@ int main(int argc, char** argv) {
   if (command == "amounts" && args.size() == 5) {
     const auto year = ParseYear(args[4]);
     if (!year || args[3].size() != 2) return Usage();
-    return WriteAmounts(args[1], args[2], MakeHeaderText(DataFileKindOf(DataFile::kAmounts).description, args[3], *year));
+    return WriteAmounts(
+        args[1], args[2],
+        MakeHeaderText(DataFileKindOf(DataFile::kAmounts).description, args[3], *year));
   }
   if (command == "list" && args.size() == 2) return List(args[1]);
   return Usage();

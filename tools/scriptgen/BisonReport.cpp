@@ -40,8 +40,10 @@ BisonReport ReadBisonReport(std::string_view xml) {
     report.rules.push_back(std::move(r));
   }
 
-  for (const XmlNode* terminal : Need(grammar.Child("terminals"), "terminals").Children("terminal")) {
-    report.terminals.push_back({terminal->Attribute("name"), Number(terminal->Attribute("symbol-number")),
+  for (const XmlNode* terminal :
+       Need(grammar.Child("terminals"), "terminals").Children("terminal")) {
+    report.terminals.push_back({terminal->Attribute("name"),
+                                Number(terminal->Attribute("symbol-number")),
                                 Number(terminal->Attribute("token-number"))});
   }
   for (const XmlNode* nonterminal :
@@ -56,7 +58,8 @@ BisonReport ReadBisonReport(std::string_view xml) {
     BisonState s;
     s.number = Number(state->Attribute("number"));
     const XmlNode& actions = Need(state->Child("actions"), "actions");
-    for (const XmlNode* t : Need(actions.Child("transitions"), "transitions").Children("transition")) {
+    for (const XmlNode* t :
+         Need(actions.Child("transitions"), "transitions").Children("transition")) {
       auto entry = std::make_pair(t->Attribute("symbol"), Number(t->Attribute("state")));
       if (t->Attribute("type") == "shift") {
         s.shifts.push_back(std::move(entry));

@@ -11,17 +11,17 @@
 namespace {
 
 constexpr std::array<std::string_view, 30> kReserved{
-    "alignas", "auto",   "bool",   "break",  "case",     "catch",  "char",     "class",
-    "const",   "continue", "default", "delete", "do",     "double", "else",     "enum",
-    "float",   "for",    "if",     "int",    "long",     "new",    "operator", "private",
-    "return",  "short",  "static", "switch", "template", "while"};
+    "alignas", "auto",     "bool",    "break",  "case",     "catch",  "char",     "class",
+    "const",   "continue", "default", "delete", "do",       "double", "else",     "enum",
+    "float",   "for",      "if",      "int",    "long",     "new",    "operator", "private",
+    "return",  "short",    "static",  "switch", "template", "while"};
 
 std::string Identifier(const std::string& name) {
   if (name == "$accept") return "accept_";
-  const bool valid = !name.empty() && (std::isalpha(static_cast<unsigned char>(name[0])) || name[0] == '_') &&
-                     std::all_of(name.begin(), name.end(), [](char c) {
-                       return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
-                     });
+  const bool valid =
+      !name.empty() && (std::isalpha(static_cast<unsigned char>(name[0])) || name[0] == '_') &&
+      std::all_of(name.begin(), name.end(),
+                  [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
   if (!valid || std::find(kReserved.begin(), kReserved.end(), name) != kReserved.end()) {
     throw std::runtime_error("symbol name " + name + " is no usable C++ name");
   }
@@ -83,7 +83,8 @@ std::vector<GeneratedFile> WriteParserCode(const ParserBuild& build, const Bison
     h << "inline constexpr int " << Identifier(t.name) << " = " << t.token_number << ";\n";
   }
   h << "}  // namespace " << Lower(p) << "_token\n\n"
-    << "// Nonterminals, numbered as in the parser tables.\nenum class " << p << "Symbol : std::int16_t {\n";
+    << "// Nonterminals, numbered as in the parser tables.\nenum class " << p
+    << "Symbol : std::int16_t {\n";
   for (std::size_t i = 0; i < build.nonterminal_names.size(); ++i) {
     h << "  " << Identifier(build.nonterminal_names[i]) << " = " << i << ",\n";
   }
@@ -98,40 +99,59 @@ std::vector<GeneratedFile> WriteParserCode(const ParserBuild& build, const Bison
     << "inline constexpr int k" << p << "RuleCount = " << build.rules.size() << ";\n\n"
     << "const ParserTables& " << p << "ParserTables();\n"
     << "std::span<const " << p << "RuleInfo> " << p << "Rules();\n"
-    << "// The token as the grammar writes it (\"NUMBER\", \"'{'\", \"$end\"), or null when unknown.\n"
+    << "// The token as the grammar writes it (\"NUMBER\", \"'{'\", \"$end\"), or null when "
+       "unknown.\n"
     << "const char* " << p << "TokenName(int token);\n";
 
   std::ostringstream c;
-  c << Banner(names.grammar_file) << "#include \"" << names.include_dir << "/" << header_name << "\"\n\n"
+  c << Banner(names.grammar_file) << "#include \"" << names.include_dir << "/" << header_name
+    << "\"\n\n"
     << "namespace {\n\n";
   c << "constexpr ParserStateRow kStates[] = {\n";
-  WriteRows(c, build.states, [](std::ostream& o, const ParserStateRow& r) {
-    o << "{" << r.base << ", " << +r.lookahead << ", " << +r.type << ", " << r.target << "}";
-  }, 4);
+  WriteRows(
+      c, build.states,
+      [](std::ostream& o, const ParserStateRow& r) {
+        o << "{" << r.base << ", " << +r.lookahead << ", " << +r.type << ", " << r.target << "}";
+      },
+      4);
   c << "};\n\nconstexpr ParserTokenRow kTokens[] = {\n";
-  WriteRows(c, build.tokens, [](std::ostream& o, const ParserTokenRow& r) {
-    o << "{" << r.check << ", " << +r.type << ", " << r.target << "}";
-  }, 6);
+  WriteRows(
+      c, build.tokens,
+      [](std::ostream& o, const ParserTokenRow& r) {
+        o << "{" << r.check << ", " << +r.type << ", " << r.target << "}";
+      },
+      6);
   c << "};\n\nconstexpr ParserGotoRow kGotos[] = {\n";
-  WriteRows(c, build.gotos, [](std::ostream& o, const ParserGotoRow& r) {
-    o << "{" << r.base << ", " << r.default_state << "}";
-  }, 8);
+  WriteRows(
+      c, build.gotos,
+      [](std::ostream& o, const ParserGotoRow& r) {
+        o << "{" << r.base << ", " << r.default_state << "}";
+      },
+      8);
   c << "};\n\nconstexpr ParserNonterminalRow kNonterminals[] = {\n";
-  WriteRows(c, build.nonterminals, [](std::ostream& o, const ParserNonterminalRow& r) {
-    o << "{" << r.check << ", " << r.next << "}";
-  }, 8);
+  WriteRows(
+      c, build.nonterminals,
+      [](std::ostream& o, const ParserNonterminalRow& r) {
+        o << "{" << r.check << ", " << r.next << "}";
+      },
+      8);
   c << "};\n\nconstexpr ParserRuleRow kRules[] = {\n";
-  WriteRows(c, build.rules, [](std::ostream& o, const ParserRuleRow& r) {
-    o << "{" << r.lhs << ", " << r.length << ", " << r.action << "}";
-  }, 6);
+  WriteRows(
+      c, build.rules,
+      [](std::ostream& o, const ParserRuleRow& r) {
+        o << "{" << r.lhs << ", " << r.length << ", " << r.action << "}";
+      },
+      6);
   c << "};\n\nconstexpr " << p << "RuleInfo kRuleInfo[] = {\n";
   for (const auto& info : build.rule_info) {
-    c << "    {" << p << "Symbol::" << Identifier(build.nonterminal_names[static_cast<std::size_t>(info.lhs)])
+    c << "    {" << p
+      << "Symbol::" << Identifier(build.nonterminal_names[static_cast<std::size_t>(info.lhs)])
       << ", " << info.length << ", " << info.alternative << ", " << Quoted(info.text) << "},\n";
   }
   c << "};\n\nstruct TokenName {\n  int token;\n  const char* name;\n};\n\n"
     << "constexpr TokenName kTokenNames[] = {\n";
-  for (const auto& t : terminals) c << "    {" << t.token_number << ", " << Quoted(t.name) << "},\n";
+  for (const auto& t : terminals)
+    c << "    {" << t.token_number << ", " << Quoted(t.name) << "},\n";
   c << "};\n\nconstexpr ParserTables kTables{kStates, kTokens, kGotos, kNonterminals, kRules};\n\n"
     << "}  // namespace\n\n"
     << "const ParserTables& " << p << "ParserTables() { return kTables; }\n\n"
@@ -162,32 +182,44 @@ std::vector<GeneratedFile> WriteLexerCode(const LexerBuild& build, const TokenRu
     << "std::span<const ScriptLexRule> " << p << "LexRules();\n";
 
   std::ostringstream c;
-  c << Banner(names.rules_file) << "#include \"" << names.include_dir << "/" << header_name << "\"\n\n"
+  c << Banner(names.rules_file) << "#include \"" << names.include_dir << "/" << header_name
+    << "\"\n\n"
     << "namespace {\n\nconstexpr LexerStateRow kStates[] = {\n";
-  WriteRows(c, build.states, [](std::ostream& o, const LexerStateRow& r) {
-    o << "{" << r.default_state << ", " << r.base << ", " << r.match << "}";
-  }, 6);
+  WriteRows(
+      c, build.states,
+      [](std::ostream& o, const LexerStateRow& r) {
+        o << "{" << r.default_state << ", " << r.base << ", " << r.match << "}";
+      },
+      6);
   c << "};\n\nconstexpr LexerTransitionRow kTransitions[] = {\n";
-  WriteRows(c, build.transitions, [](std::ostream& o, const LexerTransitionRow& r) {
-    o << "{" << r.next << ", " << r.check << "}";
-  }, 8);
+  WriteRows(
+      c, build.transitions,
+      [](std::ostream& o, const LexerTransitionRow& r) {
+        o << "{" << r.next << ", " << r.check << "}";
+      },
+      8);
   c << "};\n\nconstexpr std::int16_t kMatchLists[] = {\n";
-  WriteRows(c, build.match_lists, [](std::ostream& o, std::int16_t v) { o << v; }, 16);
+  WriteRows(
+      c, build.match_lists, [](std::ostream& o, std::int16_t v) { o << v; }, 16);
   c << "};\n\nconstexpr ScriptLexRule kRules[] = {\n";
   const auto action_name = [](LexAction a) {
     switch (a) {
-      case LexAction::kSkip: return "LexAction::kSkip";
-      case LexAction::kBegin: return "LexAction::kBegin";
-      case LexAction::kToken: return "LexAction::kToken";
+      case LexAction::kSkip:
+        return "LexAction::kSkip";
+      case LexAction::kBegin:
+        return "LexAction::kBegin";
+      case LexAction::kToken:
+        return "LexAction::kToken";
     }
     return "";
   };
   for (const auto& rule : rules.rules) {
-    c << "    {" << action_name(rule.action) << ", static_cast<LexValue>(" << static_cast<int>(rule.value) << "), "
-      << tokens[static_cast<std::size_t>(rule.number - 1)] << ", " << rule.begin_condition << "},  // "
-      << rule.number << "\n";
+    c << "    {" << action_name(rule.action) << ", static_cast<LexValue>("
+      << static_cast<int>(rule.value) << "), " << tokens[static_cast<std::size_t>(rule.number - 1)]
+      << ", " << rule.begin_condition << "},  // " << rule.number << "\n";
   }
-  c << "};\n\nconstexpr LexerTables kTables{kStates, kTransitions, kMatchLists};\n\n}  // namespace\n\n"
+  c << "};\n\nconstexpr LexerTables kTables{kStates, kTransitions, kMatchLists};\n\n}  // "
+       "namespace\n\n"
     << "const LexerTables& " << p << "LexerTables() { return kTables; }\n\n"
     << "std::span<const ScriptLexRule> " << p << "LexRules() { return kRules; }\n";
   return {{header_name, h.str()}, {p + "LexerTables.cpp", c.str()}};

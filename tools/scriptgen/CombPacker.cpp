@@ -25,7 +25,8 @@ int CombPacker::Place(const std::vector<int>& keys, bool forbid_zero) {
 }
 
 std::int16_t NarrowToTable(long value, const char* table, const char* what) {
-  if (value < std::numeric_limits<std::int16_t>::min() || value > std::numeric_limits<std::int16_t>::max()) {
+  if (value < std::numeric_limits<std::int16_t>::min() ||
+      value > std::numeric_limits<std::int16_t>::max()) {
     throw std::runtime_error(std::string(table) + what + " does not fit 16 bits");
   }
   return static_cast<std::int16_t>(value);

@@ -18,7 +18,7 @@ struct Nfa {
     std::bitset<kBytes> chars;
     int next = -1;  // target of the byte move
     std::vector<int> empty;
-    int rule = 0;   // accepted rule, 0 none
+    int rule = 0;  // accepted rule, 0 none
   };
   std::vector<State> states;
 
@@ -119,7 +119,8 @@ Dfa MakeDfa(const TokenRuleFile& file) {
     const auto fragment = nfa.Build(rule.pattern);
     nfa.states[static_cast<std::size_t>(fragment.end)].rule = rule.number;
     for (int condition : rule.conditions) {
-      nfa.states[static_cast<std::size_t>(condition_starts[static_cast<std::size_t>(condition / 2)])]
+      nfa.states[static_cast<std::size_t>(
+                     condition_starts[static_cast<std::size_t>(condition / 2)])]
           .empty.push_back(fragment.start);
     }
   }
@@ -135,7 +136,8 @@ Dfa MakeDfa(const TokenRuleFile& file) {
     dfa.moves.emplace_back();
     std::vector<int> rules;
     for (int s : set) {
-      if (nfa.states[static_cast<std::size_t>(s)].rule != 0) rules.push_back(nfa.states[static_cast<std::size_t>(s)].rule);
+      if (nfa.states[static_cast<std::size_t>(s)].rule != 0)
+        rules.push_back(nfa.states[static_cast<std::size_t>(s)].rule);
     }
     std::sort(rules.begin(), rules.end());
     rules.erase(std::unique(rules.begin(), rules.end()), rules.end());
@@ -154,7 +156,8 @@ Dfa MakeDfa(const TokenRuleFile& file) {
       const auto& state = nfa.states[static_cast<std::size_t>(s)];
       if (state.next < 0) continue;
       for (int b = 0; b < kBytes; ++b) {
-        if (state.chars.test(static_cast<std::size_t>(b))) buckets[static_cast<std::size_t>(b)].push_back(state.next);
+        if (state.chars.test(static_cast<std::size_t>(b)))
+          buckets[static_cast<std::size_t>(b)].push_back(state.next);
       }
     }
     std::map<std::vector<int>, int> cache;
@@ -197,7 +200,8 @@ std::vector<int> Minimise(const Dfa& dfa, int& class_count) {
       signature.reserve(kBytes + 1);
       signature.push_back(cls[s]);
       for (int target : dfa.moves[s]) signature.push_back(cls[static_cast<std::size_t>(target)]);
-      next[s] = signatures.emplace(std::move(signature), static_cast<int>(signatures.size())).first->second;
+      next[s] = signatures.emplace(std::move(signature), static_cast<int>(signatures.size()))
+                    .first->second;
     }
     const int count = static_cast<int>(signatures.size());
     cls = std::move(next);
@@ -207,7 +211,9 @@ std::vector<int> Minimise(const Dfa& dfa, int& class_count) {
   return cls;
 }
 
-std::int16_t Narrow(long value, const char* what) { return NarrowToTable(value, "scanner tables: ", what); }
+std::int16_t Narrow(long value, const char* what) {
+  return NarrowToTable(value, "scanner tables: ", what);
+}
 
 }  // namespace
 
@@ -219,7 +225,8 @@ LexerBuild BuildLexerTables(const TokenRuleFile& file) {
   // One representative DFA state per class.
   std::vector<int> representative(static_cast<std::size_t>(class_count), -1);
   for (std::size_t s = 0; s < cls.size(); ++s) {
-    if (representative[static_cast<std::size_t>(cls[s])] < 0) representative[static_cast<std::size_t>(cls[s])] = static_cast<int>(s);
+    if (representative[static_cast<std::size_t>(cls[s])] < 0)
+      representative[static_cast<std::size_t>(cls[s])] = static_cast<int>(s);
   }
 
   // Rows: 0 dead; 1 + c and 2 + c for each start condition c; then the rest in breadth-first order.
@@ -249,7 +256,8 @@ LexerBuild BuildLexerTables(const TokenRuleFile& file) {
   while (!queue.empty()) {
     const int klass = queue.front();
     queue.pop_front();
-    for (int target : dfa.moves[static_cast<std::size_t>(representative[static_cast<std::size_t>(klass)])]) {
+    for (int target :
+         dfa.moves[static_cast<std::size_t>(representative[static_cast<std::size_t>(klass)])]) {
       const int target_class = cls[static_cast<std::size_t>(target)];
       if (row_of_class[static_cast<std::size_t>(target_class)] < 0) place(target_class);
     }
@@ -260,7 +268,8 @@ LexerBuild BuildLexerTables(const TokenRuleFile& file) {
   build.match_lists.push_back(0);
   std::map<std::vector<int>, int> list_index;
   const auto match_of = [&](int klass) -> std::int16_t {
-    const auto& rules = dfa.accepts[static_cast<std::size_t>(representative[static_cast<std::size_t>(klass)])];
+    const auto& rules =
+        dfa.accepts[static_cast<std::size_t>(representative[static_cast<std::size_t>(klass)])];
     if (rules.empty()) return 0;
     if (rules.size() == 1) return Narrow(rules.front(), "rule number");
     auto it = list_index.find(rules);
@@ -275,9 +284,11 @@ LexerBuild BuildLexerTables(const TokenRuleFile& file) {
   // Full move vectors per row, in row numbers.
   std::vector<std::array<int, kBytes>> full(rows.size());
   for (std::size_t r = 0; r < rows.size(); ++r) {
-    const auto& moves = dfa.moves[static_cast<std::size_t>(representative[static_cast<std::size_t>(rows[r].klass)])];
+    const auto& moves = dfa.moves[static_cast<std::size_t>(
+        representative[static_cast<std::size_t>(rows[r].klass)])];
     for (int b = 0; b < kBytes; ++b) {
-      full[r][static_cast<std::size_t>(b)] = row_of_class[static_cast<std::size_t>(cls[static_cast<std::size_t>(moves[static_cast<std::size_t>(b)])])];
+      full[r][static_cast<std::size_t>(b)] = row_of_class[static_cast<std::size_t>(
+          cls[static_cast<std::size_t>(moves[static_cast<std::size_t>(b)])])];
     }
   }
 
@@ -324,7 +335,8 @@ LexerBuild BuildLexerTables(const TokenRuleFile& file) {
     if (common != 0) {
       std::vector<Entry> candidate;
       for (int b = 0; b < kBytes; ++b) {
-        if (t[static_cast<std::size_t>(b)] != common) candidate.push_back({b, t[static_cast<std::size_t>(b)]});
+        if (t[static_cast<std::size_t>(b)] != common)
+          candidate.push_back({b, t[static_cast<std::size_t>(b)]});
       }
       if (candidate.size() < best.size()) {
         best = std::move(candidate);
@@ -335,7 +347,8 @@ LexerBuild BuildLexerTables(const TokenRuleFile& file) {
       if (rows[u].alias_of >= 0 || chain_depth[u] >= 3) continue;
       std::vector<Entry> candidate;
       for (int b = 0; b < kBytes && candidate.size() < best.size(); ++b) {
-        if (t[static_cast<std::size_t>(b)] != full[u][static_cast<std::size_t>(b)]) candidate.push_back({b, t[static_cast<std::size_t>(b)]});
+        if (t[static_cast<std::size_t>(b)] != full[u][static_cast<std::size_t>(b)])
+          candidate.push_back({b, t[static_cast<std::size_t>(b)]});
       }
       if (candidate.size() + 1 < best.size()) {  // a chained lookup must earn its cost
         best = std::move(candidate);

@@ -9,18 +9,23 @@
 
 namespace {
 
-std::int16_t Narrow(long value, const char* what) { return NarrowToTable(value, "parser tables: ", what); }
+std::int16_t Narrow(long value, const char* what) {
+  return NarrowToTable(value, "parser tables: ", what);
+}
 
 struct Action {
   int type;
   int target;
-  bool operator<(const Action& o) const { return std::tie(type, target) < std::tie(o.type, o.target); }
+  bool operator<(const Action& o) const {
+    return std::tie(type, target) < std::tie(o.type, o.target);
+  }
   bool operator==(const Action& o) const = default;
 };
 
 }  // namespace
 
-ParserBuild BuildParserTables(const BisonReport& report, const std::vector<std::string>& lookahead_free) {
+ParserBuild BuildParserTables(const BisonReport& report,
+                              const std::vector<std::string>& lookahead_free) {
   std::map<std::string, int> token_of;
   for (const auto& t : report.terminals) token_of[t.name] = t.token_number;
   std::map<std::string, int> nonterminal_of;
@@ -36,7 +41,8 @@ ParserBuild BuildParserTables(const BisonReport& report, const std::vector<std::
   };
   const auto nonterminal = [&](const std::string& name) {
     const auto it = nonterminal_of.find(name);
-    if (it == nonterminal_of.end()) throw std::runtime_error("parser tables: unknown nonterminal " + name);
+    if (it == nonterminal_of.end())
+      throw std::runtime_error("parser tables: unknown nonterminal " + name);
     return it->second;
   };
 
@@ -62,7 +68,8 @@ ParserBuild BuildParserTables(const BisonReport& report, const std::vector<std::
   build.states.resize(state_count);
   for (std::size_t s = 0; s < state_count; ++s) {
     const BisonState& state = report.states[s];
-    for (const auto& [symbol, target] : state.shifts) entries[s][token(symbol)] = {kParserShift, target};
+    for (const auto& [symbol, target] : state.shifts)
+      entries[s][token(symbol)] = {kParserShift, target};
     for (const auto& symbol : state.errors) entries[s][token(symbol)] = {kParserError, 0};
     defaults[s] = {kParserError, 0};
     for (const auto& [symbol, rule] : state.reductions) {
@@ -74,7 +81,8 @@ ParserBuild BuildParserTables(const BisonReport& report, const std::vector<std::
       }
     }
     const bool lookahead = !(entries[s].empty() && defaults[s].type != kParserError);
-    build.states[s] = {0, static_cast<std::uint8_t>(lookahead), static_cast<std::uint8_t>(defaults[s].type),
+    build.states[s] = {0, static_cast<std::uint8_t>(lookahead),
+                       static_cast<std::uint8_t>(defaults[s].type),
                        Narrow(defaults[s].target, "action target")};
 
     if (!lookahead) continue;
@@ -82,8 +90,9 @@ ParserBuild BuildParserTables(const BisonReport& report, const std::vector<std::
       if (rule <= 0) continue;
       const auto& lhs = report.rules[static_cast<std::size_t>(rule)].lhs;
       if (std::find(lookahead_free.begin(), lookahead_free.end(), lhs) != lookahead_free.end()) {
-        throw std::runtime_error("parser tables: state " + std::to_string(s) + " needs a token to reduce " +
-                                 lhs + ", which must act before the next token is read");
+        throw std::runtime_error("parser tables: state " + std::to_string(s) +
+                                 " needs a token to reduce " + lhs +
+                                 ", which must act before the next token is read");
       }
     }
   }
@@ -122,7 +131,8 @@ ParserBuild BuildParserTables(const BisonReport& report, const std::vector<std::
   std::map<std::map<int, int>, std::size_t> first_goto;
   build.gotos.assign(state_count, ParserGotoRow{0, -1});
   for (std::size_t s = 0; s < state_count; ++s) {
-    for (const auto& [symbol, target] : report.states[s].gotos) gotos[s][nonterminal(symbol)] = target;
+    for (const auto& [symbol, target] : report.states[s].gotos)
+      gotos[s][nonterminal(symbol)] = target;
     if (gotos[s].empty()) continue;
     const auto same = first_goto.find(gotos[s]);
     if (same != first_goto.end()) {

@@ -9,7 +9,7 @@
 #include "tools/scriptgen/BisonReport.h"
 
 struct ParserRuleInfo {
-  int lhs = 0;          // nonterminal number
+  int lhs = 0;  // nonterminal number
   int length = 0;
   int alternative = 0;  // position among the rules of the same left-hand side
   std::string text;     // "lhs: a b c" or "lhs: %empty"
@@ -27,4 +27,5 @@ struct ParserBuild {
 
 // lookahead_free: left-hand sides whose reductions must happen without reading a token (they act
 // on the scanner); a state that would need a token for them is an error.
-ParserBuild BuildParserTables(const BisonReport& report, const std::vector<std::string>& lookahead_free);
+ParserBuild BuildParserTables(const BisonReport& report,
+                              const std::vector<std::string>& lookahead_free);

@@ -42,11 +42,16 @@ class PatternParser {
     if (AtEnd()) Fail("lone backslash");
     const char c = text_[pos_++];
     switch (c) {
-      case 'n': return '\n';
-      case 't': return '\t';
-      case 'r': return '\r';
-      case '0': return 0;
-      default: return static_cast<unsigned char>(c);
+      case 'n':
+        return '\n';
+      case 't':
+        return '\t';
+      case 'r':
+        return '\r';
+      case '0':
+        return 0;
+      default:
+        return static_cast<unsigned char>(c);
     }
   }
 
@@ -179,7 +184,12 @@ class PatternParser {
         one.set(static_cast<std::size_t>(Escape()));
         return Chars(one);
       }
-      case '*': case '+': case '?': case '{': case '|': case ')':
+      case '*':
+      case '+':
+      case '?':
+      case '{':
+      case '|':
+      case ')':
         Fail(std::string("operator '") + c + "' without operand");
       default: {
         std::bitset<256> one;
@@ -284,7 +294,8 @@ TokenRuleFile ReadTokenRules(std::string_view text) {
       std::string names{line.substr(1, close - 1)};
       std::istringstream list{names};
       std::string name;
-      while (std::getline(list, name, ',')) rule.conditions.push_back(ConditionNumber(file, name, line_number));
+      while (std::getline(list, name, ','))
+        rule.conditions.push_back(ConditionNumber(file, name, line_number));
       if (rule.conditions.empty()) fail("empty condition list");
       line.remove_prefix(close + 1);
       while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);

@@ -11,7 +11,7 @@
 struct RegexNode {
   enum class Kind { kChars, kConcat, kAlternative, kStar, kPlus, kOptional, kRepeat };
   Kind kind = Kind::kChars;
-  std::bitset<256> chars;          // kChars
+  std::bitset<256> chars;           // kChars
   std::vector<RegexNode> children;  // the operands
   int min = 0;                      // kRepeat
   int max = 0;
@@ -24,8 +24,8 @@ struct TokenRule {
   RegexNode pattern;
   LexAction action = LexAction::kSkip;
   LexValue value = LexValue::kNone;
-  std::string token;            // kToken: a token name, or a character literal such as '<'
-  int begin_condition = 0;      // kBegin
+  std::string token;        // kToken: a token name, or a character literal such as '<'
+  int begin_condition = 0;  // kBegin
 };
 
 struct TokenRuleFile {

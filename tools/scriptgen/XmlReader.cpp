@@ -54,7 +54,8 @@ class XmlParser {
     const auto start = pos_;
     while (pos_ < text_.size()) {
       const char c = text_[pos_];
-      if (std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == ':' || c == '.') {
+      if (std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == ':' ||
+          c == '.') {
         ++pos_;
       } else {
         break;
@@ -113,7 +114,8 @@ class XmlParser {
       if (!StartsWith("=")) Fail("'=' expected");
       ++pos_;
       SkipSpace();
-      if (pos_ >= text_.size() || (text_[pos_] != '"' && text_[pos_] != '\'')) Fail("quote expected");
+      if (pos_ >= text_.size() || (text_[pos_] != '"' && text_[pos_] != '\''))
+        Fail("quote expected");
       const char quote = text_[pos_++];
       const auto end = text_.find(quote, pos_);
       if (end == std::string_view::npos) Fail("unterminated attribute");

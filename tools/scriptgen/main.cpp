@@ -62,8 +62,9 @@ std::vector<int> ResolveTokens(const TokenRuleFile& rules, const BisonReport& re
     } else if (rule.token.size() == 3 && rule.token.front() == '\'' && rule.token.back() == '\'') {
       tokens.push_back(static_cast<unsigned char>(rule.token[1]));
     } else {
-      throw std::runtime_error("rule " + std::to_string(rule.number) + " (line " + std::to_string(rule.line) +
-                               "): the grammar has no token " + rule.token);
+      throw std::runtime_error("rule " + std::to_string(rule.number) + " (line " +
+                               std::to_string(rule.line) + "): the grammar has no token " +
+                               rule.token);
     }
   }
   return tokens;
@@ -83,21 +84,24 @@ int main(int argc, char** argv) {
     if (argc % 2 != 1) throw std::runtime_error("options come in pairs");
     const BisonReport report = ReadBisonReport(ReadFile(option("--grammar-xml")));
     const TokenRuleFile rules = ReadTokenRules(ReadFile(option("--rules")));
-    const std::vector<std::string> lookahead_free =
-        options.count("--lookahead-free") ? SplitCommas(options["--lookahead-free"]) : std::vector<std::string>{};
+    const std::vector<std::string> lookahead_free = options.count("--lookahead-free")
+                                                        ? SplitCommas(options["--lookahead-free"])
+                                                        : std::vector<std::string>{};
 
-    CodeNames names{option("--prefix"), option("--include-dir"), option("--grammar"), option("--rules")};
+    CodeNames names{option("--prefix"), option("--include-dir"), option("--grammar"),
+                    option("--rules")};
     const ParserBuild parser = BuildParserTables(report, lookahead_free);
     const LexerBuild lexer = BuildLexerTables(rules);
     const std::string dir = option("--out-dir");
-    for (const auto& file : WriteParserCode(parser, report, names)) WriteFile(dir + "/" + file.name, file.text);
+    for (const auto& file : WriteParserCode(parser, report, names))
+      WriteFile(dir + "/" + file.name, file.text);
     for (const auto& file : WriteLexerCode(lexer, rules, ResolveTokens(rules, report), names)) {
       WriteFile(dir + "/" + file.name, file.text);
     }
     std::cout << "scriptgen: " << parser.states.size() << " parser states, " << parser.tokens.size()
-              << " token rows, " << parser.nonterminals.size() << " goto rows, " << parser.rules.size()
-              << " rules; " << lexer.states.size() << " scanner states, " << lexer.transitions.size()
-              << " transition rows\n";
+              << " token rows, " << parser.nonterminals.size() << " goto rows, "
+              << parser.rules.size() << " rules; " << lexer.states.size() << " scanner states, "
+              << lexer.transitions.size() << " transition rows\n";
     return 0;
   } catch (const std::exception& e) {
     std::cerr << "scriptgen: " << e.what() << "\n";

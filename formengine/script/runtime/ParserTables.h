@@ -14,10 +14,10 @@ enum ParserActionType : std::uint8_t {
 
 // One row per parser state: its default action and where its token actions sit.
 struct ParserStateRow {
-  std::int16_t base;        // the token actions of the state sit at base + token
-  std::uint8_t lookahead;   // 0: act on type/target without reading a token (default reduction)
-  std::uint8_t type;        // ParserActionType when no token row applies
-  std::int16_t target;      // state to shift to, rule to reduce by, or state to continue with
+  std::int16_t base;       // the token actions of the state sit at base + token
+  std::uint8_t lookahead;  // 0: act on type/target without reading a token (default reduction)
+  std::uint8_t type;       // ParserActionType when no token row applies
+  std::int16_t target;     // state to shift to, rule to reduce by, or state to continue with
 };
 
 struct ParserTokenRow {

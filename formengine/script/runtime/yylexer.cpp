@@ -122,7 +122,8 @@ int yyflexer::NextToken() {
 
     // The longest prefix that ends in an accepting state; the rest is read again.
     std::size_t length = chars_.size();
-    while (length > 0 && tables_.states[static_cast<std::size_t>(states_[length - 1])].match == 0) --length;
+    while (length > 0 && tables_.states[static_cast<std::size_t>(states_[length - 1])].match == 0)
+      --length;
     if (length == 0) {
       for (std::size_t i = chars_.size(); i-- > 1;) PushBack(chars_[i]);
       WriteChar(chars_[0]);

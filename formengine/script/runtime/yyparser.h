@@ -133,7 +133,8 @@ class yyfparser : public yyparser<Value> {
           break;
 
         case kParserReduce: {
-          if (action.target < 0 || action.target >= static_cast<int>(tables_.rules.size())) return 1;
+          if (action.target < 0 || action.target >= static_cast<int>(tables_.rules.size()))
+            return 1;
           const ParserRuleRow& rule = tables_.rules[static_cast<std::size_t>(action.target)];
           const auto length = static_cast<std::size_t>(rule.length);
           if (length > this->values_.size()) return 1;
@@ -179,7 +180,9 @@ class yyfparser : public yyparser<Value> {
     int target;
   };
 
-  bool InRange(int state) const { return state >= 0 && state < static_cast<int>(tables_.states.size()); }
+  bool InRange(int state) const {
+    return state >= 0 && state < static_cast<int>(tables_.states.size());
+  }
 
   // The action of a state for the lookahead; reads a token first when the state needs one and
   // read is set (otherwise the token passed is used).

@@ -48,13 +48,13 @@ TEST_P(EditionTest, CodeSelectsTheEdition) {
 }
 
 const EditionCase kEditions[] = {
-    {"RZEM", true, false, false, false}, {"TEST", false, true, false, false},
-    {"XXXX", false, false, true, false}, {"QZOL", false, false, false, true},
-    {"QZEN", false, false, false, true}, {"QZAF", false, false, false, true},
-    {"QZAC", false, false, false, true}, {"QZIR", false, false, false, true},
-    {"QZOK", false, false, false, true}, {"RZOL", false, false, false, true},
-    {"RZEN", false, false, false, true}, {"RZAF", false, false, false, true},
-    {"RZAC", false, false, false, true}, {"RZIR", false, false, false, true},
+    {"RZEM", true, false, false, false},  {"TEST", false, true, false, false},
+    {"XXXX", false, false, true, false},  {"QZOL", false, false, false, true},
+    {"QZEN", false, false, false, true},  {"QZAF", false, false, false, true},
+    {"QZAC", false, false, false, true},  {"QZIR", false, false, false, true},
+    {"QZOK", false, false, false, true},  {"RZOL", false, false, false, true},
+    {"RZEN", false, false, false, true},  {"RZAF", false, false, false, true},
+    {"RZAC", false, false, false, true},  {"RZIR", false, false, false, true},
     {"ABCD", false, false, false, false},
 };
 
@@ -115,9 +115,12 @@ TEST_F(ApplMessagesTest, AskWarningMessagesJoinsTheTextsAndHonoursTheAnswer) {
 TEST_F(ApplMessagesTest, FormatFileMessageByState) {
   CAppl& appl = Start();
   const std::pair<int, const char*> cases[] = {
-      {1, "Bestand /x/a.xrd niet gevonden."},       {7, "Bestand /x/a.xrd niet gevonden."},
-      {2, "Bestand /x/a.xrd heeft een verkeerde kop."}, {3, "Bestand /x/a.xrd is beschadigd."},
-      {8, "Bestand /x/a.xrd is van een andere versie."}, {5, "Bestand /x/a.xrd: onbekende fout."},
+      {1, "Bestand /x/a.xrd niet gevonden."},
+      {7, "Bestand /x/a.xrd niet gevonden."},
+      {2, "Bestand /x/a.xrd heeft een verkeerde kop."},
+      {3, "Bestand /x/a.xrd is beschadigd."},
+      {8, "Bestand /x/a.xrd is van een andere versie."},
+      {5, "Bestand /x/a.xrd: onbekende fout."},
       {12, "Bestand /x/a.xrd: onbekende fout."},
   };
   for (const auto& [state, expected] : cases)
@@ -153,8 +156,8 @@ TEST_F(ApplMessagesTest, AboutText) {
   const std::string text = appl.GetAboutText(1024);
   SetPlatformFactory(nullptr);
   const std::string platform = factory.GetPlatformVersionText().substr(0, 127);
-  EXPECT_EQ(text, "Tarvalon 2013 (Versie 1.10 Productcode XR2013-1.10.1130.2350-QZOL)\n\n\n" + platform +
-                      "\nAlle rechten voorbehouden.");
+  EXPECT_EQ(text, "Tarvalon 2013 (Versie 1.10 Productcode XR2013-1.10.1130.2350-QZOL)\n\n\n" +
+                      platform + "\nAlle rechten voorbehouden.");
   EXPECT_EQ(appl.GetAboutText(20), "Tarvalon 2013 (Vers");  // 19 characters and the end
   EXPECT_EQ(appl.GetAboutText(0), "");
 }

@@ -28,18 +28,20 @@ const FixedDataFileContext& Context(const fs::path& folder) {
 
 void WriteBytes(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
   ASSERT_TRUE(out.good()) << path;
 }
 
-void WriteArchive(const fs::path& folder, DataFile which, std::vector<archive::EntrySource> entries) {
+void WriteArchive(const fs::path& folder, DataFile which,
+                  std::vector<archive::EntrySource> entries) {
   const auto file = MakeFileVersion(Context(folder), DataFileKindOf(which));
   std::string why;
-  const auto image = archive::BuildArchive(file->HeaderText(), entries, archive::ArchiveKeys::Same(0x5A), &why);
+  const auto image =
+      archive::BuildArchive(file->HeaderText(), entries, archive::ArchiveKeys::Same(0x5A), &why);
   ASSERT_TRUE(image.has_value()) << why;
   WriteBytes(folder / file->FileName(), *image);
 }
-
 
 }  // namespace
 
@@ -88,7 +90,8 @@ void BuildResourceFolder(const fs::path& folder, const std::map<int, std::string
     std::ofstream(DataFilePath(folder, plain)) << "x";
 }
 
-// --- root and application --------------------------------------------------------------------------
+// --- root and application
+// --------------------------------------------------------------------------
 
 void TestRoot::CreateChildren() {
   CreateChild<CAangifte>(aangever_, "aangever");
@@ -104,7 +107,8 @@ bool TestAppl::CreateRoot() {
   return true;
 }
 
-// --- fixture ----------------------------------------------------------------------------------------
+// --- fixture
+// ----------------------------------------------------------------------------------------
 
 std::string DefaultDataFolder(const fs::path& home) {
   return home.string() + "/Documents/Cijnshuis/Tarvalon/2013/";

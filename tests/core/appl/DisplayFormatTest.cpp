@@ -64,13 +64,23 @@ const LetterCase kLetterCases[] = {
     {"Percentage", 'p', "", "EUR", 0, "0,125", "12,5%"},
     {"PercentageWithPattern", 'p', "%.1f %%", "EUR", 0, "0,5", "50,0 %"},
     {"PercentageEmpty", 'p', "", "EUR", 0, "", "0%"},
-    {"AmountSignInMode0", 'w', "", "EUR", 0, "1234", "$\xA0" "1.234"},
-    {"AmountCodeInMode3", 'w', "", "EUR", 3, "1234", "EUR\xA0" "1.234"},
+    {"AmountSignInMode0", 'w', "", "EUR", 0, "1234",
+     "$\xA0"
+     "1.234"},
+    {"AmountCodeInMode3", 'w', "", "EUR", 3, "1234",
+     "EUR\xA0"
+     "1.234"},
     {"AmountOtherCurrency", 'w', "", "USDX", 0, "-1234567", "USD\xA0-1.234.567"},
-    {"AmountRoundsToWhole", 'w', "", "EUR", 3, "12,5", "EUR\xA0" "13"},
-    {"AmountWithPattern", 'w', "%.2f", "EUR", 3, "1234,5", "EUR\xA0" "1.234,50"},
+    {"AmountRoundsToWhole", 'w', "", "EUR", 3, "12,5",
+     "EUR\xA0"
+     "13"},
+    {"AmountWithPattern", 'w', "%.2f", "EUR", 3, "1234,5",
+     "EUR\xA0"
+     "1.234,50"},
     {"AmountEmpty", 'w', "", "EUR", 3, "", "EUR\xA0"},
-    {"AmountCutTo30", 'w', "", "EUR", 3, "1208925819614629174706176", "EUR\xA0" "1.208.925.819.614.629.174.706."},
+    {"AmountCutTo30", 'w', "", "EUR", 3, "1208925819614629174706176",
+     "EUR\xA0"
+     "1.208.925.819.614.629.174.706."},
     {"OtherLetter", 'x', "", "EUR", 0, "12345", "12345"},
     {"NoLetter", '\0', "", "EUR", 0, "abc", "abc"},
 };
@@ -92,7 +102,8 @@ TEST(FormatNumberText, DecimalsArePaddedAndCut) {
   EXPECT_EQ(display::FormatNumberText(std::string(60, '9'), true, 0).size(), 50u + 16u);
 }
 
-// --- placeholders ----------------------------------------------------------------------------------
+// --- placeholders
+// ----------------------------------------------------------------------------------
 
 class FakeSource : public PlaceholderSource {
  public:
@@ -156,8 +167,14 @@ TEST_P(PlaceholderTest, Replaces) {
 }
 
 const PlaceholderCase kPlaceholderCases[] = {
-    {"AmountKeepModeShowsSign", "Bedrag: @@<~w~bedrag>", 1024, true, "Bedrag: $\xA0" "1.234", true},
-    {"AmountOwnModeShowsCode", "Bedrag: @@<~w~bedrag>", 1024, false, "Bedrag: EUR\xA0" "1.234", true},
+    {"AmountKeepModeShowsSign", "Bedrag: @@<~w~bedrag>", 1024, true,
+     "Bedrag: $\xA0"
+     "1.234",
+     true},
+    {"AmountOwnModeShowsCode", "Bedrag: @@<~w~bedrag>", 1024, false,
+     "Bedrag: EUR\xA0"
+     "1.234",
+     true},
     {"MembersOwnLetter", "Nr @@<bsn>.", 1024, true, "Nr 1234.56.782.", true},
     {"PatternGiven", "@@<~f%.2f~bedrag>", 1024, true, "1.234,00", true},
     {"WidthZeroIsRaw", "@@00<p>", 1024, true, "1234567", true},
@@ -175,8 +192,10 @@ const PlaceholderCase kPlaceholderCases[] = {
     {"ValueIsNeverAFormat", "@@<procent>", 1024, true, "100% %s %n", true},
     {"ValueNotScannedAgain", "@@<naam>@@<naam>", 1024, true, "JansenJansen", true},
     {"CutEndsInDots", "abc @@<lang> xyz", 30, true, "abc LLLLLLLLLLLLLLLLL... xyz", true},
-    {"CutRoomBelowThree", "abcdefghijklmnopqrstuvw@@<lang>", 27, true, "abcdefghijklmnopqrstuvw..", true},
-    {"CutRoomNeverNegative", "abcdefghijklmnopqrstuvwxyz@@<lang>", 20, true, "abcdefghijklmnopqrstuvwxyz", false},
+    {"CutRoomBelowThree", "abcdefghijklmnopqrstuvw@@<lang>", 27, true, "abcdefghijklmnopqrstuvw..",
+     true},
+    {"CutRoomNeverNegative", "abcdefghijklmnopqrstuvwxyz@@<lang>", 20, true,
+     "abcdefghijklmnopqrstuvwxyz", false},
     {"NoCapacityNoCut", "@@<lang>", 0, true, "LLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLL", true},
     {"EmptyText", "", 10, true, "", true},
 };
@@ -229,7 +248,9 @@ TEST_F(PlaceholderTest, NestedReplacementHasItsOwnState) {
   std::string text = "@@<genest>";
   ReplacePlaceholdersWith(nesting, text, 1024, false);
   EXPECT_EQ(nesting.innerMode, 3);  // read inside the outer call, before the inner one
-  EXPECT_EQ(nesting.innerText, factory_.GetCurrencySignText() + "\xA0" "1.234");
+  EXPECT_EQ(nesting.innerText, factory_.GetCurrencySignText() +
+                                   "\xA0"
+                                   "1.234");
   EXPECT_EQ(nesting.modeAfterInner, 3);
   EXPECT_EQ(CurrentPlaceholderState().displayMode, 0);
 }

@@ -19,8 +19,12 @@ class RecordingHost : public FormEngineHost {
     refreshed.push_back({component, member});
   }
   bool ConfirmLeaveScreen() override { return leaveAnswer; }
-  void UpdateTaskStates(bool reevaluate) override { calls.push_back(reevaluate ? "reevaluate" : "update"); }
-  void RestartTasks(bool reload) override { calls.push_back(reload ? "restart-reload" : "restart"); }
+  void UpdateTaskStates(bool reevaluate) override {
+    calls.push_back(reevaluate ? "reevaluate" : "update");
+  }
+  void RestartTasks(bool reload) override {
+    calls.push_back(reload ? "restart-reload" : "restart");
+  }
   void RefreshCurrentScreen() override { calls.push_back("refresh"); }
   std::string CurrentTaskScreenName() override { return screen; }
   bool OpenFileManagerScreen(std::string_view) override { return true; }
@@ -60,7 +64,9 @@ class FacadeTest : public ApplFixture {
   void SetName(std::string_view person, std::string_view name) {
     int component = -1;
     int member = -1;
-    ASSERT_GE(ResolveGomPath(std::string("/") + std::string(person) + ".sNaam", &component, &member, -1, nullptr), 0);
+    ASSERT_GE(ResolveGomPath(std::string("/") + std::string(person) + ".sNaam", &component, &member,
+                             -1, nullptr),
+              0);
     GomValueAccess(component, member, GomValue::FromText(name), true, nullptr);
   }
 

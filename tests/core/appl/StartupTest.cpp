@@ -32,7 +32,8 @@ TEST_F(StartupTest, StartsOnACompleteResourceFolder) {
   EXPECT_EQ(appl->GetEditionCode(), "QZOL");
   EXPECT_EQ(appl->GetDataFolder(), DefaultDataFolder(home_));
   EXPECT_EQ(appl->GetAppDataFolder(), home_.string() + "/.config/Cijnshuis/");
-  EXPECT_EQ(appl->GetProgramDataFile().FullPath(), home_.string() + "/.config/Cijnshuis/xr2013.dat");
+  EXPECT_EQ(appl->GetProgramDataFile().FullPath(),
+            home_.string() + "/.config/Cijnshuis/xr2013.dat");
   EXPECT_EQ(SettingsProgramName(), "xr2013");
   ASSERT_NE(appl->GetTaxParameters(), nullptr);
   EXPECT_EQ(appl->GetTaxParameters()->Get(tpGeneralCredit), 2001);
@@ -59,9 +60,11 @@ TEST_F(StartupTest, CreatedFoldersAreReadableByTheUserAlone) {
 TEST_F(StartupTest, DocumentsFolderFollowsTheUserDirsFile) {
   fs::create_directories(home_ / ".config");
   std::ofstream(home_ / ".config/user-dirs.dirs")
-      << "# comment\nXDG_DESKTOP_DIR=\"$HOME/Bureaublad\"\nXDG_DOCUMENTS_DIR=\"$HOME/Documenten\"\n";
+      << "# "
+         "comment\nXDG_DESKTOP_DIR=\"$HOME/Bureaublad\"\nXDG_DOCUMENTS_DIR=\"$HOME/Documenten\"\n";
   ASSERT_TRUE(StartAll(MakeProgramFolder()));
-  EXPECT_EQ(GetApplication()->GetDataFolder(), home_.string() + "/Documenten/Cijnshuis/Tarvalon/2013/");
+  EXPECT_EQ(GetApplication()->GetDataFolder(),
+            home_.string() + "/Documenten/Cijnshuis/Tarvalon/2013/");
 }
 
 // The program settings written in one run choose the data folder of the next.
@@ -130,7 +133,8 @@ TEST_F(StartupTest, AmountsOfAnotherYearFailWithTheHeaderMessage) {
   {
     const auto bytes = EncodeAmountsFile(MakeHeaderText("Bedragen", "XR", 2012), TaxParameters());
     std::ofstream out(amounts, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
   }
   ASSERT_TRUE(StartApplication(program));
   ASSERT_TRUE(GetApplication()->OpenResources());
@@ -212,8 +216,9 @@ TEST_F(StartupTest, AppDataFolderTooLongIsRefused) {
   EXPECT_EQ(GetApplication()->GetAppDataFolder(), "");
   ASSERT_EQ(sink_.queued.size(), 1u);
   EXPECT_EQ(sink_.queued[0].title, "Pad te lang!");
-  EXPECT_EQ(sink_.queued[0].text, "Het pad waar de applicatie data bestanden worden geplaatst is te lang.\n\n" +
-                                      config + "/Cijnshuis/");
+  EXPECT_EQ(sink_.queued[0].text,
+            "Het pad waar de applicatie data bestanden worden geplaatst is te lang.\n\n" + config +
+                "/Cijnshuis/");
 }
 
 TEST_F(StartupTest, ChosenDataFolderIsUsedAsItIs) {
@@ -242,8 +247,9 @@ TEST_F(StartupTest, NoSendEditionReadsTheDataFolderSetting) {
 TEST_F(StartupTest, NoSendEditionWithoutTheSettingFails) {
   EXPECT_FALSE(StartApplication(MakeProgramFolder(DefaultMessages("RZEM"))));
   ASSERT_EQ(sink_.queued.size(), 1u);
-  EXPECT_EQ(sink_.queued[0].text,
-            "De benodigde registry/ini instelling is niet gevonden.\r\nHet programma wordt beeindigd.");
+  EXPECT_EQ(
+      sink_.queued[0].text,
+      "De benodigde registry/ini instelling is niet gevonden.\r\nHet programma wordt beeindigd.");
   EXPECT_EQ(sink_.queued[0].buttonSet, 1);
 }
 

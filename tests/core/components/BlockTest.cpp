@@ -59,7 +59,7 @@ TEST_F(BlockTest, RowIsInOrderWhenUntouchedOrComplete) {
   Fill(0, true, false);
   EXPECT_FALSE(Read(RowPath(0, "ERRRegelOK()")).IsTrue());  // half filled
   Fill(0, false, true);
-  EXPECT_TRUE(Read(RowPath(0, "ERRRegelOK()")).IsTrue());  // complete
+  EXPECT_TRUE(Read(RowPath(0, "ERRRegelOK()")).IsTrue());   // complete
   EXPECT_FALSE(Read(RowPath(5, "ERRRegelOK()")).IsTrue());  // does not apply
 
   Fill(2, true, true);
@@ -91,12 +91,9 @@ struct CleanCase {
 };
 
 const CleanCase kCleanUps[] = {
-    {"TrailingEmptyRowsGo", 4, {0, 1}, 2},
-    {"AllEmptyLeavesTheMinimum", 4, {}, 1},
-    {"AtTheMinimumNothingChanges", 1, {}, 1},
-    {"GapsInsideStay", 5, {0, 3}, 4},
-    {"LastRowFilledNothingChanges", 3, {2}, 3},
-    {"CountBeyondTheRowsIsBroughtBack", 12, {1}, 2},
+    {"TrailingEmptyRowsGo", 4, {0, 1}, 2},      {"AllEmptyLeavesTheMinimum", 4, {}, 1},
+    {"AtTheMinimumNothingChanges", 1, {}, 1},   {"GapsInsideStay", 5, {0, 3}, 4},
+    {"LastRowFilledNothingChanges", 3, {2}, 3}, {"CountBeyondTheRowsIsBroughtBack", 12, {1}, 2},
 };
 
 class CleanUpTest : public BlockTest, public ::testing::WithParamInterface<CleanCase> {};
@@ -120,8 +117,8 @@ TEST_F(BlockTest, CleanUpIsLoggedAndClearsTheCache) {
   Loon().RGLSchonen();  // not through the access layer: it clears the cache itself
   EXPECT_EQ(Loon().VisibleRows(), 1);
   EXPECT_FALSE(Loon().Row(3).IsApplicable());
-  EXPECT_TRUE(TransLogHasChanged(Loon().Index(), Loon().MemberIndex("iAantalZichtbareRegels"),
-                                 false));
+  EXPECT_TRUE(
+      TransLogHasChanged(Loon().Index(), Loon().MemberIndex("iAantalZichtbareRegels"), false));
   TransLogEnd(false);  // cancelled: the rows come back
   EXPECT_EQ(Loon().VisibleRows(), 4);
 }

@@ -14,7 +14,7 @@
 namespace {
 
 struct TableCase {
-  const char* path;  // a component of the class
+  const char* path;               // a component of the class
   std::vector<std::string> rows;  // "name:kind" in member-index order
 };
 
@@ -60,17 +60,42 @@ const TableCase kTables[] = {
      {"sPin1:4", "sPin2:4", "cHandtekeningType:4", "ResetPin:8", "ERRPinOngelijk:8",
       "ERRPinTeKort:8", "ERRPinTeKortPin2:8"}},
     {"txt",
-     {"NaamAang:8", "NaamAangIndienFiPa:8", "NaamFiPa:8", "NaamFiPaIndienFiPa:8",
-      "GebJaarAangever:8", "GebJaarPartner:8", "BelJaar:8", "BelJaarPlus1:8", "BelJaarPlus2:8",
-      "BelJaarMin1:8", "BelJaarMin2:8", "BelJaarMin3:8", "BelJaarMin4:8", "BelJaarPlus121:8",
-      "BelJaarMin121:8", "UitersteVerzendJaar:8", "UitersteVerzendDatum:8",
-      "KorteProduktNaam:8", "DocumentCode:8", "Programmanaam:8", "DatumJonger27Jonger12:8",
-      "DatumJonger27Jonger18:8", "InBelJaar12:8", "InBelJaar18:8", "InBelJaar27:8",
-      "Geboortedatum:8", "VerzendTijdAangever:8", "VerzendTijdPartner:8", "SofiNr:8",
-      "NaamAangGezamenlijk:8", "NaamFiPaGezamenlijk:8", "EuroTeken:8", "PrintBestand:8"}},
+     {"NaamAang:8",
+      "NaamAangIndienFiPa:8",
+      "NaamFiPa:8",
+      "NaamFiPaIndienFiPa:8",
+      "GebJaarAangever:8",
+      "GebJaarPartner:8",
+      "BelJaar:8",
+      "BelJaarPlus1:8",
+      "BelJaarPlus2:8",
+      "BelJaarMin1:8",
+      "BelJaarMin2:8",
+      "BelJaarMin3:8",
+      "BelJaarMin4:8",
+      "BelJaarPlus121:8",
+      "BelJaarMin121:8",
+      "UitersteVerzendJaar:8",
+      "UitersteVerzendDatum:8",
+      "KorteProduktNaam:8",
+      "DocumentCode:8",
+      "Programmanaam:8",
+      "DatumJonger27Jonger12:8",
+      "DatumJonger27Jonger18:8",
+      "InBelJaar12:8",
+      "InBelJaar18:8",
+      "InBelJaar27:8",
+      "Geboortedatum:8",
+      "VerzendTijdAangever:8",
+      "VerzendTijdPartner:8",
+      "SofiNr:8",
+      "NaamAangGezamenlijk:8",
+      "NaamFiPaGezamenlijk:8",
+      "EuroTeken:8",
+      "PrintBestand:8"}},
     {"settings",
-     {"bKleuren:4", "bTooltip:4", "ACTInit:8", "ACTOkay:8", "ACTDataDir:8",
-      "VISDataDirPopup:8", "ACTPelmoDir:8", "VISPelmoDir:8", "VISPelmoDirPopup:8"}},
+     {"bKleuren:4", "bTooltip:4", "ACTInit:8", "ACTOkay:8", "ACTDataDir:8", "VISDataDirPopup:8",
+      "ACTPelmoDir:8", "VISPelmoDir:8", "VISPelmoDirPopup:8"}},
     {"settings.schermVullendVergroten", {"bSchalen:4"}},
     {"settings.instelbaarDataPad", {"sDataPath:4", "DataPathDisp:8"}},
     {"settings.pelmoPad", {"bGeselecteerd:4"}},
@@ -80,16 +105,14 @@ const TableCase kTables[] = {
       "ERRBestandsNaamFout:8", "VISPrintVoorEigenGebruik:8"}},
     {"ontvink", {}},
     {"",
-     {"versieNummer:2", "leveranciersCode:2", "bOvernemenDone:4",
-      "bProgrammaEnDataVersiesGelijk:4", "VersieNummerApplicatie:8",
-      "PRTBezigAangeverHeeftFiscalePartner:8", "PRTBezigPartner:8", "PRTVandaag:8",
-      "PRTVoorblad:8", "PRTNaam:8", "PRTLabelNaam:8", "PRTBurgerServiceNummer:8",
+     {"versieNummer:2", "leveranciersCode:2", "bOvernemenDone:4", "bProgrammaEnDataVersiesGelijk:4",
+      "VersieNummerApplicatie:8", "PRTBezigAangeverHeeftFiscalePartner:8", "PRTBezigPartner:8",
+      "PRTVandaag:8", "PRTVoorblad:8", "PRTNaam:8", "PRTLabelNaam:8", "PRTBurgerServiceNummer:8",
       "PRTLabelBurgerServiceNummer:8", "PRTDoneWaarschuwing:8", "VPersoonDone:8",
       "FiscaleDagenInAangifteJaar:8", "VISUseScreenReader:8"}},
 };
 
-class MemberTableTest : public PersonTreeTest,
-                        public ::testing::WithParamInterface<TableCase> {};
+class MemberTableTest : public PersonTreeTest, public ::testing::WithParamInterface<TableCase> {};
 
 TEST_P(MemberTableTest, RowsInOrder) {
   const TableCase& table = GetParam();

@@ -77,8 +77,8 @@ TEST_F(NumberTest, AdviserNumber) {
   const std::pair<const char*, bool> cases[] = {
       {"", false},        {"123456", false},  // 6+10+12+12+10 = 50, 50 mod 11 = 6
       {"123457", true},   {"000000", true},   // reads as 0
-      {"12345", true},    {"101000", true},  // remainder 10
-      {"1234567", false},  // stored cut to its six characters, 123456
+      {"12345", true},    {"101000", true},   // remainder 10
+      {"1234567", false},                     // stored cut to its six characters, 123456
       {"12345a", true},
   };
   for (const auto& [number, error] : cases) {

@@ -25,11 +25,8 @@ namespace {
 const std::string kLongName(300, 'a');
 
 const CodeTableRow kLanden[] = {
-    {"NL", "Nederland", ""},
-    {"BE", "Belgie", ""},
-    {"XX", "Verborgen", "V"},
-    {"DE", "Duitsland", ""},
-    {"LG", kLongName.c_str(), ""},
+    {"NL", "Nederland", ""}, {"BE", "Belgie", ""},          {"XX", "Verborgen", "V"},
+    {"DE", "Duitsland", ""}, {"LG", kLongName.c_str(), ""},
 };
 
 }  // namespace
@@ -134,18 +131,16 @@ bool FakeReturnStore::WriteRecord(int key, std::string_view value) {
 
 std::map<int, std::string> TreeMessages(std::string_view edition) {
   std::map<int, std::string> texts;
-  for (int number : {1000, 1001, 1810, 15238, 15239, 16152, 16153, 16154, 1900, 1901, 1902, 1903,
-                     1904, 2000, 2002, 2004, 2005, 2016, 2030, 2040, 2100, 2102, 2106, 2107, 2110,
-                     2115, 2600, 2601, 2602, 2604, 5510}) {
+  for (int number : {1000, 1001, 1810, 15238, 15239, 16152, 16153, 16154, 1900, 1901, 1902,
+                     1903, 1904, 2000, 2002,  2004,  2005,  2016,  2030,  2040, 2100, 2102,
+                     2106, 2107, 2110, 2115,  2600,  2601,  2602,  2604,  5510}) {
     texts[number] = "M" + std::to_string(number);
   }
   texts[1500] = std::string(edition);
   return texts;
 }
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 void PersonTreeTest::SetUp() { StartApplication("QZOL"); }
 
@@ -154,9 +149,10 @@ void PersonTreeTest::StartApplication(std::string_view edition) {
   ResetFacadeState();
   SetMessageSink(&sink);
   SetFormEngineHost(&engine);
-  temp = fs::temp_directory_path() /
-         ("tarvalon-components-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-          "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  temp =
+      fs::temp_directory_path() /
+      ("tarvalon-components-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+       "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
   fs::remove_all(temp);
   fs::create_directories(temp / "program");
   fs::create_directories(temp / "data");

@@ -31,7 +31,6 @@
 #include <gtest/gtest.h>
 
 #include "core/appl/CAppl.h"
-#include "tests/support/TestProduct.h"
 #include "core/appl/FormEngineHost.h"
 #include "core/components/CAangifte.h"
 #include "core/components/CBlok.h"
@@ -41,6 +40,7 @@
 #include "core/gom/GomAccess.h"
 #include "core/root/CGOM.h"
 #include "core/root/SavedReturnStore.h"
+#include "tests/support/TestProduct.h"
 
 class TestVraag : public CVraag {
  public:
@@ -185,8 +185,8 @@ class FakeReturnStore : public SavedReturnStore {
   std::optional<std::string> ReadRecord(int key, std::size_t maxLength) override;
   bool WriteRecord(int key, std::string_view value) override;
 
-  std::vector<std::string> calls;  // "Read(path, check)", "Write(path)", "Summary(path)"
-  std::map<std::string, int> readStates;  // by path; absent: 0
+  std::vector<std::string> calls;             // "Read(path, check)", "Write(path)", "Summary(path)"
+  std::map<std::string, int> readStates;      // by path; absent: 0
   std::map<std::string, int> fullReadStates;  // full reads only, by path; absent: readStates
   int writeState = 0;
   ReturnFileSummary summary;
@@ -221,8 +221,8 @@ class FakeFormEngine : public FormEngineHost {
   void CloseCurrentScreen() override { calls.push_back("CloseCurrentScreen"); }
   bool OpenFileScreen() override { return true; }
   void MarkToolbarButton(int command, int value) override {
-    calls.push_back("MarkToolbarButton(" + std::to_string(command) + ", " +
-                    std::to_string(value) + ")");
+    calls.push_back("MarkToolbarButton(" + std::to_string(command) + ", " + std::to_string(value) +
+                    ")");
   }
   bool PrintWithScript(std::string_view, int, std::string*, int) override { return true; }
   std::optional<BoundValueText> BindPathValue(std::string_view) override { return std::nullopt; }

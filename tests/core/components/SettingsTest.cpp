@@ -3,15 +3,17 @@
 #include "core/components/CGomPrinter.h"
 #include "core/components/CSettings.h"
 #include "core/gom/TransLog.h"
-#include "tests/support/RecordingPlatformFactory.h"
 #include "tests/core/components/PersonTree.h"
+#include "tests/support/RecordingPlatformFactory.h"
 
 namespace {
 
 class SettingsTest : public PersonTreeTest {
  protected:
   CSettings& Settings() { return *Root().Settings(); }
-  bool Act(std::string_view action) { return Read("settings." + std::string(action) + "()").IsTrue(); }
+  bool Act(std::string_view action) {
+    return Read("settings." + std::string(action) + "()").IsTrue();
+  }
 
   RecordingPlatformFactory factory;
   ScopedPlatformFactory scoped{factory};
@@ -30,9 +32,9 @@ TEST_F(SettingsTest, InitReadsThePlatformAndTheApplication) {
   EXPECT_EQ(Read("settings.instelbaarDataPad.DataPathDisp()").Text(), dataFolder);
   EXPECT_TRUE(Read("settings.pelmoPad.bGeselecteerd", true).IsTrue());
   EXPECT_EQ(Read("settings.instelbaarPelmoPad.PelmoPathDisp()").Text(), "C:\\pelmo\\");
-  EXPECT_EQ(factory.Calls(), (std::vector<std::string>{"GetScaleToScreen() -> true",
-                                                       "GetHighContrast() -> false",
-                                                       "GetTooltipsEnabled() -> true"}));
+  EXPECT_EQ(factory.Calls(),
+            (std::vector<std::string>{"GetScaleToScreen() -> true", "GetHighContrast() -> false",
+                                      "GetTooltipsEnabled() -> true"}));
 }
 
 TEST_F(SettingsTest, OkayHandsTheChoicesToThePlatformAndKeepsWhatItApplied) {
@@ -173,8 +175,8 @@ TEST_F(SettingsTest, PrintFileNameCheck) {
   EXPECT_TRUE(Read("printerInst.VISBestand()").IsTrue());
   EXPECT_FALSE(Read("printerInst.VISPreview()").IsTrue());
   const std::pair<const char*, bool> cases[] = {
-      {"", true},          {"aangifte", false},    {".txt", true},  {"/geen/map/a", true},
-      {"a?b", true},       {"a:b", true},          {"a\\b", true},  {"verzoek 2013", false},
+      {"", true},    {"aangifte", false}, {".txt", true}, {"/geen/map/a", true},
+      {"a?b", true}, {"a:b", true},       {"a\\b", true}, {"verzoek 2013", false},
   };
   for (const auto& [name, error] : cases) {
     Write("printerInst.filename", Text(name));

@@ -8,10 +8,10 @@ class ValueComponentTest : public PersonTreeTest {};
 
 struct AnswerCase {
   const char* name;
-  char answer;            // ' ' unanswered
+  char answer;  // ' ' unanswered
   bool applies;
-  const char* edi;        // EDIAntwoordJ then EDIAntwoordN, blanks for empty
-  const char* xml[4];     // XMLAntwoordJ, N, JN, NotJN
+  const char* edi;     // EDIAntwoordJ then EDIAntwoordN, blanks for empty
+  const char* xml[4];  // XMLAntwoordJ, N, JN, NotJN
   bool visJ, visN, beantwoord;
 };
 
@@ -102,9 +102,11 @@ struct PercentageCase {
 };
 
 const PercentageCase kPercentages[] = {
-    {"Zero", "0", true},          {"Hundred", "100", true},
+    {"Zero", "0", true},
+    {"Hundred", "100", true},
     {"HundredAndAHalf", "100,5", true},  // the whole part counts
-    {"MinusOne", "-1", false},    {"HundredAndOne", "101", false},
+    {"MinusOne", "-1", false},
+    {"HundredAndOne", "101", false},
     {"Empty", "", true},
 };
 

@@ -2,8 +2,8 @@
 // helpers the product's wordings use.
 #include "core/appl/ApplFacade.h"
 #include "core/components/CTxtRepl.h"
-#include "tests/support/RecordingPlatformFactory.h"
 #include "tests/core/components/PersonTree.h"
+#include "tests/support/RecordingPlatformFactory.h"
 
 namespace {
 
@@ -75,9 +75,7 @@ class WordingTest : public PersonTreeTest, public ::testing::WithParamInterface<
   ScopedPlatformFactory scoped{factory};
 };
 
-TEST_P(WordingTest, OneFiler) {
-  EXPECT_EQ(Wording(GetParam().member), GetParam().single);
-}
+TEST_P(WordingTest, OneFiler) { EXPECT_EQ(Wording(GetParam().member), GetParam().single); }
 
 TEST_P(WordingTest, Couple) {
   Root().fiscalPartner = true;
@@ -115,7 +113,9 @@ TEST_F(WordingDetailTest, PrintFileOfThePrinter) {
 
 TEST_F(WordingDetailTest, FormattingHelpers) {
   CTxtRepl& txt = *Root().Wording();
-  EXPECT_EQ(txt.AmountText(GomValue::FromInt(1234567)).Text(), "e\xA0" "1.234.567");
+  EXPECT_EQ(txt.AmountText(GomValue::FromInt(1234567)).Text(),
+            "e\xA0"
+            "1.234.567");
   EXPECT_EQ(txt.AmountText(GomValue::WithKind(ValueKind::Number)).Text(), "e\xA0");
   EXPECT_EQ(txt.PlainText(Text("123456782")).Text(), "1234.56.782");
   EXPECT_EQ(txt.DateText(GomValue::FromDate(5, 6, 2013)).Text(), "05-06-2013");

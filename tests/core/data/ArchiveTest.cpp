@@ -34,7 +34,8 @@ TEST(ArchiveFormat, ScramblingSwapsNibblesThenXors) {
   EXPECT_EQ(archive::ScrambleByte(0x12, 0xFF), 0xDE);
   for (int key = 0; key < 256; ++key)
     for (int b = 0; b < 256; ++b)
-      ASSERT_EQ(archive::UnscrambleByte(archive::ScrambleByte(static_cast<std::uint8_t>(b), static_cast<std::uint8_t>(key)),
+      ASSERT_EQ(archive::UnscrambleByte(archive::ScrambleByte(static_cast<std::uint8_t>(b),
+                                                              static_cast<std::uint8_t>(key)),
                                         static_cast<std::uint8_t>(key)),
                 b);
 }
@@ -90,7 +91,8 @@ TEST(ArchiveFormat, BuilderRefusesWhatTheFormatCannotHold) {
 
 class ArchiveFile : public testing::Test {
  protected:
-  std::string Write(const std::vector<std::uint8_t>& image, const std::string& name = "xr2013.scr") {
+  std::string Write(const std::vector<std::uint8_t>& image,
+                    const std::string& name = "xr2013.scr") {
     const std::string path = scratch_.File(name);
     datatest::WriteBytes(path, image);
     return path;
@@ -104,7 +106,8 @@ TEST_F(ArchiveFile, WhatTheBuilderWritesReadsBack) {
   ASSERT_NE(archive, nullptr);
   EXPECT_EQ(archive->Label(), kScreensLabel);
   ASSERT_EQ(archive->Count(), 3u);
-  for (const auto& entry : SampleEntries()) EXPECT_EQ(archive->EntryContent(entry.name), entry.content) << entry.name;
+  for (const auto& entry : SampleEntries())
+    EXPECT_EQ(archive->EntryContent(entry.name), entry.content) << entry.name;
 
   std::size_t size = 0;
   const char* data = archive->GetEntry("MENU.scr", &size);
@@ -137,16 +140,20 @@ TEST_F(ArchiveFile, WithoutAnExpectedLabelTheArchivesOwnIsTaken) {
 
 TEST_F(ArchiveFile, LabelOfAnotherYearIsFatal) {
   const std::vector<archive::EntrySource> entries = SampleEntries();
-  const std::string path = Write(*archive::BuildArchive("Schermen XR2012\r\n\x1a", entries, archive::ArchiveKeys::Same(3)));
+  const std::string path = Write(
+      *archive::BuildArchive("Schermen XR2012\r\n\x1a", entries, archive::ArchiveKeys::Same(3)));
   const auto fatal = CatchFatal([&] { CArchiveRepos::Construct(path, kScreensLabel); });
   ASSERT_TRUE(fatal.has_value());
   EXPECT_EQ(fatal->title, path);
-  EXPECT_EQ(fatal->text, "Bestand kan niet worden geopend (het is mogelijk corrupt).\r\nHet programma wordt beeindigd.");
+  EXPECT_EQ(fatal->text,
+            "Bestand kan niet worden geopend (het is mogelijk corrupt).\r\nHet programma wordt "
+            "beeindigd.");
 }
 
 TEST_F(ArchiveFile, MissingFileIsFatalAndARecordingHandlerGetsNull) {
   std::vector<std::string> titles;
-  ScopedFatalErrorHandler recording([&](std::string_view title, std::string_view) { titles.emplace_back(title); });
+  ScopedFatalErrorHandler recording(
+      [&](std::string_view title, std::string_view) { titles.emplace_back(title); });
   EXPECT_EQ(CArchiveRepos::Construct(scratch_.File("missing.scr"), kScreensLabel), nullptr);
   ASSERT_EQ(titles.size(), 1u);
   EXPECT_EQ(titles[0], scratch_.File("missing.scr"));
@@ -161,7 +168,8 @@ TEST_F(ArchiveFile, EveryFlippedByteIsFatal) {
       damaged[i] ^= flip;
       const std::string path = Write(damaged);
       const auto fatal = CatchFatal([&] { CArchiveRepos::Construct(path, kScreensLabel); });
-      ASSERT_TRUE(fatal.has_value()) << "byte " << i << " flipped with " << int(flip) << " went unnoticed";
+      ASSERT_TRUE(fatal.has_value())
+          << "byte " << i << " flipped with " << int(flip) << " went unnoticed";
       EXPECT_EQ(fatal->text, kCorruptFileText);
     }
   }
@@ -170,7 +178,8 @@ TEST_F(ArchiveFile, EveryFlippedByteIsFatal) {
 TEST_F(ArchiveFile, EveryTruncationIsFatal) {
   const auto image = SampleArchive();
   for (std::size_t length = 0; length < image.size(); ++length) {
-    const std::string path = Write({image.begin(), image.begin() + static_cast<std::ptrdiff_t>(length)});
+    const std::string path =
+        Write({image.begin(), image.begin() + static_cast<std::ptrdiff_t>(length)});
     ASSERT_TRUE(CatchFatal([&] { CArchiveRepos::Construct(path, kScreensLabel); }).has_value())
         << "truncated to " << length << " bytes";
   }
@@ -186,15 +195,17 @@ TEST_F(ArchiveFile, EntryLengthsPastTheEndOrWrappingAreFatal) {
     std::uint32_t stored;
     std::uint32_t length;
   };
-  for (const Patch& p : {Patch{"past the end", 100000, 100000}, Patch{"wraps", 0xFFFFFFFFu, 0xFFFFFFFFu},
-                         Patch{"stored differs", 0xFFFFFFF0u, 10}, Patch{"length beyond stored", 1, 2}}) {
+  for (const Patch& p :
+       {Patch{"past the end", 100000, 100000}, Patch{"wraps", 0xFFFFFFFFu, 0xFFFFFFFFu},
+        Patch{"stored differs", 0xFFFFFFF0u, 10}, Patch{"length beyond stored", 1, 2}}) {
     auto damaged = image;
     std::vector<std::uint8_t> field;
     bytes::PutU32(field, p.stored);
     bytes::PutU32(field, p.length);
     std::copy(field.begin(), field.end(), damaged.begin() + firstEntry);
     const std::string path = Write(damaged);
-    EXPECT_TRUE(CatchFatal([&] { CArchiveRepos::Construct(path, kScreensLabel); }).has_value()) << p.what;
+    EXPECT_TRUE(CatchFatal([&] { CArchiveRepos::Construct(path, kScreensLabel); }).has_value())
+        << p.what;
   }
 }
 
@@ -215,7 +226,8 @@ TEST_F(ArchiveFile, RowOffsetsOutsideTheDataAreFatal) {
     bytes::PutBytes(image, index);
     image.resize(image.size() + 64, 0);
     const std::string path = Write(image);
-    EXPECT_TRUE(CatchFatal([&] { CArchiveRepos::Construct(path, kScreensLabel); }).has_value()) << offset;
+    EXPECT_TRUE(CatchFatal([&] { CArchiveRepos::Construct(path, kScreensLabel); }).has_value())
+        << offset;
   }
 }
 
@@ -226,7 +238,8 @@ TEST_F(ArchiveFile, RepositorySetOpensByKeyAndReleases) {
     if (kind.archiveKey.empty()) continue;
     const auto file = MakeFileVersion(context, kind);
     const std::vector<archive::EntrySource> one = {{"inhoud.txt", std::string(kind.description)}};
-    Write(*archive::BuildArchive(file->HeaderText(), one, archive::ArchiveKeys::Same(9)), file->FileName());
+    Write(*archive::BuildArchive(file->HeaderText(), one, archive::ArchiveKeys::Same(9)),
+          file->FileName());
   }
   RepositorySet set;
   ASSERT_TRUE(set.OpenMessages(context));

@@ -10,7 +10,9 @@
 
 namespace {
 
-FixedDataFileContext Folder() { return FixedDataFileContext("XR", 2013, std::string(TARVALON_RESOURCE_DIR) + "/"); }
+FixedDataFileContext Folder() {
+  return FixedDataFileContext("XR", 2013, std::string(TARVALON_RESOURCE_DIR) + "/");
+}
 
 void BM_OpenAndVerifyAllArchives(benchmark::State& state) {
   const auto context = Folder();

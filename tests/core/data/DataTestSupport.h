@@ -50,7 +50,8 @@ class ScratchFolder {
     std::string name = std::string(info->test_suite_name()) + "_" + info->name();
     for (char& c : name)
       if (c == '/') c = '_';
-    path_ = std::filesystem::temp_directory_path() / ("tarvalon_" + std::to_string(::getpid()) + "_" + name);
+    path_ = std::filesystem::temp_directory_path() /
+            ("tarvalon_" + std::to_string(::getpid()) + "_" + name);
     std::filesystem::remove_all(path_);
     std::filesystem::create_directories(path_);
   }

@@ -21,8 +21,10 @@ bool IsIdentChar(char c) {
 }
 
 // Numbers written as <digits>_msg in a text, with the place of their first use.
-void CollectNumbers(const std::string& text, const std::string& where, std::map<int, std::string>& numbers) {
-  for (std::size_t at = text.find("_msg"); at != std::string::npos; at = text.find("_msg", at + 4)) {
+void CollectNumbers(const std::string& text, const std::string& where,
+                    std::map<int, std::string>& numbers) {
+  for (std::size_t at = text.find("_msg"); at != std::string::npos;
+       at = text.find("_msg", at + 4)) {
     const std::size_t end = at + 4;
     if (end < text.size() && IsIdentChar(text[end])) continue;
     std::size_t begin = at;
@@ -36,11 +38,14 @@ void CollectNumbers(const std::string& text, const std::string& where, std::map<
 std::map<int, std::string> NumbersInSourceTree() {
   std::map<int, std::string> numbers;
   const fs::path root = TARVALON_SOURCE_DIR;
-  for (const char* folder : {"core", "formengine", "taxmodel", "calculation", "product", "ui", "filing", "platform"}) {
+  for (const char* folder :
+       {"core", "formengine", "taxmodel", "calculation", "product", "ui", "filing", "platform"}) {
     std::error_code ec;
-    for (fs::recursive_directory_iterator it(root / folder, ec), end; !ec && it != end; it.increment(ec)) {
+    for (fs::recursive_directory_iterator it(root / folder, ec), end; !ec && it != end;
+         it.increment(ec)) {
       const auto ext = it->path().extension().string();
-      if (!it->is_regular_file() || (ext != ".cpp" && ext != ".h" && ext != ".hpp" && ext != ".cc")) continue;
+      if (!it->is_regular_file() || (ext != ".cpp" && ext != ".h" && ext != ".hpp" && ext != ".cc"))
+        continue;
       CollectNumbers(datatest::ReadText(it->path().string()), it->path().string(), numbers);
     }
   }
@@ -68,7 +73,8 @@ TEST(MessageNumbers, EveryNumberInTheSourceTreeHasATextInTheBuiltArchive) {
   for (const auto& [number, where] : numbers) {
     bool found = false;
     list.Lookup(number, &found);
-    EXPECT_TRUE(found) << "message " << number << " (used in " << where << ") has no text in MELDING.H";
+    EXPECT_TRUE(found) << "message " << number << " (used in " << where
+                       << ") has no text in MELDING.H";
   }
   // The edition code and the fallback text belong to every message file.
   bool found = false;

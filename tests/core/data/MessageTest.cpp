@@ -47,21 +47,47 @@ INSTANTIATE_TEST_SUITE_P(
         TokenCase{"WordSlashWord", "a/b", {{T::kWord, "a"}, {'/', ""}, {T::kWord, "b"}}},
         TokenCase{"Keywords",
                   "#ifndef #define #endif #include #ifdef #else if const int loop iffy",
-                  {{T::kIfndef, "#ifndef"}, {T::kDefine, "#define"}, {T::kEndif, "#endif"},
-                   {T::kInclude, "#include"}, {T::kIfdef, "#ifdef"}, {T::kElse, "#else"}, {T::kIf, "if"},
-                   {T::kConst, "const"}, {T::kInt, "int"}, {T::kLoop, "loop"}, {T::kWord, "iffy"}}},
-        TokenCase{"Operators", "!= == = > >= < <= && {};",
-                  {{T::kNotEqual, "!="}, {T::kEqualEqual, "=="}, {T::kAssign, "="}, {T::kGreater, ">"},
-                   {T::kGreaterEqual, ">="}, {T::kLess, "<"}, {T::kLessEqual, "<="}, {T::kAmpersand, "&&"},
-                   {T::kLeftBrace, ""}, {T::kRightBrace, ""}, {T::kSemicolon, ""}}},
-        TokenCase{"Numbers", "1.5 12 -3 + 4.", {{T::kReal, "1.5"}, {T::kInteger, "12"}, {T::kInteger, "-3"},
-                                                 {T::kInteger, "+"}, {T::kReal, "4."}}},
+                  {{T::kIfndef, "#ifndef"},
+                   {T::kDefine, "#define"},
+                   {T::kEndif, "#endif"},
+                   {T::kInclude, "#include"},
+                   {T::kIfdef, "#ifdef"},
+                   {T::kElse, "#else"},
+                   {T::kIf, "if"},
+                   {T::kConst, "const"},
+                   {T::kInt, "int"},
+                   {T::kLoop, "loop"},
+                   {T::kWord, "iffy"}}},
+        TokenCase{"Operators",
+                  "!= == = > >= < <= && {};",
+                  {{T::kNotEqual, "!="},
+                   {T::kEqualEqual, "=="},
+                   {T::kAssign, "="},
+                   {T::kGreater, ">"},
+                   {T::kGreaterEqual, ">="},
+                   {T::kLess, "<"},
+                   {T::kLessEqual, "<="},
+                   {T::kAmpersand, "&&"},
+                   {T::kLeftBrace, ""},
+                   {T::kRightBrace, ""},
+                   {T::kSemicolon, ""}}},
+        TokenCase{"Numbers",
+                  "1.5 12 -3 + 4.",
+                  {{T::kReal, "1.5"},
+                   {T::kInteger, "12"},
+                   {T::kInteger, "-3"},
+                   {T::kInteger, "+"},
+                   {T::kReal, "4."}}},
         TokenCase{"StringEscapes", R"("a\"b\\c\nd\re\q")", {{T::kString, "a\"b\\c\nd\re\\q"}}},
         TokenCase{"SingleQuotesHaveNoEscapes", R"('x\n"y')", {{T::kQuoted, "x\\n\"y"}}},
-        TokenCase{"Comments", "a // rest\n/* block\n */ b /c", {{T::kWord, "a"}, {T::kWord, "b"}, {'/', ""},
-                                                                  {T::kWord, "c"}}},
-        TokenCase{"WordCharacters", "MSG_A1!#_x.y", {{T::kWord, "MSG_A1!#_x"}, {'.', ""}, {T::kWord, "y"}}},
-        TokenCase{"HighBytesAreCharacters", "\xff\xe9 \"\xff\xffz\"",
+        TokenCase{"Comments",
+                  "a // rest\n/* block\n */ b /c",
+                  {{T::kWord, "a"}, {T::kWord, "b"}, {'/', ""}, {T::kWord, "c"}}},
+        TokenCase{"WordCharacters",
+                  "MSG_A1!#_x.y",
+                  {{T::kWord, "MSG_A1!#_x"}, {'.', ""}, {T::kWord, "y"}}},
+        TokenCase{"HighBytesAreCharacters",
+                  "\xff\xe9 \"\xff\xffz\"",
                   {{0xFF, ""}, {0xE9, ""}, {T::kString, "\xff\xffz"}}},
         TokenCase{"UnterminatedString", "\"open", {{T::kString, "open"}}}),
     [](const testing::TestParamInfo<TokenCase>& info) { return std::string(info.param.name); });
@@ -144,12 +170,14 @@ TEST_F(Messages, DefinesInQuotesOrDirectlyAfterSlashes) {
   EXPECT_TRUE(found);
   EXPECT_EQ(list.Lookup(2001), "Tekst met spaties");
   EXPECT_EQ(list.Lookup(2002), "Caf\xe9 \xff") << "0xFF is a character, not the end";
-  EXPECT_EQ(list.Lookup(2004), "na de misvormde") << "a define without text does not swallow the next";
+  EXPECT_EQ(list.Lookup(2004), "na de misvormde")
+      << "a define without text does not swallow the next";
   EXPECT_EQ(list.Count(), 4u);
 }
 
 TEST_F(Messages, LaterDefinitionWinsAndFallbacks) {
-  entries_["MELDING.H"] = "#ifndef M\n#define M\n#define MSG_X 2000 \"eerst\"\n#define MSG_X 2000 \"later\"\n#endif";
+  entries_["MELDING.H"] =
+      "#ifndef M\n#define M\n#define MSG_X 2000 \"eerst\"\n#define MSG_X 2000 \"later\"\n#endif";
   auto list = List();
   list.Parse();
   EXPECT_EQ(list.Lookup(2000), "later");
@@ -183,10 +211,13 @@ TEST_F(Messages, UnfinishedPartsAreSkippedOtherConditionalsRead) {
 }
 
 TEST_F(Messages, IncludesAreReadInPlaceAndCyclesEnd) {
-  entries_["MELDING.H"] = "#ifndef M\n#define M\n#define MSG_A 1 \"voor\"\n#include \"sub/A.H\"\n"
-                          "#define MSG_A 1 \"na\"\n#endif";
-  entries_["A.H"] = "#ifndef A\n#define A\n#define MSG_A 1 \"in a\"\n#define MSG_B 2 \"b\"\n#include \"MELDING.H\"\n"
-                    "#include \"A.H\"\n#include \"ONTBREEKT.H\"\n#endif";
+  entries_["MELDING.H"] =
+      "#ifndef M\n#define M\n#define MSG_A 1 \"voor\"\n#include \"sub/A.H\"\n"
+      "#define MSG_A 1 \"na\"\n#endif";
+  entries_["A.H"] =
+      "#ifndef A\n#define A\n#define MSG_A 1 \"in a\"\n#define MSG_B 2 \"b\"\n#include "
+      "\"MELDING.H\"\n"
+      "#include \"A.H\"\n#include \"ONTBREEKT.H\"\n#endif";
   auto list = List();
   list.Parse();
   EXPECT_EQ(list.Lookup(1), "na");

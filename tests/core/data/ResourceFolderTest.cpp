@@ -18,16 +18,20 @@ namespace {
 
 const fs::path kSources = fs::path(TARVALON_SOURCE_DIR) / "resources";
 
-FixedDataFileContext BuiltFolder() { return FixedDataFileContext("XR", 2013, std::string(TARVALON_RESOURCE_DIR) + "/"); }
+FixedDataFileContext BuiltFolder() {
+  return FixedDataFileContext("XR", 2013, std::string(TARVALON_RESOURCE_DIR) + "/");
+}
 
 std::string Lower(std::string_view s) {
   std::string out(s);
-  std::transform(out.begin(), out.end(), out.begin(), [](char c) { return static_cast<char>(std::tolower(c)); });
+  std::transform(out.begin(), out.end(), out.begin(),
+                 [](char c) { return static_cast<char>(std::tolower(c)); });
   return out;
 }
 
 int RunTool(const std::string& arguments) {
-  const std::string command = std::string("\"") + TARVALON_DATAFILES_TOOL + "\" " + arguments + " 2>/dev/null";
+  const std::string command =
+      std::string("\"") + TARVALON_DATAFILES_TOOL + "\" " + arguments + " 2>/dev/null";
   const int status = std::system(command.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -47,7 +51,8 @@ TEST(ResourceFolder, EveryArchiveOpensAndHoldsItsSourceFiles) {
       const std::string name = entry.path().filename().string();
       if (name.front() == '.') continue;
       ++files;
-      EXPECT_EQ(set.EntryContent(name, kind.archiveKey), datatest::ReadText(entry.path().string())) << name;
+      EXPECT_EQ(set.EntryContent(name, kind.archiveKey), datatest::ReadText(entry.path().string()))
+          << name;
     }
     EXPECT_EQ(archive->Count(), files) << kind.archiveKey;
   }
@@ -78,7 +83,8 @@ TEST(ResourceFolder, EveryMessageNumberIsDefinedOnce) {
   std::size_t defines = 0;
   for (const auto& entry : fs::directory_iterator(kSources / "mld")) {
     const std::string text = datatest::ReadText(entry.path().string());
-    for (std::size_t at = text.find("\n#define MSG_"); at != std::string::npos; at = text.find("\n#define MSG_", at + 1))
+    for (std::size_t at = text.find("\n#define MSG_"); at != std::string::npos;
+         at = text.find("\n#define MSG_", at + 1))
       ++defines;
   }
   EXPECT_EQ(list.Count(), defines);
@@ -89,18 +95,23 @@ TEST(ResourceFolder, AmountsOf2013LoadAndMatchTheirSource) {
   ASSERT_TRUE(ControleerResourceVersie(BuiltFolder(), built));
   TaxParameters source;
   std::string why;
-  ASSERT_TRUE(ParseTaxParametersSource(datatest::ReadText((kSources / "bdr" / "bedragen.txt").string()), source, &why))
+  ASSERT_TRUE(ParseTaxParametersSource(
+      datatest::ReadText((kSources / "bdr" / "bedragen.txt").string()), source, &why))
       << why;
   for (const auto& f : kTaxFields) {
-    if (f.type == TaxFieldType::kInt32) EXPECT_EQ(built.IntAt(f.offset), source.IntAt(f.offset)) << f.name;
-    else EXPECT_EQ(built.DoubleAt(f.offset), source.DoubleAt(f.offset)) << f.name;
+    if (f.type == TaxFieldType::kInt32)
+      EXPECT_EQ(built.IntAt(f.offset), source.IntAt(f.offset)) << f.name;
+    else
+      EXPECT_EQ(built.DoubleAt(f.offset), source.DoubleAt(f.offset)) << f.name;
   }
   // A few figures of 2013 that the calculation depends on.
   EXPECT_EQ(built.Get(tpBracket1Limit), 19645);
   EXPECT_EQ(built.Get(tpBracket2Limit), 33363);
   EXPECT_EQ(built.Get(tpBracket2LimitBornBefore1946), 33555);
   EXPECT_EQ(built.Get(tpBracket3Limit), 55991);
-  EXPECT_DOUBLE_EQ(built.Get(tpBracket1Rate) + built.Get(tpAowRate) + built.Get(tpAnwRate) + built.Get(tpAwbzRate), 0.37);
+  EXPECT_DOUBLE_EQ(built.Get(tpBracket1Rate) + built.Get(tpAowRate) + built.Get(tpAnwRate) +
+                       built.Get(tpAwbzRate),
+                   0.37);
   EXPECT_DOUBLE_EQ(built.Get(tpBracket4Rate), 0.52);
   EXPECT_EQ(built.Get(tpGeneralCredit), 2001);
   EXPECT_EQ(built.Get(tpTaxFreeCapitalSingle), 21139);
@@ -119,28 +130,35 @@ TEST_F(Tool, ArchiveOfArbitraryFilesReadsBack) {
   std::ofstream(scratch_.File("plaatje.bmp"), std::ios::binary) << binary;
   std::ofstream(scratch_.File("Scherm.scr"), std::ios::binary) << "titel \"x\"";
   const std::string label = "Resource XR2013\r\n\x1a";
-  ASSERT_EQ(RunTool("archive \"" + scratch_.File("a.gui") + "\" \"" + label + "\" \"" + scratch_.File("plaatje.bmp") +
-                    "\" \"" + scratch_.File("Scherm.scr") + "\""),
+  ASSERT_EQ(RunTool("archive \"" + scratch_.File("a.gui") + "\" \"" + label + "\" \"" +
+                    scratch_.File("plaatje.bmp") + "\" \"" + scratch_.File("Scherm.scr") + "\""),
             0);
   datatest::ThrowOnFatal fatal;
   const auto archive = CArchiveRepos::Construct(scratch_.File("a.gui"), label);
   ASSERT_NE(archive, nullptr);
-  EXPECT_EQ(archive->EntryContent("PLAATJE.BMP"), binary) << "zero bytes inside and at the end survive";
+  EXPECT_EQ(archive->EntryContent("PLAATJE.BMP"), binary)
+      << "zero bytes inside and at the end survive";
   EXPECT_EQ(archive->EntryContent("scherm.scr"), "titel \"x\"");
 }
 
 TEST_F(Tool, AmountsFromSourceReadBackAndBadSourceWritesNothing) {
   std::string text;
-  for (const auto& f : kTaxFields) text += std::string(f.name) + " = " + (f.type == TaxFieldType::kInt32 ? "7\n" : "0.25\n");
+  for (const auto& f : kTaxFields)
+    text += std::string(f.name) + " = " + (f.type == TaxFieldType::kInt32 ? "7\n" : "0.25\n");
   std::ofstream(scratch_.File("goed.txt")) << text;
-  ASSERT_EQ(RunTool("amounts \"" + scratch_.File("goed.txt") + "\" \"" + scratch_.File("xr2013.bdr") + "\" XR 2013"), 0);
+  ASSERT_EQ(RunTool("amounts \"" + scratch_.File("goed.txt") + "\" \"" +
+                    scratch_.File("xr2013.bdr") + "\" XR 2013"),
+            0);
   TaxParameters record;
-  ASSERT_TRUE(ControleerResourceVersie(scratch_.File("xr2013.bdr"), "Bedragen XR2013\r\n\x1a", record));
+  ASSERT_TRUE(
+      ControleerResourceVersie(scratch_.File("xr2013.bdr"), "Bedragen XR2013\r\n\x1a", record));
   EXPECT_EQ(record.Get(tpGeneralCredit), 7);
   EXPECT_DOUBLE_EQ(record.Get(tpBox2Rate), 0.25);
 
   std::ofstream(scratch_.File("fout.txt")) << "tpGeneralCredit = 7\n";
-  EXPECT_NE(RunTool("amounts \"" + scratch_.File("fout.txt") + "\" \"" + scratch_.File("fout.bdr") + "\" XR 2013"), 0);
+  EXPECT_NE(RunTool("amounts \"" + scratch_.File("fout.txt") + "\" \"" + scratch_.File("fout.bdr") +
+                    "\" XR 2013"),
+            0);
   EXPECT_FALSE(fs::exists(scratch_.File("fout.bdr")));
   EXPECT_NE(RunTool("nonsense"), 0);
 }

@@ -33,28 +33,34 @@ constexpr auto D = TaxFieldType::kDouble;
 
 INSTANTIATE_TEST_SUITE_P(
     TaxParameters, NamedFields,
-    testing::Values(FieldCase{"tpAnnuityBuyOffMax", 0, I}, FieldCase{"tpTravelDeductionMax", 20, I},
-                    FieldCase{"tpBox2Rate", 84, D}, FieldCase{"tpBox3Rate", 92, D}, FieldCase{"tpBox3YieldRate", 100, D},
-                    FieldCase{"tpTaxFreeCapitalSingle", 116, I}, FieldCase{"tpTaxFreeCapitalPartner", 120, I},
-                    FieldCase{"tpElderlyAllowanceLimitSingle", 124, I},
-                    FieldCase{"tpElderlyAllowanceLimitPartner", 128, I}, FieldCase{"tpElderlyAllowanceMax", 132, I},
-                    FieldCase{"tpGeneralCreditPayoutCap", 236, I}, FieldCase{"tpPayableShareDefault", 240, D},
-                    FieldCase{"tpPayableShareWithYoungChild", 248, D},
-                    FieldCase{"tpPayableShareBorn1963To1971", 256, D},
-                    FieldCase{"tpPayableShareBornBefore1963", 264, D}, FieldCase{"tpGeneralCredit", 272, I},
-                    FieldCase{"tpLabourCreditStep1Max", 276, I}, FieldCase{"tpLabourCreditStep1Rate", 280, D},
-                    FieldCase{"tpLabourCreditStep2Threshold", 288, I}, FieldCase{"tpLabourCreditStep2Rate", 292, D},
-                    FieldCase{"tpLabourCreditMax", 300, I}, FieldCase{"tpLabourCreditPhaseOutThreshold", 304, I},
-                    FieldCase{"tpLabourCreditPhaseOutRate", 308, D}, FieldCase{"tpLabourCreditPhaseOutMax", 316, I},
-                    FieldCase{"tpElderlyCreditIncomeLimit", 368, I}, FieldCase{"tpElderlyCreditHigh", 372, I},
-                    FieldCase{"tpElderlyCreditLow", 376, I}, FieldCase{"tpGreenInvestmentRate", 388, D},
-                    FieldCase{"tpBracket1Limit", 400, I}, FieldCase{"tpBracket2Limit", 404, I},
-                    FieldCase{"tpBracket2LimitBornBefore1946", 408, I}, FieldCase{"tpBracket3Limit", 412, I},
-                    FieldCase{"tpBracket1Rate", 416, D}, FieldCase{"tpBracket2Rate", 424, D},
-                    FieldCase{"tpBracket3Rate", 432, D}, FieldCase{"tpBracket4Rate", 440, D},
-                    FieldCase{"tpAowRate", 448, D}, FieldCase{"tpAnwRate", 456, D}, FieldCase{"tpAwbzRate", 464, D},
-                    FieldCase{"tpZvwRate", 472, D}, FieldCase{"tpMinimumAssessment", 516, I},
-                    FieldCase{"tpMinimumRefund", 520, I}, FieldCase{"tpZvwMaxIncome", 524, I}),
+    testing::Values(
+        FieldCase{"tpAnnuityBuyOffMax", 0, I}, FieldCase{"tpTravelDeductionMax", 20, I},
+        FieldCase{"tpBox2Rate", 84, D}, FieldCase{"tpBox3Rate", 92, D},
+        FieldCase{"tpBox3YieldRate", 100, D}, FieldCase{"tpTaxFreeCapitalSingle", 116, I},
+        FieldCase{"tpTaxFreeCapitalPartner", 120, I},
+        FieldCase{"tpElderlyAllowanceLimitSingle", 124, I},
+        FieldCase{"tpElderlyAllowanceLimitPartner", 128, I},
+        FieldCase{"tpElderlyAllowanceMax", 132, I}, FieldCase{"tpGeneralCreditPayoutCap", 236, I},
+        FieldCase{"tpPayableShareDefault", 240, D},
+        FieldCase{"tpPayableShareWithYoungChild", 248, D},
+        FieldCase{"tpPayableShareBorn1963To1971", 256, D},
+        FieldCase{"tpPayableShareBornBefore1963", 264, D}, FieldCase{"tpGeneralCredit", 272, I},
+        FieldCase{"tpLabourCreditStep1Max", 276, I}, FieldCase{"tpLabourCreditStep1Rate", 280, D},
+        FieldCase{"tpLabourCreditStep2Threshold", 288, I},
+        FieldCase{"tpLabourCreditStep2Rate", 292, D}, FieldCase{"tpLabourCreditMax", 300, I},
+        FieldCase{"tpLabourCreditPhaseOutThreshold", 304, I},
+        FieldCase{"tpLabourCreditPhaseOutRate", 308, D},
+        FieldCase{"tpLabourCreditPhaseOutMax", 316, I},
+        FieldCase{"tpElderlyCreditIncomeLimit", 368, I}, FieldCase{"tpElderlyCreditHigh", 372, I},
+        FieldCase{"tpElderlyCreditLow", 376, I}, FieldCase{"tpGreenInvestmentRate", 388, D},
+        FieldCase{"tpBracket1Limit", 400, I}, FieldCase{"tpBracket2Limit", 404, I},
+        FieldCase{"tpBracket2LimitBornBefore1946", 408, I}, FieldCase{"tpBracket3Limit", 412, I},
+        FieldCase{"tpBracket1Rate", 416, D}, FieldCase{"tpBracket2Rate", 424, D},
+        FieldCase{"tpBracket3Rate", 432, D}, FieldCase{"tpBracket4Rate", 440, D},
+        FieldCase{"tpAowRate", 448, D}, FieldCase{"tpAnwRate", 456, D},
+        FieldCase{"tpAwbzRate", 464, D}, FieldCase{"tpZvwRate", 472, D},
+        FieldCase{"tpMinimumAssessment", 516, I}, FieldCase{"tpMinimumRefund", 520, I},
+        FieldCase{"tpZvwMaxIncome", 524, I}),
     [](const testing::TestParamInfo<FieldCase>& info) { return std::string(info.param.name); });
 
 TEST(TaxParameters, FieldsAreLittleEndianAtTheirOffsets) {
@@ -90,8 +96,10 @@ TEST(TaxParameters, CurrentRecord) {
 TaxParameters Sample() {
   TaxParameters p;
   for (const auto& f : kTaxFields) {
-    if (f.type == TaxFieldType::kInt32) p.Set(TaxIntField{f.offset, f.name}, 1000 + f.offset);
-    else p.Set(TaxDoubleField{f.offset, f.name}, f.offset / 1000.0);
+    if (f.type == TaxFieldType::kInt32)
+      p.Set(TaxIntField{f.offset, f.name}, 1000 + f.offset);
+    else
+      p.Set(TaxDoubleField{f.offset, f.name}, f.offset / 1000.0);
   }
   return p;
 }
@@ -103,8 +111,10 @@ TEST(AmountsFile, RoundTripAndLayout) {
   TaxParameters read;
   ASSERT_TRUE(DecodeAmountsFile(file, kHeader, read));
   for (const auto& f : kTaxFields) {
-    if (f.type == TaxFieldType::kInt32) EXPECT_EQ(read.IntAt(f.offset), 1000 + f.offset) << f.name;
-    else EXPECT_DOUBLE_EQ(read.DoubleAt(f.offset), f.offset / 1000.0) << f.name;
+    if (f.type == TaxFieldType::kInt32)
+      EXPECT_EQ(read.IntAt(f.offset), 1000 + f.offset) << f.name;
+    else
+      EXPECT_DOUBLE_EQ(read.DoubleAt(f.offset), f.offset / 1000.0) << f.name;
   }
 }
 
@@ -125,7 +135,8 @@ TEST_F(AmountsFileOnDisk, ShortOtherYearMissingOrExtended) {
   auto extended = file;
   extended.insert(extended.end(), {1, 2, 3, 4, 5});
   EXPECT_TRUE(Load(extended)) << "bytes after the CRC are not read";
-  EXPECT_FALSE(Load(EncodeAmountsFile("Bedragen XR2012\r\n\x1a", Sample()))) << "another year, a valid CRC";
+  EXPECT_FALSE(Load(EncodeAmountsFile("Bedragen XR2012\r\n\x1a", Sample())))
+      << "another year, a valid CRC";
   TaxParameters record;
   EXPECT_FALSE(ControleerResourceVersie(scratch_.File("absent.bdr"), kHeader, record));
 }
@@ -140,7 +151,8 @@ TEST_F(AmountsFileOnDisk, EveryFlippedByteAndEveryTruncationFails) {
     ASSERT_FALSE(Load(damaged)) << "byte " << i;
   }
   for (std::size_t length = 0; length < file.size(); ++length)
-    ASSERT_FALSE(Load({file.begin(), file.begin() + static_cast<std::ptrdiff_t>(length)})) << length;
+    ASSERT_FALSE(Load({file.begin(), file.begin() + static_cast<std::ptrdiff_t>(length)}))
+        << length;
 }
 
 struct SourceCase {
@@ -152,7 +164,8 @@ struct SourceCase {
 std::string FullSource() {
   std::string text = "# alle velden\n";
   for (const auto& f : kTaxFields)
-    text += std::string(f.name) + " = " + (f.type == TaxFieldType::kInt32 ? "1" : "0.5") + "  # toelichting\n";
+    text += std::string(f.name) + " = " + (f.type == TaxFieldType::kInt32 ? "1" : "0.5") +
+            "  # toelichting\n";
   return text;
 }
 

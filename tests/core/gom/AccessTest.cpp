@@ -9,8 +9,8 @@ namespace {
 class AccessTest : public GomTreeTest {};
 
 TEST_F(AccessTest, IndicesOutsideTheTreeGiveUnset) {
-  const int indices[][2] = {{-1, 0}, {-5, -5}, {18, 0}, {32767, 0}, {INT_MIN, 0},
-                            {5, 6},  {5, 99}, {5, INT_MAX}};
+  const int indices[][2] = {{-1, 0},      {-5, -5}, {18, 0}, {32767, 0},
+                            {INT_MIN, 0}, {5, 6},   {5, 99}, {5, INT_MAX}};
   for (const auto& pair : indices) {
     EXPECT_TRUE(GomValueAccess(pair[0], pair[1], GomValue(), false, nullptr).IsUnset())
         << pair[0] << "," << pair[1];
@@ -38,8 +38,8 @@ TEST_F(AccessTest, MemberMinusOneReadsTheComponentsApplicability) {
 
 TEST_F(AccessTest, AWriteConvertsToTheMembersKindAndNeverNotifies) {
   bool changed = false;
-  const GomValue stored = Write("aangever.loon(2).wBedrag", GomValue::FromText("1.234,5"), false,
-                                &changed);
+  const GomValue stored =
+      Write("aangever.loon(2).wBedrag", GomValue::FromText("1.234,5"), false, &changed);
   EXPECT_TRUE(changed);
   EXPECT_EQ(stored.Kind(), ValueKind::Number);
   EXPECT_DOUBLE_EQ(stored.NumberValue(), 1234.5);

@@ -12,12 +12,12 @@ class ComponentTreeTest : public GomTreeTest {};
 
 // Every component of the test tree in index order, by its path text.
 const std::vector<std::string> kPathsInIndexOrder = {
-    "aangever.gezamenlijk(0)",       // shared, preorder
+    "aangever.gezamenlijk(0)",  // shared, preorder
     "aangever.gezamenlijk(0).vraag",
     "aangever.gezamenlijk(1)",
     "aangever.gezamenlijk(1).vraag",
-    "",                              // the root
-    "aangever",                      // then creation order
+    "",          // the root
+    "aangever",  // then creation order
     "aangever.soFi",
     "aangever.loon(0)",
     "aangever.loon(1)",
@@ -85,8 +85,8 @@ TEST_F(ComponentTreeTest, FindChildLooksAmongTheChildrenThenAsksTheComponent) {
   EXPECT_EQ(FindChild("soFi", RootIndex()), -1);  // grandchildren are not children
   EXPECT_EQ(FindChild("vraag", 0), 1);            // from a shared parent
   EXPECT_EQ(FindChild("vraag", 2), 3);
-  EXPECT_EQ(FindChild("alias", settings), 6);     // the component's own fallback
-  EXPECT_EQ(FindChild("buiten", settings), -1);   // a fallback outside the tree is ignored
+  EXPECT_EQ(FindChild("alias", settings), 6);    // the component's own fallback
+  EXPECT_EQ(FindChild("buiten", settings), -1);  // a fallback outside the tree is ignored
   EXPECT_EQ(FindChild("loon(1)", -1), -1);
   EXPECT_EQ(FindChild("loon(1)", 999), -1);
 }
@@ -309,10 +309,10 @@ TEST(ComponentSetupTest, ElementsAreCompletedLastToFirst) {
   {
     OrderRoot r;
     ASSERT_EQ(SetupRoot(r), 0);
-    EXPECT_EQ(r.log, (std::vector<std::string>{"x(2) under GOM", "x(1) under GOM",
-                                               "x(0) under GOM"}));
-    const std::vector<std::string> paths = {"", "x(0)", "x(1)", "x(2)", "x(2).y", "x(1).y",
-                                            "x(0).y"};
+    EXPECT_EQ(r.log,
+              (std::vector<std::string>{"x(2) under GOM", "x(1) under GOM", "x(0) under GOM"}));
+    const std::vector<std::string> paths = {"",       "x(0)",   "x(1)",  "x(2)",
+                                            "x(2).y", "x(1).y", "x(0).y"};
     ASSERT_EQ(ComponentCount(), 7);
     for (std::size_t i = 0; i < paths.size(); ++i) {
       EXPECT_EQ(MemberPathText(static_cast<int>(i), -1), paths[i]);

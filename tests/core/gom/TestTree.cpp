@@ -38,12 +38,9 @@ constexpr MemberEntry kSharedRows[] = {
 constinit const MemberTable TestShared::kMemberTable{kSharedRows, &Component::kMemberTable};
 
 constexpr MemberEntry kReturnRows[] = {
-    AttributeRow<&TestReturn::bDone>("bDone"),
-    AttributeRow<&TestReturn::sNaam>("sNaam"),
-    TransientRow<&TestReturn::sPin>("sPin"),
-    FunctionRow<&TestReturn::Totaal>("Totaal"),
-    FunctionRow<&TestReturn::Groot>("Groot"),
-    FunctionRow<&TestReturn::ERRNaamLeeg>("ERRNaamLeeg"),
+    AttributeRow<&TestReturn::bDone>("bDone"), AttributeRow<&TestReturn::sNaam>("sNaam"),
+    TransientRow<&TestReturn::sPin>("sPin"),   FunctionRow<&TestReturn::Totaal>("Totaal"),
+    FunctionRow<&TestReturn::Groot>("Groot"),  FunctionRow<&TestReturn::ERRNaamLeeg>("ERRNaamLeeg"),
 };
 constinit const MemberTable TestReturn::kMemberTable{kReturnRows, &Component::kMemberTable};
 

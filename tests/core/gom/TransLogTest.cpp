@@ -40,7 +40,7 @@ TEST_F(TransLogTest, OneEntryPerMemberHoldsTheOldestAndTheNewestValue) {
 TEST_F(TransLogTest, EqualAndEmptyValuesAreNotLogged) {
   TransLogBegin();
   Write("aangever.loon(0).wBedrag", GomValue::FromText(""));  // empty over empty
-  Write("aangever.sNaam", GomValue::FromText("   "));        // blank text is empty
+  Write("aangever.sNaam", GomValue::FromText("   "));         // blank text is empty
   EXPECT_TRUE(TransLogIsEmpty());
   EXPECT_FALSE(TransLogHasChanged(-1, -1, false));
   TransLogEnd(true);

@@ -81,9 +81,10 @@ TEST_F(RootFileTest, SaveSessionState) {
   Root().SetDataFilePath(dataFolder + "12345678.xrd");
   appl->SetCompanionFolder("C:\\pelmo");
   EXPECT_TRUE(Root().SaveSessionState());
-  EXPECT_EQ(store->records, (std::map<int, std::string>{{kSessionLastFile, dataFolder + "12345678.xrd"},
-                                                        {kSessionDataFolder, dataFolder},
-                                                        {kSessionCompanionFolder, "C:\\pelmo\\"}}));
+  EXPECT_EQ(store->records,
+            (std::map<int, std::string>{{kSessionLastFile, dataFolder + "12345678.xrd"},
+                                        {kSessionDataFolder, dataFolder},
+                                        {kSessionCompanionFolder, "C:\\pelmo\\"}}));
   Root().MarkTakeOverDone();  // records the take-over and writes the settings
   EXPECT_EQ(Root().TakeOverMark(), 'J');
   EXPECT_EQ(store->records[kSessionTakeOverMark], "J");
@@ -105,10 +106,10 @@ TEST_F(RootFileTest, ReadAndSaveGoThroughTheSavedReturnFile) {
   EXPECT_EQ(state, 0);
   EXPECT_TRUE(Root().ReloadDataFile());
   EXPECT_TRUE(Root().SaveDataFile());
-  EXPECT_EQ(store->calls, (std::vector<std::string>{"Read(" + dataFolder + "b.xrd, check)",
-                                                    "Read(" + dataFolder + "a.xrd)",
-                                                    "Read(" + dataFolder + "a.xrd, check)",
-                                                    "Write(" + dataFolder + "a.xrd)"}));
+  EXPECT_EQ(store->calls,
+            (std::vector<std::string>{
+                "Read(" + dataFolder + "b.xrd, check)", "Read(" + dataFolder + "a.xrd)",
+                "Read(" + dataFolder + "a.xrd, check)", "Write(" + dataFolder + "a.xrd)"}));
   store->writeState = kFileCannotWrite;
   EXPECT_FALSE(Root().SaveDataFile());
   EXPECT_EQ(QueuedTexts(), (std::vector<std::string>{"M2016"}));
@@ -158,8 +159,8 @@ TEST_F(RootFileTest, OpeningAMissingFileOffersAnEmptyReturn) {
   EXPECT_TRUE(Root().OpenDataFile("/weg.xrd", &changed, false));  // yes
   EXPECT_TRUE(changed);
   EXPECT_TRUE(Read("aangever.sNaam").IsEmpty());
-  EXPECT_EQ(engine.calls, (std::vector<std::string>{"RefreshCurrentScreen",
-                                                    "MarkToolbarButton(8, 0)"}));
+  EXPECT_EQ(engine.calls,
+            (std::vector<std::string>{"RefreshCurrentScreen", "MarkToolbarButton(8, 0)"}));
 }
 
 TEST_F(RootFileTest, AFileThatDoesNotReadIsReported) {

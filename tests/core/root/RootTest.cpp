@@ -8,8 +8,8 @@
 #include "core/components/CVerzend.h"
 #include "core/gom/CalcCache.h"
 #include "core/gom/TransLog.h"
-#include "tests/support/RecordingPlatformFactory.h"
 #include "tests/core/components/PersonTree.h"
+#include "tests/support/RecordingPlatformFactory.h"
 
 namespace {
 
@@ -41,8 +41,9 @@ TEST_F(RootTest, TreeOfTheRoot) {
   // The persons' subtrees mirror each other.
   EXPECT_EQ(ComponentAt(ComponentIndex("aangever.pagina.loon.regels(3)"))->OtherPersonCounterpart(),
             ComponentAt(ComponentIndex("partner.pagina.loon.regels(3)")));
-  EXPECT_EQ(MemberPathText(ComponentIndex("aangever.soFi"), Aangever().SoFi()->MemberIndex("TXTNr")),
-            "aangever.soFi.TXTNr()");
+  EXPECT_EQ(
+      MemberPathText(ComponentIndex("aangever.soFi"), Aangever().SoFi()->MemberIndex("TXTNr")),
+      "aangever.soFi.TXTNr()");
 }
 
 TEST_F(RootTest, CurrentReturnFollowsThePersonSelection) {
@@ -91,7 +92,7 @@ TEST_F(RootTest, PersonShortcuts) {
 
   Root().SetSendDoneDeclarant(true);
   EXPECT_TRUE(Read("partner.verzend.bDone").IsTrue());  // one flag for both
-  EXPECT_FALSE(Root().SentAndChangedDeclarant());  // the generic send component: Number 0
+  EXPECT_FALSE(Root().SentAndChangedDeclarant());       // the generic send component: Number 0
   EXPECT_FALSE(Root().SentAndChangedPartner());
 
   Partner().applicable = false;  // a partner who does not take part reads empty

@@ -252,8 +252,8 @@ TEST_F(RootFileFlowTest, ACitizenNumberThatIsNoNumberNeverNamesAFile) {
   for (const char* number : {"../../xx", "1234/678", "", "12a45678"}) {
     sink.Clear();
     const std::string path = DataFile("vorig.ibd");
-    WriteBytes(path, LastYearFile("Aangifte IB2012\r\n\x1a", number,
-                                  {{"aangever.sNaam", "Piet Vorig"}}));
+    WriteBytes(path,
+               LastYearFile("Aangifte IB2012\r\n\x1a", number, {{"aangever.sNaam", "Piet Vorig"}}));
     FillRequest(9);
     open = Snapshot();
     sink.scriptedAnswers = {kAnswerYes};
@@ -263,7 +263,8 @@ TEST_F(RootFileFlowTest, ACitizenNumberThatIsNoNumberNeverNamesAFile) {
     EXPECT_EQ(Snapshot(), open) << number;
   }
   std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(dataFolder)) names.push_back(entry.path().filename());
+  for (const auto& entry : fs::directory_iterator(dataFolder))
+    names.push_back(entry.path().filename());
   EXPECT_EQ(names, std::vector<std::string>{"vorig.ibd"});
 }
 

@@ -53,7 +53,9 @@ bool HasStampForm(const std::string& text) {
   if (text.size() != shape.size() || kMonths.find(text.substr(0, 3)) % 3 != 0) return false;
   for (std::size_t i = 3; i < shape.size(); ++i) {
     const bool digit = std::isdigit(static_cast<unsigned char>(text[i])) != 0;
-    if (shape[i] == 'D' ? !digit : shape[i] == 'd' ? !digit && text[i] != ' ' : text[i] != shape[i]) {
+    if (shape[i] == 'D'   ? !digit
+        : shape[i] == 'd' ? !digit && text[i] != ' '
+                          : text[i] != shape[i]) {
       return false;
     }
   }
@@ -85,10 +87,10 @@ TEST(BuildStampTest, HasTheFormOfACompilerStamp) {
 TEST(BuildStampTest, FollowsTheTreeAndItsMemberTables) {
   const std::string base = StampOf<0>(2);
   ASSERT_EQ(base.size(), 20u);
-  EXPECT_EQ(StampOf<0>(2), base);     // the same shape, the same stamp
-  EXPECT_NE(StampOf<0>(3), base);     // one component more
-  EXPECT_NE(StampOf<1>(2), base);     // a member of another kind
-  EXPECT_NE(StampOf<2>(2), base);     // a member of another name
+  EXPECT_EQ(StampOf<0>(2), base);  // the same shape, the same stamp
+  EXPECT_NE(StampOf<0>(3), base);  // one component more
+  EXPECT_NE(StampOf<1>(2), base);  // a member of another kind
+  EXPECT_NE(StampOf<2>(2), base);  // a member of another name
   EXPECT_NE(base, "Dec  1 2012 00:00:17");
   EXPECT_EQ(savefile::BuildStamp(), "");  // no tree, no stamp
 }

@@ -52,7 +52,8 @@ class KeyedRecordFileTest : public ::testing::Test {
   }
   std::vector<std::string> FolderNames() {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
+    for (const auto& entry : fs::directory_iterator(folder))
+      names.push_back(entry.path().filename());
     std::sort(names.begin(), names.end());
     return names;
   }

@@ -21,7 +21,8 @@ TEST(RecordCodecTest, WritesHeaderKeyScrambledRecordsAndTrailer) {
   ASSERT_TRUE(writer.Add("7", "AB"));
   // TAB 0x09 swapped is 0x90, XOR 0x5A gives the terminator 0xCA; '7' 0x37 -> 0x73 ^ 0x5A = 0x29;
   // 'A' 0x41 -> 0x4E; 'B' 0x42 -> 0x7E.
-  const std::string expected = std::string("Verzoek XR2013\r\n\x1a\x5A", 18) + "\x29\xCA\x4E\x7E\xCA";
+  const std::string expected =
+      std::string("Verzoek XR2013\r\n\x1a\x5A", 18) + "\x29\xCA\x4E\x7E\xCA";
   EXPECT_EQ(writer.Bytes(), expected);
   EXPECT_EQ(writer.Crc(), CrcOf("\x29\x4E\x7E"));  // scrambled key and value, no terminators
 
@@ -161,10 +162,8 @@ INSTANTIATE_TEST_SUITE_P(
     Texts, TrailerMatchTest,
     ::testing::Values(TrailerCase{"Signed", "-1", 0xFFFFFFFFu, true},
                       TrailerCase{"Unsigned", "4294967295", 0xFFFFFFFFu, true},
-                      TrailerCase{"Plain", "42", 42, true},
-                      TrailerCase{"Other", "43", 42, false},
-                      TrailerCase{"Empty", "", 0, false},
-                      TrailerCase{"Letters", "abc", 0, false},
+                      TrailerCase{"Plain", "42", 42, true}, TrailerCase{"Other", "43", 42, false},
+                      TrailerCase{"Empty", "", 0, false}, TrailerCase{"Letters", "abc", 0, false},
                       TrailerCase{"TrailingText", "42x", 42, false},
                       TrailerCase{"LeadingBlank", " 42", 42, false},
                       TrailerCase{"TooLarge", "4294967338", 42, false},

@@ -1,5 +1,5 @@
-#include "tests/support/TestProduct.h"
 #include "tests/core/savefile/SaveFileFixture.h"
+#include "tests/support/TestProduct.h"
 
 #include <unistd.h>
 
@@ -105,9 +105,9 @@ void SaveFileTest::SetUp() {
   for (char& c : name) {
     if (c == '/') c = '_';
   }
-  configFolder = (fs::temp_directory_path() /
-                  ("tarvalon-savefile-" + std::to_string(::getpid()) + "-" + name))
-                     .string();
+  configFolder =
+      (fs::temp_directory_path() / ("tarvalon-savefile-" + std::to_string(::getpid()) + "-" + name))
+          .string();
   fs::remove_all(configFolder);
   fs::create_directories(configFolder);
   ::setenv("XDG_CONFIG_HOME", configFolder.c_str(), 1);
@@ -146,9 +146,7 @@ void SaveFileTest::TearDown() {
   fs::remove_all(configFolder, error);
 }
 
-std::string SaveFileTest::SettingsFile() const {
-  return appl->GetProgramDataFile().FullPath();
-}
+std::string SaveFileTest::SettingsFile() const { return appl->GetProgramDataFile().FullPath(); }
 
 void FillEveryMember(int seed) {
   const int root = RootIndex();

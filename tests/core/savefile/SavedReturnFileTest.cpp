@@ -18,8 +18,8 @@ namespace {
 constexpr std::string_view kHeader = "Verzoek XR2013\r\n\x1a";
 
 bool StartsWithPair(const std::string& value) {
-  return value.size() > 10 &&
-         std::all_of(value.begin(), value.begin() + 10, [](char c) { return c >= '0' && c <= '9'; });
+  return value.size() > 10 && std::all_of(value.begin(), value.begin() + 10,
+                                          [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // The member records' texts after their index pair.
@@ -79,9 +79,14 @@ TEST_F(SavedReturnFileTest, FileLayout) {
   EXPECT_EQ(static_cast<std::uint8_t>(bytes[kHeader.size()]), 0x9C);
   const auto records = RecordsOf(bytes);
   ASSERT_GT(records.size(), 10u);
-  const std::vector<std::string> summary = {"\n", "Jan Jansen", "123456782", "Els Jansen-de Vries",
-                                            "111222333", Root().SendTimeDeclarant(),
-                                            Root().SendTimePartner(), "P"};
+  const std::vector<std::string> summary = {"\n",
+                                            "Jan Jansen",
+                                            "123456782",
+                                            "Els Jansen-de Vries",
+                                            "111222333",
+                                            Root().SendTimeDeclarant(),
+                                            Root().SendTimePartner(),
+                                            "P"};
   for (std::size_t i = 0; i < summary.size(); ++i) {
     EXPECT_EQ(records[i].key, "");
     EXPECT_EQ(records[i].value, summary[i]) << i;
@@ -312,31 +317,30 @@ TEST_F(SavedReturnFileTest, FileStates) {
   const std::string badCrc = RewriteRecords(saved, [](std::vector<Record>& records) {
     records.push_back({"32767", "0"});  // an early trailer with a wrong CRC
   });
-  const std::string longName = RewriteRecords(saved, [](std::vector<Record>& records) {
-    records[1].value = std::string(73, 'n');
-  });
-  const std::string otherForm = RewriteRecords(saved, [](std::vector<Record>& records) {
-    records[0].value = "\x0b";
-  });
+  const std::string longName = RewriteRecords(
+      saved, [](std::vector<Record>& records) { records[1].value = std::string(73, 'n'); });
+  const std::string otherForm =
+      RewriteRecords(saved, [](std::vector<Record>& records) { records[0].value = "\x0b"; });
   const std::string wrongTrailerKey = RewriteRecords(saved, [](std::vector<Record>& records) {
     records.push_back({"32766", "0"});
   });
   const std::string memberWithKey = RewriteRecords(saved, [](std::vector<Record>& records) {
     records.push_back({"1", "aangever.sNaam=x"});
   });
-  for (const Case& c : {Case{"header", wrongHeader, kFileBadHeader},
-                        Case{"summary", longName, kFileBadHeader},
-                        Case{"form", otherForm, kFileBadHeader},
-                        Case{"trailer key", wrongTrailerKey, kFileBadRecord},
-                        Case{"member key", memberWithKey, kFileBadRecord},
-                        Case{"header only", std::string(kHeader), kFileBadHeader}}) {
+  for (const Case& c :
+       {Case{"header", wrongHeader, kFileBadHeader}, Case{"summary", longName, kFileBadHeader},
+        Case{"form", otherForm, kFileBadHeader},
+        Case{"trailer key", wrongTrailerKey, kFileBadRecord},
+        Case{"member key", memberWithKey, kFileBadRecord},
+        Case{"header only", std::string(kHeader), kFileBadHeader}}) {
     WriteBytes(path, c.bytes);
     EXPECT_EQ(file->Read(path, true), c.state) << c.name;
   }
   WriteBytes(path, badCrc);
   EXPECT_EQ(file->Read(path, true), kFileBadCrc);
   WriteBytes(path, saved + "na de afsluiter");
-  EXPECT_EQ(file->Read(path, true), kFileOk);  // the trailer ends the file; what follows is not read
+  EXPECT_EQ(file->Read(path, true),
+            kFileOk);  // the trailer ends the file; what follows is not read
   std::string flipped = saved;
   flipped[saved.size() - 3] ^= 0x01;  // inside the trailer's value
   WriteBytes(path, flipped);
@@ -400,8 +404,7 @@ TEST_F(SavedReturnFileTest, AFileTakenOverHandsItsRecordsToTheTakeOver) {
   EXPECT_EQ(handOver.calls.back(), "Finish");
   EXPECT_NE(std::find(handOver.calls.begin(), handOver.calls.end(), "aangever.sNaam=Vorig Jaar"),
             handOver.calls.end());
-  EXPECT_NE(std::find(handOver.calls.begin(), handOver.calls.end(),
-                      "aangever.bedrag.wBedrag=1200"),
+  EXPECT_NE(std::find(handOver.calls.begin(), handOver.calls.end(), "aangever.bedrag.wBedrag=1200"),
             handOver.calls.end());
   EXPECT_EQ(Read("/aangever.sNaam", true).Text(), "");  // nothing went into the tree itself
   EXPECT_EQ(file->Summary().taxYear, 2012);
@@ -431,4 +434,3 @@ TEST_F(SavedReturnFileTest, ProgramSettingsRecordsThroughTheStore) {
   EXPECT_EQ(SettingsFile(), configFolder + "/Cijnshuis/xr2013.dat");
   EXPECT_EQ(ReadBytes(SettingsFile()).substr(0, 23), "Programmadata XR2013\r\n\x1a");
 }
-

@@ -72,7 +72,7 @@ TEST_F(SaveFileTest, AFullDiskIsAFailedWrite) {
   // /dev/full takes no byte: the real write call fails as on a full disk.
   struct FullDisk : FileWriteOps {
     int CreateNew(const std::string& path) override {
-      FileWriteOps::CreateNew(path);  // the temporary file exists ...
+      FileWriteOps::CreateNew(path);                     // the temporary file exists ...
       return ::open("/dev/full", O_WRONLY | O_CLOEXEC);  // ... but its writes go nowhere
     }
   } full;

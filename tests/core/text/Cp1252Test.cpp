@@ -36,22 +36,23 @@ TEST(Cp1252, HighBytesMapToTheirCharacters) {
 TEST(Cp1252, UndefinedBytesAreExactlyTheFive) {
   std::string undefined;
   for (int b = 0; b < 256; ++b)
-    if (cp1252::IsUndefined(static_cast<unsigned char>(b))) undefined.push_back(static_cast<char>(b));
+    if (cp1252::IsUndefined(static_cast<unsigned char>(b)))
+      undefined.push_back(static_cast<char>(b));
   EXPECT_EQ(undefined, std::string("\x81\x8D\x8F\x90\x9D"));
 }
 
 TEST(Cp1252, CharactersOutsideTheCodePageBecomeQuestionMarks) {
-  EXPECT_EQ(cp1252::FromUtf8("a\xE2\x98\x83z"), "a?z");      // snowman
-  EXPECT_EQ(cp1252::FromUtf8("\xF0\x9F\x98\x80"), "?");      // emoji (4 bytes)
-  EXPECT_EQ(cp1252::FromUtf8("\xC2\x80"), "?");              // U+0080 is not the euro byte
+  EXPECT_EQ(cp1252::FromUtf8("a\xE2\x98\x83z"), "a?z");  // snowman
+  EXPECT_EQ(cp1252::FromUtf8("\xF0\x9F\x98\x80"), "?");  // emoji (4 bytes)
+  EXPECT_EQ(cp1252::FromUtf8("\xC2\x80"), "?");          // U+0080 is not the euro byte
   EXPECT_EQ(cp1252::FromU32(U"\u20AC\u4E2D"), "\x80?");
 }
 
 TEST(Cp1252, MalformedUtf8NeverFailsOrVanishes) {
-  EXPECT_EQ(cp1252::FromUtf8("\xC3"), "?");                  // truncated sequence
-  EXPECT_EQ(cp1252::FromUtf8("\xC3(x"), "?(x");              // bad continuation
-  EXPECT_EQ(cp1252::FromUtf8("\xC0\xAF"), "??");             // overlong
-  EXPECT_EQ(cp1252::FromUtf8("\xED\xA0\x80"), "???");        // surrogate
+  EXPECT_EQ(cp1252::FromUtf8("\xC3"), "?");            // truncated sequence
+  EXPECT_EQ(cp1252::FromUtf8("\xC3(x"), "?(x");        // bad continuation
+  EXPECT_EQ(cp1252::FromUtf8("\xC0\xAF"), "??");       // overlong
+  EXPECT_EQ(cp1252::FromUtf8("\xED\xA0\x80"), "???");  // surrogate
   EXPECT_EQ(cp1252::FromUtf8("\xFF\xFE"), "??");
   EXPECT_EQ(cp1252::FromUtf8(""), "");
 }

@@ -69,7 +69,9 @@ TEST_P(Base64Vectors, EncodesAndDecodes) {
   const auto& c = GetParam();
   CBase64 codec;
   std::string out(CBase64::EncodedLength(c.plain.size()) + 1, '#');
-  EXPECT_EQ(codec.Encode(reinterpret_cast<const std::uint8_t*>(c.plain.data()), c.plain.size(), out.data()), 0);
+  EXPECT_EQ(codec.Encode(reinterpret_cast<const std::uint8_t*>(c.plain.data()), c.plain.size(),
+                         out.data()),
+            0);
   EXPECT_EQ(out.substr(0, out.size() - 1), c.encoded);
   EXPECT_EQ(out.back(), '#') << "no terminator is written";
   EXPECT_EQ(codec.Decode(c.encoded), c.plain);
@@ -77,10 +79,12 @@ TEST_P(Base64Vectors, EncodesAndDecodes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Base64, Base64Vectors,
-    testing::Values(Base64Case{"empty", "", ""}, Base64Case{"f", "f", "Zg=="}, Base64Case{"fo", "fo", "Zm8="},
-                    Base64Case{"foo", "foo", "Zm9v"}, Base64Case{"foob", "foob", "Zm9vYg=="},
-                    Base64Case{"fooba", "fooba", "Zm9vYmE="}, Base64Case{"foobar", "foobar", "Zm9vYmFy"},
-                    Base64Case{"hi", "hi", "aGk="}, Base64Case{"high", "\xfb\xff\xbf", "+/+/"}),
+    testing::Values(Base64Case{"empty", "", ""}, Base64Case{"f", "f", "Zg=="},
+                    Base64Case{"fo", "fo", "Zm8="}, Base64Case{"foo", "foo", "Zm9v"},
+                    Base64Case{"foob", "foob", "Zm9vYg=="},
+                    Base64Case{"fooba", "fooba", "Zm9vYmE="},
+                    Base64Case{"foobar", "foobar", "Zm9vYmFy"}, Base64Case{"hi", "hi", "aGk="},
+                    Base64Case{"high", "\xfb\xff\xbf", "+/+/"}),
     [](const testing::TestParamInfo<Base64Case>& info) { return std::string(info.param.name); });
 
 TEST(Base64, NullOutputAnswers104) {

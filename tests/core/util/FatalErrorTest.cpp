@@ -16,9 +16,12 @@ TEST(FatalError, InstalledHandlerReceivesTitleAndTextAndIsRestored) {
     });
     ReportFatalError("c:/prog/xr2013.scr", kCorruptFileText);
     EXPECT_EQ(title, "c:/prog/xr2013.scr");
-    EXPECT_EQ(text, "Bestand kan niet worden geopend (het is mogelijk corrupt).\r\nHet programma wordt beeindigd.");
+    EXPECT_EQ(text,
+              "Bestand kan niet worden geopend (het is mogelijk corrupt).\r\nHet programma wordt "
+              "beeindigd.");
     {
-      ScopedFatalErrorHandler throwing([](std::string_view, std::string_view m) { throw std::runtime_error(std::string(m)); });
+      ScopedFatalErrorHandler throwing(
+          [](std::string_view, std::string_view m) { throw std::runtime_error(std::string(m)); });
       EXPECT_THROW(ReportFatalError("x", "y"), std::runtime_error);
     }
     ReportFatalError("again", "z");

@@ -17,8 +17,9 @@ namespace {
 class FilesTest : public testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("tarvalon_files_" + std::to_string(::getpid()) + "_" +
-                                        testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ =
+        fs::temp_directory_path() / ("tarvalon_files_" + std::to_string(::getpid()) + "_" +
+                                     testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(dir_);
   }
   void TearDown() override {
@@ -61,13 +62,15 @@ TEST_F(FilesTest, CopyReplacesAReadOnlyTarget) {
   std::string content;
   for (int i = 0; i < 3000; ++i) content.push_back(static_cast<char>(i * 7));
   std::ofstream(dir_ / "bron.xrd", std::ios::binary) << content;
-  std::ofstream(dir_ / "doel.xrd") << "an older and longer text that must disappear entirely ............";
+  std::ofstream(dir_ / "doel.xrd")
+      << "an older and longer text that must disappear entirely ............";
   fs::permissions(dir_ / "doel.xrd", fs::perms::owner_read, fs::perm_options::replace);
   ASSERT_TRUE(CopyFileContents((dir_ / "bron.xrd").string(), (dir_ / "doel.xrd").string()));
   std::ifstream in(dir_ / "doel.xrd", std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), content);
   EXPECT_FALSE(CopyFileContents((dir_ / "missing.xrd").string(), (dir_ / "doel2.xrd").string()));
-  EXPECT_FALSE(CopyFileContents((dir_ / "bron.xrd").string(), (dir_ / "no" / "folder.xrd").string()));
+  EXPECT_FALSE(
+      CopyFileContents((dir_ / "bron.xrd").string(), (dir_ / "no" / "folder.xrd").string()));
 }
 
 struct NumberCase {
@@ -78,18 +81,21 @@ struct NumberCase {
 class ErrnoMessages : public testing::TestWithParam<NumberCase> {};
 TEST_P(ErrnoMessages, Map) { EXPECT_EQ(ErrnoToMessage(GetParam().in), GetParam().out); }
 INSTANTIATE_TEST_SUITE_P(Files, ErrnoMessages,
-                         testing::Values(NumberCase{ENOENT, 2906}, NumberCase{EBADF, 2903}, NumberCase{ENOMEM, 2911},
-                                         NumberCase{EACCES, 2902}, NumberCase{EEXIST, 2904},
-                                         NumberCase{EMFILE, 2905}, NumberCase{ENOSPC, 2912}, NumberCase{0, 0},
+                         testing::Values(NumberCase{ENOENT, 2906}, NumberCase{EBADF, 2903},
+                                         NumberCase{ENOMEM, 2911}, NumberCase{EACCES, 2902},
+                                         NumberCase{EEXIST, 2904}, NumberCase{EMFILE, 2905},
+                                         NumberCase{ENOSPC, 2912}, NumberCase{0, 0},
                                          NumberCase{EINTR, 0}),
                          [](const auto& info) { return "errno" + std::to_string(info.param.in); });
 
 class FileResultMessages : public testing::TestWithParam<NumberCase> {};
 TEST_P(FileResultMessages, Map) { EXPECT_EQ(FileResultToMessage(GetParam().in), GetParam().out); }
 INSTANTIATE_TEST_SUITE_P(Files, FileResultMessages,
-                         testing::Values(NumberCase{1, 2910}, NumberCase{3, 2920}, NumberCase{4, 2913},
-                                         NumberCase{5, 2908}, NumberCase{6, 2907}, NumberCase{7, 3009},
-                                         NumberCase{0, 4100}, NumberCase{2, 4100}, NumberCase{99, 4100}),
+                         testing::Values(NumberCase{1, 2910}, NumberCase{3, 2920},
+                                         NumberCase{4, 2913}, NumberCase{5, 2908},
+                                         NumberCase{6, 2907}, NumberCase{7, 3009},
+                                         NumberCase{0, 4100}, NumberCase{2, 4100},
+                                         NumberCase{99, 4100}),
                          [](const auto& info) { return "result" + std::to_string(info.param.in); });
 
 }  // namespace

@@ -32,7 +32,8 @@ TEST(Uuid, NameBasedUuidIsSha1OfNamespaceAndName) {
   // uuid5(NAMESPACE_DNS, "python.org").
   const Uuid dns = MakeTimeUuid(0x1D19DAD6BA7B810ull, 0x00B4, {0x00, 0xC0, 0x4F, 0xD4, 0x30, 0xC8});
   ASSERT_EQ(dns.Text(), "6ba7b810-9dad-11d1-80b4-00c04fd430c8");
-  EXPECT_EQ(MakeNameUuid(dns, bytes::AsBytes("python.org")).Text(), "886313e1-3b8a-5372-9b90-0c9aee199e5d");
+  EXPECT_EQ(MakeNameUuid(dns, bytes::AsBytes("python.org")).Text(),
+            "886313e1-3b8a-5372-9b90-0c9aee199e5d");
 }
 
 TEST(Uuid, BytesRoundTrip) {
@@ -45,7 +46,8 @@ TEST(Uuid, BytesRoundTrip) {
 TEST(Uuid, CallsWithinOneTickDifferAndUseTheCounter) {
   std::uint64_t calls = 0;
   // The clock stands still for ten readings, then moves on.
-  TimeUuidGenerator generator([&calls] { return 0x1EC9414C232AB00ull + (calls++ < 10 ? 0 : calls); });
+  TimeUuidGenerator generator(
+      [&calls] { return 0x1EC9414C232AB00ull + (calls++ < 10 ? 0 : calls); });
   const Uuid first = generator.Next();
   const Uuid second = generator.Next();
   EXPECT_EQ(second.timeLow, first.timeLow + 1);

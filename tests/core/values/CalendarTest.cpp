@@ -62,8 +62,8 @@ class AddMonthsDaysCases : public ::testing::TestWithParam<MoveCase> {};
 
 TEST_P(AddMonthsDaysCases, MovesTheDayMonth) {
   const MoveCase& c = GetParam();
-  const GomValue moved = AddMonthsDays(c.year, GomValue::FromDayMonth(c.day, c.month), c.months,
-                                       c.days);
+  const GomValue moved =
+      AddMonthsDays(c.year, GomValue::FromDayMonth(c.day, c.month), c.months, c.days);
   EXPECT_EQ(moved.Kind(), ValueKind::DayMonth);
   EXPECT_EQ(moved.Format("DDMM"), c.result);
   // A Date moves the same way.

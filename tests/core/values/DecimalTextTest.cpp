@@ -33,7 +33,7 @@ TEST(FormatDecimal, FixedDecimalsWithAndWithoutComma) {
       {2.5, 0, false, "", "3"},
       {3.5, 0, false, "", "4"},
       {999.995, 2, true, "", "1000,00"},  // 999.99500000000000454...
-      {1.015, 2, true, "", "1,01"},  // 1.01499999999999990230...
+      {1.015, 2, true, "", "1,01"},       // 1.01499999999999990230...
       {9.5, 0, true, "", "10"},
       {99.96, 1, true, "", "100,0"},
       {1e20, 2, true, "", "100000000000000000000,00"},
@@ -167,9 +167,11 @@ std::string Reference(double x, int decimals) {
   std::string exact(1200, '\0');
   exact.resize(static_cast<std::size_t>(
       std::snprintf(exact.data(), exact.size(), "%.*f", decimals + 1100, x)));
-  const std::size_t cut = exact.find('.') + (decimals > 0 ? 1 : 0) + static_cast<std::size_t>(decimals);
+  const std::size_t cut =
+      exact.find('.') + (decimals > 0 ? 1 : 0) + static_cast<std::size_t>(decimals);
   const std::size_t next = exact.find('.') + 1 + static_cast<std::size_t>(decimals);
-  const bool tie = exact[next] == '5' && exact.find_first_not_of('0', next + 1) == std::string::npos;
+  const bool tie =
+      exact[next] == '5' && exact.find_first_not_of('0', next + 1) == std::string::npos;
   if (!tie) return text;
   std::string away = exact.substr(0, cut);
   std::size_t i = away.size();

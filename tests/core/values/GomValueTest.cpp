@@ -166,8 +166,8 @@ TEST(GomValueAssign, ConversionsBetweenKinds) {
   for (const Case& c : cases) {
     GomValue target = Empty(c.target);
     target.Assign(c.source);
-    EXPECT_EQ(target.Text(), c.text) << "kind " << static_cast<int>(c.target) << " from "
-                                     << c.source.Text();
+    EXPECT_EQ(target.Text(), c.text)
+        << "kind " << static_cast<int>(c.target) << " from " << c.source.Text();
   }
 }
 
@@ -245,7 +245,8 @@ TEST(GomValueQueries, UnsetFormatsAndValidatesAsNothing) {
   EXPECT_EQ(message, 0);
 }
 
-// --- comparisons ----------------------------------------------------------------------------------
+// --- comparisons
+// ----------------------------------------------------------------------------------
 
 TEST(GomValueCompare, UnsetEqualsEverythingAndDiffersFromNothing) {
   const GomValue others[] = {GomValue(), GomValue::FromInt(3), Text("x"), Empty(ValueKind::Date),
@@ -315,7 +316,8 @@ TEST(GomValueCompare, OrderingsOfNumbersDatesAndDayMonths) {
   }
 }
 
-// --- arithmetic -----------------------------------------------------------------------------------
+// --- arithmetic
+// -----------------------------------------------------------------------------------
 
 TEST(GomValueArithmetic, AddFollowsTheEmptyAndUnsetRules) {
   EXPECT_EQ(ValueAdd(Empty(ValueKind::Number), GomValue::FromInt(5)).NumberValue(), 5.0);
@@ -353,8 +355,9 @@ TEST(GomValueArithmetic, Subtract) {
   EXPECT_EQ(ValueSubtract(GomValue::FromInt(4), Empty(ValueKind::Number)).NumberValue(), 4.0);
   EXPECT_EQ(ValueSubtract(GomValue::FromInt(10), Text("2,5")).NumberValue(), 7.5);
   EXPECT_TRUE(ValueSubtract(Empty(ValueKind::DayMonth), GomValue::FromDayMonth(1, 1)).IsEmpty());
-  EXPECT_EQ(ValueSubtract(GomValue::FromDayMonth(1, 3), GomValue::FromDayMonth(28, 2)).NumberValue(),
-            2.0);
+  EXPECT_EQ(
+      ValueSubtract(GomValue::FromDayMonth(1, 3), GomValue::FromDayMonth(28, 2)).NumberValue(),
+      2.0);
   EXPECT_TRUE(ValueSubtract(Text("a"), Text("b")).IsUnset());
 }
 

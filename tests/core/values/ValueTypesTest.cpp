@@ -79,10 +79,8 @@ TEST_P(AmountParse, ReadsDutchNotation) {
 INSTANTIATE_TEST_SUITE_P(All, AmountParse,
                          ::testing::Values(ParseCase{"1.234,56", false, 1234.56},
                                            ParseCase{"1,5", false, 1.5},
-                                           ParseCase{"-12", false, -12},
-                                           ParseCase{"abc", false, 0},
-                                           ParseCase{"", true, 0},
-                                           ParseCase{"12,5 %", false, 12.5},
+                                           ParseCase{"-12", false, -12}, ParseCase{"abc", false, 0},
+                                           ParseCase{"", true, 0}, ParseCase{"12,5 %", false, 12.5},
                                            ParseCase{"1 000", false, 1000},
                                            ParseCase{"EUR 5", false, 0}),
                          [](const auto& info) { return Name(info.param.text); });
@@ -127,8 +125,12 @@ TEST(EWaarde, ValidatesRangeAndDecimals) {
     MessageNumber message;
   };
   const Case cases[] = {
-      {9999999999999.0, 0, 0}, {-999999999999.0, 0, 0},        {10000000000000.0, 0, 1013},
-      {-1000000000000.0, 0, 1013}, {5, 8, 0},                   {5, 9, 1013},
+      {9999999999999.0, 0, 0},
+      {-999999999999.0, 0, 0},
+      {10000000000000.0, 0, 1013},
+      {-1000000000000.0, 0, 1013},
+      {5, 8, 0},
+      {5, 9, 1013},
   };
   for (const Case& c : cases) {
     GomValue v = GomValue::FromDouble(c.value);
@@ -138,7 +140,8 @@ TEST(EWaarde, ValidatesRangeAndDecimals) {
   EXPECT_EQ(MessageOf(GomValue::WithKind(ValueKind::Number)), 0);
 }
 
-// --- EDatum ---------------------------------------------------------------------------------------
+// --- EDatum
+// ---------------------------------------------------------------------------------------
 
 struct DateCase {
   const char* text;
@@ -204,10 +207,16 @@ TEST(EDatum, ParsesTheThreeNotationsAndOnlyTheFirstTenCharacters) {
 TEST(EDatum, Formats) {
   const GomValue d = GomValue::FromDate(5, 3, 2013);
   const std::pair<const char*, const char*> cases[] = {
-      {"", "05032013"},          {"DDMMJJJJ", "05032013"},     {"DDMMEEJJ", "05032013"},
-      {"JJJJMMDD", "20130305"},  {"JJJJ", "2013"},             {"JJJJ-MM", "2013-03"},
-      {"DD-MM-JJJJ", "05-03-2013"}, {"JJJJ-MM-DD", "2013-03-05"},
-      {"DD MMMM JJJJ", "05 maart 2013"}, {"MM/DD", ""},
+      {"", "05032013"},
+      {"DDMMJJJJ", "05032013"},
+      {"DDMMEEJJ", "05032013"},
+      {"JJJJMMDD", "20130305"},
+      {"JJJJ", "2013"},
+      {"JJJJ-MM", "2013-03"},
+      {"DD-MM-JJJJ", "05-03-2013"},
+      {"JJJJ-MM-DD", "2013-03-05"},
+      {"DD MMMM JJJJ", "05 maart 2013"},
+      {"MM/DD", ""},
   };
   for (const auto& [pattern, text] : cases) EXPECT_EQ(d.Format(pattern), text) << pattern;
 
@@ -228,7 +237,8 @@ TEST(EDatum, DayMonthTakesTheTaxYear) {
   EXPECT_EQ(MessageOf(date), 0);
 }
 
-// --- EDagMnd --------------------------------------------------------------------------------------
+// --- EDagMnd
+// --------------------------------------------------------------------------------------
 
 TEST(EDagMnd, ParsesAndValidatesAgainstTheTaxYear) {
   struct Case {
@@ -255,8 +265,9 @@ TEST(EDagMnd, Formats) {
   ScopedTaxYear year(2013);
   const GomValue dm = GomValue::FromDayMonth(5, 3);
   const std::pair<const char*, const char*> cases[] = {
-      {"", "0503"},      {"MMDD", "0305"},  {"MM-DD", "03-05"},
-      {"--MM-DD", "--03-05"}, {"DDMM", "0503"}, {"JJJJ-MM-DD", "2013-03-05"}, {"DD-MM", ""},
+      {"", "0503"},           {"MMDD", "0305"}, {"MM-DD", "03-05"},
+      {"--MM-DD", "--03-05"}, {"DDMM", "0503"}, {"JJJJ-MM-DD", "2013-03-05"},
+      {"DD-MM", ""},
   };
   for (const auto& [pattern, text] : cases) EXPECT_EQ(dm.Format(pattern), text) << pattern;
   EXPECT_EQ(GomValue::FromDayMonth(-1, -1).Format("DDMM"), "-1-1");
@@ -269,7 +280,7 @@ TEST(EDagMnd, SubtractCountsBothDays) {
     int days;  // -1: empty
   };
   const Case cases[] = {
-      {"0103", "2802", 2}, {"1504", "1504", 1},  {"1003", "2003", -1}, {"2003", "1003", 11},
+      {"0103", "2802", 2},   {"1504", "1504", 1}, {"1003", "2003", -1}, {"2003", "1003", 11},
       {"3112", "0101", 365}, {"0102", "3101", 2}, {"3102", "0101", -1}, {"", "0101", -1},
   };
   ScopedTaxYear year(2013);
@@ -288,7 +299,8 @@ TEST(EDagMnd, SubtractCountsBothDays) {
             366);
 }
 
-// --- EString, EChar, EBoolean ----------------------------------------------------------------------
+// --- EString, EChar, EBoolean
+// ----------------------------------------------------------------------
 
 TEST(EString, EmptyMeansOnlyWhiteSpace) {
   EXPECT_TRUE(GomValue::FromText(" \t\r\n").IsEmpty());
@@ -320,7 +332,8 @@ TEST(EBoolean, ParseAndFormat) {
   EXPECT_EQ(odd.Text(), " ");
 }
 
-// --- ETijd ----------------------------------------------------------------------------------------
+// --- ETijd
+// ----------------------------------------------------------------------------------------
 
 TEST(ETijd, ParsesValidatesAndFormats) {
   struct Case {
@@ -329,9 +342,15 @@ TEST(ETijd, ParsesValidatesAndFormats) {
     const char* formatted;  // "HH:MM:SS"
   };
   const Case cases[] = {
-      {"24:60:60", 0, "24:60:60"}, {"12:34:56", 0, "12:34:56"}, {"12:34", 0, "12:34:00"},
-      {"123456", 0, "12:34:56"},   {"7:30", 1010, ""},          {"0730", 1010, ""},
-      {"25:00:00", 1010, "25:00:00"}, {"12:61", 1010, "12:61:00"}, {"1a:00", 1010, ""},
+      {"24:60:60", 0, "24:60:60"},
+      {"12:34:56", 0, "12:34:56"},
+      {"12:34", 0, "12:34:00"},
+      {"123456", 0, "12:34:56"},
+      {"7:30", 1010, ""},
+      {"0730", 1010, ""},
+      {"25:00:00", 1010, "25:00:00"},
+      {"12:61", 1010, "12:61:00"},
+      {"1a:00", 1010, ""},
       {"", 0, ""},
   };
   for (const Case& c : cases) {

@@ -10,8 +10,8 @@
 namespace {
 
 const std::vector<std::string>& AmountTexts() {
-  static const std::vector<std::string> texts = {"1.234,56", "12", "-987.654,3", "0,05",
-                                                 "45.000", "1.234.567.890,12"};
+  static const std::vector<std::string> texts = {"1.234,56", "12",     "-987.654,3",
+                                                 "0,05",     "45.000", "1.234.567.890,12"};
   return texts;
 }
 

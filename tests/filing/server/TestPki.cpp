@@ -21,8 +21,8 @@ X509_NAME* MakeName(const DistinguishedName& parts) {
   X509_NAME* name = X509_NAME_new();
   for (const auto& [key, value] : parts) {
     Check(X509_NAME_add_entry_by_txt(name, key.c_str(), MBSTRING_UTF8,
-                                     reinterpret_cast<const unsigned char*>(value.c_str()), -1,
-                                     -1, 0) == 1,
+                                     reinterpret_cast<const unsigned char*>(value.c_str()), -1, -1,
+                                     0) == 1,
           "name entry");
   }
   return name;
@@ -174,16 +174,26 @@ std::string TestPki::WriteCaFile(const std::string& name,
 
 const char* IdentityName(Identity identity) {
   switch (identity) {
-    case Identity::kLocalhost: return "Localhost";
-    case Identity::kWrongHost: return "WrongHost";
-    case Identity::kUntrusted: return "Untrusted";
-    case Identity::kDigiNotarRoot: return "DigiNotarRoot";
-    case Identity::kDigiNotarCommonName: return "DigiNotarCommonName";
-    case Identity::kDigiNotarUnit: return "DigiNotarUnit";
-    case Identity::kDigiNotarCapitals: return "DigiNotarCapitals";
-    case Identity::kDigiNotarAbove: return "DigiNotarAbove";
-    case Identity::kUntrustedDigiNotar: return "UntrustedDigiNotar";
-    case Identity::kDigiNotarWrongHost: return "DigiNotarWrongHost";
+    case Identity::kLocalhost:
+      return "Localhost";
+    case Identity::kWrongHost:
+      return "WrongHost";
+    case Identity::kUntrusted:
+      return "Untrusted";
+    case Identity::kDigiNotarRoot:
+      return "DigiNotarRoot";
+    case Identity::kDigiNotarCommonName:
+      return "DigiNotarCommonName";
+    case Identity::kDigiNotarUnit:
+      return "DigiNotarUnit";
+    case Identity::kDigiNotarCapitals:
+      return "DigiNotarCapitals";
+    case Identity::kDigiNotarAbove:
+      return "DigiNotarAbove";
+    case Identity::kUntrustedDigiNotar:
+      return "UntrustedDigiNotar";
+    case Identity::kDigiNotarWrongHost:
+      return "DigiNotarWrongHost";
   }
   return "Unknown";
 }
@@ -261,8 +271,8 @@ const ServerCertificate& StandardPki::Server(Identity identity) {
                               localhost);
       break;
     case Identity::kDigiNotarWrongHost:
-      files = pki_.MakeServer(
-          "dn-wrong-host", authority("dn-wrong-host-ca", digiNotarRoot, root_), wrongHost);
+      files = pki_.MakeServer("dn-wrong-host", authority("dn-wrong-host-ca", digiNotarRoot, root_),
+                              wrongHost);
       break;
   }
   return servers_.emplace(identity, files).first->second;

@@ -6,8 +6,8 @@
 // Authorities get P-256 keys (quick to make); servers share one 2048-bit RSA key, the least
 // Debian's OpenSSL accepts from a TLS server.
 #include <map>
-#include <ostream>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,10 +23,10 @@ using DistinguishedName = std::vector<std::pair<std::string, std::string>>;
 
 struct Authority {
   std::string id;
-  std::string certificateFile;  // PEM of its certificate
+  std::string certificateFile;        // PEM of its certificate
   std::vector<std::string> chainPem;  // its certificate and those above it, root excluded
-  X509* certificate = nullptr;  // owned by TestPki
-  EVP_PKEY* key = nullptr;      // owned by TestPki
+  X509* certificate = nullptr;        // owned by TestPki
+  EVP_PKEY* key = nullptr;            // owned by TestPki
 };
 
 // What a TLS server needs: its chain (own certificate first, then the authorities between it and

@@ -13,9 +13,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <functional>
 #include <csignal>
 #include <cstring>
+#include <functional>
 #include <mutex>
 
 namespace filing_test {
@@ -44,12 +44,18 @@ std::string Trim(std::string_view text) {
 
 const char* ReasonPhrase(int status) {
   switch (status) {
-    case 200: return "OK";
-    case 400: return "Bad Request";
-    case 404: return "Not Found";
-    case 500: return "Internal Server Error";
-    case 503: return "Service Unavailable";
-    default: return "Status";
+    case 200:
+      return "OK";
+    case 400:
+      return "Bad Request";
+    case 404:
+      return "Not Found";
+    case 500:
+      return "Internal Server Error";
+    case 503:
+      return "Service Unavailable";
+    default:
+      return "Status";
   }
 }
 
@@ -130,9 +136,12 @@ class TlsConnection {
       if (result == 1) return true;
       const int error = SSL_get_error(ssl_, result);
       short events = 0;
-      if (error == SSL_ERROR_WANT_READ) events = POLLIN;
-      else if (error == SSL_ERROR_WANT_WRITE) events = POLLOUT;
-      else return false;
+      if (error == SSL_ERROR_WANT_READ)
+        events = POLLIN;
+      else if (error == SSL_ERROR_WANT_WRITE)
+        events = POLLOUT;
+      else
+        return false;
       if (!Wait(events, deadline)) return false;
     }
   }
@@ -348,8 +357,8 @@ void TlsTestServer::HandleConnection(int socket) {
     return;
   }
 
-  std::string response = "HTTP/1.1 " + std::to_string(action.status) + " " +
-                         ReasonPhrase(action.status) + "\r\n";
+  std::string response =
+      "HTTP/1.1 " + std::to_string(action.status) + " " + ReasonPhrase(action.status) + "\r\n";
   if (!action.contentType.empty()) response += "Content-Type: " + action.contentType + "\r\n";
   response += "Content-Length: " + std::to_string(action.body.size()) + "\r\n";
   response += "Connection: close\r\n\r\n";

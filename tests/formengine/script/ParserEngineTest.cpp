@@ -12,8 +12,9 @@ namespace {
 
 // S -> 'a' (rule 1) | error 'b' (rule 2). State 0 goes to 6 on S; 6 continues in 3's row (type 4).
 constexpr ParserStateRow kStates[] = {
-    {0, 1, kParserError, 0},  {0, 0, kParserReduce, 1}, {0, 1, kParserError, 0}, {1, 1, kParserError, 0},
-    {0, 0, kParserReduce, 2}, {0, 0, kParserAccept, 0}, {0, 1, kParserDefault, 3},
+    {0, 1, kParserError, 0},   {0, 0, kParserReduce, 1}, {0, 1, kParserError, 0},
+    {1, 1, kParserError, 0},   {0, 0, kParserReduce, 2}, {0, 0, kParserAccept, 0},
+    {0, 1, kParserDefault, 3},
 };
 constexpr ParserRuleRow kRules[] = {{0, 2, -1}, {1, 1, 1}, {1, 2, 2}};
 constexpr ParserGotoRow kGotos[] = {{0, -1}, {0, -1}, {0, -1}, {0, -1}, {0, -1}, {0, -1}, {0, -1}};
@@ -30,7 +31,8 @@ std::vector<ParserTokenRow> TokenRows() {
 
 class TinyParser : public yyfparser<int> {
  public:
-  TinyParser(const ParserTables& tables, std::string input) : yyfparser<int>(tables), input_(std::move(input)) {}
+  TinyParser(const ParserTables& tables, std::string input)
+      : yyfparser<int>(tables), input_(std::move(input)) {}
 
   std::vector<int> reductions;
   std::vector<int> results_at_reduction;
@@ -71,7 +73,7 @@ TEST_F(ParserEngine, ReducesWithoutReadingWhenNoLookaheadIsNeeded) {
   EXPECT_EQ(p.Parse(), 0);
   EXPECT_EQ(p.reductions, (std::vector<int>{1}));
   EXPECT_EQ(p.tokens_read_at_reduction, (std::vector<int>{1}));  // the end was not read yet
-  EXPECT_EQ(p.results_at_reduction, (std::vector<int>{970}));     // the value of 'a'
+  EXPECT_EQ(p.results_at_reduction, (std::vector<int>{970}));    // the value of 'a'
 }
 
 TEST_F(ParserEngine, ErrorTokenRecoveryThrowsTokensAwayUntilOneFits) {
@@ -118,7 +120,8 @@ std::vector<LexerTransitionRow> LexRows() {
 
 class TinyLexer : public yyflexer {
  public:
-  TinyLexer(const LexerTables& tables, std::string input) : yyflexer(tables), input_(std::move(input)) {}
+  TinyLexer(const LexerTables& tables, std::string input)
+      : yyflexer(tables), input_(std::move(input)) {}
   std::string written;
 
  protected:

@@ -26,7 +26,9 @@ TEST_P(Constructs, AreAcceptedWithAndWithoutScreenReader) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ScriptGrammar, Constructs, testing::ValuesIn(ConstructScripts()),
-                         [](const testing::TestParamInfo<SampleScript>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<SampleScript>& info) {
+                           return info.param.name;
+                         });
 
 TEST(ScriptGrammar, TheConstructScriptsReduceEveryRule) {
   std::set<int> reduced;
@@ -38,7 +40,8 @@ TEST(ScriptGrammar, TheConstructScriptsReduceEveryRule) {
   }
   std::vector<std::string> missing;
   for (int rule = 1; rule < kScriptRuleCount; ++rule) {
-    if (reduced.count(rule) == 0) missing.push_back(ScriptRules()[static_cast<std::size_t>(rule)].text);
+    if (reduced.count(rule) == 0)
+      missing.push_back(ScriptRules()[static_cast<std::size_t>(rule)].text);
   }
   EXPECT_TRUE(missing.empty()) << "never reduced: " << testing::PrintToString(missing);
 }
@@ -58,45 +61,72 @@ class Greedy : public testing::TestWithParam<GreedyCase> {};
 TEST_P(Greedy, OptionalTrailingPartIsTaken) {
   const GreedyCase& c = GetParam();
   ScriptHarness h;
-  ASSERT_TRUE(h.Parse(c.script)) << DescribeToken(h.parser.LookaheadToken(), h.parser.LookaheadValue());
+  ASSERT_TRUE(h.Parse(c.script)) << DescribeToken(h.parser.LookaheadToken(),
+                                                  h.parser.LookaheadValue());
   for (const auto& rule : c.reduced) EXPECT_TRUE(h.actions.Has(rule)) << "expected " << rule;
   for (const auto& rule : c.not_reduced) EXPECT_FALSE(h.actions.Has(rule)) << "unexpected " << rule;
 }
 
 const GreedyCase kGreedyCases[] = {
-    {"LineMinusIsTheOperator", "ok { lijn - }", {"opt_line_operator: MINUS", "opt_line_style: %empty"},
+    {"LineMinusIsTheOperator",
+     "ok { lijn - }",
+     {"opt_line_operator: MINUS", "opt_line_style: %empty"},
      {"opt_line_style: MINUS"}},
-    {"LineNumberIsTheLength", "ok { lijn 5 \"x\" }", {"opt_line_length: NUMBER", "opt_text_width: %empty"},
+    {"LineNumberIsTheLength",
+     "ok { lijn 5 \"x\" }",
+     {"opt_line_length: NUMBER", "opt_text_width: %empty"},
      {"opt_text_width: NUMBER"}},
-    {"MultiNumberIsTheLineCount", "ok { imulti 4 <p> }", {"opt_line_count: NUMBER", "opt_width: %empty"},
+    {"MultiNumberIsTheLineCount",
+     "ok { imulti 4 <p> }",
+     {"opt_line_count: NUMBER", "opt_width: %empty"},
      {"opt_width: NUMBER"}},
-    {"ElementBracketIsItsVisibility", "ok { \"a\" [v] { \"b\" } }", {"opt_visibility: BRACKET_TEXT", "group_start: '{'"},
+    {"ElementBracketIsItsVisibility",
+     "ok { \"a\" [v] { \"b\" } }",
+     {"opt_visibility: BRACKET_TEXT", "group_start: '{'"},
      {"group_start: BRACKET_TEXT '{'"}},
-    {"StepButtonTextIsItsCaption", "ok { links \"b\" }", {"opt_caption: QTEXT"},
-     {"label: label_kind opt_right_align opt_text_width opt_named_definition QTEXT opt_accessible_text opt_hotspots"}},
-    {"TaskBracketIsItsVisibility", "ok { taak s \"S\" [v] { taak t \"T\" } }",
-     {"opt_visibility: BRACKET_TEXT", "subtasks_start: '{' opt_block_path"}, {"group_start: BRACKET_TEXT '{'"}},
-    {"TaskBraceOpensSubtasks", "ok { taak s \"S\" { taak t \"T\" } }", {"subtasks_start: '{' opt_block_path"},
+    {"StepButtonTextIsItsCaption",
+     "ok { links \"b\" }",
+     {"opt_caption: QTEXT"},
+     {"label: label_kind opt_right_align opt_text_width opt_named_definition QTEXT "
+      "opt_accessible_text opt_hotspots"}},
+    {"TaskBracketIsItsVisibility",
+     "ok { taak s \"S\" [v] { taak t \"T\" } }",
+     {"opt_visibility: BRACKET_TEXT", "subtasks_start: '{' opt_block_path"},
+     {"group_start: BRACKET_TEXT '{'"}},
+    {"TaskBraceOpensSubtasks",
+     "ok { taak s \"S\" { taak t \"T\" } }",
+     {"subtasks_start: '{' opt_block_path"},
      {"group_start: '{'"}},
-    {"MessageSecondTextIsItsTitle", "ok { itekst <a> error \"m\" \"t\" }", {"opt_message_title: QTEXT"},
-     {"label: label_kind opt_right_align opt_text_width opt_named_definition QTEXT opt_accessible_text opt_hotspots"}},
-    {"MessageTopicBeforeNextScreen", "ok { \"a\" } error \"m\" t0001 ok { \"b\" }",
-     {"opt_message_topic: TNUMBER", "opt_help_topic: %empty"}, {"opt_help_topic: TNUMBER"}},
-    {"InputNumberIsTheMaxLength", "ok { itekst <a> 5 \"b\" }", {"opt_max_length: NUMBER", "opt_text_width: %empty"},
+    {"MessageSecondTextIsItsTitle",
+     "ok { itekst <a> error \"m\" \"t\" }",
+     {"opt_message_title: QTEXT"},
+     {"label: label_kind opt_right_align opt_text_width opt_named_definition QTEXT "
+      "opt_accessible_text opt_hotspots"}},
+    {"MessageTopicBeforeNextScreen",
+     "ok { \"a\" } error \"m\" t0001 ok { \"b\" }",
+     {"opt_message_topic: TNUMBER", "opt_help_topic: %empty"},
+     {"opt_help_topic: TNUMBER"}},
+    {"InputNumberIsTheMaxLength",
+     "ok { itekst <a> 5 \"b\" }",
+     {"opt_max_length: NUMBER", "opt_text_width: %empty"},
      {"opt_text_width: NUMBER"}},
-    {"InstructionBracketIsItsVisibility", "ok { itekst <a> help 1 [v] { \"b\" } }",
-     {"opt_instruction_visibility: BRACKET_TEXT", "group_start: '{'"}, {"group_start: BRACKET_TEXT '{'"}},
+    {"InstructionBracketIsItsVisibility",
+     "ok { itekst <a> help 1 [v] { \"b\" } }",
+     {"opt_instruction_visibility: BRACKET_TEXT", "group_start: '{'"},
+     {"group_start: BRACKET_TEXT '{'"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(ScriptGrammar, Greedy, testing::ValuesIn(kGreedyCases),
-                         [](const testing::TestParamInfo<GreedyCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<GreedyCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 // The first token that does not fit ends the parse; nothing after it is read or built.
 struct ErrorCase {
   const char* name;
   const char* script;
-  std::string offending;     // the token held when the parse stopped
-  std::size_t tokens_read;   // including the offending one
+  std::string offending;    // the token held when the parse stopped
+  std::size_t tokens_read;  // including the offending one
 };
 
 void PrintTo(const ErrorCase& c, std::ostream* os) { *os << c.name; }
@@ -128,7 +158,9 @@ const ErrorCase kErrorCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(ScriptGrammar, SyntaxErrors, testing::ValuesIn(kErrorCases),
-                         [](const testing::TestParamInfo<ErrorCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<ErrorCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST(ScriptGrammar, WhatWasBuiltBeforeAnErrorIsKept) {
   ScriptHarness h;
@@ -148,8 +180,9 @@ namespace {
 
 TEST(ScriptGrammar, BenchmarkScriptIsAccepted) {
   ScriptHarness h;
-  EXPECT_TRUE(h.Parse(LargeScript(2, 16))) << DescribeToken(h.parser.LookaheadToken(), h.parser.LookaheadValue())
-                                           << " after token " << h.lexer.TokenCount();
+  EXPECT_TRUE(h.Parse(LargeScript(2, 16)))
+      << DescribeToken(h.parser.LookaheadToken(), h.parser.LookaheadValue()) << " after token "
+      << h.lexer.TokenCount();
 }
 
 }  // namespace

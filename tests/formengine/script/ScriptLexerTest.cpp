@@ -90,7 +90,11 @@ const LexemeCase kLexemes[] = {
     {"LineCommentAtEnd", "a//", {"IDENT(\"a\")"}},
     {"WhiteSpace", " \t\r\na\r\n", {"IDENT(\"a\")"}},
     // Bytes 0x80-0xFF are ordinary characters: skipped outside texts, never an end of input.
-    {"HighBytesSkipped", "\xff" "abc\xe9" "d", {"IDENT(\"abc\")", "IDENT(\"d\")"}},
+    {"HighBytesSkipped",
+     "\xff"
+     "abc\xe9"
+     "d",
+     {"IDENT(\"abc\")", "IDENT(\"d\")"}},
     // Named texts vanish without a screen reader ...
     {"NamedDefinitionVanishes", "$12$= \"Naam\"", {"QTEXT(\"Naam\")"}},
     {"NamedListVanishes", "$1,2$ itekst", {"ITEKST"}},
@@ -102,7 +106,9 @@ const LexemeCase kLexemes[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(ScriptLexer, Lexemes, testing::ValuesIn(kLexemes),
-                         [](const testing::TestParamInfo<LexemeCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<LexemeCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST(ScriptLexer, EmptyInputEndsAtOnceAndStaysEnded) {
   ScriptLexer lexer;
@@ -195,7 +201,7 @@ TEST(ScriptLexer, ReadPositionJumpsBackOnlyWithinTheTextItBelongsTo) {
   ASSERT_TRUE(lexer.SetReadPosition(in_entry));
   EXPECT_EQ(lexer.NextToken(), script_token::HELP);
   EXPECT_EQ(lexer.NextToken(), script_token::TITEL);  // the entry has ended
-  EXPECT_FALSE(lexer.SetReadPosition(in_entry));   // and cannot be returned to
+  EXPECT_FALSE(lexer.SetReadPosition(in_entry));      // and cannot be returned to
 }
 
 TEST(ScriptLexer, EndInclusionSkipsTheRestOfTheEntry) {

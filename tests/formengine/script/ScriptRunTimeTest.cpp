@@ -10,9 +10,12 @@
 namespace {
 
 const char kLabelRule[] =
-    "label: label_kind opt_right_align opt_text_width opt_named_definition QTEXT opt_accessible_text opt_hotspots";
+    "label: label_kind opt_right_align opt_text_width opt_named_definition QTEXT "
+    "opt_accessible_text opt_hotspots";
 
-std::vector<std::string> LabelTexts(const RecordingActions& actions) { return actions.ValuesOf(kLabelRule, 4); }
+std::vector<std::string> LabelTexts(const RecordingActions& actions) {
+  return actions.ValuesOf(kLabelRule, 4);
+}
 
 using Texts = std::vector<std::string>;
 
@@ -47,11 +50,12 @@ TEST(ScriptLoops, SubstitutionRulesForHashes) {
 TEST(ScriptLoops, AngleAndBracketTextsAreSubstitutedToo) {
   ScriptHarness h;
   ASSERT_TRUE(h.Parse("ok { #for n = 1 #to 2 itekst [kind(#n#).EDI] <kind(#n#).sNaam> #next }"));
-  EXPECT_EQ(h.actions.ValuesOf("opt_enabled: BRACKET_TEXT", 0), (Texts{"\"kind(1).EDI\"", "\"kind(2).EDI\""}));
-  EXPECT_EQ(h.actions.ValuesOf(
-                "input_tail: opt_accessible_text opt_width opt_character_class opt_enabled ANGLE_TEXT opt_max_length "
-                "opt_decimals",
-                4),
+  EXPECT_EQ(h.actions.ValuesOf("opt_enabled: BRACKET_TEXT", 0),
+            (Texts{"\"kind(1).EDI\"", "\"kind(2).EDI\""}));
+  EXPECT_EQ(h.actions.ValuesOf("input_tail: opt_accessible_text opt_width opt_character_class "
+                               "opt_enabled ANGLE_TEXT opt_max_length "
+                               "opt_decimals",
+                               4),
             (Texts{"\"kind(1).sNaam\"", "\"kind(2).sNaam\""}));
 }
 
@@ -69,8 +73,11 @@ TEST(ScriptLoops, RepeatedNameTakesTheOldestLoop) {
 
 TEST(ScriptLoops, LoopsWorkAsItemsAndTaskEntries) {
   ScriptHarness h;
-  ASSERT_TRUE(h.Parse("#for s = 1 #to 2 ok { taak t \"Taak #s#\" { #for k = 1 #to 2 taak u \"#s#-#k#\" #next } } #next"));
-  EXPECT_EQ(h.actions.ValuesOf("task_start: task_keyword opt_partner opt_enabled IDENT opt_task_path QTEXT", 5),
+  ASSERT_TRUE(
+      h.Parse("#for s = 1 #to 2 ok { taak t \"Taak #s#\" { #for k = 1 #to 2 taak u \"#s#-#k#\" "
+              "#next } } #next"));
+  EXPECT_EQ(h.actions.ValuesOf(
+                "task_start: task_keyword opt_partner opt_enabled IDENT opt_task_path QTEXT", 5),
             (Texts{"\"Taak 1\"", "\"1-1\"", "\"1-2\"", "\"Taak 2\"", "\"2-1\"", "\"2-2\""}));
 }
 
@@ -115,10 +122,10 @@ TEST(ScriptInclusion, EntryIsReadInPlaceWithItsScope) {
   EXPECT_EQ(h.includes.requested, (Texts{"adres.SCR"}));
   EXPECT_EQ(h.actions.inclusion_scopes, (Texts{"aangifte.adres"}));
   EXPECT_EQ(LabelTexts(h.actions), (Texts{"\"voor\"", "\"na\""}));
-  EXPECT_EQ(h.actions.ValuesOf(
-                "input_tail: opt_accessible_text opt_width opt_character_class opt_enabled ANGLE_TEXT opt_max_length "
-                "opt_decimals",
-                4),
+  EXPECT_EQ(h.actions.ValuesOf("input_tail: opt_accessible_text opt_width opt_character_class "
+                               "opt_enabled ANGLE_TEXT opt_max_length "
+                               "opt_decimals",
+                               4),
             (Texts{"\"sStraat\""}));
 
   ScriptHarness g;  // without a scope path the scope is the empty text
@@ -133,7 +140,8 @@ TEST(ScriptInclusion, ConditionDecidesAndMissingEntriesReadNothing) {
   h.includes.entries["ja.SCR"] = "ok { \"ja\" }";
   h.includes.entries["nee.SCR"] = "ok { \"nee\" }";
   h.actions.true_conditions = {"aangifte.bJa"};
-  ASSERT_TRUE(h.Parse("#include [aangifte.bJa] ja #include [aangifte.bNee] nee #include ontbreekt ok { \"x\" }"));
+  ASSERT_TRUE(h.Parse(
+      "#include [aangifte.bJa] ja #include [aangifte.bNee] nee #include ontbreekt ok { \"x\" }"));
   EXPECT_EQ(h.actions.conditions_asked, (Texts{"aangifte.bJa", "aangifte.bNee"}));
   EXPECT_EQ(h.includes.requested, (Texts{"ja.SCR", "ontbreekt.SCR"}));
   EXPECT_EQ(LabelTexts(h.actions), (Texts{"\"ja\"", "\"x\""}));
@@ -241,7 +249,8 @@ TEST(ScriptParse, ReductionValuesStartAsTheFirstSymbolOrEmpty) {
   ScriptHarness h;
   std::vector<std::string> results;
   h.actions.on_reduce = [&](ScriptReduction& r) {
-    if (r.lhs == ScriptSymbol::opt_width || r.lhs == ScriptSymbol::page_kind) results.push_back(DescribeValue(r.result));
+    if (r.lhs == ScriptSymbol::opt_width || r.lhs == ScriptSymbol::page_kind)
+      results.push_back(DescribeValue(r.result));
   };
   ASSERT_TRUE(h.Parse("ok { itekst 12 <a> itekst <b> @(FF) }"));
   EXPECT_EQ(results, (Texts{"12", "-", "327"}));

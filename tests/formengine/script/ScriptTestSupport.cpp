@@ -59,7 +59,9 @@ std::optional<std::string> MapIncludeSource::LoadEntry(std::string_view entry_na
 }
 
 void RecordingActions::Reduce(ScriptReduction& reduction) {
-  Record record{reduction.rule, ScriptRules()[static_cast<std::size_t>(reduction.rule)].text, {},
+  Record record{reduction.rule,
+                ScriptRules()[static_cast<std::size_t>(reduction.rule)].text,
+                {},
                 parser != nullptr ? parser->Lexer().TokenCount() : 0};
   for (const auto& value : reduction.rhs) record.values.push_back(DescribeValue(value));
   records.push_back(std::move(record));
@@ -72,21 +74,25 @@ bool RecordingActions::IncludeConditionHolds(const std::string& condition_path) 
   return true_conditions.count(condition_path) != 0;
 }
 
-void RecordingActions::BeginInclusion(const std::string& scope_path) { inclusion_scopes.push_back(scope_path); }
+void RecordingActions::BeginInclusion(const std::string& scope_path) {
+  inclusion_scopes.push_back(scope_path);
+}
 
 bool RecordingActions::SkipRestOfInclusion() { return skip_rest_of_inclusion; }
 
 std::vector<std::string> RecordingActions::Of(std::string_view lhs) const {
   std::vector<std::string> found;
   for (const auto& r : records) {
-    if (r.text.compare(0, lhs.size(), lhs) == 0 && r.text.size() > lhs.size() && r.text[lhs.size()] == ':') {
+    if (r.text.compare(0, lhs.size(), lhs) == 0 && r.text.size() > lhs.size() &&
+        r.text[lhs.size()] == ':') {
       found.push_back(r.text);
     }
   }
   return found;
 }
 
-std::vector<std::string> RecordingActions::ValuesOf(std::string_view rule_text, std::size_t index) const {
+std::vector<std::string> RecordingActions::ValuesOf(std::string_view rule_text,
+                                                    std::size_t index) const {
   std::vector<std::string> found;
   for (const auto& r : records) {
     if (r.text == rule_text && index < r.values.size()) found.push_back(r.values[index]);
@@ -113,7 +119,8 @@ void PrintTo(const SampleScript& script, std::ostream* os) { *os << script.name;
 const std::vector<SampleScript>& ConstructScripts() {
   static const std::vector<SampleScript> scripts = {
       {"ScreenWithEverythingInTheHeader",
-       "t0100 wit calculator toelichting afdrukken ok afsluiten verder verzenden bestanden annuleren\n"
+       "t0100 wit calculator toelichting afdrukken ok afsluiten verder verzenden bestanden "
+       "annuleren\n"
        "save nosave context ondertekenen contexttekst : \"Context\" 0x00FF00 \"Titel\"\n"
        "{ \"Naam\" }\n"
        "sokay 12 sokay <aangifte.ACTOk()> sinit 3 sinit <aangifte.ACTInit()> sleave 4\n"
@@ -142,14 +149,17 @@ const std::vector<SampleScript>& ConstructScripts() {
        "}\n"},
       {"Inputs",
        "ok {\n"
-       "  itekst <aangifte.sNaam> imulti 4 <aangifte.sOpm> imulti <aangifte.sOpm2> ipincode <aangifte.sPin>\n"
+       "  itekst <aangifte.sNaam> imulti 4 <aangifte.sOpm> imulti <aangifte.sOpm2> ipincode "
+       "<aangifte.sPin>\n"
        "  iwachtwoord <aangifte.sWw> isofi <aangifte.sSofi> idatum <aangifte.dGeb>\n"
        "  idagmnd <aangifte.dmDag> ibedrag <aangifte.wBedrag> ibedrag - <aangifte.wNeg>\n"
-       "  ifactor <aangifte.wF> ifactor - <aangifte.wFN> iverdeell <aangifte.wL> iverdeelr <aangifte.wR>\n"
+       "  ifactor <aangifte.wF> ifactor - <aangifte.wFN> iverdeell <aangifte.wL> iverdeelr "
+       "<aangifte.wR>\n"
        "  iaantal <aangifte.aKind> iperc <aangifte.pcDeel>\n"
        "  icheck \"Vink\" <aangifte.bVink> icheck bold \"Vet\" <aangifte.bVet>\n"
        "  itekst 20 ascii <aangifte.s1> itekst alpha <aangifte.s2> itekst alnum <aangifte.s3>\n"
-       "  itekst digit <aangifte.s4> itekst lower <aangifte.s5> itekst upper [aangifte.EDI] <aangifte.s6> 35\n"
+       "  itekst digit <aangifte.s4> itekst lower <aangifte.s5> itekst upper [aangifte.EDI] "
+       "<aangifte.s6> 35\n"
        "  ibedrag <aangifte.wDec> 12 : 2 ibedrag <aangifte.wDec2> : 0\n"
        "  bedrag 12 <aangifte.wTotaal>\n"
        "}\n"},
@@ -159,7 +169,8 @@ const std::vector<SampleScript>& ConstructScripts() {
        "  titel ralign 40 \"beide\" \"met hotspot\" hotspot \"hier\" hotspot 3 \"daar\"\n"
        "  bitmap \"logo\"\n"
        "  popup \"Open\" popup <aangifte.kind> \"Kind\" <aangifte.bKind> kindscherm\n"
-       "  links rechts \"Verder\" plus \"Erbij\" <aangifte.ACTPlus()> toggle \"Wissel\" <aangifte.b> scherm2\n"
+       "  links rechts \"Verder\" plus \"Erbij\" <aangifte.ACTPlus()> toggle \"Wissel\" "
+       "<aangifte.b> scherm2\n"
        "}\n"},
       {"NamedTexts",
        "ok {\n"
@@ -189,7 +200,8 @@ const std::vector<SampleScript>& ConstructScripts() {
        "  keuzegroep <aangifte.cA> { 'J' \"Ja\" 'N' \"Nee\" 2 }\n"
        "  keuzegroep <aangifte.cB> [aangifte.VISB] t0003 help 4 click 1\n"
        "    { (1) 'J' \"Ja\" (+, 10) 'N' \"Nee\" <aangifte.VISLijst> <aangifte.lijst> }\n"
-       "  keuzelijst <aangifte.cC> { 'A' \"Eerste\" (2) 'B' \"Tweede\" <aangifte.c> <aangifte.l> }\n"
+       "  keuzelijst <aangifte.cC> { 'A' \"Eerste\" (2) 'B' \"Tweede\" <aangifte.c> <aangifte.l> "
+       "}\n"
        "  keuzelijst 5 <aangifte.cD> [aangifte.VISD] t0004 help 5 click 2 { 'X' \"X\" }\n"
        "}\n"},
       {"PeriodsAndBalances",
@@ -202,8 +214,10 @@ const std::vector<SampleScript>& ConstructScripts() {
       {"TaskList",
        "ok {\n"
        "  taak persoon \"Persoon\"\n"
-       "  ! taak 1 [aangifte.EDIPartner] partner <partner> \"Partner\" <aangifte.bDone> [aangifte.VISPartner]\n"
-       "    click 5 { <aangifte.blok> taak kind \"Kind\" #for n = 1 #to 2 taak kind \"Kind #n#\" #next }\n"
+       "  ! taak 1 [aangifte.EDIPartner] partner <partner> \"Partner\" <aangifte.bDone> "
+       "[aangifte.VISPartner]\n"
+       "    click 5 { <aangifte.blok> taak kind \"Kind\" #for n = 1 #to 2 taak kind \"Kind #n#\" "
+       "#next }\n"
        "  taak woning \"Woning\" { taak hypotheek \"Hypotheek\" }\n"
        "}\n"},
   };
@@ -217,14 +231,32 @@ std::string LargeScript(int screens, int elements_per_screen) {
     out << "t" << (1000 + s % 9000) << " ok annuleren verder \"Scherm " << s << "\"\n{\n";
     for (int e = 0; e < elements_per_screen; ++e) {
       switch (e % 8) {
-        case 0: out << "  (+) titel \"Rubriek " << e << "\"\n"; break;
-        case 1: out << "  (+) 30 \"Naam\" itekst 40 alnum <aangifte.persoon.sNaam" << e << "> 64\n"; break;
-        case 2: out << "  (+) \"Bedrag\" ibedrag - <aangifte.box1.wBedrag" << e << "> 12 : 0 [aangifte.VISx] t0123\n"; break;
-        case 3: out << "  keuzegroep <aangifte.cKeuze" << e << "> { 'J' \"Ja\" 'N' \"Nee\" }\n"; break;
-        case 4: out << "  periode { idagmnd <aangifte.dmVan> idagmnd <aangifte.dmTot> } // periode\n"; break;
-        case 5: out << "  itekst <aangifte.s" << e << "> error [aangifte.ERRs" << e << "] \"Vul dit in.\" t0456\n"; break;
-        case 6: out << "  popup <aangifte.kind> \"Kind\" <aangifte.bKind> kindscherm help uitleg 3\n"; break;
-        default: out << "  lijn - 80 horizontaal -.. [aangifte.VISLijn]\n"; break;
+        case 0:
+          out << "  (+) titel \"Rubriek " << e << "\"\n";
+          break;
+        case 1:
+          out << "  (+) 30 \"Naam\" itekst 40 alnum <aangifte.persoon.sNaam" << e << "> 64\n";
+          break;
+        case 2:
+          out << "  (+) \"Bedrag\" ibedrag - <aangifte.box1.wBedrag" << e
+              << "> 12 : 0 [aangifte.VISx] t0123\n";
+          break;
+        case 3:
+          out << "  keuzegroep <aangifte.cKeuze" << e << "> { 'J' \"Ja\" 'N' \"Nee\" }\n";
+          break;
+        case 4:
+          out << "  periode { idagmnd <aangifte.dmVan> idagmnd <aangifte.dmTot> } // periode\n";
+          break;
+        case 5:
+          out << "  itekst <aangifte.s" << e << "> error [aangifte.ERRs" << e
+              << "] \"Vul dit in.\" t0456\n";
+          break;
+        case 6:
+          out << "  popup <aangifte.kind> \"Kind\" <aangifte.bKind> kindscherm help uitleg 3\n";
+          break;
+        default:
+          out << "  lijn - 80 horizontaal -.. [aangifte.VISLijn]\n";
+          break;
       }
     }
     out << "}\nsokay <aangifte.ACTOk()> sinit 3\n";

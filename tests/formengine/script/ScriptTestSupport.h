@@ -35,9 +35,9 @@ class RecordingActions : public ScriptActions {
  public:
   struct Record {
     int rule;
-    std::string text;                // "lhs: a b c"
+    std::string text;                 // "lhs: a b c"
     std::vector<std::string> values;  // the right-hand values, described
-    std::size_t tokens_read;         // tokens the scanner had delivered at the reduction
+    std::size_t tokens_read;          // tokens the scanner had delivered at the reduction
   };
 
   void Reduce(ScriptReduction& reduction) override;

@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include "core/savefile/BuildStamp.h"
 #include "core/appl/CAppl.h"
 #include "core/appl/FormEngineHost.h"
 #include "core/gom/CalcCache.h"
 #include "core/gom/GomAccess.h"
+#include "core/savefile/BuildStamp.h"
 #include "core/util/Clock.h"
 #include "platform/SettingsStore.h"
 #include "product/appl/XRCAppl.h"
@@ -26,7 +26,8 @@ void RecordMissing(std::string_view hook, std::string_view) { g_missing.emplace_
 
 std::map<int, std::string> ProductMessages(std::string_view edition) {
   auto messages = DefaultMessages(edition);
-  for (int number : {3110, 15235, 15343, 15346, 25511, 25512, 25514, 25515, 25516, 25517, 25520, 25521})
+  for (int number :
+       {3110, 15235, 15343, 15346, 25511, 25512, 25514, 25515, 25516, 25517, 25520, 25521})
     messages[number] = "[" + std::to_string(number) + "]";
   return messages;
 }
@@ -134,13 +135,9 @@ TEST_F(XRCApplTest, DeadlineIsTheThirtiethOfAprilOfTheDeadlineYear) {
   }
 }
 
-TEST_F(XRCApplTest, PinEditionsUsePin) {
-  EXPECT_TRUE(Start("RZOL").UsesPin());
-}
+TEST_F(XRCApplTest, PinEditionsUsePin) { EXPECT_TRUE(Start("RZOL").UsesPin()); }
 
-TEST_F(XRCApplTest, BrowserEditionsDoNotUsePin) {
-  EXPECT_FALSE(Start("ABCD").UsesPin());
-}
+TEST_F(XRCApplTest, BrowserEditionsDoNotUsePin) { EXPECT_FALSE(Start("ABCD").UsesPin()); }
 
 TEST_F(XRCApplTest, SendFilesAreRequiredOutsideTheNoSendEdition) {
   const std::string program = MakeProgramFolder(ProductMessages("QZOL"));
@@ -151,13 +148,15 @@ TEST_F(XRCApplTest, SendFilesAreRequiredOutsideTheNoSendEdition) {
   EXPECT_FALSE(GetApplication()->ResourceFilesPresent(&missing));
   EXPECT_EQ(missing, settings.string());
   EXPECT_FALSE(GetApplication()->OpenResources());
-  EXPECT_EQ(QueuedTexts(), (std::vector<std::string>{"Bestand " + settings.string() + " niet gevonden."}));
+  EXPECT_EQ(QueuedTexts(),
+            (std::vector<std::string>{"Bestand " + settings.string() + " niet gevonden."}));
 }
 
 TEST_F(XRCApplTest, NoSendEditionStartsWithoutTheSendFiles) {
   const std::string program = MakeProgramFolder(ProductMessages("RZEM"));
   ASSERT_TRUE(WriteRegistrySetting("Bestanden", "Data", (temp_ / "data").string(), "xr2013"));
-  for (DataFile file : {DataFile::kConnectionSettings, DataFile::kCertificate, DataFile::kMessageTemplates})
+  for (DataFile file :
+       {DataFile::kConnectionSettings, DataFile::kCertificate, DataFile::kMessageTemplates})
     fs::remove(DataFilePath(program, file));
   EXPECT_TRUE(StartAll(program)) << ::testing::PrintToString(QueuedTexts());
 }
@@ -188,7 +187,8 @@ TEST_F(XRCApplTest, RefreshAfterLoadClearsTheTakeOverBusyFlag) {
   EXPECT_FALSE(appl.GetDataRoot()->IsTakeOverBusy());
 }
 
-// --- hooks ----------------------------------------------------------------------------------------
+// --- hooks
+// ----------------------------------------------------------------------------------------
 
 TEST_F(XRCApplTest, ChangeOfAnUnsentRequestAsksNothing) {
   Start();
@@ -205,7 +205,8 @@ struct QuestionCase {
 
 void PrintTo(const QuestionCase& c, std::ostream* os) { *os << c.name; }
 
-class ChangeAfterSendTest : public XRCApplTest, public ::testing::WithParamInterface<QuestionCase> {};
+class ChangeAfterSendTest : public XRCApplTest,
+                            public ::testing::WithParamInterface<QuestionCase> {};
 
 TEST_P(ChangeAfterSendTest, AsksTheEditionsQuestion) {
   const QuestionCase& c = GetParam();
@@ -362,7 +363,8 @@ TEST_F(XRCApplTest, CommandsWithoutTheProductsSendComponentSaySo) {
   Start();
   EXPECT_FALSE(ExecuteProductCommand(802));
   EXPECT_FALSE(ExecuteProductCommand(803));
-  EXPECT_EQ(g_missing, (std::vector<std::string>{"ExecuteProductCommand(802)", "ExecuteProductCommand(803)"}));
+  EXPECT_EQ(g_missing,
+            (std::vector<std::string>{"ExecuteProductCommand(802)", "ExecuteProductCommand(803)"}));
   EXPECT_TRUE(ExecuteProductCommand(1));
 }
 
