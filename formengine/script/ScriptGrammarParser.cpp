@@ -64,7 +64,7 @@ void ScriptGrammarParser::RunReduction(int action) {
 
   ScriptReduction reduction{action, rule.lhs, rule.alternative, rhs, Result()};
   actions_.Reduce(reduction);
-  if (exit_requested_) return;
+  if (exitRequested_) return;
 
   switch (rule.lhs) {
     case ScriptSymbol::loop_head:  // FOR IDENT '=' NUMBER TO NUMBER
@@ -105,11 +105,11 @@ void ScriptGrammarParser::NextLoopPass() {
 void ScriptGrammarParser::Include(const ScriptValue& condition, const ScriptValue& scope,
                                   const ScriptValue& name) {
   const std::string* entry = Text(name);
-  if (entry == nullptr || include_source_ == nullptr || lexer_.InclusionActive()) return;
+  if (entry == nullptr || includeSource_ == nullptr || lexer_.InclusionActive()) return;
   if (const std::string* path = Text(condition);
       path != nullptr && !actions_.IncludeConditionHolds(*path))
     return;
-  std::optional<std::string> text = include_source_->LoadEntry(*entry + ".SCR");
+  std::optional<std::string> text = includeSource_->LoadEntry(*entry + ".SCR");
   if (!text) return;
   const std::string* scope_path = Text(scope);
   actions_.BeginInclusion(scope_path != nullptr ? *scope_path : std::string());

@@ -30,7 +30,7 @@ class ScriptGrammarParser : public yyfparser<ScriptValue> {
   ScriptGrammarParser(ScriptLexer& lexer, ScriptActions& actions);
 
   // Where "#include" reads from; null (the default) includes nothing.
-  void SetIncludeSource(ScriptIncludeSource* source) { include_source_ = source; }
+  void SetIncludeSource(ScriptIncludeSource* source) { includeSource_ = source; }
 
   // Parses one script. Loop records and named texts start empty and are dropped afterwards. True
   // when the whole text was accepted; after a syntax error the parse stops at the token that does
@@ -68,7 +68,7 @@ class ScriptGrammarParser : public yyfparser<ScriptValue> {
 
   ScriptLexer& lexer_;
   ScriptActions& actions_;
-  ScriptIncludeSource* include_source_ = nullptr;
+  ScriptIncludeSource* includeSource_ = nullptr;
   std::vector<LoopRecord> loops_;
   bool parsing_ = false;
 };

@@ -40,29 +40,29 @@ ScriptLexer::ScriptLexer() : yyflexer(ScriptLexerTables()) {}
 void ScriptLexer::Reset(std::string_view text) {
   ResetScanner();
   main_.assign(text.substr(0, text.find('\0')));
-  main_position_ = 0;
-  has_text_ = true;
+  mainPosition_ = 0;
+  hasText_ = true;
   included_.clear();
-  included_position_ = 0;
+  includedPosition_ = 0;
   inclusion_ = 0;
-  saved_line_ = 0;
+  savedLine_ = 0;
   line_ = 0;
   ClearNamedTexts();
   value_ = std::monostate{};
-  token_count_ = 0;
+  tokenCount_ = 0;
 }
 
 ScriptLexer::ReadPosition ScriptLexer::GetReadPosition() const {
-  return inclusion_ != 0 ? ReadPosition{inclusion_, included_position_}
-                         : ReadPosition{0, main_position_};
+  return inclusion_ != 0 ? ReadPosition{inclusion_, includedPosition_}
+                         : ReadPosition{0, mainPosition_};
 }
 
 bool ScriptLexer::SetReadPosition(const ReadPosition& position) {
   if (position.inclusion != inclusion_) return false;
   if (inclusion_ != 0) {
-    included_position_ = std::min(position.offset, included_.size());
+    includedPosition_ = std::min(position.offset, included_.size());
   } else {
-    main_position_ = std::min(position.offset, main_.size());
+    mainPosition_ = std::min(position.offset, main_.size());
   }
   return true;
 }
@@ -71,9 +71,9 @@ bool ScriptLexer::BeginInclusion(std::string text) {
   if (inclusion_ != 0) return false;
   included_ = std::move(text);
   included_.resize(std::min(included_.size(), included_.find('\0')));
-  included_position_ = 0;
+  includedPosition_ = 0;
   inclusion_ = ++inclusions_;
-  saved_line_ = line_;
+  savedLine_ = line_;
   line_ = 0;
   return true;
 }
@@ -82,49 +82,49 @@ void ScriptLexer::EndInclusion() {
   if (inclusion_ == 0) return;
   inclusion_ = 0;
   included_.clear();
-  included_position_ = 0;
-  line_ = saved_line_;
+  includedPosition_ = 0;
+  line_ = savedLine_;
 }
 
 int ScriptLexer::ProgressPercent() const {
-  if (!has_text_) return 0;
+  if (!hasText_) return 0;
   const double length = static_cast<double>(main_.size() + 1);  // with the terminator
-  return static_cast<int>(static_cast<double>(main_position_) * 100.0 / length - 0.5);
+  return static_cast<int>(static_cast<double>(mainPosition_) * 100.0 / length - 0.5);
 }
 
 const std::string* ScriptLexer::NamedText(std::string_view name) const {
-  for (const auto& [key, text] : named_texts_) {
+  for (const auto& [key, text] : namedTexts_) {
     if (key == name) return &text;
   }
   return nullptr;
 }
 
 void ScriptLexer::ClearNamedTexts() {
-  named_texts_.clear();
-  pending_name_.reset();
+  namedTexts_.clear();
+  pendingName_.reset();
 }
 
 int ScriptLexer::NextToken() {
   const int token = yyflexer::NextToken();
-  if (token != 0) ++token_count_;
+  if (token != 0) ++tokenCount_;
   return token;
 }
 
 int ScriptLexer::ReadChar() {
   if (inclusion_ != 0) {
-    if (included_position_ < included_.size()) {
-      const int c = static_cast<unsigned char>(included_[included_position_++]);
+    if (includedPosition_ < included_.size()) {
+      const int c = static_cast<unsigned char>(included_[includedPosition_++]);
       if (c == '\n') ++line_;
       return c;
     }
-    if (included_position_ == included_.size()) {
-      ++included_position_;
+    if (includedPosition_ == included_.size()) {
+      ++includedPosition_;
       return kEndOfEntry;
     }
     EndInclusion();
   }
-  if (main_position_ < main_.size()) {
-    const int c = static_cast<unsigned char>(main_[main_position_++]);
+  if (mainPosition_ < main_.size()) {
+    const int c = static_cast<unsigned char>(main_[mainPosition_++]);
     if (c == '\n') ++line_;
     return c;
   }
@@ -133,7 +133,7 @@ int ScriptLexer::ReadChar() {
 
 void ScriptLexer::PushBack(int c) {
   if (c == kEndOfInput) return;
-  std::size_t& position = inclusion_ != 0 ? included_position_ : main_position_;
+  std::size_t& position = inclusion_ != 0 ? includedPosition_ : mainPosition_;
   if (position == 0) return;
   --position;
   if (c == '\n') --line_;
@@ -151,7 +151,7 @@ void ScriptLexer::RunAction(int rule) {
       return;
     case LexAction::kToken:
       if ((row.value == LexValue::kNamedDefinition || row.value == LexValue::kNamedList) &&
-          !screen_reader_mode_) {
+          !screenReaderMode_) {
         return;  // without a screen reader the named texts vanish
       }
       SetTokenValue(row.token, row);
@@ -172,16 +172,16 @@ void ScriptLexer::SetTokenValue(int token, const ScriptLexRule& rule) {
       break;
     case LexValue::kQuoted:
       value_ = std::string(Inner(text));
-      if (pending_name_) {
-        named_texts_.emplace_back(std::move(*pending_name_), std::string(Inner(text)));
-        pending_name_.reset();
+      if (pendingName_) {
+        namedTexts_.emplace_back(std::move(*pendingName_), std::string(Inner(text)));
+        pendingName_.reset();
       }
       break;
     case LexValue::kNamedDefinition: {
       // "$" digits "$="
       const std::string_view digits = text.substr(1, text.size() >= 3 ? text.size() - 3 : 0);
       value_ = DigitsValue(digits, 10, kIntLimit);
-      pending_name_ = std::string(digits);
+      pendingName_ = std::string(digits);
       break;
     }
     case LexValue::kNamedList:

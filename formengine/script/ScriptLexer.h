@@ -31,8 +31,8 @@ class ScriptLexer : public yyflexer {
 
   // In screen-reader mode named-text definitions ("$12$=") and lists ("$12,13$") are tokens;
   // otherwise they vanish from the token stream.
-  void SetScreenReaderMode(bool on) { screen_reader_mode_ = on; }
-  bool ScreenReaderMode() const { return screen_reader_mode_; }
+  void SetScreenReaderMode(bool on) { screenReaderMode_ = on; }
+  bool ScreenReaderMode() const { return screenReaderMode_; }
 
   // The value of the token returned last; empty for tokens without one.
   ScriptValue& TokenValue() { return value_; }
@@ -58,7 +58,7 @@ class ScriptLexer : public yyflexer {
   void ClearNamedTexts();
 
   // Tokens returned since the last Reset.
-  std::size_t TokenCount() const { return token_count_; }
+  std::size_t TokenCount() const { return tokenCount_; }
 
   int NextToken() override;
 
@@ -75,19 +75,19 @@ class ScriptLexer : public yyflexer {
   void SetTokenValue(int token, const ScriptLexRule& rule);
 
   std::string main_;
-  std::size_t main_position_ = 0;
-  bool has_text_ = false;
+  std::size_t mainPosition_ = 0;
+  bool hasText_ = false;
 
   std::string included_;
-  std::size_t included_position_ = 0;
+  std::size_t includedPosition_ = 0;
   std::uint64_t inclusion_ = 0;   // number of the active inclusion, 0 none
   std::uint64_t inclusions_ = 0;  // inclusions begun since the program started
-  int saved_line_ = 0;
+  int savedLine_ = 0;
 
-  bool screen_reader_mode_ = false;
-  std::vector<std::pair<std::string, std::string>> named_texts_;
-  std::optional<std::string> pending_name_;
+  bool screenReaderMode_ = false;
+  std::vector<std::pair<std::string, std::string>> namedTexts_;
+  std::optional<std::string> pendingName_;
 
   ScriptValue value_;
-  std::size_t token_count_ = 0;
+  std::size_t tokenCount_ = 0;
 };

@@ -10,9 +10,9 @@ yylexer::yylexer() { text_.reserve(kInitialTextSize); }
 
 int yylexer::ReadChar() {
   int c;
-  if (!push_back_.empty()) {
-    c = push_back_.back();
-    push_back_.pop_back();
+  if (!pushBack_.empty()) {
+    c = pushBack_.back();
+    pushBack_.pop_back();
   } else {
     c = NextInputChar();
   }
@@ -23,22 +23,22 @@ int yylexer::ReadChar() {
 void yylexer::PushBack(int c) {
   if (c == kEndOfInput) return;
   if (c == '\n') --line_;
-  push_back_.push_back(c);
+  pushBack_.push_back(c);
 }
 
 void yylexer::ReturnToken(int token) {
-  return_flag_ = true;
-  return_token_ = token;
+  returnFlag_ = true;
+  returnToken_ = token;
 }
 
 void yylexer::ResetScanner() {
   text_.clear();
-  start_condition_ = 0;
-  at_line_start_ = true;
+  startCondition_ = 0;
+  atLineStart_ = true;
   line_ = 1;
-  return_flag_ = false;
-  return_token_ = 0;
-  push_back_.clear();
+  returnFlag_ = false;
+  returnToken_ = 0;
+  pushBack_.clear();
 }
 
 yyflexer::yyflexer(const LexerTables& tables) : tables_(tables), valid_(TablesHoldTogether()) {
@@ -92,8 +92,8 @@ int yyflexer::WinningRule(int state) const {
 int yyflexer::NextToken() {
   if (!valid_) return 0;
   for (;;) {
-    const int start = 1 + start_condition_ + (at_line_start_ ? 1 : 0);
-    if (start_condition_ < 0 || start >= static_cast<int>(tables_.states.size())) return 0;
+    const int start = 1 + startCondition_ + (atLineStart_ ? 1 : 0);
+    if (startCondition_ < 0 || start >= static_cast<int>(tables_.states.size())) return 0;
 
     chars_.clear();
     states_.clear();
@@ -112,8 +112,8 @@ int yyflexer::NextToken() {
 
     if (chars_.empty()) {
       if (AtEndOfInput()) {
-        start_condition_ = 0;
-        at_line_start_ = true;
+        startCondition_ = 0;
+        atLineStart_ = true;
         text_.clear();
         return 0;
       }
@@ -133,9 +133,9 @@ int yyflexer::NextToken() {
 
     text_.clear();
     for (std::size_t i = 0; i < length; ++i) text_.push_back(static_cast<char>(chars_[i]));
-    at_line_start_ = chars_[length - 1] == '\n';
-    return_flag_ = false;
+    atLineStart_ = chars_[length - 1] == '\n';
+    returnFlag_ = false;
     RunAction(WinningRule(states_[length - 1]));
-    if (return_flag_) return return_token_;
+    if (returnFlag_) return returnToken_;
   }
 }

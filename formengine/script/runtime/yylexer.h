@@ -19,8 +19,8 @@ class yylexer {
 
   // The text of the token (or skipped lexeme) matched last.
   const std::string& Text() const { return text_; }
-  int StartCondition() const { return start_condition_; }
-  void BeginCondition(int condition) { start_condition_ = condition; }
+  int StartCondition() const { return startCondition_; }
+  void BeginCondition(int condition) { startCondition_ = condition; }
   int LineNumber() const { return line_; }
 
  protected:
@@ -44,12 +44,12 @@ class yylexer {
   void ResetScanner();
 
   std::string text_;
-  int start_condition_ = 0;
-  bool at_line_start_ = true;
+  int startCondition_ = 0;
+  bool atLineStart_ = true;
   int line_ = 1;
-  bool return_flag_ = false;
-  int return_token_ = 0;
-  std::vector<int> push_back_;
+  bool returnFlag_ = false;
+  int returnToken_ = 0;
+  std::vector<int> pushBack_;
 };
 
 class yyflexer : public yylexer {

@@ -31,25 +31,25 @@ class yyparser {
     states_.clear();
     values_.clear();
     lookahead_ = -1;
-    have_lookahead_ = false;
+    haveLookahead_ = false;
     recovering_ = 0;
     errors_ = 0;
-    exit_requested_ = false;
-    exit_result_ = 0;
+    exitRequested_ = false;
+    exitResult_ = 0;
     if (!Push(0, Value{})) return 1;
     return ParseLoop();
   }
 
   // Ends the running parse after the reduction being performed, with this result.
   void RequestExit(int result) {
-    exit_requested_ = true;
-    exit_result_ = result;
+    exitRequested_ = true;
+    exitResult_ = result;
   }
 
   int ErrorCount() const { return errors_; }
   // The token held as lookahead (after an abandoned parse: the one that did not fit), or -1.
-  int LookaheadToken() const { return have_lookahead_ ? lookahead_ : -1; }
-  const Value& LookaheadValue() const { return lookahead_value_; }
+  int LookaheadToken() const { return haveLookahead_ ? lookahead_ : -1; }
+  const Value& LookaheadValue() const { return lookaheadValue_; }
   std::size_t StackDepth() const { return states_.size(); }
 
  protected:
@@ -71,9 +71,9 @@ class yyparser {
   virtual void Nothing7(int /*token*/) {}
 
   // The values of the right-hand symbols of the reduction being performed, first to last.
-  std::span<Value> ReductionValues() { return reduction_values_; }
+  std::span<Value> ReductionValues() { return reductionValues_; }
   Value& Result() { return result_; }
-  Value& LookaheadValueBuffer() { return lookahead_value_; }
+  Value& LookaheadValueBuffer() { return lookaheadValue_; }
 
   bool Push(int state, Value value) {
     if (states_.size() >= kMaxStackSize) {
@@ -96,20 +96,20 @@ class yyparser {
   void ReadToken() {
     const int token = GetToken();
     lookahead_ = token < 0 ? 0 : token;
-    have_lookahead_ = true;
+    haveLookahead_ = true;
   }
 
   std::vector<std::int16_t> states_;
   std::vector<Value> values_;
-  std::span<Value> reduction_values_;
+  std::span<Value> reductionValues_;
   int lookahead_ = -1;
-  bool have_lookahead_ = false;
-  Value lookahead_value_{};
+  bool haveLookahead_ = false;
+  Value lookaheadValue_{};
   Value result_{};
   int recovering_ = 0;
   int errors_ = 0;
-  bool exit_requested_ = false;
-  int exit_result_ = 0;
+  bool exitRequested_ = false;
+  int exitResult_ = 0;
 };
 
 template <typename Value>
@@ -127,8 +127,8 @@ class yyfparser : public yyparser<Value> {
         case kParserShift:
           if (this->recovering_ > 0) --this->recovering_;
           // The scanner writes the next token's value afresh, so the shifted one can move.
-          if (!this->Push(action.target, std::move(this->lookahead_value_))) return 1;
-          this->have_lookahead_ = false;
+          if (!this->Push(action.target, std::move(this->lookaheadValue_))) return 1;
+          this->haveLookahead_ = false;
           this->lookahead_ = -1;
           break;
 
@@ -140,10 +140,10 @@ class yyfparser : public yyparser<Value> {
           if (length > this->values_.size()) return 1;
           if (length > 0) this->result_ = this->values_[this->values_.size() - length];
           if (rule.action >= 0) {
-            this->reduction_values_ = std::span<Value>(this->values_).last(length);
+            this->reductionValues_ = std::span<Value>(this->values_).last(length);
             this->RunReduction(rule.action);
-            this->reduction_values_ = {};
-            if (this->exit_requested_) return this->exit_result_;
+            this->reductionValues_ = {};
+            if (this->exitRequested_) return this->exitResult_;
           }
           this->Pop(length);
           const int next = Goto(this->TopState(), rule.lhs);
@@ -166,7 +166,7 @@ class yyfparser : public yyparser<Value> {
           } else {
             if (this->lookahead_ == 0) return 1;
             this->Nothing7(this->lookahead_);
-            this->have_lookahead_ = false;
+            this->haveLookahead_ = false;
             this->lookahead_ = -1;
           }
           break;
@@ -191,7 +191,7 @@ class yyfparser : public yyparser<Value> {
       const ParserStateRow& row = tables_.states[static_cast<std::size_t>(state)];
       if (row.lookahead) {
         if (read) {
-          if (!this->have_lookahead_) this->ReadToken();
+          if (!this->haveLookahead_) this->ReadToken();
           token = this->lookahead_;
         }
         const long index = static_cast<long>(row.base) + token;
