@@ -29,11 +29,11 @@ class ScriptActions {
   virtual void Reduce(ScriptReduction& reduction) = 0;
 
   // An "#include" with a condition: whether the condition path is true.
-  virtual bool IncludeConditionHolds(const std::string& condition_path) = 0;
+  virtual bool IncludeConditionHolds(const std::string& conditionPath) = 0;
 
   // An inclusion is about to be read: the scope path given with it, or "" (the builder sets its
   // target area's scope to it).
-  virtual void BeginInclusion(const std::string& scope_path) = 0;
+  virtual void BeginInclusion(const std::string& scopePath) = 0;
 
   // Asked after a scope statement while an inclusion is being read: true skips the rest of the
   // included entry (a print run whose scope is not applicable).

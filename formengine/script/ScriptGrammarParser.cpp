@@ -111,14 +111,14 @@ void ScriptGrammarParser::Include(const ScriptValue& condition, const ScriptValu
     return;
   std::optional<std::string> text = includeSource_->LoadEntry(*entry + ".SCR");
   if (!text) return;
-  const std::string* scope_path = Text(scope);
-  actions_.BeginInclusion(scope_path != nullptr ? *scope_path : std::string());
+  const std::string* scopePath = Text(scope);
+  actions_.BeginInclusion(scopePath != nullptr ? *scopePath : std::string());
   lexer_.BeginInclusion(std::move(*text));
 }
 
 std::string ScriptGrammarParser::ExpandLoopNames(std::string_view text) const {
   if (loops_.empty() || text.size() >= kMaxExpandLength) return std::string(text);
-  const auto value_of = [this](std::string_view name) -> std::optional<std::int64_t> {
+  const auto valueOf = [this](std::string_view name) -> std::optional<std::int64_t> {
     for (const auto& loop : loops_) {
       if (loop.name == name) return loop.current;
     }
@@ -144,9 +144,9 @@ std::string ScriptGrammarParser::ExpandLoopNames(std::string_view text) const {
       break;
     }
     const std::string_view name = text.substr(i + 1, close - i - 1);
-    std::optional<std::int64_t> value = value_of(name);
+    std::optional<std::int64_t> value = valueOf(name);
     if (!value && name.size() > 1 && name.front() == '1') {
-      value = value_of(name.substr(1));
+      value = valueOf(name.substr(1));
       if (value) ++*value;
     }
     if (value) out += std::to_string(*value);

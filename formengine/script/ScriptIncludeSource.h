@@ -9,5 +9,5 @@ class ScriptIncludeSource {
  public:
   virtual ~ScriptIncludeSource() = default;
   // The entry's text (Windows-1252), or nothing when there is no such entry.
-  virtual std::optional<std::string> LoadEntry(std::string_view entry_name) = 0;
+  virtual std::optional<std::string> LoadEntry(std::string_view entryName) = 0;
 };

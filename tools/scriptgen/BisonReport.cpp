@@ -52,7 +52,7 @@ BisonReport ReadBisonReport(std::string_view xml) {
         {nonterminal->Attribute("name"), Number(nonterminal->Attribute("symbol-number"))});
   }
   std::sort(report.nonterminals.begin(), report.nonterminals.end(),
-            [](const auto& a, const auto& b) { return a.symbol_number < b.symbol_number; });
+            [](const auto& a, const auto& b) { return a.symbolNumber < b.symbolNumber; });
 
   for (const XmlNode* state : Need(root.Child("automaton"), "automaton").Children("state")) {
     BisonState s;

@@ -13,13 +13,13 @@ struct BisonRule {
 
 struct BisonTerminal {
   std::string name;  // as written in the grammar: NUMBER, '{', $end, error
-  int symbol_number = 0;
-  int token_number = 0;
+  int symbolNumber = 0;
+  int tokenNumber = 0;
 };
 
 struct BisonNonterminal {
   std::string name;
-  int symbol_number = 0;
+  int symbolNumber = 0;
 };
 
 struct BisonState {

@@ -48,14 +48,14 @@ std::string Banner(const std::string& source) {
 
 // Writes a braced list of rows, several per line.
 template <typename Rows, typename Format>
-void WriteRows(std::ostringstream& out, const Rows& rows, Format format, int per_line) {
+void WriteRows(std::ostringstream& out, const Rows& rows, Format format, int perLine) {
   int column = 0;
   for (const auto& row : rows) {
     if (column == 0) out << "   ";
     out << " ";
     format(out, row);
     out << ",";
-    if (++column == per_line) {
+    if (++column == perLine) {
       out << "\n";
       column = 0;
     }
@@ -68,25 +68,25 @@ void WriteRows(std::ostringstream& out, const Rows& rows, Format format, int per
 std::vector<GeneratedFile> WriteParserCode(const ParserBuild& build, const BisonReport& report,
                                            const CodeNames& names) {
   const std::string p = names.prefix;
-  const std::string header_name = p + "GrammarTables.h";
+  const std::string headerName = p + "GrammarTables.h";
   std::ostringstream h;
-  h << Banner(names.grammar_file) << "#pragma once\n\n"
+  h << Banner(names.grammarFile) << "#pragma once\n\n"
     << "#include <cstdint>\n#include <span>\n\n"
     << "#include \"formengine/script/runtime/ParserTables.h\"\n\n"
     << "// Token codes of the grammar.\nnamespace " << Lower(p) << "_token {\n"
     << "inline constexpr int kEnd = 0;\ninline constexpr int kError = 256;\n";
   std::vector<BisonTerminal> terminals = report.terminals;
   std::sort(terminals.begin(), terminals.end(),
-            [](const auto& a, const auto& b) { return a.token_number < b.token_number; });
+            [](const auto& a, const auto& b) { return a.tokenNumber < b.tokenNumber; });
   for (const auto& t : terminals) {
     if (t.name.empty() || t.name[0] == '\'' || t.name[0] == '$' || t.name == "error") continue;
-    h << "inline constexpr int " << Identifier(t.name) << " = " << t.token_number << ";\n";
+    h << "inline constexpr int " << Identifier(t.name) << " = " << t.tokenNumber << ";\n";
   }
   h << "}  // namespace " << Lower(p) << "_token\n\n"
     << "// Nonterminals, numbered as in the parser tables.\nenum class " << p
     << "Symbol : std::int16_t {\n";
-  for (std::size_t i = 0; i < build.nonterminal_names.size(); ++i) {
-    h << "  " << Identifier(build.nonterminal_names[i]) << " = " << i << ",\n";
+  for (std::size_t i = 0; i < build.nonterminalNames.size(); ++i) {
+    h << "  " << Identifier(build.nonterminalNames[i]) << " = " << i << ",\n";
   }
   h << "};\n\n"
     << "// One row per rule, index = rule number (0 is the accept rule).\n"
@@ -104,7 +104,7 @@ std::vector<GeneratedFile> WriteParserCode(const ParserBuild& build, const Bison
     << "const char* " << p << "TokenName(int token);\n";
 
   std::ostringstream c;
-  c << Banner(names.grammar_file) << "#include \"" << names.include_dir << "/" << header_name
+  c << Banner(names.grammarFile) << "#include \"" << names.includeDir << "/" << headerName
     << "\"\n\n"
     << "namespace {\n\n";
   c << "constexpr ParserStateRow kStates[] = {\n";
@@ -125,7 +125,7 @@ std::vector<GeneratedFile> WriteParserCode(const ParserBuild& build, const Bison
   WriteRows(
       c, build.gotos,
       [](std::ostream& o, const ParserGotoRow& r) {
-        o << "{" << r.base << ", " << r.default_state << "}";
+        o << "{" << r.base << ", " << r.defaultState << "}";
       },
       8);
   c << "};\n\nconstexpr ParserNonterminalRow kNonterminals[] = {\n";
@@ -143,15 +143,14 @@ std::vector<GeneratedFile> WriteParserCode(const ParserBuild& build, const Bison
       },
       6);
   c << "};\n\nconstexpr " << p << "RuleInfo kRuleInfo[] = {\n";
-  for (const auto& info : build.rule_info) {
+  for (const auto& info : build.ruleInfo) {
     c << "    {" << p
-      << "Symbol::" << Identifier(build.nonterminal_names[static_cast<std::size_t>(info.lhs)])
+      << "Symbol::" << Identifier(build.nonterminalNames[static_cast<std::size_t>(info.lhs)])
       << ", " << info.length << ", " << info.alternative << ", " << Quoted(info.text) << "},\n";
   }
   c << "};\n\nstruct TokenName {\n  int token;\n  const char* name;\n};\n\n"
     << "constexpr TokenName kTokenNames[] = {\n";
-  for (const auto& t : terminals)
-    c << "    {" << t.token_number << ", " << Quoted(t.name) << "},\n";
+  for (const auto& t : terminals) c << "    {" << t.tokenNumber << ", " << Quoted(t.name) << "},\n";
   c << "};\n\nconstexpr ParserTables kTables{kStates, kTokens, kGotos, kNonterminals, kRules};\n\n"
     << "}  // namespace\n\n"
     << "const ParserTables& " << p << "ParserTables() { return kTables; }\n\n"
@@ -160,15 +159,15 @@ std::vector<GeneratedFile> WriteParserCode(const ParserBuild& build, const Bison
     << "  for (const auto& entry : kTokenNames) {\n"
     << "    if (entry.token == token) return entry.name;\n"
     << "  }\n  return nullptr;\n}\n";
-  return {{header_name, h.str()}, {p + "GrammarTables.cpp", c.str()}};
+  return {{headerName, h.str()}, {p + "GrammarTables.cpp", c.str()}};
 }
 
 std::vector<GeneratedFile> WriteLexerCode(const LexerBuild& build, const TokenRuleFile& rules,
                                           const std::vector<int>& tokens, const CodeNames& names) {
   const std::string p = names.prefix;
-  const std::string header_name = p + "LexerTables.h";
+  const std::string headerName = p + "LexerTables.h";
   std::ostringstream h;
-  h << Banner(names.rules_file) << "#pragma once\n\n#include <span>\n\n"
+  h << Banner(names.rulesFile) << "#pragma once\n\n#include <span>\n\n"
     << "#include \"formengine/script/ScriptLexRule.h\"\n"
     << "#include \"formengine/script/runtime/LexerTables.h\"\n\n"
     << "// Start conditions of the scanner.\nnamespace " << Lower(p) << "_condition {\n";
@@ -182,13 +181,12 @@ std::vector<GeneratedFile> WriteLexerCode(const LexerBuild& build, const TokenRu
     << "std::span<const ScriptLexRule> " << p << "LexRules();\n";
 
   std::ostringstream c;
-  c << Banner(names.rules_file) << "#include \"" << names.include_dir << "/" << header_name
-    << "\"\n\n"
+  c << Banner(names.rulesFile) << "#include \"" << names.includeDir << "/" << headerName << "\"\n\n"
     << "namespace {\n\nconstexpr LexerStateRow kStates[] = {\n";
   WriteRows(
       c, build.states,
       [](std::ostream& o, const LexerStateRow& r) {
-        o << "{" << r.default_state << ", " << r.base << ", " << r.match << "}";
+        o << "{" << r.defaultState << ", " << r.base << ", " << r.match << "}";
       },
       6);
   c << "};\n\nconstexpr LexerTransitionRow kTransitions[] = {\n";
@@ -200,9 +198,9 @@ std::vector<GeneratedFile> WriteLexerCode(const LexerBuild& build, const TokenRu
       8);
   c << "};\n\nconstexpr std::int16_t kMatchLists[] = {\n";
   WriteRows(
-      c, build.match_lists, [](std::ostream& o, std::int16_t v) { o << v; }, 16);
+      c, build.matchLists, [](std::ostream& o, std::int16_t v) { o << v; }, 16);
   c << "};\n\nconstexpr ScriptLexRule kRules[] = {\n";
-  const auto action_name = [](LexAction a) {
+  const auto actionName = [](LexAction a) {
     switch (a) {
       case LexAction::kSkip:
         return "LexAction::kSkip";
@@ -214,13 +212,13 @@ std::vector<GeneratedFile> WriteLexerCode(const LexerBuild& build, const TokenRu
     return "";
   };
   for (const auto& rule : rules.rules) {
-    c << "    {" << action_name(rule.action) << ", static_cast<LexValue>("
+    c << "    {" << actionName(rule.action) << ", static_cast<LexValue>("
       << static_cast<int>(rule.value) << "), " << tokens[static_cast<std::size_t>(rule.number - 1)]
-      << ", " << rule.begin_condition << "},  // " << rule.number << "\n";
+      << ", " << rule.beginCondition << "},  // " << rule.number << "\n";
   }
   c << "};\n\nconstexpr LexerTables kTables{kStates, kTransitions, kMatchLists};\n\n}  // "
        "namespace\n\n"
     << "const LexerTables& " << p << "LexerTables() { return kTables; }\n\n"
     << "std::span<const ScriptLexRule> " << p << "LexRules() { return kRules; }\n";
-  return {{header_name, h.str()}, {p + "LexerTables.cpp", c.str()}};
+  return {{headerName, h.str()}, {p + "LexerTables.cpp", c.str()}};
 }

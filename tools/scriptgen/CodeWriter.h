@@ -11,10 +11,10 @@
 #include "tools/scriptgen/TokenRules.h"
 
 struct CodeNames {
-  std::string prefix;        // "Script": ScriptParserTables(), ScriptSymbol, script_token ...
-  std::string include_dir;   // where the generated headers are included from: "formengine/script"
-  std::string grammar_file;  // named in the "generated from" line
-  std::string rules_file;
+  std::string prefix;       // "Script": ScriptParserTables(), ScriptSymbol, script_token ...
+  std::string includeDir;   // where the generated headers are included from: "formengine/script"
+  std::string grammarFile;  // named in the "generated from" line
+  std::string rulesFile;
 };
 
 struct GeneratedFile {

@@ -5,11 +5,11 @@
 #include <stdexcept>
 #include <string>
 
-int CombPacker::Place(const std::vector<int>& keys, bool forbid_zero) {
+int CombPacker::Place(const std::vector<int>& keys, bool forbidZero) {
   if (keys.empty()) return 0;
   const int lowest = *std::min_element(keys.begin(), keys.end());
   for (int base = -lowest;; ++base) {
-    if (forbid_zero && base == 0) continue;
+    if (forbidZero && base == 0) continue;
     const bool fits = std::all_of(keys.begin(), keys.end(), [&](int key) {
       const auto at = static_cast<std::size_t>(base + key);
       return at >= used_.size() || !used_[at];

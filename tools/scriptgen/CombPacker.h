@@ -8,8 +8,8 @@
 class CombPacker {
  public:
   // The lowest base at which every base + key is free (and 0 <= base + key); marks those places
-  // used. With forbid_zero the base 0 is skipped.
-  int Place(const std::vector<int>& keys, bool forbid_zero);
+  // used. With forbidZero the base 0 is skipped.
+  int Place(const std::vector<int>& keys, bool forbidZero);
   // One past the highest place used.
   std::size_t Size() const { return used_.size(); }
 

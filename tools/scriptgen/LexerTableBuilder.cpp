@@ -113,14 +113,13 @@ struct Dfa {
 
 Dfa MakeDfa(const TokenRuleFile& file) {
   Nfa nfa;
-  std::vector<int> condition_starts;
-  for (std::size_t k = 0; k < file.conditions.size(); ++k) condition_starts.push_back(nfa.Add());
+  std::vector<int> conditionStarts;
+  for (std::size_t k = 0; k < file.conditions.size(); ++k) conditionStarts.push_back(nfa.Add());
   for (const auto& rule : file.rules) {
     const auto fragment = nfa.Build(rule.pattern);
     nfa.states[static_cast<std::size_t>(fragment.end)].rule = rule.number;
     for (int condition : rule.conditions) {
-      nfa.states[static_cast<std::size_t>(
-                     condition_starts[static_cast<std::size_t>(condition / 2)])]
+      nfa.states[static_cast<std::size_t>(conditionStarts[static_cast<std::size_t>(condition / 2)])]
           .empty.push_back(fragment.start);
     }
   }
@@ -147,7 +146,7 @@ Dfa MakeDfa(const TokenRuleFile& file) {
   };
 
   intern({});  // the dead state
-  for (int start : condition_starts) dfa.starts.push_back(intern(nfa.Closure({start})));
+  for (int start : conditionStarts) dfa.starts.push_back(intern(nfa.Closure({start})));
   for (std::size_t id = 0; !work.empty(); ++id) {
     const std::vector<int> set = std::move(work.front());
     work.pop_front();
@@ -179,18 +178,18 @@ Dfa MakeDfa(const TokenRuleFile& file) {
 }
 
 // Moore's partition refinement: states with the same accepted rules and the same moves merge.
-std::vector<int> Minimise(const Dfa& dfa, int& class_count) {
+std::vector<int> Minimise(const Dfa& dfa, int& classCount) {
   const std::size_t n = dfa.moves.size();
   std::vector<int> cls(n);
   {
-    std::map<std::vector<int>, int> by_accepts;
-    by_accepts.emplace(std::vector<int>{-1}, 0);  // the dead state keeps a class of its own
+    std::map<std::vector<int>, int> byAccepts;
+    byAccepts.emplace(std::vector<int>{-1}, 0);  // the dead state keeps a class of its own
     cls[0] = 0;
     for (std::size_t s = 1; s < n; ++s) {
-      const auto it = by_accepts.emplace(dfa.accepts[s], static_cast<int>(by_accepts.size())).first;
+      const auto it = byAccepts.emplace(dfa.accepts[s], static_cast<int>(byAccepts.size())).first;
       cls[s] = it->second;
     }
-    class_count = static_cast<int>(by_accepts.size());
+    classCount = static_cast<int>(byAccepts.size());
   }
   for (;;) {
     std::map<std::vector<int>, int> signatures;
@@ -205,8 +204,8 @@ std::vector<int> Minimise(const Dfa& dfa, int& class_count) {
     }
     const int count = static_cast<int>(signatures.size());
     cls = std::move(next);
-    if (count == class_count) break;
-    class_count = count;
+    if (count == classCount) break;
+    classCount = count;
   }
   return cls;
 }
@@ -219,11 +218,11 @@ std::int16_t Narrow(long value, const char* what) {
 
 LexerBuild BuildLexerTables(const TokenRuleFile& file) {
   const Dfa dfa = MakeDfa(file);
-  int class_count = 0;
-  const std::vector<int> cls = Minimise(dfa, class_count);
+  int classCount = 0;
+  const std::vector<int> cls = Minimise(dfa, classCount);
 
   // One representative DFA state per class.
-  std::vector<int> representative(static_cast<std::size_t>(class_count), -1);
+  std::vector<int> representative(static_cast<std::size_t>(classCount), -1);
   for (std::size_t s = 0; s < cls.size(); ++s) {
     if (representative[static_cast<std::size_t>(cls[s])] < 0)
       representative[static_cast<std::size_t>(cls[s])] = static_cast<int>(s);
@@ -234,17 +233,17 @@ LexerBuild BuildLexerTables(const TokenRuleFile& file) {
   // conditions with the same rules) only refers to it through a positive default.
   struct Row {
     int klass;
-    int alias_of = -1;  // row number
+    int aliasOf = -1;  // row number
   };
   std::vector<Row> rows;
-  std::vector<int> row_of_class(static_cast<std::size_t>(class_count), -1);
+  std::vector<int> rowOfClass(static_cast<std::size_t>(classCount), -1);
   std::deque<int> queue;
   const auto place = [&](int klass) {
-    if (row_of_class[static_cast<std::size_t>(klass)] >= 0) {
-      rows.push_back({klass, row_of_class[static_cast<std::size_t>(klass)]});
+    if (rowOfClass[static_cast<std::size_t>(klass)] >= 0) {
+      rows.push_back({klass, rowOfClass[static_cast<std::size_t>(klass)]});
       return;
     }
-    row_of_class[static_cast<std::size_t>(klass)] = static_cast<int>(rows.size());
+    rowOfClass[static_cast<std::size_t>(klass)] = static_cast<int>(rows.size());
     rows.push_back({klass});
     queue.push_back(klass);
   };
@@ -258,25 +257,25 @@ LexerBuild BuildLexerTables(const TokenRuleFile& file) {
     queue.pop_front();
     for (int target :
          dfa.moves[static_cast<std::size_t>(representative[static_cast<std::size_t>(klass)])]) {
-      const int target_class = cls[static_cast<std::size_t>(target)];
-      if (row_of_class[static_cast<std::size_t>(target_class)] < 0) place(target_class);
+      const int targetClass = cls[static_cast<std::size_t>(target)];
+      if (rowOfClass[static_cast<std::size_t>(targetClass)] < 0) place(targetClass);
     }
   }
 
   LexerBuild build;
   // Match values and lists; index 0 of the lists is never used, so that every list index is > 0.
-  build.match_lists.push_back(0);
-  std::map<std::vector<int>, int> list_index;
-  const auto match_of = [&](int klass) -> std::int16_t {
+  build.matchLists.push_back(0);
+  std::map<std::vector<int>, int> listIndex;
+  const auto matchOf = [&](int klass) -> std::int16_t {
     const auto& rules =
         dfa.accepts[static_cast<std::size_t>(representative[static_cast<std::size_t>(klass)])];
     if (rules.empty()) return 0;
     if (rules.size() == 1) return Narrow(rules.front(), "rule number");
-    auto it = list_index.find(rules);
-    if (it == list_index.end()) {
-      it = list_index.emplace(rules, static_cast<int>(build.match_lists.size())).first;
-      for (int rule : rules) build.match_lists.push_back(Narrow(rule, "rule number"));
-      build.match_lists.push_back(0);
+    auto it = listIndex.find(rules);
+    if (it == listIndex.end()) {
+      it = listIndex.emplace(rules, static_cast<int>(build.matchLists.size())).first;
+      for (int rule : rules) build.matchLists.push_back(Narrow(rule, "rule number"));
+      build.matchLists.push_back(0);
     }
     return Narrow(-it->second, "match list index");
   };
@@ -287,7 +286,7 @@ LexerBuild BuildLexerTables(const TokenRuleFile& file) {
     const auto& moves = dfa.moves[static_cast<std::size_t>(
         representative[static_cast<std::size_t>(rows[r].klass)])];
     for (int b = 0; b < kBytes; ++b) {
-      full[r][static_cast<std::size_t>(b)] = row_of_class[static_cast<std::size_t>(
+      full[r][static_cast<std::size_t>(b)] = rowOfClass[static_cast<std::size_t>(
           cls[static_cast<std::size_t>(moves[static_cast<std::size_t>(b)])])];
     }
   }
@@ -298,20 +297,20 @@ LexerBuild BuildLexerTables(const TokenRuleFile& file) {
     int next;
   };
   std::vector<std::vector<Entry>> entries(rows.size());
-  std::vector<int> chain_depth(rows.size(), 0);
+  std::vector<int> chainDepth(rows.size(), 0);
   build.states.resize(rows.size());
   for (std::size_t r = 0; r < rows.size(); ++r) {
     LexerStateRow& out = build.states[r];
-    out.match = match_of(rows[r].klass);
+    out.match = matchOf(rows[r].klass);
     if (r == 0) {
-      out.default_state = 0;
+      out.defaultState = 0;
       out.base = 0;
       continue;
     }
-    if (rows[r].alias_of >= 0) {
-      out.default_state = Narrow(rows[r].alias_of, "state number");
+    if (rows[r].aliasOf >= 0) {
+      out.defaultState = Narrow(rows[r].aliasOf, "state number");
       out.base = 0;
-      chain_depth[r] = chain_depth[static_cast<std::size_t>(rows[r].alias_of)] + 1;
+      chainDepth[r] = chainDepth[static_cast<std::size_t>(rows[r].aliasOf)] + 1;
       continue;
     }
     const auto& t = full[r];
@@ -320,14 +319,14 @@ LexerBuild BuildLexerTables(const TokenRuleFile& file) {
     std::map<int, int> counts;
     for (int target : t) ++counts[target];
     int common = 0;
-    int common_count = -1;
+    int commonCount = -1;
     for (const auto& [target, count] : counts) {
-      if (target != 0 && count > common_count) {
+      if (target != 0 && count > commonCount) {
         common = target;
-        common_count = count;
+        commonCount = count;
       }
     }
-    int best_default = 0;
+    int bestDefault = 0;
     std::vector<Entry> best;
     for (int b = 0; b < kBytes; ++b) {
       if (t[static_cast<std::size_t>(b)] != 0) best.push_back({b, t[static_cast<std::size_t>(b)]});
@@ -340,11 +339,11 @@ LexerBuild BuildLexerTables(const TokenRuleFile& file) {
       }
       if (candidate.size() < best.size()) {
         best = std::move(candidate);
-        best_default = -common;
+        bestDefault = -common;
       }
     }
     for (std::size_t u = 1; u < r; ++u) {
-      if (rows[u].alias_of >= 0 || chain_depth[u] >= 3) continue;
+      if (rows[u].aliasOf >= 0 || chainDepth[u] >= 3) continue;
       std::vector<Entry> candidate;
       for (int b = 0; b < kBytes && candidate.size() < best.size(); ++b) {
         if (t[static_cast<std::size_t>(b)] != full[u][static_cast<std::size_t>(b)])
@@ -352,15 +351,15 @@ LexerBuild BuildLexerTables(const TokenRuleFile& file) {
       }
       if (candidate.size() + 1 < best.size()) {  // a chained lookup must earn its cost
         best = std::move(candidate);
-        best_default = static_cast<int>(u);
+        bestDefault = static_cast<int>(u);
       }
     }
-    if (best_default > 0) chain_depth[r] = chain_depth[static_cast<std::size_t>(best_default)] + 1;
-    out.default_state = Narrow(best_default, "state number");
+    if (bestDefault > 0) chainDepth[r] = chainDepth[static_cast<std::size_t>(bestDefault)] + 1;
+    out.defaultState = Narrow(bestDefault, "state number");
     std::vector<int> keys;
     for (const auto& e : best) keys.push_back(e.byte);
     // A base of 0 with no default would read as "no way onward".
-    out.base = Narrow(packer.Place(keys, best_default == 0), "transition base");
+    out.base = Narrow(packer.Place(keys, bestDefault == 0), "transition base");
     entries[r] = std::move(best);
   }
 

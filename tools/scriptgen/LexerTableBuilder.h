@@ -11,7 +11,7 @@
 struct LexerBuild {
   std::vector<LexerStateRow> states;
   std::vector<LexerTransitionRow> transitions;
-  std::vector<std::int16_t> match_lists;
+  std::vector<std::int16_t> matchLists;
 };
 
 LexerBuild BuildLexerTables(const TokenRuleFile& rules);

@@ -25,23 +25,23 @@ struct Action {
 }  // namespace
 
 ParserBuild BuildParserTables(const BisonReport& report,
-                              const std::vector<std::string>& lookahead_free) {
-  std::map<std::string, int> token_of;
-  for (const auto& t : report.terminals) token_of[t.name] = t.token_number;
-  std::map<std::string, int> nonterminal_of;
+                              const std::vector<std::string>& lookaheadFree) {
+  std::map<std::string, int> tokenOf;
+  for (const auto& t : report.terminals) tokenOf[t.name] = t.tokenNumber;
+  std::map<std::string, int> nonterminalOf;
   ParserBuild build;
   for (const auto& n : report.nonterminals) {
-    nonterminal_of[n.name] = static_cast<int>(build.nonterminal_names.size());
-    build.nonterminal_names.push_back(n.name);
+    nonterminalOf[n.name] = static_cast<int>(build.nonterminalNames.size());
+    build.nonterminalNames.push_back(n.name);
   }
   const auto token = [&](const std::string& name) {
-    const auto it = token_of.find(name);
-    if (it == token_of.end()) throw std::runtime_error("parser tables: unknown terminal " + name);
+    const auto it = tokenOf.find(name);
+    if (it == tokenOf.end()) throw std::runtime_error("parser tables: unknown terminal " + name);
     return it->second;
   };
   const auto nonterminal = [&](const std::string& name) {
-    const auto it = nonterminal_of.find(name);
-    if (it == nonterminal_of.end())
+    const auto it = nonterminalOf.find(name);
+    if (it == nonterminalOf.end())
       throw std::runtime_error("parser tables: unknown nonterminal " + name);
     return it->second;
   };
@@ -58,15 +58,15 @@ ParserBuild BuildParserTables(const BisonReport& report,
     if (rule.rhs.empty()) info.text += " %empty";
     build.rules.push_back({Narrow(info.lhs, "nonterminal"), Narrow(info.length, "rule length"),
                            Narrow(rule.number == 0 ? -1 : rule.number, "rule number")});
-    build.rule_info.push_back(std::move(info));
+    build.ruleInfo.push_back(std::move(info));
   }
 
   // Token actions per state.
-  const std::size_t state_count = report.states.size();
-  std::vector<std::map<int, Action>> entries(state_count);
-  std::vector<Action> defaults(state_count);
-  build.states.resize(state_count);
-  for (std::size_t s = 0; s < state_count; ++s) {
+  const std::size_t stateCount = report.states.size();
+  std::vector<std::map<int, Action>> entries(stateCount);
+  std::vector<Action> defaults(stateCount);
+  build.states.resize(stateCount);
+  for (std::size_t s = 0; s < stateCount; ++s) {
     const BisonState& state = report.states[s];
     for (const auto& [symbol, target] : state.shifts)
       entries[s][token(symbol)] = {kParserShift, target};
@@ -89,7 +89,7 @@ ParserBuild BuildParserTables(const BisonReport& report,
     for (const auto& [symbol, rule] : state.reductions) {
       if (rule <= 0) continue;
       const auto& lhs = report.rules[static_cast<std::size_t>(rule)].lhs;
-      if (std::find(lookahead_free.begin(), lookahead_free.end(), lhs) != lookahead_free.end()) {
+      if (std::find(lookaheadFree.begin(), lookaheadFree.end(), lhs) != lookaheadFree.end()) {
         throw std::runtime_error("parser tables: state " + std::to_string(s) +
                                  " needs a token to reduce " + lhs +
                                  ", which must act before the next token is read");
@@ -99,24 +99,24 @@ ParserBuild BuildParserTables(const BisonReport& report,
 
   // Pack; a state with exactly the actions of an earlier one continues in that one's row.
   CombPacker packer;
-  std::map<std::pair<std::map<int, Action>, Action>, std::size_t> first_with;
-  for (std::size_t s = 0; s < state_count; ++s) {
+  std::map<std::pair<std::map<int, Action>, Action>, std::size_t> firstWith;
+  for (std::size_t s = 0; s < stateCount; ++s) {
     if (entries[s].empty()) continue;
     const auto key = std::make_pair(entries[s], defaults[s]);
-    const auto same = first_with.find(key);
-    if (same != first_with.end()) {
+    const auto same = firstWith.find(key);
+    if (same != firstWith.end()) {
       build.states[s].type = kParserDefault;
       build.states[s].target = Narrow(static_cast<long>(same->second), "state number");
       entries[s].clear();
       continue;
     }
-    first_with.emplace(key, s);
+    firstWith.emplace(key, s);
     std::vector<int> keys;
     for (const auto& entry : entries[s]) keys.push_back(entry.first);
     build.states[s].base = Narrow(packer.Place(keys, false), "token base");
   }
   build.tokens.assign(packer.Size(), ParserTokenRow{-1, kParserError, 0});
-  for (std::size_t s = 0; s < state_count; ++s) {
+  for (std::size_t s = 0; s < stateCount; ++s) {
     for (const auto& [tok, action] : entries[s]) {
       auto& row = build.tokens[static_cast<std::size_t>(build.states[s].base + tok)];
       row = {Narrow(static_cast<long>(s), "state number"), static_cast<std::uint8_t>(action.type),
@@ -126,27 +126,27 @@ ParserBuild BuildParserTables(const BisonReport& report,
   Narrow(static_cast<long>(build.tokens.size()), "token table size");
 
   // Gotos; a state with exactly the gotos of an earlier one continues there.
-  CombPacker goto_packer;
-  std::vector<std::map<int, int>> gotos(state_count);
-  std::map<std::map<int, int>, std::size_t> first_goto;
-  build.gotos.assign(state_count, ParserGotoRow{0, -1});
-  for (std::size_t s = 0; s < state_count; ++s) {
+  CombPacker gotoPacker;
+  std::vector<std::map<int, int>> gotos(stateCount);
+  std::map<std::map<int, int>, std::size_t> firstGoto;
+  build.gotos.assign(stateCount, ParserGotoRow{0, -1});
+  for (std::size_t s = 0; s < stateCount; ++s) {
     for (const auto& [symbol, target] : report.states[s].gotos)
       gotos[s][nonterminal(symbol)] = target;
     if (gotos[s].empty()) continue;
-    const auto same = first_goto.find(gotos[s]);
-    if (same != first_goto.end()) {
-      build.gotos[s].default_state = Narrow(static_cast<long>(same->second), "state number");
+    const auto same = firstGoto.find(gotos[s]);
+    if (same != firstGoto.end()) {
+      build.gotos[s].defaultState = Narrow(static_cast<long>(same->second), "state number");
       gotos[s].clear();
       continue;
     }
-    first_goto.emplace(gotos[s], s);
+    firstGoto.emplace(gotos[s], s);
     std::vector<int> keys;
     for (const auto& entry : gotos[s]) keys.push_back(entry.first);
-    build.gotos[s].base = Narrow(goto_packer.Place(keys, false), "goto base");
+    build.gotos[s].base = Narrow(gotoPacker.Place(keys, false), "goto base");
   }
-  build.nonterminals.assign(goto_packer.Size(), ParserNonterminalRow{-1, 0});
-  for (std::size_t s = 0; s < state_count; ++s) {
+  build.nonterminals.assign(gotoPacker.Size(), ParserNonterminalRow{-1, 0});
+  for (std::size_t s = 0; s < stateCount; ++s) {
     for (const auto& [symbol, target] : gotos[s]) {
       build.nonterminals[static_cast<std::size_t>(build.gotos[s].base + symbol)] = {
           Narrow(static_cast<long>(s), "state number"), Narrow(target, "state number")};

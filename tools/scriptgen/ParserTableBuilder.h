@@ -21,11 +21,11 @@ struct ParserBuild {
   std::vector<ParserGotoRow> gotos;
   std::vector<ParserNonterminalRow> nonterminals;
   std::vector<ParserRuleRow> rules;
-  std::vector<ParserRuleInfo> rule_info;
-  std::vector<std::string> nonterminal_names;  // index = nonterminal number; "$accept" first
+  std::vector<ParserRuleInfo> ruleInfo;
+  std::vector<std::string> nonterminalNames;  // index = nonterminal number; "$accept" first
 };
 
-// lookahead_free: left-hand sides whose reductions must happen without reading a token (they act
+// lookaheadFree: left-hand sides whose reductions must happen without reading a token (they act
 // on the scanner); a state that would need a token for them is an error.
 ParserBuild BuildParserTables(const BisonReport& report,
-                              const std::vector<std::string>& lookahead_free);
+                              const std::vector<std::string>& lookaheadFree);

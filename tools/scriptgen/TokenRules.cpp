@@ -207,19 +207,19 @@ class PatternParser {
 // The pattern runs up to the first white space outside quotes, classes and escapes.
 std::size_t PatternEnd(std::string_view line) {
   bool quoted = false;
-  bool in_class = false;
+  bool inClass = false;
   for (std::size_t i = 0; i < line.size(); ++i) {
     const char c = line[i];
     if (c == '\\') {
       ++i;
-    } else if (in_class) {
-      if (c == ']') in_class = false;
+    } else if (inClass) {
+      if (c == ']') inClass = false;
     } else if (quoted) {
       if (c == '"') quoted = false;
     } else if (c == '"') {
       quoted = true;
     } else if (c == '[') {
-      in_class = true;
+      inClass = true;
     } else if (c == ' ' || c == '\t') {
       return i;
     }
@@ -265,15 +265,15 @@ TokenRuleFile ReadTokenRules(std::string_view text) {
   file.conditions.push_back("INITIAL");
   std::istringstream in{std::string(text)};
   std::string raw;
-  int line_number = 0;
+  int lineNumber = 0;
   while (std::getline(in, raw)) {
-    ++line_number;
+    ++lineNumber;
     if (!raw.empty() && raw.back() == '\r') raw.pop_back();
     std::string_view line = raw;
     while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
     if (line.empty() || line.front() == '#') continue;
     const auto fail = [&](const std::string& what) {
-      throw std::runtime_error("line " + std::to_string(line_number) + ": " + what);
+      throw std::runtime_error("line " + std::to_string(lineNumber) + ": " + what);
     };
 
     if (line.front() == '%') {
@@ -287,7 +287,7 @@ TokenRuleFile ReadTokenRules(std::string_view text) {
 
     TokenRule rule;
     rule.number = static_cast<int>(file.rules.size()) + 1;
-    rule.line = line_number;
+    rule.line = lineNumber;
     if (line.front() == '<') {
       const auto close = line.find('>');
       if (close == std::string_view::npos) fail("unterminated condition list");
@@ -295,7 +295,7 @@ TokenRuleFile ReadTokenRules(std::string_view text) {
       std::istringstream list{names};
       std::string name;
       while (std::getline(list, name, ','))
-        rule.conditions.push_back(ConditionNumber(file, name, line_number));
+        rule.conditions.push_back(ConditionNumber(file, name, lineNumber));
       if (rule.conditions.empty()) fail("empty condition list");
       line.remove_prefix(close + 1);
       while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
@@ -304,7 +304,7 @@ TokenRuleFile ReadTokenRules(std::string_view text) {
     }
 
     const auto end = PatternEnd(line);
-    rule.pattern = PatternParser(line.substr(0, end), line_number).Parse();
+    rule.pattern = PatternParser(line.substr(0, end), lineNumber).Parse();
     if (MatchesEmpty(rule.pattern)) fail("pattern matches the empty text");
 
     std::istringstream words{std::string(line.substr(end))};
@@ -317,7 +317,7 @@ TokenRuleFile ReadTokenRules(std::string_view text) {
     } else if (verb == "begin") {
       if (argument.empty() || !value.empty()) fail("begin takes one condition");
       rule.action = LexAction::kBegin;
-      rule.begin_condition = ConditionNumber(file, argument, line_number);
+      rule.beginCondition = ConditionNumber(file, argument, lineNumber);
     } else if (verb == "token") {
       if (argument.empty()) fail("token name expected");
       rule.action = LexAction::kToken;

@@ -24,8 +24,8 @@ struct TokenRule {
   RegexNode pattern;
   LexAction action = LexAction::kSkip;
   LexValue value = LexValue::kNone;
-  std::string token;        // kToken: a token name, or a character literal such as '<'
-  int begin_condition = 0;  // kBegin
+  std::string token;       // kToken: a token name, or a character literal such as '<'
+  int beginCondition = 0;  // kBegin
 };
 
 struct TokenRuleFile {

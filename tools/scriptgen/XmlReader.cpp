@@ -156,17 +156,17 @@ class XmlParser {
 
 }  // namespace
 
-const XmlNode* XmlNode::Child(std::string_view child_name) const {
+const XmlNode* XmlNode::Child(std::string_view childName) const {
   for (const auto& child : children) {
-    if (child.name == child_name) return &child;
+    if (child.name == childName) return &child;
   }
   return nullptr;
 }
 
-std::vector<const XmlNode*> XmlNode::Children(std::string_view child_name) const {
+std::vector<const XmlNode*> XmlNode::Children(std::string_view childName) const {
   std::vector<const XmlNode*> found;
   for (const auto& child : children) {
-    if (child.name == child_name) found.push_back(&child);
+    if (child.name == childName) found.push_back(&child);
   }
   return found;
 }

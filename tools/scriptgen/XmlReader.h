@@ -14,9 +14,9 @@ struct XmlNode {
   std::string text;  // character data directly inside the element, trimmed
 
   // The first child of that name, or null.
-  const XmlNode* Child(std::string_view child_name) const;
+  const XmlNode* Child(std::string_view childName) const;
   // Every child of that name, in document order.
-  std::vector<const XmlNode*> Children(std::string_view child_name) const;
+  std::vector<const XmlNode*> Children(std::string_view childName) const;
   // The attribute's value; throws when it is missing.
   const std::string& Attribute(const std::string& attribute) const;
 };

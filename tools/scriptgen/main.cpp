@@ -49,7 +49,7 @@ std::vector<std::string> SplitCommas(const std::string& text) {
 // The token code of each rule's token: a grammar terminal by name, or a character literal.
 std::vector<int> ResolveTokens(const TokenRuleFile& rules, const BisonReport& report) {
   std::map<std::string, int> codes;
-  for (const auto& t : report.terminals) codes[t.name] = t.token_number;
+  for (const auto& t : report.terminals) codes[t.name] = t.tokenNumber;
   std::vector<int> tokens;
   for (const auto& rule : rules.rules) {
     if (rule.action != LexAction::kToken) {
@@ -84,13 +84,13 @@ int main(int argc, char** argv) {
     if (argc % 2 != 1) throw std::runtime_error("options come in pairs");
     const BisonReport report = ReadBisonReport(ReadFile(option("--grammar-xml")));
     const TokenRuleFile rules = ReadTokenRules(ReadFile(option("--rules")));
-    const std::vector<std::string> lookahead_free = options.count("--lookahead-free")
-                                                        ? SplitCommas(options["--lookahead-free"])
-                                                        : std::vector<std::string>{};
+    const std::vector<std::string> lookaheadFree = options.count("--lookahead-free")
+                                                       ? SplitCommas(options["--lookahead-free"])
+                                                       : std::vector<std::string>{};
 
     CodeNames names{option("--prefix"), option("--include-dir"), option("--grammar"),
                     option("--rules")};
-    const ParserBuild parser = BuildParserTables(report, lookahead_free);
+    const ParserBuild parser = BuildParserTables(report, lookaheadFree);
     const LexerBuild lexer = BuildLexerTables(rules);
     const std::string dir = option("--out-dir");
     for (const auto& file : WriteParserCode(parser, report, names))

@@ -9,7 +9,7 @@
 struct LexerStateRow {
   // Where to go for a byte the state has no transition row for: > 0 look again in that state,
   // < 0 go to state -default for any byte 0..255, 0 the dead state.
-  std::int16_t default_state;
+  std::int16_t defaultState;
   // The state's transitions sit at base + byte in the transition table (their check is the state).
   std::int16_t base;
   // 0 accepts nothing; > 0 the one rule accepted; < 0 the negated index of a 0-ended list of rules
@@ -25,5 +25,5 @@ struct LexerTransitionRow {
 struct LexerTables {
   std::span<const LexerStateRow> states;
   std::span<const LexerTransitionRow> transitions;
-  std::span<const std::int16_t> match_lists;
+  std::span<const std::int16_t> matchLists;
 };

@@ -30,7 +30,7 @@ struct ParserTokenRow {
 // (-1 ends the chain).
 struct ParserGotoRow {
   std::int16_t base;
-  std::int16_t default_state;
+  std::int16_t defaultState;
 };
 
 struct ParserNonterminalRow {

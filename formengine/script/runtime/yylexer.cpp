@@ -47,20 +47,20 @@ yyflexer::yyflexer(const LexerTables& tables) : tables_(tables), valid_(TablesHo
 }
 
 bool yyflexer::TablesHoldTogether() const {
-  const auto state_count = static_cast<long>(tables_.states.size());
-  if (state_count < 3) return false;
+  const auto stateCount = static_cast<long>(tables_.states.size());
+  if (stateCount < 3) return false;
   for (const auto& row : tables_.states) {
-    if (row.default_state >= state_count || -row.default_state >= state_count) return false;
+    if (row.defaultState >= stateCount || -row.defaultState >= stateCount) return false;
     if (row.match < 0) {
       const auto at = static_cast<std::size_t>(-row.match);
-      if (at >= tables_.match_lists.size() || tables_.match_lists[at] <= 0) return false;
+      if (at >= tables_.matchLists.size() || tables_.matchLists[at] <= 0) return false;
       std::size_t end = at;
-      while (end < tables_.match_lists.size() && tables_.match_lists[end] != 0) ++end;
-      if (end == tables_.match_lists.size()) return false;
+      while (end < tables_.matchLists.size() && tables_.matchLists[end] != 0) ++end;
+      if (end == tables_.matchLists.size()) return false;
     }
   }
   for (const auto& row : tables_.transitions) {
-    if (row.next < 0 || row.next >= state_count || row.check >= state_count) return false;
+    if (row.next < 0 || row.next >= stateCount || row.check >= stateCount) return false;
   }
   return true;
 }
@@ -74,11 +74,11 @@ int yyflexer::Step(int state, int c) const {
         tables_.transitions[static_cast<std::size_t>(index)].check == state) {
       return tables_.transitions[static_cast<std::size_t>(index)].next;
     }
-    if (row.default_state > 0) {
-      state = row.default_state;
+    if (row.defaultState > 0) {
+      state = row.defaultState;
       continue;
     }
-    if (row.default_state < 0) return (c >= 0 && c <= 255) ? -row.default_state : 0;
+    if (row.defaultState < 0) return (c >= 0 && c <= 255) ? -row.defaultState : 0;
     return 0;
   }
   return 0;
@@ -86,7 +86,7 @@ int yyflexer::Step(int state, int c) const {
 
 int yyflexer::WinningRule(int state) const {
   const int match = tables_.states[static_cast<std::size_t>(state)].match;
-  return match >= 0 ? match : tables_.match_lists[static_cast<std::size_t>(-match)];
+  return match >= 0 ? match : tables_.matchLists[static_cast<std::size_t>(-match)];
 }
 
 int yyflexer::NextToken() {
@@ -107,7 +107,7 @@ int yyflexer::NextToken() {
       if (next == 0) break;
       state = next;
       const LexerStateRow& row = tables_.states[static_cast<std::size_t>(next)];
-      if (row.default_state == 0 && row.base == 0) break;  // no way onward
+      if (row.defaultState == 0 && row.base == 0) break;  // no way onward
     }
 
     if (chars_.empty()) {

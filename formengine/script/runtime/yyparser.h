@@ -219,7 +219,7 @@ class yyfparser : public yyparser<Value> {
           tables_.nonterminals[static_cast<std::size_t>(index)].check == state) {
         return tables_.nonterminals[static_cast<std::size_t>(index)].next;
       }
-      state = row.default_state;
+      state = row.defaultState;
     }
     return -1;
   }

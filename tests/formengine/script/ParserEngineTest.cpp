@@ -35,18 +35,18 @@ class TinyParser : public yyfparser<int> {
       : yyfparser<int>(tables), input_(std::move(input)) {}
 
   std::vector<int> reductions;
-  std::vector<int> results_at_reduction;
-  std::vector<int> tokens_read_at_reduction;
+  std::vector<int> resultsAtReduction;
+  std::vector<int> tokensReadAtReduction;
   std::vector<int> discarded;
   std::vector<std::string> reports;
-  int exit_on_action = 0;
+  int exitOnAction = 0;
 
  protected:
   void RunReduction(int action) override {
     reductions.push_back(action);
-    results_at_reduction.push_back(Result());
-    tokens_read_at_reduction.push_back(static_cast<int>(read_));
-    if (action == exit_on_action) RequestExit(7);
+    resultsAtReduction.push_back(Result());
+    tokensReadAtReduction.push_back(static_cast<int>(read_));
+    if (action == exitOnAction) RequestExit(7);
   }
   int GetToken() override {
     if (read_ >= input_.size()) return -1;  // a negative answer counts as the end
@@ -72,8 +72,8 @@ TEST_F(ParserEngine, ReducesWithoutReadingWhenNoLookaheadIsNeeded) {
   TinyParser p(tables_, "a");
   EXPECT_EQ(p.Parse(), 0);
   EXPECT_EQ(p.reductions, (std::vector<int>{1}));
-  EXPECT_EQ(p.tokens_read_at_reduction, (std::vector<int>{1}));  // the end was not read yet
-  EXPECT_EQ(p.results_at_reduction, (std::vector<int>{970}));    // the value of 'a'
+  EXPECT_EQ(p.tokensReadAtReduction, (std::vector<int>{1}));  // the end was not read yet
+  EXPECT_EQ(p.resultsAtReduction, (std::vector<int>{970}));   // the value of 'a'
 }
 
 TEST_F(ParserEngine, ErrorTokenRecoveryThrowsTokensAwayUntilOneFits) {
@@ -99,7 +99,7 @@ TEST_F(ParserEngine, SecondErrorAfterRecoveryAbandons) {
 
 TEST_F(ParserEngine, ExitRequestedInAReductionEndsTheParseWithItsResult) {
   TinyParser p(tables_, "a");
-  p.exit_on_action = 1;
+  p.exitOnAction = 1;
   EXPECT_EQ(p.Parse(), 7);
   TinyParser again(tables_, "a");
   EXPECT_EQ(again.Parse(), 0);

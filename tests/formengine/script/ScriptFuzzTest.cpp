@@ -89,13 +89,13 @@ TEST(ScriptFuzz, MutatedScriptsAreScannedAndParsedWithoutFault) {
   int accepted = 0;
   for (int n = 0; n < kInputs; ++n) {
     const std::string input = Mutate(corpus[random() % corpus.size()], random);
-    const bool screen_reader = (n % 2) == 1;
-    ScanAll(input, screen_reader);
+    const bool screenReader = (n % 2) == 1;
+    ScanAll(input, screenReader);
 
     ScriptHarness h;
-    h.lexer.SetScreenReaderMode(screen_reader);
-    h.actions.abort_after = 20000;  // a mutated loop bound may ask for billions of passes
-    h.actions.true_conditions = {"c"};
+    h.lexer.SetScreenReaderMode(screenReader);
+    h.actions.abortAfter = 20000;  // a mutated loop bound may ask for billions of passes
+    h.actions.trueConditions = {"c"};
     h.includes.entries["a.SCR"] = Mutate(corpus[random() % corpus.size()], random);
     h.includes.entries["b.SCR"] = "#include b ok { \"b\" } #next";
     if (h.Parse(input)) ++accepted;

@@ -14,12 +14,12 @@ namespace {
 class Constructs : public testing::TestWithParam<SampleScript> {};
 
 TEST_P(Constructs, AreAcceptedWithAndWithoutScreenReader) {
-  for (bool screen_reader : {false, true}) {
+  for (bool screenReader : {false, true}) {
     ScriptHarness h;
-    h.lexer.SetScreenReaderMode(screen_reader);
-    h.actions.true_conditions = {"aangifte.bOpnemen"};
+    h.lexer.SetScreenReaderMode(screenReader);
+    h.actions.trueConditions = {"aangifte.bOpnemen"};
     EXPECT_TRUE(h.Parse(GetParam().text))
-        << "screen reader " << screen_reader << ": stopped at "
+        << "screen reader " << screenReader << ": stopped at "
         << DescribeToken(h.parser.LookaheadToken(), h.parser.LookaheadValue()) << " after token "
         << h.lexer.TokenCount();
   }
@@ -50,8 +50,8 @@ TEST(ScriptGrammar, TheConstructScriptsReduceEveryRule) {
 struct GreedyCase {
   const char* name;
   const char* script;
-  std::vector<std::string> reduced;      // rules the greedy reading reduces
-  std::vector<std::string> not_reduced;  // rules only the other reading would reduce
+  std::vector<std::string> reduced;     // rules the greedy reading reduces
+  std::vector<std::string> notReduced;  // rules only the other reading would reduce
 };
 
 void PrintTo(const GreedyCase& c, std::ostream* os) { *os << c.name; }
@@ -64,7 +64,7 @@ TEST_P(Greedy, OptionalTrailingPartIsTaken) {
   ASSERT_TRUE(h.Parse(c.script)) << DescribeToken(h.parser.LookaheadToken(),
                                                   h.parser.LookaheadValue());
   for (const auto& rule : c.reduced) EXPECT_TRUE(h.actions.Has(rule)) << "expected " << rule;
-  for (const auto& rule : c.not_reduced) EXPECT_FALSE(h.actions.Has(rule)) << "unexpected " << rule;
+  for (const auto& rule : c.notReduced) EXPECT_FALSE(h.actions.Has(rule)) << "unexpected " << rule;
 }
 
 const GreedyCase kGreedyCases[] = {
@@ -125,8 +125,8 @@ INSTANTIATE_TEST_SUITE_P(ScriptGrammar, Greedy, testing::ValuesIn(kGreedyCases),
 struct ErrorCase {
   const char* name;
   const char* script;
-  std::string offending;    // the token held when the parse stopped
-  std::size_t tokens_read;  // including the offending one
+  std::string offending;   // the token held when the parse stopped
+  std::size_t tokensRead;  // including the offending one
 };
 
 void PrintTo(const ErrorCase& c, std::ostream* os) { *os << c.name; }
@@ -138,9 +138,9 @@ TEST_P(SyntaxErrors, StopTheParseAtTheOffendingToken) {
   ScriptHarness h;
   EXPECT_FALSE(h.Parse(c.script));
   EXPECT_EQ(DescribeToken(h.parser.LookaheadToken(), h.parser.LookaheadValue()), c.offending);
-  EXPECT_EQ(h.lexer.TokenCount(), c.tokens_read);
+  EXPECT_EQ(h.lexer.TokenCount(), c.tokensRead);
   EXPECT_EQ(h.parser.ErrorCount(), 1);
-  for (const auto& record : h.actions.records) EXPECT_LE(record.tokens_read, c.tokens_read);
+  for (const auto& record : h.actions.records) EXPECT_LE(record.tokensRead, c.tokensRead);
 }
 
 const ErrorCase kErrorCases[] = {

@@ -16,7 +16,7 @@ struct LexemeCase {
   const char* name;
   std::string text;
   Tokens expected;
-  bool screen_reader = false;
+  bool screenReader = false;
 };
 
 void PrintTo(const LexemeCase& c, std::ostream* os) { *os << c.name; }
@@ -25,7 +25,7 @@ class Lexemes : public testing::TestWithParam<LexemeCase> {};
 
 TEST_P(Lexemes, ScanAsTheRulesSay) {
   const LexemeCase& c = GetParam();
-  EXPECT_EQ(ScanAll(c.text, c.screen_reader), c.expected) << "text: " << c.text;
+  EXPECT_EQ(ScanAll(c.text, c.screenReader), c.expected) << "text: " << c.text;
 }
 
 const LexemeCase kLexemes[] = {
@@ -120,9 +120,9 @@ TEST(ScriptLexer, EmptyInputEndsAtOnceAndStaysEnded) {
 }
 
 TEST(ScriptLexer, TokenLongerThanTheTextBufferIsScannedWhole) {
-  const std::string long_text(5000, 'x');
-  EXPECT_EQ(ScanAll("\"" + long_text + "\" ok"), (Tokens{"QTEXT(\"" + long_text + "\")", "OK"}));
-  EXPECT_EQ(ScanAll(long_text), (Tokens{"IDENT(\"" + long_text + "\")"}));
+  const std::string longText(5000, 'x');
+  EXPECT_EQ(ScanAll("\"" + longText + "\" ok"), (Tokens{"QTEXT(\"" + longText + "\")", "OK"}));
+  EXPECT_EQ(ScanAll(longText), (Tokens{"IDENT(\"" + longText + "\")"}));
 }
 
 TEST(ScriptLexer, ReadingStopsAtTheFirstNulByte) {
@@ -188,20 +188,20 @@ TEST(ScriptLexer, ReadPositionJumpsBackOnlyWithinTheTextItBelongsTo) {
   ScriptLexer lexer;
   lexer.Reset("ok taak titel");
   ASSERT_EQ(lexer.NextToken(), script_token::OK);
-  const auto after_ok = lexer.GetReadPosition();
+  const auto afterOk = lexer.GetReadPosition();
   ASSERT_EQ(lexer.NextToken(), script_token::TAAK);
-  ASSERT_TRUE(lexer.SetReadPosition(after_ok));
+  ASSERT_TRUE(lexer.SetReadPosition(afterOk));
   EXPECT_EQ(lexer.NextToken(), script_token::TAAK);
 
   ASSERT_TRUE(lexer.BeginInclusion("hotspot help"));
   ASSERT_EQ(lexer.NextToken(), script_token::HOTSPOT);
-  const auto in_entry = lexer.GetReadPosition();
-  EXPECT_FALSE(lexer.SetReadPosition(after_ok));  // the main text is not the active one
+  const auto inEntry = lexer.GetReadPosition();
+  EXPECT_FALSE(lexer.SetReadPosition(afterOk));  // the main text is not the active one
   ASSERT_EQ(lexer.NextToken(), script_token::HELP);
-  ASSERT_TRUE(lexer.SetReadPosition(in_entry));
+  ASSERT_TRUE(lexer.SetReadPosition(inEntry));
   EXPECT_EQ(lexer.NextToken(), script_token::HELP);
   EXPECT_EQ(lexer.NextToken(), script_token::TITEL);  // the entry has ended
-  EXPECT_FALSE(lexer.SetReadPosition(in_entry));      // and cannot be returned to
+  EXPECT_FALSE(lexer.SetReadPosition(inEntry));       // and cannot be returned to
 }
 
 TEST(ScriptLexer, EndInclusionSkipsTheRestOfTheEntry) {

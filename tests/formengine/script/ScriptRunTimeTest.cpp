@@ -86,8 +86,8 @@ TEST(ScriptLoops, HeadAndNextActBeforeTheNextTokenIsRead) {
   ASSERT_TRUE(h.Parse("ok { #for i = 1 #to 2 \"#i#\" #next }"));
   std::vector<std::size_t> heads, nexts;
   for (const auto& r : h.actions.records) {
-    if (r.text.rfind("loop_head:", 0) == 0) heads.push_back(r.tokens_read);
-    if (r.text.rfind("loop_next:", 0) == 0) nexts.push_back(r.tokens_read);
+    if (r.text.rfind("loop_head:", 0) == 0) heads.push_back(r.tokensRead);
+    if (r.text.rfind("loop_next:", 0) == 0) nexts.push_back(r.tokensRead);
   }
   // ok { #for i = 1 #to 2 : the head is reduced with its last token, no lookahead.
   EXPECT_EQ(heads, (std::vector<std::size_t>{8}));
@@ -110,9 +110,9 @@ TEST(ScriptLoops, NextWithoutHeadDoesNothing) {
 
 TEST(ScriptLoops, LongTextsAreNotExpanded) {
   ScriptHarness h;
-  const std::string long_text = std::string(520, 'a') + "#i#";
-  ASSERT_TRUE(h.Parse("ok { #for i = 1 #to 1 \"" + long_text + "\" #next }"));
-  EXPECT_EQ(LabelTexts(h.actions), (Texts{"\"" + long_text + "\""}));
+  const std::string longText = std::string(520, 'a') + "#i#";
+  ASSERT_TRUE(h.Parse("ok { #for i = 1 #to 1 \"" + longText + "\" #next }"));
+  EXPECT_EQ(LabelTexts(h.actions), (Texts{"\"" + longText + "\""}));
 }
 
 TEST(ScriptInclusion, EntryIsReadInPlaceWithItsScope) {
@@ -120,7 +120,7 @@ TEST(ScriptInclusion, EntryIsReadInPlaceWithItsScope) {
   h.includes.entries["adres.SCR"] = "ok { itekst <sStraat> }\n";
   ASSERT_TRUE(h.Parse("ok { \"voor\" }\n#include <aangifte.adres> adres\nok { \"na\" }"));
   EXPECT_EQ(h.includes.requested, (Texts{"adres.SCR"}));
-  EXPECT_EQ(h.actions.inclusion_scopes, (Texts{"aangifte.adres"}));
+  EXPECT_EQ(h.actions.inclusionScopes, (Texts{"aangifte.adres"}));
   EXPECT_EQ(LabelTexts(h.actions), (Texts{"\"voor\"", "\"na\""}));
   EXPECT_EQ(h.actions.ValuesOf("input_tail: opt_accessible_text opt_width opt_character_class "
                                "opt_enabled ANGLE_TEXT opt_max_length "
@@ -131,7 +131,7 @@ TEST(ScriptInclusion, EntryIsReadInPlaceWithItsScope) {
   ScriptHarness g;  // without a scope path the scope is the empty text
   g.includes.entries["velden.SCR"] = "ok { \"veld\" }";
   ASSERT_TRUE(g.Parse("#include velden"));
-  EXPECT_EQ(g.actions.inclusion_scopes, (Texts{""}));
+  EXPECT_EQ(g.actions.inclusionScopes, (Texts{""}));
   EXPECT_EQ(LabelTexts(g.actions), (Texts{"\"veld\""}));
 }
 
@@ -139,10 +139,10 @@ TEST(ScriptInclusion, ConditionDecidesAndMissingEntriesReadNothing) {
   ScriptHarness h;
   h.includes.entries["ja.SCR"] = "ok { \"ja\" }";
   h.includes.entries["nee.SCR"] = "ok { \"nee\" }";
-  h.actions.true_conditions = {"aangifte.bJa"};
+  h.actions.trueConditions = {"aangifte.bJa"};
   ASSERT_TRUE(h.Parse(
       "#include [aangifte.bJa] ja #include [aangifte.bNee] nee #include ontbreekt ok { \"x\" }"));
-  EXPECT_EQ(h.actions.conditions_asked, (Texts{"aangifte.bJa", "aangifte.bNee"}));
+  EXPECT_EQ(h.actions.conditionsAsked, (Texts{"aangifte.bJa", "aangifte.bNee"}));
   EXPECT_EQ(h.includes.requested, (Texts{"ja.SCR", "ontbreekt.SCR"}));
   EXPECT_EQ(LabelTexts(h.actions), (Texts{"\"ja\"", "\"x\""}));
 }
@@ -166,12 +166,12 @@ TEST(ScriptInclusion, SelfIncludingEntryEnds) {
 TEST(ScriptInclusion, ScopeStatementMaySkipTheRestOfTheEntry) {
   ScriptHarness h;
   h.includes.entries["deel.SCR"] = "ok { \"eerste\" } <aangifte.partner> ok { \"overgeslagen\" }";
-  h.actions.skip_rest_of_inclusion = true;
+  h.actions.skipRestOfInclusion = true;
   ASSERT_TRUE(h.Parse("#include deel ok { \"main\" }"));
   EXPECT_EQ(LabelTexts(h.actions), (Texts{"\"eerste\"", "\"main\""}));
 
   ScriptHarness g;  // without an inclusion the question is not asked and nothing is skipped
-  g.actions.skip_rest_of_inclusion = true;
+  g.actions.skipRestOfInclusion = true;
   ASSERT_TRUE(g.Parse("<aangifte> ok { \"a\" }"));
   EXPECT_EQ(LabelTexts(g.actions), (Texts{"\"a\""}));
 }
@@ -195,13 +195,13 @@ TEST(ScriptInclusion, LoopOpenedInAnEntryEndsWhenTheEntryEnds) {
 TEST(ScriptInclusion, InclusionActsBeforeTheNextTokenIsRead) {
   ScriptHarness h;
   h.includes.entries["x.SCR"] = "ok { \"x\" }";
-  h.actions.true_conditions = {"c"};
+  h.actions.trueConditions = {"c"};
   ASSERT_TRUE(h.Parse("#include [c] <s> x"));
   EXPECT_EQ(LabelTexts(h.actions), (Texts{"\"x\""}));
   ASSERT_FALSE(h.actions.records.empty());
   for (const auto& r : h.actions.records) {
     if (r.text.rfind("inclusion:", 0) == 0) {
-      EXPECT_EQ(r.tokens_read, 4u);
+      EXPECT_EQ(r.tokensRead, 4u);
     }
   }
 }
@@ -210,7 +210,7 @@ TEST(ScriptParse, NamedTextsLiveDuringTheParseOnly) {
   ScriptHarness h;
   h.lexer.SetScreenReaderMode(true);
   std::string seen;
-  h.actions.on_reduce = [&](ScriptReduction& r) {
+  h.actions.onReduce = [&](ScriptReduction& r) {
     if (r.lhs == ScriptSymbol::screen) {
       const std::string* text = h.lexer.NamedText("3");
       seen = text != nullptr ? *text : "(none)";
@@ -224,21 +224,21 @@ TEST(ScriptParse, NamedTextsLiveDuringTheParseOnly) {
 TEST(ScriptParse, AbortEndsTheParseAfterTheReductionAndDropsTheRecords) {
   ScriptHarness h;
   h.lexer.SetScreenReaderMode(true);
-  h.actions.on_reduce = [&](ScriptReduction& r) {
+  h.actions.onReduce = [&](ScriptReduction& r) {
     if (r.lhs == ScriptSymbol::label) h.parser.AbortParse();
   };
   EXPECT_FALSE(h.Parse("ok { #for i = 1 #to 3 $1$= \"a\" \"b\" #next }"));
   EXPECT_EQ(LabelTexts(h.actions), (Texts{"\"a\""}));
   EXPECT_EQ(h.parser.OpenLoopCount(), 0u);
   EXPECT_EQ(h.lexer.NamedText("1"), nullptr);
-  h.actions.on_reduce = nullptr;
+  h.actions.onReduce = nullptr;
   ASSERT_TRUE(h.Parse("ok { \"weer\" }"));  // the next parse is not aborted
 }
 
 TEST(ScriptParse, AParseCannotStartAnotherParse) {
   ScriptHarness h;
   bool inner = true;
-  h.actions.on_reduce = [&](ScriptReduction& r) {
+  h.actions.onReduce = [&](ScriptReduction& r) {
     if (r.lhs == ScriptSymbol::label) inner = h.parser.ParseText("ok { \"binnen\" }");
   };
   ASSERT_TRUE(h.Parse("ok { \"buiten\" }"));
@@ -248,7 +248,7 @@ TEST(ScriptParse, AParseCannotStartAnotherParse) {
 TEST(ScriptParse, ReductionValuesStartAsTheFirstSymbolOrEmpty) {
   ScriptHarness h;
   std::vector<std::string> results;
-  h.actions.on_reduce = [&](ScriptReduction& r) {
+  h.actions.onReduce = [&](ScriptReduction& r) {
     if (r.lhs == ScriptSymbol::opt_width || r.lhs == ScriptSymbol::page_kind)
       results.push_back(DescribeValue(r.result));
   };

@@ -40,9 +40,9 @@ std::string DescribeToken(int token, const ScriptValue& value) {
   return out.str();
 }
 
-std::vector<std::string> ScanAll(std::string_view text, bool screen_reader_mode) {
+std::vector<std::string> ScanAll(std::string_view text, bool screenReaderMode) {
   ScriptLexer lexer;
-  lexer.SetScreenReaderMode(screen_reader_mode);
+  lexer.SetScreenReaderMode(screenReaderMode);
   lexer.Reset(text);
   std::vector<std::string> tokens;
   for (int token = lexer.NextToken(); token != 0; token = lexer.NextToken()) {
@@ -51,9 +51,9 @@ std::vector<std::string> ScanAll(std::string_view text, bool screen_reader_mode)
   return tokens;
 }
 
-std::optional<std::string> MapIncludeSource::LoadEntry(std::string_view entry_name) {
-  requested.emplace_back(entry_name);
-  const auto it = entries.find(entry_name);
+std::optional<std::string> MapIncludeSource::LoadEntry(std::string_view entryName) {
+  requested.emplace_back(entryName);
+  const auto it = entries.find(entryName);
   if (it == entries.end()) return std::nullopt;
   return it->second;
 }
@@ -65,20 +65,20 @@ void RecordingActions::Reduce(ScriptReduction& reduction) {
                 parser != nullptr ? parser->Lexer().TokenCount() : 0};
   for (const auto& value : reduction.rhs) record.values.push_back(DescribeValue(value));
   records.push_back(std::move(record));
-  if (on_reduce) on_reduce(reduction);
-  if (abort_after != 0 && records.size() >= abort_after && parser != nullptr) parser->AbortParse();
+  if (onReduce) onReduce(reduction);
+  if (abortAfter != 0 && records.size() >= abortAfter && parser != nullptr) parser->AbortParse();
 }
 
-bool RecordingActions::IncludeConditionHolds(const std::string& condition_path) {
-  conditions_asked.push_back(condition_path);
-  return true_conditions.count(condition_path) != 0;
+bool RecordingActions::IncludeConditionHolds(const std::string& conditionPath) {
+  conditionsAsked.push_back(conditionPath);
+  return trueConditions.count(conditionPath) != 0;
 }
 
-void RecordingActions::BeginInclusion(const std::string& scope_path) {
-  inclusion_scopes.push_back(scope_path);
+void RecordingActions::BeginInclusion(const std::string& scopePath) {
+  inclusionScopes.push_back(scopePath);
 }
 
-bool RecordingActions::SkipRestOfInclusion() { return skip_rest_of_inclusion; }
+bool RecordingActions::SkipRestOfInclusion() { return skipRestOfInclusion; }
 
 std::vector<std::string> RecordingActions::Of(std::string_view lhs) const {
   std::vector<std::string> found;
@@ -91,18 +91,18 @@ std::vector<std::string> RecordingActions::Of(std::string_view lhs) const {
   return found;
 }
 
-std::vector<std::string> RecordingActions::ValuesOf(std::string_view rule_text,
+std::vector<std::string> RecordingActions::ValuesOf(std::string_view ruleText,
                                                     std::size_t index) const {
   std::vector<std::string> found;
   for (const auto& r : records) {
-    if (r.text == rule_text && index < r.values.size()) found.push_back(r.values[index]);
+    if (r.text == ruleText && index < r.values.size()) found.push_back(r.values[index]);
   }
   return found;
 }
 
-bool RecordingActions::Has(std::string_view rule_text) const {
+bool RecordingActions::Has(std::string_view ruleText) const {
   for (const auto& r : records) {
-    if (r.text == rule_text) return true;
+    if (r.text == ruleText) return true;
   }
   return false;
 }
@@ -224,12 +224,12 @@ const std::vector<SampleScript>& ConstructScripts() {
   return scripts;
 }
 
-std::string LargeScript(int screens, int elements_per_screen) {
+std::string LargeScript(int screens, int elementsPerScreen) {
   std::ostringstream out;
   out << "/* generated benchmark script */\n";
   for (int s = 0; s < screens; ++s) {
     out << "t" << (1000 + s % 9000) << " ok annuleren verder \"Scherm " << s << "\"\n{\n";
-    for (int e = 0; e < elements_per_screen; ++e) {
+    for (int e = 0; e < elementsPerScreen; ++e) {
       switch (e % 8) {
         case 0:
           out << "  (+) titel \"Rubriek " << e << "\"\n";

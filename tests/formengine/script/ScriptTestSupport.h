@@ -21,11 +21,11 @@ std::string DescribeToken(int token, const ScriptValue& value);
 std::string DescribeValue(const ScriptValue& value);
 
 // Every token of a text as the scanner alone delivers it.
-std::vector<std::string> ScanAll(std::string_view text, bool screen_reader_mode = false);
+std::vector<std::string> ScanAll(std::string_view text, bool screenReaderMode = false);
 
 class MapIncludeSource : public ScriptIncludeSource {
  public:
-  std::optional<std::string> LoadEntry(std::string_view entry_name) override;
+  std::optional<std::string> LoadEntry(std::string_view entryName) override;
   std::map<std::string, std::string, std::less<>> entries;
   std::vector<std::string> requested;
 };
@@ -37,29 +37,29 @@ class RecordingActions : public ScriptActions {
     int rule;
     std::string text;                 // "lhs: a b c"
     std::vector<std::string> values;  // the right-hand values, described
-    std::size_t tokens_read;          // tokens the scanner had delivered at the reduction
+    std::size_t tokensRead;           // tokens the scanner had delivered at the reduction
   };
 
   void Reduce(ScriptReduction& reduction) override;
-  bool IncludeConditionHolds(const std::string& condition_path) override;
-  void BeginInclusion(const std::string& scope_path) override;
+  bool IncludeConditionHolds(const std::string& conditionPath) override;
+  void BeginInclusion(const std::string& scopePath) override;
   bool SkipRestOfInclusion() override;
 
   // Texts of the reductions of one left-hand side ("label"), in order.
   std::vector<std::string> Of(std::string_view lhs) const;
   // The described value of the right-hand symbol at index of every reduction of that rule text.
-  std::vector<std::string> ValuesOf(std::string_view rule_text, std::size_t index) const;
-  bool Has(std::string_view rule_text) const;
+  std::vector<std::string> ValuesOf(std::string_view ruleText, std::size_t index) const;
+  bool Has(std::string_view ruleText) const;
 
   ScriptGrammarParser* parser = nullptr;  // set to count tokens and to abort
-  std::set<std::string> true_conditions;
-  bool skip_rest_of_inclusion = false;
-  std::size_t abort_after = 0;  // abort the parse after this many reductions (0: never)
-  std::function<void(ScriptReduction&)> on_reduce;
+  std::set<std::string> trueConditions;
+  bool skipRestOfInclusion = false;
+  std::size_t abortAfter = 0;  // abort the parse after this many reductions (0: never)
+  std::function<void(ScriptReduction&)> onReduce;
 
   std::vector<Record> records;
-  std::vector<std::string> conditions_asked;
-  std::vector<std::string> inclusion_scopes;
+  std::vector<std::string> conditionsAsked;
+  std::vector<std::string> inclusionScopes;
 };
 
 // A scanner, recorder, include source and parser wired together.
@@ -83,4 +83,4 @@ void PrintTo(const SampleScript& script, std::ostream* os);
 const std::vector<SampleScript>& ConstructScripts();
 
 // A script of many screens with many elements each, for the benchmark.
-std::string LargeScript(int screens, int elements_per_screen);
+std::string LargeScript(int screens, int elementsPerScreen);
