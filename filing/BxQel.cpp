@@ -52,7 +52,7 @@ bool CBxQel::send() {
     connection_.SetResult(CSoapInterface::kResultCode,
                           NormaliseResultCode(connection_.Result(CSoapInterface::kResultCode)));
   }
-  connection_.closeSoapMessage();
+  static_cast<void>(connection_.closeSoapMessage());  // releasing the context cannot fail
   return sent;
 }
 

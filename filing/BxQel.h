@@ -31,7 +31,7 @@ class CBxQel {
   // receipt slot (rewritten to "DD-MM-YYYY hh:mm:ss" when it came as 14 digits). False
   // otherwise, with the normalised code (NormaliseResultCode) in the result-code slot: "-1"
   // when the settings cannot be read.
-  bool send();
+  [[nodiscard]] bool send();
 
   const CSoapQel& Connection() const { return connection_; }
 
@@ -67,6 +67,6 @@ struct SignedMessageResult {
 // Sends one PIN-signed message with the settings file at settingsPath; testFileName as for
 // CBxQel. receiptSize is the size of the caller's receipt buffer (it gets at most
 // receiptSize - 1 characters).
-bool SendSignedMessage(std::string_view settingsPath, std::string_view testFileName,
-                       std::string_view message, SignedMessageResult& result,
-                       std::size_t receiptSize = 1024);
+[[nodiscard]] bool SendSignedMessage(std::string_view settingsPath, std::string_view testFileName,
+                                     std::string_view message, SignedMessageResult& result,
+                                     std::size_t receiptSize = 1024);

@@ -63,7 +63,7 @@ DecodeStatus Decode(std::string_view bytes, const SettingsScrambler& scrambler, 
 
 // Encodes texts into the file's bytes. False, with the number of the offending slot, when a text
 // is longer than kMaxTextLength or holds a zero byte.
-bool Encode(const Texts& texts, std::string& bytes, std::size_t& badSlot);
+[[nodiscard]] bool Encode(const Texts& texts, std::string& bytes, std::size_t& badSlot);
 
 // The decimal value of a time-out text as the program reads it: leading blanks and a sign are
 // accepted, reading stops at the first character that is not a digit, and a text that does not
@@ -78,7 +78,7 @@ class SenderConfig {
   // Invalid, version 0, every slot empty; remembers the shared scrambler's current key.
   SenderConfig();
 
-  bool IsValid() const { return valid_; }
+  [[nodiscard]] bool IsValid() const { return valid_; }
   std::uint8_t Version() const { return version_; }
   std::uint8_t KeyAtConstruction() const { return keyAtConstruction_; }
   std::uint8_t FileKey() const { return fileKey_; }
@@ -107,9 +107,9 @@ class SenderConfig {
 // empty (a file that ends early or has a string of length 0 is damaged, not partly read).
 // The shared scrambler is given the file's key and, when the record was made under another
 // non-zero key, gets that key back afterwards.
-bool ReadSenderConfig(SenderConfig& record, const std::string& path);
+[[nodiscard]] bool ReadSenderConfig(SenderConfig& record, const std::string& path);
 
 // Writes a settings file (tools and tests). False when a text cannot be stored (see Encode) or
 // the file cannot be written; error then says why, naming the slot but never a slot's content.
-bool WriteSenderConfig(const std::string& path, const connection_settings::Texts& texts,
-                       std::string& error);
+[[nodiscard]] bool WriteSenderConfig(const std::string& path,
+                                     const connection_settings::Texts& texts, std::string& error);

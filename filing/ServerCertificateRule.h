@@ -32,11 +32,11 @@ inline constexpr char kNoCaFileDetail[] = "No CA certificates file is configured
 // The issuer rule: false when the issuer of the server's own certificate, in OpenSSL's one-line
 // form ("/C=NL/O=.../CN=...", at most 255 characters) and lower-cased, contains "cn=diginotar"
 // or "o=diginotar" anywhere. The other certificates of the chain are not looked at.
-bool CheckPeerIssuer(const X509* certificate);
+[[nodiscard]] bool CheckPeerIssuer(const X509* certificate);
 
 // Whether the certificate names the host: an IP address literal against the certificate's IP
 // addresses, a host name against its DNS names (or its common name when it has none).
-bool CertificateMatchesHost(X509* certificate, const char* host);
+[[nodiscard]] bool CertificateMatchesHost(X509* certificate, const char* host);
 
 // Sets up the TLS client side of a context: TLS 1.2 or later, the server authenticated against
 // the certificates of caFile (a PEM file) and no others, and the checks above on every connect

@@ -51,7 +51,7 @@ void IgnoreBrokenPipes() {
 
 CSoapInterface::CSoapInterface() = default;
 
-CSoapInterface::~CSoapInterface() { closeSoapMessage(); }
+CSoapInterface::~CSoapInterface() { static_cast<void>(closeSoapMessage()); }
 
 void CSoapInterface::SetResult(ResultSlot slot, std::string_view text) {
   results_[slot].assign(text.substr(0, kSlotCapacity));

@@ -58,20 +58,20 @@ class CSoapInterface {
 
   // A new context: input in UTF-8 with DOM nodes, output in UTF-8 as a plain XML tree; then
   // setNamespaces. The result is isReady; false when no context could be made.
-  bool openSoapMessage();
+  [[nodiscard]] bool openSoapMessage();
   // Frees everything of the context and the context itself; true.
-  bool closeSoapMessage();
+  [[nodiscard]] bool closeSoapMessage();
   // Builds the envelope of request.message and puts its text in request.message; false when
   // there is no context or no message, or the message is not well-formed XML.
-  bool createSoapEnvelope(SoapRequest& request);
+  [[nodiscard]] bool createSoapEnvelope(SoapRequest& request);
   // Posts request.message and hands the reply to handleSoapResponse; false on any failure (a
   // transport failure leaves the context's error number in the result-code slot).
-  bool sendSoapMessage(SoapRequest& request);
+  [[nodiscard]] bool sendSoapMessage(SoapRequest& request);
 
   // Test mode: the request envelope (user and password masked) and the reply are written to
   // files. The server is authenticated as always.
   void SetTestMode(bool on) { testMode_ = on; }
-  bool TestMode() const { return testMode_; }
+  [[nodiscard]] bool TestMode() const { return testMode_; }
 
   const std::string& Result(ResultSlot slot) const { return results_[slot]; }
   // Stores at most kSlotCapacity characters.
@@ -86,14 +86,14 @@ class CSoapInterface {
   // Test mode only: writes the DOM as XML into the named file.
   virtual void writeResponseFile(const soap_dom_element& dom, const std::string& fileName);
   // Interprets the reply; true when it reports success.
-  virtual bool handleSoapResponse(soap_dom_element& reply) = 0;
+  [[nodiscard]] virtual bool handleSoapResponse(soap_dom_element& reply) = 0;
   // Installs the connection's namespace table in the context.
   virtual void setNamespaces() = 0;
-  virtual bool isReady() { return true; }
+  [[nodiscard]] virtual bool isReady() { return true; }
 
  private:
   // The text of the DOM as gSOAP writes it, or nothing when it cannot be written.
-  bool WriteDom(const soap_dom_element& dom, std::string& text);
+  [[nodiscard]] bool WriteDom(const soap_dom_element& dom, std::string& text);
 
   bool testMode_ = false;
   std::array<std::string, kSlotCount> results_;

@@ -162,16 +162,6 @@ bool IsPlainFileName(std::string_view name) {
          name.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos;
 }
 
-std::string& ProgramNameStorage() {
-  static std::string name;
-  return name;
-}
-
-std::optional<SettingsStore> StoreFor(std::string_view programName) {
-  return SettingsStore::ForProgram(programName.empty() ? std::string_view(SettingsProgramName())
-                                                       : programName);
-}
-
 }  // namespace
 
 SettingsText::SettingsText(std::string_view text) {
@@ -270,19 +260,15 @@ bool SettingsStore::Write(std::string_view section, std::string_view name,
   return ReplaceFile(file_, settings.Text());
 }
 
-void SetSettingsProgramName(std::string name) { ProgramNameStorage() = std::move(name); }
-
-const std::string& SettingsProgramName() { return ProgramNameStorage(); }
-
-std::string ReadRegistrySetting(std::string_view section, std::string_view name,
-                                std::string_view defaultValue, std::string_view programName) {
-  const auto store = StoreFor(programName);
+std::string ReadRegistrySetting(std::string_view programName, std::string_view section,
+                                std::string_view name, std::string_view defaultValue) {
+  const auto store = SettingsStore::ForProgram(programName);
   const auto value = store ? store->Read(section, name) : std::nullopt;
   return value && !value->empty() ? *value : std::string(defaultValue);
 }
 
-bool WriteRegistrySetting(std::string_view section, std::string_view name, std::string_view value,
-                          std::string_view programName) {
-  const auto store = StoreFor(programName);
+bool WriteRegistrySetting(std::string_view programName, std::string_view section,
+                          std::string_view name, std::string_view value) {
+  const auto store = SettingsStore::ForProgram(programName);
   return store && store->Write(section, name, value);
 }

@@ -35,7 +35,7 @@ class SettingsText {
   // section at the end). False, with nothing changed, when the format cannot hold it: a section
   // that is empty or holds "\n" or ']', a name that holds "\n" or '=' or begins with '[', ';' or
   // '#', blanks around either, or a value that holds "\n".
-  bool Set(std::string_view section, std::string_view name, std::string_view value);
+  [[nodiscard]] bool Set(std::string_view section, std::string_view name, std::string_view value);
 
   // The file text: every line ended by "\n".
   std::string Text() const;
@@ -62,23 +62,19 @@ class SettingsStore {
   // renamed over it), so a reader sees the old or the new file, never a part. The folders are
   // created when missing. False when the value cannot be stored (see SettingsText::Set) or the
   // file cannot be read or written; the old file then stays as it was.
-  bool Write(std::string_view section, std::string_view name, std::string_view value) const;
+  [[nodiscard]] bool Write(std::string_view section, std::string_view name,
+                           std::string_view value) const;
 
  private:
   std::filesystem::path file_;
 };
 
-// The program's file name without extension, which names its settings; the application object
-// sets it at start-up (empty before).
-void SetSettingsProgramName(std::string name);
-const std::string& SettingsProgramName();
+// The value `name` of `section` in the settings of a program (its file name without
+// extension); the default when it is absent or empty, or when the program name is no plain
+// file name.
+std::string ReadRegistrySetting(std::string_view programName, std::string_view section,
+                                std::string_view name, std::string_view defaultValue);
 
-// The value `name` of `section` in the program's settings; the default when it is absent or
-// empty. programName empty: the name set with SetSettingsProgramName; with no program name at
-// all the default is answered.
-std::string ReadRegistrySetting(std::string_view section, std::string_view name,
-                                std::string_view defaultValue, std::string_view programName = {});
-
-// Stores a value in the program's settings (installation and tests); false when it could not.
-bool WriteRegistrySetting(std::string_view section, std::string_view name, std::string_view value,
-                          std::string_view programName = {});
+// Stores a value in a program's settings (installation and tests); false when it could not.
+[[nodiscard]] bool WriteRegistrySetting(std::string_view programName, std::string_view section,
+                                        std::string_view name, std::string_view value);

@@ -9,8 +9,11 @@
 #include <string_view>
 
 #include "core/appl/CAppl.h"
-#include "core/appl/UserFolders.h"
+#include "core/root/CGOM.h"
+#include "core/savefile/SavedReturnFile.h"
 #include "core/text/Cp1252.h"
+#include "core/util/ProgramContext.h"
+#include "platform/UserFolders.h"
 #include "product/appl/XRProductHooks.h"
 
 namespace {
@@ -34,6 +37,14 @@ void ShowStartFailure() {
   if (!ShowQueued()) Print(kErrorTitle, kStartFailedText);
 }
 
+// The composition root: which product, which saved-return file.
+void WireProgram() {
+  static XRProductHooks hooks;
+  ProgramContext& program = Program();
+  program.productHooks = &hooks;
+  program.makeReturnStore = [](CGOM& root) { return std::make_unique<SavedReturnFile>(root); };
+}
+
 bool Start(const std::string& programFolder) {
   if (!StartApplication(programFolder)) return false;
   CAppl* appl = GetApplication();
@@ -41,7 +52,7 @@ bool Start(const std::string& programFolder) {
 }
 
 void Stop() {
-  ReleaseDataModel();
+  static_cast<void>(ReleaseDataModel());  // always succeeds: nothing is written at exit
   DestroyApplication();
 }
 
@@ -50,7 +61,7 @@ void Stop() {
 int main() {
   // Everything the program writes holds the user's citizen numbers and incomes: the user's alone.
   ::umask(077);
-  RegisterProductHooks();
+  WireProgram();
 
   const auto programFolder = ExecutableFolder();
   if (!programFolder || !Start(*programFolder)) {

@@ -3,23 +3,19 @@
 #include "core/appl/ApplFacade.h"
 
 #include "core/appl/CAppl.h"
-#include "core/appl/DisplayFormat.h"
-#include "core/appl/FormEngineHost.h"
 #include "core/appl/ProductHooks.h"
 #include "core/components/COntvink.h"
 #include "core/gom/CalcCache.h"
 #include "core/gom/ComponentRegistry.h"
 #include "core/gom/GomAccess.h"
 #include "core/gom/TransLog.h"
+#include "core/iface/DisplayFormat.h"
+#include "core/iface/FormEngineHost.h"
+#include "core/iface/KeyState.h"
 #include "core/iface/PlatformFactory.h"
 #include "core/root/CGOM.h"
-#include "platform/KeyState.h"
 
 namespace {
-
-ReturnBackupHandler g_backup;
-int g_currentPerson = 0;  // 0 the taxpayer, 1 the partner
-bool g_sentFlag = false;  // the current return has been sent
 
 CGOM* Root() {
   CAppl* appl = GetApplication();
@@ -65,20 +61,18 @@ class ApplicationPlaceholderSource : public PlaceholderSource {
 
 // --- GomHost ------------------------------------------------------------------------------------
 
-int CAppl::CurrentPerson() const { return g_currentPerson; }
-
 void CAppl::NotifyValueChanged(int component, int member) {
   if (FormEngineHost* host = CurrentFormEngineHost())
     host->RefreshBoundControllers(component, member);
 }
 
-void CAppl::QueueNumberedMessages(int kind, std::span<const MessageNumber> numbers,
+void CAppl::QueueNumberedMessages(MessageKind kind, std::span<const MessageNumber> numbers,
                                   BaseController* owner) {
-  QueueMessage(kind, 0, "", JoinMessageTexts(numbers), owner);
+  QueueMessage(kind, ButtonSet::kOk, "", JoinMessageTexts(numbers), owner);
 }
 
-void CAppl::QueueMessageText(int kind, std::string_view text, BaseController* owner) {
-  QueueMessage(kind, 0, "", text, owner);
+void CAppl::QueueMessageText(MessageKind kind, std::string_view text, BaseController* owner) {
+  QueueMessage(kind, ButtonSet::kOk, "", text, owner);
 }
 
 // --- undo log -----------------------------------------------------------------------------------
@@ -194,40 +188,39 @@ bool QueryApplicationOptionC() {
   return appl && appl->QueryOptionC();
 }
 
-// --- person selection ---------------------------------------------------------------------------
+// --- person selection --------------------------------------------------------------------------
 
-bool SelectTaxpayer() {
-  g_currentPerson = 0;
-  return true;
-}
+void CAppl::SelectPerson(Person person) { currentPerson_ = person; }
 
-bool SelectPartner() {
-  g_currentPerson = 1;
+bool SelectTaxpayer() { return SelectPerson(Person::kTaxpayer); }
+bool SelectPartner() { return SelectPerson(Person::kPartner); }
+
+bool SelectPerson(Person person) {
+  CAppl* appl = GetApplication();
+  if (!appl) return false;
+  appl->SelectPerson(person);
   return true;
 }
 
 bool SelectPersonByKey(std::string_view key) {
   CGOM* root = Root();
-  if (root) root->SelectPersonBySofiNr(key);
-  return true;
+  return root && root->SelectPersonBySofiNr(key);
 }
 
-bool IsTaxpayerSelected() { return g_currentPerson == 0; }
-bool IsPartnerSelected() { return g_currentPerson == 1; }
+bool IsPersonSelected(Person person) { return GomCurrentPerson() == person; }
+bool IsTaxpayerSelected() { return IsPersonSelected(Person::kTaxpayer); }
+bool IsPartnerSelected() { return IsPersonSelected(Person::kPartner); }
 
-std::string TaxpayerName() {
+std::string PersonName(Person person) {
   CGOM* root = Root();
-  return root ? root->NameDeclarant() : std::string();
+  return root ? root->Name(person) : std::string();
 }
-
-std::string PartnerName() {
-  CGOM* root = Root();
-  return root ? root->NamePartner() : std::string();
-}
+std::string TaxpayerName() { return PersonName(Person::kTaxpayer); }
+std::string PartnerName() { return PersonName(Person::kPartner); }
 
 void GetSelectedPersonName(std::string* out) {
   if (!out) return;
-  *out = g_currentPerson == 1 ? PartnerName() : TaxpayerName();
+  *out = PersonName(GomCurrentPerson());
 }
 
 std::string GetBothPersonNames() {
@@ -239,23 +232,26 @@ std::string GetBothPersonNames() {
 
 // --- sent state ---------------------------------------------------------------------------------
 
-bool GuardSentState(bool set, int value) {
-  if (set) {
-    g_sentFlag = value != 0;
-    return true;
-  }
-  if (value == 0) return g_sentFlag;
-  if (!g_sentFlag || !TransLogIsActive()) return true;
+bool CAppl::ConfirmChangeOfSentRequest() {
+  if (!sentFlag_ || !TransLogIsActive()) return true;
   if (!ConfirmChangeAfterSend(0)) return false;
-  g_sentFlag = false;
+  sentFlag_ = false;
   return true;
 }
 
-bool IsSentFlagSet() { return g_sentFlag; }
+bool GuardSentState(bool set, int value) {
+  CAppl* appl = GetApplication();
+  if (set) {
+    if (appl) appl->SetSentFlag(value != 0);
+    return true;  // recording the flag cannot fail
+  }
+  if (value == 0) return IsSentFlagSet();
+  return !appl || appl->ConfirmChangeOfSentRequest();
+}
 
-void ResetFacadeState() {
-  g_currentPerson = 0;
-  g_sentFlag = false;
+bool IsSentFlagSet() {
+  const CAppl* appl = GetApplication();
+  return appl && appl->IsSentFlagSet();
 }
 
 // --- screens ------------------------------------------------------------------------------------
@@ -315,11 +311,11 @@ bool CAppl::OpenFileScreen() {
   return host && host->OpenFileScreen();
 }
 
-void CAppl::MarkToolbarButton(int kind, int value) {
+void CAppl::MarkToolbarButton(ToolbarMark button, int value) {
   FormEngineHost* host = CurrentFormEngineHost();
   if (!host) return;
-  if (kind == 1) host->MarkToolbarButton(8, value);
-  if (kind == 2) host->MarkToolbarButton(512, value);
+  host->MarkToolbarButton(
+      button == ToolbarMark::kPrint ? ToolbarCommand::kPrint : ToolbarCommand::kFile, value);
 }
 
 bool CAppl::PrintWithScript(std::string_view script, int a, std::string* output, int b) {
@@ -346,7 +342,7 @@ bool CAppl::LoadProgramSettings() { return root_ && root_->LoadSessionState(); }
 
 bool CAppl::SaveProgramSettings() { return root_ && root_->SaveSessionState(); }
 
-bool CAppl::SaveReturn() { return !root_ || root_->SaveDataFile(); }
+bool CAppl::SaveReturn() { return root_ && root_->SaveDataFile(); }
 
 bool TrySaveReturn() {
   CAppl* appl = GetApplication();
@@ -357,15 +353,15 @@ bool CAppl::OpenReturnFile(std::string_view path) {
   if (!root_) return false;
   bool changed = false;
   if (!root_->OpenDataFile(std::string(path), &changed, false)) return false;
-  g_sentFlag = false;
+  sentFlag_ = false;
   return true;
 }
 
 bool CAppl::ClearReturn() {
   if (!root_ || !root_->Reinitialise(true)) return false;
   RefreshCurrentScreen();
-  root_->SaveSessionState();
-  g_sentFlag = false;
+  root_->SaveSessionStateOrReport();
+  sentFlag_ = false;
   return true;
 }
 
@@ -410,15 +406,13 @@ bool OpenSelectedFile(std::string_view name, int* result) {
   return false;
 }
 
-void SetReturnBackupHandler(ReturnBackupHandler handler) { g_backup = std::move(handler); }
-
-bool BackupReturnAfterSend() { return g_backup && g_backup(); }
+bool CAppl::BackupReturnAfterSend() { return returnBackup_ && returnBackup_(); }
 
 // --- sending ------------------------------------------------------------------------------------
 
 bool CAppl::SendReturn() {
-  if (IsNoSendEditionCode(editionCode_)) {
-    QueueMessage(kMessageError, 0, "", kCannotSendText);
+  if (identity_.IsNoSendEdition()) {
+    QueueMessage(MessageKind::kError, ButtonSet::kOk, "", kCannotSendText);
     return false;
   }
   if (!SaveReturn()) return false;

@@ -5,68 +5,67 @@
 #include <string>
 #include <string_view>
 
+#include "core/gom/GomHost.h"
 #include "core/values/GomValue.h"
 
 class BaseController;
 
-// --- undo log
-// ---------------------------------------------------------------------------------------- The old
-// value logged for the pair in the innermost frame; Unset when none or no frame is open.
+// --- undo log ------------------------------------------------------------------------------------
+// The old value logged for the pair in the innermost frame; Unset when none or no frame is open.
 GomValue GetValueBeforeChange(int component, int member);
 // With an open frame, asks the current screen whether it may be left; true without a frame.
-bool ConfirmLeaveTransaction();
+[[nodiscard]] bool ConfirmLeaveTransaction();
 
 // --- GOM access ----------------------------------------------------------------------------------
 std::string GetMemberPath(int component, int member);
 // A negative result means not found.
 int ResolveMemberPath(std::string_view path, int* component, int* member, int start, int* kind);
-bool GetMemberValue(GomValue& out, int component, int member, bool force);
+[[nodiscard]] bool GetMemberValue(GomValue& out, int component, int member, bool force);
 // The maximum length of the member's value read with force when it is a Text; else 0.
 int GetMemberMaxLength(int component, int member);
-bool GetMemberValueFor(GomValue& out, int component, int member, const GomValue& argument,
-                       bool force);
-bool IsComponentApplicable(int component);
-bool InvokeMember(GomValue& out, int component, int member, const GomValue& value, bool force,
-                  bool* changed);
+[[nodiscard]] bool GetMemberValueFor(GomValue& out, int component, int member,
+                                     const GomValue& argument, bool force);
+[[nodiscard]] bool IsComponentApplicable(int component);
+[[nodiscard]] bool InvokeMember(GomValue& out, int component, int member, const GomValue& value,
+                                bool force, bool* changed);
 // Whether the text may be stored in the member, as a Bool value in out.
-bool SetMemberFromText(GomValue& out, int component, int member, std::string_view text,
-                       BaseController* controller);
+[[nodiscard]] bool SetMemberFromText(GomValue& out, int component, int member,
+                                     std::string_view text, BaseController* controller);
 void NotifyBeforeMemberCall(int component, int member);
 void NotifyAfterMemberCall(int component, int member);
-bool CheckComponentCondition(int component, int a, int b);
-bool IsSharedComponentIndex(int index);
+[[nodiscard]] bool CheckComponentCondition(int component, int a, int b);
+[[nodiscard]] bool IsSharedComponentIndex(int index);
 
-// --- person selection
-// ------------------------------------------------------------------------------
-bool SelectTaxpayer();
-bool SelectPartner();
-bool SelectPersonByKey(std::string_view key);
-bool IsTaxpayerSelected();
-bool IsPartnerSelected();
+// --- person selection ----------------------------------------------------------------------------
+// False without an application object.
+[[nodiscard]] bool SelectPerson(Person person);
+[[nodiscard]] bool SelectTaxpayer();
+[[nodiscard]] bool SelectPartner();
+// False when no person has that key.
+[[nodiscard]] bool SelectPersonByKey(std::string_view key);
+[[nodiscard]] bool IsPersonSelected(Person person);
+[[nodiscard]] bool IsTaxpayerSelected();
+[[nodiscard]] bool IsPartnerSelected();
 // The current person's name; nothing when out is null.
 void GetSelectedPersonName(std::string* out);
 // The taxpayer's name (cut to 15 characters and "..." when longer), " en ", the partner's name.
 std::string GetBothPersonNames();
-// The two names as the root answers them (empty without a root).
+// The names as the root answers them (empty without a root).
+std::string PersonName(Person person);
 std::string TaxpayerName();
 std::string PartnerName();
 
-// --- sent state
-// ------------------------------------------------------------------------------------ set true:
-// stores value in the sent flag, true. set false: guards a change of a stored member; value 0
-// answers the flag; a clear flag or no open transaction answers true; otherwise asks the product
-// (ConfirmChangeAfterSend(0)): no gives false, yes clears the flag and gives true.
-bool GuardSentState(bool set, int value);
-bool IsSentFlagSet();
+// --- sent state ----------------------------------------------------------------------------------
+// set true: stores value in the sent flag, true. set false: guards a change of a stored member;
+// value 0 answers the flag; a clear flag or no open transaction answers true; otherwise asks the
+// product (ConfirmChangeAfterSend(0)): no gives false, yes clears the flag and gives true.
+[[nodiscard]] bool GuardSentState(bool set, int value);
+[[nodiscard]] bool IsSentFlagSet();
 
-// --- files
-// ----------------------------------------------------------------------------------------- The
-// file manager's choice. result: 0 unchanged, 1 an existing file opened, 2 a new return.
-bool OpenSelectedFile(std::string_view name, int* result);
-bool TrySaveReturn();
+// --- files ---------------------------------------------------------------------------------------
+// The file manager's choice. result: 0 unchanged, 1 an existing file opened, 2 a new return.
+[[nodiscard]] bool OpenSelectedFile(std::string_view name, int* result);
+[[nodiscard]] bool TrySaveReturn();
 // At exit: frees the calculation cache and deletes the root; true.
-bool ReleaseDataModel();
-bool QueryApplicationOptionC();
-
-// Back to the state at program start: person 0, sent flag clear (tests).
-void ResetFacadeState();
+[[nodiscard]] bool ReleaseDataModel();
+[[nodiscard]] bool QueryApplicationOptionC();

@@ -7,18 +7,18 @@
 #include <cerrno>
 #include <filesystem>
 
-#include "core/appl/DisplayFormat.h"
-#include "core/appl/FormEngineHost.h"
 #include "core/appl/ProductHooks.h"
-#include "core/appl/UserFolders.h"
 #include "core/gom/CalcCache.h"
+#include "core/iface/DisplayFormat.h"
+#include "core/iface/FormEngineHost.h"
 #include "core/iface/PlatformFactory.h"
 #include "core/root/CGOM.h"
-#include "core/savefile/SavedReturnFile.h"
+#include "core/root/SavedReturnStore.h"
+#include "core/util/ProgramContext.h"
 #include "core/values/Calendar.h"
 #include "core/values/NumberPattern.h"
-#include "core/values/TaxYear.h"
 #include "platform/SettingsStore.h"
+#include "platform/UserFolders.h"
 
 namespace {
 
@@ -34,19 +34,9 @@ std::string WithTrailing(std::string_view folder, char separator) {
   return text;
 }
 
-// Fills the first "%s" of a message text with a value. The text is never read as a format: every
-// other character, '%' included, stays as it is.
-std::string FillFirstPlaceholder(std::string_view text, std::string_view value) {
-  std::string result(text);
-  const auto at = result.find("%s");
-  if (at != std::string::npos) result.replace(at, 2, value);
-  return result;
-}
-
 }  // namespace
 
-// --- singleton
-// ---------------------------------------------------------------------------------------
+// --- singleton -----------------------------------------------------------------------------------
 
 CAppl* GetApplication() { return g_application; }
 bool ApplicationExists() { return g_application != nullptr; }
@@ -77,25 +67,34 @@ void DestroyApplication() {
 CAppl::CAppl() {
   for (std::size_t i = 0; i < kDataFileKinds.size(); ++i)
     dataFiles_[i] = MakeFileVersion(*this, kDataFileKinds[i]);
-  SetCurrentTaxYear(taxYear_);
+  Program().taxYear = identity_.taxYear;
 }
 
 void CAppl::RegisterSingleton() {
   g_application = this;
-  SetGomHost(this);
+  // The application object is the host of the layers below it.
+  ProgramContext& program = Program();
+  program.gomHost = this;
+  program.modelHost = this;
+  program.folders = this;
+  program.screens = this;
 }
 
 CAppl::~CAppl() {
   if (g_application == this) g_application = nullptr;
-  if (CurrentGomHost() == this) SetGomHost(nullptr);
+  ProgramContext& program = Program();
+  if (program.gomHost == this) program.gomHost = nullptr;
+  if (program.modelHost == this) program.modelHost = nullptr;
+  if (program.folders == this) program.folders = nullptr;
+  if (program.screens == this) program.screens = nullptr;
   FreeTaxParameters();
   messages_.reset();
   root_.reset();
 }
 
 void CAppl::SetTaxYear(int year) {
-  taxYear_ = year;
-  SetCurrentTaxYear(year);
+  identity_.taxYear = year;
+  Program().taxYear = year;
 }
 
 // --- data-file table -----------------------------------------------------------------------------
@@ -121,12 +120,12 @@ std::string CAppl::Folder(FileFolder folder) const {
 // --- document kinds ------------------------------------------------------------------------------
 
 void CAppl::EnableDocumentKinds(int mask) {
-  if (documentKinds_.empty() || documentKinds_.front().extension.empty()) return;
-  for (auto& row : documentKinds_) row.enabled = (row.kindMask & mask) != 0;
+  if (identity_.documentKinds.empty() || identity_.documentKinds.front().extension.empty()) return;
+  for (auto& row : identity_.documentKinds) row.enabled = (row.kindMask & mask) != 0;
 }
 
 void CAppl::EnableAllDocumentKinds() {
-  for (auto& row : documentKinds_) row.enabled = true;
+  for (auto& row : identity_.documentKinds) row.enabled = true;
 }
 
 // --- folders -------------------------------------------------------------------------------------
@@ -140,7 +139,7 @@ bool CAppl::BuildResourceFolder() {
   repositories_.SetFolder(resourceFolder_);
   // The settings of the program live under the program's file name without extension.
   const std::string& exe = GetProgramFile().FileName();
-  SetSettingsProgramName(exe.substr(0, exe.find('.')));
+  settingsProgramName_ = exe.substr(0, exe.find('.'));
   return true;
 }
 
@@ -163,8 +162,8 @@ bool CAppl::CreateUserFolder(const std::string& folder) {
 
 void CAppl::QueueFolderMessage(std::string_view text, const std::string& title) const {
   QueuedMessage message;
-  message.kind = kMessageError;
-  message.buttonSet = 0;
+  message.kind = MessageKind::kError;
+  message.buttonSet = ButtonSet::kOk;
   message.title = title;
   message.text = std::string(text);
   CurrentMessageSink().Queue(message);
@@ -188,10 +187,10 @@ std::string CAppl::MakeDefaultDataFolder() const {
   std::string folder = WithTrailing(*documents, kSeparator);
   folder += "Cijnshuis";
   folder += kSeparator;
-  if (!documentKinds_.empty()) {
-    folder += documentKinds_.front().description;
+  if (!identity_.documentKinds.empty()) {
+    folder += identity_.documentKinds.front().description;
     folder += kSeparator;
-    folder += FormatPaddedInt(documentKinds_.front().year, 4);
+    folder += FormatPaddedInt(identity_.documentKinds.front().year, 4);
     folder += kSeparator;
   }
   return folder;
@@ -199,10 +198,10 @@ std::string CAppl::MakeDefaultDataFolder() const {
 
 bool CAppl::DetermineDataFolder(std::optional<std::string_view> chosen) {
   std::string folder;
-  if (IsNoSendEditionCode(editionCode_) || UsesSharedDataFolder()) {
-    const std::string value = ReadRegistrySetting("Bestanden", "Data", "");
+  if (identity_.IsNoSendEdition() || UsesSharedDataFolder()) {
+    const std::string value = ReadRegistrySetting(settingsProgramName_, "Bestanden", "Data", "");
     if (value.empty()) {
-      QueueMessage(kMessageError, 1, "", kSettingMissingText);
+      QueueMessage(MessageKind::kError, ButtonSet::kOkCancel, "", kSettingMissingText);
       return false;
     }
     folder = WithTrailing(value, '/');
@@ -238,7 +237,8 @@ bool CAppl::DetermineAppDataFolder() const {
 }
 
 const std::string& CAppl::GetAppDataFolder() const {
-  if (appDataFolder_.empty() && !appDataFolderTried_) DetermineAppDataFolder();
+  // A failure was queued and leaves the folder empty, which the callers test.
+  if (appDataFolder_.empty() && !appDataFolderTried_) static_cast<void>(DetermineAppDataFolder());
   return appDataFolder_;
 }
 
@@ -246,13 +246,6 @@ void CAppl::SetCompanionFolder(std::string_view folder) {
   companionFolder_ = std::string(folder);
   if (!companionFolder_.empty() && companionFolder_.back() != '\\') companionFolder_ += '\\';
   companionFolderFlag_ = !companionFolder_.empty();
-}
-
-bool CAppl::IsExistingFolder(std::string_view folder) {
-  if (folder.empty()) return false;
-  const std::string path(folder);
-  std::error_code ec;
-  return std::filesystem::is_directory(path, ec) && ::access(path.c_str(), R_OK | W_OK) == 0;
 }
 
 // --- messages ------------------------------------------------------------------------------------
@@ -265,77 +258,38 @@ std::string CAppl::GetMessageText(MessageNumber number, bool* found) {
   return std::string(messages_->Text(number, found));
 }
 
-std::string JoinMessageTexts(std::span<const MessageNumber> numbers) {
-  std::string text;
-  CAppl* appl = GetApplication();
-  for (MessageNumber number : numbers)
-    if (number != 0 && appl) text += appl->GetMessageText(number);
-  return text;
+void CAppl::QueueMessage(MessageKind kind, ButtonSet buttonSet, std::string_view title,
+                         std::string_view text, BaseController* owner) {
+  QueueMessageDialog(kind, buttonSet, title, text, owner);
 }
 
-bool AskWarningMessages(std::initializer_list<MessageNumber> numbers) {
-  QueuedMessage message;
-  message.kind = kMessageWarning;
-  message.buttonSet = 2;
-  message.text = JoinMessageTexts(std::span<const MessageNumber>(numbers.begin(), numbers.size()));
-  return CurrentMessageSink().ShowNow(message) == kAnswerYes;
-}
-
-void CAppl::QueueMessage(int kind, int buttonSet, std::string_view title, std::string_view text,
-                         BaseController* owner) {
-  QueuedMessage message;
-  message.kind = kind;
-  message.buttonSet = buttonSet;
-  message.title = std::string(title);
-  message.text = std::string(text);
-  message.owner = owner;
-  CurrentMessageSink().Queue(message);
-}
-
-std::string CAppl::FormatFileMessage(int state, std::string_view name) {
-  MessageNumber number = 2004_msg;
-  switch (state) {
-    case 1:
-    case 7:
-      number = 2000_msg;
-      break;
-    case 2:
-      number = 2003_msg;
-      break;
-    case 3:
-      number = 2030_msg;
-      break;
-    case 8:
-      number = 2010_msg;
-      break;
-    default:
-      break;
-  }
+std::string CAppl::FormatFileMessage(FileState state, std::string_view name) {
   const std::string path = name.empty() ? CurrentDataFileName() : std::string(name);
-  return FillFirstPlaceholder(GetMessageText(number), path);
+  return FillFirstPlaceholder(GetMessageText(FileErrorMessage(state)), path);
 }
 
-void CAppl::ShowFileError(int state, std::string_view name) {
-  QueueMessage(kMessageError, 0, "", FormatFileMessage(state, name));
+void CAppl::ShowFileError(FileState state, std::string_view name) {
+  QueueMessage(MessageKind::kError, ButtonSet::kOk, "", FormatFileMessage(state, name));
 }
 
-void CAppl::ShowFileMessage(int kind) {
-  const MessageNumber number = kind == 10 ? 2016_msg : kind == 11 ? 2040_msg : 2002_msg;
-  QueueMessage(kMessageError, 0, "",
-               FillFirstPlaceholder(GetMessageText(number), CurrentDataFileName()));
+void CAppl::ShowFileMessage(FileState state) {
+  QueueMessage(
+      MessageKind::kError, ButtonSet::kOk, "",
+      FillFirstPlaceholder(GetMessageText(FileWriteMessage(state)), CurrentDataFileName()));
 }
 
 std::string CAppl::GetAboutText(std::size_t capacity) {
   std::string platformText;
   if (AbstractPlatformFactory* factory = GetPlatformFactory())
     platformText = factory->GetPlatformVersionText().substr(0, 127);
-  const std::string major = std::to_string(versionMajor_);
-  const std::string minor = std::to_string(versionMinor_);
-  std::string text = title_;
-  text += " (Versie " + major + "." + minor + " Productcode " + productCode_.substr(0, 2) +
-          FormatPaddedInt(taxYear_, 4) + "-" + major + "." + minor + "." +
-          std::to_string(buildNumber_) + "." + std::to_string(revisionNumber_) + "-" +
-          editionCode_.substr(0, 4) + ")\n";
+  const ProgramIdentity& id = identity_;
+  const std::string major = std::to_string(id.versionMajor);
+  const std::string minor = std::to_string(id.versionMinor);
+  std::string text = id.title;
+  text += " (Versie " + major + "." + minor + " Productcode " + id.productCode.substr(0, 2) +
+          FormatPaddedInt(id.taxYear, 4) + "-" + major + "." + minor + "." +
+          std::to_string(id.buildNumber) + "." + std::to_string(id.revisionNumber) + "-" +
+          id.editionCode.substr(0, 4) + ")\n";
   text += "\n\n" + platformText + "\n" + GetMessageText(1820_msg);
   if (capacity == 0) return {};
   if (text.size() > capacity - 1) text.resize(capacity - 1);
@@ -359,14 +313,14 @@ bool CAppl::HasResource(std::string_view name, std::string_view key) const {
 bool CAppl::OpenMessages() {
   const CFileVersion& file = GetMessagesFile();
   if (!file.Exists()) {
-    QueueMessage(kMessageError, 0, file.FullPath(), kMessagesNotLoadedText);
+    QueueMessage(MessageKind::kError, ButtonSet::kOk, file.FullPath(), kMessagesNotLoadedText);
     return false;
   }
   if (!repositories_.OpenMessages(*this)) return false;
   if (messages_) messages_->Reset();  // texts asked before the archive was open are forgotten
   bool found = false;
   std::string edition = GetMessageText(1500_msg, &found);
-  editionCode_ = found ? std::move(edition) : std::string();
+  identity_.editionCode = found ? std::move(edition) : std::string();
   return true;
 }
 
@@ -377,13 +331,13 @@ bool CAppl::CheckDataFileVersions() {
   for (DataFile which : required) {
     const CFileVersion& file = GetDataFile(which);
     if (!file.Exists()) {
-      ShowFileError(7, file.FullPath());
+      ShowFileError(FileState::kMissing, file.FullPath());
       return false;
     }
   }
   std::string missing;
   if (!ResourceFilesPresent(&missing)) {
-    ShowFileError(7, missing);
+    ShowFileError(FileState::kMissing, missing);
     return false;
   }
   return true;
@@ -391,7 +345,7 @@ bool CAppl::CheckDataFileVersions() {
 
 bool CAppl::OpenResources() {
   if (!CheckDataFileVersions()) return false;
-  if (!repositories_.OpenAllButMessages(*this, !IsNoSendEditionCode(editionCode_))) return false;
+  if (!repositories_.OpenAllButMessages(*this, !identity_.IsNoSendEdition())) return false;
   GetMessageText(1500_msg);
   return true;
 }
@@ -399,7 +353,8 @@ bool CAppl::OpenResources() {
 bool CAppl::LoadParametersAndRoot() {
   if (!GetTaxParameters()) {
     const CFileVersion& amounts = GetAmountsFile();
-    ShowFileError(amounts.Exists() ? 2 : 7, amounts.FullPath());
+    ShowFileError(amounts.Exists() ? FileState::kBadHeader : FileState::kMissing,
+                  amounts.FullPath());
     return false;
   }
   return ReinitialiseRoot();
@@ -410,10 +365,11 @@ bool StartApplication(std::string_view programFolder) {
   CAppl* appl = GetApplication();
   if (!appl) return false;
   if (!appl->CreateRoot() || !appl->GetDataRoot()) return false;
-  // The root reads and writes saved returns and the program settings through its file.
+  // The root reads and writes saved returns and the program settings through the file the
+  // program entry chose.
   CGOM* root = appl->GetDataRoot();
-  if (!root->GetSavedReturnStore())
-    root->SetSavedReturnStore(std::make_unique<SavedReturnFile>(*root));
+  if (!root->GetSavedReturnStore() && Program().makeReturnStore)
+    root->SetSavedReturnStore(Program().makeReturnStore(*root));
   appl->SetProgramFolder(programFolder);
   if (!appl->BuildResourceFolder()) return false;
   if (!appl->OpenMessages()) return false;
@@ -421,7 +377,8 @@ bool StartApplication(std::string_view programFolder) {
   // The program settings live in the application-data folder: without one they are neither read
   // nor written anywhere else.
   if (appl->GetAppDataFolder().empty()) return false;
-  appl->GetDataRoot()->LoadSessionState();
+  // Without a recorded last file the program starts with an empty return.
+  static_cast<void>(appl->GetDataRoot()->LoadSessionState());
   if (!appl->DetermineDataFolder()) return false;
   CreatePlaceholderState();
   return true;
@@ -432,7 +389,7 @@ bool StartApplication(std::string_view programFolder) {
 const TaxParameters* CAppl::GetTaxParameters() {
   if (!taxParameters_) {
     taxParameters_ = std::make_unique<TaxParameters>();
-    SetCurrentTaxParameters(taxParameters_.get());
+    Program().taxParameters = taxParameters_.get();
     if (!ControleerResourceVersie(*this, *taxParameters_)) FreeTaxParameters();
   }
   return taxParameters_.get();
@@ -440,25 +397,22 @@ const TaxParameters* CAppl::GetTaxParameters() {
 
 void CAppl::FreeTaxParameters() {
   if (!taxParameters_) return;
-  if (CurrentTaxParameters() == taxParameters_.get()) SetCurrentTaxParameters(nullptr);
+  if (Program().taxParameters == taxParameters_.get()) Program().taxParameters = nullptr;
   taxParameters_.reset();
 }
 
 // --- virtual operations --------------------------------------------------------------------------
 
-bool CAppl::ReadReturnFile(int* state) {
-  int local = 0;
-  int* out = state ? state : &local;
-  if (!root_) return false;
-  root_->ReadDataFile(out);
-  return *out == 0;
+bool CAppl::ReadReturnFile(FileState* state) {
+  FileState local = FileState::kOk;
+  return root_ && root_->ReadDataFile(state != nullptr ? state : &local);
 }
 
 bool CAppl::AfterDeadline() const {
   const GomValue today = GetToday();
   if (today.IsEmpty()) return false;
-  if (!deadlineDateText_.empty()) {
-    const GomValue deadline = GomValue::FromTextAs(deadlineDateText_, ValueKind::Date);
+  if (!identity_.deadlineDateText.empty()) {
+    const GomValue deadline = GomValue::FromTextAs(identity_.deadlineDateText, ValueKind::Date);
     if (deadline.IsEmpty()) return false;
     return ValueGreater(today, deadline);
   }

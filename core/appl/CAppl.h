@@ -27,37 +27,21 @@
 #include <string_view>
 #include <vector>
 
-#include "core/appl/MessageSink.h"
+#include "core/components/ModelHost.h"
 #include "core/data/DataFileKinds.h"
 #include "core/data/FileVersion.h"
 #include "core/data/MessageList.h"
 #include "core/data/RepositorySet.h"
 #include "core/data/TaxParameters.h"
 #include "core/gom/GomHost.h"
+#include "core/iface/MessageSink.h"
+#include "core/iface/ScreenRefresh.h"
 #include "core/savefile/BuildStamp.h"
 #include "core/text/MessageNumber.h"
 #include "core/values/GomValue.h"
 
 class CGOM;
 class BaseController;
-
-// Kind masks of the document kinds.
-enum DocumentKindMask : int {
-  kDocumentOwn = 1,       // the product's own files
-  kDocumentTakeOver = 2,  // earlier files that can be taken over
-  kDocumentPrefill = 4,   // pre-fill files
-};
-
-// A row of the table of data-file kinds the product accepts; row 0 is the product itself.
-struct DocumentKind {
-  std::string headerText;   // the exact first line of such a file, CR LF and 0x1A included
-  std::string extension;    // with its dot: ".XRD"
-  std::string description;  // "Tarvalon"
-  int typeCode = 0;         // two ASCII letters, first in the high byte
-  int year = 0;
-  bool enabled = false;
-  int kindMask = 0;
-};
 
 // Longest data or application-data folder the program accepts (characters, separator included).
 inline constexpr std::size_t kMaxFolderLength = 235;
@@ -76,61 +60,63 @@ inline constexpr std::string_view kSettingMissingText =
     "De benodigde registry/ini instelling is niet gevonden.\r\nHet programma wordt beeindigd.";
 inline constexpr std::string_view kCannotSendText =
     "Met deze versie van het programma kan niet worden verzonden.";
-inline constexpr std::string_view kFileInUseText =
-    "Bestand is in gebruik: %s\n\nU kunt deze aangifte op dit moment niet benaderen.";
 
 // The file manager's way to open a chosen file.
 class FileOpener {
  public:
   // A new return (isNew) or the named file; true on success.
-  bool Open(std::string_view name, bool isNew);
+  [[nodiscard]] bool Open(std::string_view name, bool isNew);
 };
 
-class CAppl : public DataFileContext, public GomHost {
+class CAppl : public DataFileContext,
+              public GomHost,
+              public ModelHost,
+              public DataFolders,
+              public ScreenRefresh {
  public:
   CAppl(const CAppl&) = delete;
   CAppl& operator=(const CAppl&) = delete;
 
   // --- virtual operations, in slot order --------------------------------------------------------
   // The root's read of the current data file; true when the state is 0.
-  virtual bool ReadReturnFile(int* state);
+  [[nodiscard]] bool ReadReturnFile(FileState* state) override;
   // Called once after the message archive is open.
   virtual void Initialise() {}
   // The supplier code of sent messages: the edition code.
-  virtual std::string GetSupplierCode() const { return editionCode_; }
+  virtual std::string GetSupplierCode() const { return identity_.editionCode; }
   virtual char GetPlatformLetter() const { return 'W'; }
-  virtual bool QueryOptionA() const { return false; }
-  virtual bool UsesPin() const { return false; }
-  virtual std::string FormCode() { return {}; }
+  [[nodiscard]] virtual bool QueryOptionA() const { return false; }
+  [[nodiscard]] bool UsesPin() const override { return false; }
+  std::string FormCode() override { return {}; }
   virtual std::string GetTextOptionA() const { return {}; }
   virtual std::string GetTextOptionB() const { return {}; }
   // True: the data folder comes from the setting, as in edition RZEM.
-  virtual bool UsesSharedDataFolder() const { return false; }
-  virtual bool QueryOptionB() const { return false; }
-  virtual bool QueryOptionC() const { return false; }
-  virtual bool QueryXmlOption() const { return false; }
-  virtual bool QueryOptionD() const { return false; }
-  virtual bool QueryOptionE() const { return false; }
+  [[nodiscard]] bool UsesSharedDataFolder() const override { return false; }
+  [[nodiscard]] virtual bool QueryOptionB() const { return false; }
+  [[nodiscard]] virtual bool QueryOptionC() const { return false; }
+  [[nodiscard]] virtual bool QueryXmlOption() const { return false; }
+  [[nodiscard]] virtual bool QueryOptionD() const { return false; }
+  [[nodiscard]] virtual bool QueryOptionE() const { return false; }
   // The last check of CheckDataFileVersions; `missing` receives the path of a file that is not
   // there.
-  virtual bool ResourceFilesPresent(std::string* /*missing*/) const { return true; }
+  [[nodiscard]] virtual bool ResourceFilesPresent(std::string* /*missing*/) const { return true; }
   // Whether the program is past its deadline (callers then show message 1810).
-  virtual bool AfterDeadline() const;
-  virtual bool SupportsPrefill() const { return false; }
+  [[nodiscard]] bool AfterDeadline() const override;
+  [[nodiscard]] bool SupportsPrefill() const override { return false; }
   // The root's InterceptClose (true: the root claims the close or the file).
-  virtual bool QueryRootOption(int reason, std::string_view fileName);
-  virtual bool SnapshotUntickRules(std::string_view screenName);
-  virtual bool ApplyUntickRules(std::string_view screenName);
-  virtual void ReevaluateScreen();
+  [[nodiscard]] virtual bool QueryRootOption(int reason, std::string_view fileName);
+  [[nodiscard]] virtual bool SnapshotUntickRules(std::string_view screenName);
+  [[nodiscard]] virtual bool ApplyUntickRules(std::string_view screenName);
+  void ReevaluateScreen() override;
   // The product's send operation (see SendReturn).
-  virtual bool Send() = 0;
-  virtual void ResetSendState();
+  [[nodiscard]] virtual bool Send() = 0;
+  void ResetSendState() override;
   virtual void RefreshAfterLoad();
   virtual void SetLoading(bool /*loading*/) {}
-  virtual bool QueryOptionF() const { return false; }
+  [[nodiscard]] virtual bool QueryOptionF() const { return false; }
   virtual ~CAppl();
   // Creates the product's root (SetDataRoot) and reserves the calculation cache.
-  virtual bool CreateRoot() = 0;
+  [[nodiscard]] virtual bool CreateRoot() = 0;
   // The text of a numbered "@@nn" placeholder; empty in this product.
   virtual std::string PlaceholderFillerText(int /*number*/) { return {}; }
 
@@ -139,35 +125,37 @@ class CAppl : public DataFileContext, public GomHost {
   // tables of this build, so a file of another build is restored by path (empty before the
   // tree is numbered).
   std::string GetBuildStamp() const { return savefile::BuildStamp(); }
-  const std::string& GetTitle() const { return title_; }
-  void SetTitle(std::string title) { title_ = std::move(title); }
-  const std::string& GetProductCode() const { return productCode_; }
-  void SetProductCode(std::string code) { productCode_ = std::move(code); }
-  std::uint16_t GetDocumentTypeCode() const { return documentTypeCode_; }
-  void SetDocumentTypeCode(std::uint16_t code) { documentTypeCode_ = code; }
-  int GetTaxYear() const { return taxYear_; }
+  // The identity as the layers below read it (ModelHost).
+  const ProgramIdentity& Identity() const override { return identity_; }
+  const std::string& GetTitle() const { return identity_.title; }
+  void SetTitle(std::string title) { identity_.title = std::move(title); }
+  const std::string& GetProductCode() const { return identity_.productCode; }
+  void SetProductCode(std::string code) { identity_.productCode = std::move(code); }
+  std::uint16_t GetDocumentTypeCode() const { return identity_.documentTypeCode; }
+  void SetDocumentTypeCode(std::uint16_t code) { identity_.documentTypeCode = code; }
+  int GetTaxYear() const { return identity_.taxYear; }
   // Also the tax year the value checks use (CurrentTaxYear).
   void SetTaxYear(int year);
-  std::uint8_t GetVersionMajor() const { return versionMajor_; }
-  void SetVersionMajor(std::uint8_t v) { versionMajor_ = v; }
-  std::uint8_t GetVersionMinor() const { return versionMinor_; }
-  void SetVersionMinor(std::uint8_t v) { versionMinor_ = v; }
-  std::uint16_t GetBuildNumber() const { return buildNumber_; }
-  void SetBuildNumber(std::uint16_t v) { buildNumber_ = v; }
-  std::uint16_t GetRevisionNumber() const { return revisionNumber_; }
-  void SetRevisionNumber(std::uint16_t v) { revisionNumber_ = v; }
-  const std::string& GetVersionText() const { return versionText_; }
-  void SetVersionText(std::string text) { versionText_ = std::move(text); }
+  std::uint8_t GetVersionMajor() const { return identity_.versionMajor; }
+  void SetVersionMajor(std::uint8_t v) { identity_.versionMajor = v; }
+  std::uint8_t GetVersionMinor() const { return identity_.versionMinor; }
+  void SetVersionMinor(std::uint8_t v) { identity_.versionMinor = v; }
+  std::uint16_t GetBuildNumber() const { return identity_.buildNumber; }
+  void SetBuildNumber(std::uint16_t v) { identity_.buildNumber = v; }
+  std::uint16_t GetRevisionNumber() const { return identity_.revisionNumber; }
+  void SetRevisionNumber(std::uint16_t v) { identity_.revisionNumber = v; }
+  const std::string& GetVersionText() const { return identity_.versionText; }
+  void SetVersionText(std::string text) { identity_.versionText = std::move(text); }
   // The text of message 1500 once the messages are open; empty before.
-  const std::string& GetEditionCode() const { return editionCode_; }
-  void SetEditionCode(std::string code) { editionCode_ = std::move(code); }
-  const std::string& GetExtraCode() const { return extraCode_; }
-  void SetExtraCode(std::string code) { extraCode_ = std::move(code); }
-  const std::string& GetDeadlineDateText() const { return deadlineDateText_; }
-  void SetDeadlineDateText(std::string text) { deadlineDateText_ = std::move(text); }
-  int GetDeadlineYearOffset() const { return deadlineYearOffset_; }
-  void SetDeadlineYearOffset(int offset) { deadlineYearOffset_ = offset; }
-  int GetDeadlineYear() const { return taxYear_ + deadlineYearOffset_; }
+  const std::string& GetEditionCode() const { return identity_.editionCode; }
+  void SetEditionCode(std::string code) { identity_.editionCode = std::move(code); }
+  const std::string& GetExtraCode() const { return identity_.extraCode; }
+  void SetExtraCode(std::string code) { identity_.extraCode = std::move(code); }
+  const std::string& GetDeadlineDateText() const { return identity_.deadlineDateText; }
+  void SetDeadlineDateText(std::string text) { identity_.deadlineDateText = std::move(text); }
+  int GetDeadlineYearOffset() const { return identity_.deadlineYearOffset; }
+  void SetDeadlineYearOffset(int offset) { identity_.deadlineYearOffset = offset; }
+  int GetDeadlineYear() const { return identity_.DeadlineYear(); }
   void SetHelpTopicA(int topic) { helpTopicA_ = topic; }
   void SetHelpTopicB(int topic) { helpTopicB_ = topic; }
   void SetHelpTopicC(int topic) { helpTopicC_ = topic; }
@@ -180,7 +168,7 @@ class CAppl : public DataFileContext, public GomHost {
   int GetSendHelpTopic() const { return sendHelpTopic_; }
 
   // --- data-file table --------------------------------------------------------------------------
-  CFileVersion& GetDataFile(DataFile which) const;
+  CFileVersion& GetDataFile(DataFile which) const override;
   CFileVersion& GetProgramFile() const { return GetDataFile(DataFile::kProgram); }
   CFileVersion& GetResourceFile() const { return GetDataFile(DataFile::kResourceArchive); }
   CFileVersion& GetHelpFile() const { return GetDataFile(DataFile::kHelp); }
@@ -201,14 +189,14 @@ class CAppl : public DataFileContext, public GomHost {
   }
 
   // DataFileContext: what the file names and folders are made of.
-  std::string ProductCode() const override { return productCode_; }
-  std::uint16_t DocumentTypeCode() const override { return documentTypeCode_; }
-  int TaxYear() const override { return taxYear_; }
+  std::string ProductCode() const override { return identity_.productCode; }
+  std::uint16_t DocumentTypeCode() const override { return identity_.documentTypeCode; }
+  int TaxYear() const override { return identity_.taxYear; }
   std::string Folder(FileFolder folder) const override;
 
   // --- document kinds ---------------------------------------------------------------------------
-  std::span<const DocumentKind> GetDocumentKinds() const { return documentKinds_; }
-  std::vector<DocumentKind>& DocumentKinds() { return documentKinds_; }
+  std::span<const DocumentKind> GetDocumentKinds() const { return identity_.documentKinds; }
+  std::vector<DocumentKind>& DocumentKinds() { return identity_.documentKinds; }
   // Each row's enabled flag becomes whether its kind mask meets the mask; nothing when row 0 has
   // no extension.
   void EnableDocumentKinds(int mask);
@@ -221,54 +209,52 @@ class CAppl : public DataFileContext, public GomHost {
   const std::string& GetResourceFolder() const { return resourceFolder_; }
   // Determines the data folder (see the source file for the three sources); false with the
   // explaining message queued. `chosen`: a chosen folder to use instead of the stored one.
-  bool DetermineDataFolder(std::optional<std::string_view> chosen = std::nullopt);
-  const std::string& GetDataFolder() const { return dataFolder_; }
+  [[nodiscard]] bool DetermineDataFolder(std::optional<std::string_view> chosen = std::nullopt);
+  const std::string& GetDataFolder() const override { return dataFolder_; }
   // The per-user application-data folder, determined (and created) on first use; empty after a
   // failure, which is then queued.
   const std::string& GetAppDataFolder() const;
-  bool DetermineAppDataFolder() const;
+  [[nodiscard]] bool DetermineAppDataFolder() const;
   // Stores the chosen folder, sets the flag and determines the data folder again.
-  bool SetChosenDataFolder(std::string_view folder);
+  [[nodiscard]] bool SetChosenDataFolder(std::string_view folder) override;
   // Stores the chosen folder as the program settings hold it (no determination).
   void SetChosenDataFolderValue(bool chosen, std::string_view folder);
-  bool HasChosenDataFolder() const { return chosenDataFolderFlag_; }
-  const std::string& GetChosenDataFolderText() const { return chosenDataFolder_; }
+  [[nodiscard]] bool HasChosenDataFolder() const override { return chosenDataFolderFlag_; }
+  const std::string& GetChosenDataFolderText() const override { return chosenDataFolder_; }
   // Stores the companion-program folder with a backslash appended when non-empty and missing.
-  void SetCompanionFolder(std::string_view folder);
-  bool HasCompanionFolder() const { return companionFolderFlag_; }
-  const std::string& GetCompanionFolder() const { return companionFolder_; }
-  // The folder exists and is readable and writable.
-  static bool IsExistingFolder(std::string_view folder);
+  void SetCompanionFolder(std::string_view folder) override;
+  [[nodiscard]] bool HasCompanionFolder() const override { return companionFolderFlag_; }
+  const std::string& GetCompanionFolder() const override { return companionFolder_; }
 
   // --- messages ---------------------------------------------------------------------------------
   // The text of a numbered message (the list is read on first use).
-  std::string GetMessageText(MessageNumber number, bool* found = nullptr);
-  bool IsMessageListLoaded() const { return messages_ && messages_->IsLoaded(); }
+  std::string GetMessageText(MessageNumber number, bool* found = nullptr) override;
+  [[nodiscard]] bool IsMessageListLoaded() const { return messages_ && messages_->IsLoaded(); }
   // The text of a file state's message with the file name filled into its "%s" (the current data
   // file's path when the name is empty).
-  std::string FormatFileMessage(int state, std::string_view name = {});
+  std::string FormatFileMessage(FileState state, std::string_view name = {});
   // Queues that text as an error.
-  void ShowFileError(int state, std::string_view name = {});
-  // Queues message 2016 (kind 10), 2040 (kind 11) or 2002 with the current data file's path.
-  void ShowFileMessage(int kind);
+  void ShowFileError(FileState state, std::string_view name = {}) override;
+  // Queues message 2016 (state 10), 2040 (state 11) or 2002 with the current data file's path.
+  void ShowFileMessage(FileState state) override;
   // The about text, cut to capacity - 1 characters.
   std::string GetAboutText(std::size_t capacity = 1024);
   // Queues a message dialog (MessageSink.h).
-  void QueueMessage(int kind, int buttonSet, std::string_view title, std::string_view text,
-                    BaseController* owner = nullptr);
+  void QueueMessage(MessageKind kind, ButtonSet buttonSet, std::string_view title,
+                    std::string_view text, BaseController* owner = nullptr);
 
   // --- archives ---------------------------------------------------------------------------------
   const char* GetResource(std::string_view name, std::string_view key, std::size_t* size = nullptr);
   void ReleaseResource(std::string_view key);
-  bool HasResource(std::string_view name, std::string_view key) const;
+  [[nodiscard]] bool HasResource(std::string_view name, std::string_view key) const;
   RepositorySet& Repositories() { return repositories_; }
 
   // --- start-up ---------------------------------------------------------------------------------
-  bool OpenResources();
-  bool LoadParametersAndRoot();
-  bool CheckDataFileVersions();
-  bool OpenMessages();
-  bool BuildResourceFolder();
+  [[nodiscard]] bool OpenResources();
+  [[nodiscard]] bool LoadParametersAndRoot();
+  [[nodiscard]] bool CheckDataFileVersions();
+  [[nodiscard]] bool OpenMessages();
+  [[nodiscard]] bool BuildResourceFolder();
 
   // --- tax-year parameters ----------------------------------------------------------------------
   // The record, loaded on first use (null when the amounts file cannot be read).
@@ -276,19 +262,18 @@ class CAppl : public DataFileContext, public GomHost {
   void FreeTaxParameters();
 
   // --- GomHost ----------------------------------------------------------------------------------
-  int CurrentPerson() const override;
+  Person CurrentPerson() const override { return currentPerson_; }
   void NotifyValueChanged(int component, int member) override;
-  void QueueNumberedMessages(int kind, std::span<const MessageNumber> numbers,
+  void QueueNumberedMessages(MessageKind kind, std::span<const MessageNumber> numbers,
                              BaseController* owner) override;
-  void QueueMessageText(int kind, std::string_view text, BaseController* owner) override;
+  void QueueMessageText(MessageKind kind, std::string_view text, BaseController* owner) override;
 
-  // --- facade: undo log
-  // ---------------------------------------------------------------------------
-  bool BeginTransaction();
-  bool CommitTransaction();
-  bool RollbackTransaction();
-  bool HasChanged(int component, int member, bool storedOnly) const;
-  bool IsTransactionActive() const;
+  // --- facade: undo log ------------------------------------------------------------------------
+  [[nodiscard]] bool BeginTransaction();
+  [[nodiscard]] bool CommitTransaction();
+  [[nodiscard]] bool RollbackTransaction();
+  [[nodiscard]] bool HasChanged(int component, int member, bool storedOnly) const;
+  [[nodiscard]] bool IsTransactionActive() const;
   void MarkTransactionChanged(bool changed);
 
   // --- facade: data root ------------------------------------------------------------------------
@@ -297,52 +282,62 @@ class CAppl : public DataFileContext, public GomHost {
   void SetDataRoot(std::unique_ptr<CGOM> root);
   // Frees the root (ReleaseDataModel).
   void ReleaseRoot();
-  bool GetRootStateFlag() const;
+  [[nodiscard]] bool GetRootStateFlag() const;
   void NotifyRoot(int value);
 
-  // --- facade: screens (through the form engine)
-  // --------------------------------------------------
-  void RefreshScreenBindings();
-  void RefreshCurrentScreen();
-  bool OpenScreen(std::string_view fileName);
-  bool ChooseDirectory(std::string_view folder);
-  std::string GetCurrentScreenValue();
-  bool CommitAndCloseScreen();
-  bool OpenProgressScreen();
+  // --- facade: screens (through the form engine) ---------------------------------------------
+  void RefreshScreenBindings() override;
+  void RefreshCurrentScreen() override;
+  [[nodiscard]] bool OpenScreen(std::string_view fileName);
+  [[nodiscard]] bool ChooseDirectory(std::string_view folder) override;
+  std::string GetCurrentScreenValue() override;
+  [[nodiscard]] bool CommitAndCloseScreen();
+  [[nodiscard]] bool OpenProgressScreen();
   void NotifyCurrentScreen();
-  void CloseCurrentScreen();
-  bool OpenFileScreen();
-  void MarkToolbarButton(int kind, int value);
-  bool PrintWithScript(std::string_view script, int a, std::string* output, int b);
+  void CloseCurrentScreen() override;
+  [[nodiscard]] bool OpenFileScreen();
+  void MarkToolbarButton(ToolbarMark button, int value) override;
+  [[nodiscard]] bool PrintWithScript(std::string_view script, int a, std::string* output, int b);
   std::string GetCurrencySignText();
-  bool IsModifierKeyDown(int keys);
+  [[nodiscard]] bool IsModifierKeyDown(int keys);
 
   // --- facade: files ----------------------------------------------------------------------------
-  bool ReinitialiseRoot();
-  bool LoadProgramSettings();
-  bool SaveProgramSettings();
-  bool SaveReturn();
-  bool OpenReturnFile(std::string_view path);
-  bool ClearReturn();
+  [[nodiscard]] bool ReinitialiseRoot();
+  [[nodiscard]] bool LoadProgramSettings();
+  [[nodiscard]] bool SaveProgramSettings();
+  [[nodiscard]] bool SaveReturn();
+  [[nodiscard]] bool OpenReturnFile(std::string_view path);
+  [[nodiscard]] bool ClearReturn();
   int OpenPrefillFile(std::string_view name);
-  bool FinishPrefill();
+  [[nodiscard]] bool FinishPrefill();
   // The current data file's path (empty without a root).
   std::string CurrentDataFileName();
   FileOpener& GetFileOpener() { return fileOpener_; }
 
-  // --- facade: sending --------------------------------------------------------------------------
-  bool SendReturn();
-  bool SendMessageAndBackup(const std::vector<std::string>& citizenNumbers,
-                            std::string_view messageType);
-  bool SendViaBrowser(std::string_view urlPath, std::string_view digestPath,
-                      const std::vector<std::string>& citizenNumbers);
+  // --- facade: the current person and the sent request ------------------------------------------
+  void SelectPerson(Person person);
+  void SetSentFlag(bool sent) override { sentFlag_ = sent; }
+  [[nodiscard]] bool IsSentFlagSet() const { return sentFlag_; }
+  // The sent flag's guard of a change (GuardSentState): asks the product when a sent request
+  // changes inside a screen; a yes clears the flag.
+  [[nodiscard]] bool ConfirmChangeOfSentRequest() override;
 
-  // --- display formats (DisplayFormat.h)
-  // ----------------------------------------------------------
-  static bool HasPlaceholders(std::string_view text);
+  // --- facade: sending --------------------------------------------------------------------------
+  [[nodiscard]] bool SendReturn() override;
+  // The backup of the saved return that SendMessageAndBackup runs after a successful PIN send
+  // (the batch operations supply it); without one the backup answers false.
+  void SetReturnBackup(std::function<bool()> backup) { returnBackup_ = std::move(backup); }
+  [[nodiscard]] bool BackupReturnAfterSend();
+  [[nodiscard]] bool SendMessageAndBackup(const std::vector<std::string>& citizenNumbers,
+                                          std::string_view messageType);
+  [[nodiscard]] bool SendViaBrowser(std::string_view urlPath, std::string_view digestPath,
+                                    const std::vector<std::string>& citizenNumbers);
+
+  // --- display formats (DisplayFormat.h) ---------------------------------------------------------
+  [[nodiscard]] static bool HasPlaceholders(std::string_view text);
   // Fills the "@@" placeholders of the text; capacity counts the terminating byte of the
   // callers' buffers (the text ends at most capacity - 1 long). True when it fits.
-  bool ReplacePlaceholders(std::string& text, int capacity, bool keepMode);
+  [[nodiscard]] bool ReplacePlaceholders(std::string& text, int capacity, bool keepMode);
   // Formats a value text by a format letter, with currency "EUR" and character 'e'.
   void FormatValueText(std::string& text, int width, char letter, std::string_view pattern);
 
@@ -358,31 +353,21 @@ class CAppl : public DataFileContext, public GomHost {
 
   std::string MakeDefaultDataFolder() const;
   // Creates a missing folder with its parents, readable by the user alone.
-  static bool CreateUserFolder(const std::string& folder);
+  [[nodiscard]] static bool CreateUserFolder(const std::string& folder);
   void QueueFolderMessage(std::string_view text, const std::string& title) const;
   // Refuses a folder longer than the limit (with tooLongText and the folder) and creates it when
   // missing; false with the explaining message queued.
-  bool PrepareUserFolder(const std::string& folder, std::string_view tooLongText) const;
+  [[nodiscard]] bool PrepareUserFolder(const std::string& folder,
+                                       std::string_view tooLongText) const;
 
   std::string programFolder_;
+  std::string settingsProgramName_;  // the program's file name without extension
   std::string resourceFolder_;
   std::string dataFolder_;
   mutable std::string appDataFolder_;
   mutable bool appDataFolderTried_ = false;
-  std::string title_;
-  std::string productCode_;
-  std::uint16_t documentTypeCode_ = 0;
-  int taxYear_ = 2013;
-  std::uint8_t versionMajor_ = 0;
-  std::uint8_t versionMinor_ = 0;
-  std::uint16_t buildNumber_ = 0;
-  std::uint16_t revisionNumber_ = 0;
-  std::string versionText_;
-  std::string editionCode_;
-  std::string extraCode_;
+  ProgramIdentity identity_;
   std::array<std::unique_ptr<CFileVersion>, kDataFileKinds.size()> dataFiles_;
-  std::string deadlineDateText_;
-  int deadlineYearOffset_ = 0;
   int helpTopicA_ = -1;
   int helpTopicB_ = -1;
   int fileManagerHelpTopic_ = -1;
@@ -396,68 +381,40 @@ class CAppl : public DataFileContext, public GomHost {
   bool companionFolderFlag_ = false;
   std::string companionFolder_;
   RepositorySet repositories_;
-  std::vector<DocumentKind> documentKinds_;
   std::unique_ptr<CGOM> root_;
+  // The facade's state: which person "aangifte" stands for, whether the current request was sent,
+  // and the backup run after a PIN send.
+  Person currentPerson_ = Person::kTaxpayer;
+  bool sentFlag_ = false;
+  std::function<bool()> returnBackup_;
 };
 
-// --- singleton
-// -------------------------------------------------------------------------------------
+// --- singleton -----------------------------------------------------------------------------------
 CAppl* GetApplication();
-bool ApplicationExists();
+[[nodiscard]] bool ApplicationExists();
 // At exit: releases the display-format state and the form engine's pending controllers, deletes
 // the application object.
 void DestroyApplication();
 
-// --- start-up, step 1 (the object's own steps are OpenResources and LoadParametersAndRoot)
-// ---------
-bool StartApplication(std::string_view programFolder);
+// --- start-up, step 1 (the object's own steps are OpenResources and LoadParametersAndRoot) -------
+[[nodiscard]] bool StartApplication(std::string_view programFolder);
 
-// --- document kinds
-// -------------------------------------------------------------------------------- The first row
-// whose kind mask equals the value; row 0 when none does or the value is 0 (null without an
-// application or rows).
+// --- document kinds ------------------------------------------------------------------------------
+// The first row whose kind mask equals the value; row 0 when none does or the value is 0 (null
+// without an application or rows).
 const DocumentKind* FindDocumentKind(int mask);
 
-// --- editions (false without an application or edition code)
-// ----------------------------------------
-bool IsNoSendEdition();     // "RZEM"
-bool IsTestEdition();       // "TEST"
-bool IsNonFinalEdition();   // "XXXX"
-bool IsPinEdition();        // the eleven PIN editions
-bool IsKnownProductType();  // the document type code is one of three codes of other products
-// The same tests on a given code.
-bool IsNoSendEditionCode(std::string_view code);
-bool IsPinEditionCode(std::string_view code);
+// --- editions (false without an application or edition code) -----------------------------------
+[[nodiscard]] bool IsNoSendEdition();    // "RZEM"
+[[nodiscard]] bool IsTestEdition();      // "TEST"
+[[nodiscard]] bool IsNonFinalEdition();  // "XXXX"
+[[nodiscard]] bool IsPinEdition();       // the eleven PIN editions
+[[nodiscard]] bool
+IsKnownProductType();  // the document type code is one of three codes of other products
 
-// --- folders of earlier files
-// ------------------------------------------------------------------------ The data folder of the
-// earlier files of a document-kind row (a take-over source), or nothing.
+// --- folders of earlier files --------------------------------------------------------------------
+// The data folder of the earlier files of a document-kind row (a take-over source), or nothing.
 std::optional<std::string> FindEarlierDataFolder(int row);
-bool HasEarlierDataFolder();
-
-// --- messages
-// -------------------------------------------------------------------------------------- Joins the
-// texts of the numbers (0 skipped) and asks them at once as a question (kind 2, button set 2, no
-// title); true when the answer is yes.
-bool AskWarningMessages(std::initializer_list<MessageNumber> numbers);
-// The joined texts of the numbers (0 skipped), no separator.
-std::string JoinMessageTexts(std::span<const MessageNumber> numbers);
-
-// --- keyed records of another program-settings file
-// --------------------------------------------------- The saved-return file registers its
-// keyed-record reader: the text of record `key` of a file (with its expected header), or nothing
-// when the file or the record is absent. FindEarlierDataFolder uses it for the earlier program's
-// settings.
-using KeyedRecordReader =
-    std::function<std::optional<std::string>(const CFileVersion& file, int key)>;
-void SetKeyedRecordReader(KeyedRecordReader reader);
-
-// --- backup after a PIN send
-// ---------------------------------------------------------------------- The batch operations
-// register the backup of the saved return; SendMessageAndBackup runs it after a successful send.
-// Without one registered the backup answers false.
-using ReturnBackupHandler = std::function<bool()>;
-void SetReturnBackupHandler(ReturnBackupHandler handler);
-bool BackupReturnAfterSend();
+[[nodiscard]] bool HasEarlierDataFolder();
 
 #include "core/appl/ApplFacade.h"

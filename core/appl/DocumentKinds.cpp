@@ -5,21 +5,26 @@
 
 #include "core/appl/CAppl.h"
 #include "core/appl/ProductHooks.h"
+#include "core/root/CGOM.h"
+#include "core/root/SavedReturnStore.h"
+#include "core/savefile/KeyedRecordFile.h"
+#include "core/savefile/RecordCodec.h"
 
 namespace {
 
-KeyedRecordReader g_keyedReader;
-
-constexpr std::array<std::string_view, 11> kPinEditions = {
-    "QZOL", "QZEN", "QZAF", "QZAC", "QZIR", "QZOK", "RZOL", "RZEN", "RZAF", "RZAC", "RZIR"};
-
-// Document type codes of three other products of the maker.
-constexpr std::array<int, 3> kKnownProductTypes = {0x4942, 0x4D49, 0x4F42};
-
-const std::string* EditionCode() {
+// The identity of the running program; null without an application object.
+const ProgramIdentity* Identity() {
   const CAppl* appl = GetApplication();
-  if (!appl || appl->GetEditionCode().empty()) return nullptr;
-  return &appl->GetEditionCode();
+  return appl ? &appl->Identity() : nullptr;
+}
+
+// The text of record `key` of another program's settings file, or nothing when the file or the
+// record is absent.
+std::optional<std::string> ReadSettingsRecord(const CFileVersion& file, int key) {
+  const savefile::KeyedRecord record =
+      savefile::ReadKeyedRecord(file.FullPath(), file.HeaderText(), key, savefile::kMaxValueLength);
+  if (record.state != FileState::kOk || !record.found) return std::nullopt;
+  return record.value;
 }
 
 char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -67,43 +72,14 @@ std::string FourDigitYear(int year) {
 
 }  // namespace
 
-void SetKeyedRecordReader(KeyedRecordReader reader) { g_keyedReader = std::move(reader); }
-
 // --- editions -----------------------------------------------------------------------------------
 
-bool IsNoSendEditionCode(std::string_view code) { return code == "RZEM"; }
+bool IsNoSendEdition() { return Identity() && Identity()->IsNoSendEdition(); }
+bool IsTestEdition() { return Identity() && Identity()->IsTestEdition(); }
+bool IsNonFinalEdition() { return Identity() && Identity()->IsNonFinalEdition(); }
+bool IsPinEdition() { return Identity() && Identity()->IsPinEdition(); }
 
-bool IsPinEditionCode(std::string_view code) {
-  return std::find(kPinEditions.begin(), kPinEditions.end(), code) != kPinEditions.end();
-}
-
-bool IsNoSendEdition() {
-  const std::string* code = EditionCode();
-  return code && IsNoSendEditionCode(*code);
-}
-
-bool IsTestEdition() {
-  const std::string* code = EditionCode();
-  return code && *code == "TEST";
-}
-
-bool IsNonFinalEdition() {
-  const std::string* code = EditionCode();
-  return code && *code == "XXXX";
-}
-
-bool IsPinEdition() {
-  const std::string* code = EditionCode();
-  return code && IsPinEditionCode(*code);
-}
-
-bool IsKnownProductType() {
-  const CAppl* appl = GetApplication();
-  if (!appl) return false;
-  const int code = appl->GetDocumentTypeCode();
-  return std::find(kKnownProductTypes.begin(), kKnownProductTypes.end(), code) !=
-         kKnownProductTypes.end();
-}
+bool IsKnownProductType() { return Identity() && Identity()->IsKnownProductType(); }
 
 // --- document kinds -----------------------------------------------------------------------------
 
@@ -126,14 +102,15 @@ std::optional<std::string> FindEarlierDataFolder(int row) {
   const DocumentKind& kind = appl->GetDocumentKinds()[static_cast<std::size_t>(row)];
 
   // 1 and 2: the chosen data folder and the folder of the last file of that program's settings.
-  if (g_keyedReader) {
+  {
     const CPrevApplicationDataFileVersion settings(*appl, static_cast<std::uint16_t>(kind.typeCode),
                                                    kind.year);
-    if (auto chosen = g_keyedReader(settings, 4); chosen && !chosen->empty()) {
+    if (auto chosen = ReadSettingsRecord(settings, kSessionDataFolder);
+        chosen && !chosen->empty()) {
       std::string folder = WithSlash(*chosen);
       if (HoldsFileOfKind(folder, kind.extension)) return folder;
     }
-    if (auto last = g_keyedReader(settings, 2); last) {
+    if (auto last = ReadSettingsRecord(settings, kSessionLastFile); last) {
       const auto slash = last->rfind('/');
       if (slash != std::string::npos) {
         std::string folder = last->substr(0, slash + 1);

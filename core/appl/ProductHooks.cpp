@@ -2,25 +2,24 @@
 
 #include <cstdio>
 
+#include "core/util/ProgramContext.h"
+
 namespace {
-ProductHooks* g_hooks = nullptr;
-MissingHookListener g_listener = nullptr;
 
 ProductHooks* HooksFor(std::string_view hook) {
-  if (!g_hooks) ReportMissingHook(hook, "no product hooks registered");
-  return g_hooks;
+  ProductHooks* hooks = CurrentProductHooks();
+  if (!hooks) ReportMissingHook(hook, "no product hooks registered");
+  return hooks;
 }
+
 }  // namespace
 
-void SetProductHooks(ProductHooks* hooks) { g_hooks = hooks; }
-ProductHooks* CurrentProductHooks() { return g_hooks; }
-
-void SetMissingHookListener(MissingHookListener listener) { g_listener = listener; }
+ProductHooks* CurrentProductHooks() { return Program().productHooks; }
 
 void ReportMissingHook(std::string_view hook, std::string_view missing) {
   std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(hook.size()), hook.data(),
                static_cast<int>(missing.size()), missing.data());
-  if (g_listener) g_listener(hook, missing);
+  if (const auto listener = Program().missingHookListener) listener(hook, missing);
 }
 
 bool ConfirmExit() {
@@ -56,7 +55,7 @@ char GetBeheerKeuze() {
   return hooks ? hooks->GetBeheerKeuze() : ' ';
 }
 
-bool ExecuteProductCommand(int command) {
+bool ExecuteProductCommand(ProductCommand command) {
   auto* hooks = HooksFor("ExecuteProductCommand");
   return hooks && hooks->ExecuteProductCommand(command);
 }

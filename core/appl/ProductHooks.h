@@ -1,8 +1,8 @@
 #pragma once
 // The few calls the generic layer makes into the product layer besides the virtual operations of
-// the application object and the root. The product implements ProductHooks and registers it at
-// start-up (the program's entry does, before StartApplication); the generic layer calls the free
-// functions below, which forward to it.
+// the application object and the root. The product implements ProductHooks; the program's entry
+// registers them (ProgramContext::productHooks) before StartApplication; the generic layer calls
+// the free functions below, which forward to them.
 //
 // Without registered hooks, or when a hook's collaborator is not there yet, the hook reports
 // that through ReportMissingHook (the answer refuses: null, false, a blank) -- it never pretends
@@ -16,6 +16,13 @@
 
 class CAppl;
 
+// The numbered script actions the product carries out itself.
+enum class ProductCommand : int {
+  kConfirmChange = 10,        // asks whether a sent request may change
+  kBrowserNotStarted = 802,   // the browser was not started after a send
+  kCopySigningAddress = 803,  // the signing address to the clipboard
+};
+
 class ProductHooks {
  public:
   virtual ~ProductHooks() = default;
@@ -24,12 +31,12 @@ class ProductHooks {
   // null when it cannot.
   virtual std::unique_ptr<CAppl> CreateAppl() = 0;
   // The closing questions; true when the program may close.
-  virtual bool ConfirmExit() = 0;
+  [[nodiscard]] virtual bool ConfirmExit() = 0;
   // Whether the data of a request that was already sent may change; with flag 0 a yes also
   // resets the send state.
-  virtual bool ConfirmChangeAfterSend(int flag) = 0;
+  [[nodiscard]] virtual bool ConfirmChangeAfterSend(int flag) = 0;
   // The root's fiscal-partner test.
-  virtual bool HasFiscalPartner() = 0;
+  [[nodiscard]] virtual bool HasFiscalPartner() = 0;
   // Store the value into the root attribute `leveranciersCode` / `versieNummer` (no notify).
   virtual void SetLeveranciersCode(const GomValue& value) = 0;
   virtual void SetVersieNummer(const GomValue& value) = 0;
@@ -38,28 +45,25 @@ class ProductHooks {
   // The character of the root's "beheer" `keuze`, a blank when empty.
   virtual char GetBeheerKeuze() = 0;
   // A script action with a numbered kind the form engine does not handle itself.
-  virtual bool ExecuteProductCommand(int command) = 0;
+  [[nodiscard]] virtual bool ExecuteProductCommand(ProductCommand command) = 0;
 };
 
-// The registered hooks (not owned); null removes them.
-void SetProductHooks(ProductHooks* hooks);
+// The registered hooks (ProgramContext::productHooks, not owned), or null.
 ProductHooks* CurrentProductHooks();
 
 // A hook that cannot do its work says so on standard error ("hook: what is missing") and to the
-// listener (tests); the caller then gets the refusing answer.
-using MissingHookListener = void (*)(std::string_view hook, std::string_view missing);
-void SetMissingHookListener(MissingHookListener listener);
+// listener (ProgramContext::missingHookListener, tests); the caller then gets the refusing answer.
 void ReportMissingHook(std::string_view hook, std::string_view missing);
 
 // --- the hooks as the generic layer calls them ---------------------------------------------------
 // CreateAppl hands the object to the application's ownership (see StartApplication); it answers
 // the singleton afterwards (null on failure).
 CAppl* CreateAppl();
-bool ConfirmExit();
-bool ConfirmChangeAfterSend(int flag);
-bool HasFiscalPartner();
+[[nodiscard]] bool ConfirmExit();
+[[nodiscard]] bool ConfirmChangeAfterSend(int flag);
+[[nodiscard]] bool HasFiscalPartner();
 void SetLeveranciersCode(const GomValue& value);
 void SetVersieNummer(const GomValue& value);
 int ResolveAangeverSofiPath(int* component, int* member);
 char GetBeheerKeuze();
-bool ExecuteProductCommand(int command);
+[[nodiscard]] bool ExecuteProductCommand(ProductCommand command);

@@ -1,17 +1,19 @@
 #include "core/components/CAangifte.h"
 
-#include "core/appl/CAppl.h"
 #include "core/components/CSoFiNp.h"
 #include "core/components/CVerzend.h"
 #include "core/components/ChildArrays.h"
 #include "core/components/ComponentValues.h"
+#include "core/components/ModelHost.h"
+#include "core/gom/GomHost.h"
+#include "core/iface/MessageSink.h"
 #include "core/root/CGOM.h"
 
 // --- CAangifte ---------------------------------------------------------------------------------
 
 constexpr MemberEntry kAangifteRows[] = {
-    AttributeRow<&CAangifte::bDone>("bDone"),
-    AttributeRow<&CAangifte::sNaam>("sNaam"),
+    AttributeRow<&CAangifte::bDone_>("bDone"),
+    AttributeRow<&CAangifte::sNaam_>("sNaam"),
     FunctionRow<&CAangifte::SofinrsZelfde>("SofinrsZelfde"),
     FunctionRow<&CAangifte::VISIsWindowsVersie>("VISIsWindowsVersie"),
     FunctionRow<&CAangifte::ACTAangifteBestaat>("ACTAangifteBestaat"),
@@ -22,23 +24,10 @@ constexpr MemberEntry kAangifteRows[] = {
 };
 constinit const MemberTable CAangifte::kMemberTable{kAangifteRows, &Component::kMemberTable};
 
-CAangifte::CAangifte()
-    : bDone_(GomValue::WithKind(ValueKind::Bool)), sNaam_(GomValue::WithKind(ValueKind::Text)) {
-  sNaam_.SetMaxLength(72);
-}
-
 void CAangifte::CreateChildren() {
   CreateSingleChild<CSoFiNp>(soFi_, "soFi", this);
   CreateSingleChild<CGeboorte>(geboorte_, "geboorte", this);
   CreateSingleChild<CVerzend>(verzend_, "verzend", this);
-}
-
-GomValue CAangifte::bDone(const GomValue& a, bool force, bool notify) {
-  return AccessAttribute(bDone_, "bDone", a, force, notify);
-}
-
-GomValue CAangifte::sNaam(const GomValue& a, bool force, bool notify) {
-  return AccessAttribute(sNaam_, "sNaam", a, force, notify);
 }
 
 CSoFiNp* CAangifte::SoFi() const { return SingleChild<CSoFiNp>(soFi_); }
@@ -57,8 +46,8 @@ GomValue CAangifte::SofinrsZelfde() {
     return GomValue::FromBool(false);
   }
   // Two empty numbers count as the same.
-  return GomValue::FromBool(ValueEquals(partner->SoFi()->sNr(GomValue(), false, false),
-                                        declarant->SoFi()->sNr(GomValue(), false, false)));
+  return GomValue::FromBool(
+      ValueEquals(Read(partner->SoFi()->sNr_), Read(declarant->SoFi()->sNr_)));
 }
 
 GomValue CAangifte::VISIsWindowsVersie() { return GomValue::FromBool(true); }
@@ -69,11 +58,11 @@ GomValue CAangifte::ACTAangifteBestaat() {
 }
 
 GomValue CAangifte::ACTCheckVerzendtermijn() {
-  CAppl* application = GetApplication();
-  if (application != nullptr && application->AfterDeadline()) {
-    const MessageNumber body = application->GetDeadlineDateText().empty() ? 15238_msg : 15239_msg;
-    application->QueueMessage(kMessageInformation, 1, application->GetMessageText(1810_msg),
-                              application->GetMessageText(body));
+  const ModelHost* host = CurrentModelHost();
+  if (host != nullptr && host->AfterDeadline()) {
+    const MessageNumber body = ModelIdentity().deadlineDateText.empty() ? 15238_msg : 15239_msg;
+    QueueMessageDialog(MessageKind::kInformation, ButtonSet::kOkCancel, ModelMessageText(1810_msg),
+                       ModelMessageText(body));
   }
   return GomValue::FromBool(true);
 }
@@ -107,22 +96,14 @@ GomValue CAangifte::BERBelanghebbendeSoort(const GomValue& argument) {
 // --- CGeboorte ---------------------------------------------------------------------------------
 
 constexpr MemberEntry kGeboorteRows[] = {
-    AttributeRow<&CGeboorte::dGeboorte>("dGeboorte"),
+    AttributeRow<&CGeboorte::dGeboorte_>("dGeboorte"),
     FunctionRow<&CGeboorte::Geboorte>("Geboorte"),
     FunctionRow<&CGeboorte::WRNGeboortedatum0000>("WRNGeboortedatum0000"),
 };
 constinit const MemberTable CGeboorte::kMemberTable{kGeboorteRows, &Component::kMemberTable};
 
-CGeboorte::CGeboorte() : dGeboorte_(GomValue::WithKind(ValueKind::Date)) {
-  dGeboorte_.SetPartialDate(true);
-}
-
-GomValue CGeboorte::dGeboorte(const GomValue& a, bool force, bool notify) {
-  return AccessAttribute(dGeboorte_, "dGeboorte", a, force, notify);
-}
-
 GomValue CGeboorte::Geboorte() {
-  const GomValue date = dGeboorte(GomValue(), false, false);
+  const GomValue date = Read(dGeboorte_);
   if (!IsApplicable() || date.IsEmpty()) return GomValue::WithKind(ValueKind::Date);
   if (date.Day() == 0 && date.Month() == 0 && date.Year() != 0) {
     return GomValue::FromDate(1, 7, date.Year());
@@ -131,7 +112,7 @@ GomValue CGeboorte::Geboorte() {
 }
 
 GomValue CGeboorte::WRNGeboortedatum0000() {
-  const GomValue date = dGeboorte(GomValue(), false, false);
+  const GomValue date = Read(dGeboorte_);
   return GomValue::FromBool(IsApplicable() && !date.IsEmpty() && date.Day() == 0 &&
                             date.Month() == 0 && date.Year() != 0);
 }

@@ -5,6 +5,7 @@
 // and the functions the screens and filing messages use to identify the person. The product
 // derives its return classes from it; their CreateChildren create the domain children and may
 // fill "verzend" with the product's send class before calling CAangifte::CreateChildren.
+#include "core/components/ComponentValues.h"
 #include "core/gom/Component.h"
 #include "core/gom/MemberTable.h"
 #include "core/values/GomValue.h"
@@ -16,18 +17,16 @@ class CGeboorte;
 class CAangifte : public Component {
  public:
   static const MemberTable kMemberTable;
-
-  CAangifte();
   const MemberTable& GetMemberTable() const override { return kMemberTable; }
   // Creates "soFi", "geboorte" and "verzend", each only while its array is still empty.
   void CreateChildren() override;
   // A return always applies; the partner's return narrows this.
-  bool IsApplicable() override { return true; }
+  [[nodiscard]] bool IsApplicable() override { return true; }
 
-  virtual GomValue bDone(const GomValue& a, bool force, bool notify);
-  virtual GomValue sNaam(const GomValue& a, bool force, bool notify);
+  Attribute bDone_{*this, GomValue::WithKind(ValueKind::Bool)};
+  Attribute sNaam_{*this, TextWithMaximum(72)};
   // Whether this is the taxpayer's return (the partner's answers false).
-  virtual bool IsDeclarant() { return true; }
+  [[nodiscard]] virtual bool IsDeclarant() { return true; }
   // Bool: with a fiscal partner, both persons have the same citizen number.
   virtual GomValue SofinrsZelfde();
   virtual GomValue VISIsWindowsVersie();
@@ -40,7 +39,7 @@ class CAangifte : public Component {
   virtual GomValue BERBelanghebbendeID(const GomValue& argument);
   virtual GomValue BERBelanghebbendeNaam(const GomValue& argument);
   // Whether this person belongs to the request (base: false).
-  virtual bool IsPartOfRequest() { return false; }
+  [[nodiscard]] virtual bool IsPartOfRequest() { return false; }
 
   CSoFiNp* SoFi() const;
   CGeboorte* Geboorte() const;
@@ -54,9 +53,6 @@ class CAangifte : public Component {
  private:
   // The person's citizen number or name for a header-field argument (see BERBelanghebbendeID).
   GomValue PersonField(const GomValue& argument, bool name);
-
-  GomValue bDone_;
-  GomValue sNaam_;
 };
 
 // The birth date child "geboorte". A date with day and month 0 is a valid entry when its year
@@ -64,19 +60,16 @@ class CAangifte : public Component {
 class CGeboorte : public Component {
  public:
   static const MemberTable kMemberTable;
-
-  CGeboorte();
   const MemberTable& GetMemberTable() const override { return kMemberTable; }
   void CreateChildren() override {}
 
-  virtual GomValue dGeboorte(const GomValue& a, bool force, bool notify);
+  Attribute dGeboorte_{*this, PartialDateValue()};
   // Date: the birth date, 1 July for a year-only date; empty when not applicable or not filled.
   virtual GomValue Geboorte();
   // Bool warning: only the year of the birth date is known.
   virtual GomValue WRNGeboortedatum0000();
 
-  bool HasInput() override;
+  [[nodiscard]] bool HasInput() override;
 
  private:
-  GomValue dGeboorte_;
 };

@@ -9,25 +9,19 @@
 // --- CRegel ------------------------------------------------------------------------------------
 
 constexpr MemberEntry kRegelRows[] = {
-    AttributeRow<&CRegel::bDone>("bDone"),
+    AttributeRow<&CRegel::bDone_>("bDone"),
     FunctionRow<&CRegel::TXTIndexPlus1>("TXTIndexPlus1"),
     FunctionRow<&CRegel::ERRRegelOK>("ERRRegelOK"),
     FunctionRow<&CRegel::VISEersteRegel>("VISEersteRegel"),
 };
 constinit const MemberTable CRegel::kMemberTable{kRegelRows, &Component::kMemberTable};
 
-CRegel::CRegel() : bDone_(GomValue::WithKind(ValueKind::Bool)) {}
-
-GomValue CRegel::bDone(const GomValue& a, bool force, bool notify) {
-  return AccessAttribute(bDone_, "bDone", a, force, notify);
-}
-
 bool CRegel::IsApplicable() {
   if (!Component::IsApplicable()) return false;
   auto* block = dynamic_cast<CBlok*>(Parent());
   if (block == nullptr) return true;
   // An empty count makes every row inapplicable.
-  const GomValue visible = block->iAantalZichtbareRegels(GomValue(), false, false);
+  const GomValue visible = Read(block->iAantalZichtbareRegels_);
   return !visible.IsEmpty() && ValueLess(CountValue(rowNumber_), visible);
 }
 
@@ -49,8 +43,8 @@ GomValue CRegel::VISEersteRegel() { return GomValue::FromBool(IsApplicable() && 
 // --- CBlok -------------------------------------------------------------------------------------
 
 constexpr MemberEntry kBlokRows[] = {
-    AttributeRow<&CBlok::bDone>("bDone"),
-    AttributeRow<&CBlok::iAantalZichtbareRegels>("iAantalZichtbareRegels"),
+    AttributeRow<&CBlok::bDone_>("bDone"),
+    AttributeRow<&CBlok::iAantalZichtbareRegels_>("iAantalZichtbareRegels"),
     FunctionRow<&CBlok::RGLSchonen>("RGLSchonen"),
     FunctionRow<&CBlok::ERRBlokOK>("ERRBlokOK"),
     FunctionRow<&CBlok::ERRIsLeeg>("ERRIsLeeg"),
@@ -58,24 +52,15 @@ constexpr MemberEntry kBlokRows[] = {
 constinit const MemberTable CBlok::kMemberTable{kBlokRows, &Component::kMemberTable};
 
 CBlok::CBlok(std::int16_t minimumVisibleRows, std::int16_t rowCount)
-    : bDone_(GomValue::WithKind(ValueKind::Bool)),
-      iAantalZichtbareRegels_(CountValue()),
-      minimumVisibleRows_(minimumVisibleRows),
-      rowCount_(rowCount) {}
-
-GomValue CBlok::bDone(const GomValue& a, bool force, bool notify) {
-  return AccessAttribute(bDone_, "bDone", a, force, notify);
-}
-
-GomValue CBlok::iAantalZichtbareRegels(const GomValue& a, bool force, bool notify) {
-  return AccessAttribute(iAantalZichtbareRegels_, "iAantalZichtbareRegels", a, force, notify);
-}
+    : minimumVisibleRows_(minimumVisibleRows), rowCount_(rowCount) {}
 
 void CBlok::CreateChildren() {
   for (int i = 0; i < regels_.Count(); ++i) Row(i).SetRowNumber(i);
 }
 
-void CBlok::AfterReset() { iAantalZichtbareRegels_.Assign(CountValue(minimumVisibleRows_)); }
+void CBlok::AfterReset() {
+  iAantalZichtbareRegels_.Stored().Assign(CountValue(minimumVisibleRows_));
+}
 
 bool CBlok::IsEmpty() {
   if (!IsApplicable()) return true;
@@ -99,12 +84,10 @@ int CBlok::CountCompleteRows() {
   return complete;
 }
 
-int CBlok::VisibleRows() {
-  return static_cast<int>(ValueAsInt(iAantalZichtbareRegels(GomValue(), false, false)));
-}
+int CBlok::VisibleRows() { return static_cast<int>(ValueAsInt(Read(iAantalZichtbareRegels_))); }
 
 GomValue CBlok::RGLSchonen() {
-  const GomValue visible = iAantalZichtbareRegels(GomValue(), false, false);
+  const GomValue visible = Read(iAantalZichtbareRegels_);
   if (IsApplicable() && !visible.IsEmpty()) {
     // Rows beyond the created ones do not exist: the walk starts at the last real row.
     const int n = static_cast<int>(std::min<long>(ValueAsInt(visible), regels_.Count()));
@@ -113,7 +96,7 @@ GomValue CBlok::RGLSchonen() {
       while (k >= 0 && Row(k).IsEmpty()) --k;
       if (k + 1 != n) {
         const int rows = std::max(k + 1, static_cast<int>(minimumVisibleRows_));
-        iAantalZichtbareRegels(CountValue(rows), true, false);
+        Write(iAantalZichtbareRegels_, CountValue(rows), kForced);
         CalcCache::Instance().InvalidateAll();
       }
     }

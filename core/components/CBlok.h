@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/components/ComponentValues.h"
 #include "core/gom/Component.h"
 #include "core/gom/MemberTable.h"
 #include "core/values/GomValue.h"
@@ -24,18 +25,16 @@ class CBlok;
 class CRegel : public Component {
  public:
   static const MemberTable kMemberTable;
-
-  CRegel();
   const MemberTable& GetMemberTable() const override { return kMemberTable; }
   void CreateChildren() override {}
 
-  virtual GomValue bDone(const GomValue& a, bool force, bool notify);
+  Attribute bDone_{*this, GomValue::WithKind(ValueKind::Bool)};
   // Every field of the row is filled in as it must be (base: false).
-  virtual bool IsComplete() { return false; }
+  [[nodiscard]] virtual bool IsComplete() { return false; }
   // Applies and is not empty.
-  virtual bool IsInUse();
+  [[nodiscard]] virtual bool IsInUse();
   // Nothing of the row is filled in (base: false).
-  virtual bool IsEmpty() { return false; }
+  [[nodiscard]] virtual bool IsEmpty() { return false; }
   // The row's position in its block when it applies, else 0.
   virtual int RowNumber();
   // Text: the position plus one ("1" for the first row); empty when the row does not apply.
@@ -46,14 +45,13 @@ class CRegel : public Component {
   virtual GomValue VISEersteRegel();
 
   // The base rule, and the row lies within the block's visible rows.
-  bool IsApplicable() override;
+  [[nodiscard]] bool IsApplicable() override;
 
   void SetRowNumber(std::int32_t number) { rowNumber_ = number; }
   std::int32_t StoredRowNumber() const { return rowNumber_; }
 
  private:
   std::int32_t rowNumber_ = 0;
-  GomValue bDone_;
 };
 
 class CBlok : public Component {
@@ -63,12 +61,12 @@ class CBlok : public Component {
   CBlok(std::int16_t minimumVisibleRows, std::int16_t rowCount);
   const MemberTable& GetMemberTable() const override { return kMemberTable; }
 
-  virtual GomValue bDone(const GomValue& a, bool force, bool notify);
-  virtual GomValue iAantalZichtbareRegels(const GomValue& a, bool force, bool notify);
+  Attribute bDone_{*this, GomValue::WithKind(ValueKind::Bool)};
+  Attribute iAantalZichtbareRegels_{*this, CountValue()};
   // True when the block does not apply or no row is in use.
-  virtual bool IsEmpty();
+  [[nodiscard]] virtual bool IsEmpty();
   // Applies and not empty.
-  virtual bool IsInUse();
+  [[nodiscard]] virtual bool IsInUse();
   // Removes trailing empty rows beyond the minimum from the visible count; true.
   virtual GomValue RGLSchonen();
   // Bool: the block applies.
@@ -104,8 +102,6 @@ class CBlok : public Component {
   }
 
  private:
-  GomValue bDone_;
-  GomValue iAantalZichtbareRegels_;
   std::int16_t minimumVisibleRows_;
   std::int16_t rowCount_;
   ComponentArray regels_;

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <system_error>
 
-#include "core/appl/CAppl.h"
 #include "core/components/ComponentValues.h"
+#include "core/components/ModelHost.h"
 
 namespace {
 
@@ -52,10 +52,10 @@ bool IsUsablePrintFileName(const std::string& path) {
 }
 
 constexpr MemberEntry kGomPrinterRows[] = {
-    TransientRow<&CGomPrinter::aangifte>("aangifte"),
-    TransientRow<&CGomPrinter::destination>("destination"),
-    TransientRow<&CGomPrinter::filename>("filename"),
-    TransientRow<&CGomPrinter::preview>("preview"),
+    TransientRow<&CGomPrinter::aangifte_>("aangifte"),
+    TransientRow<&CGomPrinter::destination_>("destination"),
+    TransientRow<&CGomPrinter::filename_>("filename"),
+    TransientRow<&CGomPrinter::preview_>("preview"),
     FunctionRow<&CGomPrinter::VISBestand>("VISBestand"),
     FunctionRow<&CGomPrinter::VISPreview>("VISPreview"),
     FunctionRow<&CGomPrinter::ERRBestandsNaamFout>("ERRBestandsNaamFout"),
@@ -63,40 +63,16 @@ constexpr MemberEntry kGomPrinterRows[] = {
 };
 constinit const MemberTable CGomPrinter::kMemberTable{kGomPrinterRows, &Component::kMemberTable};
 
-CGomPrinter::CGomPrinter()
-    : aangifte_(GomValue::WithKind(ValueKind::Char)),
-      destination_(GomValue::WithKind(ValueKind::Char)),
-      filename_(TextWithMaximum(35)),
-      preview_(GomValue::WithKind(ValueKind::Bool)) {}
-
-GomValue CGomPrinter::aangifte(const GomValue& a, bool force, bool notify) {
-  return AccessAttribute(aangifte_, "aangifte", a, force, notify);
-}
-
-GomValue CGomPrinter::destination(const GomValue& a, bool force, bool notify) {
-  return AccessAttribute(destination_, "destination", a, force, notify);
-}
-
-GomValue CGomPrinter::filename(const GomValue& a, bool force, bool notify) {
-  return AccessAttribute(filename_, "filename", a, force, notify);
-}
-
-GomValue CGomPrinter::preview(const GomValue& a, bool force, bool notify) {
-  return AccessAttribute(preview_, "preview", a, force, notify);
-}
-
 GomValue CGomPrinter::VISBestand() {
-  return GomValue::FromBool(ValueEqualsChar(destination(GomValue(), false, false), 'B'));
+  return GomValue::FromBool(ValueEqualsChar(Read(destination_), 'B'));
 }
 
 GomValue CGomPrinter::VISPreview() {
-  return GomValue::FromBool(ValueEqualsChar(destination(GomValue(), false, false), 'P'));
+  return GomValue::FromBool(ValueEqualsChar(Read(destination_), 'P'));
 }
 
 std::string CGomPrinter::PrintFileName() {
-  const CAppl* application = GetApplication();
-  const std::string folder = application != nullptr ? application->GetDataFolder() : std::string();
-  return CompletePrintFileName(filename(GomValue(), true, false).Text(), folder);
+  return CompletePrintFileName(ReadForced(filename_).Text(), ModelDataFolder());
 }
 
 GomValue CGomPrinter::ERRBestandsNaamFout() {
@@ -105,5 +81,5 @@ GomValue CGomPrinter::ERRBestandsNaamFout() {
 }
 
 GomValue CGomPrinter::VISPrintVoorEigenGebruik() {
-  return GomValue::FromBool(IsApplicable() && !aangifte(GomValue(), false, false).IsEmpty());
+  return GomValue::FromBool(IsApplicable() && !Read(aangifte_).IsEmpty());
 }

@@ -4,6 +4,7 @@
 // class from it.
 #include <string>
 
+#include "core/components/ComponentValues.h"
 #include "core/gom/Component.h"
 #include "core/gom/MemberTable.h"
 #include "core/values/GomValue.h"
@@ -14,18 +15,16 @@ inline constexpr std::size_t kMaxPrintFilePath = 259;
 class CGomPrinter : public Component {
  public:
   static const MemberTable kMemberTable;
-
-  CGomPrinter();
   const MemberTable& GetMemberTable() const override { return kMemberTable; }
   void CreateChildren() override {}
 
   // Which person's request to print.
-  virtual GomValue aangifte(const GomValue& a, bool force, bool notify);
+  Attribute aangifte_{*this, GomValue::WithKind(ValueKind::Char)};
   // 'P' preview, 'B' a file, anything else the printer.
-  virtual GomValue destination(const GomValue& a, bool force, bool notify);
+  Attribute destination_{*this, GomValue::WithKind(ValueKind::Char)};
   // The file name when printing to a file (at most 35 characters).
-  virtual GomValue filename(const GomValue& a, bool force, bool notify);
-  virtual GomValue preview(const GomValue& a, bool force, bool notify);
+  Attribute filename_{*this, TextWithMaximum(35)};
+  Attribute preview_{*this, GomValue::WithKind(ValueKind::Bool)};
   virtual GomValue VISBestand();
   virtual GomValue VISPreview();
   // Bool: printing to a file whose completed name is not usable.
@@ -39,14 +38,10 @@ class CGomPrinter : public Component {
   std::string PrintFileName();
 
  private:
-  GomValue aangifte_;
-  GomValue destination_;
-  GomValue filename_;
-  GomValue preview_;
 };
 
 // Completes a print file name as PrintFileName does, against the given data folder.
 std::string CompletePrintFileName(const std::string& name, const std::string& dataFolder);
 // Whether a completed print file name can be written: a file name, an existing folder and no
 // character that file names may not hold.
-bool IsUsablePrintFileName(const std::string& path);
+[[nodiscard]] bool IsUsablePrintFileName(const std::string& path);

@@ -42,7 +42,7 @@ void COntvink::BuildRules(std::span<const UntickRuleRow> rows) {
 
 void COntvink::Resolve(Rule& rule) {
   // "aangifte" and "ander" stand for a person: a rule is resolved again for the other person.
-  const int person = GomCurrentPerson();
+  const Person person = GomCurrentPerson();
   if (rule.targetRef.component != -2 && rule.resolvedForPerson == person) return;
   auto resolve = [](const std::string& path, MemberRef& ref) {
     ref = MemberRef{-1, -1};

@@ -3,11 +3,13 @@
 // answer it watches changed on a screen: when a screen opens the watched values are
 // snapshotted, when its changes are taken the rules of that screen compare and untick. The
 // product's untick class supplies the rows (BuildRules in its constructor).
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "core/gom/Component.h"
+#include "core/gom/GomHost.h"
 #include "core/gom/MemberTable.h"
 #include "core/values/GomValue.h"
 
@@ -45,7 +47,7 @@ class COntvink : public Component {
   struct MemberRef {
     int component = -2;
     int member = -2;
-    bool Absent() const { return component == -1; }
+    [[nodiscard]] bool Absent() const { return component == -1; }
   };
 
   struct Rule {
@@ -57,7 +59,7 @@ class COntvink : public Component {
     MemberRef watchedRef;
     MemberRef targetRef;
     MemberRef guardRef;
-    int resolvedForPerson = -1;
+    std::optional<Person> resolvedForPerson;  // none: not resolved yet
     GomValue snapshot;
   };
 

@@ -1,14 +1,16 @@
 #include "core/components/CSettings.h"
 
-#include "core/appl/CAppl.h"
 #include "core/components/ChildArrays.h"
 #include "core/components/ComponentValues.h"
+#include "core/components/ModelHost.h"
+#include "core/gom/GomHost.h"
+#include "core/iface/MessageSink.h"
 #include "core/iface/PlatformFactory.h"
+#include "core/iface/ScreenRefresh.h"
 #include "core/root/CGOM.h"
+#include "core/util/Files.h"
 
 namespace {
-
-GomValue PathValue() { return TextWithMaximum(static_cast<int>(kMaxDataFilePath)); }
 
 bool EqualIgnoringCase(std::string_view a, std::string_view b) {
   return AsciiLower(a) == AsciiLower(b);
@@ -21,87 +23,62 @@ GomValue True() { return GomValue::FromBool(true); }
 // --- the children ------------------------------------------------------------------------------
 
 constexpr MemberEntry kSchermRows[] = {
-    TransientRow<&CSchermVullendVergroten::bSchalen>("bSchalen"),
+    TransientRow<&CSchermVullendVergroten::bSchalen_>("bSchalen"),
 };
 constinit const MemberTable CSchermVullendVergroten::kMemberTable{kSchermRows,
                                                                   &Component::kMemberTable};
 
-CSchermVullendVergroten::CSchermVullendVergroten()
-    : bSchalen_(GomValue::WithKind(ValueKind::Bool)) {}
-
-GomValue CSchermVullendVergroten::bSchalen(const GomValue& a, bool force, bool notify) {
-  return AccessAttribute(bSchalen_, "bSchalen", a, force, notify);
-}
-
 constexpr MemberEntry kDataPathRows[] = {
-    TransientRow<&CInstelbaarDataPath::sDataPath>("sDataPath"),
+    TransientRow<&CInstelbaarDataPath::sDataPath_>("sDataPath"),
     FunctionRow<&CInstelbaarDataPath::DataPathDisp>("DataPathDisp"),
 };
 constinit const MemberTable CInstelbaarDataPath::kMemberTable{kDataPathRows,
                                                               &Component::kMemberTable};
 
-CInstelbaarDataPath::CInstelbaarDataPath() : sDataPath_(PathValue()) {}
-
-GomValue CInstelbaarDataPath::sDataPath(const GomValue& a, bool force, bool notify) {
-  return AccessAttribute(sDataPath_, "sDataPath", a, force, notify);
-}
-
-GomValue CInstelbaarDataPath::DataPathDisp() { return sDataPath(GomValue(), false, false); }
+GomValue CInstelbaarDataPath::DataPathDisp() { return Read(sDataPath_); }
 
 void CInstelbaarDataPath::StoreDirectly(std::string_view text) {
-  sDataPath_.Assign(GomValue::FromText(text));
+  sDataPath_.Stored().Assign(GomValue::FromText(text));
 }
 
 constexpr MemberEntry kPelmoRows[] = {
-    TransientRow<&CPelmoPath::bGeselecteerd>("bGeselecteerd"),
+    TransientRow<&CPelmoPath::bGeselecteerd_>("bGeselecteerd"),
 };
 constinit const MemberTable CPelmoPath::kMemberTable{kPelmoRows, &Component::kMemberTable};
 
-CPelmoPath::CPelmoPath() : bGeselecteerd_(GomValue::WithKind(ValueKind::Bool)) {}
-
-GomValue CPelmoPath::bGeselecteerd(const GomValue& a, bool force, bool notify) {
-  return AccessAttribute(bGeselecteerd_, "bGeselecteerd", a, force, notify);
-}
-
 bool CPelmoPath::IsApplicable() {
-  const CAppl* application = GetApplication();
-  return Component::IsApplicable() && application != nullptr && application->UsesPin();
+  const ModelHost* host = CurrentModelHost();
+  return Component::IsApplicable() && host != nullptr && host->UsesPin();
 }
 
-void CPelmoPath::AfterMemberChange(MemberOperation /*operation*/) {
-  if (!IsApplicable() || !bGeselecteerd(GomValue(), false, false).IsTrue()) return;
+void CPelmoPath::AfterMemberChange(const MemberEntry& /*row*/) {
+  if (!IsApplicable() || !Read(bGeselecteerd_).IsTrue()) return;
   auto* settings = dynamic_cast<CSettings*>(Parent());
   CInstelbaarPelmoPath* path = settings != nullptr ? settings->CompanionPath() : nullptr;
   if (path == nullptr) return;
-  const CAppl* application = GetApplication();
-  const std::string folder = application != nullptr ? application->GetCompanionFolder() : "";
-  path->sPelmoPath(GomValue::FromText(folder.empty() ? "A:\\" : folder), true, true);
+  const DataFolders* folders = CurrentDataFolders();
+  const std::string folder = folders != nullptr ? folders->GetCompanionFolder() : "";
+  Write(path->sPelmoPath_, GomValue::FromText(folder.empty() ? "A:\\" : folder), kForcedNotified);
 }
 
 constexpr MemberEntry kPelmoPathRows[] = {
-    TransientRow<&CInstelbaarPelmoPath::sPelmoPath>("sPelmoPath"),
+    TransientRow<&CInstelbaarPelmoPath::sPelmoPath_>("sPelmoPath"),
     FunctionRow<&CInstelbaarPelmoPath::PelmoPathDisp>("PelmoPathDisp"),
 };
 constinit const MemberTable CInstelbaarPelmoPath::kMemberTable{kPelmoPathRows,
                                                                &Component::kMemberTable};
 
-CInstelbaarPelmoPath::CInstelbaarPelmoPath() : sPelmoPath_(PathValue()) {}
-
-GomValue CInstelbaarPelmoPath::sPelmoPath(const GomValue& a, bool force, bool notify) {
-  return AccessAttribute(sPelmoPath_, "sPelmoPath", a, force, notify);
-}
-
-GomValue CInstelbaarPelmoPath::PelmoPathDisp() { return sPelmoPath(GomValue(), false, false); }
+GomValue CInstelbaarPelmoPath::PelmoPathDisp() { return Read(sPelmoPath_); }
 
 void CInstelbaarPelmoPath::StoreDirectly(std::string_view text) {
-  sPelmoPath_.Assign(GomValue::FromText(text));
+  sPelmoPath_.Stored().Assign(GomValue::FromText(text));
 }
 
 // --- CSettings ---------------------------------------------------------------------------------
 
 constexpr MemberEntry kSettingsRows[] = {
-    TransientRow<&CSettings::bKleuren>("bKleuren"),
-    TransientRow<&CSettings::bTooltip>("bTooltip"),
+    TransientRow<&CSettings::bKleuren_>("bKleuren"),
+    TransientRow<&CSettings::bTooltip_>("bTooltip"),
     FunctionRow<&CSettings::ACTInit>("ACTInit"),
     FunctionRow<&CSettings::ACTOkay>("ACTOkay"),
     FunctionRow<&CSettings::ACTDataDir>("ACTDataDir"),
@@ -112,24 +89,12 @@ constexpr MemberEntry kSettingsRows[] = {
 };
 constinit const MemberTable CSettings::kMemberTable{kSettingsRows, &Component::kMemberTable};
 
-CSettings::CSettings()
-    : bKleuren_(GomValue::WithKind(ValueKind::Bool)),
-      bTooltip_(GomValue::WithKind(ValueKind::Bool)) {}
-
 void CSettings::CreateChildren() {
   CreateSingleChild<CSchermVullendVergroten>(schermVullendVergroten_, "schermVullendVergroten",
                                              this);
   CreateSingleChild<CInstelbaarDataPath>(instelbaarDataPad_, "instelbaarDataPad", this);
   CreateSingleChild<CPelmoPath>(pelmoPad_, "pelmoPad", this);
   CreateSingleChild<CInstelbaarPelmoPath>(instelbaarPelmoPad_, "instelbaarPelmoPad", this);
-}
-
-GomValue CSettings::bKleuren(const GomValue& a, bool force, bool notify) {
-  return AccessAttribute(bKleuren_, "bKleuren", a, force, notify);
-}
-
-GomValue CSettings::bTooltip(const GomValue& a, bool force, bool notify) {
-  return AccessAttribute(bTooltip_, "bTooltip", a, force, notify);
 }
 
 CSchermVullendVergroten* CSettings::Scaling() const {
@@ -145,15 +110,16 @@ CInstelbaarPelmoPath* CSettings::CompanionPath() const {
 
 GomValue CSettings::ACTInit() {
   if (AbstractPlatformFactory* factory = GetPlatformFactory()) {
-    Scaling()->bSchalen(GomValue::FromBool(factory->GetScaleToScreen()), true, true);
-    bKleuren(GomValue::FromBool(factory->GetHighContrast()), true, true);
-    bTooltip(GomValue::FromBool(factory->GetTooltipsEnabled()), true, true);
+    Write(Scaling()->bSchalen_, GomValue::FromBool(factory->GetScaleToScreen()), kForcedNotified);
+    Write(bKleuren_, GomValue::FromBool(factory->GetHighContrast()), kForcedNotified);
+    Write(bTooltip_, GomValue::FromBool(factory->GetTooltipsEnabled()), kForcedNotified);
   }
-  if (const CAppl* application = GetApplication()) {
-    DataPath()->sDataPath(GomValue::FromText(application->GetDataFolder()), true, true);
-    CompanionChoice()->bGeselecteerd(GomValue::FromBool(application->HasCompanionFolder()), true,
-                                     true);
-    CompanionPath()->sPelmoPath(GomValue::FromText(application->GetCompanionFolder()), true, true);
+  if (const DataFolders* folders = CurrentDataFolders()) {
+    Write(DataPath()->sDataPath_, GomValue::FromText(folders->GetDataFolder()), kForcedNotified);
+    Write(CompanionChoice()->bGeselecteerd_, GomValue::FromBool(folders->HasCompanionFolder()),
+          kForcedNotified);
+    Write(CompanionPath()->sPelmoPath_, GomValue::FromText(folders->GetCompanionFolder()),
+          kForcedNotified);
   }
   return True();
 }
@@ -161,67 +127,69 @@ GomValue CSettings::ACTInit() {
 GomValue CSettings::ACTOkay() {
   if (AbstractPlatformFactory* factory = GetPlatformFactory()) {
     // The platform may apply another choice than asked: its answer is what the screen keeps.
-    const bool scale = Scaling()->bSchalen(GomValue(), true, false).IsTrue();
-    Scaling()->bSchalen(GomValue::FromBool(factory->SetScaleToScreen(scale)), true, true);
-    const bool colours = bKleuren(GomValue(), true, false).IsTrue();
-    bKleuren(GomValue::FromBool(factory->SetHighContrast(colours)), true, true);
-    const bool tooltips = bTooltip(GomValue(), true, false).IsTrue();
-    bTooltip(GomValue::FromBool(factory->SetTooltipsEnabled(tooltips)), true, true);
+    const bool scale = ReadForced(Scaling()->bSchalen_).IsTrue();
+    Write(Scaling()->bSchalen_, GomValue::FromBool(factory->SetScaleToScreen(scale)),
+          kForcedNotified);
+    const bool colours = ReadForced(bKleuren_).IsTrue();
+    Write(bKleuren_, GomValue::FromBool(factory->SetHighContrast(colours)), kForcedNotified);
+    const bool tooltips = ReadForced(bTooltip_).IsTrue();
+    Write(bTooltip_, GomValue::FromBool(factory->SetTooltipsEnabled(tooltips)), kForcedNotified);
   }
-  if (CAppl* application = GetApplication()) {
-    application->SetChosenDataFolder(DataPath()->sDataPath(GomValue(), true, false).Text());
-    const bool companion = CompanionChoice()->bGeselecteerd(GomValue(), true, false).IsTrue();
-    const std::string folder = CompanionPath()->sPelmoPath(GomValue(), true, false).Text();
-    application->SetCompanionFolder(companion ? folder : std::string());
+  if (DataFolders* folders = CurrentDataFolders()) {
+    // A folder that cannot be used has its reason queued; the other choices still apply.
+    [[maybe_unused]] const bool usable =
+        folders->SetChosenDataFolder(ReadForced(DataPath()->sDataPath_).Text());
+    const bool companion = ReadForced(CompanionChoice()->bGeselecteerd_).IsTrue();
+    const std::string folder = ReadForced(CompanionPath()->sPelmoPath_).Text();
+    folders->SetCompanionFolder(companion ? folder : std::string());
   }
-  if (CGOM* root = CGOM::Root()) root->SaveSessionState();
+  if (CGOM* root = CGOM::Root()) root->SaveSessionStateOrReport();
   return True();
 }
 
 std::string CSettings::ChooseFolder(const std::string& folder) {
-  CAppl* application = GetApplication();
-  if (application == nullptr || !application->ChooseDirectory(folder)) return {};
-  std::string answer = application->GetCurrentScreenValue();
-  application->CloseCurrentScreen();
+  ScreenRefresh* screens = CurrentScreens();
+  if (screens == nullptr || !screens->ChooseDirectory(folder)) return {};
+  std::string answer = screens->GetCurrentScreenValue();
+  screens->CloseCurrentScreen();
   return answer;
 }
 
 void CSettings::ShowNow(MessageNumber number) {
-  CAppl* application = GetApplication();
-  if (application == nullptr) return;
+  if (CurrentModelHost() == nullptr) return;
   QueuedMessage message;
-  message.kind = kMessageWarning;
-  message.buttonSet = 1;
-  message.text = application->GetMessageText(number);
-  CurrentMessageSink().ShowNow(message);
+  message.kind = MessageKind::kWarning;
+  message.buttonSet = ButtonSet::kOkCancel;
+  message.text = ModelMessageText(number);
+  CurrentMessageSink().ShowNow(message);  // the choice is refused whatever the answer
 }
 
 GomValue CSettings::ACTDataDir() {
-  const std::string current = DataPath()->sDataPath(GomValue(), true, false).Text();
+  const std::string current = ReadForced(DataPath()->sDataPath_).Text();
   const std::string answer = ChooseFolder(current);
   if (answer.empty()) return True();  // the dialog was cancelled
   if (answer.size() > kMaxChosenFolder) {
     ShowNow(2601_msg);
-  } else if (!CAppl::IsExistingFolder(answer)) {
+  } else if (!IsExistingFolder(answer)) {
     ShowNow(2604_msg);
   } else if (EqualIgnoringCase(answer, current)) {
     ShowNow(2600_msg);
   } else {
-    DataPath()->sDataPath(GomValue::FromText(answer), true, true);
+    Write(DataPath()->sDataPath_, GomValue::FromText(answer), kForcedNotified);
   }
   return True();
 }
 
 GomValue CSettings::ACTPelmoDir() {
-  const std::string current = CompanionPath()->sPelmoPath(GomValue(), true, false).Text();
+  const std::string current = ReadForced(CompanionPath()->sPelmoPath_).Text();
   const std::string answer = ChooseFolder(current);
   if (answer.empty()) return True();
   if (answer.size() > kMaxChosenFolder) {
     ShowNow(2601_msg);
-  } else if (!CAppl::IsExistingFolder(answer)) {
+  } else if (!IsExistingFolder(answer)) {
     ShowNow(2604_msg);
   } else {
-    CompanionPath()->sPelmoPath(GomValue::FromText(answer), true, true);
+    Write(CompanionPath()->sPelmoPath_, GomValue::FromText(answer), kForcedNotified);
   }
   return True();
 }
@@ -237,6 +205,5 @@ GomValue CSettings::VISPelmoDir() {
 }
 
 GomValue CSettings::VISPelmoDirPopup() {
-  return GomValue::FromBool(IsApplicable() &&
-                            CompanionChoice()->bGeselecteerd(GomValue(), false, false).IsTrue());
+  return GomValue::FromBool(IsApplicable() && Read(CompanionChoice()->bGeselecteerd_).IsTrue());
 }

@@ -6,41 +6,40 @@
 #include <string>
 #include <string_view>
 
+#include "core/components/ComponentValues.h"
 #include "core/gom/Component.h"
 #include "core/gom/MemberTable.h"
+#include "core/root/CGOM.h"
 #include "core/values/GomValue.h"
+
+// A folder text: as long as a data-file path may be.
+inline GomValue PathValue() { return TextWithMaximum(static_cast<int>(kMaxDataFilePath)); }
 
 // "schermVullendVergroten": scale screens to fill the window.
 class CSchermVullendVergroten : public Component {
  public:
   static const MemberTable kMemberTable;
-
-  CSchermVullendVergroten();
   const MemberTable& GetMemberTable() const override { return kMemberTable; }
   void CreateChildren() override {}
 
-  virtual GomValue bSchalen(const GomValue& a, bool force, bool notify);
+  Attribute bSchalen_{*this, GomValue::WithKind(ValueKind::Bool)};
 
  private:
-  GomValue bSchalen_;
 };
 
 // "instelbaarDataPad": the data folder as the user adjusts it.
 class CInstelbaarDataPath : public Component {
  public:
   static const MemberTable kMemberTable;
-
-  CInstelbaarDataPath();
   const MemberTable& GetMemberTable() const override { return kMemberTable; }
   void CreateChildren() override {}
 
-  virtual GomValue sDataPath(const GomValue& a, bool force, bool notify);
+  Attribute sDataPath_{*this, PathValue()};
   virtual GomValue DataPathDisp();
   // Stores the text directly: not logged, not reported.
   virtual void StoreDirectly(std::string_view text);
 
  private:
-  GomValue sDataPath_;
 };
 
 // "pelmoPad": whether the companion program's folder is used. Applies only when the
@@ -48,36 +47,30 @@ class CInstelbaarDataPath : public Component {
 class CPelmoPath : public Component {
  public:
   static const MemberTable kMemberTable;
-
-  CPelmoPath();
   const MemberTable& GetMemberTable() const override { return kMemberTable; }
   void CreateChildren() override {}
-  bool IsApplicable() override;
+  [[nodiscard]] bool IsApplicable() override;
   // Ticking the box fills the folder with the application's companion folder (or "A:\").
-  void AfterMemberChange(MemberOperation operation) override;
+  void AfterMemberChange(const MemberEntry& row) override;
 
-  virtual GomValue bGeselecteerd(const GomValue& a, bool force, bool notify);
+  Attribute bGeselecteerd_{*this, GomValue::WithKind(ValueKind::Bool)};
 
  private:
-  GomValue bGeselecteerd_;
 };
 
 // "instelbaarPelmoPad": the companion program's folder as the user adjusts it.
 class CInstelbaarPelmoPath : public Component {
  public:
   static const MemberTable kMemberTable;
-
-  CInstelbaarPelmoPath();
   const MemberTable& GetMemberTable() const override { return kMemberTable; }
   void CreateChildren() override {}
 
-  virtual GomValue sPelmoPath(const GomValue& a, bool force, bool notify);
+  Attribute sPelmoPath_{*this, PathValue()};
   virtual GomValue PelmoPathDisp();
   // Stores the text directly: not logged, not reported.
   virtual void StoreDirectly(std::string_view text);
 
  private:
-  GomValue sPelmoPath_;
 };
 
 // The longest folder the settings screen accepts from the directory dialog (characters).
@@ -86,14 +79,12 @@ inline constexpr std::size_t kMaxChosenFolder = 240;
 class CSettings : public Component {
  public:
   static const MemberTable kMemberTable;
-
-  CSettings();
   const MemberTable& GetMemberTable() const override { return kMemberTable; }
   // "schermVullendVergroten", "instelbaarDataPad", "pelmoPad", "instelbaarPelmoPad".
   void CreateChildren() override;
 
-  virtual GomValue bKleuren(const GomValue& a, bool force, bool notify);
-  virtual GomValue bTooltip(const GomValue& a, bool force, bool notify);
+  Attribute bKleuren_{*this, GomValue::WithKind(ValueKind::Bool)};
+  Attribute bTooltip_{*this, GomValue::WithKind(ValueKind::Bool)};
 
   // Fills the screen from the platform and the application; true.
   GomValue ACTInit();
@@ -120,9 +111,6 @@ class CSettings : public Component {
   std::string ChooseFolder(const std::string& folder);
   // Shows a numbered message at once (warning, OK/Cancel).
   void ShowNow(MessageNumber number);
-
-  GomValue bKleuren_;
-  GomValue bTooltip_;
   ComponentArray schermVullendVergroten_;
   ComponentArray instelbaarDataPad_;
   ComponentArray pelmoPad_;

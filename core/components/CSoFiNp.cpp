@@ -1,18 +1,18 @@
 #include "core/components/CSoFiNp.h"
 
-#include "core/appl/CAppl.h"
 #include "core/components/ComponentValues.h"
 #include "core/components/DisplayText.h"
+#include "core/components/ModelHost.h"
 #include "core/gom/GomHost.h"
 #include "core/gom/TransLog.h"
+#include "core/util/ProgramContext.h"
 #include "core/values/TextHelpers.h"
 
 namespace {
 
-ControllerEnabledTest controllerEnabledTest = nullptr;
-
 bool IsControllerEnabled(const BaseController* controller) {
-  return controllerEnabledTest == nullptr || controllerEnabledTest(controller);
+  const auto test = Program().controllerEnabled;
+  return test == nullptr || test(controller);
 }
 
 int Digit(char c) { return c - '0'; }
@@ -36,75 +36,62 @@ long ReadNumber(std::string_view text) {
 
 }  // namespace
 
-void SetControllerEnabledTest(ControllerEnabledTest test) { controllerEnabledTest = test; }
-
 bool PassesCitizenNumberTest(std::string_view text) { return PassesElevenTest(text, 9); }
 
 // --- CSoFiNp -----------------------------------------------------------------------------------
 
 constexpr MemberEntry kSoFiNpRows[] = {
-    AttributeRow<&CSoFiNp::sNr>("sNr"),
+    AttributeRow<&CSoFiNp::sNr_>("sNr"),
     FunctionRow<&CSoFiNp::TXTNr>("TXTNr"),
     FunctionRow<&CSoFiNp::VISIsOpgeslagen>("VISIsOpgeslagen"),
 };
 constinit const MemberTable CSoFiNp::kMemberTable{kSoFiNpRows, &Component::kMemberTable};
 
-CSoFiNp::CSoFiNp() : sNr_(TextWithMaximum(9)) {}
-
-GomValue CSoFiNp::sNr(const GomValue& a, bool force, bool notify) {
-  return AccessAttribute(sNr_, "sNr", a, force, notify);
-}
-
 bool CSoFiNp::IsInRange(long n, BaseController* controller) {
   if (n >= 10'000'000 && n <= 699'999'999) return true;
   if (n >= 780'000'000 && n <= 799'999'999) return true;
   // Short numbers (nine characters with leading zeros) are test numbers of other products.
-  if (n >= 10'000 && n <= 99'999 && IsKnownProductType()) {
-    return IsTestEdition() || (controller != nullptr && !IsControllerEnabled(controller));
+  if (n >= 10'000 && n <= 99'999 && ModelIdentity().IsKnownProductType()) {
+    return ModelIdentity().IsTestEdition() ||
+           (controller != nullptr && !IsControllerEnabled(controller));
   }
   return false;
 }
 
-bool CSoFiNp::AcceptValue(MemberOperation operation, const GomValue& value,
+bool CSoFiNp::AcceptValue(const MemberEntry& row, const GomValue& value,
                           BaseController* controller) {
-  if (!IsAccessorOf("sNr", operation) || value.IsEmpty()) return true;
+  if (!sNr_.IsRow(row) || value.IsEmpty()) return true;
   const std::string text = value.Text();
   if (text.size() == 9 && IsAllDigits(text) && IsInRange(ReadNumber(text), controller) &&
       PassesCitizenNumberTest(text)) {
     return true;
   }
-  GomQueueNumberedMessages(kMessageError, {1000_msg}, controller);
+  GomQueueNumberedMessages(MessageKind::kError, {1000_msg}, controller);
   return false;
 }
 
 GomValue CSoFiNp::TXTNr() {
   if (!IsApplicable()) return GomValue::WithKind(ValueKind::Text);
-  return GomValue::FromText(FormatForDisplay(sNr(GomValue(), false, false).Text(), 'S'));
+  return GomValue::FromText(FormatForDisplay(Read(sNr_).Text(), 'S'));
 }
 
 GomValue CSoFiNp::VISIsOpgeslagen() {
-  return GomValue::FromBool(IsApplicable() && !sNr(GomValue(), false, false).IsEmpty() &&
+  return GomValue::FromBool(IsApplicable() && !Read(sNr_).IsEmpty() &&
                             !TransLogHasChanged(Index(), MemberIndex("sNr"), false));
 }
 
-bool CSoFiNp::HasInput() { return IsApplicable() && !sNr(GomValue(), false, false).IsEmpty(); }
+bool CSoFiNp::HasInput() { return IsApplicable() && !Read(sNr_).IsEmpty(); }
 
 // --- CBecon ------------------------------------------------------------------------------------
 
 constexpr MemberEntry kBeconRows[] = {
-    AttributeRow<&CBecon::sBeconNr>("sBeconNr"),
+    AttributeRow<&CBecon::sBeconNr_>("sBeconNr"),
     FunctionRow<&CBecon::ERRBeconNrNietOK>("ERRBeconNrNietOK"),
 };
 constinit const MemberTable CBecon::kMemberTable{kBeconRows, &Component::kMemberTable};
 
-CBecon::CBecon() : sBeconNr_(TextWithMaximum(6)) {}
-
-GomValue CBecon::sBeconNr(const GomValue& a, bool force, bool notify) {
-  return AccessAttribute(sBeconNr_, "sBeconNr", a, force, notify);
-}
-
 GomValue CBecon::ERRBeconNrNietOK() {
-  const GomValue number = sBeconNr(GomValue(), false, false);
+  const GomValue number = Read(sBeconNr_);
   if (number.IsEmpty()) return GomValue::FromBool(false);
   const std::string text = number.Text();
   const bool wrong =

@@ -1,9 +1,9 @@
 #include "core/components/CTxtRepl.h"
 
-#include "core/appl/CAppl.h"
 #include "core/components/CGomPrinter.h"
 #include "core/components/ComponentValues.h"
 #include "core/components/DisplayText.h"
+#include "core/components/ModelHost.h"
 #include "core/gom/GomHost.h"
 #include "core/root/CGOM.h"
 #include "core/values/TaxYear.h"
@@ -12,10 +12,7 @@ namespace {
 
 constexpr std::size_t kBufferSize = 512;
 
-int TaxYearNow() {
-  const CAppl* application = GetApplication();
-  return application != nullptr ? application->GetTaxYear() : CurrentTaxYear();
-}
+int TaxYearNow() { return CurrentTaxYear(); }
 
 bool HasFiscalPartnerNow() {
   CGOM* root = CGOM::Root();
@@ -96,8 +93,8 @@ GomValue CTxtRepl::NaamFiPaGezamenlijk() { return GomValue::FromInt(0); }
 GomValue CTxtRepl::Geboortedatum() {
   CGOM* root = CGOM::Root();
   if (root == nullptr) return Wording({});
-  const GomValue date =
-      GomCurrentPerson() == 1 ? root->BirthDatePartner() : root->BirthDateDeclarant();
+  const GomValue date = GomCurrentPerson() == Person::kPartner ? root->BirthDatePartner()
+                                                               : root->BirthDateDeclarant();
   return Wording(date.Format("DD-MM-JJJJ"));
 }
 
@@ -143,37 +140,32 @@ GomValue CTxtRepl::DatumJonger27Jonger18() {
 }
 
 GomValue CTxtRepl::UitersteVerzendJaar() {
-  const CAppl* application = GetApplication();
-  if (application == nullptr) return Wording({});
-  return Wording(std::to_string(application->GetDeadlineYear()));
+  if (CurrentModelHost() == nullptr) return Wording({});
+  return Wording(std::to_string(ModelIdentity().DeadlineYear()));
 }
 
 GomValue CTxtRepl::UitersteVerzendDatum() {
-  const CAppl* application = GetApplication();
-  if (application == nullptr) return Wording({});
+  if (CurrentModelHost() == nullptr) return Wording({});
   GomValue date = GomValue::WithKind(ValueKind::Date);
   date.SetAllowAfterTaxYear(true);
-  date.Parse(application->GetDeadlineDateText());
+  date.Parse(ModelIdentity().deadlineDateText);
   return Wording(date.Format("DD MMMM JJJJ"));
 }
 
 // --- the program -------------------------------------------------------------------------------
 
 GomValue CTxtRepl::KorteProduktNaam() {
-  const CAppl* application = GetApplication();
-  if (application == nullptr) return Wording({});
-  return Wording(application->GetProductCode() + std::to_string(application->GetTaxYear()));
+  if (CurrentModelHost() == nullptr) return Wording({});
+  const ProgramIdentity& identity = ModelIdentity();
+  return Wording(identity.productCode + std::to_string(identity.taxYear));
 }
 
 GomValue CTxtRepl::DocumentCode() {
-  CAppl* application = GetApplication();
-  return Wording(application != nullptr ? application->FormCode() : std::string());
+  ModelHost* host = CurrentModelHost();
+  return Wording(host != nullptr ? host->FormCode() : std::string());
 }
 
-GomValue CTxtRepl::Programmanaam() {
-  const CAppl* application = GetApplication();
-  return Wording(application != nullptr ? application->GetTitle() : std::string());
-}
+GomValue CTxtRepl::Programmanaam() { return Wording(ModelIdentity().title); }
 
 GomValue CTxtRepl::EuroTeken() {
   buffer_ = FormatForDisplay({}, 'w');

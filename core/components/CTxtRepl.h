@@ -54,9 +54,8 @@ class CTxtRepl : public Component {
   GomValue VerzendTijdPartner();
   GomValue EuroTeken();
 
-  // --- formatting for the product's wordings
-  // ------------------------------------------------------ The value without thousands dots, then
-  // as an amount with the currency sign.
+  // --- formatting for the product's wordings -----------------------------------------------------
+  // The value without thousands dots, then as an amount with the currency sign.
   GomValue AmountText(const GomValue& value);
   // The value's own text through the citizen-number display format.
   GomValue PlainText(const GomValue& value);

@@ -1,35 +1,30 @@
 #include "core/components/CVerzend.h"
 
-#include "core/appl/CAppl.h"
 #include "core/components/CAangifte.h"
 #include "core/components/ChildArrays.h"
-#include "core/components/ClassValue.h"
 #include "core/components/ComponentValues.h"
+#include "core/components/ModelHost.h"
+#include "core/gom/ClassValue.h"
 #include "core/gom/GomHost.h"
+#include "core/iface/MessageSink.h"
 #include "core/root/CGOM.h"
 
-namespace {
-
-ClassValue& SharedSendDone() {
-  static ClassValue value(ValueKind::Bool);
-  return value;
-}
-
-ClassValue& SharedSignatureType() {
+ClassValue& CHandtekening::SharedSignatureType() {
   static ClassValue value(ValueKind::Char);
   return value;
 }
 
-constexpr int kPinLength = 5;
-
-}  // namespace
+ClassValue& CVerzend::SharedSendDone() {
+  static ClassValue value(ValueKind::Bool);
+  return value;
+}
 
 // --- CHandtekening -----------------------------------------------------------------------------
 
 constexpr MemberEntry kHandtekeningRows[] = {
-    TransientRow<&CHandtekening::sPin1>("sPin1"),
-    TransientRow<&CHandtekening::sPin2>("sPin2"),
-    TransientRow<&CHandtekening::cHandtekeningType>("cHandtekeningType"),
+    TransientRow<&CHandtekening::sPin1_>("sPin1"),
+    TransientRow<&CHandtekening::sPin2_>("sPin2"),
+    TransientRow<&CHandtekening::cHandtekeningType_>("cHandtekeningType"),
     FunctionRow<&CHandtekening::ResetPin>("ResetPin"),
     FunctionRow<&CHandtekening::ERRPinOngelijk>("ERRPinOngelijk"),
     FunctionRow<&CHandtekening::ERRPinTeKort>("ERRPinTeKort"),
@@ -38,66 +33,45 @@ constexpr MemberEntry kHandtekeningRows[] = {
 constinit const MemberTable CHandtekening::kMemberTable{kHandtekeningRows,
                                                         &Component::kMemberTable};
 
-CHandtekening::CHandtekening()
-    : sPin1_(TextWithMaximum(kPinLength)), sPin2_(TextWithMaximum(kPinLength)) {
-  SharedSignatureType().Get();
-}
-
-GomValue CHandtekening::sPin1(const GomValue& a, bool force, bool notify) {
-  return AccessAttribute(sPin1_, "sPin1", a, force, notify);
-}
-
-GomValue CHandtekening::sPin2(const GomValue& a, bool force, bool notify) {
-  return AccessAttribute(sPin2_, "sPin2", a, force, notify);
-}
-
-GomValue CHandtekening::cHandtekeningType(const GomValue& a, bool force, bool notify) {
-  return AccessAttribute(SharedSignatureType().Get(), "cHandtekeningType", a, force, notify);
-}
-
-void CHandtekening::AfterMemberChange(MemberOperation operation) {
-  if (!IsApplicable() || !IsAccessorOf("cHandtekeningType", operation)) return;
-  if (!ValueEqualsChar(cHandtekeningType(GomValue(), false, false), 'P')) return;
-  if (CAppl* application = GetApplication()) {
-    QueuedMessage message;
-    message.kind = kMessageInformation;
-    message.buttonSet = 0;
-    message.text = application->GetMessageText(5510_msg);
-    CurrentMessageSink().ShowNow(message);
-  }
+void CHandtekening::AfterMemberChange(const MemberEntry& row) {
+  if (!IsApplicable() || !cHandtekeningType_.IsRow(row)) return;
+  if (!ValueEqualsChar(Read(cHandtekeningType_), 'P')) return;
+  if (CurrentModelHost() == nullptr) return;
+  QueuedMessage message;
+  message.kind = MessageKind::kInformation;
+  message.buttonSet = ButtonSet::kOk;
+  message.text = ModelMessageText(5510_msg);
+  CurrentMessageSink().ShowNow(message);
 }
 
 GomValue CHandtekening::ResetPin() {
   const GomValue empty = GomValue::FromText("");
-  sPin1(empty, true, false);
-  sPin2(empty, true, false);
+  Write(sPin1_, empty, kForced);
+  Write(sPin2_, empty, kForced);
   return GomValue::FromBool(true);
 }
 
 GomValue CHandtekening::ERRPinOngelijk() {
   if (!IsApplicable()) return GomValue::FromBool(false);
-  const GomValue pin2 = sPin2(GomValue(), false, false);
-  return GomValue::FromBool(pin2.TextLength() == kPinLength &&
-                            ValueNotEquals(sPin1(GomValue(), false, false), pin2));
+  const GomValue pin2 = Read(sPin2_);
+  return GomValue::FromBool(pin2.TextLength() == kPinLength && ValueNotEquals(Read(sPin1_), pin2));
 }
 
 GomValue CHandtekening::ERRPinTeKort() {
-  return GomValue::FromBool(IsApplicable() &&
-                            sPin1(GomValue(), false, false).TextLength() != kPinLength);
+  return GomValue::FromBool(IsApplicable() && Read(sPin1_).TextLength() != kPinLength);
 }
 
 GomValue CHandtekening::ERRPinTeKortPin2() {
-  return GomValue::FromBool(IsApplicable() &&
-                            sPin2(GomValue(), false, false).TextLength() != kPinLength);
+  return GomValue::FromBool(IsApplicable() && Read(sPin2_).TextLength() != kPinLength);
 }
 
 // --- CVerzend ----------------------------------------------------------------------------------
 
 constexpr MemberEntry kVerzendRows[] = {
-    AttributeRow<&CVerzend::bDone>("bDone"),
-    AttributeRow<&CVerzend::bVerzendOk>("bVerzendOk"),
-    AttributeRow<&CVerzend::cVerzendType>("cVerzendType"),
-    AttributeRow<&CVerzend::sVerzendTijdstip>("sVerzendTijdstip"),
+    AttributeRow<&CVerzend::bDone_>("bDone"),
+    AttributeRow<&CVerzend::bVerzendOk_>("bVerzendOk"),
+    AttributeRow<&CVerzend::cVerzendType_>("cVerzendType"),
+    AttributeRow<&CVerzend::sVerzendTijdstip_>("sVerzendTijdstip"),
     FunctionRow<&CVerzend::ACTInitVerzenden>("ACTInitVerzenden"),
     FunctionRow<&CVerzend::ACTAangifteVerzonden>("ACTAangifteVerzonden"),
     FunctionRow<&CVerzend::ACTResetVerzendScherm>("ACTResetVerzendScherm"),
@@ -109,13 +83,6 @@ constexpr MemberEntry kVerzendRows[] = {
 };
 constinit const MemberTable CVerzend::kMemberTable{kVerzendRows, &Component::kMemberTable};
 
-CVerzend::CVerzend()
-    : bVerzendOk_(GomValue::WithKind(ValueKind::Bool)),
-      cVerzendType_(GomValue::WithKind(ValueKind::Char)),
-      sVerzendTijdstip_(TextWithMaximum(25)) {
-  SharedSendDone().Get();
-}
-
 void CVerzend::CreateChildren() {
   CreateSingleChild<CHandtekening>(handtekening_, "handtekening", this);
 }
@@ -126,28 +93,13 @@ bool CVerzend::IsApplicable() {
   return root != nullptr && root->VDone().IsTrue();
 }
 
-GomValue CVerzend::bDone(const GomValue& a, bool force, bool notify) {
-  return AccessAttribute(SharedSendDone().Get(), "bDone", a, force, notify);
-}
-
-GomValue CVerzend::bVerzendOk(const GomValue& a, bool force, bool notify) {
-  return AccessAttribute(bVerzendOk_, "bVerzendOk", a, force, notify);
-}
-
-GomValue CVerzend::cVerzendType(const GomValue& a, bool force, bool notify) {
-  return AccessAttribute(cVerzendType_, "cVerzendType", a, force, notify);
-}
-
-GomValue CVerzend::sVerzendTijdstip(const GomValue& a, bool force, bool notify) {
-  return AccessAttribute(sVerzendTijdstip_, "sVerzendTijdstip", a, force, notify);
-}
-
 CHandtekening* CVerzend::Signature() const { return SingleChild<CHandtekening>(handtekening_); }
 
 GomValue CVerzend::ACTInitVerzenden() { return GomValue::FromBool(true); }
 
 GomValue CVerzend::ACTAangifteVerzonden() {
-  if (IsApplicable()) GuardSentState(true, bDone(GomValue(), false, false).IsTrue() ? 1 : 0);
+  ModelHost* host = CurrentModelHost();
+  if (IsApplicable() && host != nullptr) host->SetSentFlag(Read(bDone_).IsTrue());
   return GomValue::FromBool(true);
 }
 
@@ -163,23 +115,23 @@ GomValue CVerzend::ACTResetVerzendScherm() {
 }
 
 GomValue CVerzend::ACTVerzend() {
-  CAppl* application = GetApplication();
-  return GomValue::FromBool(IsApplicable() && application != nullptr && application->SendReturn());
+  ModelHost* host = CurrentModelHost();
+  return GomValue::FromBool(IsApplicable() && host != nullptr && host->SendReturn());
 }
 
-bool CVerzend::IsSentOk() { return bVerzendOk(GomValue(), false, false).IsTrue(); }
+bool CVerzend::IsSentOk() { return Read(bVerzendOk_).IsTrue(); }
 
 GomValue CVerzend::VISVerzendenIsOK() { return GomValue::FromBool(IsApplicable() && IsSentOk()); }
 
 GomValue CVerzend::VISViaInternet() { return GomValue::FromBool(IsApplicable() && IsSentOk()); }
 
 GomValue CVerzend::VISIsVerzonden() {
-  return GomValue::FromBool(IsApplicable() && bDone(GomValue(), false, false).IsTrue() &&
-                            !sVerzendTijdstip(GomValue(), false, false).IsEmpty());
+  return GomValue::FromBool(IsApplicable() && Read(bDone_).IsTrue() &&
+                            !Read(sVerzendTijdstip_).IsEmpty());
 }
 
 GomValue CVerzend::VISVerzendenDone() {
-  if (!IsApplicable() || !bDone(GomValue(), false, false).IsTrue()) {
+  if (!IsApplicable() || !Read(bDone_).IsTrue()) {
     return GomValue::FromBool(false);
   }
   CGOM* root = CGOM::Root();

@@ -7,25 +7,29 @@
 // both persons' components.
 #include <cstdint>
 
+#include "core/components/ComponentValues.h"
 #include "core/gom/Component.h"
 #include "core/gom/MemberTable.h"
 #include "core/values/GomValue.h"
+
+// The PINs are five characters long.
+inline constexpr int kPinLength = 5;
 
 class CHandtekening : public Component {
  public:
   static const MemberTable kMemberTable;
 
-  CHandtekening();
   const MemberTable& GetMemberTable() const override { return kMemberTable; }
   void CreateChildren() override {}
   // The generic signature never applies; the product's narrows its own rule.
-  bool IsApplicable() override { return false; }
+  [[nodiscard]] bool IsApplicable() override { return false; }
   // Shows message 5510 when the signature type became 'P' while the signature applies.
-  void AfterMemberChange(MemberOperation operation) override;
+  void AfterMemberChange(const MemberEntry& row) override;
 
-  virtual GomValue sPin1(const GomValue& a, bool force, bool notify);
-  virtual GomValue sPin2(const GomValue& a, bool force, bool notify);
-  virtual GomValue cHandtekeningType(const GomValue& a, bool force, bool notify);
+  Attribute sPin1_{*this, TextWithMaximum(kPinLength)};
+  Attribute sPin2_{*this, TextWithMaximum(kPinLength)};
+  // One signature type for both persons' signatures.
+  Attribute cHandtekeningType_{*this, SharedSignatureType()};
 
   // Empties both PIN entries (logged, not reported); true.
   GomValue ResetPin();
@@ -37,25 +41,25 @@ class CHandtekening : public Component {
   GomValue ERRPinTeKortPin2();
 
  private:
-  GomValue sPin1_;
-  GomValue sPin2_;
+  static ClassValue& SharedSignatureType();
 };
 
 class CVerzend : public Component {
  public:
   static const MemberTable kMemberTable;
 
-  CVerzend();
   const MemberTable& GetMemberTable() const override { return kMemberTable; }
   // Creates "handtekening" unless the product created its own.
   void CreateChildren() override;
   // The parent return applies and the whole request is complete (the root's VDone).
-  bool IsApplicable() override;
+  [[nodiscard]] bool IsApplicable() override;
 
-  virtual GomValue bDone(const GomValue& a, bool force, bool notify);
-  virtual GomValue bVerzendOk(const GomValue& a, bool force, bool notify);
-  virtual GomValue cVerzendType(const GomValue& a, bool force, bool notify);
-  virtual GomValue sVerzendTijdstip(const GomValue& a, bool force, bool notify);
+  // One send-done value for both persons' send components.
+  Attribute bDone_{*this, SharedSendDone()};
+  Attribute bVerzendOk_{*this, GomValue::WithKind(ValueKind::Bool)};
+  Attribute cVerzendType_{*this, GomValue::WithKind(ValueKind::Char)};
+  Attribute sVerzendTijdstip_{*this, TextWithMaximum(25)};
+
   virtual GomValue ACTInitVerzenden();
   // Records bDone as the application's sent flag (when applicable); true.
   virtual GomValue ACTAangifteVerzonden();
@@ -74,10 +78,8 @@ class CVerzend : public Component {
   CHandtekening* Signature() const;
 
  private:
-  bool IsSentOk();
+  static ClassValue& SharedSendDone();
+  [[nodiscard]] bool IsSentOk();
 
-  GomValue bVerzendOk_;
-  GomValue cVerzendType_;
-  GomValue sVerzendTijdstip_;
   ComponentArray handtekening_;
 };

@@ -9,12 +9,12 @@
 #include "core/gom/Component.h"
 
 template <class T, class... Args>
-bool CreateSingleChild(ComponentArray& array, std::string_view name, Component* parent,
+void CreateSingleChild(ComponentArray& array, std::string_view name, Component* parent,
                        const Args&... args) {
-  if (!array.IsEmpty()) return false;
+  if (!array.IsEmpty()) return;
   std::vector<std::unique_ptr<Component>> elements;
   elements.push_back(std::make_unique<T>(args...));
-  return array.Create(std::move(elements), name, parent);
+  array.Create(std::move(elements), name, parent);
 }
 
 // The one element of an array as a T; null when the array is empty or holds another class.

@@ -17,6 +17,13 @@ inline GomValue TextWithMaximum(int maxLength) {
   return value;
 }
 
+// An empty Date that also takes a date with day and month 0 (a year alone) from 1900 on.
+inline GomValue PartialDateValue() {
+  GomValue value = GomValue::WithKind(ValueKind::Date);
+  value.SetPartialDate(true);
+  return value;
+}
+
 // A Number that is a count or a percentage, not an amount.
 inline GomValue CountValue() {
   GomValue value = GomValue::WithKind(ValueKind::Number);

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/appl/CAppl.h"
 #include "core/components/ComponentValues.h"
+#include "core/components/ModelHost.h"
 #include "core/gom/CalcCache.h"
 #include "core/gom/GomHost.h"
 
@@ -16,7 +16,7 @@ constexpr std::size_t kMaxListEntry = 255;
 // --- member tables -----------------------------------------------------------------------------
 
 constexpr MemberEntry kVraagRows[] = {
-    AttributeRow<&CVraag::cAntwoord>("cAntwoord"),
+    AttributeRow<&CVraag::cAntwoord_>("cAntwoord"),
     FunctionRow<&CVraag::EDIAntwoordJ>("EDIAntwoordJ"),
     FunctionRow<&CVraag::EDIAntwoordN>("EDIAntwoordN"),
     FunctionRow<&CVraag::VISAntwoordJ>("VISAntwoordJ"),
@@ -30,18 +30,18 @@ constexpr MemberEntry kVraagRows[] = {
 constinit const MemberTable CVraag::kMemberTable{kVraagRows, &Component::kMemberTable};
 
 constexpr MemberEntry kBoolRows[] = {
-    AttributeRow<&CBool::bGeselecteerd>("bGeselecteerd"),
+    AttributeRow<&CBool::bGeselecteerd_>("bGeselecteerd"),
     FunctionRow<&CBool::EDIGeselecteerdJ>("EDIGeselecteerdJ"),
 };
 constinit const MemberTable CBool::kMemberTable{kBoolRows, &Component::kMemberTable};
 
 constexpr MemberEntry kBedragRows[] = {
-    AttributeRow<&CBedrag::wBedrag>("wBedrag"),
+    AttributeRow<&CBedrag::wBedrag_>("wBedrag"),
 };
 constinit const MemberTable CBedrag::kMemberTable{kBedragRows, &Component::kMemberTable};
 
 constexpr MemberEntry kKeuzeRows[] = {
-    AttributeRow<&CKeuze::sAntwoord>("sAntwoord"),
+    AttributeRow<&CKeuze::sAntwoord_>("sAntwoord"),
     FunctionRow<&CKeuze::Beantwoord>("Beantwoord"),
 };
 constinit const MemberTable CKeuze::kMemberTable{kKeuzeRows, &Component::kMemberTable};
@@ -56,13 +56,13 @@ constexpr MemberEntry kKeuzelijstRows[] = {
 constinit const MemberTable CKeuzelijst::kMemberTable{kKeuzelijstRows, &CKeuze::kMemberTable};
 
 constexpr MemberEntry kPercentageRows[] = {
-    AttributeRow<&CPercentage0_100::pcWaarde>("pcWaarde"),
+    AttributeRow<&CPercentage0_100::pcWaarde_>("pcWaarde"),
 };
 constinit const MemberTable CPercentage0_100::kMemberTable{kPercentageRows,
                                                            &Component::kMemberTable};
 
 constexpr MemberEntry kBeheerRows[] = {
-    TransientRow<&CBeheer::keuze>("keuze"),
+    TransientRow<&CBeheer::keuze_>("keuze"),
     FunctionRow<&CBeheer::VISVia>("VISVia"),
     FunctionRow<&CBeheer::VISOvergenomen>("VISOvergenomen"),
 };
@@ -70,31 +70,25 @@ constinit const MemberTable CBeheer::kMemberTable{kBeheerRows, &Component::kMemb
 
 // --- CVraag ------------------------------------------------------------------------------------
 
-CVraag::CVraag() : cAntwoord_(EmptyChar()) {}
-
-GomValue CVraag::cAntwoord(const GomValue& a, bool force, bool notify) {
-  return AccessAttribute(cAntwoord_, "cAntwoord", a, force, notify);
-}
-
 bool CVraag::AnswerIsYes() {
   static CalcCache::Head head;
   return CalcCache::Instance()
-      .Memoise(head, *this,
-               [this] {
-                 return GomValue::FromBool(
-                     IsApplicable() && ValueEqualsChar(cAntwoord(GomValue(), false, false), 'J'));
-               })
+      .Memoise(
+          head, *this,
+          [this] {
+            return GomValue::FromBool(IsApplicable() && ValueEqualsChar(Read(cAntwoord_), 'J'));
+          })
       .IsTrue();
 }
 
 bool CVraag::AnswerIsNo() {
   static CalcCache::Head head;
   return CalcCache::Instance()
-      .Memoise(head, *this,
-               [this] {
-                 return GomValue::FromBool(
-                     IsApplicable() && ValueEqualsChar(cAntwoord(GomValue(), false, false), 'N'));
-               })
+      .Memoise(
+          head, *this,
+          [this] {
+            return GomValue::FromBool(IsApplicable() && ValueEqualsChar(Read(cAntwoord_), 'N'));
+          })
       .IsTrue();
 }
 
@@ -121,40 +115,22 @@ GomValue CVraag::VISBeantwoord() { return GomValue::FromBool(HasInput()); }
 
 bool CVraag::HasInput() { return AnswerIsYes() || AnswerIsNo(); }
 
-void CVraag::AfterMemberChange(MemberOperation operation) {
-  if (IsApplicable() && IsAccessorOf("cAntwoord", operation)) AnswerChanged();
+void CVraag::AfterMemberChange(const MemberEntry& row) {
+  if (IsApplicable() && cAntwoord_.IsRow(row)) AnswerChanged();
 }
 
 // --- CBool -------------------------------------------------------------------------------------
 
-CBool::CBool() : bGeselecteerd_(GomValue::WithKind(ValueKind::Bool)) {}
-
-GomValue CBool::bGeselecteerd(const GomValue& a, bool force, bool notify) {
-  return AccessAttribute(bGeselecteerd_, "bGeselecteerd", a, force, notify);
-}
-
-bool CBool::IsSelected() { return bGeselecteerd(GomValue(), false, false).IsTrue(); }
+bool CBool::IsSelected() { return Read(bGeselecteerd_).IsTrue(); }
 
 GomValue CBool::EDIGeselecteerdJ() { return IsSelected() ? GomValue::FromChar('J') : EmptyChar(); }
 
 // --- CBedrag -----------------------------------------------------------------------------------
 
-CBedrag::CBedrag() : wBedrag_(GomValue::WithKind(ValueKind::Number)) {}
-
-GomValue CBedrag::wBedrag(const GomValue& a, bool force, bool notify) {
-  return AccessAttribute(wBedrag_, "wBedrag", a, force, notify);
-}
-
 // --- CKeuze and CKeuzelijst --------------------------------------------------------------------
 
-CKeuze::CKeuze() : sAntwoord_(TextWithMaximum(256)) {}
-
-GomValue CKeuze::sAntwoord(const GomValue& a, bool force, bool notify) {
-  return AccessAttribute(sAntwoord_, "sAntwoord", a, force, notify);
-}
-
 GomValue CKeuze::Beantwoord() {
-  return GomValue::FromBool(IsApplicable() && !sAntwoord(GomValue(), false, false).IsEmpty());
+  return GomValue::FromBool(IsApplicable() && !Read(sAntwoord_).IsEmpty());
 }
 
 const CodeTableRow* CKeuzelijst::NextOffered() {
@@ -170,7 +146,7 @@ const CodeTableRow* CKeuzelijst::NextOffered() {
 
 const CodeTableRow* CKeuzelijst::FindAnswer() {
   if (!IsApplicable()) return nullptr;
-  const GomValue answer = sAntwoord(GomValue(), false, false);
+  const GomValue answer = Read(sAntwoord_);
   if (answer.IsEmpty()) return nullptr;
   cursor_ = 0;
   for (const CodeTableRow* row = NextOffered(); row != nullptr; row = NextOffered()) {
@@ -228,34 +204,23 @@ GomValue CKeuzelijst::IsInLijst() {
 
 // --- CPercentage0_100 --------------------------------------------------------------------------
 
-CPercentage0_100::CPercentage0_100() : pcWaarde_(CountValue()) {}
-
-GomValue CPercentage0_100::pcWaarde(const GomValue& a, bool force, bool notify) {
-  return AccessAttribute(pcWaarde_, "pcWaarde", a, force, notify);
-}
-
-bool CPercentage0_100::AcceptValue(MemberOperation operation, const GomValue& value,
+bool CPercentage0_100::AcceptValue(const MemberEntry& row, const GomValue& value,
                                    BaseController* controller) {
-  if (!IsAccessorOf("pcWaarde", operation)) return true;
+  if (!pcWaarde_.IsRow(row)) return true;
   const long whole = ValueAsInt(value);
   if (whole >= 0 && whole <= 100) return true;
-  GomQueueMessageText(kMessageError, "U kunt minimaal 0% en maximaal 100% invullen.", controller);
+  GomQueueMessageText(MessageKind::kError, "U kunt minimaal 0% en maximaal 100% invullen.",
+                      controller);
   return false;
 }
 
 // --- CBeheer -----------------------------------------------------------------------------------
 
-CBeheer::CBeheer() : keuze_(EmptyChar()) {}
-
-GomValue CBeheer::keuze(const GomValue& a, bool force, bool notify) {
-  return AccessAttribute(keuze_, "keuze", a, force, notify);
-}
-
 GomValue CBeheer::VISVia() {
-  const CAppl* application = GetApplication();
-  return GomValue::FromBool(application != nullptr && application->SupportsPrefill());
+  const ModelHost* host = CurrentModelHost();
+  return GomValue::FromBool(host != nullptr && host->SupportsPrefill());
 }
 
 GomValue CBeheer::VISOvergenomen() {
-  return GomValue::FromBool(ValueEqualsChar(keuze(GomValue(), false, false), 'M'));
+  return GomValue::FromBool(ValueEqualsChar(Read(keuze_), 'M'));
 }

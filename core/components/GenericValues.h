@@ -7,6 +7,7 @@
 #include <span>
 #include <string_view>
 
+#include "core/components/ComponentValues.h"
 #include "core/gom/Component.h"
 #include "core/gom/MemberTable.h"
 #include "core/values/GomValue.h"
@@ -15,12 +16,10 @@
 class CVraag : public Component {
  public:
   static const MemberTable kMemberTable;
-
-  CVraag();
   const MemberTable& GetMemberTable() const override { return kMemberTable; }
   void CreateChildren() override {}
 
-  virtual GomValue cAntwoord(const GomValue& a, bool force, bool notify);
+  Attribute cAntwoord_{*this, EmptyChar()};
   virtual GomValue EDIAntwoordJ();
   virtual GomValue EDIAntwoordN();
   virtual GomValue XMLAntwoordJ();
@@ -34,66 +33,56 @@ class CVraag : public Component {
   // clear dependent answers here.
   virtual void AnswerChanged() {}
 
-  bool HasInput() override;
-  void AfterMemberChange(MemberOperation operation) override;
+  [[nodiscard]] bool HasInput() override;
+  void AfterMemberChange(const MemberEntry& row) override;
 
   // The question applies and is answered 'J' / 'N' (memoised).
-  bool AnswerIsYes();
-  bool AnswerIsNo();
+  [[nodiscard]] bool AnswerIsYes();
+  [[nodiscard]] bool AnswerIsNo();
 
  private:
-  GomValue cAntwoord_;
 };
 
 // A tick box.
 class CBool : public Component {
  public:
   static const MemberTable kMemberTable;
-
-  CBool();
   const MemberTable& GetMemberTable() const override { return kMemberTable; }
   void CreateChildren() override {}
 
-  virtual GomValue bGeselecteerd(const GomValue& a, bool force, bool notify);
+  Attribute bGeselecteerd_{*this, GomValue::WithKind(ValueKind::Bool)};
   virtual GomValue EDIGeselecteerdJ();
 
   // The truth of bGeselecteerd, read without force.
-  bool IsSelected();
+  [[nodiscard]] bool IsSelected();
 
  private:
-  GomValue bGeselecteerd_;
 };
 
 // An amount.
 class CBedrag : public Component {
  public:
   static const MemberTable kMemberTable;
-
-  CBedrag();
   const MemberTable& GetMemberTable() const override { return kMemberTable; }
   void CreateChildren() override {}
 
-  virtual GomValue wBedrag(const GomValue& a, bool force, bool notify);
+  Attribute wBedrag_{*this, GomValue::WithKind(ValueKind::Number)};
 
  private:
-  GomValue wBedrag_;
 };
 
 // A free choice, a text of at most 256 characters.
 class CKeuze : public Component {
  public:
   static const MemberTable kMemberTable;
-
-  CKeuze();
   const MemberTable& GetMemberTable() const override { return kMemberTable; }
   void CreateChildren() override {}
 
-  virtual GomValue sAntwoord(const GomValue& a, bool force, bool notify);
+  Attribute sAntwoord_{*this, TextWithMaximum(256)};
   // Bool: applies and answered.
   virtual GomValue Beantwoord();
 
  private:
-  GomValue sAntwoord_;
 };
 
 // One entry of a code list: its code, its name and flag letters the offered test may read.
@@ -113,7 +102,7 @@ class CKeuzelijst : public CKeuze {
 
   virtual std::span<const CodeTableRow> CodeTable() const = 0;
   // Whether the entry is offered in this list.
-  virtual bool IsOffered(const CodeTableRow& row) = 0;
+  [[nodiscard]] virtual bool IsOffered(const CodeTableRow& row) = 0;
   // Restarts the enumeration; true.
   virtual GomValue Init();
   // Text ">" code TAB name of the next offered entry (the name left out when the whole would
@@ -142,36 +131,30 @@ class CKeuzelijst : public CKeuze {
 class CPercentage0_100 : public Component {
  public:
   static const MemberTable kMemberTable;
-
-  CPercentage0_100();
   const MemberTable& GetMemberTable() const override { return kMemberTable; }
   void CreateChildren() override {}
 
-  virtual GomValue pcWaarde(const GomValue& a, bool force, bool notify);
+  Attribute pcWaarde_{*this, CountValue()};
 
   // Refuses a percentage whose whole part is not 0 to 100.
-  bool AcceptValue(MemberOperation operation, const GomValue& value,
-                   BaseController* controller) override;
+  [[nodiscard]] bool AcceptValue(const MemberEntry& row, const GomValue& value,
+                                 BaseController* controller) override;
 
  private:
-  GomValue pcWaarde_;
 };
 
 // The root's file-management choice ("beheer"): 'M' opened another file, 'V', 'Z' new ...
 class CBeheer : public Component {
  public:
   static const MemberTable kMemberTable;
-
-  CBeheer();
   const MemberTable& GetMemberTable() const override { return kMemberTable; }
   void CreateChildren() override {}
 
-  virtual GomValue keuze(const GomValue& a, bool force, bool notify);
+  Attribute keuze_{*this, EmptyChar()};
   // Bool: the program supports pre-filled requests.
   GomValue VISVia();
   // Bool: keuze is 'M'.
   GomValue VISOvergenomen();
 
  private:
-  GomValue keuze_;
 };

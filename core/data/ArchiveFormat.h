@@ -75,7 +75,7 @@ struct RepositoryEntry {
   std::string name;  // upper case; "<empty>" marks a free row
   std::uint32_t size = 0;
   std::uint32_t offset = 0;
-  bool IsFree() const { return name == kFreeRowName; }
+  [[nodiscard]] bool IsFree() const { return name == kFreeRowName; }
 };
 void EncodeIndexRow(std::vector<std::uint8_t>& out, const RepositoryEntry& row);
 RepositoryEntry DecodeIndexRow(std::span<const std::uint8_t, kRowSize> plain);

@@ -50,8 +50,9 @@ class HeaderTokenizer {
 
   // The input becomes a copy of a named entry that the fetch function answers (the caller's
   // archive); false, leaving the input as it was, when there is no such entry.
-  bool OpenResource(std::string_view entryName,
-                    const std::function<std::optional<std::string>(std::string_view)>& fetch);
+  [[nodiscard]] bool OpenResource(
+      std::string_view entryName,
+      const std::function<std::optional<std::string>(std::string_view)>& fetch);
 
   // Reads the next token and answers its code (a single character answers its own code).
   int NextToken();

@@ -60,7 +60,7 @@ class MessageCatalog {
   // Reads the texts when they are not loaded yet; while reading, answers kMessagesNotLoadedText.
   std::string_view Text(MessageNumber number, bool* found = nullptr);
 
-  bool IsLoaded() const { return list_.has_value(); }
+  [[nodiscard]] bool IsLoaded() const { return list_.has_value(); }
   // Forgets the texts (they are read again on the next request).
   void Reset() { list_.reset(); }
 

@@ -25,7 +25,7 @@ class CRepository {
   CRepository(const CRepository&) = delete;
   CRepository& operator=(const CRepository&) = delete;
 
-  virtual bool Open() = 0;
+  [[nodiscard]] virtual bool Open() = 0;
 
   const std::string& Path() const { return path_; }
   std::uint16_t Count() const { return static_cast<std::uint16_t>(rows_.size()); }
@@ -46,7 +46,7 @@ class CRepository {
   // nothing when the archive has no such entry.
   std::optional<std::string> EntryContent(std::string_view name);
 
-  bool HasEntry(std::string_view name) const { return FindEntry(name) != nullptr; }
+  [[nodiscard]] bool HasEntry(std::string_view name) const { return FindEntry(name) != nullptr; }
 
   void FreeEntryMemory();
 
@@ -56,7 +56,7 @@ class CRepository {
   // Hook before an entry is read.
   virtual void BeforeRead() = 0;
   // Reads and checks the entry of a row into block (length + 1 bytes, zero at the end).
-  virtual bool ReadEntry(const RepositoryEntry& row, std::vector<char>& block) = 0;
+  [[nodiscard]] virtual bool ReadEntry(const RepositoryEntry& row, std::vector<char>& block) = 0;
 
   std::vector<RepositoryEntry> rows_;
 
@@ -82,15 +82,15 @@ class CArchiveRepos : public CRepository {
 
   const std::string& Label() const { return label_; }
 
-  bool Open() override;
+  [[nodiscard]] bool Open() override;
 
  protected:
   void BeforeRead() override {}
-  bool ReadEntry(const RepositoryEntry& row, std::vector<char>& block) override;
+  [[nodiscard]] bool ReadEntry(const RepositoryEntry& row, std::vector<char>& block) override;
 
  private:
-  bool ReadAt(std::uint64_t offset, void* into, std::size_t size);
-  bool Fail();
+  [[nodiscard]] bool ReadAt(std::uint64_t offset, void* into, std::size_t size);
+  [[nodiscard]] bool Fail();
 
   std::ifstream file_;
   std::uint64_t fileSize_ = 0;

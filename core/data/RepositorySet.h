@@ -18,23 +18,25 @@ class RepositorySet {
 
   // Opens (and checks) the archive of a key from a path with an expected label, releasing the
   // one already open under that key. False for an unknown key or after a reported failure.
-  bool Open(std::string_view key, const std::string& path, const std::string& label);
+  [[nodiscard]] bool Open(std::string_view key, const std::string& path, const std::string& label);
 
   // Opens the archive of a key as the data-file table names it (a CResFileVersion of the
   // context: its full path and its header text as label).
-  bool OpenFromTable(std::string_view key, const DataFileContext& context);
+  [[nodiscard]] bool OpenFromTable(std::string_view key, const DataFileContext& context);
 
   // The messages archive alone.
-  bool OpenMessages(const DataFileContext& context) { return OpenFromTable("MLD", context); }
+  [[nodiscard]] bool OpenMessages(const DataFileContext& context) {
+    return OpenFromTable("MLD", context);
+  }
 
   // Every archive but the messages: "SCR", "PRT", "TOP", "GUI", then "EFR" unless left out
   // (the edition that cannot send has no message templates).
-  bool OpenAllButMessages(const DataFileContext& context, bool withTemplates = true);
+  [[nodiscard]] bool OpenAllButMessages(const DataFileContext& context, bool withTemplates = true);
 
   // The open archive of a key, or null.
   CArchiveRepos* ArchiveByKey(std::string_view key) const;
 
-  bool HasEntry(std::string_view name, std::string_view key) const;
+  [[nodiscard]] bool HasEntry(std::string_view name, std::string_view key) const;
 
   // The data of an entry of the archive of a key (see CRepository::GetEntry); null when there
   // is no such archive or entry. ReleaseResource frees it.

@@ -8,6 +8,7 @@
 
 #include "core/util/ByteOrder.h"
 #include "core/util/Crc32.h"
+#include "core/util/ProgramContext.h"
 
 namespace {
 
@@ -21,8 +22,6 @@ constexpr bool FieldsFillRecord() {
   return next == TaxParameters::kRecordSize;
 }
 static_assert(FieldsFillRecord(), "the tax-year fields must fill the 528-byte record without gaps");
-
-const TaxParameters* g_current = nullptr;
 
 // Longest header line read before the record.
 constexpr std::size_t kMaxHeaderRead = 39;
@@ -66,8 +65,7 @@ double TaxParameters::DoubleAt(std::size_t offset) const {
   return std::bit_cast<double>(bytes::U64At(bytes_.data() + offset));
 }
 
-const TaxParameters* CurrentTaxParameters() { return g_current; }
-void SetCurrentTaxParameters(const TaxParameters* record) { g_current = record; }
+const TaxParameters* CurrentTaxParameters() { return Program().taxParameters; }
 
 const TaxFieldInfo* FindTaxField(std::string_view name) {
   for (const auto& field : kTaxFields)

@@ -161,9 +161,9 @@ class TaxParameters {
   std::array<std::uint8_t, kRecordSize> bytes_;
 };
 
-// The record the program reads from (null before it was loaded and after it was freed).
+// The record the program reads from (ProgramContext::taxParameters: null before it was loaded and
+// after it was freed).
 const TaxParameters* CurrentTaxParameters();
-void SetCurrentTaxParameters(const TaxParameters* record);
 
 // The field description of a name; null for an unknown name.
 const TaxFieldInfo* FindTaxField(std::string_view name);
@@ -174,19 +174,19 @@ std::vector<std::uint8_t> EncodeAmountsFile(std::string_view headerText,
 
 // Reads an amounts file's bytes: the header must begin the text up to the first 0x1A (read at
 // most 39 bytes), the record and the CRC must follow in full, and the CRC must match.
-bool DecodeAmountsFile(std::span<const std::uint8_t> file, std::string_view headerText,
-                       TaxParameters& record);
+[[nodiscard]] bool DecodeAmountsFile(std::span<const std::uint8_t> file,
+                                     std::string_view headerText, TaxParameters& record);
 
 // Loads the amounts file at a path into the record; false when it is missing, short, of
 // another product or year, or its CRC does not match.
-bool ControleerResourceVersie(const std::string& path, std::string_view headerText,
-                              TaxParameters& record);
+[[nodiscard]] bool ControleerResourceVersie(const std::string& path, std::string_view headerText,
+                                            TaxParameters& record);
 
 // The same for the amounts file that the data-file table names in the resource folder.
-bool ControleerResourceVersie(const DataFileContext& context, TaxParameters& record);
+[[nodiscard]] bool ControleerResourceVersie(const DataFileContext& context, TaxParameters& record);
 
 // The source form of the amounts: one "name = value" line per field (in any order, '#' starts
 // a comment). Every field must be given once; integers are whole numbers, rates decimal
 // fractions with a point. False with a reason (line number included) otherwise.
-bool ParseTaxParametersSource(std::string_view text, TaxParameters& record,
-                              std::string* error = nullptr);
+[[nodiscard]] bool ParseTaxParametersSource(std::string_view text, TaxParameters& record,
+                                            std::string* error = nullptr);

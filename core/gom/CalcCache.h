@@ -39,15 +39,15 @@ class CalcCache {
   // The slot of the chain starting at head for the component, appending one when missing; the
   // capacity (no slot) when the head is unusable, the cache is off or the pool is full.
   unsigned Find(unsigned head, const Component& component);
-  bool IsValid(unsigned slot) const;
+  [[nodiscard]] bool IsValid(unsigned slot) const;
   const GomValue& Value(unsigned slot) const;  // the shared Unset value for an unusable slot
-  bool Store(unsigned slot, const GomValue& value);
+  [[nodiscard]] bool Store(unsigned slot, const GomValue& value);
   // Switches the cache on: the first time every slot is invalidated first.
   void Enable();
   void EnableIfNeeded() {
     if (enableCounter_ == 0) Enable();
   }
-  bool IsEnabled() const { return enableCounter_ > 0; }
+  [[nodiscard]] bool IsEnabled() const { return enableCounter_ > 0; }
   void InvalidateAll();
   // Destroys the slots; afterwards every memoised member is simply computed.
   void Free();
@@ -67,7 +67,8 @@ class CalcCache {
     const unsigned slot = Find(head.slot, component);
     if (IsValid(slot)) return Value(slot);
     GomValue result = compute();
-    Store(slot, result);
+    // A full cache keeps nothing: the next read computes again.
+    [[maybe_unused]] const bool kept = Store(slot, result);
     return result;
   }
 
@@ -80,7 +81,7 @@ class CalcCache {
   };
 
   CalcCache() = default;
-  bool Usable(unsigned slot) const { return slot < count_ && slot < capacity_; }
+  [[nodiscard]] bool Usable(unsigned slot) const { return slot < count_ && slot < capacity_; }
 
   std::vector<Slot> slots_;
   unsigned capacity_ = 0;

@@ -111,6 +111,11 @@ const MemberEntry* Component::MemberRow(int member) const {
   return entry;
 }
 
+MemberKind Component::MemberKindOf(int member) const {
+  const MemberEntry* row = MemberRow(member);
+  return row != nullptr ? row->kind : MemberKind::None;
+}
+
 bool Component::MemberInfo(int member, MemberKind* kind, std::string_view* name) const {
   const MemberEntry* row = MemberRow(member);
   if (kind != nullptr) *kind = row != nullptr ? row->kind : MemberKind::None;
@@ -118,9 +123,27 @@ bool Component::MemberInfo(int member, MemberKind* kind, std::string_view* name)
   return row != nullptr;
 }
 
-bool Component::IsAccessorOf(std::string_view name, MemberOperation operation) const {
-  const MemberEntry* row = MemberRow(MemberIndex(name));
-  return row != nullptr && row->operation == operation;
+int Component::MemberIndexOf(const Attribute& attribute) const {
+  if (&attribute.Owner() != this) return -1;
+  int found = -1;
+  Component& self = const_cast<Component&>(*this);  // the field accessors take the component
+  ForEachTable(GetMemberTable(), [&](const MemberTable& table, int offset) {
+    for (int row = 0; row < table.count && IsAttributeKind(table.rows[row].kind); ++row) {
+      if (&table.rows[row].field(self) == &attribute) {
+        found = offset + row;
+        return true;
+      }
+    }
+    return false;
+  });
+  return found;
+}
+
+GomValue Component::CallRow(const MemberEntry& row, int member, const GomValue& argument,
+                            bool force, bool notify) {
+  if (row.field != nullptr)
+    return AccessAttribute(row.field(*this), member, argument, force, notify);
+  return row.operation(*this, argument, force, notify);
 }
 
 GomValue Component::AccessMember(int member, const GomValue& argument, bool force, bool* changed,
@@ -130,52 +153,52 @@ GomValue Component::AccessMember(int member, const GomValue& argument, bool forc
   if (row == nullptr) return GomValue();
   if (changed != nullptr && IsAttributeKind(row->kind)) {
     // Compared in the member's own kind, so "123" against the amount 123 is no change.
-    const GomValue current = row->operation(*this, GomValue(), true, false);
+    const GomValue current = CallRow(*row, member, GomValue(), true, false);
     *changed = ValueNotEquals(current, argument);
   }
-  return row->operation(*this, argument, force, notify);
+  return CallRow(*row, member, argument, force, notify);
 }
 
 void Component::CallChangeHook(bool before, int member) {
   const MemberEntry* row = MemberRow(member);
   if (row == nullptr) return;
   if (before) {
-    BeforeMemberChange(row->operation);
+    BeforeMemberChange(*row);
   } else {
-    AfterMemberChange(row->operation);
+    AfterMemberChange(*row);
   }
 }
 
 bool Component::ValidateText(int member, std::string_view text, BaseController* controller) {
   const MemberEntry* row = MemberRow(member);
   if (row == nullptr) return false;
-  GomValue value = row->operation(*this, GomValue(), true, false);
+  GomValue value = CallRow(*row, member, GomValue(), true, false);
   if (row->kind == MemberKind::Function) {
     // An empty Number is the largest double but shows as nothing, so it is not out of range.
     if (value.Kind() == ValueKind::Number && !value.IsEmpty() &&
         (value.NumberValue() > kDisplayMax || value.NumberValue() < kDisplayMin)) {
-      GomQueueNumberedMessages(kMessageError, {2410_msg, 2411_msg, 2412_msg}, nullptr);
+      GomQueueNumberedMessages(MessageKind::kError, {2410_msg, 2411_msg, 2412_msg}, nullptr);
       return false;
     }
-    return AcceptValue(row->operation, value, controller);
+    return AcceptValue(*row, value, controller);
   }
   value.Assign(GomValue::FromText(text));
   if (value.IsEmpty()) return true;
   MessageNumber message = 0;
   if (!value.Validate(message)) {
-    GomQueueNumberedMessages(kMessageError, {message != 0 ? message : 1013_msg}, controller);
+    GomQueueNumberedMessages(MessageKind::kError, {message != 0 ? message : 1013_msg}, controller);
     return false;
   }
-  return AcceptValue(row->operation, value, controller);
+  return AcceptValue(*row, value, controller);
 }
 
 int Component::ResetMembers(bool callAfterHook) {
   BeforeReset();
   int reset = 0;
   const GomValue empty = GomValue::FromText("");
-  ForEachTable(GetMemberTable(), [&](const MemberTable& table, int /*offset*/) {
+  ForEachTable(GetMemberTable(), [&](const MemberTable& table, int offset) {
     for (int row = 0; row < table.count && IsAttributeKind(table.rows[row].kind); ++row) {
-      table.rows[row].operation(*this, empty, true, true);
+      CallRow(table.rows[row], offset + row, empty, true, true);
       ++reset;
     }
     return false;
@@ -207,20 +230,36 @@ int Component::ResetSubtree() {
   return reset + 1;
 }
 
-GomValue Component::AccessAttribute(GomValue& field, std::string_view name,
-                                    const GomValue& argument, bool force, bool notify) {
+GomValue Component::AccessAttribute(Attribute& attribute, int member, const GomValue& argument,
+                                    bool force, bool notify) {
+  GomValue& field = attribute.Stored();
   if (!force && !IsApplicable()) {
     GomValue empty = field;
     empty.ClearContent();
     return empty;
   }
   if (!argument.IsUnset()) {
-    const int member = MemberIndex(name);
     if (member >= 0) LogChange(index_, member, field, argument);
     field.Assign(argument);
     if (notify && member >= 0) GomNotifyValueChanged(index_, member);
   }
   return field;
+}
+
+// --- attributes --------------------------------------------------------------------------------
+
+GomValue Read(const Attribute& attribute) {
+  GomValue value = attribute.Stored();
+  if (!attribute.Owner().IsApplicable()) value.ClearContent();
+  return value;
+}
+
+GomValue ReadForced(const Attribute& attribute) { return attribute.Stored(); }
+
+GomValue Write(Attribute& attribute, const GomValue& value, WriteMode mode) {
+  Component& owner = attribute.Owner();
+  return owner.AccessAttribute(attribute, owner.MemberIndexOf(attribute), value, mode.force,
+                               mode.notify);
 }
 
 // --- child arrays ------------------------------------------------------------------------------
@@ -235,9 +274,9 @@ ComponentArray::~ComponentArray() {
   ComponentRegistry::Instance().UnregisterArray(*this);
 }
 
-bool ComponentArray::Create(std::vector<std::unique_ptr<Component>> elements, std::string_view name,
+void ComponentArray::Create(std::vector<std::unique_ptr<Component>> elements, std::string_view name,
                             Component* parent) {
-  if (!elements_.empty() || elements.empty()) return false;
+  if (!elements_.empty() || elements.empty()) return;
   elements_ = std::move(elements);
   const int count = Count();
   for (int n = count - 1; n >= 0; --n) {
@@ -246,7 +285,6 @@ bool ComponentArray::Create(std::vector<std::unique_ptr<Component>> elements, st
     element.SetNameAndParent(ElementName(name, n, count), parent);
     element.AfterCreate();
   }
-  return true;
 }
 
 std::string ComponentArray::ElementName(std::string_view name, int n, int count) {

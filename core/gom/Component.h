@@ -4,8 +4,8 @@
 // name, a parent and child arrays, and publishes its members through its MemberTable.
 //
 // A derived class
-//   - keeps each attribute as a GomValue field and exposes it through a member function that
-//     calls AccessAttribute (see CBedrag-like examples in tests/core/gom/TestTree.h);
+//   - declares each stored value once, as an Attribute field named in its table row
+//     (Attribute.h, MemberTable.h; see the classes of tests/core/gom/TestTree.h);
 //   - keeps its children in ComponentArrayOf<T> fields (or a static SharedComponentArray<T>
 //     shared by all its instances) and fills them in CreateChildren;
 //   - overrides GetMemberTable to answer its own table (MemberTable.h).
@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/gom/Attribute.h"
+#include "core/gom/ClassValue.h"
 #include "core/gom/MemberTable.h"
 #include "core/values/GomValue.h"
 
@@ -35,8 +37,8 @@ class Component {
   int Index() const { return index_; }
   const std::string& Name() const { return name_; }
   Component* Parent() const { return parent_; }
-  bool IsRoot() const { return parent_ == this; }
-  bool IsNumbered() const { return numbered_; }
+  [[nodiscard]] bool IsRoot() const { return parent_ == this; }
+  [[nodiscard]] bool IsNumbered() const { return numbered_; }
 
   // --- virtual operations, in slot order ---------------------------------------------------
   // Fallback of FindChild for a name not found among the children; -1 for none.
@@ -45,17 +47,19 @@ class Component {
   virtual void AfterReset() {}
   virtual void BeforeReset() {}
   virtual void CreateChildren() = 0;
-  virtual bool HasInput() { return false; }
+  [[nodiscard]] virtual bool HasInput() { return false; }
   // The root applies; a shared component under an ordinary parent applies; anything else applies
   // when its parent does.
-  virtual bool IsApplicable();
-  virtual void BeforeMemberChange(MemberOperation /*operation*/) {}
-  virtual void AfterMemberChange(MemberOperation /*operation*/) {}
+  [[nodiscard]] virtual bool IsApplicable();
+  // The form engine changes a member between these two; `row` is the member's row, to compare
+  // with an attribute (Attribute::IsRow) or a function (IsFunctionRow).
+  virtual void BeforeMemberChange(const MemberEntry& /*row*/) {}
+  virtual void AfterMemberChange(const MemberEntry& /*row*/) {}
   virtual void AfterCreate() {}
-  virtual bool IsMemberEditable(int /*a*/, int /*b*/) { return true; }
+  [[nodiscard]] virtual bool IsMemberEditable(int /*a*/, int /*b*/) { return true; }
   // Last check of a value typed for a member before it is stored.
-  virtual bool AcceptValue(MemberOperation /*operation*/, const GomValue& /*value*/,
-                           BaseController* /*controller*/) {
+  [[nodiscard]] virtual bool AcceptValue(const MemberEntry& /*row*/, const GomValue& /*value*/,
+                                         BaseController* /*controller*/) {
     return true;
   }
 
@@ -66,17 +70,19 @@ class Component {
   int MemberIndex(std::string_view name) const;
   // The row of a member index; null outside the chain.
   const MemberEntry* MemberRow(int member) const;
+  // The kind of a member; None outside the chain.
+  MemberKind MemberKindOf(int member) const;
   // Kind and name of a member; false (and kind None, name "") outside the chain.
-  bool MemberInfo(int member, MemberKind* kind, std::string_view* name) const;
-  // Whether the first row of that name carries that operation.
-  bool IsAccessorOf(std::string_view name, MemberOperation operation) const;
+  [[nodiscard]] bool MemberInfo(int member, MemberKind* kind, std::string_view* name) const;
+  // The member index of one of this component's attributes; -1 for an attribute of another.
+  int MemberIndexOf(const Attribute& attribute) const;
   // Calls the member's operation; with `changed`, an attribute first reports whether the argument
   // differs from its current value. Unset outside the chain.
   GomValue AccessMember(int member, const GomValue& argument, bool force, bool* changed,
                         bool notify);
   void CallChangeHook(bool before, int member);
   // Whether a typed text may be stored in the member; refusals queue their message.
-  bool ValidateText(int member, std::string_view text, BaseController* controller);
+  [[nodiscard]] bool ValidateText(int member, std::string_view text, BaseController* controller);
 
   // Empties every leading attribute of every table of the chain (logged and reported); answers
   // the number of attributes reset.
@@ -88,15 +94,20 @@ class Component {
   // The component at the same place in the other person's subtree (itself outside both).
   Component* OtherPersonCounterpart();
 
- protected:
-  // The common body of an attribute operation (kinds 2 and 4): without force, a component that
-  // does not apply answers an empty value of the attribute's kind and ignores the argument;
-  // otherwise a non-Unset argument is logged in the undo log, assigned (converted to the
-  // attribute's kind) and, with notify, reported to the application. Answers a copy.
-  GomValue AccessAttribute(GomValue& field, std::string_view name, const GomValue& argument,
-                           bool force, bool notify);
-
  private:
+  friend GomValue Write(Attribute& attribute, const GomValue& value, WriteMode mode);
+
+  // The attribute protocol (Attribute.h) for the member `member` of this component: without
+  // force, a component that does not apply answers an empty value of the attribute's kind and
+  // ignores the argument; otherwise a non-Unset argument is logged in the undo log, assigned
+  // (converted to the attribute's kind) and, with notify, reported to the application. Answers
+  // a copy.
+  GomValue AccessAttribute(Attribute& attribute, int member, const GomValue& argument, bool force,
+                           bool notify);
+  // Calls a row: an attribute through the protocol, a function through its operation.
+  GomValue CallRow(const MemberEntry& row, int member, const GomValue& argument, bool force,
+                   bool notify);
+
   friend class ComponentArray;
   friend class ComponentRegistry;
 
@@ -121,8 +132,9 @@ class ComponentArray {
 
   // Takes the elements (constructed in order by the owner), then for each element from the last
   // down to the first: its CreateChildren, its name (ElementName) and parent, its AfterCreate.
-  // Does nothing and answers false when the array already holds elements.
-  bool Create(std::vector<std::unique_ptr<Component>> elements, std::string_view name,
+  // Does nothing when the array already holds elements or none are given (SetupRoot reports an
+  // array that stays empty).
+  void Create(std::vector<std::unique_ptr<Component>> elements, std::string_view name,
               Component* parent);
 
   // "%s(%d)" with the array name and n when the array has more than one element; the array name
@@ -133,8 +145,8 @@ class ComponentArray {
   // array must not be empty (it never is once the tree is set up).
   Component& At(int n) const;
   int Count() const { return static_cast<int>(elements_.size()); }
-  bool IsEmpty() const { return elements_.empty(); }
-  bool IsShared() const { return shared_; }
+  [[nodiscard]] bool IsEmpty() const { return elements_.empty(); }
+  [[nodiscard]] bool IsShared() const { return shared_; }
 
  private:
   friend class ComponentRegistry;
@@ -152,12 +164,12 @@ class ComponentArrayOf : public ComponentArray {
 
   // Constructs count elements T(args...) in order and creates them under the name and parent.
   template <class... Args>
-  bool Create(std::string_view name, Component* parent, int count, const Args&... args) {
-    if (!IsEmpty() || count <= 0) return false;
+  void Create(std::string_view name, Component* parent, int count, const Args&... args) {
+    if (!IsEmpty() || count <= 0) return;
     std::vector<std::unique_ptr<Component>> elements;
     elements.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) elements.push_back(std::make_unique<T>(args...));
-    return ComponentArray::Create(std::move(elements), name, parent);
+    ComponentArray::Create(std::move(elements), name, parent);
   }
 
   T& At(int n) const { return static_cast<T&>(ComponentArray::At(n)); }
@@ -185,8 +197,8 @@ class SharedComponentArray {
 
   // Fills the array only while it is still empty.
   template <class... Args>
-  bool CreateIfEmpty(std::string_view name, Component* parent, int count,
-                     const Args&... args) const {
+  [[nodiscard]] bool CreateIfEmpty(std::string_view name, Component* parent, int count,
+                                   const Args&... args) const {
     return Array().Create(name, parent, count, args...);
   }
 

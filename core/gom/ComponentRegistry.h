@@ -31,12 +31,14 @@ class ComponentRegistry {
 
   Component* At(int index) const;  // null for an index outside the table
   int Count() const { return liveCount_; }
-  bool IsNumbered() const { return numbered_; }
+  [[nodiscard]] bool IsNumbered() const { return numbered_; }
   int RootIndex() const { return rootIndex_; }
-  bool IsShared(int index) const { return numbered_ && index >= 0 && index < rootIndex_; }
+  [[nodiscard]] bool IsShared(int index) const {
+    return numbered_ && index >= 0 && index < rootIndex_;
+  }
 
   int FindChild(std::string_view name, int parent) const;
-  bool IsDescendant(int ancestor, int index) const;
+  [[nodiscard]] bool IsDescendant(int ancestor, int index) const;
   int Counterpart(int index);
   // Index of the root's child "aangever" (person 0) or "partner" (person 1), -1 when absent.
   int PersonIndex(int person);
@@ -93,15 +95,15 @@ class ComponentRegistry {
 int SetupRoot(Component& root);
 Component* ComponentAt(int index);  // null for an index outside the tree
 int ComponentCount();
-bool IsNumbered();
+[[nodiscard]] bool IsNumbered();
 int RootIndex();
 // Whether the index belongs to a shared component (an element of a shared child array or below).
-bool IsSharedComponent(int index);
+[[nodiscard]] bool IsSharedComponent(int index);
 // Global index of the child of that name (exact, case-sensitive) under the parent, or -1. The
 // elements of shared arrays count as children of any component searched.
 int FindChild(std::string_view name, int parent);
 // Whether `index` lies in the subtree of `ancestor`; shared children count under both persons.
-bool IsDescendant(int ancestor, int index);
+[[nodiscard]] bool IsDescendant(int ancestor, int index);
 // The path text of a member: component names from below the root down, joined by ".", then the
 // member name ("()" after a function). Member -1 gives the component's path; component -1 (or
 // an index or member outside the tree) the empty text. Example: aangever.box1.loon(0).wBedrag.

@@ -34,7 +34,9 @@ Segments Split(std::string_view path) {
 
 }  // namespace
 
-int PersonReturnIndex(int person) { return ComponentRegistry::Instance().PersonIndex(person); }
+int PersonReturnIndex(Person person) {
+  return ComponentRegistry::Instance().PersonIndex(static_cast<int>(person));
+}
 
 int CurrentReturnIndex() { return PersonReturnIndex(GomCurrentPerson()); }
 
@@ -64,8 +66,8 @@ int ResolveGomPath(std::string_view path, int* component, int* member, int start
   std::size_t next = 0;
   if (current == root && segments.count > 0 &&
       (segments.items[0] == "aangifte" || segments.items[0] == "ander")) {
-    const int person = GomCurrentPerson();
-    current = PersonReturnIndex(segments.items[0] == "aangifte" ? person : 1 - person);
+    const Person person = GomCurrentPerson();
+    current = PersonReturnIndex(segments.items[0] == "aangifte" ? person : OtherPerson(person));
     if (current < 0) return finish();
     result = current;
     next = 1;
@@ -89,8 +91,7 @@ int ResolveGomPath(std::string_view path, int* component, int* member, int start
   const Component* c = ComponentAt(current);
   const int m = c != nullptr ? c->FindMember(name, sought) : -1;
   if (m >= 0) {
-    MemberKind found = MemberKind::None;
-    c->MemberInfo(m, &found, nullptr);
+    const MemberKind found = c->MemberKindOf(m);
     foundComponent = current;
     foundMember = m;
     foundKind = static_cast<int>(found);
@@ -138,5 +139,4 @@ void ResetGomState() {
   TransactionLog::Instance().Reset();
   CalcCache::Instance().Reset();
   ComponentRegistry::Instance().Reset();
-  SetGomHost(nullptr);
 }

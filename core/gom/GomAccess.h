@@ -12,6 +12,7 @@
 // person's. At most 255 characters are read. Example: aangifte.box1.loon(0).wBedrag.
 #include <string_view>
 
+#include "core/gom/GomHost.h"
 #include "core/gom/MemberTable.h"
 #include "core/values/GomValue.h"
 
@@ -41,20 +42,21 @@ GomValue GomValueAccess(int component, int member, const GomValue& argument, boo
                         bool* changed);
 
 // Whether the text may be stored in the member (nothing is stored); a refusal queues its message.
-bool GomValidateText(int component, int member, std::string_view text, BaseController* controller);
+[[nodiscard]] bool GomValidateText(int component, int member, std::string_view text,
+                                   BaseController* controller);
 
 // The component's IsMemberEditable; false for a component outside the tree.
-bool GomIsMemberEditable(int component, int a, int b);
+[[nodiscard]] bool GomIsMemberEditable(int component, int a, int b);
 
 // BeforeMemberChange (before) or AfterMemberChange (after) with the member's operation.
 void GomCallChangeHook(bool before, int component, int member);
 
-// The index of a person's return: 0 the taxpayer ("aangever"), 1 the partner; -1 when absent.
-int PersonReturnIndex(int person);
+// The index of a person's return ("aangever" or "partner"); -1 when absent.
+int PersonReturnIndex(Person person);
 // The current person's return (the one "aangifte" resolves to), -1 when absent.
 int CurrentReturnIndex();
 
-// Back to the state at program start: no tree, an empty unreserved cache, no transaction, no
-// host. Destroys the shared child arrays; the components the caller owns must be gone (or are
+// Back to the state at program start: no tree, an empty unreserved cache, no transaction.
+// Destroys the shared child arrays; the components the caller owns must be gone (or are
 // forgotten). Tests call it between cases.
 void ResetGomState();

@@ -1,30 +1,29 @@
 #include "core/gom/GomHost.h"
 
+#include "core/util/ProgramContext.h"
+
 namespace {
 
-GomHost*& Host() {
-  static GomHost* host = nullptr;
-  return host;
-}
+GomHost* Host() { return Program().gomHost; }
 
 }  // namespace
 
-void SetGomHost(GomHost* host) { Host() = host; }
-
 GomHost* CurrentGomHost() { return Host(); }
 
-int GomCurrentPerson() { return Host() != nullptr && Host()->CurrentPerson() == 1 ? 1 : 0; }
+Person GomCurrentPerson() {
+  return Host() != nullptr ? Host()->CurrentPerson() : Person::kTaxpayer;
+}
 
 void GomNotifyValueChanged(int component, int member) {
   if (Host() != nullptr) Host()->NotifyValueChanged(component, member);
 }
 
-void GomQueueNumberedMessages(int kind, std::initializer_list<MessageNumber> numbers,
+void GomQueueNumberedMessages(MessageKind kind, std::initializer_list<MessageNumber> numbers,
                               BaseController* owner) {
   if (Host() == nullptr) return;
   Host()->QueueNumberedMessages(kind, {numbers.begin(), numbers.size()}, owner);
 }
 
-void GomQueueMessageText(int kind, std::string_view text, BaseController* owner) {
+void GomQueueMessageText(MessageKind kind, std::string_view text, BaseController* owner) {
   if (Host() != nullptr) Host()->QueueMessageText(kind, text, owner);
 }

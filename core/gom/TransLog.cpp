@@ -9,9 +9,8 @@
 namespace {
 
 MemberKind KindOf(int component, int member) {
-  MemberKind kind = MemberKind::None;
-  if (Component* c = ComponentAt(component)) c->MemberInfo(member, &kind, nullptr);
-  return kind;
+  const Component* c = ComponentAt(component);
+  return c != nullptr ? c->MemberKindOf(member) : MemberKind::None;
 }
 
 }  // namespace

@@ -24,13 +24,13 @@ class TransactionLog {
   void Begin();
   void LogChange(int component, int member, const GomValue& current, const GomValue& value);
   void End(bool keep);
-  bool HasChanged(int component, int member, bool storedOnly) const;
-  bool IsEmpty() const;
-  bool IsActive() const { return !frames_.empty(); }
+  [[nodiscard]] bool HasChanged(int component, int member, bool storedOnly) const;
+  [[nodiscard]] bool IsEmpty() const;
+  [[nodiscard]] bool IsActive() const { return !frames_.empty(); }
   int Depth() const { return static_cast<int>(frames_.size()); }
   const GomValue& OldValue(int component, int member) const;
   void SetChanged(bool changed) { changed_ = changed; }
-  bool UpdateEntry(int component, int member, const GomValue& value);
+  [[nodiscard]] bool UpdateEntry(int component, int member, const GomValue& value);
   // The current frame's entries, oldest first (empty without a frame).
   const std::vector<CTransLog>& CurrentEntries() const;
 
@@ -57,11 +57,11 @@ void TransLogEnd(bool keep);
 // Whether anything counting was changed: component and member -1 ask for any change (with
 // storedOnly: any change of a stored, kind-2, attribute); a component alone asks for its
 // subtree (shared children count under both persons); both ask for that one member.
-bool TransLogHasChanged(int component, int member, bool storedOnly);
-bool TransLogIsEmpty();
-bool TransLogIsActive();
+[[nodiscard]] bool TransLogHasChanged(int component, int member, bool storedOnly);
+[[nodiscard]] bool TransLogIsEmpty();
+[[nodiscard]] bool TransLogIsActive();
 // The old value logged for the pair in the current frame; the shared Unset value otherwise.
 const GomValue& TransLogOldValue(int component, int member);
 void TransLogSetChanged(bool changed);
 // Replaces the new value of the current frame's entry for the pair; false when there is none.
-bool TransLogUpdateEntry(int component, int member, const GomValue& value);
+[[nodiscard]] bool TransLogUpdateEntry(int component, int member, const GomValue& value);

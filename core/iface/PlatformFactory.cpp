@@ -2,15 +2,9 @@
 
 #include <algorithm>
 
-namespace {
+#include "core/util/ProgramContext.h"
 
-AbstractPlatformFactory* theFactory = nullptr;
-
-}  // namespace
-
-AbstractPlatformFactory* GetPlatformFactory() noexcept { return theFactory; }
-
-void SetPlatformFactory(AbstractPlatformFactory* factory) noexcept { theFactory = factory; }
+AbstractPlatformFactory* GetPlatformFactory() noexcept { return Program().platformFactory; }
 
 bool CopyTextForPlatform(int mode, int flag, std::string_view source, std::string& target,
                          int size) {

@@ -23,6 +23,17 @@ class WebserviceClient;
 
 // The shared layout pen through which a view tells the factory where its next control goes. A
 // view fills it right before each create operation.
+// The characters a text input lets through (the numbers are the screen scripts').
+enum class CharacterClass : int {
+  kAny = 0,
+  kAscii = 1,
+  kAlpha = 2,
+  kAlnum = 3,
+  kDigit = 4,
+  kLower = 5,
+  kUpper = 6,
+};
+
 class Pen {
  public:
   virtual ~Pen() = default;
@@ -98,10 +109,10 @@ class AbstractPlatformFactory : public PlatformStatus {
   virtual PlatformControl* CreateCheckbox(BaseView* view, int option) = 0;
   virtual PlatformControl* CreateRadio(BaseView* view, int itemNumber) = 0;
 
-  // Inputs. They keep their text to the length and character class (0 none, 1 ascii, 2 alpha,
-  // 3 alnum, 4 digit, 5 lower, 6 upper); numeric inputs ask their view whether a digit fits.
+  // Inputs. They keep their text to the length and character class; numeric inputs ask their
+  // view whether a digit fits.
   virtual PlatformControl* CreateTextInput(BaseView* view, int maxLength, int visibleWidth,
-                                           int characterClass) = 0;
+                                           CharacterClass characterClass) = 0;
   virtual PlatformControl* CreateSoFiInput(BaseView* view, int minLength, int maxLength,
                                            int visibleWidth) = 0;
   virtual PlatformControl* CreatePasswordInput(BaseView* view, int minLength, int maxLength,
@@ -164,21 +175,21 @@ class AbstractPlatformFactory : public PlatformStatus {
   virtual void EndPrintJob() = 0;
 
   // Environment and settings. Each setter answers the value the platform applied.
-  virtual bool GetScreenReaderMode() = 0;
-  virtual bool GetScaleToScreen() = 0;
-  virtual bool SetScaleToScreen(bool on) = 0;
-  virtual bool GetHighContrast() = 0;
-  virtual bool SetHighContrast(bool on) = 0;
-  virtual bool GetTooltipsEnabled() = 0;
-  virtual bool SetTooltipsEnabled(bool on) = 0;
+  [[nodiscard]] virtual bool GetScreenReaderMode() = 0;
+  [[nodiscard]] virtual bool GetScaleToScreen() = 0;
+  [[nodiscard]] virtual bool SetScaleToScreen(bool on) = 0;
+  [[nodiscard]] virtual bool GetHighContrast() = 0;
+  [[nodiscard]] virtual bool SetHighContrast(bool on) = 0;
+  [[nodiscard]] virtual bool GetTooltipsEnabled() = 0;
+  [[nodiscard]] virtual bool SetTooltipsEnabled(bool on) = 0;
   // The one-character text shown as currency sign.
   virtual std::string GetCurrencySignText() = 0;
   // Shortens a formatted value text to a width in columns (it may leave it unchanged).
   virtual void FitTextToWidth(std::string& text, int columns) = 0;
   // Copies the text into the target (see CopyTextForPlatform) and answers whether the platform
   // converted it.
-  virtual bool ConvertTextForPlatform(int mode, int flag, std::string_view source,
-                                      std::string& target, int size) = 0;
+  [[nodiscard]] virtual bool ConvertTextForPlatform(int mode, int flag, std::string_view source,
+                                                    std::string& target, int size) = 0;
   // A platform information text of at most 127 characters, for the about text.
   virtual std::string GetPlatformVersionText() = 0;
   // The modifier flags recorded for the key command being dispatched (1 Shift, 2 Control, 4 Alt).
@@ -190,20 +201,19 @@ class AbstractPlatformFactory : public PlatformStatus {
   // Kind 0 starts or raises the calculator; kind 1 opens the help at the section whose number
   // is the text (a number below 1, or no number, opens the contents).
   virtual int ShowHelpOrCalculator(int kind, std::string_view text) = 0;
-  virtual bool OpenUrl(std::string_view url, bool newWindow) = 0;
+  [[nodiscard]] virtual bool OpenUrl(std::string_view url, bool newWindow) = 0;
   // Answers whether the text was placed on the clipboard.
-  virtual bool CopyToClipboard(std::string_view text) = 0;
+  [[nodiscard]] virtual bool CopyToClipboard(std::string_view text) = 0;
   // Closes the help viewer and the main window, which ends the main loop.
   virtual void CloseMainWindow() = 0;
 };
 
-// The one factory, or null before start-up and after exit. Not owned here: the user interface
-// owns its factory and installs it; SetPlatformFactory(nullptr) removes it.
+// The one factory (ProgramContext::platformFactory), or null before start-up and after exit. Not
+// owned here: the user interface owns its factory and installs it.
 AbstractPlatformFactory* GetPlatformFactory() noexcept;
-void SetPlatformFactory(AbstractPlatformFactory* factory) noexcept;
 
 // The platform-neutral text copy behind ConvertTextForPlatform: at most size - 1 bytes (the
 // whole text for a negative size); in mode 1 with the flag clear every tab becomes a blank.
 // Answers false: nothing was converted.
-bool CopyTextForPlatform(int mode, int flag, std::string_view source, std::string& target,
-                         int size);
+[[nodiscard]] bool CopyTextForPlatform(int mode, int flag, std::string_view source,
+                                       std::string& target, int size);

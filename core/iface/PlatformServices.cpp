@@ -1,44 +1,20 @@
 #include "core/iface/PlatformServices.h"
 
-#include <utility>
-
-namespace {
-
-struct PlatformState {
-  bool screenReaderMode = false;
-  ScreenReaderModeListener screenReaderListener;
-  PlatformControl* splash = nullptr;
-  int helpTopicOverride = 0;
-};
-
-PlatformState& State() {
-  static PlatformState state;
-  return state;
-}
-
-}  // namespace
+#include "core/util/ProgramContext.h"
 
 void SetScreenReaderModeFlag(bool on) {
-  State().screenReaderMode = on;
-  if (State().screenReaderListener) State().screenReaderListener(on);
+  Program().screenReaderMode = on;
+  if (Program().screenReaderListener) Program().screenReaderListener(on);
 }
 
-bool ScreenReaderModeFlag() { return State().screenReaderMode; }
+bool ScreenReaderModeFlag() { return Program().screenReaderMode; }
 
-void SetScreenReaderModeListener(ScreenReaderModeListener listener) {
-  State().screenReaderListener = std::move(listener);
-}
+PlatformControl* CurrentSplashControl() { return Program().splash; }
 
-PlatformControl* CurrentSplashControl() { return State().splash; }
-
-void SetCurrentSplashControl(PlatformControl* splash) { State().splash = splash; }
-
-int HelpTopicOverride() { return State().helpTopicOverride; }
-
-void SetHelpTopicOverride(int topic) { State().helpTopicOverride = topic; }
+int HelpTopicOverride() { return Program().helpTopicOverride; }
 
 ScopedHelpTopicOverride::ScopedHelpTopicOverride(int topic) : previous_(HelpTopicOverride()) {
-  SetHelpTopicOverride(topic);
+  Program().helpTopicOverride = topic;
 }
 
-ScopedHelpTopicOverride::~ScopedHelpTopicOverride() { SetHelpTopicOverride(previous_); }
+ScopedHelpTopicOverride::~ScopedHelpTopicOverride() { Program().helpTopicOverride = previous_; }

@@ -1,25 +1,20 @@
 #pragma once
-// Program-wide platform state that the user interface sets and the layers below read.
-// Everything here runs on the user-interface thread.
-#include <functional>
-
+// Program-wide platform state that the user interface sets (ProgramContext) and the layers below
+// read. Everything here runs on the user-interface thread.
 class PlatformControl;
 
 // Screen-reader mode as the user interface last set it. The form engine registers a listener
-// (its value views become focusable in screen-reader mode) that hears every setting.
+// (ProgramContext::screenReaderListener; its value views become focusable in screen-reader mode)
+// that hears every setting.
 void SetScreenReaderModeFlag(bool on);
-bool ScreenReaderModeFlag();
-using ScreenReaderModeListener = std::function<void(bool on)>;
-void SetScreenReaderModeListener(ScreenReaderModeListener listener);
+[[nodiscard]] bool ScreenReaderModeFlag();
 
-// The splash control while the splash is shown, else null.
+// The splash control while the splash is shown (ProgramContext::splash), else null.
 PlatformControl* CurrentSplashControl();
-void SetCurrentSplashControl(PlatformControl* splash);
 
 // While a message dialog with a help topic of its own runs, that topic overrides the help of the
 // focused field (0: no override).
 int HelpTopicOverride();
-void SetHelpTopicOverride(int topic);
 
 // Sets the override for a scope and restores the previous value afterwards.
 class ScopedHelpTopicOverride {

@@ -1,14 +1,9 @@
 #include "core/iface/ProgressDialogImp.h"
 
-namespace {
-
-ProgressDialogImp* currentDialog = nullptr;
-
-}  // namespace
+#include "core/util/ProgramContext.h"
 
 ProgressDialogImp* CurrentProgressDialog(int dialogKind) {
-  if (currentDialog != nullptr) currentDialog->SetHelpTopic(dialogKind);
-  return currentDialog;
+  ProgressDialogImp* dialog = Program().progressDialog;
+  if (dialog != nullptr) dialog->SetHelpTopic(dialogKind);
+  return dialog;
 }
-
-void SetCurrentProgressDialog(ProgressDialogImp* dialog) { currentDialog = dialog; }

@@ -20,11 +20,11 @@ class ProgressDialogImp {
   // The bar position, 0 to 100.
   virtual void SetPosition(int position) = 0;
   // Lets pending input be processed and answers the stopped flag.
-  virtual bool Poll() = 0;
+  [[nodiscard]] virtual bool Poll() = 0;
   // Runs the dialog modally until the user confirms.
   virtual void WaitForConfirm() = 0;
   virtual void SetStopped(bool stopped) = 0;
-  virtual bool IsStopped() const = 0;
+  [[nodiscard]] virtual bool IsStopped() const = 0;
   virtual void Hide() = 0;
   // The two layout reductions of the send paths: hide the optional parts, lay out again.
   virtual void HideExtras() = 0;
@@ -33,8 +33,6 @@ class ProgressDialogImp {
   virtual void SetHelpTopic(int topic) = 0;
 };
 
-// The dialog of the open progress screen, or null; the dialog kind becomes its help topic.
+// The dialog of the open progress screen, or null; the dialog kind becomes its help topic. The
+// progress screen sets ProgramContext::progressDialog when it opens and clears it when it ends.
 ProgressDialogImp* CurrentProgressDialog(int dialogKind);
-
-// Set by the progress screen when it opens, cleared (null) when it ends.
-void SetCurrentProgressDialog(ProgressDialogImp* dialog);

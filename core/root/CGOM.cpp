@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "core/appl/CAppl.h"
 #include "core/components/CAangifte.h"
 #include "core/components/CGomPrinter.h"
 #include "core/components/COntvink.h"
@@ -13,11 +12,15 @@
 #include "core/components/ChildArrays.h"
 #include "core/components/ComponentValues.h"
 #include "core/components/GenericValues.h"
+#include "core/components/ModelHost.h"
+#include "core/data/FileVersion.h"
 #include "core/gom/CalcCache.h"
 #include "core/gom/ComponentRegistry.h"
 #include "core/gom/GomHost.h"
 #include "core/gom/TransLog.h"
+#include "core/iface/MessageSink.h"
 #include "core/iface/PlatformFactory.h"
+#include "core/iface/ScreenRefresh.h"
 #include "core/root/SavedReturnStore.h"
 #include "core/util/Files.h"
 #include "core/values/Calendar.h"
@@ -61,14 +64,11 @@ std::string ExtensionOf(std::string_view path) {
   return AsciiUpper(path.substr(dot));
 }
 
-int TaxYearNow() {
-  const CAppl* application = GetApplication();
-  return application != nullptr ? application->GetTaxYear() : CurrentTaxYear();
-}
-
-std::string MessageText(MessageNumber number) {
-  CAppl* application = GetApplication();
-  return application != nullptr ? application->GetMessageText(number) : std::string();
+// The product's extension of saved returns, upper case with its dot.
+std::string ProductExtension() {
+  const ModelHost* host = CurrentModelHost();
+  return host != nullptr ? AsciiUpper(host->GetDataFile(DataFile::kProductFile).Extension())
+                         : std::string();
 }
 
 }  // namespace
@@ -76,10 +76,10 @@ std::string MessageText(MessageNumber number) {
 // --- member table ------------------------------------------------------------------------------
 
 constexpr MemberEntry kGomRows[] = {
-    AttributeRow<&CGOM::versieNummer>("versieNummer"),
-    AttributeRow<&CGOM::leveranciersCode>("leveranciersCode"),
-    TransientRow<&CGOM::bOvernemenDone>("bOvernemenDone"),
-    TransientRow<&CGOM::bProgrammaEnDataVersiesGelijk>("bProgrammaEnDataVersiesGelijk"),
+    AttributeRow<&CGOM::versieNummer_>("versieNummer"),
+    AttributeRow<&CGOM::leveranciersCode_>("leveranciersCode"),
+    TransientRow<&CGOM::bOvernemenDone_>("bOvernemenDone"),
+    TransientRow<&CGOM::bProgrammaEnDataVersiesGelijk_>("bProgrammaEnDataVersiesGelijk"),
     FunctionRow<&CGOM::VersieNummerApplicatie>("VersieNummerApplicatie"),
     FunctionRow<&CGOM::PRTBezigAangeverHeeftFiscalePartner>("PRTBezigAangeverHeeftFiscalePartner"),
     FunctionRow<&CGOM::PRTBezigPartner>("PRTBezigPartner"),
@@ -98,15 +98,11 @@ constinit const MemberTable CGOM::kMemberTable{kGomRows, &Component::kMemberTabl
 
 // --- construction ------------------------------------------------------------------------------
 
-CGOM::CGOM()
-    : versieNummer_(TextWithMaximum(3)),
-      leveranciersCode_(TextWithMaximum(4)),
-      bOvernemenDone_(GomValue::WithKind(ValueKind::Bool)),
-      bProgrammaEnDataVersiesGelijk_(GomValue::WithKind(ValueKind::Bool)) {
+CGOM::CGOM() {
   if (theRoot != nullptr) return;
   theRoot = this;
-  bProgrammaEnDataVersiesGelijk_.Assign(Bool(true));
-  fiscalDays_ = DaysInYear(TaxYearNow());
+  bProgrammaEnDataVersiesGelijk_.Stored().Assign(Bool(true));
+  fiscalDays_ = DaysInYear(CurrentTaxYear());
 }
 
 CGOM::~CGOM() {
@@ -130,10 +126,10 @@ void CGOM::CreateChildren() {
 
 // --- the tree ----------------------------------------------------------------------------------
 
-CAangifte* CGOM::PersonIn(const ComponentArray& array) { return SingleChild<CAangifte>(array); }
-CAangifte* CGOM::Declarant() const { return PersonIn(aangever_); }
-CAangifte* CGOM::Partner() const { return PersonIn(partner_); }
-CAangifte* CGOM::CurrentReturn() const { return GomCurrentPerson() == 1 ? Partner() : Declarant(); }
+CAangifte* CGOM::Return(Person person) const {
+  return SingleChild<CAangifte>(person == Person::kPartner ? partner_ : aangever_);
+}
+CAangifte* CGOM::CurrentReturn() const { return Return(GomCurrentPerson()); }
 CSettings* CGOM::Settings() const { return SingleChild<CSettings>(settings_); }
 CGomPrinter* CGOM::Printer() const { return SingleChild<CGomPrinter>(printerInst_); }
 COntvink* CGOM::Untick() const { return SingleChild<COntvink>(ontvink_); }
@@ -141,59 +137,41 @@ CTxtRepl* CGOM::Wording() const { return SingleChild<CTxtRepl>(txt_); }
 CBeheer* CGOM::FileManagement() const { return SingleChild<CBeheer>(beheer_); }
 Component* CGOM::TakeOverAnswers() const { return SingleChild<Component>(overnemenGeg_); }
 
-CVerzend* CGOM::SendComponentOf(CAangifte* person) const {
-  return person != nullptr ? person->SendComponent() : nullptr;
-}
-
 // --- attributes --------------------------------------------------------------------------------
-
-GomValue CGOM::versieNummer(const GomValue& a, bool force, bool notify) {
-  return AccessAttribute(versieNummer_, "versieNummer", a, force, notify);
-}
-
-GomValue CGOM::leveranciersCode(const GomValue& a, bool force, bool notify) {
-  return AccessAttribute(leveranciersCode_, "leveranciersCode", a, force, notify);
-}
-
-GomValue CGOM::bOvernemenDone(const GomValue& a, bool force, bool notify) {
-  return AccessAttribute(bOvernemenDone_, "bOvernemenDone", a, force, notify);
-}
-
-GomValue CGOM::bProgrammaEnDataVersiesGelijk(const GomValue& a, bool force, bool notify) {
-  return AccessAttribute(bProgrammaEnDataVersiesGelijk_, "bProgrammaEnDataVersiesGelijk", a, force,
-                         notify);
-}
 
 // --- functions ---------------------------------------------------------------------------------
 
 GomValue CGOM::VersieNummerApplicatie() {
-  const CAppl* application = GetApplication();
-  if (!IsApplicable() || application == nullptr) return EmptyText();
-  return GomValue::FromText(std::to_string(application->GetVersionMajor()) + "." +
-                            std::to_string(application->GetVersionMinor()));
+  if (!IsApplicable() || CurrentModelHost() == nullptr) return EmptyText();
+  const ProgramIdentity& identity = ModelIdentity();
+  return GomValue::FromText(std::to_string(identity.versionMajor) + "." +
+                            std::to_string(identity.versionMinor));
 }
 
 GomValue CGOM::PRTBezigAangeverHeeftFiscalePartner() {
-  return Bool(IsApplicable() && GomCurrentPerson() == 0 && HeeftFiscalePartner().IsTrue());
+  return Bool(IsApplicable() && GomCurrentPerson() == Person::kTaxpayer &&
+              HeeftFiscalePartner().IsTrue());
 }
 
-GomValue CGOM::PRTBezigPartner() { return Bool(IsApplicable() && GomCurrentPerson() == 1); }
+GomValue CGOM::PRTBezigPartner() {
+  return Bool(IsApplicable() && GomCurrentPerson() == Person::kPartner);
+}
 
 GomValue CGOM::PRTVandaag() {
   if (!IsApplicable()) return GomValue::WithKind(ValueKind::Date);
   return GomValue::CopyConstruct(GetToday());
 }
 
-GomValue CGOM::PRTVoorblad() { return Bool(IsApplicable() && IsPinEdition()); }
+GomValue CGOM::PRTVoorblad() { return Bool(IsApplicable() && ModelIdentity().IsPinEdition()); }
 
 GomValue CGOM::PRTNaam() {
   CAangifte* person = CurrentReturn();
   if (!IsApplicable() || person == nullptr) return EmptyText();
-  return GomValue::FromText(person->sNaam(GomValue(), false, false).Text());
+  return GomValue::FromText(Read(person->sNaam_).Text());
 }
 
 GomValue CGOM::PRTLabelNaam() {
-  return IsApplicable() ? GomValue::FromText(MessageText(16153_msg)) : EmptyText();
+  return IsApplicable() ? GomValue::FromText(ModelMessageText(16153_msg)) : EmptyText();
 }
 
 GomValue CGOM::PRTBurgerServiceNummer() {
@@ -203,11 +181,11 @@ GomValue CGOM::PRTBurgerServiceNummer() {
 }
 
 GomValue CGOM::PRTLabelBurgerServiceNummer() {
-  return IsApplicable() ? GomValue::FromText(MessageText(16154_msg)) : EmptyText();
+  return IsApplicable() ? GomValue::FromText(ModelMessageText(16154_msg)) : EmptyText();
 }
 
 GomValue CGOM::PRTDoneWaarschuwing() {
-  return IsApplicable() ? GomValue::FromText(MessageText(16152_msg)) : EmptyText();
+  return IsApplicable() ? GomValue::FromText(ModelMessageText(16152_msg)) : EmptyText();
 }
 
 GomValue CGOM::VPersoonDone() {
@@ -215,9 +193,9 @@ GomValue CGOM::VPersoonDone() {
   return CalcCache::Instance().Memoise(head, *this, [this] {
     CAangifte* declarant = Declarant();
     CAangifte* partner = Partner();
-    bool done = declarant != nullptr && declarant->bDone(GomValue(), false, false).IsTrue();
+    bool done = declarant != nullptr && Read(declarant->bDone_).IsTrue();
     if (done && HeeftFiscalePartner().IsTrue()) {
-      done = partner != nullptr && partner->bDone(GomValue(), false, false).IsTrue();
+      done = partner != nullptr && Read(partner->bDone_).IsTrue();
     }
     return Bool(done);
   });
@@ -254,12 +232,10 @@ bool CGOM::Reinitialise(bool reload) {
   for (int i = ComponentCount() - 1; i >= root; --i) {
     if (Component* c = ComponentAt(i)) c->ResetMembers(reload);
   }
-  const std::string edition = MessageText(1500_msg);
-  leveranciersCode(GomValue::FromText(edition.substr(0, 4)), true, false);
-  const CAppl* application = GetApplication();
-  versieNummer(GomValue::FromText(application != nullptr ? application->GetVersionText() : ""),
-               true, false);
-  bProgrammaEnDataVersiesGelijk(Bool(true), true, false);
+  const std::string edition = ModelMessageText(1500_msg);
+  Write(leveranciersCode_, GomValue::FromText(edition.substr(0, 4)), kForced);
+  Write(versieNummer_, GomValue::FromText(ModelIdentity().versionText), kForced);
+  Write(bProgrammaEnDataVersiesGelijk_, Bool(true), kForced);
   StoreFoldersIntoSettings();
   // Nothing computed from the old values survives the reset.
   CalcCache::Instance().InvalidateAll();
@@ -267,134 +243,98 @@ bool CGOM::Reinitialise(bool reload) {
 }
 
 void CGOM::StoreFoldersIntoSettings() {
-  const CAppl* application = GetApplication();
+  const DataFolders* folders = CurrentDataFolders();
   CSettings* settings = Settings();
-  if (application == nullptr || settings == nullptr) return;
-  if (application->HasChosenDataFolder()) {
-    settings->DataPath()->StoreDirectly(application->GetChosenDataFolderText());
+  if (folders == nullptr || settings == nullptr) return;
+  if (folders->HasChosenDataFolder()) {
+    settings->DataPath()->StoreDirectly(folders->GetChosenDataFolderText());
   }
-  if (application->HasCompanionFolder()) {
-    settings->CompanionPath()->StoreDirectly(application->GetCompanionFolder());
+  if (folders->HasCompanionFolder()) {
+    settings->CompanionPath()->StoreDirectly(folders->GetCompanionFolder());
   }
 }
 
 // --- per-person shortcuts ----------------------------------------------------------------------
 
-void CGOM::SetSendType(char type) {
-  if (CVerzend* send = SendComponentOf(CurrentReturn())) {
-    send->cVerzendType(GomValue::FromChar(type), true, false);
+CVerzend* CGOM::SendComponentOf(Person person) const {
+  CAangifte* aangifte = Return(person);
+  return aangifte != nullptr ? aangifte->SendComponent() : nullptr;
+}
+
+void CGOM::SetSendType(Person person, char type) {
+  if (CVerzend* send = SendComponentOf(person)) {
+    Write(send->cVerzendType_, GomValue::FromChar(type), kForced);
   }
 }
 
-char CGOM::SendType() {
-  CVerzend* send = SendComponentOf(CurrentReturn());
-  return send != nullptr ? ValueAsChar(send->cVerzendType(GomValue(), false, false)) : ' ';
+char CGOM::SendType(Person person) {
+  CVerzend* send = SendComponentOf(person);
+  return send != nullptr ? ValueAsChar(Read(send->cVerzendType_)) : ' ';
 }
 
-void CGOM::SetSendOk(bool ok) {
-  if (CVerzend* send = SendComponentOf(CurrentReturn())) {
-    send->bVerzendOk(Bool(ok), true, false);
+void CGOM::SetSendOk(Person person, bool ok) {
+  if (CVerzend* send = SendComponentOf(person)) Write(send->bVerzendOk_, Bool(ok), kForced);
+}
+
+bool CGOM::SendOk(Person person) {
+  CVerzend* send = SendComponentOf(person);
+  return send != nullptr && Read(send->bVerzendOk_).IsTrue();
+}
+
+void CGOM::SetSendTime(Person person, std::string_view time) {
+  if (CVerzend* send = SendComponentOf(person)) {
+    Write(send->sVerzendTijdstip_, GomValue::FromText(time), kForced);
   }
 }
 
-bool CGOM::SendOk() {
-  CVerzend* send = SendComponentOf(CurrentReturn());
-  return send != nullptr && send->bVerzendOk(GomValue(), false, false).IsTrue();
+std::string CGOM::SendTime(Person person) {
+  CVerzend* send = SendComponentOf(person);
+  return send != nullptr ? Read(send->sVerzendTijdstip_).Text() : std::string();
 }
 
-void CGOM::SetSendTime(std::string_view time) {
-  if (CVerzend* send = SendComponentOf(CurrentReturn())) {
-    send->sVerzendTijdstip(GomValue::FromText(time), true, false);
-  }
-}
-
-std::string CGOM::SendTime() {
-  CVerzend* send = SendComponentOf(CurrentReturn());
-  return send != nullptr ? send->sVerzendTijdstip(GomValue(), false, false).Text() : std::string();
-}
-
-std::string CGOM::SendTimeDeclarant() {
-  CVerzend* send = SendComponentOf(Declarant());
-  return send != nullptr ? send->sVerzendTijdstip(GomValue(), false, false).Text() : std::string();
-}
-
-std::string CGOM::SendTimePartner() {
-  CVerzend* send = SendComponentOf(Partner());
-  return send != nullptr ? send->sVerzendTijdstip(GomValue(), false, false).Text() : std::string();
-}
-
-GomValue CGOM::BirthDateDeclarant() {
-  CAangifte* person = Declarant();
-  if (person == nullptr || person->Geboorte() == nullptr)
+GomValue CGOM::BirthDate(Person person) {
+  CAangifte* aangifte = Return(person);
+  if (aangifte == nullptr || aangifte->Geboorte() == nullptr) {
     return GomValue::WithKind(ValueKind::Date);
-  return person->Geboorte()->dGeboorte(GomValue(), false, false);
+  }
+  return Read(aangifte->Geboorte()->dGeboorte_);
 }
 
-GomValue CGOM::BirthDatePartner() {
-  CAangifte* person = Partner();
-  if (person == nullptr || person->Geboorte() == nullptr)
-    return GomValue::WithKind(ValueKind::Date);
-  return person->Geboorte()->dGeboorte(GomValue(), false, false);
+std::string CGOM::CitizenNumber(Person person) {
+  CAangifte* aangifte = Return(person);
+  return aangifte != nullptr && aangifte->SoFi() != nullptr ? Read(aangifte->SoFi()->sNr_).Text()
+                                                            : std::string();
 }
 
-std::string CGOM::CitizenNumberDeclarant() {
-  CAangifte* person = Declarant();
-  return person != nullptr && person->SoFi() != nullptr
-             ? person->SoFi()->sNr(GomValue(), false, false).Text()
-             : std::string();
+std::string CGOM::Name(Person person) {
+  CAangifte* aangifte = Return(person);
+  return aangifte != nullptr ? Read(aangifte->sNaam_).Text() : std::string();
 }
 
-std::string CGOM::CitizenNumberPartner() {
-  CAangifte* person = Partner();
-  return person != nullptr && person->SoFi() != nullptr
-             ? person->SoFi()->sNr(GomValue(), false, false).Text()
-             : std::string();
-}
-
-std::string CGOM::NameDeclarant() {
-  CAangifte* person = Declarant();
-  return person != nullptr ? person->sNaam(GomValue(), false, false).Text() : std::string();
-}
-
-std::string CGOM::NamePartner() {
-  CAangifte* person = Partner();
-  return person != nullptr ? person->sNaam(GomValue(), false, false).Text() : std::string();
-}
-
-std::string CGOM::PinDeclarant() {
-  CVerzend* send = SendComponentOf(Declarant());
+std::string CGOM::Pin(Person person) {
+  CVerzend* send = SendComponentOf(person);
   CHandtekening* signature = send != nullptr ? send->Signature() : nullptr;
-  return signature != nullptr ? signature->sPin1(GomValue(), true, false).Text() : std::string();
+  return signature != nullptr ? ReadForced(signature->sPin1_).Text() : std::string();
 }
 
-std::string CGOM::PinPartner() {
-  CVerzend* send = SendComponentOf(Partner());
-  CHandtekening* signature = send != nullptr ? send->Signature() : nullptr;
-  return signature != nullptr ? signature->sPin1(GomValue(), true, false).Text() : std::string();
+void CGOM::SetSendDone(Person person, bool done) {
+  if (CVerzend* send = SendComponentOf(person)) Write(send->bDone_, Bool(done), kForced);
 }
 
-void CGOM::SetSendDoneDeclarant(bool done) {
-  if (CVerzend* send = SendComponentOf(Declarant())) send->bDone(Bool(done), true, false);
-}
-
-bool CGOM::SentAndChangedDeclarant() {
-  CVerzend* send = SendComponentOf(Declarant());
-  return send != nullptr && send->CanSend().IsTrue();
-}
-
-bool CGOM::SentAndChangedPartner() {
-  CVerzend* send = SendComponentOf(Partner());
+bool CGOM::SentAndChanged(Person person) {
+  CVerzend* send = SendComponentOf(person);
   return send != nullptr && send->CanSend().IsTrue();
 }
 
 // --- send state --------------------------------------------------------------------------------
 
 bool CGOM::ResetSendStateAfterChange() {
-  CVerzend* send = SendComponentOf(Declarant());
-  if (send == nullptr || !send->bDone(GomValue(), true, false).IsTrue()) return true;
-  if (!GuardSentState(false, 1)) return false;
+  CVerzend* send = SendComponentOf(Person::kTaxpayer);
+  if (send == nullptr || !ReadForced(send->bDone_).IsTrue()) return true;
+  ModelHost* host = CurrentModelHost();
+  if (host != nullptr && !host->ConfirmChangeOfSentRequest()) return false;
   send->ACTResetVerzendScherm();
-  if (CAppl* application = GetApplication()) application->ResetSendState();
+  if (host != nullptr) host->ResetSendState();
   return true;
 }
 
@@ -409,18 +349,16 @@ std::string CGOM::FileTitle(std::string_view nameText) {
 }
 
 std::string CGOM::ReturnFilePath(std::string_view title) const {
-  const CAppl* application = GetApplication();
-  if (application == nullptr) return {};
-  return application->GetDataFolder() + std::string(title) +
-         AsciiLower(application->GetProductFile().Extension());
+  if (CurrentModelHost() == nullptr) return {};
+  return ModelDataFolder() + std::string(title) + AsciiLower(ProductExtension());
 }
 
 void CGOM::SetDataFilePath(std::string_view path) {
-  const CAppl* application = GetApplication();
+  const ModelHost* host = CurrentModelHost();
   std::string full(path);
-  if (application != nullptr && !full.empty() && !HasFolderPart(full) &&
-      (IsNoSendEdition() || application->UsesSharedDataFolder())) {
-    full = application->GetDataFolder() + full;
+  if (host != nullptr && !full.empty() && !HasFolderPart(full) &&
+      (host->Identity().IsNoSendEdition() || host->UsesSharedDataFolder())) {
+    full = ModelDataFolder() + full;
   }
   // A path the program cannot hold is not cut into another file's name.
   if (full.size() > kMaxDataFilePath) full.clear();
@@ -431,49 +369,51 @@ const std::string& CGOM::DataFileName() {
   if (!dataFile_.empty()) return dataFile_;
   if (const std::string title = FileTitle({}); !title.empty()) {
     SetDataFilePath(ReturnFilePath(title));
-    SaveSessionState();
+    SaveSessionStateOrReport();
   } else {
-    LoadSessionState();
+    static_cast<void>(LoadSessionState());  // without a recorded file the name stays empty
   }
   return dataFile_;
 }
 
-int CGOM::TestReadDataFile(const std::string& path) {
-  if (!store_) return kFileCannotRead;
+FileState CGOM::TestReadDataFile(const std::string& path) {
+  if (!store_) return FileState::kCannotRead;
   // The path may be the current data file itself: copied before the swap.
   std::string tested = path;
   std::swap(dataFile_, tested);
-  const int state = store_->Read(dataFile_, true);
+  const FileState state = store_->Read(dataFile_, true);
   std::swap(dataFile_, tested);
   return state;
 }
 
-bool CGOM::ReadDataFile(int* state) {
-  const int result = store_ ? store_->Read(dataFile_, false) : static_cast<int>(kFileCannotRead);
+bool CGOM::ReadDataFile(FileState* state) {
+  const FileState result = store_ ? store_->Read(dataFile_, false) : FileState::kCannotRead;
   if (state != nullptr) *state = result;
-  return result == kFileOk;
+  return result == FileState::kOk;
 }
 
-bool CGOM::ReloadDataFile() { return !dataFile_.empty() && TestReadDataFile(dataFile_) == kFileOk; }
+bool CGOM::ReloadDataFile() {
+  return !dataFile_.empty() && TestReadDataFile(dataFile_) == FileState::kOk;
+}
 
 bool CGOM::SaveDataFile() {
   // The current data file, or the default one named after the citizen number.
   const std::string path = DataFileName();
-  const int state = store_ ? store_->Write(path) : static_cast<int>(kFileCannotWrite);
-  if (state == kFileOk) return true;
-  if (CAppl* application = GetApplication()) application->ShowFileMessage(state);
+  const FileState state = store_ ? store_->Write(path) : FileState::kCannotWrite;
+  if (state == FileState::kOk) return true;
+  if (ModelHost* host = CurrentModelHost()) host->ShowFileMessage(state);
   return false;
 }
 
 bool CGOM::ReadFileSummary(const std::string& path, ReturnFileSummary* summary) {
-  const CAppl* application = GetApplication();
-  if (application == nullptr) return false;
+  const ModelHost* host = CurrentModelHost();
+  if (host == nullptr) return false;
   const std::string extension = ExtensionOf(path);
-  const std::string productExtension = AsciiUpper(application->GetProductFile().Extension());
+  const std::string productExtension = ProductExtension();
   const std::string templateExtension =
-      AsciiUpper(application->GetMessageTemplateFile().Extension());
+      AsciiUpper(host->GetDataFile(DataFile::kMessageTemplateFile).Extension());
   bool takeOver = false;
-  for (const DocumentKind& kind : application->GetDocumentKinds()) {
+  for (const DocumentKind& kind : host->Identity().documentKinds) {
     if (kind.enabled && kind.kindMask == kDocumentTakeOver && !kind.extension.empty() &&
         AsciiUpper(kind.extension) == extension) {
       takeOver = true;
@@ -486,59 +426,61 @@ bool CGOM::ReadFileSummary(const std::string& path, ReturnFileSummary* summary) 
   if (!product && !takeOver) return false;
   if (!FileExists(path) || !store_) return false;
   ReturnFileSummary read;
-  if (store_->ReadSummary(path, read) != kFileOk) return false;
+  if (store_->ReadSummary(path, read) != FileState::kOk) return false;
   if (summary != nullptr) *summary = std::move(read);
   return true;
 }
 
-void CGOM::EmptyReturn() {
-  Reinitialise(true);
-  if (CAppl* application = GetApplication()) application->RefreshCurrentScreen();
-  SaveSessionState();
+bool CGOM::EmptyReturn() {
+  if (!Reinitialise(true)) return false;
+  if (ScreenRefresh* screens = CurrentScreens()) screens->RefreshCurrentScreen();
+  SaveSessionStateOrReport();
+  return true;
 }
 
 bool CGOM::OpenDataFile(const std::string& path, bool* changed, bool ask) {
   bool changedFlag = false;
   if (changed == nullptr) changed = &changedFlag;
   *changed = false;
-  CAppl* application = GetApplication();
-  if (application == nullptr) return false;
+  ModelHost* host = CurrentModelHost();
+  if (host == nullptr) return false;
 
   // 1. The file must read.
-  const int tested = TestReadDataFile(path);
-  if (tested == kFileMissing) {
+  const FileState tested = TestReadDataFile(path);
+  if (tested == FileState::kMissing) {
     if (!AskWarningMessages({2005_msg, 2106_msg})) return false;
     *changed = true;
-    EmptyReturn();
-    return true;
+    return EmptyReturn();
   }
-  if (tested != kFileOk) {
-    application->ShowFileError(tested, path);
+  if (tested != FileState::kOk) {
+    host->ShowFileError(tested, path);
     return false;
   }
 
   // 2. Where it is kept: named after its own citizen number in the data folder.
   ReturnFileSummary summary;
-  const int summaryState = store_ ? store_->ReadSummary(path, summary) : kFileCannotRead;
-  if (summaryState != kFileOk) {
-    application->ShowFileError(summaryState, path);
+  const FileState summaryState =
+      store_ ? store_->ReadSummary(path, summary) : FileState::kCannotRead;
+  if (summaryState != FileState::kOk) {
+    host->ShowFileError(summaryState, path);
     return false;
   }
   const std::string title = CitizenNumberTitle(summary.citizenNumberDeclarant);
   const std::string target = ReturnFilePath(title);
   if (target.size() >= kMaxDataFilePath) {
-    application->ShowFileError(2913, target);
+    host->ShowFileError(FileState::kPathTooLong, target);
     return true;
   }
 
   // 3. A file of another year or kind is taken over.
   foreignFile_ = false;
-  const bool otherYear = summary.taxYear != application->GetTaxYear();
-  const bool otherType = summary.documentTypeCode != application->GetDocumentTypeCode();
+  const ProgramIdentity& identity = host->Identity();
+  const bool otherYear = summary.taxYear != identity.taxYear;
+  const bool otherType = summary.documentTypeCode != identity.documentTypeCode;
   if (otherYear || otherType) {
     // A taken-over file is saved under its citizen number: without a usable one it cannot be.
     if (title.empty()) {
-      application->ShowFileError(kFileBadHeader, path);
+      host->ShowFileError(FileState::kBadHeader, path);
       return false;
     }
     foreignFile_ = true;
@@ -553,36 +495,39 @@ bool CGOM::OpenDataFile(const std::string& path, bool* changed, bool ask) {
 
   // 4. Read it into an emptied tree.
   const bool foreign = foreignFile_;
-  Reinitialise(foreign);
+  if (!Reinitialise(foreign)) return false;  // no tree to read into
   foreignFile_ = foreign;
   dataFile_ = path;
-  int state = kFileOk;
-  const bool read = application->ReadReturnFile(&state);
+  FileState state = FileState::kOk;
+  const bool read = host->ReadReturnFile(&state);
   if (read) {
     if (foreign) {
       dataFile_ = target;
-      SaveDataFile();
-      takeOverMark_ = 'J';
-      bOvernemenDone(Bool(true), true, false);
-    } else if (!bProgrammaEnDataVersiesGelijk(GomValue(), true, false).IsTrue()) {
+      // Only a take-over that was saved under its own name counts as done; a failed save was
+      // reported and the values stay in the tree for the next save.
+      if (SaveDataFile()) {
+        takeOverMark_ = 'J';
+        Write(bOvernemenDone_, Bool(true), kForced);
+      }
+    } else if (!ReadForced(bProgrammaEnDataVersiesGelijk_).IsTrue()) {
       QueuedMessage question;
-      question.kind = kMessageWarning;
-      question.buttonSet = 3;
-      question.text = application->GetMessageText(2115_msg);
-      const int answer = CurrentMessageSink().ShowNow(question);
-      if (answer == kAnswerOk || answer == kAnswerYes) {
-        application->ReevaluateScreen();
+      question.kind = MessageKind::kWarning;
+      question.buttonSet = ButtonSet::kYesNoCancel;
+      question.text = host->GetMessageText(2115_msg);
+      const MessageAnswer answer = CurrentMessageSink().ShowNow(question);
+      if (answer == MessageAnswer::kOk || answer == MessageAnswer::kYes) {
+        if (ScreenRefresh* screens = CurrentScreens()) screens->ReevaluateScreen();
       } else {
         *changed = true;
-        EmptyReturn();
+        if (!EmptyReturn()) return false;
       }
     }
-    SaveSessionState();
+    SaveSessionStateOrReport();
   } else {
-    application->ShowFileError(state, path);
-    Reinitialise(true);
+    host->ShowFileError(state, path);
+    if (!Reinitialise(true)) return false;
   }
-  application->RefreshScreenBindings();
+  if (ScreenRefresh* screens = CurrentScreens()) screens->RefreshScreenBindings();
   return read;
 }
 
@@ -593,29 +538,31 @@ void CGOM::CheckReturnFileExists() {
   const int component = soFi->Index();
   const int member = soFi->MemberIndex("sNr");
   if (!TransLogHasChanged(component, member, false)) return;
-  const GomValue number = soFi->sNr(GomValue(), true, false);
+  const GomValue number = ReadForced(soFi->sNr_);
   if (!ValueNotEquals(number, TransLogOldValue(component, member))) return;
   const std::string title = CitizenNumberTitle(number.Text());
   if (!title.empty() && FileExists(ReturnFilePath(title))) {
-    GomQueueNumberedMessages(kMessageWarning, {2110_msg}, nullptr);
+    GomQueueNumberedMessages(MessageKind::kWarning, {2110_msg}, nullptr);
   }
 }
 
 // --- program settings --------------------------------------------------------------------------
 
 bool CGOM::LoadSessionState() {
-  CAppl* application = GetApplication();
-  if (application == nullptr || !store_) return false;
+  DataFolders* folders = CurrentDataFolders();
+  if (folders == nullptr || !store_) return false;
   if (auto folder = store_->ReadRecord(kSessionDataFolder, 259); folder && !folder->empty()) {
-    application->SetChosenDataFolder(*folder);
-    if (!CAppl::IsExistingFolder(*folder)) {
-      application->QueueMessage(kMessageWarning, 1, {}, application->GetMessageText(2602_msg));
+    // A chosen folder that is gone is reported below; the program then uses its default one.
+    [[maybe_unused]] const bool usable = folders->SetChosenDataFolder(*folder);
+    if (!IsExistingFolder(*folder)) {
+      QueueMessageDialog(MessageKind::kWarning, ButtonSet::kOkCancel, {},
+                         ModelMessageText(2602_msg));
     }
   }
   bool found = false;
   // An empty record (written while no file was in use) names no file, not the data folder.
   if (auto last = store_->ReadRecord(kSessionLastFile, kMaxDataFilePath); last && !last->empty()) {
-    SetDataFilePath(HasFolderPart(*last) ? *last : application->GetDataFolder() + *last);
+    SetDataFilePath(HasFolderPart(*last) ? *last : folders->GetDataFolder() + *last);
     found = true;
   } else {
     dataFile_.clear();
@@ -623,36 +570,54 @@ bool CGOM::LoadSessionState() {
   if (auto mark = store_->ReadRecord(kSessionTakeOverMark, 1); mark && !mark->empty()) {
     takeOverMark_ = (*mark)[0];
   }
-  if (IsPinEdition()) {
+  if (ModelIdentity().IsPinEdition()) {
     auto companion = store_->ReadRecord(kSessionCompanionFolder, kMaxDataFilePath);
-    application->SetCompanionFolder(companion ? *companion : std::string());
+    folders->SetCompanionFolder(companion ? *companion : std::string());
   }
-  application->MarkToolbarButton(1, dataFile_.empty() ? 0 : 1);
+  MarkFileButton();
   return found;
 }
 
 bool CGOM::SaveSessionState() {
-  CAppl* application = GetApplication();
-  if (application == nullptr || !store_) return false;
+  const DataFolders* folders = CurrentDataFolders();
+  if (folders == nullptr || !store_) return false;
+  // Every record is written even after one failed; the answer says whether all were.
   bool written = store_->WriteRecord(kSessionLastFile, dataFile_);
-  if (bOvernemenDone(GomValue(), true, false).IsTrue()) {
-    written = store_->WriteRecord(kSessionTakeOverMark, "J");
-    if (written) bOvernemenDone(Bool(false), true, false);
+  if (ReadForced(bOvernemenDone_).IsTrue()) {
+    const bool marked = store_->WriteRecord(kSessionTakeOverMark, "J");
+    if (marked) Write(bOvernemenDone_, Bool(false), kForced);
+    written = written && marked;
   }
-  written = store_->WriteRecord(kSessionDataFolder, application->HasChosenDataFolder()
-                                                        ? application->GetChosenDataFolderText()
-                                                        : "");
-  if (IsPinEdition()) {
-    written = store_->WriteRecord(kSessionCompanionFolder, application->HasCompanionFolder()
-                                                               ? application->GetCompanionFolder()
-                                                               : "");
+  written = store_->WriteRecord(kSessionDataFolder, folders->HasChosenDataFolder()
+                                                        ? folders->GetChosenDataFolderText()
+                                                        : "") &&
+            written;
+  if (ModelIdentity().IsPinEdition()) {
+    written =
+        store_->WriteRecord(kSessionCompanionFolder,
+                            folders->HasCompanionFolder() ? folders->GetCompanionFolder() : "") &&
+        written;
   }
-  application->MarkToolbarButton(1, dataFile_.empty() ? 0 : 1);
+  MarkFileButton();
   return written;
+}
+
+void CGOM::SaveSessionStateOrReport() {
+  if (SaveSessionState() || !store_) return;
+  if (ModelHost* host = CurrentModelHost()) {
+    host->ShowFileError(FileState::kWriteFailed,
+                        host->GetDataFile(DataFile::kProgramSettings).FullPath());
+  }
+}
+
+void CGOM::MarkFileButton() {
+  if (ScreenRefresh* screens = CurrentScreens()) {
+    screens->MarkToolbarButton(ToolbarMark::kPrint, dataFile_.empty() ? 0 : 1);
+  }
 }
 
 void CGOM::MarkTakeOverDone() {
   takeOverMark_ = 'J';
-  bOvernemenDone(Bool(true), true, false);
-  SaveSessionState();
+  Write(bOvernemenDone_, Bool(true), kForced);
+  SaveSessionStateOrReport();
 }

@@ -18,7 +18,10 @@
 #include <utility>
 #include <vector>
 
+#include "core/components/ComponentValues.h"
+#include "core/data/FileState.h"
 #include "core/gom/Component.h"
+#include "core/gom/GomHost.h"
 #include "core/gom/MemberTable.h"
 #include "core/values/GomValue.h"
 
@@ -71,15 +74,15 @@ class CGOM : public Component {
   void CreateChildren() override;
 
   // --- attribute operations (member-table rows) ----------------------------------------------
-  virtual GomValue versieNummer(const GomValue& a, bool force, bool notify);
-  virtual GomValue leveranciersCode(const GomValue& a, bool force, bool notify);
-  virtual GomValue bOvernemenDone(const GomValue& a, bool force, bool notify);
-  virtual GomValue bProgrammaEnDataVersiesGelijk(const GomValue& a, bool force, bool notify);
+  Attribute versieNummer_{*this, TextWithMaximum(3)};
+  Attribute leveranciersCode_{*this, TextWithMaximum(4)};
+  Attribute bOvernemenDone_{*this, GomValue::WithKind(ValueKind::Bool)};
+  Attribute bProgrammaEnDataVersiesGelijk_{*this, GomValue::WithKind(ValueKind::Bool)};
 
   // --- product slots -------------------------------------------------------------------------
   // Bool: the taxpayer has a fiscal partner (the one fiscal-partner test of the program).
   virtual GomValue HeeftFiscalePartner() = 0;
-  virtual bool SpareQuery() { return false; }
+  [[nodiscard]] virtual bool SpareQuery() { return false; }
 
   // --- functions (member-table rows) -------------------------------------------------------
   GomValue VersieNummerApplicatie();
@@ -102,68 +105,88 @@ class CGOM : public Component {
   // --- send state and files ----------------------------------------------------------------
   // After a change of a sent return: asks whether the change may be made (false when refused)
   // and resets the send state; true when the return was not sent.
-  virtual bool ResetSendStateAfterChange();
+  [[nodiscard]] virtual bool ResetSendStateAfterChange();
   // Queues message 2110 when the taxpayer's citizen number changed in the current transaction
   // and a saved return named after the new number already exists in the data folder.
   virtual void CheckReturnFileExists();
   // Reads the current data file into the tree; state receives the file state (0: read).
-  virtual bool ReadDataFile(int* state);
+  [[nodiscard]] virtual bool ReadDataFile(FileState* state);
   // The title a saved return is named after: the name text when given, else the taxpayer's
   // citizen number; cut to 8 characters. Empty when it could not be a plain file name: a number
   // that is not all digits, a name text with a folder in it.
   virtual std::string FileTitle(std::string_view nameText);
   // Opens another saved return (or a file of another year or kind, which is taken over).
-  virtual bool OpenDataFile(const std::string& path, bool* changed, bool ask);
+  [[nodiscard]] virtual bool OpenDataFile(const std::string& path, bool* changed, bool ask);
   virtual int HandleStartFile(std::string_view /*fileName*/) { return 0; }
   virtual void StartupHook() {}
-  virtual bool SparePredicate() { return false; }
+  [[nodiscard]] virtual bool SparePredicate() { return false; }
   // The number of candidate files for a start-up file name (0 in the base), with the choice.
   virtual int ListStartFileCandidates(std::string_view /*fileName*/, std::string* /*chosen*/) {
     return 0;
   }
   // Asked before the close and exit buttons close every screen, and for files of the
   // message-template kind: true claims the event. The base never claims it.
-  virtual bool InterceptClose(int /*reason*/, std::string_view /*fileName*/) { return false; }
+  [[nodiscard]] virtual bool InterceptClose(int /*reason*/, std::string_view /*fileName*/) {
+    return false;
+  }
   // Reads the program-settings records: chosen data folder, last file, take-over mark,
   // companion folder. True when the last file was found.
-  virtual bool LoadSessionState();
+  [[nodiscard]] virtual bool LoadSessionState();
 
   // --- per-person shortcuts -----------------------------------------------------------------
-  // The current person's send component.
-  virtual void SetSendType(char type);
-  virtual char SendType();
-  virtual void SetSendOk(bool ok);
-  virtual bool SendOk();
-  virtual void SetSendTime(std::string_view time);
-  virtual std::string SendTime();
-  virtual std::string SendTimeDeclarant();
-  virtual std::string SendTimePartner();
+  // Each reads or sets one member of a person's components; the forms without a person act on
+  // the current person, the twins named after a person are one-line forwarders.
+  void SetSendType(Person person, char type);
+  char SendType(Person person);
+  void SetSendOk(Person person, bool ok);
+  [[nodiscard]] bool SendOk(Person person);
+  void SetSendTime(Person person, std::string_view time);
+  std::string SendTime(Person person);
   // The birth date as entered (a Date; empty when not filled in).
-  virtual GomValue BirthDateDeclarant();
-  virtual GomValue BirthDatePartner();
-  virtual std::string CitizenNumberDeclarant();
-  virtual std::string CitizenNumberPartner();
-  virtual bool IsJointRequest() = 0;
-  // Makes the person with that citizen number (or person key) current.
-  virtual bool SelectPersonBySofiNr(std::string_view key) = 0;
-  virtual std::string NameDeclarant();
-  virtual std::string NamePartner();
-  virtual std::string PinDeclarant();
-  virtual std::string PinPartner();
-  virtual void SetSendDoneDeclarant(bool done);
-  virtual bool SentAndChangedDeclarant();
-  virtual bool SentAndChangedPartner();
+  GomValue BirthDate(Person person);
+  std::string CitizenNumber(Person person);
+  std::string Name(Person person);
+  // The PIN typed for the person's signature (read with force: it is transient).
+  std::string Pin(Person person);
+  void SetSendDone(Person person, bool done);
+  // The person's request was sent and changed afterwards.
+  [[nodiscard]] bool SentAndChanged(Person person);
+
+  void SetSendType(char type) { SetSendType(GomCurrentPerson(), type); }
+  char SendType() { return SendType(GomCurrentPerson()); }
+  void SetSendOk(bool ok) { SetSendOk(GomCurrentPerson(), ok); }
+  [[nodiscard]] bool SendOk() { return SendOk(GomCurrentPerson()); }
+  void SetSendTime(std::string_view time) { SetSendTime(GomCurrentPerson(), time); }
+  std::string SendTime() { return SendTime(GomCurrentPerson()); }
+  std::string SendTimeDeclarant() { return SendTime(Person::kTaxpayer); }
+  std::string SendTimePartner() { return SendTime(Person::kPartner); }
+  GomValue BirthDateDeclarant() { return BirthDate(Person::kTaxpayer); }
+  GomValue BirthDatePartner() { return BirthDate(Person::kPartner); }
+  std::string CitizenNumberDeclarant() { return CitizenNumber(Person::kTaxpayer); }
+  std::string CitizenNumberPartner() { return CitizenNumber(Person::kPartner); }
+  std::string NameDeclarant() { return Name(Person::kTaxpayer); }
+  std::string NamePartner() { return Name(Person::kPartner); }
+  std::string PinDeclarant() { return Pin(Person::kTaxpayer); }
+  std::string PinPartner() { return Pin(Person::kPartner); }
+  void SetSendDoneDeclarant(bool done) { SetSendDone(Person::kTaxpayer, done); }
+  [[nodiscard]] bool SentAndChangedDeclarant() { return SentAndChanged(Person::kTaxpayer); }
+  [[nodiscard]] bool SentAndChangedPartner() { return SentAndChanged(Person::kPartner); }
+
+  [[nodiscard]] virtual bool IsJointRequest() = 0;
+  // Makes the person with that citizen number (or person key) current; false when no person
+  // matches.
+  [[nodiscard]] virtual bool SelectPersonBySofiNr(std::string_view key) = 0;
 
   // The current data file; without one, the default name (built from the taxpayer's citizen
   // number, which also writes the program settings) or the last run's file.
   virtual const std::string& DataFileName();
   // Whether the people under 27 rule of the wordings applies (false in the base).
-  virtual bool UsesAge27Rule() { return false; }
+  [[nodiscard]] virtual bool UsesAge27Rule() { return false; }
 
   // --- take-over of files of another year or kind -----------------------------------------
-  virtual bool StartOvernemen(int /*year*/, int /*typeCode*/) { return false; }
-  virtual bool OverneemWaarde(std::string_view path, std::string_view value) = 0;
-  virtual bool EindeOvernemen() = 0;
+  [[nodiscard]] virtual bool StartOvernemen(int /*year*/, int /*typeCode*/) { return false; }
+  [[nodiscard]] virtual bool OverneemWaarde(std::string_view path, std::string_view value) = 0;
+  [[nodiscard]] virtual bool EindeOvernemen() = 0;
   virtual void SpareHook(const GomValue& /*value*/) {}
 
   // --- re-initialisation ---------------------------------------------------------------------
@@ -171,33 +194,39 @@ class CGOM : public Component {
   // every component (the cache invalidated, the current data file cleared), stamps the
   // supplier code and version and stores the chosen data and companion folders into the
   // settings. False when the tree could not be built.
-  bool Reinitialise(bool reload);
-  bool IsTreeBuilt() const { return treeBuilt_; }
+  [[nodiscard]] bool Reinitialise(bool reload);
+  [[nodiscard]] bool IsTreeBuilt() const { return treeBuilt_; }
 
   // --- files (the saved return itself is read and written by the saved-return file) --------
   void SetDataFilePath(std::string_view path);
   const std::string& CurrentDataFile() const { return dataFile_; }
-  bool ReloadDataFile();
-  int TestReadDataFile(const std::string& path);
-  bool SaveDataFile();
-  bool ReadFileSummary(const std::string& path, ReturnFileSummary* summary);
+  [[nodiscard]] bool ReloadDataFile();
+  [[nodiscard]] FileState TestReadDataFile(const std::string& path);
+  // Saves the current return (see DataFileName); a failure is reported (2016, 2040 or 2002).
+  [[nodiscard]] bool SaveDataFile();
+  [[nodiscard]] bool ReadFileSummary(const std::string& path, ReturnFileSummary* summary);
   // The saved-return file the root reads and writes through (owned); null: none yet.
   void SetSavedReturnStore(std::unique_ptr<SavedReturnStore> store);
   SavedReturnStore* GetSavedReturnStore() const { return store_.get(); }
-  bool SaveSessionState();
+  // Writes the program-settings records; false when any of them could not be written.
+  [[nodiscard]] bool SaveSessionState();
+  // The same where the caller goes on regardless: a failed write is reported with the settings
+  // file's name.
+  void SaveSessionStateOrReport();
   void MarkTakeOverDone();
   void SetTakeOverBusy(bool busy) { takeOverBusy_ = busy; }
-  bool IsTakeOverBusy() const { return takeOverBusy_; }
+  [[nodiscard]] bool IsTakeOverBusy() const { return takeOverBusy_; }
   char TakeOverMark() const { return takeOverMark_; }
   void SetTakeOverMark(char mark) { takeOverMark_ = mark; }
   // The file last opened is of another year or kind (it was taken over).
-  bool IsForeignFile() const { return foreignFile_; }
+  [[nodiscard]] bool IsForeignFile() const { return foreignFile_; }
   void SetForeignFile(bool foreign) { foreignFile_ = foreign; }
 
   // --- the tree ----------------------------------------------------------------------------
   // The persons' returns; null before the tree exists.
-  CAangifte* Declarant() const;
-  CAangifte* Partner() const;
+  CAangifte* Return(Person person) const;
+  CAangifte* Declarant() const { return Return(Person::kTaxpayer); }
+  CAangifte* Partner() const { return Return(Person::kPartner); }
   // The current person's return ("aangifte").
   CAangifte* CurrentReturn() const;
   CSettings* Settings() const;
@@ -228,18 +257,15 @@ class CGOM : public Component {
   ComponentArray ontvink_;
 
  private:
-  static CAangifte* PersonIn(const ComponentArray& array);
-  CVerzend* SendComponentOf(CAangifte* person) const;
+  CVerzend* SendComponentOf(Person person) const;
   void StoreFoldersIntoSettings();
   // The file name of a saved return titled after a citizen number, in the data folder.
   std::string ReturnFilePath(std::string_view title) const;
   // Empties the return after the user chose to: re-initialisation, screen refresh, settings.
-  void EmptyReturn();
-
-  GomValue versieNummer_;
-  GomValue leveranciersCode_;
-  GomValue bOvernemenDone_;
-  GomValue bProgrammaEnDataVersiesGelijk_;
+  // False when the tree could not be rebuilt.
+  [[nodiscard]] bool EmptyReturn();
+  // The toolbar's file mark: whether a data file is current.
+  void MarkFileButton();
   bool takeOverBusy_ = false;
   char takeOverMark_ = 0;
   bool foreignFile_ = false;

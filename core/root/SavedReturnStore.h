@@ -4,27 +4,14 @@
 // it and is handed to the root when the application creates it (CGOM::SetSavedReturnStore).
 // Without a store every read answers state 1 (cannot open for reading) and every write 10.
 //
-// States: 0 success, 1 cannot open for reading, 2 header, summary or index pair wrong, 3 CRC
-// mismatch, 5 record unreadable, 7 file missing, 10 cannot open for writing, 11 existing file
-// not writable, 12 write failed.
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 
-struct ReturnFileSummary;
+#include "core/data/FileState.h"
 
-enum SavedReturnState : int {
-  kFileOk = 0,
-  kFileCannotRead = 1,
-  kFileBadHeader = 2,
-  kFileBadCrc = 3,
-  kFileBadRecord = 5,
-  kFileMissing = 7,
-  kFileCannotWrite = 10,
-  kFileNotWritable = 11,
-  kFileWriteFailed = 12,
-};
+struct ReturnFileSummary;
 
 class SavedReturnStore {
  public:
@@ -32,14 +19,15 @@ class SavedReturnStore {
 
   // Reads the file into the tree; in check mode only checks it (header, summary, records) and
   // stores nothing. Answers the state.
-  virtual int Read(const std::string& path, bool checkOnly) = 0;
+  [[nodiscard]] virtual FileState Read(const std::string& path, bool checkOnly) = 0;
   // Writes the current return to the file; answers the state.
-  virtual int Write(const std::string& path) = 0;
+  [[nodiscard]] virtual FileState Write(const std::string& path) = 0;
   // Opens the file, matches its header against the document kinds and reads its summary.
-  virtual int ReadSummary(const std::string& path, ReturnFileSummary& summary) = 0;
+  [[nodiscard]] virtual FileState ReadSummary(const std::string& path,
+                                              ReturnFileSummary& summary) = 0;
 
   // The keyed records of the program-settings file: the value of a key (cut to maxLength), or
   // nothing when the file or the key is absent; a write answers whether it succeeded.
   virtual std::optional<std::string> ReadRecord(int key, std::size_t maxLength) = 0;
-  virtual bool WriteRecord(int key, std::string_view value) = 0;
+  [[nodiscard]] virtual bool WriteRecord(int key, std::string_view value) = 0;
 };

@@ -19,11 +19,11 @@ class FileWriteOps {
   // Writes up to size bytes; the number written, or -1.
   virtual long Write(int fd, const char* data, std::size_t size);
   // Flushes the file's content to the disk.
-  virtual bool Sync(int fd);
-  virtual bool Close(int fd);
+  [[nodiscard]] virtual bool Sync(int fd);
+  [[nodiscard]] virtual bool Close(int fd);
   // Replaces `to` by `from` in one step.
-  virtual bool Rename(const std::string& from, const std::string& to);
-  virtual bool Remove(const std::string& path);
+  [[nodiscard]] virtual bool Rename(const std::string& from, const std::string& to);
+  [[nodiscard]] virtual bool Remove(const std::string& path);
 };
 
 // The real system calls.
@@ -43,4 +43,4 @@ ReplaceResult ReplaceFileContents(const std::string& target, std::string_view by
 
 // Reads a whole file into memory; false when it cannot be opened or read, or is larger than
 // maxSize bytes.
-bool ReadWholeFile(const std::string& path, std::string& out, std::size_t maxSize);
+[[nodiscard]] bool ReadWholeFile(const std::string& path, std::string& out, std::size_t maxSize);

@@ -22,7 +22,7 @@ std::string ExistingSpelling(const std::string& path) {
 
 // The records of a keyed file in their order, the trailer checked; state 0 on success.
 struct KeyedContent {
-  int state = kFileOk;
+  FileState state = FileState::kOk;
   std::vector<Record> records;
 };
 
@@ -31,7 +31,7 @@ KeyedContent ReadAllRecords(std::string_view bytes, std::string_view header) {
   RecordReader reader(bytes);
   const auto line = reader.ReadHeader();
   if (!line || *line != header) {
-    content.state = kFileBadRecord;
+    content.state = FileState::kBadRecord;
     return content;
   }
   if (!reader.ReadKeyByte() || reader.Key() == 0) return content;
@@ -39,11 +39,11 @@ KeyedContent ReadAllRecords(std::string_view bytes, std::string_view header) {
   for (;;) {
     const std::uint32_t crcBefore = reader.Crc();
     if (!reader.Next(record)) {
-      content.state = kFileBadRecord;
+      content.state = FileState::kBadRecord;
       return content;
     }
     if (record.key == kTrailerKey) {
-      if (!TrailerMatches(record.value, crcBefore)) content.state = kFileBadCrc;
+      if (!TrailerMatches(record.value, crcBefore)) content.state = FileState::kBadCrc;
       return content;
     }
     content.records.push_back(record);
@@ -64,12 +64,12 @@ KeyedRecord ReadKeyedRecord(const std::string& path, std::string_view header, in
   KeyedRecord result;
   std::string bytes;
   if (path.empty() || !ReadWholeFile(ExistingSpelling(path), bytes, kMaxKeyedFileSize)) {
-    result.state = kFileCannotRead;
+    result.state = FileState::kCannotRead;
     return result;
   }
   KeyedContent content = ReadAllRecords(bytes, header);
   result.state = content.state;
-  if (content.state != kFileOk) return result;
+  if (content.state != FileState::kOk) return result;
   for (Record& record : content.records) {
     if (ParseRecordKey(record.key) != key) continue;
     result.found = true;
@@ -90,7 +90,7 @@ bool WriteKeyedRecord(const std::string& path, std::string_view header, int key,
     std::string bytes;
     if (!ReadWholeFile(target, bytes, kMaxKeyedFileSize)) return false;
     KeyedContent old = ReadAllRecords(bytes, header);
-    if (old.state != kFileOk) return false;
+    if (old.state != FileState::kOk) return false;
     kept = std::move(old.records);
   }
 

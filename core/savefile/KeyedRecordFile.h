@@ -7,14 +7,16 @@
 #include <string>
 #include <string_view>
 
+#include "core/data/FileState.h"
+
 class FileWriteOps;
 
 namespace savefile {
 
 struct KeyedRecord {
-  int state = 0;       // 0, or 1 cannot open, 3 CRC mismatch, 5 header wrong or record unreadable
-  bool found = false;  // a record with the key was read
-  std::string value;   // the last record with the key, cut to the capacity
+  FileState state = FileState::kOk;  // or cannot read, bad CRC, bad record (header or record)
+  bool found = false;                // a record with the key was read
+  std::string value;                 // the last record with the key, cut to the capacity
 };
 
 // Reads the record `key` of a file whose header line must equal `header`. A file whose key
@@ -26,8 +28,8 @@ KeyedRecord ReadKeyedRecord(const std::string& path, std::string_view header, in
 // file named like it with the extension ".tmp" and renamed over it, so the old file stays whole
 // until the new one is complete. False, with the old file untouched, when the old file's header
 // or records do not read, the value cannot be stored (too long, a TAB) or a write fails.
-bool WriteKeyedRecord(const std::string& path, std::string_view header, int key,
-                      std::string_view value, FileWriteOps& ops);
+[[nodiscard]] bool WriteKeyedRecord(const std::string& path, std::string_view header, int key,
+                                    std::string_view value, FileWriteOps& ops);
 
 // The path with its extension replaced by ".tmp" (".tmp" appended when it has none).
 std::string TemporaryPathFor(const std::string& path);

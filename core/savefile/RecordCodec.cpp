@@ -91,7 +91,10 @@ bool RecordWriter::Add(std::string_view key, std::string_view value) {
   return true;
 }
 
-void RecordWriter::AddTrailer() { Add(kTrailerKey, TrailerValue(crc_)); }
+void RecordWriter::AddTrailer() {
+  // A number without the terminator: always written.
+  [[maybe_unused]] const bool added = Add(kTrailerKey, TrailerValue(crc_));
+}
 
 void RecordWriter::AddCrc() {
   for (int shift = 0; shift < 32; shift += 8) bytes_.push_back(static_cast<char>(crc_ >> shift));

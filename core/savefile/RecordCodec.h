@@ -34,13 +34,13 @@ inline constexpr std::uint8_t kFallbackKeyByte = 0x5A;
 std::uint8_t TerminatorFor(std::uint8_t key);
 
 // Whether a key or value may be written: short enough and free of TAB.
-bool IsWritableKey(std::string_view key);
-bool IsWritableValue(std::string_view value);
+[[nodiscard]] bool IsWritableKey(std::string_view key);
+[[nodiscard]] bool IsWritableValue(std::string_view value);
 
 // The trailer's value for a running CRC: the CRC as a signed 32-bit decimal.
 std::string TrailerValue(std::uint32_t crc);
 // Whether a trailer value names that CRC (a signed or unsigned 32-bit decimal, nothing else).
-bool TrailerMatches(std::string_view value, std::uint32_t crc);
+[[nodiscard]] bool TrailerMatches(std::string_view value, std::uint32_t crc);
 
 // A strict non-negative decimal (digits only, at most 9 of them); nothing otherwise.
 std::optional<int> ParseRecordKey(std::string_view key);
@@ -57,7 +57,7 @@ class RecordWriter {
   RecordWriter(std::string_view header, std::uint8_t key);
 
   // Appends a record; false (nothing appended) when the key or value cannot be written.
-  bool Add(std::string_view key, std::string_view value);
+  [[nodiscard]] bool Add(std::string_view key, std::string_view value);
   // Appends the trailer record.
   void AddTrailer();
   // Appends the running CRC as 4 bytes little-endian (keyed files).
@@ -91,22 +91,22 @@ class RecordReader {
   // nothing when there is no 0x1A within them.
   std::optional<std::string_view> ReadHeader();
   // The key byte; false at the end of the file.
-  bool ReadKeyByte();
+  [[nodiscard]] bool ReadKeyByte();
   std::uint8_t Key() const { return key_; }
 
   // The next record, unscrambled. With countCrc the running CRC takes its scrambled bytes.
   // False when the file ends or a key or value runs past its limit without a terminator.
-  bool Next(Record& record, bool countCrc = true);
+  [[nodiscard]] bool Next(Record& record, bool countCrc = true);
 
   // At most this many records follow (each takes two terminators).
   std::size_t RecordsLeftAtMost() const;
 
   std::uint32_t Crc() const { return crc_; }
-  bool AtEnd() const { return position_ >= bytes_.size(); }
+  [[nodiscard]] bool AtEnd() const { return position_ >= bytes_.size(); }
   std::size_t Position() const { return position_; }
 
  private:
-  bool ReadField(std::string& out, std::size_t limit, bool countCrc);
+  [[nodiscard]] bool ReadField(std::string& out, std::size_t limit, bool countCrc);
 
   std::string_view bytes_;
   std::size_t position_ = 0;

@@ -4,11 +4,14 @@
 
 #include <filesystem>
 
-#include "core/appl/CAppl.h"
 #include "core/components/CAangifte.h"
+#include "core/components/ModelHost.h"
+#include "core/data/FileVersion.h"
 #include "core/gom/Component.h"
 #include "core/gom/ComponentRegistry.h"
 #include "core/gom/GomAccess.h"
+#include "core/gom/GomHost.h"
+#include "core/iface/MessageSink.h"
 #include "core/savefile/BuildStamp.h"
 #include "core/savefile/FileReplace.h"
 #include "core/savefile/KeyedRecordFile.h"
@@ -23,10 +26,10 @@ class SavedReturnFile::RootHandOver : public ForeignRecordHandOver {
  public:
   explicit RootHandOver(CGOM& root) : root_(root) {}
   bool Start(int year, int typeCode) override { return root_.StartOvernemen(year, typeCode); }
-  void Offer(std::string_view path, std::string_view value) override {
-    root_.OverneemWaarde(path, value);
+  bool Offer(std::string_view path, std::string_view value) override {
+    return root_.OverneemWaarde(path, value);
   }
-  void Finish() override { root_.EindeOvernemen(); }
+  bool Finish() override { return root_.EindeOvernemen(); }
 
  private:
   CGOM& root_;
@@ -34,12 +37,9 @@ class SavedReturnFile::RootHandOver : public ForeignRecordHandOver {
 
 namespace {
 
-std::optional<std::string> ReadSettingsRecord(const CFileVersion& file, int key) {
-  const savefile::KeyedRecord record =
-      savefile::ReadKeyedRecord(file.FullPath(), file.HeaderText(), key, savefile::kMaxValueLength);
-  if (record.state != kFileOk || !record.found) return std::nullopt;
-  return record.value;
-}
+// Shown when a file in a shared data folder cannot be read; "%s" is the file's path.
+constexpr std::string_view kFileInUseText =
+    "Bestand is in gebruik: %s\n\nU kunt deze aangifte op dit moment niet benaderen.";
 
 // The existing file that matches the path as Windows would (case-insensitively), if any.
 std::optional<fs::path> ExistingFile(const std::string& path) {
@@ -47,25 +47,24 @@ std::optional<fs::path> ExistingFile(const std::string& path) {
   return FindFileNoCase(fs::path(path));
 }
 
-std::string EditionCodeOf(CAppl& application) {
-  return application.GetMessageText(1500_msg).substr(0, 4);
-}
+std::string EditionCode() { return ModelMessageText(1500_msg).substr(0, 4); }
 
-// The file is of the application's own year and kind.
+// The file is of the program's own year and kind.
 bool IsOwnKind(const ParsedReturn& parsed) {
-  const CAppl* application = GetApplication();
-  return application != nullptr && parsed.summary.taxYear == application->GetTaxYear() &&
-         parsed.summary.documentTypeCode == application->GetDocumentTypeCode();
+  const ProgramIdentity& identity = ModelIdentity();
+  return CurrentModelHost() != nullptr && parsed.summary.taxYear == identity.taxYear &&
+         parsed.summary.documentTypeCode == identity.documentTypeCode;
 }
 
 // A shared data folder may hold a file another user has open: say so at once.
 void ShowFileInUse(const std::string& path) {
-  if (!IsNoSendEdition() && !(GetApplication() && GetApplication()->UsesSharedDataFolder())) {
+  const ModelHost* host = CurrentModelHost();
+  if (host == nullptr || !(host->Identity().IsNoSendEdition() || host->UsesSharedDataFolder())) {
     return;
   }
   const std::size_t at = kFileInUseText.find("%s");
   QueuedMessage message;
-  message.kind = kMessageError;
+  message.kind = MessageKind::kError;
   message.text.append(kFileInUseText.substr(0, at));
   message.text.append(path);
   message.text.append(kFileInUseText.substr(at + 2));
@@ -78,9 +77,7 @@ SavedReturnFile::SavedReturnFile(CGOM& root)
     : root_(root),
       ops_(&SystemFileWriteOps()),
       rootHandOver_(std::make_unique<RootHandOver>(root)),
-      handOver_(rootHandOver_.get()) {
-  SetKeyedRecordReader(&ReadSettingsRecord);
-}
+      handOver_(rootHandOver_.get()) {}
 
 SavedReturnFile::~SavedReturnFile() = default;
 
@@ -94,64 +91,62 @@ void SavedReturnFile::SetHandOver(ForeignRecordHandOver* handOver) {
 
 // --- reading -----------------------------------------------------------------------------------
 
-int SavedReturnFile::Load(const std::string& path, std::string& bytes) {
+FileState SavedReturnFile::Load(const std::string& path, std::string& bytes) {
   const auto existing = ExistingFile(path);
   std::error_code error;
-  if (!existing || !fs::is_regular_file(*existing, error)) return kFileMissing;
+  if (!existing || !fs::is_regular_file(*existing, error)) return FileState::kMissing;
   if (!ReadWholeFile(existing->string(), bytes, kMaxFileSize)) {
     ShowFileInUse(path);
-    return kFileCannotRead;
+    return FileState::kCannotRead;
   }
-  return kFileOk;
+  return FileState::kOk;
 }
 
-int SavedReturnFile::Read(const std::string& path, bool checkOnly) {
-  if (path.empty() && !checkOnly) return state_ = kFileOk;
+FileState SavedReturnFile::Read(const std::string& path, bool checkOnly) {
+  if (path.empty() && !checkOnly) return state_ = FileState::kOk;
   std::string bytes;
   state_ = Load(path, bytes);
-  if (state_ != kFileOk) return state_;
+  if (state_ != FileState::kOk) return state_;
   return state_ = DoRead(bytes, checkOnly);
 }
 
-int SavedReturnFile::ReadContent(std::string_view bytes, bool checkOnly) {
+FileState SavedReturnFile::ReadContent(std::string_view bytes, bool checkOnly) {
   return state_ = DoRead(bytes, checkOnly);
 }
 
-int SavedReturnFile::DoRead(std::string_view bytes, bool checkOnly) {
-  CAppl* application = GetApplication();
-  if (application == nullptr) return kFileBadHeader;
+FileState SavedReturnFile::DoRead(std::string_view bytes, bool checkOnly) {
+  if (CurrentModelHost() == nullptr) return FileState::kBadHeader;
   ParsedReturn parsed;
-  const int state = savefile::ParseSavedReturn(bytes, application->GetDocumentKinds(),
-                                               savefile::ParseDepth::kWhole, parsed);
-  if (state != kFileOk) return state;
+  const FileState state = savefile::ParseSavedReturn(bytes, ModelIdentity().documentKinds,
+                                                     savefile::ParseDepth::kWhole, parsed);
+  if (state != FileState::kOk) return state;
   // Only this build writes its own stamp, and it writes it under its own header: a file of
   // another year or kind that carries it has a damaged header.
   if (!IsOwnKind(parsed) && parsed.hasBuildStamp && parsed.buildStamp == savefile::BuildStamp()) {
-    return kFileBadHeader;
+    return FileState::kBadHeader;
   }
-  if (checkOnly) return kFileOk;
+  if (checkOnly) return FileState::kOk;
   summary_ = parsed.summary;
-  Apply(parsed);
+  if (!Apply(parsed)) return FileState::kBadRecord;
   CheckVersions();
-  return kFileOk;
+  return FileState::kOk;
 }
 
-int SavedReturnFile::ReadSummary(const std::string& path, ReturnFileSummary& summary) {
+FileState SavedReturnFile::ReadSummary(const std::string& path, ReturnFileSummary& summary) {
   std::string bytes;
-  CAppl* application = GetApplication();
   state_ = Load(path, bytes);
-  if (state_ != kFileOk) return state_;
-  if (application == nullptr) return state_ = kFileBadHeader;
+  if (state_ != FileState::kOk) return state_;
+  if (CurrentModelHost() == nullptr) return state_ = FileState::kBadHeader;
   ParsedReturn parsed;
-  state_ = savefile::ParseSavedReturn(bytes, application->GetDocumentKinds(),
+  state_ = savefile::ParseSavedReturn(bytes, ModelIdentity().documentKinds,
                                       savefile::ParseDepth::kSummary, parsed);
-  if (state_ != kFileOk) return state_;
+  if (state_ != FileState::kOk) return state_;
   summary_ = parsed.summary;
   summary = parsed.summary;
   return state_;
 }
 
-void SavedReturnFile::Apply(const ParsedReturn& parsed) {
+bool SavedReturnFile::Apply(const ParsedReturn& parsed) {
   // Index pairs mean the same members only in a file of this kind from a tree of this shape.
   const bool stampMatches =
       IsOwnKind(parsed) && parsed.hasBuildStamp && parsed.buildStamp == savefile::BuildStamp();
@@ -159,12 +154,14 @@ void SavedReturnFile::Apply(const ParsedReturn& parsed) {
       !stampMatches && handOver_->Start(parsed.summary.taxYear, parsed.summary.documentTypeCode);
   for (const MemberRecord& record : parsed.records) {
     if (takingOver) {
-      handOver_->Offer(record.path, record.value);
+      // A record the take-over has no place for is dropped: it decides what it takes.
+      [[maybe_unused]] const bool taken = handOver_->Offer(record.path, record.value);
     } else if (!(stampMatches && record.hasPair && SetAtPair(record))) {
       SetByPath(record);
     }
   }
-  if (takingOver) handOver_->Finish();
+  // A take-over that could not be finished has written nothing into the return.
+  return !takingOver || handOver_->Finish();
 }
 
 // Sets a stored member at the file's index pair when that pair is in the tree and names the
@@ -192,22 +189,21 @@ void SavedReturnFile::SetByPath(const MemberRecord& record) {
 
 // A file saved by another edition or version is marked; the root then carries this program's.
 void SavedReturnFile::CheckVersions() {
-  CAppl* application = GetApplication();
-  if (application == nullptr) return;
-  const std::string code = root_.leveranciersCode(GomValue(), true, false).Text();
-  const std::string version = root_.versieNummer(GomValue(), true, false).Text();
-  const std::string runningCode = EditionCodeOf(*application);
-  const std::string& runningVersion = application->GetVersionText();
+  if (CurrentModelHost() == nullptr) return;
+  const std::string code = ReadForced(root_.leveranciersCode_).Text();
+  const std::string version = ReadForced(root_.versieNummer_).Text();
+  const std::string runningCode = EditionCode();
+  const std::string& runningVersion = ModelIdentity().versionText;
   if ((!code.empty() || !version.empty()) && (code != runningCode || version != runningVersion)) {
-    root_.bProgrammaEnDataVersiesGelijk(GomValue::FromBool(false), true, false);
+    ::Write(root_.bProgrammaEnDataVersiesGelijk_, GomValue::FromBool(false), kForced);
   }
-  root_.leveranciersCode(GomValue::FromText(runningCode), true, false);
-  root_.versieNummer(GomValue::FromText(runningVersion), true, false);
+  ::Write(root_.leveranciersCode_, GomValue::FromText(runningCode), kForced);
+  ::Write(root_.versieNummer_, GomValue::FromText(runningVersion), kForced);
 }
 
 // --- writing -----------------------------------------------------------------------------------
 
-int SavedReturnFile::Write(const std::string& path) { return state_ = DoWrite(path); }
+FileState SavedReturnFile::Write(const std::string& path) { return state_ = DoWrite(path); }
 
 ReturnFileSummary SavedReturnFile::CurrentSummary() {
   ReturnFileSummary summary;
@@ -219,27 +215,23 @@ ReturnFileSummary SavedReturnFile::CurrentSummary() {
   }
   summary.sendTimeDeclarant = root_.SendTimeDeclarant();
   summary.sendTimePartner = root_.SendTimePartner();
-  // The taxpayer's send type; the person the user works on stays current.
-  const bool partnerSelected = IsPartnerSelected();
-  SelectTaxpayer();
-  summary.sendType = root_.SendType();
-  if (partnerSelected) SelectPartner();
+  summary.sendType = root_.SendType(Person::kTaxpayer);
   return summary;
 }
 
-int SavedReturnFile::DoWrite(const std::string& path) {
-  CAppl* application = GetApplication();
-  if (path.empty() || application == nullptr || !IsNumbered()) return kFileCannotWrite;
+FileState SavedReturnFile::DoWrite(const std::string& path) {
+  const ModelHost* host = CurrentModelHost();
+  if (path.empty() || host == nullptr || !IsNumbered()) return FileState::kCannotWrite;
   const auto existing = ExistingFile(path);
   const std::string target = existing ? existing->string() : path;
   if (existing) {
     std::error_code error;
     if (!fs::is_regular_file(*existing, error) || ::access(target.c_str(), W_OK) != 0) {
-      return kFileNotWritable;
+      return FileState::kNotWritable;
     }
   }
 
-  savefile::SavedReturnWriter writer(application->GetProductFile().HeaderText(),
+  savefile::SavedReturnWriter writer(host->GetDataFile(DataFile::kProductFile).HeaderText(),
                                      savefile::DrawKeyByte(), CurrentSummary(),
                                      savefile::BuildStamp());
   const int count = ComponentCount();
@@ -262,7 +254,7 @@ int SavedReturnFile::DoWrite(const std::string& path) {
         path.resize(prefix);
         path += entry.name;
         if (!writer.AddMember(index, member + row, path, value.Text())) {
-          return kFileWriteFailed;
+          return FileState::kWriteFailed;
         }
       }
     }
@@ -270,34 +262,34 @@ int SavedReturnFile::DoWrite(const std::string& path) {
   const std::string bytes = writer.Finish();
   switch (ReplaceFileContents(target, bytes, *ops_)) {
     case ReplaceResult::kOk:
-      return kFileOk;
+      return FileState::kOk;
     case ReplaceResult::kCannotCreate:
-      return kFileCannotWrite;
+      return FileState::kCannotWrite;
     case ReplaceResult::kWriteFailed:
       break;
   }
-  return kFileWriteFailed;
+  return FileState::kWriteFailed;
 }
 
 // --- program settings --------------------------------------------------------------------------
 
 std::optional<std::string> SavedReturnFile::ReadRecord(int key, std::size_t maxLength) {
-  CAppl* application = GetApplication();
-  if (application == nullptr) return std::nullopt;
-  const CFileVersion& file = application->GetProgramDataFile();
+  const ModelHost* host = CurrentModelHost();
+  if (host == nullptr) return std::nullopt;
+  const CFileVersion& file = host->GetDataFile(DataFile::kProgramSettings);
   const savefile::KeyedRecord record =
       savefile::ReadKeyedRecord(file.FullPath(), file.HeaderText(), key, maxLength);
   state_ = record.state;
-  if (record.state != kFileOk || !record.found) return std::nullopt;
+  if (record.state != FileState::kOk || !record.found) return std::nullopt;
   return record.value;
 }
 
 bool SavedReturnFile::WriteRecord(int key, std::string_view value) {
-  CAppl* application = GetApplication();
-  if (application == nullptr) return false;
-  const CFileVersion& file = application->GetProgramDataFile();
+  const ModelHost* host = CurrentModelHost();
+  if (host == nullptr) return false;
+  const CFileVersion& file = host->GetDataFile(DataFile::kProgramSettings);
   const bool written =
       savefile::WriteKeyedRecord(file.FullPath(), file.HeaderText(), key, value, *ops_);
-  state_ = written ? kFileOk : kFileWriteFailed;
+  state_ = written ? FileState::kOk : FileState::kWriteFailed;
   return written;
 }

@@ -34,9 +34,11 @@ class ForeignRecordHandOver {
  public:
   virtual ~ForeignRecordHandOver() = default;
   // Whether the file (of that year and document type) is taken over.
-  virtual bool Start(int year, int typeCode) = 0;
-  virtual void Offer(std::string_view path, std::string_view value) = 0;
-  virtual void Finish() = 0;
+  [[nodiscard]] virtual bool Start(int year, int typeCode) = 0;
+  // Whether the take-over took the record (one it has no place for is dropped).
+  [[nodiscard]] virtual bool Offer(std::string_view path, std::string_view value) = 0;
+  // Writes what was taken over into the return; false when nothing could be.
+  [[nodiscard]] virtual bool Finish() = 0;
 };
 
 class SavedReturnFile : public SavedReturnStore {
@@ -44,21 +46,19 @@ class SavedReturnFile : public SavedReturnStore {
   // A saved return is never larger than this; a larger file is not one.
   static constexpr std::size_t kMaxFileSize = std::size_t{64} << 20;
 
-  // Serves the root; also registers the keyed-record reader of the application (earlier
-  // programs' settings files).
   explicit SavedReturnFile(CGOM& root);
   ~SavedReturnFile() override;
 
-  int Read(const std::string& path, bool checkOnly) override;
+  [[nodiscard]] FileState Read(const std::string& path, bool checkOnly) override;
   // The same for a file's content already in memory.
-  int ReadContent(std::string_view bytes, bool checkOnly);
-  int Write(const std::string& path) override;
-  int ReadSummary(const std::string& path, ReturnFileSummary& summary) override;
+  [[nodiscard]] FileState ReadContent(std::string_view bytes, bool checkOnly);
+  [[nodiscard]] FileState Write(const std::string& path) override;
+  [[nodiscard]] FileState ReadSummary(const std::string& path, ReturnFileSummary& summary) override;
   std::optional<std::string> ReadRecord(int key, std::size_t maxLength) override;
-  bool WriteRecord(int key, std::string_view value) override;
+  [[nodiscard]] bool WriteRecord(int key, std::string_view value) override;
 
   // The state of the last operation.
-  int State() const { return state_; }
+  [[nodiscard]] FileState State() const { return state_; }
   // The summary, tax year and type code of the file last read outside check mode or summarised.
   const ReturnFileSummary& Summary() const { return summary_; }
 
@@ -70,12 +70,13 @@ class SavedReturnFile : public SavedReturnStore {
  private:
   class RootHandOver;
 
-  int DoRead(std::string_view bytes, bool checkOnly);
-  int DoWrite(const std::string& path);
+  [[nodiscard]] FileState DoRead(std::string_view bytes, bool checkOnly);
+  [[nodiscard]] FileState DoWrite(const std::string& path);
   // The file's bytes in `bytes`; the state (7 missing, 1 unreadable).
-  int Load(const std::string& path, std::string& bytes);
-  void Apply(const savefile::ParsedReturn& parsed);
-  bool SetAtPair(const savefile::MemberRecord& record);
+  [[nodiscard]] FileState Load(const std::string& path, std::string& bytes);
+  // False when a take-over of the file could not be finished.
+  [[nodiscard]] bool Apply(const savefile::ParsedReturn& parsed);
+  [[nodiscard]] bool SetAtPair(const savefile::MemberRecord& record);
   void SetByPath(const savefile::MemberRecord& record);
   void CheckVersions();
   ReturnFileSummary CurrentSummary();
@@ -85,5 +86,5 @@ class SavedReturnFile : public SavedReturnStore {
   std::unique_ptr<RootHandOver> rootHandOver_;
   ForeignRecordHandOver* handOver_;
   ReturnFileSummary summary_;
-  int state_ = 0;
+  FileState state_ = FileState::kOk;
 };

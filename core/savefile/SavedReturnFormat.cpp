@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <optional>
 
-#include "core/appl/CAppl.h"
+#include "core/data/ProgramIdentity.h"
 #include "core/root/SavedReturnStore.h"
 
 namespace savefile {
@@ -38,23 +38,23 @@ std::optional<long> ParsePairField(std::string_view field) {
 }
 
 // Splits a member record's value at its first '='; answers the state.
-int ParseMember(std::string_view text, std::size_t equals, MemberRecord& record) {
+FileState ParseMember(std::string_view text, std::size_t equals, MemberRecord& record) {
   std::string_view left = text.substr(0, equals);
   record.value = std::string(text.substr(equals + 1));
   if (!left.empty() && IsDigit(left[0])) {
     const std::size_t width = left.size() > 8 && IsDigit(left[8]) ? 5 : 4;
-    if (left.size() < 2 * width) return kFileBadHeader;
+    if (left.size() < 2 * width) return FileState::kBadHeader;
     const auto component = ParsePairField(left.substr(0, width));
     const auto member = ParsePairField(left.substr(width, width));
-    if (!component || !member) return kFileBadHeader;
-    if (*component < 0 || *member < 0) return kFileBadRecord;
+    if (!component || !member) return FileState::kBadHeader;
+    if (*component < 0 || *member < 0) return FileState::kBadRecord;
     record.hasPair = true;
     record.component = static_cast<int>(*component);
     record.member = static_cast<int>(*member);
     left.remove_prefix(2 * width);
   }
   record.path = std::string(left);
-  return kFileOk;
+  return FileState::kOk;
 }
 
 const DocumentKind* KindOfHeader(std::string_view header, std::span<const DocumentKind> kinds) {
@@ -100,37 +100,38 @@ bool ParseSummary(RecordReader& reader, ParsedReturn& out) {
 
 }  // namespace
 
-int ParseSavedReturn(std::string_view bytes, std::span<const DocumentKind> kinds, ParseDepth depth,
-                     ParsedReturn& out) {
+FileState ParseSavedReturn(std::string_view bytes, std::span<const DocumentKind> kinds,
+                           ParseDepth depth, ParsedReturn& out) {
   out = ParsedReturn{};
   RecordReader reader(bytes);
   const auto header = reader.ReadHeader();
   const DocumentKind* kind = header ? KindOfHeader(*header, kinds) : nullptr;
-  if (kind == nullptr) return kFileBadHeader;
+  if (kind == nullptr) return FileState::kBadHeader;
   out.summary.taxYear = kind->year;
   out.summary.documentTypeCode = kind->typeCode;
-  if (!reader.ReadKeyByte() || !ParseSummary(reader, out)) return kFileBadHeader;
-  if (depth == ParseDepth::kSummary) return kFileOk;
+  if (!reader.ReadKeyByte() || !ParseSummary(reader, out)) return FileState::kBadHeader;
+  if (depth == ParseDepth::kSummary) return FileState::kOk;
   out.records.reserve(reader.RecordsLeftAtMost());
 
   Record record;
   for (bool first = true;; first = false) {
     const std::uint32_t crcBefore = reader.Crc();
-    if (!reader.Next(record)) return kFileBadRecord;
+    if (!reader.Next(record)) return FileState::kBadRecord;
     const std::size_t equals = record.value.find('=');
     if (equals == std::string::npos) {
       if (first) {
-        if (!record.key.empty()) return kFileBadRecord;
+        if (!record.key.empty()) return FileState::kBadRecord;
         out.hasBuildStamp = true;
         out.buildStamp = record.value;
         continue;
       }
-      if (record.key != kTrailerKey) return kFileBadRecord;
-      return TrailerMatches(record.value, crcBefore) ? kFileOk : kFileBadCrc;
+      if (record.key != kTrailerKey) return FileState::kBadRecord;
+      return TrailerMatches(record.value, crcBefore) ? FileState::kOk : FileState::kBadCrc;
     }
-    if (!record.key.empty()) return kFileBadRecord;
+    if (!record.key.empty()) return FileState::kBadRecord;
     MemberRecord member;
-    if (const int state = ParseMember(record.value, equals, member); state != kFileOk) return state;
+    if (const FileState state = ParseMember(record.value, equals, member); state != FileState::kOk)
+      return state;
     out.records.push_back(std::move(member));
   }
 }
@@ -140,15 +141,20 @@ int ParseSavedReturn(std::string_view bytes, std::span<const DocumentKind> kinds
 SavedReturnWriter::SavedReturnWriter(std::string_view header, std::uint8_t key,
                                      const ReturnFileSummary& summary, std::string_view buildStamp)
     : writer_(header, key) {
-  writer_.Add({}, std::string(1, kSummaryFormMarker));
-  writer_.Add({}, SummaryField(summary.nameDeclarant, kMaxSummaryName));
-  writer_.Add({}, SummaryField(summary.citizenNumberDeclarant, kMaxSummaryCitizenNumber));
-  writer_.Add({}, SummaryField(summary.namePartner, kMaxSummaryName));
-  writer_.Add({}, SummaryField(summary.citizenNumberPartner, kMaxSummaryCitizenNumber));
-  writer_.Add({}, SummaryField(summary.sendTimeDeclarant, kMaxSummarySendTime));
-  writer_.Add({}, SummaryField(summary.sendTimePartner, kMaxSummarySendTime));
-  writer_.Add({}, SummaryField(std::string_view(&summary.sendType, 1), kMaxSummarySendType));
-  writer_.Add({}, SummaryField(buildStamp, kMaxValueLength));
+  AddSummaryField(std::string(1, kSummaryFormMarker));
+  AddSummaryField(SummaryField(summary.nameDeclarant, kMaxSummaryName));
+  AddSummaryField(SummaryField(summary.citizenNumberDeclarant, kMaxSummaryCitizenNumber));
+  AddSummaryField(SummaryField(summary.namePartner, kMaxSummaryName));
+  AddSummaryField(SummaryField(summary.citizenNumberPartner, kMaxSummaryCitizenNumber));
+  AddSummaryField(SummaryField(summary.sendTimeDeclarant, kMaxSummarySendTime));
+  AddSummaryField(SummaryField(summary.sendTimePartner, kMaxSummarySendTime));
+  AddSummaryField(SummaryField(std::string_view(&summary.sendType, 1), kMaxSummarySendType));
+  AddSummaryField(SummaryField(buildStamp, kMaxValueLength));
+}
+
+void SavedReturnWriter::AddSummaryField(std::string_view field) {
+  // Summary fields are cut to their limits and cleaned of the terminator: always written.
+  [[maybe_unused]] const bool added = writer_.Add({}, field);
 }
 
 bool SavedReturnWriter::AddMember(int component, int member, std::string_view path,

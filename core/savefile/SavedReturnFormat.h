@@ -56,8 +56,9 @@ enum class ParseDepth {
 // Parses a saved return held in memory; answers the state (0, 2 header, summary or index pair
 // wrong, 3 CRC mismatch, 5 record unreadable or index negative). The header must equal the header
 // text of a document kind with a non-zero type code.
-int ParseSavedReturn(std::string_view bytes, std::span<const DocumentKind> kinds, ParseDepth depth,
-                     ParsedReturn& out);
+[[nodiscard]] FileState ParseSavedReturn(std::string_view bytes,
+                                         std::span<const DocumentKind> kinds, ParseDepth depth,
+                                         ParsedReturn& out);
 
 // Builds the bytes of a saved return.
 class SavedReturnWriter {
@@ -68,11 +69,14 @@ class SavedReturnWriter {
 
   // Appends a member record. A TAB in the value is stored as a blank (the format has no room for
   // it); false when the record would be longer than a value may be.
-  bool AddMember(int component, int member, std::string_view path, std::string_view value);
+  [[nodiscard]] bool AddMember(int component, int member, std::string_view path,
+                               std::string_view value);
   // Appends the trailer and answers the file's bytes.
   std::string Finish();
 
  private:
+  void AddSummaryField(std::string_view field);
+
   RecordWriter writer_;
   std::string scratch_;
 };

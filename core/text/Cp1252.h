@@ -23,7 +23,7 @@ char32_t ToUnicode(unsigned char byte);
 std::optional<unsigned char> FromUnicode(char32_t ch);
 
 // Whether a byte is one of the five that Windows-1252 leaves undefined.
-bool IsUndefined(unsigned char byte);
+[[nodiscard]] bool IsUndefined(unsigned char byte);
 
 std::u32string ToU32(std::string_view text);
 std::string FromU32(std::u32string_view text);

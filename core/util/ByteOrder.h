@@ -85,7 +85,7 @@ class Reader {
 
   std::size_t Position() const { return pos_; }
   std::size_t Remaining() const { return failed_ ? 0 : data_.size() - pos_; }
-  bool Failed() const { return failed_; }
+  [[nodiscard]] bool Failed() const { return failed_; }
 
  private:
   const std::uint8_t* Take(std::size_t n) {

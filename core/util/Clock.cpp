@@ -1,6 +1,9 @@
 #include "core/util/Clock.h"
 
 #include <ctime>
+#include <utility>
+
+#include "core/util/ProgramContext.h"
 
 namespace {
 
@@ -13,19 +16,15 @@ std::optional<LocalDateTime> SystemNow() {
                        local.tm_hour,        local.tm_min,     local.tm_sec};
 }
 
-ClockSource& Source() {
-  static ClockSource source;
-  return source;
-}
-
 }  // namespace
 
-std::optional<LocalDateTime> ClockNow() { return Source() ? Source()() : SystemNow(); }
-
-void SetClock(ClockSource source) { Source() = std::move(source); }
-
-ScopedClock::ScopedClock(LocalDateTime fixed) {
-  SetClock([fixed] { return std::optional<LocalDateTime>(fixed); });
+std::optional<LocalDateTime> ClockNow() {
+  const ClockSource& source = Program().clock;
+  return source ? source() : SystemNow();
 }
-ScopedClock::ScopedClock(ClockSource source) { SetClock(std::move(source)); }
-ScopedClock::~ScopedClock() { SetClock({}); }
+
+ScopedClock::ScopedClock(LocalDateTime fixed)
+    : ScopedClock(ClockSource([fixed] { return std::optional<LocalDateTime>(fixed); })) {}
+ScopedClock::ScopedClock(ClockSource source)
+    : previous_(std::exchange(Program().clock, std::move(source))) {}
+ScopedClock::~ScopedClock() { Program().clock = std::move(previous_); }

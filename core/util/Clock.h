@@ -1,5 +1,6 @@
 #pragma once
-// The one source of "now" for deadlines, time stamps and ages. Tests fix it with SetClock.
+// The one source of "now" for deadlines, time stamps and ages (ProgramContext::clock). Tests fix
+// it with ScopedClock.
 #include <functional>
 #include <optional>
 
@@ -17,9 +18,6 @@ using ClockSource = std::function<std::optional<LocalDateTime>()>;
 // The local date and time, or nothing when the clock cannot be read.
 std::optional<LocalDateTime> ClockNow();
 
-// Replaces the clock (an empty function restores the system clock).
-void SetClock(ClockSource source);
-
 // Fixes the clock for the life of a scope (tests).
 class ScopedClock {
  public:
@@ -28,4 +26,7 @@ class ScopedClock {
   ~ScopedClock();
   ScopedClock(const ScopedClock&) = delete;
   ScopedClock& operator=(const ScopedClock&) = delete;
+
+ private:
+  ClockSource previous_;
 };

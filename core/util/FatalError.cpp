@@ -6,19 +6,12 @@
 #include <utility>
 
 #include "core/text/Cp1252.h"
+#include "core/util/ProgramContext.h"
 
-namespace {
+ScopedFatalErrorHandler::ScopedFatalErrorHandler(FatalErrorHandler handler)
+    : previous_(std::exchange(Program().fatalError, std::move(handler))) {}
 
-FatalErrorHandler& Handler() {
-  static FatalErrorHandler handler;
-  return handler;
-}
-
-}  // namespace
-
-FatalErrorHandler SetFatalErrorHandler(FatalErrorHandler handler) {
-  return std::exchange(Handler(), std::move(handler));
-}
+ScopedFatalErrorHandler::~ScopedFatalErrorHandler() { Program().fatalError = std::move(previous_); }
 
 void DefaultFatalErrorHandler(std::string_view title, std::string_view text) {
   const std::string message = cp1252::ToUtf8(title) + ": " + cp1252::ToUtf8(text) + "\n";
@@ -28,8 +21,8 @@ void DefaultFatalErrorHandler(std::string_view title, std::string_view text) {
 }
 
 void ReportFatalError(std::string_view title, std::string_view text) {
-  if (Handler()) {
-    Handler()(title, text);
+  if (const FatalErrorHandler& handler = Program().fatalError) {
+    handler(title, text);
     return;
   }
   DefaultFatalErrorHandler(title, text);

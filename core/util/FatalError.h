@@ -18,9 +18,6 @@ inline constexpr int kFatalExitCode = 1;
 
 using FatalErrorHandler = std::function<void(std::string_view title, std::string_view text)>;
 
-// Installs a handler and answers the previous one; an empty handler restores the default.
-FatalErrorHandler SetFatalErrorHandler(FatalErrorHandler handler);
-
 // Reports a fatal error (title and text are Windows-1252).
 void ReportFatalError(std::string_view title, std::string_view text);
 
@@ -30,9 +27,8 @@ void ReportFatalError(std::string_view title, std::string_view text);
 // Installs a handler for the life of a scope and restores the previous one afterwards.
 class ScopedFatalErrorHandler {
  public:
-  explicit ScopedFatalErrorHandler(FatalErrorHandler handler)
-      : previous_(SetFatalErrorHandler(std::move(handler))) {}
-  ~ScopedFatalErrorHandler() { SetFatalErrorHandler(std::move(previous_)); }
+  explicit ScopedFatalErrorHandler(FatalErrorHandler handler);
+  ~ScopedFatalErrorHandler();
   ScopedFatalErrorHandler(const ScopedFatalErrorHandler&) = delete;
   ScopedFatalErrorHandler& operator=(const ScopedFatalErrorHandler&) = delete;
 

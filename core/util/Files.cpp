@@ -1,8 +1,12 @@
 #include "core/util/Files.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <fstream>
 #include <system_error>
+
+#include "core/util/ProgramContext.h"
 
 namespace fs = std::filesystem;
 
@@ -35,11 +39,6 @@ std::optional<std::uintmax_t> SystemFreeSpace(const fs::path& path) {
   return info.available;
 }
 
-FreeSpaceSource& Source() {
-  static FreeSpaceSource source;
-  return source;
-}
-
 }  // namespace
 
 std::optional<fs::path> FindFileNoCase(const fs::path& path) {
@@ -54,6 +53,13 @@ std::optional<fs::path> FindFileNoCase(const fs::path& path) {
   return std::nullopt;
 }
 
+bool IsExistingFolder(std::string_view folder) {
+  if (folder.empty()) return false;
+  const std::string path(folder);
+  std::error_code ec;
+  return fs::is_directory(path, ec) && ::access(path.c_str(), R_OK | W_OK) == 0;
+}
+
 bool FileExists(const std::string& path) {
   if (path.empty()) return false;
   const auto found = FindFileNoCase(fs::path(path));
@@ -61,11 +67,10 @@ bool FileExists(const std::string& path) {
   return found && fs::is_regular_file(*found, ec);
 }
 
-void SetFreeSpaceSource(FreeSpaceSource source) { Source() = std::move(source); }
-
 int CheckDiskSpace(const std::string& path, std::uintmax_t bytes) {
   if (bytes == 0) return kDiskSpaceOk;
-  const auto free = Source() ? Source()(fs::path(path)) : SystemFreeSpace(fs::path(path));
+  const auto& source = Program().freeSpace;
+  const auto free = source ? source(fs::path(path)) : SystemFreeSpace(fs::path(path));
   if (!free) return kDiskSpaceUnknown;
   return *free >= bytes ? kDiskSpaceOk : kDiskSpaceTooLittle;
 }

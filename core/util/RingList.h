@@ -125,7 +125,7 @@ class RingList {
     }
   }
 
-  bool Contains(const Node* node) const {
+  [[nodiscard]] bool Contains(const Node* node) const {
     if (tail_ == nullptr || node == nullptr) return false;
     const Node* n = tail_;
     for (std::size_t i = 0; i < count_; ++i, n = n->next)

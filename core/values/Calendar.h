@@ -6,7 +6,7 @@
 #include "core/values/GomValue.h"
 
 // Gregorian: divisible by 4, and not by 100 unless by 400 (negative years alike).
-bool IsLeapYear(int year);
+[[nodiscard]] bool IsLeapYear(int year);
 // 28 to 31; 0 for a month outside 1 to 12.
 int DaysInMonth(int month, int year);
 int DaysInYear(int year);

@@ -7,8 +7,12 @@
 // Two doubles are equal when they differ by less than this (2 to the power -52).
 constexpr double kValueTolerance = 2.220446049250313e-16;
 
-inline bool IsZeroWithinTolerance(double x) { return x < kValueTolerance && x > -kValueTolerance; }
-inline bool EqualWithinTolerance(double a, double b) { return IsZeroWithinTolerance(a - b); }
+[[nodiscard]] inline bool IsZeroWithinTolerance(double x) {
+  return x < kValueTolerance && x > -kValueTolerance;
+}
+[[nodiscard]] inline bool EqualWithinTolerance(double a, double b) {
+  return IsZeroWithinTolerance(a - b);
+}
 
 // The number as text, at most 25 characters: with the printf pattern when one is given, else
 // with the given decimals. With the comma the decimal point becomes a comma (without a pattern

@@ -18,8 +18,8 @@ class EType {
   virtual ~EType() = default;
 
   // Whether the value may be stored; on refusal message holds the number to show (0 when valid).
-  virtual bool Validate(const GomValue& value, MessageNumber& message) const = 0;
-  virtual bool IsEmpty(const GomValue& value) const = 0;
+  [[nodiscard]] virtual bool Validate(const GomValue& value, MessageNumber& message) const = 0;
+  [[nodiscard]] virtual bool IsEmpty(const GomValue& value) const = 0;
   virtual void Clear(GomValue& value) const = 0;
   virtual void Parse(GomValue& value, std::string_view text) const = 0;
   // Converts a filled source of any kind into the target, which keeps its flags.
@@ -27,15 +27,16 @@ class EType {
   // The text of the value by a pattern name; an empty pattern is the default format.
   virtual std::string Format(const GomValue& value, std::string_view pattern) const = 0;
 
-  bool NotEqual(const GomValue& a, const GomValue& b) const;  // not ValueEquals, for every kind
-  virtual bool Equal(const GomValue& a, const GomValue& b) const;
-  virtual bool LessOrEqual(const GomValue& a, const GomValue& b) const;
-  virtual bool GreaterOrEqual(const GomValue& a, const GomValue& b) const;
-  virtual bool Less(const GomValue& a, const GomValue& b) const;
-  virtual bool Greater(const GomValue& a, const GomValue& b) const;
-  virtual bool And(const GomValue& a, const GomValue& b) const;
-  virtual bool Or(const GomValue& a, const GomValue& b) const;
-  virtual bool Not(const GomValue& a) const;
+  [[nodiscard]] bool NotEqual(const GomValue& a,
+                              const GomValue& b) const;  // not ValueEquals, for every kind
+  [[nodiscard]] virtual bool Equal(const GomValue& a, const GomValue& b) const;
+  [[nodiscard]] virtual bool LessOrEqual(const GomValue& a, const GomValue& b) const;
+  [[nodiscard]] virtual bool GreaterOrEqual(const GomValue& a, const GomValue& b) const;
+  [[nodiscard]] virtual bool Less(const GomValue& a, const GomValue& b) const;
+  [[nodiscard]] virtual bool Greater(const GomValue& a, const GomValue& b) const;
+  [[nodiscard]] virtual bool And(const GomValue& a, const GomValue& b) const;
+  [[nodiscard]] virtual bool Or(const GomValue& a, const GomValue& b) const;
+  [[nodiscard]] virtual bool Not(const GomValue& a) const;
 
   // In place on a; each answers a copy of the result (Unset where the kind has no such operation).
   virtual GomValue AddAssign(GomValue& a, const GomValue& b) const;
@@ -56,22 +57,22 @@ const EType* ValueTypeOf(ValueKind kind);
 // Number: a double with decimals; the empty Number is the largest double.
 class EWaarde : public EType {
  public:
-  bool Validate(const GomValue& value, MessageNumber& message) const override;
-  bool IsEmpty(const GomValue& value) const override;
+  [[nodiscard]] bool Validate(const GomValue& value, MessageNumber& message) const override;
+  [[nodiscard]] bool IsEmpty(const GomValue& value) const override;
   void Clear(GomValue& value) const override;
   void Parse(GomValue& value, std::string_view text) const override;
   void AssignFrom(GomValue& target, const GomValue& source) const override;
   // The value with its own decimals and a decimal comma; a pattern beginning with 'J' adds dots
   // between the thousands. Out of the displayable range: "!te veel" / "!te weinig".
   std::string Format(const GomValue& value, std::string_view pattern) const override;
-  bool Equal(const GomValue& a, const GomValue& b) const override;
-  bool LessOrEqual(const GomValue& a, const GomValue& b) const override;
-  bool GreaterOrEqual(const GomValue& a, const GomValue& b) const override;
-  bool Less(const GomValue& a, const GomValue& b) const override;
-  bool Greater(const GomValue& a, const GomValue& b) const override;
-  bool And(const GomValue& a, const GomValue& b) const override;
-  bool Or(const GomValue& a, const GomValue& b) const override;
-  bool Not(const GomValue& a) const override;
+  [[nodiscard]] bool Equal(const GomValue& a, const GomValue& b) const override;
+  [[nodiscard]] bool LessOrEqual(const GomValue& a, const GomValue& b) const override;
+  [[nodiscard]] bool GreaterOrEqual(const GomValue& a, const GomValue& b) const override;
+  [[nodiscard]] bool Less(const GomValue& a, const GomValue& b) const override;
+  [[nodiscard]] bool Greater(const GomValue& a, const GomValue& b) const override;
+  [[nodiscard]] bool And(const GomValue& a, const GomValue& b) const override;
+  [[nodiscard]] bool Or(const GomValue& a, const GomValue& b) const override;
+  [[nodiscard]] bool Not(const GomValue& a) const override;
   GomValue AddAssign(GomValue& a, const GomValue& b) const override;
   GomValue SubtractAssign(GomValue& a, const GomValue& b) const override;
   GomValue Increment(GomValue& a) const override;
@@ -91,35 +92,35 @@ class EWaarde : public EType {
 // strict one.
 class ECalendarType : public EType {
  public:
-  bool LessOrEqual(const GomValue& a, const GomValue& b) const override;
-  bool GreaterOrEqual(const GomValue& a, const GomValue& b) const override;
-  bool Greater(const GomValue& a, const GomValue& b) const override;
+  [[nodiscard]] bool LessOrEqual(const GomValue& a, const GomValue& b) const override;
+  [[nodiscard]] bool GreaterOrEqual(const GomValue& a, const GomValue& b) const override;
+  [[nodiscard]] bool Greater(const GomValue& a, const GomValue& b) const override;
 };
 
 // Date: day, month, year, checked against the tax year.
 class EDatum : public ECalendarType {
  public:
-  bool Validate(const GomValue& value, MessageNumber& message) const override;
-  bool IsEmpty(const GomValue& value) const override;
+  [[nodiscard]] bool Validate(const GomValue& value, MessageNumber& message) const override;
+  [[nodiscard]] bool IsEmpty(const GomValue& value) const override;
   void Clear(GomValue& value) const override;
   void Parse(GomValue& value, std::string_view text) const override;
   void AssignFrom(GomValue& target, const GomValue& source) const override;
   std::string Format(const GomValue& value, std::string_view pattern) const override;
-  bool Equal(const GomValue& a, const GomValue& b) const override;
-  bool Less(const GomValue& a, const GomValue& b) const override;
+  [[nodiscard]] bool Equal(const GomValue& a, const GomValue& b) const override;
+  [[nodiscard]] bool Less(const GomValue& a, const GomValue& b) const override;
 };
 
 // DayMonth: a day and month within the tax year.
 class EDagMnd : public ECalendarType {
  public:
-  bool Validate(const GomValue& value, MessageNumber& message) const override;
-  bool IsEmpty(const GomValue& value) const override;
+  [[nodiscard]] bool Validate(const GomValue& value, MessageNumber& message) const override;
+  [[nodiscard]] bool IsEmpty(const GomValue& value) const override;
   void Clear(GomValue& value) const override;
   void Parse(GomValue& value, std::string_view text) const override;
   void AssignFrom(GomValue& target, const GomValue& source) const override;
   std::string Format(const GomValue& value, std::string_view pattern) const override;
-  bool Equal(const GomValue& a, const GomValue& b) const override;
-  bool Less(const GomValue& a, const GomValue& b) const override;
+  [[nodiscard]] bool Equal(const GomValue& a, const GomValue& b) const override;
+  [[nodiscard]] bool Less(const GomValue& a, const GomValue& b) const override;
   // The number of days from b to a, both counted; empty unless both are valid and a is not
   // before b.
   GomValue Subtract(const GomValue& a, const GomValue& b) const override;
@@ -128,13 +129,13 @@ class EDagMnd : public ECalendarType {
 // Text: a Windows-1252 string with an optional maximum length.
 class EString : public EType {
  public:
-  bool Validate(const GomValue& value, MessageNumber& message) const override;
-  bool IsEmpty(const GomValue& value) const override;
+  [[nodiscard]] bool Validate(const GomValue& value, MessageNumber& message) const override;
+  [[nodiscard]] bool IsEmpty(const GomValue& value) const override;
   void Clear(GomValue& value) const override;
   void Parse(GomValue& value, std::string_view text) const override;
   void AssignFrom(GomValue& target, const GomValue& source) const override;
   std::string Format(const GomValue& value, std::string_view pattern) const override;
-  bool Equal(const GomValue& a, const GomValue& b) const override;
+  [[nodiscard]] bool Equal(const GomValue& a, const GomValue& b) const override;
   GomValue AddAssign(GomValue& a, const GomValue& b) const override;
   GomValue Add(const GomValue& a, const GomValue& b) const override;
 };
@@ -142,39 +143,39 @@ class EString : public EType {
 // Char: one answer byte such as 'J' or 'N'.
 class EChar : public EType {
  public:
-  bool Validate(const GomValue& value, MessageNumber& message) const override;
-  bool IsEmpty(const GomValue& value) const override;
+  [[nodiscard]] bool Validate(const GomValue& value, MessageNumber& message) const override;
+  [[nodiscard]] bool IsEmpty(const GomValue& value) const override;
   void Clear(GomValue& value) const override;
   void Parse(GomValue& value, std::string_view text) const override;
   void AssignFrom(GomValue& target, const GomValue& source) const override;
   std::string Format(const GomValue& value, std::string_view pattern) const override;
-  bool Equal(const GomValue& a, const GomValue& b) const override;
-  bool And(const GomValue& a, const GomValue& b) const override;
-  bool Or(const GomValue& a, const GomValue& b) const override;
+  [[nodiscard]] bool Equal(const GomValue& a, const GomValue& b) const override;
+  [[nodiscard]] bool And(const GomValue& a, const GomValue& b) const override;
+  [[nodiscard]] bool Or(const GomValue& a, const GomValue& b) const override;
 };
 
 // Bool: false is the empty value.
 class EBoolean : public EType {
  public:
-  bool Validate(const GomValue& value, MessageNumber& message) const override;
-  bool IsEmpty(const GomValue& value) const override;
+  [[nodiscard]] bool Validate(const GomValue& value, MessageNumber& message) const override;
+  [[nodiscard]] bool IsEmpty(const GomValue& value) const override;
   void Clear(GomValue& value) const override;
   void Parse(GomValue& value, std::string_view text) const override;
   void AssignFrom(GomValue& target, const GomValue& source) const override;
   std::string Format(const GomValue& value, std::string_view pattern) const override;
-  bool Equal(const GomValue& a, const GomValue& b) const override;
-  bool And(const GomValue& a, const GomValue& b) const override;
-  bool Or(const GomValue& a, const GomValue& b) const override;
+  [[nodiscard]] bool Equal(const GomValue& a, const GomValue& b) const override;
+  [[nodiscard]] bool And(const GomValue& a, const GomValue& b) const override;
+  [[nodiscard]] bool Or(const GomValue& a, const GomValue& b) const override;
 };
 
 // Time: hour, minute, second.
 class ETijd : public EType {
  public:
-  bool Validate(const GomValue& value, MessageNumber& message) const override;
-  bool IsEmpty(const GomValue& value) const override;
+  [[nodiscard]] bool Validate(const GomValue& value, MessageNumber& message) const override;
+  [[nodiscard]] bool IsEmpty(const GomValue& value) const override;
   void Clear(GomValue& value) const override;
   void Parse(GomValue& value, std::string_view text) const override;
   void AssignFrom(GomValue& target, const GomValue& source) const override;
   std::string Format(const GomValue& value, std::string_view pattern) const override;
-  bool Equal(const GomValue& a, const GomValue& b) const override;
+  [[nodiscard]] bool Equal(const GomValue& a, const GomValue& b) const override;
 };

@@ -113,41 +113,41 @@ class GomValue {
 
   // --- queries ---------------------------------------------------------------------------
   ValueKind Kind() const { return static_cast<ValueKind>(payload_.index()); }
-  bool IsUnset() const { return Kind() == ValueKind::Unset; }
-  bool IsEmpty() const;  // Unset, or empty by the value type
-  void ClearContent();   // empties a typed value, keeping its kind
+  [[nodiscard]] bool IsUnset() const { return Kind() == ValueKind::Unset; }
+  [[nodiscard]] bool IsEmpty() const;  // Unset, or empty by the value type
+  void ClearContent();                 // empties a typed value, keeping its kind
 
   void Parse(std::string_view text);                   // into the value's own kind; none for Unset
   std::string Format(std::string_view pattern) const;  // "" for Unset
   std::string Text() const;                            // the default format; "" for Unset
 
   // The value type's check; message is 0 when valid. Unset is valid.
-  bool Validate(MessageNumber& message) const;
+  [[nodiscard]] bool Validate(MessageNumber& message) const;
 
-  bool IsTrue() const;
-  bool IsEmptyOrFalse() const;  // false for Unset; else empty or not true
-  bool IsAmount() const;        // a Number with the amount flag
-  long NumberAsInt() const;     // the double truncated toward zero (0 when not a filled Number)
-  int TextLength() const;       // 0 when empty, else the length of the text
+  [[nodiscard]] bool IsTrue() const;
+  [[nodiscard]] bool IsEmptyOrFalse() const;  // false for Unset; else empty or not true
+  [[nodiscard]] bool IsAmount() const;        // a Number with the amount flag
+  long NumberAsInt() const;  // the double truncated toward zero (0 when not a filled Number)
+  int TextLength() const;    // 0 when empty, else the length of the text
 
   const ValueCurrency* Currency() const { return nullptr; }
-  bool HasCurrency() const { return false; }
+  [[nodiscard]] bool HasCurrency() const { return false; }
   static const char* CurrencyCode() { return "EUR"; }
   static char CurrencySymbol() { return 'e'; }
 
   // --- payload: total readers (a reader of another kind answers the empty payload's field) ----
   double NumberValue() const;
-  bool AmountFlag() const;
+  [[nodiscard]] bool AmountFlag() const;
   int Decimals() const;
   int Day() const;    // Date and DayMonth
   int Month() const;  // Date and DayMonth
   int Year() const;   // Date
-  bool AllowsAfterTaxYear() const;
-  bool IsPartialDate() const;
+  [[nodiscard]] bool AllowsAfterTaxYear() const;
+  [[nodiscard]] bool IsPartialDate() const;
   const std::string& TextValue() const;
   int MaxLength() const;
   char CharValue() const;
-  bool BoolValue() const;
+  [[nodiscard]] bool BoolValue() const;
   int Hour() const;
   int Minute() const;
   int Second() const;
@@ -212,13 +212,16 @@ long ValueAsInt(const GomValue& value);       // truncated toward zero; 0 for an
 double ValueAsDouble(const GomValue& value);  // the empty Number's double when not convertible
 
 // --- comparisons: the right operand is converted to the left one's kind when they differ -------
-bool ValueEquals(const GomValue& a, const GomValue& b);     // true when either is Unset
-bool ValueNotEquals(const GomValue& a, const GomValue& b);  // false when either is Unset
-bool ValueEqualsChar(const GomValue& value, char c);
-bool ValueLessOrEqual(const GomValue& a, const GomValue& b);     // orderings: false when either
-bool ValueGreaterOrEqual(const GomValue& a, const GomValue& b);  // operand is Unset or empty
-bool ValueLess(const GomValue& a, const GomValue& b);
-bool ValueGreater(const GomValue& a, const GomValue& b);
+[[nodiscard]] bool ValueEquals(const GomValue& a, const GomValue& b);  // true when either is Unset
+[[nodiscard]] bool ValueNotEquals(const GomValue& a,
+                                  const GomValue& b);  // false when either is Unset
+[[nodiscard]] bool ValueEqualsChar(const GomValue& value, char c);
+[[nodiscard]] bool ValueLessOrEqual(const GomValue& a,
+                                    const GomValue& b);  // orderings: false when either
+[[nodiscard]] bool ValueGreaterOrEqual(const GomValue& a,
+                                       const GomValue& b);  // operand is Unset or empty
+[[nodiscard]] bool ValueLess(const GomValue& a, const GomValue& b);
+[[nodiscard]] bool ValueGreater(const GomValue& a, const GomValue& b);
 
 // --- arithmetic: new values; Unset where the kind has no such operation ---------------------
 GomValue ValueAdd(const GomValue& a, const GomValue& b);

@@ -4,11 +4,11 @@
 #include <string_view>
 
 // Every character is a decimal digit (true for the empty text).
-bool IsAllDigits(std::string_view text);
+[[nodiscard]] bool IsAllDigits(std::string_view text);
 // Empty or only white space; a byte from 0x80 up counts as non-blank.
-bool IsBlankText(std::string_view text);
+[[nodiscard]] bool IsBlankText(std::string_view text);
 // White space as the value rules see it: blank, tab, line feed, vertical tab, form feed, CR.
-inline bool IsAsciiSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+[[nodiscard]] inline bool IsAsciiSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 // A Windows-1252 character as plain ASCII: accented letters become their base letter, Ø and ø
 // the digit 0, the back quote and curly single quotes an apostrophe, characters without an

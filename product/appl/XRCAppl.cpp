@@ -1,15 +1,12 @@
 #include "product/appl/XRCAppl.h"
 
-#include "core/appl/FormEngineHost.h"
 #include "core/appl/ProductHooks.h"
 #include "core/gom/CalcCache.h"
+#include "core/iface/FormEngineHost.h"
 #include "core/root/CGOM.h"
 #include "core/values/Calendar.h"
 
 namespace {
-
-ProductRootFactory g_rootFactory;
-ProductSendOperation g_sendOperation;
 
 // The header of an earlier file kind: "%s%4d%s" of the description, the year and CR LF 0x1A.
 std::string EarlierHeader(std::string_view description, int year) {
@@ -20,12 +17,7 @@ std::string EarlierHeader(std::string_view description, int year) {
 
 }  // namespace
 
-void SetProductRootFactory(ProductRootFactory factory) { g_rootFactory = std::move(factory); }
-void SetProductSendOperation(ProductSendOperation operation) {
-  g_sendOperation = std::move(operation);
-}
-
-XRCAppl::XRCAppl() {
+XRCAppl::XRCAppl(ProductParts parts) : parts_(std::move(parts)) {
   SetTitle(std::string(kProductTitle));
   SetTaxYear(2013);
   SetVersionMajor(1);
@@ -58,7 +50,7 @@ XRCAppl::XRCAppl() {
 
 XRCAppl::~XRCAppl() = default;
 
-bool XRCAppl::UsesPin() const { return IsPinEditionCode(GetEditionCode()); }
+bool XRCAppl::UsesPin() const { return Identity().IsPinEdition(); }
 
 std::string XRCAppl::FormCode() {
   if (formCode_.empty()) {
@@ -69,7 +61,7 @@ std::string XRCAppl::FormCode() {
 }
 
 bool XRCAppl::ResourceFilesPresent(std::string* missing) const {
-  if (IsNoSendEditionCode(GetEditionCode())) return true;
+  if (Identity().IsNoSendEdition()) return true;
   for (const CFileVersion* file :
        {&GetEdifactFile(), &GetCertificateFile(), &GetConnectionSettingsFile()}) {
     if (!file->Exists()) {
@@ -87,11 +79,11 @@ bool XRCAppl::AfterDeadline() const {
 }
 
 bool XRCAppl::Send() {
-  if (!g_sendOperation) {
+  if (!parts_.send) {
     ReportMissingHook("XRCAppl::Send", "the send operation of the filing work is not registered");
     return false;
   }
-  return g_sendOperation(*this);
+  return parts_.send(*this);
 }
 
 void XRCAppl::RefreshAfterLoad() {
@@ -101,11 +93,11 @@ void XRCAppl::RefreshAfterLoad() {
 }
 
 bool XRCAppl::CreateRoot() {
-  if (!g_rootFactory) {
+  if (!parts_.makeRoot) {
     ReportMissingHook("XRCAppl::CreateRoot", "the product root is not registered");
     return false;
   }
-  std::unique_ptr<CGOM> root = g_rootFactory();
+  std::unique_ptr<CGOM> root = parts_.makeRoot();
   if (!root) return false;
   SetDataRoot(std::move(root));
   CalcCache::Instance().Reserve(kProductCacheEntries);

@@ -4,9 +4,10 @@
 // document kinds it accepts, its help topics and deadline rule; it answers the product's options
 // and checks the data files only this product needs.
 //
-// Two parts come with later work and are reached through seams until then:
-//   - the product root: CreateRoot makes the root with the registered root factory;
-//   - sending: Send runs the registered send operation.
+// Two parts come with later work and are handed in by the program entry until then
+// (ProductParts):
+//   - the product root: CreateRoot makes the root with the root factory;
+//   - sending: Send runs the send operation.
 // Without them CreateRoot and Send report what is missing (ReportMissingHook) and fail.
 #include <array>
 #include <functional>
@@ -35,33 +36,34 @@ inline constexpr std::string_view kFormCodeText = "QF 418K - 6W47RAP9";
 inline constexpr std::uint16_t kProductTypeCode = 0x5852;  // "XR"
 inline constexpr int kProductCacheEntries = 1000;
 
+class XRCAppl;
+
+// The product's root factory and send operation.
+struct ProductParts {
+  std::function<std::unique_ptr<CGOM>()> makeRoot;
+  std::function<bool(XRCAppl& application)> send;
+};
+
 class XRCAppl : public CAppl {
  public:
-  XRCAppl();
+  explicit XRCAppl(ProductParts parts = {});
   ~XRCAppl() override;
 
-  bool QueryOptionA() const override { return true; }
-  bool UsesPin() const override;
+  [[nodiscard]] bool QueryOptionA() const override { return true; }
+  [[nodiscard]] bool UsesPin() const override;
   // The printed form code followed by the platform letter ('M' printed as 'A'); built once.
   std::string FormCode() override;
-  bool QueryXmlOption() const override { return true; }
+  [[nodiscard]] bool QueryXmlOption() const override { return true; }
   // Edition RZEM: true. Otherwise the message templates, the certificate and the connection
   // settings must all exist.
-  bool ResourceFilesPresent(std::string* missing) const override;
+  [[nodiscard]] bool ResourceFilesPresent(std::string* missing) const override;
   // Today is after 30 April of the deadline year.
-  bool AfterDeadline() const override;
-  bool Send() override;
+  [[nodiscard]] bool AfterDeadline() const override;
+  [[nodiscard]] bool Send() override;
   void RefreshAfterLoad() override;
-  bool CreateRoot() override;
+  [[nodiscard]] bool CreateRoot() override;
 
  private:
   std::string formCode_;
+  ProductParts parts_;
 };
-
-// The product root's factory (the product root registers XRCGOM here).
-using ProductRootFactory = std::function<std::unique_ptr<CGOM>()>;
-void SetProductRootFactory(ProductRootFactory factory);
-
-// The product's send operation (the filing work registers it).
-using ProductSendOperation = std::function<bool(XRCAppl& application)>;
-void SetProductSendOperation(ProductSendOperation operation);

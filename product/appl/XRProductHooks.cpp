@@ -1,9 +1,9 @@
 #include "product/appl/XRProductHooks.h"
 
 #include "core/appl/CAppl.h"
-#include "core/appl/FormEngineHost.h"
 #include "core/components/GenericValues.h"
 #include "core/gom/GomAccess.h"
+#include "core/iface/FormEngineHost.h"
 #include "core/iface/PlatformFactory.h"
 #include "core/root/CGOM.h"
 #include "product/appl/XRCAppl.h"
@@ -57,12 +57,7 @@ bool FilerRequestSent() {
 
 }  // namespace
 
-void RegisterProductHooks() {
-  static XRProductHooks hooks;
-  SetProductHooks(&hooks);
-}
-
-std::unique_ptr<CAppl> XRProductHooks::CreateAppl() { return std::make_unique<XRCAppl>(); }
+std::unique_ptr<CAppl> XRProductHooks::CreateAppl() { return std::make_unique<XRCAppl>(parts_); }
 
 bool XRProductHooks::ConfirmExit() {
   CGOM* root = Root();
@@ -87,13 +82,15 @@ bool XRProductHooks::ConfirmChangeAfterSend(int flag) {
   CGOM* root = Root();
   const bool joint = root && root->IsJointRequest();
   const bool confirmed =
-      IsPinEdition()
+      ModelIdentity().IsPinEdition()
           ? AskWarningMessages({joint ? 25521_msg : 25520_msg, 3110_msg, 15235_msg, 15346_msg})
           : AskWarningMessages({joint ? 25512_msg : 25511_msg, 15346_msg});
   if (!confirmed) return false;
   if (flag == 0) {
-    for (std::string_view path : {kFilerSendDone, kFilerSendOk, kPartnerSendDone, kPartnerSendOk})
-      SetAt(path, GomValue::FromBool(false));
+    for (std::string_view path : {kFilerSendDone, kFilerSendOk, kPartnerSendDone, kPartnerSendOk}) {
+      if (!SetAt(path, GomValue::FromBool(false)))
+        ReportMissingHook("ConfirmChangeAfterSend", "a send component has no sent flags");
+    }
   }
   return true;
 }
@@ -109,14 +106,14 @@ bool XRProductHooks::HasFiscalPartner() {
 
 void XRProductHooks::SetLeveranciersCode(const GomValue& value) {
   if (CGOM* root = Root())
-    root->leveranciersCode(value, true, false);
+    Write(root->leveranciersCode_, value, kForced);
   else
     ReportMissingHook("SetLeveranciersCode", "no data root");
 }
 
 void XRProductHooks::SetVersieNummer(const GomValue& value) {
   if (CGOM* root = Root())
-    root->versieNummer(value, true, false);
+    Write(root->versieNummer_, value, kForced);
   else
     ReportMissingHook("SetVersieNummer", "no data root");
 }
@@ -133,14 +130,14 @@ char XRProductHooks::GetBeheerKeuze() {
     ReportMissingHook("GetBeheerKeuze", "no file-management component");
     return ' ';
   }
-  return ValueAsChar(beheer->keuze(GomValue(), false, false));
+  return ValueAsChar(Read(beheer->keuze_));
 }
 
-bool XRProductHooks::ExecuteProductCommand(int command) {
+bool XRProductHooks::ExecuteProductCommand(ProductCommand command) {
   switch (command) {
-    case 10:
+    case ProductCommand::kConfirmChange:
       return ::ConfirmChangeAfterSend(1);
-    case 802:
+    case ProductCommand::kBrowserNotStarted:
       if (!SetAt(kFilerBrowserNotStarted, GomValue::FromBool(true))) {
         ReportMissingHook("ExecuteProductCommand(802)",
                           "the filer's send component has no bBrowserStartNiet");
@@ -148,7 +145,7 @@ bool XRProductHooks::ExecuteProductCommand(int command) {
       }
       if (CAppl* appl = GetApplication()) appl->RefreshCurrentScreen();
       return true;
-    case 803: {
+    case ProductCommand::kCopySigningAddress: {
       const auto url = ValueAt(kFilerSigningUrl);
       if (!url) {
         ReportMissingHook("ExecuteProductCommand(803)", "the filer's send component has no sUrl");
@@ -162,6 +159,6 @@ bool XRProductHooks::ExecuteProductCommand(int command) {
       return factory->CopyToClipboard(url->Text());
     }
     default:
-      return true;
+      return true;  // a number without a command of this product does nothing, as scripts expect
   }
 }

@@ -22,6 +22,8 @@ void WriteText(const fs::path& file, std::string_view text) {
   std::ofstream(file, std::ios::binary) << text;
 }
 
+constexpr std::string_view kProgram = "xr2013";
+
 // A private configuration folder for each test, through XDG_CONFIG_HOME.
 class SettingsStoreTest : public ::testing::Test {
  protected:
@@ -31,11 +33,9 @@ class SettingsStoreTest : public ::testing::Test {
     root_ = pattern;
     if (const char* old = std::getenv("XDG_CONFIG_HOME")) oldConfig_ = old;
     setenv("XDG_CONFIG_HOME", root_.c_str(), 1);
-    SetSettingsProgramName("xr2013");
   }
 
   void TearDown() override {
-    SetSettingsProgramName({});
     if (oldConfig_) {
       setenv("XDG_CONFIG_HOME", oldConfig_->c_str(), 1);
     } else {
@@ -51,14 +51,16 @@ class SettingsStoreTest : public ::testing::Test {
 };
 
 TEST_F(SettingsStoreTest, AbsentOrEmptyValuesGiveTheDefault) {
-  EXPECT_EQ(ReadRegistrySetting("Bestanden", "Data", "standaard"), "standaard");  // no file
+  EXPECT_EQ(ReadRegistrySetting(kProgram, "Bestanden", "Data", "standaard"),
+            "standaard");  // no file
 
   WriteText(File(), "[Bestanden]\nLeeg=\nData=D:\\Aangifte\n[Anders]\nNaam=x\n");
-  EXPECT_EQ(ReadRegistrySetting("Bestanden", "Data", "standaard"), "D:\\Aangifte");
-  EXPECT_EQ(ReadRegistrySetting("Bestanden", "Leeg", "standaard"), "standaard");
-  EXPECT_EQ(ReadRegistrySetting("Bestanden", "Naam", "standaard"), "standaard");  // other section
-  EXPECT_EQ(ReadRegistrySetting("Onbekend", "Data", ""), "");
-  EXPECT_EQ(ReadRegistrySetting("Bestanden", "Data", "standaard", "ander"), "standaard");
+  EXPECT_EQ(ReadRegistrySetting(kProgram, "Bestanden", "Data", "standaard"), "D:\\Aangifte");
+  EXPECT_EQ(ReadRegistrySetting(kProgram, "Bestanden", "Leeg", "standaard"), "standaard");
+  EXPECT_EQ(ReadRegistrySetting(kProgram, "Bestanden", "Naam", "standaard"),
+            "standaard");  // other section
+  EXPECT_EQ(ReadRegistrySetting(kProgram, "Onbekend", "Data", ""), "");
+  EXPECT_EQ(ReadRegistrySetting("ander", "Bestanden", "Data", "standaard"), "standaard");
 }
 
 TEST_F(SettingsStoreTest, EveryByteButNewlineSurvivesARoundTrip) {
@@ -69,8 +71,8 @@ TEST_F(SettingsStoreTest, EveryByteButNewlineSurvivesARoundTrip) {
   const std::string values[] = {
       odd, "  leading and trailing blanks  ", "a=b=c", "[x]", ";#", "ends in CR\r", "caf\xE9 \x80"};
   for (const std::string& value : values) {
-    ASSERT_TRUE(WriteRegistrySetting("Bestanden", "Data", value));
-    EXPECT_EQ(ReadRegistrySetting("Bestanden", "Data", "standaard"), value);
+    ASSERT_TRUE(WriteRegistrySetting(kProgram, "Bestanden", "Data", value));
+    EXPECT_EQ(ReadRegistrySetting(kProgram, "Bestanden", "Data", "standaard"), value);
   }
   EXPECT_EQ(ReadText(File()), "[Bestanden]\nData=caf\xE9 \x80\n");
 }
@@ -78,11 +80,11 @@ TEST_F(SettingsStoreTest, EveryByteButNewlineSurvivesARoundTrip) {
 TEST_F(SettingsStoreTest, SectionsNamesAndFoldersMatchIgnoringCase) {
   WriteText(root_ / "cijnshuis" / "XR2013" / "settings.ini",
             "[bestanden]\nDATA=eerste\n[\xC9\xC8N]\n\xC4pfel=appel\n");
-  EXPECT_EQ(ReadRegistrySetting("Bestanden", "data", ""), "eerste");
-  EXPECT_EQ(ReadRegistrySetting("\xE9\xE8n", "\xE4PFEL", ""), "appel");
+  EXPECT_EQ(ReadRegistrySetting(kProgram, "Bestanden", "data", ""), "eerste");
+  EXPECT_EQ(ReadRegistrySetting(kProgram, "\xE9\xE8n", "\xE4PFEL", ""), "appel");
 
   // Writing under another spelling replaces the value in its place.
-  ASSERT_TRUE(WriteRegistrySetting("BESTANDEN", "Data", "tweede"));
+  ASSERT_TRUE(WriteRegistrySetting(kProgram, "BESTANDEN", "Data", "tweede"));
   EXPECT_EQ(ReadText(root_ / "cijnshuis" / "XR2013" / "settings.ini"),
             "[bestanden]\nDATA=tweede\n[\xC9\xC8N]\n\xC4pfel=appel\n");
   EXPECT_FALSE(fs::exists(File()));
@@ -92,8 +94,8 @@ TEST_F(SettingsStoreTest, WritingKeepsOtherLinesAndReplacesTheFileAtomically) {
   WriteText(File(), "; kept comment\n[Bestanden]\nData=oud\n\n[Anders]\nNaam=x\n");
   std::ifstream oldFile(File(), std::ios::binary);  // still open while the file is replaced
 
-  ASSERT_TRUE(WriteRegistrySetting("Bestanden", "Extra", "nieuw"));
-  ASSERT_TRUE(WriteRegistrySetting("Derde", "Waarde", "3"));
+  ASSERT_TRUE(WriteRegistrySetting(kProgram, "Bestanden", "Extra", "nieuw"));
+  ASSERT_TRUE(WriteRegistrySetting(kProgram, "Derde", "Waarde", "3"));
   EXPECT_EQ(ReadText(File()),
             "; kept comment\n[Bestanden]\nData=oud\nExtra=nieuw\n\n[Anders]\nNaam=x\n"
             "\n[Derde]\nWaarde=3\n");
@@ -108,7 +110,7 @@ TEST_F(SettingsStoreTest, WritingKeepsOtherLinesAndReplacesTheFileAtomically) {
 }
 
 TEST_F(SettingsStoreTest, RefusedWritesLeaveTheFileAsItWas) {
-  ASSERT_TRUE(WriteRegistrySetting("Bestanden", "Data", "goed"));
+  ASSERT_TRUE(WriteRegistrySetting(kProgram, "Bestanden", "Data", "goed"));
   const std::string before = ReadText(File());
   struct Case {
     const char* section;
@@ -120,26 +122,24 @@ TEST_F(SettingsStoreTest, RefusedWritesLeaveTheFileAsItWas) {
                           {"Bestanden", "[Data", "x"},           {"Bestanden", ";Data", "x"},
                           {" Bestanden", "Data", "x"},           {"Bestanden", "Data ", "x"}};
   for (const Case& c : refused) {
-    EXPECT_FALSE(WriteRegistrySetting(c.section, c.name, c.value)) << c.section << "/" << c.name;
+    EXPECT_FALSE(WriteRegistrySetting(kProgram, c.section, c.name, c.value))
+        << c.section << "/" << c.name;
   }
   EXPECT_EQ(ReadText(File()), before);
 
   // A settings "file" that cannot be read is never overwritten.
   fs::remove(File());
   fs::create_directory(File());
-  EXPECT_FALSE(WriteRegistrySetting("Bestanden", "Data", "x"));
+  EXPECT_FALSE(WriteRegistrySetting(kProgram, "Bestanden", "Data", "x"));
   EXPECT_TRUE(fs::is_directory(File()));
 }
 
 TEST_F(SettingsStoreTest, ProgramNamesThatAreNoPlainFileNameAreRefused) {
   WriteText(root_ / "Cijnshuis" / "geheim", "[Bestanden]\nData=x\n");
-  for (const char* name : {"..", ".", "../Cijnshuis", "a/b"}) {
-    EXPECT_EQ(ReadRegistrySetting("Bestanden", "Data", "standaard", name), "standaard") << name;
-    EXPECT_FALSE(WriteRegistrySetting("Bestanden", "Data", "x", name)) << name;
+  for (const char* name : {"..", ".", "../Cijnshuis", "a/b", ""}) {
+    EXPECT_EQ(ReadRegistrySetting(name, "Bestanden", "Data", "standaard"), "standaard") << name;
+    EXPECT_FALSE(WriteRegistrySetting(name, "Bestanden", "Data", "x")) << name;
   }
-  SetSettingsProgramName({});
-  EXPECT_EQ(ReadRegistrySetting("Bestanden", "Data", "standaard"), "standaard");
-  EXPECT_FALSE(WriteRegistrySetting("Bestanden", "Data", "x"));
 }
 
 TEST(SettingsText, HandEditedLinesAreReadAsTheRegistryWould) {

@@ -42,8 +42,8 @@ PlatformControl* RecordingPen::GetParent() const {
 RecordingPlatformFactory::RecordingPlatformFactory() = default;
 
 RecordingPlatformFactory::~RecordingPlatformFactory() {
-  if (GetPlatformFactory() == this) SetPlatformFactory(nullptr);
-  if (currentDialog_ != nullptr) SetCurrentProgressDialog(nullptr);
+  if (GetPlatformFactory() == this) Program().platformFactory = nullptr;
+  if (currentDialog_ != nullptr) Program().progressDialog = nullptr;
 }
 
 void RecordingPlatformFactory::NameView(const void* view, std::string name) {
@@ -114,7 +114,7 @@ void RecordingPlatformFactory::ForceSetterAnswer(PlatformSetting setting,
 void RecordingPlatformFactory::ForgetProgressDialog(const RecordingProgressDialog* dialog) {
   if (currentDialog_ != dialog) return;
   currentDialog_ = nullptr;
-  SetCurrentProgressDialog(nullptr);
+  Program().progressDialog = nullptr;
 }
 
 void RecordingPlatformFactory::Begin(std::string_view operation, const std::string& arguments,
@@ -186,7 +186,7 @@ PlatformControl* RecordingPlatformFactory::CreateProgressDialog(BaseView* view,
       Make<RecordingProgressDialog>("CreateProgressDialog", view, Arguments(view, title));
   if (made != nullptr) {
     currentDialog_ = static_cast<RecordingProgressDialog*>(made);
-    SetCurrentProgressDialog(static_cast<RecordingProgressDialog*>(made));
+    Program().progressDialog = static_cast<RecordingProgressDialog*>(made);
   }
   return made;
 }
@@ -287,8 +287,10 @@ PlatformControl* RecordingPlatformFactory::CreateRadio(BaseView* view, int itemN
 // Inputs.
 
 PlatformControl* RecordingPlatformFactory::CreateTextInput(BaseView* view, int maxLength,
-                                                           int visibleWidth, int characterClass) {
-  return Make("CreateTextInput", view, Arguments(view, maxLength, visibleWidth, characterClass));
+                                                           int visibleWidth,
+                                                           CharacterClass characterClass) {
+  return Make("CreateTextInput", view,
+              Arguments(view, maxLength, visibleWidth, static_cast<int>(characterClass)));
 }
 PlatformControl* RecordingPlatformFactory::CreateSoFiInput(BaseView* view, int minLength,
                                                            int maxLength, int visibleWidth) {

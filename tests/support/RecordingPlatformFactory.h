@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "core/iface/PlatformFactory.h"
+#include "core/util/ProgramContext.h"
 #include "tests/support/RecordingPlatformControl.h"
 
 class RecordingPen : public Pen {
@@ -121,7 +122,7 @@ class RecordingPlatformFactory : public AbstractPlatformFactory {
   PlatformControl* CreateCheckbox(BaseView* view, int option) override;
   PlatformControl* CreateRadio(BaseView* view, int itemNumber) override;
   PlatformControl* CreateTextInput(BaseView* view, int maxLength, int visibleWidth,
-                                   int characterClass) override;
+                                   CharacterClass characterClass) override;
   PlatformControl* CreateSoFiInput(BaseView* view, int minLength, int maxLength,
                                    int visibleWidth) override;
   PlatformControl* CreatePasswordInput(BaseView* view, int minLength, int maxLength,
@@ -261,9 +262,9 @@ class ScopedPlatformFactory {
  public:
   explicit ScopedPlatformFactory(AbstractPlatformFactory& factory)
       : previous_(GetPlatformFactory()) {
-    SetPlatformFactory(&factory);
+    Program().platformFactory = &factory;
   }
-  ~ScopedPlatformFactory() { SetPlatformFactory(previous_); }
+  ~ScopedPlatformFactory() { Program().platformFactory = previous_; }
   ScopedPlatformFactory(const ScopedPlatformFactory&) = delete;
   ScopedPlatformFactory& operator=(const ScopedPlatformFactory&) = delete;
 

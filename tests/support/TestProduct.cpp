@@ -1,5 +1,7 @@
 #include "tests/support/TestProduct.h"
 
+#include "tests/support/ModelTestHost.h"
+
 TestProductAppl::TestProductAppl() {
   SetTitle("Tarvalon 2013");
   SetTaxYear(2013);
@@ -13,12 +15,7 @@ TestProductAppl::TestProductAppl() {
   SetDocumentTypeCode(0x5852);
   GetProductFile().Set("", "", "XRD", "Verzoek");
   SetDeadlineYearOffset(2);
-  DocumentKinds() = {
-      {GetProductFile().HeaderText(), ".XRD", "Tarvalon", 0x5852, 2013, true, kDocumentOwn},
-      {"Aangifte IB2012\r\n\x1a", ".IBD", "Aangifte inkomstenbelasting", 0x4942, 2012, true,
-       kDocumentTakeOver},
-      {"Verzoek XR2012\r\n\x1a", ".XRD", "Tarvalon", 0x5852, 2012, true, kDocumentTakeOver},
-  };
+  DocumentKinds() = TestProductIdentity().documentKinds;
 }
 
 std::string MessageSource(const std::map<int, std::string>& messages) {

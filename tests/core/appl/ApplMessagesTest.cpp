@@ -102,7 +102,7 @@ TEST_F(ApplMessagesTest, DocumentKinds) {
 
 TEST_F(ApplMessagesTest, AskWarningMessagesJoinsTheTextsAndHonoursTheAnswer) {
   Start();
-  sink_.scriptedAnswers = {kAnswerYes, kAnswerNo};
+  sink_.scriptedAnswers = {MessageAnswer::kYes, MessageAnswer::kNo};
   EXPECT_TRUE(AskWarningMessages({1900_msg, 0, 1904_msg}));
   EXPECT_FALSE(AskWarningMessages({1904_msg}));
   ASSERT_EQ(sink_.shown.size(), 2u);
@@ -175,8 +175,8 @@ TEST_F(ApplMessagesTest, MessageTextFallbacks) {
 TEST_F(ApplMessagesTest, QueuedNumberedMessagesAreJoined) {
   CAppl& appl = Start();
   const MessageNumber numbers[] = {1900_msg, 1904_msg};
-  GomQueueNumberedMessages(kMessageWarning, {1900_msg, 1904_msg}, nullptr);
-  appl.QueueNumberedMessages(kMessageError, numbers, nullptr);
+  GomQueueNumberedMessages(MessageKind::kWarning, {1900_msg, 1904_msg}, nullptr);
+  appl.QueueNumberedMessages(MessageKind::kError, numbers, nullptr);
   ASSERT_EQ(sink_.queued.size(), 2u);
   EXPECT_EQ(sink_.queued[0].text, "Eerste deel. Tweede deel?");
   EXPECT_EQ(sink_.queued[0].kind, 2);

@@ -4,13 +4,13 @@
 
 #include <fstream>
 
-#include "core/appl/DisplayFormat.h"
-#include "core/appl/FormEngineHost.h"
 #include "core/components/CAangifte.h"
 #include "core/data/ArchiveFormat.h"
 #include "core/data/TaxParameters.h"
 #include "core/gom/CalcCache.h"
 #include "core/gom/GomAccess.h"
+#include "core/iface/DisplayFormat.h"
+#include "core/iface/FormEngineHost.h"
 #include "core/util/FatalError.h"
 #include "platform/SettingsStore.h"
 
@@ -90,8 +90,7 @@ void BuildResourceFolder(const fs::path& folder, const std::map<int, std::string
     std::ofstream(DataFilePath(folder, plain)) << "x";
 }
 
-// --- root and application
-// --------------------------------------------------------------------------
+// --- root and application ------------------------------------------------------------------------
 
 void TestRoot::CreateChildren() {
   CreateChild<CAangifte>(aangever_, "aangever");
@@ -107,8 +106,7 @@ bool TestAppl::CreateRoot() {
   return true;
 }
 
-// --- fixture
-// ----------------------------------------------------------------------------------------
+// --- fixture -------------------------------------------------------------------------------------
 
 std::string DefaultDataFolder(const fs::path& home) {
   return home.string() + "/Documents/Cijnshuis/Tarvalon/2013/";

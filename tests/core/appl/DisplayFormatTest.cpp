@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/appl/DisplayFormat.h"
+#include "core/iface/DisplayFormat.h"
 #include "core/iface/PlatformFactory.h"
 #include "tests/support/RecordingPlatformFactory.h"
 
@@ -102,8 +102,7 @@ TEST(FormatNumberText, DecimalsArePaddedAndCut) {
   EXPECT_EQ(display::FormatNumberText(std::string(60, '9'), true, 0).size(), 50u + 16u);
 }
 
-// --- placeholders
-// ----------------------------------------------------------------------------------
+// --- placeholders --------------------------------------------------------------------------------
 
 class FakeSource : public PlaceholderSource {
  public:

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "core/appl/CAppl.h"
-#include "core/appl/FormEngineHost.h"
 #include "core/gom/CalcCache.h"
 #include "core/gom/GomAccess.h"
+#include "core/iface/FormEngineHost.h"
 #include "core/root/CGOM.h"
 #include "tests/core/appl/ApplTestSupport.h"
 

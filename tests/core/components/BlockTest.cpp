@@ -49,7 +49,7 @@ TEST_F(BlockTest, RowsApplyWithinTheVisibleCount) {
   EXPECT_TRUE(Read(RowPath(3, "wBedrag")).IsEmpty());
   EXPECT_FALSE(Read(RowPath(3, "wBedrag"), true).IsEmpty());
 
-  Loon().iAantalZichtbareRegels(Text(""), true, false);  // an empty count: no row applies
+  Write(Loon().iAantalZichtbareRegels_, Text(""), kForced);  // an empty count: no row applies
   EXPECT_FALSE(Loon().Row(0).IsApplicable());
 }
 
@@ -127,7 +127,7 @@ TEST_F(BlockTest, NothingHappensWhenTheBlockDoesNotApply) {
   SetVisible(4);
   Aangever().Pagina().applicable = false;
   EXPECT_TRUE(Clean());
-  EXPECT_EQ(ValueAsInt(Loon().iAantalZichtbareRegels(GomValue(), true, false)), 4);
+  EXPECT_EQ(ValueAsInt(ReadForced(Loon().iAantalZichtbareRegels_)), 4);
 }
 
 }  // namespace

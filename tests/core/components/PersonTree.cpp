@@ -2,11 +2,11 @@
 
 #include <fstream>
 
-#include "core/appl/MessageSink.h"
 #include "core/data/ArchiveFormat.h"
 #include "core/gom/CalcCache.h"
 #include "core/gom/ComponentRegistry.h"
 #include "core/gom/GomAccess.h"
+#include "core/iface/MessageSink.h"
 #include "core/iface/PlatformFactory.h"
 
 namespace fs = std::filesystem;
@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 void TestVraag::AnswerChanged() {
   ++answerChanges;
   if (auto* person = dynamic_cast<TestAangifte*>(Parent())) {
-    person->Bedrag().wBedrag(GomValue::FromText(""), true, false);
+    Write(person->Bedrag().wBedrag_, GomValue::FromText(""), kForced);
   }
 }
 
@@ -38,29 +38,23 @@ bool TestLandKeuze::IsOffered(const CodeTableRow& row) {
 }
 
 constexpr MemberEntry kTestRegelRows[] = {
-    AttributeRow<&TestRegel::sOmschrijving>("sOmschrijving"),
-    AttributeRow<&TestRegel::wBedrag>("wBedrag"),
+    AttributeRow<&TestRegel::sOmschrijving_>("sOmschrijving"),
+    AttributeRow<&TestRegel::wBedrag_>("wBedrag"),
 };
 constinit const MemberTable TestRegel::kMemberTable{kTestRegelRows, &CRegel::kMemberTable};
 
-TestRegel::TestRegel()
-    : sOmschrijving_(GomValue::WithKind(ValueKind::Text)),
-      wBedrag_(GomValue::WithKind(ValueKind::Number)) {}
-
 bool TestRegel::IsEmpty() {
-  return sOmschrijving(GomValue(), true, false).IsEmpty() &&
-         wBedrag(GomValue(), true, false).IsEmpty();
+  return ReadForced(sOmschrijving_).IsEmpty() && ReadForced(wBedrag_).IsEmpty();
 }
 
 bool TestRegel::IsComplete() {
-  return !sOmschrijving(GomValue(), true, false).IsEmpty() &&
-         !wBedrag(GomValue(), true, false).IsEmpty();
+  return !ReadForced(sOmschrijving_).IsEmpty() && !ReadForced(wBedrag_).IsEmpty();
 }
 
-constexpr MemberEntry kPaginaRows[] = {AttributeRow<&TestPagina::bDone>("bDone")};
+constexpr MemberEntry kPaginaRows[] = {AttributeRow<&TestPagina::bDone_>("bDone")};
 constinit const MemberTable TestPagina::kMemberTable{kPaginaRows, &Component::kMemberTable};
 
-constexpr MemberEntry kGezamenlijkRows[] = {AttributeRow<&TestGezamenlijk::bDone>("bDone")};
+constexpr MemberEntry kGezamenlijkRows[] = {AttributeRow<&TestGezamenlijk::bDone_>("bDone")};
 constinit const MemberTable TestGezamenlijk::kMemberTable{kGezamenlijkRows,
                                                           &Component::kMemberTable};
 

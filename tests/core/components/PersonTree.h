@@ -31,13 +31,13 @@
 #include <gtest/gtest.h>
 
 #include "core/appl/CAppl.h"
-#include "core/appl/FormEngineHost.h"
 #include "core/components/CAangifte.h"
 #include "core/components/CBlok.h"
 #include "core/components/CSoFiNp.h"
 #include "core/components/GenericValues.h"
 #include "core/gom/ComponentRegistry.h"
 #include "core/gom/GomAccess.h"
+#include "core/iface/FormEngineHost.h"
 #include "core/root/CGOM.h"
 #include "core/root/SavedReturnStore.h"
 #include "tests/support/TestProduct.h"
@@ -57,20 +57,13 @@ class TestLandKeuze : public CKeuzelijst {
 class TestRegel : public CRegel {
  public:
   static const MemberTable kMemberTable;
-  TestRegel();
   const MemberTable& GetMemberTable() const override { return kMemberTable; }
-  GomValue sOmschrijving(const GomValue& a, bool force, bool notify) {
-    return AccessAttribute(sOmschrijving_, "sOmschrijving", a, force, notify);
-  }
-  GomValue wBedrag(const GomValue& a, bool force, bool notify) {
-    return AccessAttribute(wBedrag_, "wBedrag", a, force, notify);
-  }
+  Attribute sOmschrijving_{*this, GomValue::WithKind(ValueKind::Text)};
+  Attribute wBedrag_{*this, GomValue::WithKind(ValueKind::Number)};
   bool IsEmpty() override;
   bool IsComplete() override;
 
  private:
-  GomValue sOmschrijving_;
-  GomValue wBedrag_;
 };
 
 class TestBlok : public CBlok {
@@ -82,38 +75,32 @@ class TestBlok : public CBlok {
 class TestPagina : public Component {
  public:
   static const MemberTable kMemberTable;
-  TestPagina() : bDone_(GomValue::WithKind(ValueKind::Bool)) {}
+  TestPagina() {}
   const MemberTable& GetMemberTable() const override { return kMemberTable; }
   void CreateChildren() override { loon_.Create("loon", this, 1); }
   bool IsApplicable() override { return applicable && Component::IsApplicable(); }
-  GomValue bDone(const GomValue& a, bool force, bool notify) {
-    return AccessAttribute(bDone_, "bDone", a, force, notify);
-  }
+  Attribute bDone_{*this, GomValue::WithKind(ValueKind::Bool)};
   TestBlok& Loon() { return loon_.At(0); }
   bool applicable = true;
 
  private:
-  GomValue bDone_;
   ComponentArrayOf<TestBlok> loon_;
 };
 
 class TestGezamenlijk : public Component {
  public:
   static const MemberTable kMemberTable;
-  TestGezamenlijk() : bDone_(GomValue::WithKind(ValueKind::Bool)) {}
+  TestGezamenlijk() {}
   const MemberTable& GetMemberTable() const override { return kMemberTable; }
   void CreateChildren() override {
     becon_.Create("becon", this, 1);
     vraag_.Create("vraag", this, 1);
   }
-  GomValue bDone(const GomValue& a, bool force, bool notify) {
-    return AccessAttribute(bDone_, "bDone", a, force, notify);
-  }
+  Attribute bDone_{*this, GomValue::WithKind(ValueKind::Bool)};
   CBecon& Becon() { return becon_.At(0); }
   CVraag& Vraag() { return vraag_.At(0); }
 
  private:
-  GomValue bDone_;
   ComponentArrayOf<CBecon> becon_;
   ComponentArrayOf<CVraag> vraag_;
 };

@@ -72,7 +72,7 @@ TEST_F(ValueComponentTest, AnswerTestsAreMemoisedUntilTheNextWrite) {
   Write("aangever.vraag.cAntwoord", GomValue::FromChar('J'));
   EXPECT_TRUE(Read("aangever.vraag.VISAntwoordJ()").IsTrue());  // a read switches the cache on
   // A change that bypasses the access layer is not seen until the cache is cleared by a write.
-  Aangever().Vraag().cAntwoord(GomValue::FromChar('N'), true, false);
+  Write(Aangever().Vraag().cAntwoord_, GomValue::FromChar('N'), kForced);
   EXPECT_TRUE(Aangever().Vraag().AnswerIsYes());
   Write("aangever.bedrag.wBedrag", GomValue::FromInt(1));
   EXPECT_FALSE(Aangever().Vraag().AnswerIsYes());

@@ -70,7 +70,7 @@ TEST_F(AccessTest, ValidateTextAsksAcceptValueWithTheConvertedValue) {
   EXPECT_TRUE(GomValidateText(soFi, sNr, "123456782", owner));
   EXPECT_FALSE(GomValidateText(soFi, sNr, "12345", owner));
   ASSERT_EQ(host.messages.size(), 1u);
-  EXPECT_EQ(host.messages[0].kind, kMessageError);
+  EXPECT_EQ(host.messages[0].kind, MessageKind::kError);
   EXPECT_EQ(host.messages[0].text, "nine digits");
   EXPECT_EQ(host.messages[0].owner, owner);
   // A text longer than the member's maximum is cut before the check.
@@ -83,7 +83,7 @@ TEST_F(AccessTest, ValidateTextQueuesTheValueTypesMessage) {
   EXPECT_TRUE(GomValidateText(settings, dDatum, "28-02-2013", owner));
   EXPECT_FALSE(GomValidateText(settings, dDatum, "29-02-2013", owner));
   ASSERT_EQ(host.messages.size(), 1u);
-  EXPECT_EQ(host.messages[0].kind, kMessageError);
+  EXPECT_EQ(host.messages[0].kind, MessageKind::kError);
   EXPECT_EQ(host.messages[0].numbers, std::vector<MessageNumber>{1001_msg});
   EXPECT_EQ(host.messages[0].owner, owner);
   EXPECT_TRUE(Read("settings.dDatum").IsEmpty());

@@ -15,7 +15,7 @@ class CalcCacheTest : public GomTreeTest {
 TEST_F(CalcCacheTest, IsOffUntilTheFirstReadThroughTheAccessLayer) {
   CalcCache& cache = CalcCache::Instance();
   TestReturn& aangever = root->Aangever();
-  aangever.Loon(0).wBedrag(GomValue::FromInt(10), false, false);
+  Write(aangever.Loon(0).wBedrag_, GomValue::FromInt(10), kIfApplicable);
   aangever.Totaal();
   aangever.Totaal();
   EXPECT_EQ(aangever.totaalEvaluations, 2);
@@ -50,7 +50,7 @@ TEST_F(CalcCacheTest, EveryWriteThroughTheAccessLayerClearsItChangedOrNot) {
 TEST_F(CalcCacheTest, ADirectWriteDoesNotClearItButInvalidateAllDoes) {
   TestReturn& aangever = root->Aangever();
   EXPECT_TRUE(Read("aangever.Totaal()").IsEmpty());
-  aangever.Loon(0).wBedrag(GomValue::FromInt(3), false, false);
+  Write(aangever.Loon(0).wBedrag_, GomValue::FromInt(3), kIfApplicable);
   EXPECT_TRUE(Read("aangever.Totaal()").IsEmpty());  // memoised
   CalcCache::Instance().InvalidateAll();
   EXPECT_DOUBLE_EQ(Totaal("aangever"), 3);
@@ -73,7 +73,7 @@ TEST_F(CalcCacheTest, EachPersonHasItsOwnSlotInTheMembersChain) {
 
 TEST_F(CalcCacheTest, AFullPoolKeepsAnswersRightByComputingEveryTime) {
   ResetGomState();
-  SetGomHost(&host);
+  Program().gomHost = &host;
   root = std::make_unique<TestRoot>();
   ASSERT_EQ(SetupRoot(*root), 0);
   CalcCache& cache = CalcCache::Instance();

@@ -178,27 +178,31 @@ TEST_F(ComponentTreeTest, AccessMemberCallsTheRowAndReportsChange) {
   EXPECT_FALSE(changed);
   EXPECT_EQ(aangever.AccessMember(1, GomValue(), false, nullptr, false).TextValue(), "Jansen");
   EXPECT_TRUE(IsAttributeKind(MemberKind::TransientAttribute));
-  EXPECT_TRUE(aangever.IsAccessorOf("sNaam", OperationOf<&TestReturn::sNaam>()));
-  EXPECT_FALSE(aangever.IsAccessorOf("bDone", OperationOf<&TestReturn::sNaam>()));
+  // A change hook knows the member by its row.
+  EXPECT_TRUE(aangever.sNaam_.IsRow(*aangever.MemberRow(1)));
+  EXPECT_FALSE(aangever.sNaam_.IsRow(*aangever.MemberRow(0)));
+  EXPECT_FALSE(aangever.sNaam_.IsRow(*aangever.MemberRow(3)));  // a function row
+  EXPECT_EQ(aangever.MemberIndexOf(aangever.sPin_), 2);
+  EXPECT_EQ(aangever.MemberIndexOf(root->Partner().sPin_), -1);  // another component's
 }
 
 TEST_F(ComponentTreeTest, AttributesOfAComponentThatDoesNotApplyReadEmptyAndIgnoreWrites) {
   TestPartnerReturn& partner = root->Partner();
   TestAmount& loon = partner.Loon(0);
-  loon.wBedrag(GomValue::FromInt(250), false, false);
+  Write(loon.wBedrag_, GomValue::FromInt(250), kIfApplicable);
   partner.applicable = false;
-  EXPECT_TRUE(loon.wBedrag(GomValue(), false, false).IsEmpty());
-  EXPECT_EQ(loon.wBedrag(GomValue(), false, false).Kind(), ValueKind::Number);
-  loon.wBedrag(GomValue::FromInt(300), false, false);
-  EXPECT_DOUBLE_EQ(loon.wBedrag(GomValue(), true, false).NumberValue(), 250);
-  loon.wBedrag(GomValue::FromInt(300), true, false);
-  EXPECT_DOUBLE_EQ(loon.wBedrag(GomValue(), true, false).NumberValue(), 300);
+  EXPECT_TRUE(Read(loon.wBedrag_).IsEmpty());
+  EXPECT_EQ(Read(loon.wBedrag_).Kind(), ValueKind::Number);
+  Write(loon.wBedrag_, GomValue::FromInt(300), kIfApplicable);
+  EXPECT_DOUBLE_EQ(ReadForced(loon.wBedrag_).NumberValue(), 250);
+  Write(loon.wBedrag_, GomValue::FromInt(300), kForced);
+  EXPECT_DOUBLE_EQ(ReadForced(loon.wBedrag_).NumberValue(), 300);
 }
 
 TEST_F(ComponentTreeTest, NotifyReportsTheMemberToTheApplication) {
   TestAmount& loon = root->Aangever().Loon(1);
-  loon.wBedrag(GomValue::FromInt(5), false, true);
-  loon.wBedrag(GomValue(), false, true);  // a read reports nothing
+  Write(loon.wBedrag_, GomValue::FromInt(5), kNotified);
+  Read(loon.wBedrag_);  // a read reports nothing
   ASSERT_EQ(host.notifications.size(), 1u);
   EXPECT_EQ(host.notifications[0], std::make_pair(8, 0));
 }
@@ -216,30 +220,30 @@ TEST_F(ComponentTreeTest, MemberPathTextNamesTheMemberBelowTheRoot) {
 
 TEST_F(ComponentTreeTest, ResetMembersEmptiesEveryAttributeLoggedAndReported) {
   TestNotedAmount& extra = root->Aangever().Extra();
-  extra.wBedrag(GomValue::FromInt(12), false, false);
-  extra.sToelichting(GomValue::FromText("x"), false, false);
+  Write(extra.wBedrag_, GomValue::FromInt(12), kIfApplicable);
+  Write(extra.sToelichting_, GomValue::FromText("x"), kIfApplicable);
   TransLogBegin();
   EXPECT_EQ(extra.ResetMembers(true), 2);
-  EXPECT_TRUE(extra.wBedrag(GomValue(), false, false).IsEmpty());
-  EXPECT_TRUE(extra.sToelichting(GomValue(), false, false).IsEmpty());
+  EXPECT_TRUE(Read(extra.wBedrag_).IsEmpty());
+  EXPECT_TRUE(Read(extra.sToelichting_).IsEmpty());
   EXPECT_EQ(host.notifications.size(), 2u);
   EXPECT_TRUE(TransLogHasChanged(extra.Index(), -1, false));
   TransLogEnd(false);
-  EXPECT_DOUBLE_EQ(extra.wBedrag(GomValue(), false, false).NumberValue(), 12);
+  EXPECT_DOUBLE_EQ(Read(extra.wBedrag_).NumberValue(), 12);
 }
 
 TEST_F(ComponentTreeTest, ResetSubtreeResetsDescendantsAndSharedChildren) {
   TestReturn& partner = root->Partner();
-  partner.sNaam(GomValue::FromText("P"), false, false);
-  partner.Loon(2).wBedrag(GomValue::FromInt(1), false, false);
-  TestReturn::gezamenlijk.At(1).Vraag().cAntwoord(GomValue::FromChar('J'), false, false);
-  root->Aangever().Loon(2).wBedrag(GomValue::FromInt(2), false, false);
+  Write(partner.sNaam_, GomValue::FromText("P"), kIfApplicable);
+  Write(partner.Loon(2).wBedrag_, GomValue::FromInt(1), kIfApplicable);
+  Write(TestReturn::gezamenlijk.At(1).Vraag().cAntwoord_, GomValue::FromChar('J'), kIfApplicable);
+  Write(root->Aangever().Loon(2).wBedrag_, GomValue::FromInt(2), kIfApplicable);
   // Five own descendants and four shared ones, then the return itself.
   EXPECT_EQ(partner.ResetSubtree(), 10);
-  EXPECT_TRUE(partner.sNaam(GomValue(), false, false).IsEmpty());
-  EXPECT_TRUE(partner.Loon(2).wBedrag(GomValue(), false, false).IsEmpty());
-  EXPECT_TRUE(TestReturn::gezamenlijk.At(1).Vraag().cAntwoord(GomValue(), false, false).IsEmpty());
-  EXPECT_DOUBLE_EQ(root->Aangever().Loon(2).wBedrag(GomValue(), false, false).NumberValue(), 2);
+  EXPECT_TRUE(Read(partner.sNaam_).IsEmpty());
+  EXPECT_TRUE(Read(partner.Loon(2).wBedrag_).IsEmpty());
+  EXPECT_TRUE(Read(TestReturn::gezamenlijk.At(1).Vraag().cAntwoord_).IsEmpty());
+  EXPECT_DOUBLE_EQ(Read(root->Aangever().Loon(2).wBedrag_).NumberValue(), 2);
   EXPECT_EQ(TestReturn::gezamenlijk.At(0).ResetSubtree(), 2);
 }
 

@@ -63,7 +63,7 @@ class PathTest : public GomTreeTest, public ::testing::WithParamInterface<PathCa
 
 TEST_P(PathTest, Resolves) {
   const PathCase& c = GetParam();
-  host.person = c.person;
+  host.person = static_cast<Person>(c.person);
   int component = 77;
   int member = 77;
   int kind = 77;

@@ -3,26 +3,26 @@
 // --- member tables -----------------------------------------------------------------------------
 
 constexpr MemberEntry kAmountRows[] = {
-    AttributeRow<&TestAmount::wBedrag>("wBedrag"),
+    AttributeRow<&TestAmount::wBedrag_>("wBedrag"),
     FunctionRow<&TestAmount::VISGevuld>("VISGevuld"),
 };
 constinit const MemberTable TestAmount::kMemberTable{kAmountRows, &Component::kMemberTable};
 
 constexpr MemberEntry kNotedAmountRows[] = {
-    AttributeRow<&TestNotedAmount::sToelichting>("sToelichting"),
+    AttributeRow<&TestNotedAmount::sToelichting_>("sToelichting"),
     FunctionRow<&TestNotedAmount::TXTToelichting>("TXTToelichting"),
 };
 constinit const MemberTable TestNotedAmount::kMemberTable{kNotedAmountRows,
                                                           &TestAmount::kMemberTable};
 
 constexpr MemberEntry kSoFiRows[] = {
-    AttributeRow<&TestSoFi::sNr>("sNr"),
+    AttributeRow<&TestSoFi::sNr_>("sNr"),
     FunctionRow<&TestSoFi::TXTNr>("TXTNr"),
 };
 constinit const MemberTable TestSoFi::kMemberTable{kSoFiRows, &Component::kMemberTable};
 
 constexpr MemberEntry kQuestionRows[] = {
-    AttributeRow<&TestQuestion::cAntwoord>("cAntwoord"),
+    AttributeRow<&TestQuestion::cAntwoord_>("cAntwoord"),
 };
 constinit const MemberTable TestQuestion::kMemberTable{kQuestionRows, &Component::kMemberTable};
 
@@ -33,27 +33,30 @@ constinit const MemberTable TestFunctionQuestion::kMemberTable{kFunctionQuestion
                                                                &TestQuestion::kMemberTable};
 
 constexpr MemberEntry kSharedRows[] = {
-    AttributeRow<&TestShared::bGeselecteerd>("bGeselecteerd"),
+    AttributeRow<&TestShared::bGeselecteerd_>("bGeselecteerd"),
 };
 constinit const MemberTable TestShared::kMemberTable{kSharedRows, &Component::kMemberTable};
 
 constexpr MemberEntry kReturnRows[] = {
-    AttributeRow<&TestReturn::bDone>("bDone"), AttributeRow<&TestReturn::sNaam>("sNaam"),
-    TransientRow<&TestReturn::sPin>("sPin"),   FunctionRow<&TestReturn::Totaal>("Totaal"),
-    FunctionRow<&TestReturn::Groot>("Groot"),  FunctionRow<&TestReturn::ERRNaamLeeg>("ERRNaamLeeg"),
+    AttributeRow<&TestReturn::bDone_>("bDone"),
+    AttributeRow<&TestReturn::sNaam_>("sNaam"),
+    TransientRow<&TestReturn::sPin_>("sPin"),
+    FunctionRow<&TestReturn::Totaal>("Totaal"),
+    FunctionRow<&TestReturn::Groot>("Groot"),
+    FunctionRow<&TestReturn::ERRNaamLeeg>("ERRNaamLeeg"),
 };
 constinit const MemberTable TestReturn::kMemberTable{kReturnRows, &Component::kMemberTable};
 
 constexpr MemberEntry kSettingsRows[] = {
-    TransientRow<&TestSettings::keuze>("keuze"),
-    AttributeRow<&TestSettings::dDatum>("dDatum"),
-    AttributeRow<&TestSettings::sDataPad>("sDataPad"),
+    TransientRow<&TestSettings::keuze_>("keuze"),
+    AttributeRow<&TestSettings::dDatum_>("dDatum"),
+    AttributeRow<&TestSettings::sDataPad_>("sDataPad"),
 };
 constinit const MemberTable TestSettings::kMemberTable{kSettingsRows, &Component::kMemberTable};
 
 constexpr MemberEntry kRootRows[] = {
-    AttributeRow<&TestRoot::versieNummer>("versieNummer"),
-    TransientRow<&TestRoot::bOvernemenDone>("bOvernemenDone"),
+    AttributeRow<&TestRoot::versieNummer_>("versieNummer"),
+    TransientRow<&TestRoot::bOvernemenDone_>("bOvernemenDone"),
     FunctionRow<&TestRoot::VISAltijd>("VISAltijd"),
 };
 constinit const MemberTable TestRoot::kMemberTable{kRootRows, &Component::kMemberTable};
@@ -62,34 +65,27 @@ const SharedComponentArray<TestShared> TestReturn::gezamenlijk;
 
 // --- classes -----------------------------------------------------------------------------------
 
-GomValue TestAmount::VISGevuld() {
-  return GomValue::FromBool(!wBedrag(GomValue(), false, false).IsEmpty());
-}
+GomValue TestAmount::VISGevuld() { return GomValue::FromBool(!Read(wBedrag_).IsEmpty()); }
 
-TestSoFi::TestSoFi() : sNr_(GomValue::WithKind(ValueKind::Text)) { sNr_.SetMaxLength(9); }
+TestSoFi::TestSoFi() { sNr_.Stored().SetMaxLength(9); }
 
-bool TestSoFi::AcceptValue(MemberOperation operation, const GomValue& value,
+bool TestSoFi::AcceptValue(const MemberEntry& row, const GomValue& value,
                            BaseController* controller) {
-  if (!IsAccessorOf("sNr", operation)) return true;
+  if (!sNr_.IsRow(row)) return true;
   if (value.TextLength() == 9) return true;
-  GomQueueMessageText(kMessageError, "nine digits", controller);
+  GomQueueMessageText(MessageKind::kError, "nine digits", controller);
   return false;
 }
 
-void TestSoFi::BeforeMemberChange(MemberOperation operation) {
-  hookCalls.push_back(IsAccessorOf("sNr", operation) ? "before sNr" : "before other");
+void TestSoFi::BeforeMemberChange(const MemberEntry& row) {
+  hookCalls.push_back(sNr_.IsRow(row) ? "before sNr" : "before other");
 }
 
-void TestSoFi::AfterMemberChange(MemberOperation operation) {
-  hookCalls.push_back(IsAccessorOf("sNr", operation) ? "after sNr" : "after other");
+void TestSoFi::AfterMemberChange(const MemberEntry& row) {
+  hookCalls.push_back(sNr_.IsRow(row) ? "after sNr" : "after other");
 }
 
-TestReturn::TestReturn()
-    : bDone_(GomValue::WithKind(ValueKind::Bool)),
-      sNaam_(GomValue::WithKind(ValueKind::Text)),
-      sPin_(GomValue::WithKind(ValueKind::Text)) {
-  sNaam_.SetMaxLength(72);
-}
+TestReturn::TestReturn() { sNaam_.Stored().SetMaxLength(72); }
 
 void TestReturn::CreateChildren() {
   soFi_.Create("soFi", this, 1);
@@ -103,15 +99,10 @@ GomValue TestReturn::Totaal() {
   return CalcCache::Instance().Memoise(head, *this, [this] {
     ++totaalEvaluations;
     GomValue sum = GomValue::WithKind(ValueKind::Number);
-    for (int i = 0; i < 3; ++i) sum = ValueAdd(sum, Loon(i).wBedrag(GomValue(), false, false));
+    for (int i = 0; i < 3; ++i) sum = ValueAdd(sum, Read(Loon(i).wBedrag_));
     return sum;
   });
 }
-
-TestSettings::TestSettings()
-    : keuze_(GomValue::WithKind(ValueKind::Char)),
-      dDatum_(GomValue::WithKind(ValueKind::Date)),
-      sDataPad_(GomValue::WithKind(ValueKind::Text)) {}
 
 int TestSettings::LookupIndex(std::string_view name) const {
   if (name == "alias") return FindChild("soFi", FindChild("aangever", RootIndex()));
@@ -119,11 +110,7 @@ int TestSettings::LookupIndex(std::string_view name) const {
   return -1;
 }
 
-TestRoot::TestRoot()
-    : versieNummer_(GomValue::WithKind(ValueKind::Text)),
-      bOvernemenDone_(GomValue::WithKind(ValueKind::Bool)) {
-  versieNummer_.SetMaxLength(3);
-}
+TestRoot::TestRoot() { versieNummer_.Stored().SetMaxLength(3); }
 
 void TestRoot::CreateChildren() {
   aangever_.Create("aangever", this, 1);
@@ -135,7 +122,7 @@ void TestRoot::CreateChildren() {
 
 void GomTreeTest::SetUp() {
   ResetGomState();
-  SetGomHost(&host);
+  Program().gomHost = &host;
   root = std::make_unique<TestRoot>();
   ASSERT_EQ(SetupRoot(*root), 0);
   CalcCache::Instance().Reserve(CalcCache::kProductCapacity);

@@ -35,37 +35,32 @@
 #include "core/gom/GomAccess.h"
 #include "core/gom/GomHost.h"
 #include "core/gom/TransLog.h"
+#include "core/util/ProgramContext.h"
 #include "core/values/GomValue.h"
 
 class TestAmount : public Component {
  public:
   static const MemberTable kMemberTable;
-  TestAmount() : wBedrag_(GomValue::WithKind(ValueKind::Number)) {}
+  TestAmount() {}
   const MemberTable& GetMemberTable() const override { return kMemberTable; }
   void CreateChildren() override {}
 
-  GomValue wBedrag(const GomValue& a, bool force, bool notify) {
-    return AccessAttribute(wBedrag_, "wBedrag", a, force, notify);
-  }
+  Attribute wBedrag_{*this, GomValue::WithKind(ValueKind::Number)};
   GomValue VISGevuld();
 
  private:
-  GomValue wBedrag_;
 };
 
 class TestNotedAmount : public TestAmount {
  public:
   static const MemberTable kMemberTable;
-  TestNotedAmount() : sToelichting_(GomValue::WithKind(ValueKind::Text)) {}
+  TestNotedAmount() {}
   const MemberTable& GetMemberTable() const override { return kMemberTable; }
 
-  GomValue sToelichting(const GomValue& a, bool force, bool notify) {
-    return AccessAttribute(sToelichting_, "sToelichting", a, force, notify);
-  }
-  GomValue TXTToelichting() { return sToelichting(GomValue(), false, false); }
+  Attribute sToelichting_{*this, GomValue::WithKind(ValueKind::Text)};
+  GomValue TXTToelichting() { return Read(sToelichting_); }
 
  private:
-  GomValue sToelichting_;
 };
 
 class TestSoFi : public Component {
@@ -75,37 +70,31 @@ class TestSoFi : public Component {
   const MemberTable& GetMemberTable() const override { return kMemberTable; }
   void CreateChildren() override {}
 
-  GomValue sNr(const GomValue& a, bool force, bool notify) {
-    return AccessAttribute(sNr_, "sNr", a, force, notify);
-  }
-  GomValue TXTNr() { return sNr(GomValue(), false, false); }
+  Attribute sNr_{*this, GomValue::WithKind(ValueKind::Text)};
+  GomValue TXTNr() { return Read(sNr_); }
 
   // Refuses a number that is not 9 characters long; records which member changed.
-  bool AcceptValue(MemberOperation operation, const GomValue& value,
+  bool AcceptValue(const MemberEntry& row, const GomValue& value,
                    BaseController* controller) override;
-  void BeforeMemberChange(MemberOperation operation) override;
-  void AfterMemberChange(MemberOperation operation) override;
+  void BeforeMemberChange(const MemberEntry& row) override;
+  void AfterMemberChange(const MemberEntry& row) override;
   bool IsMemberEditable(int a, int b) override { return a != b; }
 
   std::vector<std::string> hookCalls;
 
  private:
-  GomValue sNr_;
 };
 
 class TestQuestion : public Component {
  public:
   static const MemberTable kMemberTable;
-  TestQuestion() : cAntwoord_(GomValue::WithKind(ValueKind::Char)) {}
+  TestQuestion() {}
   const MemberTable& GetMemberTable() const override { return kMemberTable; }
   void CreateChildren() override {}
 
-  GomValue cAntwoord(const GomValue& a, bool force, bool notify) {
-    return AccessAttribute(cAntwoord_, "cAntwoord", a, force, notify);
-  }
+  Attribute cAntwoord_{*this, GomValue::WithKind(ValueKind::Char)};
 
  private:
-  GomValue cAntwoord_;
 };
 
 // A class whose own table holds only a function.
@@ -113,25 +102,20 @@ class TestFunctionQuestion : public TestQuestion {
  public:
   static const MemberTable kMemberTable;
   const MemberTable& GetMemberTable() const override { return kMemberTable; }
-  GomValue VISJa() {
-    return GomValue::FromBool(ValueEqualsChar(cAntwoord(GomValue(), false, false), 'J'));
-  }
+  GomValue VISJa() { return GomValue::FromBool(ValueEqualsChar(Read(cAntwoord_), 'J')); }
 };
 
 class TestShared : public Component {
  public:
   static const MemberTable kMemberTable;
-  TestShared() : bGeselecteerd_(GomValue::WithKind(ValueKind::Bool)) {}
+  TestShared() {}
   const MemberTable& GetMemberTable() const override { return kMemberTable; }
   void CreateChildren() override { vraag_.Create("vraag", this, 1); }
 
-  GomValue bGeselecteerd(const GomValue& a, bool force, bool notify) {
-    return AccessAttribute(bGeselecteerd_, "bGeselecteerd", a, force, notify);
-  }
+  Attribute bGeselecteerd_{*this, GomValue::WithKind(ValueKind::Bool)};
   TestFunctionQuestion& Vraag() { return vraag_.At(0); }
 
  private:
-  GomValue bGeselecteerd_;
   ComponentArrayOf<TestFunctionQuestion> vraag_;
 };
 
@@ -144,19 +128,13 @@ class TestReturn : public Component {
   const MemberTable& GetMemberTable() const override { return kMemberTable; }
   void CreateChildren() override;
 
-  GomValue bDone(const GomValue& a, bool force, bool notify) {
-    return AccessAttribute(bDone_, "bDone", a, force, notify);
-  }
-  GomValue sNaam(const GomValue& a, bool force, bool notify) {
-    return AccessAttribute(sNaam_, "sNaam", a, force, notify);
-  }
-  GomValue sPin(const GomValue& a, bool force, bool notify) {
-    return AccessAttribute(sPin_, "sPin", a, force, notify);
-  }
+  Attribute bDone_{*this, GomValue::WithKind(ValueKind::Bool)};
+  Attribute sNaam_{*this, GomValue::WithKind(ValueKind::Text)};
+  Attribute sPin_{*this, GomValue::WithKind(ValueKind::Text)};
   // The sum of the loon rows, memoised; counts its evaluations.
   GomValue Totaal();
   GomValue Groot() { return GomValue::FromDouble(1e14); }  // beyond what a field can show
-  GomValue ERRNaamLeeg() { return GomValue::FromBool(sNaam(GomValue(), false, false).IsEmpty()); }
+  GomValue ERRNaamLeeg() { return GomValue::FromBool(Read(sNaam_).IsEmpty()); }
 
   TestSoFi& SoFi() { return soFi_.At(0); }
   TestAmount& Loon(int n) { return loon_.At(n); }
@@ -165,9 +143,6 @@ class TestReturn : public Component {
   int totaalEvaluations = 0;
 
  private:
-  GomValue bDone_;
-  GomValue sNaam_;
-  GomValue sPin_;
   ComponentArrayOf<TestSoFi> soFi_;
   ComponentArrayOf<TestAmount> loon_;
   ComponentArrayOf<TestNotedAmount> extra_;
@@ -182,25 +157,15 @@ class TestPartnerReturn : public TestReturn {
 class TestSettings : public Component {
  public:
   static const MemberTable kMemberTable;
-  TestSettings();
   const MemberTable& GetMemberTable() const override { return kMemberTable; }
   void CreateChildren() override {}
   int LookupIndex(std::string_view name) const override;
 
-  GomValue keuze(const GomValue& a, bool force, bool notify) {
-    return AccessAttribute(keuze_, "keuze", a, force, notify);
-  }
-  GomValue dDatum(const GomValue& a, bool force, bool notify) {
-    return AccessAttribute(dDatum_, "dDatum", a, force, notify);
-  }
-  GomValue sDataPad(const GomValue& a, bool force, bool notify) {
-    return AccessAttribute(sDataPad_, "sDataPad", a, force, notify);
-  }
+  Attribute keuze_{*this, GomValue::WithKind(ValueKind::Char)};
+  Attribute dDatum_{*this, GomValue::WithKind(ValueKind::Date)};
+  Attribute sDataPad_{*this, GomValue::WithKind(ValueKind::Text)};
 
  private:
-  GomValue keuze_;
-  GomValue dDatum_;
-  GomValue sDataPad_;
 };
 
 class TestRoot : public Component {
@@ -210,12 +175,8 @@ class TestRoot : public Component {
   const MemberTable& GetMemberTable() const override { return kMemberTable; }
   void CreateChildren() override;
 
-  GomValue versieNummer(const GomValue& a, bool force, bool notify) {
-    return AccessAttribute(versieNummer_, "versieNummer", a, force, notify);
-  }
-  GomValue bOvernemenDone(const GomValue& a, bool force, bool notify) {
-    return AccessAttribute(bOvernemenDone_, "bOvernemenDone", a, force, notify);
-  }
+  Attribute versieNummer_{*this, GomValue::WithKind(ValueKind::Text)};
+  Attribute bOvernemenDone_{*this, GomValue::WithKind(ValueKind::Bool)};
   GomValue VISAltijd() { return GomValue::FromBool(true); }
 
   TestReturn& Aangever() { return aangever_.At(0); }
@@ -223,8 +184,6 @@ class TestRoot : public Component {
   TestSettings& Settings() { return settings_.At(0); }
 
  private:
-  GomValue versieNummer_;
-  GomValue bOvernemenDone_;
   ComponentArrayOf<TestReturn> aangever_;
   ComponentArrayOf<TestPartnerReturn> partner_;
   ComponentArrayOf<TestSettings> settings_;
@@ -240,19 +199,19 @@ class RecordingGomHost : public GomHost {
     BaseController* owner;
   };
 
-  int CurrentPerson() const override { return person; }
+  Person CurrentPerson() const override { return person; }
   void NotifyValueChanged(int component, int member) override {
     notifications.emplace_back(component, member);
   }
-  void QueueNumberedMessages(int kind, std::span<const MessageNumber> numbers,
+  void QueueNumberedMessages(MessageKind kind, std::span<const MessageNumber> numbers,
                              BaseController* owner) override {
     messages.push_back({kind, {numbers.begin(), numbers.end()}, {}, owner});
   }
-  void QueueMessageText(int kind, std::string_view text, BaseController* owner) override {
+  void QueueMessageText(MessageKind kind, std::string_view text, BaseController* owner) override {
     messages.push_back({kind, {}, std::string(text), owner});
   }
 
-  int person = 0;
+  Person person = Person::kTaxpayer;
   std::vector<std::pair<int, int>> notifications;
   std::vector<Message> messages;
 };
@@ -271,7 +230,13 @@ class GomTreeTest : public ::testing::Test {
   static GomValue Read(std::string_view path, bool force = false);
   static GomValue Write(std::string_view path, const GomValue& value, bool force = false,
                         bool* changed = nullptr);
+  // The attribute helpers, which the path helpers above would hide.
+  static GomValue Read(const Attribute& attribute) { return ::Read(attribute); }
+  static GomValue Write(Attribute& attribute, const GomValue& value, WriteMode mode) {
+    return ::Write(attribute, value, mode);
+  }
 
+  ScopedProgramContext context;
   RecordingGomHost host;
   std::unique_ptr<TestRoot> root;
 };

@@ -98,8 +98,8 @@ TEST_F(RootFileTest, SaveSessionState) {
 
 TEST_F(RootFileTest, ReadAndSaveGoThroughTheSavedReturnFile) {
   Root().SetDataFilePath(dataFolder + "a.xrd");
-  store->readStates[dataFolder + "b.xrd"] = kFileBadCrc;
-  EXPECT_EQ(Root().TestReadDataFile(dataFolder + "b.xrd"), kFileBadCrc);
+  store->readStates[dataFolder + "b.xrd"] = FileState::kBadCrc;
+  EXPECT_EQ(Root().TestReadDataFile(dataFolder + "b.xrd"), FileState::kBadCrc);
   EXPECT_EQ(Root().CurrentDataFile(), dataFolder + "a.xrd");  // restored after the test read
   int state = -1;
   EXPECT_TRUE(Root().ReadDataFile(&state));
@@ -110,7 +110,7 @@ TEST_F(RootFileTest, ReadAndSaveGoThroughTheSavedReturnFile) {
             (std::vector<std::string>{
                 "Read(" + dataFolder + "b.xrd, check)", "Read(" + dataFolder + "a.xrd)",
                 "Read(" + dataFolder + "a.xrd, check)", "Write(" + dataFolder + "a.xrd)"}));
-  store->writeState = kFileCannotWrite;
+  store->writeState = FileState::kCannotWrite;
   EXPECT_FALSE(Root().SaveDataFile());
   EXPECT_EQ(QueuedTexts(), (std::vector<std::string>{"M2016"}));
 }
@@ -149,8 +149,8 @@ TEST_F(RootFileTest, OpeningThisYearsFileOfAnotherPersonAsksNothing) {
 
 TEST_F(RootFileTest, OpeningAMissingFileOffersAnEmptyReturn) {
   Write("aangever.sNaam", Text("Jan"));
-  store->readStates["/weg.xrd"] = kFileMissing;
-  sink.scriptedAnswers = {kAnswerNo};
+  store->readStates["/weg.xrd"] = FileState::kMissing;
+  sink.scriptedAnswers = {MessageAnswer::kNo};
   bool changed = false;
   EXPECT_FALSE(Root().OpenDataFile("/weg.xrd", &changed, false));
   EXPECT_EQ(ShownTexts(), (std::vector<std::string>{"M2005M2106"}));
@@ -164,7 +164,7 @@ TEST_F(RootFileTest, OpeningAMissingFileOffersAnEmptyReturn) {
 }
 
 TEST_F(RootFileTest, AFileThatDoesNotReadIsReported) {
-  store->readStates["/kapot.xrd"] = kFileBadCrc;
+  store->readStates["/kapot.xrd"] = FileState::kBadCrc;
   EXPECT_FALSE(Root().OpenDataFile("/kapot.xrd", nullptr, false));
   EXPECT_EQ(QueuedTexts(), (std::vector<std::string>{"M2030"}));
 }
@@ -188,7 +188,7 @@ TEST_P(ForeignFileTest, DecliningLeavesTheReturnAlone) {
   Write("aangever.sNaam", Text("Jan"));
   Root().SetDataFilePath(dataFolder + "12345678.xrd");
   const std::string path = OtherReturn(GetParam().year, GetParam().type);
-  sink.scriptedAnswers = {kAnswerNo};
+  sink.scriptedAnswers = {MessageAnswer::kNo};
   EXPECT_TRUE(Root().OpenDataFile(path, nullptr, true));
   EXPECT_EQ(ShownTexts(), (std::vector<std::string>{GetParam().question}));
   EXPECT_EQ(Read("aangever.sNaam").Text(), "Jan");
@@ -213,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(Foreign, ForeignFileTest, ::testing::ValuesIn(kForeign)
 TEST_F(RootFileTest, TakingOverOntoAnExistingReturnAsksFirst) {
   const std::string path = OtherReturn(2012);
   Touch(dataFolder + "01000000.xrd");
-  sink.scriptedAnswers = {kAnswerYes, kAnswerNo};
+  sink.scriptedAnswers = {MessageAnswer::kYes, MessageAnswer::kNo};
   EXPECT_TRUE(Root().OpenDataFile(path, nullptr, true));
   EXPECT_EQ(ShownTexts(), (std::vector<std::string>{"M1900M1903M1904", "M2100M2107M2102"}));
   EXPECT_TRUE(Read("aangever.sNaam").IsEmpty());  // not loaded
@@ -222,7 +222,7 @@ TEST_F(RootFileTest, TakingOverOntoAnExistingReturnAsksFirst) {
 TEST_F(RootFileTest, AFileOfAnotherProgramVersionAsks2115) {
   const std::string path = OtherReturn();
   store->onRead = [this] { Write("bProgrammaEnDataVersiesGelijk", GomValue::FromBool(false)); };
-  sink.scriptedAnswers = {kAnswerYes};
+  sink.scriptedAnswers = {MessageAnswer::kYes};
   bool changed = true;
   EXPECT_TRUE(Root().OpenDataFile(path, &changed, false));
   EXPECT_FALSE(changed);
@@ -230,7 +230,7 @@ TEST_F(RootFileTest, AFileOfAnotherProgramVersionAsks2115) {
   EXPECT_EQ(sink.shown[0].buttonSet, 3);
   EXPECT_EQ(engine.calls.front(), "UpdateTaskStates(reevaluate)");
 
-  sink.scriptedAnswers = {kAnswerNo};
+  sink.scriptedAnswers = {MessageAnswer::kNo};
   EXPECT_TRUE(Root().OpenDataFile(path, &changed, false));
   EXPECT_TRUE(changed);  // emptied
 }
@@ -238,7 +238,7 @@ TEST_F(RootFileTest, AFileOfAnotherProgramVersionAsks2115) {
 TEST_F(RootFileTest, AFailedReadLeavesAnEmptiedTree) {
   Write("aangever.sNaam", Text("Jan"));
   const std::string path = OtherReturn();
-  store->fullReadStates[path] = kFileBadRecord;
+  store->fullReadStates[path] = FileState::kBadRecord;
   EXPECT_FALSE(Root().OpenDataFile(path, nullptr, false));
   EXPECT_TRUE(Read("aangever.sNaam").IsEmpty());
   EXPECT_EQ(Root().CurrentDataFile(), "");

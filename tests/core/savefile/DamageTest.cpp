@@ -49,9 +49,10 @@ TEST_P(DamageTest, EveryChangedByteIsRefusedAndChangesNothing) {
       damaged[at] ^= mask;
       const int state = ReadDamaged(damaged);
       if (at < header) {
-        EXPECT_EQ(state, kFileBadHeader) << "byte " << at;
+        EXPECT_EQ(state, FileState::kBadHeader) << "byte " << at;
       } else {
-        EXPECT_TRUE(state == kFileBadHeader || state == kFileBadCrc || state == kFileBadRecord)
+        EXPECT_TRUE(state == FileState::kBadHeader || state == FileState::kBadCrc ||
+                    state == FileState::kBadRecord)
             << "byte " << at << " mask " << int(static_cast<unsigned char>(mask)) << " state "
             << state;
       }
@@ -64,18 +65,18 @@ TEST_P(DamageTest, EveryChangedByteIsRefusedAndChangesNothing) {
 TEST_P(DamageTest, EveryCutIsRefusedAndChangesNothing) {
   for (std::size_t length = 0; length < saved.size(); ++length) {
     const int state = ReadDamaged(std::string_view(saved).substr(0, length));
-    EXPECT_NE(state, kFileOk) << "cut at " << length;
+    EXPECT_NE(state, FileState::kOk) << "cut at " << length;
     if (HasFailure()) break;
   }
   EXPECT_EQ(Snapshot(true), open);
   // Through the file on disk as well.
   for (const std::size_t length : {std::size_t{0}, saved.size() / 2, saved.size() - 1}) {
     WriteBytes(path, saved.substr(0, length));
-    EXPECT_NE(file->Read(path, false), kFileOk);
+    EXPECT_NE(file->Read(path, false), FileState::kOk);
   }
   EXPECT_EQ(Snapshot(true), open);
   WriteBytes(path, saved);
-  EXPECT_EQ(file->Read(path, false), kFileOk);
+  EXPECT_EQ(file->Read(path, false), FileState::kOk);
   EXPECT_NE(Snapshot(true), open);
 }
 

@@ -111,9 +111,9 @@ TEST_F(KeyedRecordFileTest, ReadingCutsToTheCapacityAndALaterRecordWins) {
 }
 
 TEST_F(KeyedRecordFileTest, StatesOfUnreadableFiles) {
-  EXPECT_EQ(ReadKeyedRecord(path, kHeader, 2, 10).state, kFileCannotRead);
+  EXPECT_EQ(ReadKeyedRecord(path, kHeader, 2, 10).state, FileState::kCannotRead);
   WriteBytes(path, "Programmadata XR2012\r\n\x1a");
-  EXPECT_EQ(ReadKeyedRecord(path, kHeader, 2, 10).state, kFileBadRecord);
+  EXPECT_EQ(ReadKeyedRecord(path, kHeader, 2, 10).state, FileState::kBadRecord);
   // Only a header and a key byte of 0: no records.
   WriteBytes(path, std::string(kHeader) + std::string(1, '\0') + "rubbish");
   const KeyedRecord empty = ReadKeyedRecord(path, kHeader, 2, 10);
@@ -124,10 +124,10 @@ TEST_F(KeyedRecordFileTest, StatesOfUnreadableFiles) {
   writer.Add("2", "x");
   writer.Add("32767", "12");
   WriteBytes(path, writer.Bytes());
-  EXPECT_EQ(ReadKeyedRecord(path, kHeader, 2, 10).state, kFileBadCrc);
+  EXPECT_EQ(ReadKeyedRecord(path, kHeader, 2, 10).state, FileState::kBadCrc);
   // No trailer at all.
   WriteBytes(path, writer.Bytes().substr(0, writer.Bytes().size() - 5));
-  EXPECT_EQ(ReadKeyedRecord(path, kHeader, 2, 10).state, kFileBadRecord);
+  EXPECT_EQ(ReadKeyedRecord(path, kHeader, 2, 10).state, FileState::kBadRecord);
 }
 
 TEST_F(KeyedRecordFileTest, ADamagedOldFileIsNeitherReplacedNorLost) {

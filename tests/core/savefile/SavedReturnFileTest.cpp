@@ -151,7 +151,7 @@ TEST_F(SavedReturnFileTest, AValueTooLongForARecordFailsTheSaveAndKeepsTheOldFil
   ASSERT_EQ(file->Write(path), 0);
   const std::string before = ReadBytes(path);
   Write("/aangever.pagina.loon.regels(3).sOmschrijving", Text(std::string(1100, 'x')));
-  EXPECT_EQ(file->Write(path), kFileWriteFailed);
+  EXPECT_EQ(file->Write(path), FileState::kWriteFailed);
   EXPECT_EQ(ReadBytes(path), before);
 }
 
@@ -285,10 +285,11 @@ TEST_F(SavedReturnFileTest, IndexPairFormsAndTheirStates) {
     const char* record;
     int state;
   };
-  for (const Case& c : {Case{"00012-0001aangever.sNaam=x", kFileBadRecord},
-                        Case{"0001x00001aangever.sNaam=x", kFileBadHeader},
-                        Case{"123=x", kFileBadHeader}, Case{"1234567=x", kFileBadHeader},
-                        Case{"12345678=x", kFileOk}, Case{"0000100002=", kFileOk}}) {
+  for (const Case& c :
+       {Case{"00012-0001aangever.sNaam=x", FileState::kBadRecord},
+        Case{"0001x00001aangever.sNaam=x", FileState::kBadHeader},
+        Case{"123=x", FileState::kBadHeader}, Case{"1234567=x", FileState::kBadHeader},
+        Case{"12345678=x", FileState::kOk}, Case{"0000100002=", FileState::kOk}}) {
     WriteBytes(path, RewriteRecords(saved, [&](std::vector<Record>& records) {
                  records.push_back({"", c.record});
                }));
@@ -299,15 +300,15 @@ TEST_F(SavedReturnFileTest, IndexPairFormsAndTheirStates) {
 
 TEST_F(SavedReturnFileTest, FileStates) {
   const std::string path = DataFile("staat.xrd");
-  EXPECT_EQ(file->Read(path, true), kFileMissing);
-  EXPECT_EQ(file->Read(path, false), kFileMissing);
-  EXPECT_EQ(file->Read("", false), kFileOk);  // no file: nothing to read
-  EXPECT_EQ(file->Read("", true), kFileMissing);
-  EXPECT_EQ(file->Write(""), kFileCannotWrite);
+  EXPECT_EQ(file->Read(path, true), FileState::kMissing);
+  EXPECT_EQ(file->Read(path, false), FileState::kMissing);
+  EXPECT_EQ(file->Read("", false), FileState::kOk);  // no file: nothing to read
+  EXPECT_EQ(file->Read("", true), FileState::kMissing);
+  EXPECT_EQ(file->Write(""), FileState::kCannotWrite);
   ASSERT_EQ(file->Write(path), 0);
   const std::string saved = ReadBytes(path);
   // Names are matched as Windows matches them.
-  EXPECT_EQ(file->Read(DataFile("STAAT.XRD"), true), kFileOk);
+  EXPECT_EQ(file->Read(DataFile("STAAT.XRD"), true), FileState::kOk);
   struct Case {
     const char* name;
     std::string bytes;
@@ -327,27 +328,27 @@ TEST_F(SavedReturnFileTest, FileStates) {
   const std::string memberWithKey = RewriteRecords(saved, [](std::vector<Record>& records) {
     records.push_back({"1", "aangever.sNaam=x"});
   });
-  for (const Case& c :
-       {Case{"header", wrongHeader, kFileBadHeader}, Case{"summary", longName, kFileBadHeader},
-        Case{"form", otherForm, kFileBadHeader},
-        Case{"trailer key", wrongTrailerKey, kFileBadRecord},
-        Case{"member key", memberWithKey, kFileBadRecord},
-        Case{"header only", std::string(kHeader), kFileBadHeader}}) {
+  for (const Case& c : {Case{"header", wrongHeader, FileState::kBadHeader},
+                        Case{"summary", longName, FileState::kBadHeader},
+                        Case{"form", otherForm, FileState::kBadHeader},
+                        Case{"trailer key", wrongTrailerKey, FileState::kBadRecord},
+                        Case{"member key", memberWithKey, FileState::kBadRecord},
+                        Case{"header only", std::string(kHeader), FileState::kBadHeader}}) {
     WriteBytes(path, c.bytes);
     EXPECT_EQ(file->Read(path, true), c.state) << c.name;
   }
   WriteBytes(path, badCrc);
-  EXPECT_EQ(file->Read(path, true), kFileBadCrc);
+  EXPECT_EQ(file->Read(path, true), FileState::kBadCrc);
   WriteBytes(path, saved + "na de afsluiter");
   EXPECT_EQ(file->Read(path, true),
-            kFileOk);  // the trailer ends the file; what follows is not read
+            FileState::kOk);  // the trailer ends the file; what follows is not read
   std::string flipped = saved;
   flipped[saved.size() - 3] ^= 0x01;  // inside the trailer's value
   WriteBytes(path, flipped);
-  EXPECT_EQ(file->Read(path, true), kFileBadCrc);
+  EXPECT_EQ(file->Read(path, true), FileState::kBadCrc);
   // A folder where the file should be is not writable.
   fs::create_directories(DataFile("map.xrd"));
-  EXPECT_EQ(file->Write(DataFile("map.xrd")), kFileNotWritable);
+  EXPECT_EQ(file->Write(DataFile("map.xrd")), FileState::kNotWritable);
 }
 
 TEST_F(SavedReturnFileTest, ReadingMarksAFileOfAnotherVersion) {
@@ -421,7 +422,7 @@ TEST_F(SavedReturnFileTest, AFileTakenOverHandsItsRecordsToTheTakeOver) {
   // A file of another year that carries this build's stamp can only be a damaged one of ours.
   ASSERT_EQ(file->Write(path), 0);
   WriteBytes(path, "Verzoek XR2012\r\n\x1a" + ReadBytes(path).substr(kHeader.size()));
-  EXPECT_EQ(file->Read(path, true), kFileBadHeader);
+  EXPECT_EQ(file->Read(path, true), FileState::kBadHeader);
 }
 
 TEST_F(SavedReturnFileTest, ProgramSettingsRecordsThroughTheStore) {

@@ -60,12 +60,13 @@ TEST_P(WriteFailureTest, TheOldFileStaysWhole) {
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, WriteFailureTest,
-    ::testing::Values(FailureCase{"Create", FailingWriteOps::Step::kCreate, 1, kFileCannotWrite},
-                      FailureCase{"FirstWrite", FailingWriteOps::Step::kWrite, 1, kFileWriteFailed},
-                      FailureCase{"HalfWay", FailingWriteOps::Step::kWrite, 5, kFileWriteFailed},
-                      FailureCase{"Flush", FailingWriteOps::Step::kSync, 1, kFileWriteFailed},
-                      FailureCase{"Close", FailingWriteOps::Step::kClose, 1, kFileWriteFailed},
-                      FailureCase{"Rename", FailingWriteOps::Step::kRename, 1, kFileWriteFailed}),
+    ::testing::Values(
+        FailureCase{"Create", FailingWriteOps::Step::kCreate, 1, FileState::kCannotWrite},
+        FailureCase{"FirstWrite", FailingWriteOps::Step::kWrite, 1, FileState::kWriteFailed},
+        FailureCase{"HalfWay", FailingWriteOps::Step::kWrite, 5, FileState::kWriteFailed},
+        FailureCase{"Flush", FailingWriteOps::Step::kSync, 1, FileState::kWriteFailed},
+        FailureCase{"Close", FailingWriteOps::Step::kClose, 1, FileState::kWriteFailed},
+        FailureCase{"Rename", FailingWriteOps::Step::kRename, 1, FileState::kWriteFailed}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SaveFileTest, AFullDiskIsAFailedWrite) {
@@ -82,7 +83,7 @@ TEST_F(SaveFileTest, AFullDiskIsAFailedWrite) {
   const std::string before = ReadBytes(path);
   Write("/aangever.sNaam", Text("Nieuwe naam"));
   file->SetWriteOps(&full);
-  EXPECT_EQ(file->Write(path), kFileWriteFailed);
+  EXPECT_EQ(file->Write(path), FileState::kWriteFailed);
   file->SetWriteOps(nullptr);
   EXPECT_EQ(ReadBytes(path), before);
 }

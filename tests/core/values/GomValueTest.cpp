@@ -245,8 +245,7 @@ TEST(GomValueQueries, UnsetFormatsAndValidatesAsNothing) {
   EXPECT_EQ(message, 0);
 }
 
-// --- comparisons
-// ----------------------------------------------------------------------------------
+// --- comparisons ---------------------------------------------------------------------------------
 
 TEST(GomValueCompare, UnsetEqualsEverythingAndDiffersFromNothing) {
   const GomValue others[] = {GomValue(), GomValue::FromInt(3), Text("x"), Empty(ValueKind::Date),
@@ -316,8 +315,7 @@ TEST(GomValueCompare, OrderingsOfNumbersDatesAndDayMonths) {
   }
 }
 
-// --- arithmetic
-// -----------------------------------------------------------------------------------
+// --- arithmetic ----------------------------------------------------------------------------------
 
 TEST(GomValueArithmetic, AddFollowsTheEmptyAndUnsetRules) {
   EXPECT_EQ(ValueAdd(Empty(ValueKind::Number), GomValue::FromInt(5)).NumberValue(), 5.0);

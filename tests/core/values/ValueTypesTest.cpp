@@ -140,8 +140,7 @@ TEST(EWaarde, ValidatesRangeAndDecimals) {
   EXPECT_EQ(MessageOf(GomValue::WithKind(ValueKind::Number)), 0);
 }
 
-// --- EDatum
-// ---------------------------------------------------------------------------------------
+// --- EDatum --------------------------------------------------------------------------------------
 
 struct DateCase {
   const char* text;
@@ -237,8 +236,7 @@ TEST(EDatum, DayMonthTakesTheTaxYear) {
   EXPECT_EQ(MessageOf(date), 0);
 }
 
-// --- EDagMnd
-// --------------------------------------------------------------------------------------
+// --- EDagMnd -------------------------------------------------------------------------------------
 
 TEST(EDagMnd, ParsesAndValidatesAgainstTheTaxYear) {
   struct Case {
@@ -299,8 +297,7 @@ TEST(EDagMnd, SubtractCountsBothDays) {
             366);
 }
 
-// --- EString, EChar, EBoolean
-// ----------------------------------------------------------------------
+// --- EString, EChar, EBoolean --------------------------------------------------------------------
 
 TEST(EString, EmptyMeansOnlyWhiteSpace) {
   EXPECT_TRUE(GomValue::FromText(" \t\r\n").IsEmpty());
@@ -332,8 +329,7 @@ TEST(EBoolean, ParseAndFormat) {
   EXPECT_EQ(odd.Text(), " ");
 }
 
-// --- ETijd
-// ----------------------------------------------------------------------------------------
+// --- ETijd ---------------------------------------------------------------------------------------
 
 TEST(ETijd, ParsesValidatesAndFormats) {
   struct Case {

@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "core/appl/CAppl.h"
-#include "core/appl/FormEngineHost.h"
 #include "core/gom/CalcCache.h"
 #include "core/gom/GomAccess.h"
+#include "core/iface/FormEngineHost.h"
 #include "core/savefile/BuildStamp.h"
 #include "core/util/Clock.h"
 #include "platform/SettingsStore.h"
@@ -187,8 +187,7 @@ TEST_F(XRCApplTest, RefreshAfterLoadClearsTheTakeOverBusyFlag) {
   EXPECT_FALSE(appl.GetDataRoot()->IsTakeOverBusy());
 }
 
-// --- hooks
-// ----------------------------------------------------------------------------------------
+// --- hooks ---------------------------------------------------------------------------------------
 
 TEST_F(XRCApplTest, ChangeOfAnUnsentRequestAsksNothing) {
   Start();
@@ -214,7 +213,7 @@ TEST_P(ChangeAfterSendTest, AsksTheEditionsQuestion) {
   static_cast<TestRoot*>(appl.GetDataRoot())->joint = c.joint;
   SetAt("/aangever.verzend.bDone", GomValue::FromBool(true));
   SetAt("/aangever.verzend.bVerzendOk", GomValue::FromBool(true));
-  sink_.scriptedAnswers = {kAnswerNo};
+  sink_.scriptedAnswers = {MessageAnswer::kNo};
   EXPECT_FALSE(ConfirmChangeAfterSend(0));
   EXPECT_EQ(ShownTexts(), (std::vector<std::string>{c.expected}));
   EXPECT_TRUE(ValueAt("/aangever.verzend.bDone").IsTrue());  // refused: untouched
@@ -235,7 +234,7 @@ TEST_F(XRCApplTest, YesWithFlagZeroResetsTheSendState) {
   SetAt("/aangever.verzend.bDone", GomValue::FromBool(true));
   SetAt("/aangever.verzend.bVerzendOk", GomValue::FromBool(true));
   SetAt("/partner.verzend.bVerzendOk", GomValue::FromBool(true));
-  sink_.scriptedAnswers = {kAnswerYes};
+  sink_.scriptedAnswers = {MessageAnswer::kYes};
   EXPECT_TRUE(ConfirmChangeAfterSend(0));
   EXPECT_FALSE(ValueAt("/aangever.verzend.bDone").IsTrue());
   EXPECT_FALSE(ValueAt("/aangever.verzend.bVerzendOk").IsTrue());
@@ -245,7 +244,7 @@ TEST_F(XRCApplTest, YesWithFlagZeroResetsTheSendState) {
 TEST_F(XRCApplTest, CommandTenAsksButNeverResets) {
   Start();
   SetAt("/aangever.verzend.bDone", GomValue::FromBool(true));
-  sink_.scriptedAnswers = {kAnswerYes};
+  sink_.scriptedAnswers = {MessageAnswer::kYes};
   EXPECT_TRUE(ExecuteProductCommand(10));
   EXPECT_EQ(sink_.shown.size(), 1u);
   EXPECT_TRUE(ValueAt("/aangever.verzend.bDone").IsTrue());
@@ -292,10 +291,10 @@ TEST_F(XRCApplTest, FacadeGuardAsksTheProductsQuestion) {
   SetAt("/aangever.verzend.bDone", GomValue::FromBool(true));
   GuardSentState(true, 1);
   appl.BeginTransaction();
-  sink_.scriptedAnswers = {kAnswerNo};
+  sink_.scriptedAnswers = {MessageAnswer::kNo};
   EXPECT_FALSE(GuardSentState(false, 1));
   EXPECT_TRUE(IsSentFlagSet());
-  sink_.scriptedAnswers = {kAnswerYes};
+  sink_.scriptedAnswers = {MessageAnswer::kYes};
   EXPECT_TRUE(GuardSentState(false, 1));
   EXPECT_FALSE(IsSentFlagSet());
   EXPECT_EQ(ShownTexts(), (std::vector<std::string>{"[25511][15346]", "[25511][15346]"}));
@@ -321,7 +320,7 @@ TEST_P(ConfirmExitTest, AsksByTheStateOfTheRequest) {
   root->done = c.done;
   root->joint = c.joint;
   SetAt("/aangever.verzend.bDone", GomValue::FromBool(c.sent));
-  sink_.scriptedAnswers = {kAnswerYes};
+  sink_.scriptedAnswers = {MessageAnswer::kYes};
   EXPECT_TRUE(ConfirmExit());
   EXPECT_EQ(ShownTexts(), (std::vector<std::string>{c.expected}));
 }

@@ -51,7 +51,7 @@ class PlaceholderSource {
   };
   // The value of a path in the current scope, or false when it does not resolve (the
   // placeholder is then replaced by an empty text).
-  virtual bool PathValue(std::string_view path, Value& value) = 0;
+  [[nodiscard]] virtual bool PathValue(std::string_view path, Value& value) = 0;
   virtual std::string FillerText(int number) = 0;
   // The platform's adjustment of a formatted text to a width.
   virtual void FitToWidth(std::string& text, int width) = 0;
@@ -61,8 +61,8 @@ class PlaceholderSource {
 // the text longer than capacity - 1 is cut to end in "..." so that the text holds capacity - 2
 // characters; the cut never goes below nothing. True when the final text is no longer than the
 // capacity (always for a capacity of 0 or less: no limit).
-bool ReplacePlaceholdersWith(PlaceholderSource& source, std::string& text, int capacity,
-                             bool keepMode);
+[[nodiscard]] bool ReplacePlaceholdersWith(PlaceholderSource& source, std::string& text,
+                                           int capacity, bool keepMode);
 
 // The text forms of the display formats (also the views' formats).
 namespace display {

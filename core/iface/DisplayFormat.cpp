@@ -1,4 +1,4 @@
-#include "core/appl/DisplayFormat.h"
+#include "core/iface/DisplayFormat.h"
 
 #include <vector>
 

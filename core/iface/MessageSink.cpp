@@ -1,13 +1,11 @@
-#include "core/appl/MessageSink.h"
+#include "core/iface/MessageSink.h"
 
-namespace {
-MessageSink* g_sink = nullptr;
-}
+#include "core/util/ProgramContext.h"
 
-int RecordingMessageSink::ShowNow(const QueuedMessage& message) {
+MessageAnswer RecordingMessageSink::ShowNow(const QueuedMessage& message) {
   shown.push_back(message);
   if (scriptedAnswers.empty()) return answer;
-  const int next = scriptedAnswers.front();
+  const MessageAnswer next = scriptedAnswers.front();
   scriptedAnswers.erase(scriptedAnswers.begin());
   return next;
 }
@@ -25,14 +23,23 @@ std::vector<std::string> RecordingMessageSink::QueuedTextsNewestFirst() const {
   return texts;
 }
 
-void SetMessageSink(MessageSink* sink) { g_sink = sink; }
-
 RecordingMessageSink& FallbackMessageSink() {
   static RecordingMessageSink fallback;
   return fallback;
 }
 
+void QueueMessageDialog(MessageKind kind, ButtonSet buttonSet, std::string_view title,
+                        std::string_view text, BaseController* owner) {
+  QueuedMessage message;
+  message.kind = kind;
+  message.buttonSet = buttonSet;
+  message.title = std::string(title);
+  message.text = std::string(text);
+  message.owner = owner;
+  CurrentMessageSink().Queue(message);
+}
+
 MessageSink& CurrentMessageSink() {
-  if (g_sink) return *g_sink;
+  if (MessageSink* sink = Program().messageSink) return *sink;
   return FallbackMessageSink();
 }

@@ -1,9 +1,10 @@
 #pragma once
 // What the application object needs of the form engine above it: the current screen, its task
 // list and bindings, the screens it opens for the file manager, the placeholder bindings and the
-// two send runs. The form engine implements FormEngineHost and registers it when its main screen
-// exists; tests register a double. Without a host the screen operations do nothing and answer
-// false (see CAppl's facade operations for each answer).
+// two send runs. The form engine implements FormEngineHost and registers it
+// (ProgramContext::formEngine) when its main screen exists; tests register a double. Without a host
+// the screen operations do nothing and answer false (see CAppl's facade operations for each
+// answer).
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,9 @@ struct BoundValueText {
   char currencyChar = 'e';
 };
 
+// The toolbar's command numbers as the screen scripts give them.
+enum class ToolbarCommand : int { kPrint = 8, kFile = 512 };
+
 class FormEngineHost {
  public:
   virtual ~FormEngineHost() = default;
@@ -26,7 +30,7 @@ class FormEngineHost {
   // without a current screen with a content area.
   virtual void RefreshBoundControllers(int component, int member) = 0;
   // Whether the current screen may be left (asks the user when it changed).
-  virtual bool ConfirmLeaveScreen() = 0;
+  [[nodiscard]] virtual bool ConfirmLeaveScreen() = 0;
   // The task-state update of the screen controller, with or without re-evaluation.
   virtual void UpdateTaskStates(bool reevaluate) = 0;
   // Restarts the main screen's tasks (reload: after a file was loaded).
@@ -36,18 +40,19 @@ class FormEngineHost {
   // The name of the current task's screen ("VERZEND" ...), empty without one.
   virtual std::string CurrentTaskScreenName() = 0;
 
-  virtual bool OpenFileManagerScreen(std::string_view fileName) = 0;
-  virtual bool ChooseDirectory(std::string_view folder) = 0;
+  [[nodiscard]] virtual bool OpenFileManagerScreen(std::string_view fileName) = 0;
+  [[nodiscard]] virtual bool ChooseDirectory(std::string_view folder) = 0;
   virtual std::string CurrentScreenValue() = 0;
-  virtual bool CommitAndCloseScreen() = 0;
-  virtual bool OpenProgressScreen() = 0;
+  [[nodiscard]] virtual bool CommitAndCloseScreen() = 0;
+  [[nodiscard]] virtual bool OpenProgressScreen() = 0;
   virtual void NotifyCurrentScreen() = 0;
   virtual void CloseCurrentScreen() = 0;
-  virtual bool OpenFileScreen() = 0;
-  // Marks the toolbar button of a command (8 print, 512 file) with a value.
-  virtual void MarkToolbarButton(int command, int value) = 0;
+  [[nodiscard]] virtual bool OpenFileScreen() = 0;
+  // Marks the toolbar button of a command with a value.
+  virtual void MarkToolbarButton(ToolbarCommand command, int value) = 0;
   // The print action of the current screen.
-  virtual bool PrintWithScript(std::string_view script, int a, std::string* output, int b) = 0;
+  [[nodiscard]] virtual bool PrintWithScript(std::string_view script, int a, std::string* output,
+                                             int b) = 0;
 
   // Binds a path in the current scope and answers its value text, or nothing when it does not
   // resolve.
@@ -55,15 +60,14 @@ class FormEngineHost {
 
   // The send runs of the send controllers: the PIN path with the citizen numbers and the message
   // type, the pre-fill path with the URL and digest member paths.
-  virtual bool RunPinSend(const std::vector<std::string>& citizenNumbers,
-                          std::string_view messageType) = 0;
-  virtual bool RunQmvSend(std::string_view urlPath, std::string_view digestPath,
-                          const std::vector<std::string>& citizenNumbers) = 0;
+  [[nodiscard]] virtual bool RunPinSend(const std::vector<std::string>& citizenNumbers,
+                                        std::string_view messageType) = 0;
+  [[nodiscard]] virtual bool RunQmvSend(std::string_view urlPath, std::string_view digestPath,
+                                        const std::vector<std::string>& citizenNumbers) = 0;
 
   // At exit: the controllers still waiting for deletion.
   virtual void ReleasePendingControllers() = 0;
 };
 
-// The registered host (not owned), or null.
-void SetFormEngineHost(FormEngineHost* host);
+// The registered host (ProgramContext::formEngine, not owned), or null.
 FormEngineHost* CurrentFormEngineHost();

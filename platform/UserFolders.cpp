@@ -1,4 +1,4 @@
-#include "core/appl/UserFolders.h"
+#include "platform/UserFolders.h"
 
 #include <pwd.h>
 #include <unistd.h>
