@@ -197,9 +197,9 @@ class SharedComponentArray {
 
   // Fills the array only while it is still empty.
   template <class... Args>
-  [[nodiscard]] bool CreateIfEmpty(std::string_view name, Component* parent, int count,
-                                   const Args&... args) const {
-    return Array().Create(name, parent, count, args...);
+  void CreateIfEmpty(std::string_view name, Component* parent, int count,
+                     const Args&... args) const {
+    Array().Create(name, parent, count, args...);
   }
 
   T& At(int n) const { return Array().At(n); }

@@ -43,12 +43,12 @@ ModelTestHost::ModelTestHost(std::string folder)
 
 void ModelTestHost::QueueNumberedMessages(MessageKind kind, std::span<const MessageNumber> numbers,
                                           BaseController* owner) {
-  QueueMessageDialog(kind, 0, "", JoinMessageTexts(numbers), owner);
+  QueueMessageDialog(kind, ButtonSet::kOk, "", JoinMessageTexts(numbers), owner);
 }
 
 void ModelTestHost::QueueMessageText(MessageKind kind, std::string_view text,
                                      BaseController* owner) {
-  QueueMessageDialog(kind, 0, "", text, owner);
+  QueueMessageDialog(kind, ButtonSet::kOk, "", text, owner);
 }
 
 std::string ModelTestHost::GetMessageText(MessageNumber number, bool* found) {
@@ -58,14 +58,14 @@ std::string ModelTestHost::GetMessageText(MessageNumber number, bool* found) {
   return text != messages.end() ? text->second : "M" + std::to_string(number);
 }
 
-void ModelTestHost::ShowFileError(int state, std::string_view name) {
+void ModelTestHost::ShowFileError(FileState state, std::string_view name) {
   const std::string path =
       name.empty() && root != nullptr ? root->CurrentDataFile() : std::string(name);
   QueueMessageDialog(MessageKind::kError, ButtonSet::kOk, "",
                      FillFirstPlaceholder(GetMessageText(FileErrorMessage(state)), path));
 }
 
-void ModelTestHost::ShowFileMessage(int state) {
+void ModelTestHost::ShowFileMessage(FileState state) {
   const std::string path = root != nullptr ? root->CurrentDataFile() : std::string();
   QueueMessageDialog(MessageKind::kError, ButtonSet::kOk, "",
                      FillFirstPlaceholder(GetMessageText(FileWriteMessage(state)), path));
@@ -75,7 +75,7 @@ CFileVersion& ModelTestHost::GetDataFile(DataFile which) const {
   return *dataFiles_.at(static_cast<std::size_t>(which));
 }
 
-bool ModelTestHost::ReadReturnFile(int* state) {
+bool ModelTestHost::ReadReturnFile(FileState* state) {
   return root != nullptr && root->ReadDataFile(state);
 }
 

@@ -46,8 +46,8 @@ class ModelTestHost : public GomHost, public ModelHost, public DataFolders, publ
   const ProgramIdentity& Identity() const override { return identity; }
   // The text set in `messages`, else "M<n>"; 1500 is the edition code.
   std::string GetMessageText(MessageNumber number, bool* found = nullptr) override;
-  void ShowFileError(int state, std::string_view name = {}) override;
-  void ShowFileMessage(int state) override;
+  void ShowFileError(FileState state, std::string_view name = {}) override;
+  void ShowFileMessage(FileState state) override;
   CFileVersion& GetDataFile(DataFile which) const override;
   bool AfterDeadline() const override { return afterDeadline; }
   bool UsesPin() const override { return usesPin; }
@@ -55,7 +55,7 @@ class ModelTestHost : public GomHost, public ModelHost, public DataFolders, publ
   bool UsesSharedDataFolder() const override { return sharedDataFolder; }
   std::string FormCode() override { return formCode; }
   // The root's read of its current data file (root must be set), as the application object does.
-  bool ReadReturnFile(int* state) override;
+  bool ReadReturnFile(FileState* state) override;
   bool SendReturn() override;
   void ResetSendState() override { ++sendStateResets; }
   void SetSentFlag(bool sent) override { sentFlag = sent; }

@@ -1,5 +1,7 @@
 #include "tests/core/components/PersonTree.h"
 
+#include <unistd.h>
+
 #include <fstream>
 
 #include "core/data/ArchiveFormat.h"
@@ -77,36 +79,28 @@ void TwoPersonRoot::CreateChildren() {
   CGOM::CreateChildren();
 }
 
-TreeAppl::TreeAppl() { RegisterSingleton(); }
-
-bool TreeAppl::CreateRoot() {
-  SetDataRoot(std::make_unique<TwoPersonRoot>());
-  CalcCache::Instance().Reserve(CalcCache::kProductCapacity);
-  return true;
-}
-
 // --- the saved-return file ---------------------------------------------------------------------
 
-int FakeReturnStore::Read(const std::string& path, bool checkOnly) {
+FileState FakeReturnStore::Read(const std::string& path, bool checkOnly) {
   calls.push_back("Read(" + path + (checkOnly ? ", check)" : ")"));
   const auto found = readStates.find(path);
-  int state = found == readStates.end() ? 0 : found->second;
+  FileState state = found == readStates.end() ? FileState::kOk : found->second;
   if (const auto full = fullReadStates.find(path); !checkOnly && full != fullReadStates.end()) {
     state = full->second;
   }
-  if (state == 0 && !checkOnly && onRead) onRead();
+  if (state == FileState::kOk && !checkOnly && onRead) onRead();
   return state;
 }
 
-int FakeReturnStore::Write(const std::string& path) {
+FileState FakeReturnStore::Write(const std::string& path) {
   calls.push_back("Write(" + path + ")");
   return writeState;
 }
 
-int FakeReturnStore::ReadSummary(const std::string& path, ReturnFileSummary& read) {
+FileState FakeReturnStore::ReadSummary(const std::string& path, ReturnFileSummary& read) {
   calls.push_back("Summary(" + path + ")");
   read = summary;
-  return 0;
+  return FileState::kOk;
 }
 
 std::optional<std::string> FakeReturnStore::ReadRecord(int key, std::size_t maxLength) {
@@ -123,67 +117,39 @@ bool FakeReturnStore::WriteRecord(int key, std::string_view value) {
 
 // --- fixture -----------------------------------------------------------------------------------
 
-std::map<int, std::string> TreeMessages(std::string_view edition) {
-  std::map<int, std::string> texts;
-  for (int number : {1000, 1001, 1810, 15238, 15239, 16152, 16153, 16154, 1900, 1901, 1902,
-                     1903, 1904, 2000, 2002,  2004,  2005,  2016,  2030,  2040, 2100, 2102,
-                     2106, 2107, 2110, 2115,  2600,  2601,  2602,  2604,  5510}) {
-    texts[number] = "M" + std::to_string(number);
-  }
-  texts[1500] = std::string(edition);
-  return texts;
-}
+void PersonTreeTest::SetUp() { BuildTree("QZOL"); }
 
-namespace {}  // namespace
-
-void PersonTreeTest::SetUp() { StartApplication("QZOL"); }
-
-void PersonTreeTest::StartApplication(std::string_view edition) {
-  ResetGomState();
-  ResetFacadeState();
-  SetMessageSink(&sink);
-  SetFormEngineHost(&engine);
-  temp =
-      fs::temp_directory_path() /
-      ("tarvalon-components-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-       "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+void PersonTreeTest::BuildTree(std::string_view edition) {
+  root.reset();
+  context.reset();
+  temp = fs::temp_directory_path() /
+         ("tarvalon-components-" + std::to_string(::getpid()) + "-" +
+          ::testing::UnitTest::GetInstance()->current_test_info()->name());
   fs::remove_all(temp);
-  fs::create_directories(temp / "program");
   fs::create_directories(temp / "data");
   dataFolder = (temp / "data").string() + "/";
 
-  appl = std::make_unique<TreeAppl>();
-  appl->SetProgramFolder((temp / "program").string());
-  ASSERT_TRUE(appl->BuildResourceFolder());
-  const std::vector<archive::EntrySource> entries = {
-      {"MELDING.H", MessageSource(TreeMessages(edition))}};
-  const auto image = archive::BuildArchive(appl->GetMessagesFile().HeaderText(), entries,
-                                           archive::ArchiveKeys::Same(0x5A));
-  ASSERT_TRUE(image.has_value());
-  std::ofstream out(temp / "program" / appl->GetMessagesFile().FileName(), std::ios::binary);
-  out.write(reinterpret_cast<const char*>(image->data()),
-            static_cast<std::streamsize>(image->size()));
-  out.close();
-  ASSERT_TRUE(appl->OpenMessages());
-  ASSERT_TRUE(appl->SetChosenDataFolder(dataFolder));
-  ASSERT_TRUE(appl->CreateRoot());
-  root = static_cast<TwoPersonRoot*>(appl->GetDataRoot());
+  context = std::make_unique<ModelTestContext>();
+  host = &context->host;
+  sink = &context->sink;
+  host->identity.editionCode = std::string(edition);
+  host->dataFolder = dataFolder;
+  ASSERT_TRUE(host->SetChosenDataFolder(dataFolder));
+  root = std::make_unique<TwoPersonRoot>();
+  host->root = root.get();
+  CalcCache::Instance().Reserve(CalcCache::kProductCapacity);
   auto fake = std::make_unique<FakeReturnStore>();
   store = fake.get();
   root->SetSavedReturnStore(std::move(fake));
   ASSERT_TRUE(root->Reinitialise(true));
   store->records.clear();
-  sink.Clear();
-  engine.calls.clear();
+  sink->Clear();
+  host->screenCalls.clear();
 }
 
 void PersonTreeTest::TearDown() {
-  appl.reset();
-  SetFormEngineHost(nullptr);
-  SetMessageSink(nullptr);
-  SetPlatformFactory(nullptr);
-  ResetGomState();
-  ResetFacadeState();
+  root.reset();
+  context.reset();
   std::error_code error;
   fs::remove_all(temp, error);
 }
@@ -218,22 +184,10 @@ void PersonTreeTest::ExpectValidation(std::string_view path, std::string_view te
   const auto [component, member] = MemberOf(path);
   EXPECT_EQ(GomValidateText(component, member, text, nullptr), accepted) << text;
   if (accepted) {
-    EXPECT_TRUE(sink.queued.empty()) << text;
+    EXPECT_TRUE(sink->queued.empty()) << text;
   } else {
-    ASSERT_EQ(sink.queued.size(), 1u) << text;
-    EXPECT_EQ(sink.queued[0].kind, 3);
-    EXPECT_EQ(sink.queued[0].text, refusal);
+    ASSERT_EQ(sink->queued.size(), 1u) << text;
+    EXPECT_EQ(sink->queued[0].kind, MessageKind::kError);
+    EXPECT_EQ(sink->queued[0].text, refusal);
   }
-}
-
-std::vector<std::string> PersonTreeTest::QueuedTexts() const {
-  std::vector<std::string> texts;
-  for (const QueuedMessage& message : sink.queued) texts.push_back(message.text);
-  return texts;
-}
-
-std::vector<std::string> PersonTreeTest::ShownTexts() const {
-  std::vector<std::string> texts;
-  for (const QueuedMessage& message : sink.shown) texts.push_back(message.text);
-  return texts;
 }

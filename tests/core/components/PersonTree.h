@@ -16,9 +16,10 @@
 //     partner                        TestPartner: like aangever; applies while its flag is set
 //     settings beheer txt ontvink overnemenGeg printerInst      the root's own children
 //
-// The application object is TreeAppl (product XR, 2013, version 1.10 "11", title "Tarvalon
-// 2013"), whose messages archive holds the text "M<n>" for every number the tests meet and the
-// edition code for 1500. The root reads and writes through a FakeReturnStore.
+// The program around it is a ModelTestHost (tests/support/ModelTestHost.h: product XR, 2013,
+// version 1.10 "11", title "Tarvalon 2013", the text "M<n>" for every message, the edition code
+// for 1500); nothing is read from or written to disk. The root reads and writes through a
+// FakeReturnStore.
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -30,17 +31,16 @@
 
 #include <gtest/gtest.h>
 
-#include "core/appl/CAppl.h"
 #include "core/components/CAangifte.h"
 #include "core/components/CBlok.h"
 #include "core/components/CSoFiNp.h"
 #include "core/components/GenericValues.h"
 #include "core/gom/ComponentRegistry.h"
 #include "core/gom/GomAccess.h"
-#include "core/iface/FormEngineHost.h"
 #include "core/root/CGOM.h"
 #include "core/root/SavedReturnStore.h"
-#include "tests/support/TestProduct.h"
+#include "tests/support/ModelTestHost.h"
+#include "tests/support/TestRoot.h"
 
 class TestVraag : public CVraag {
  public:
@@ -150,32 +150,19 @@ class TwoPersonRoot : public TestRootBase {
   bool age27 = false;
 };
 
-class TreeAppl : public TestProductAppl {
- public:
-  TreeAppl();
-  bool Send() override { return true; }
-  bool CreateRoot() override;
-  bool UsesPin() const override { return usesPin; }
-  bool UsesSharedDataFolder() const override { return sharedDataFolder; }
-  std::string FormCode() override { return "IB 020 - 1Z*1FD"; }
-
-  bool usesPin = false;
-  bool sharedDataFolder = false;
-};
-
 // A saved-return file that keeps its records in memory and answers scripted states.
 class FakeReturnStore : public SavedReturnStore {
  public:
-  int Read(const std::string& path, bool checkOnly) override;
-  int Write(const std::string& path) override;
-  int ReadSummary(const std::string& path, ReturnFileSummary& summary) override;
+  FileState Read(const std::string& path, bool checkOnly) override;
+  FileState Write(const std::string& path) override;
+  FileState ReadSummary(const std::string& path, ReturnFileSummary& summary) override;
   std::optional<std::string> ReadRecord(int key, std::size_t maxLength) override;
   bool WriteRecord(int key, std::string_view value) override;
 
   std::vector<std::string> calls;             // "Read(path, check)", "Write(path)", "Summary(path)"
-  std::map<std::string, int> readStates;      // by path; absent: 0
-  std::map<std::string, int> fullReadStates;  // full reads only, by path; absent: readStates
-  int writeState = 0;
+  std::map<std::string, FileState> readStates;      // by path; absent: kOk
+  std::map<std::string, FileState> fullReadStates;  // full reads only, by path; absent: readStates
+  FileState writeState = FileState::kOk;
   ReturnFileSummary summary;
   std::map<int, std::string> records;
   bool recordWritesFail = false;
@@ -183,58 +170,13 @@ class FakeReturnStore : public SavedReturnStore {
   std::function<void()> onRead;
 };
 
-// A form engine that only records what the components ask of it.
-class FakeFormEngine : public FormEngineHost {
- public:
-  void RefreshBoundControllers(int component, int member) override {
-    refreshed.emplace_back(component, member);
-  }
-  bool ConfirmLeaveScreen() override { return true; }
-  void UpdateTaskStates(bool reevaluate) override {
-    calls.push_back(reevaluate ? "UpdateTaskStates(reevaluate)" : "UpdateTaskStates");
-  }
-  void RestartTasks(bool) override {}
-  void RefreshCurrentScreen() override { calls.push_back("RefreshCurrentScreen"); }
-  std::string CurrentTaskScreenName() override { return {}; }
-  bool OpenFileManagerScreen(std::string_view) override { return true; }
-  bool ChooseDirectory(std::string_view folder) override {
-    calls.push_back("ChooseDirectory(" + std::string(folder) + ")");
-    return directoryDialogOpens;
-  }
-  std::string CurrentScreenValue() override { return chosenFolder; }
-  bool CommitAndCloseScreen() override { return true; }
-  bool OpenProgressScreen() override { return true; }
-  void NotifyCurrentScreen() override {}
-  void CloseCurrentScreen() override { calls.push_back("CloseCurrentScreen"); }
-  bool OpenFileScreen() override { return true; }
-  void MarkToolbarButton(int command, int value) override {
-    calls.push_back("MarkToolbarButton(" + std::to_string(command) + ", " + std::to_string(value) +
-                    ")");
-  }
-  bool PrintWithScript(std::string_view, int, std::string*, int) override { return true; }
-  std::optional<BoundValueText> BindPathValue(std::string_view) override { return std::nullopt; }
-  bool RunPinSend(const std::vector<std::string>&, std::string_view) override { return true; }
-  bool RunQmvSend(std::string_view, std::string_view, const std::vector<std::string>&) override {
-    return true;
-  }
-  void ReleasePendingControllers() override {}
-
-  std::vector<std::string> calls;
-  std::vector<std::pair<int, int>> refreshed;
-  bool directoryDialogOpens = true;
-  std::string chosenFolder;
-};
-
-// The message texts of the test archive: "M<n>" for each number, the edition for 1500.
-std::map<int, std::string> TreeMessages(std::string_view edition = "QZOL");
-
 class PersonTreeTest : public ::testing::Test {
  protected:
   void SetUp() override;
   void TearDown() override;
 
-  // Builds the application on a messages archive of that edition (SetUp uses "QZOL").
-  void StartApplication(std::string_view edition);
+  // Builds the tree again for a program of that edition (SetUp uses "QZOL").
+  void BuildTree(std::string_view edition);
 
   TwoPersonRoot& Root() { return *root; }
   TestAangifte& Aangever() { return root->Aangever(); }
@@ -245,6 +187,11 @@ class PersonTreeTest : public ::testing::Test {
   static GomValue Read(std::string_view path, bool force = false);
   static GomValue Write(std::string_view path, const GomValue& value, bool force = true);
   static GomValue Text(std::string_view text) { return GomValue::FromText(text); }
+  // The attribute helpers, which the path helpers above would hide.
+  static GomValue Read(const Attribute& attribute) { return ::Read(attribute); }
+  static GomValue Write(Attribute& attribute, const GomValue& value, WriteMode mode) {
+    return ::Write(attribute, value, mode);
+  }
 
   // Checks a typed text against the member: accepted without a message, or refused with one
   // error message of that text.
@@ -252,14 +199,14 @@ class PersonTreeTest : public ::testing::Test {
                         std::string_view refusal);
 
   // The texts of the queued and the at-once shown messages.
-  std::vector<std::string> QueuedTexts() const;
-  std::vector<std::string> ShownTexts() const;
+  std::vector<std::string> QueuedTexts() const { return context->QueuedTexts(); }
+  std::vector<std::string> ShownTexts() const { return context->ShownTexts(); }
 
   std::filesystem::path temp;
   std::string dataFolder;  // ends in '/'
-  RecordingMessageSink sink;
-  FakeFormEngine engine;
-  std::unique_ptr<TreeAppl> appl;
-  TwoPersonRoot* root = nullptr;
+  std::unique_ptr<ModelTestContext> context;
+  ModelTestHost* host = nullptr;
+  RecordingMessageSink* sink = nullptr;
+  std::unique_ptr<TwoPersonRoot> root;
   FakeReturnStore* store = nullptr;
 };

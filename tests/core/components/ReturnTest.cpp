@@ -60,20 +60,20 @@ TEST_F(ReturnTest, HeaderFieldsOfThePersonConcerned) {
 TEST_F(ReturnTest, DeadlineWarning) {
   // The deadline year 2015 has passed.
   EXPECT_TRUE(Read("aangever.ACTCheckVerzendtermijn()").IsTrue());
-  ASSERT_EQ(sink.queued.size(), 1u);
-  EXPECT_EQ(sink.queued[0].kind, 1);
-  EXPECT_EQ(sink.queued[0].buttonSet, 1);
-  EXPECT_EQ(sink.queued[0].title, "M1810");
-  EXPECT_EQ(sink.queued[0].text, "M15238");
+  ASSERT_EQ(sink->queued.size(), 1u);
+  EXPECT_EQ(sink->queued[0].kind, 1);
+  EXPECT_EQ(sink->queued[0].buttonSet, 1);
+  EXPECT_EQ(sink->queued[0].title, "M1810");
+  EXPECT_EQ(sink->queued[0].text, "M15238");
 
   appl->SetDeadlineDateText("01-05-2015");
   Read("aangever.ACTCheckVerzendtermijn()");
-  ASSERT_EQ(sink.queued.size(), 2u);
-  EXPECT_EQ(sink.queued[1].text, "M15239");
+  ASSERT_EQ(sink->queued.size(), 2u);
+  EXPECT_EQ(sink->queued[1].text, "M15239");
 
   appl->SetDeadlineDateText("31-12-9999");
   Read("aangever.ACTCheckVerzendtermijn()");
-  EXPECT_EQ(sink.queued.size(), 2u);
+  EXPECT_EQ(sink->queued.size(), 2u);
 }
 
 TEST_F(ReturnTest, BirthDateWithOnlyAYear) {
@@ -91,8 +91,8 @@ TEST_F(ReturnTest, BirthDateWithOnlyAYear) {
   EXPECT_FALSE(Read("aangever.geboorte.WRNGeboortedatum0000()").IsTrue());
 
   EXPECT_FALSE(GomValidateText(component, member, "00-00-1860", nullptr));
-  ASSERT_EQ(sink.queued.size(), 1u);
-  EXPECT_EQ(sink.queued[0].text, "M1001");
+  ASSERT_EQ(sink->queued.size(), 1u);
+  EXPECT_EQ(sink->queued[0].text, "M1001");
 
   Partner().applicable = false;
   Write("partner.geboorte.dGeboorte", Text("00-00-1970"));
@@ -132,7 +132,7 @@ TEST_F(ReturnTest, GenericSignatureNeverAppliesButResetsItsPins) {
   EXPECT_EQ(ValueAsChar(Read("aangever.verzend.handtekening.cHandtekeningType", true)), 'P');
   const auto [signature, type] = MemberOf("aangever.verzend.handtekening.cHandtekeningType");
   GomCallChangeHook(false, signature, type);
-  EXPECT_TRUE(sink.shown.empty());  // 5510 only for a signature that applies
+  EXPECT_TRUE(sink->shown.empty());  // 5510 only for a signature that applies
 
   EXPECT_TRUE(Read("aangever.verzend.ACTResetVerzendScherm()").IsTrue());
   EXPECT_TRUE(Read("aangever.verzend.handtekening.sPin1", true).IsEmpty());

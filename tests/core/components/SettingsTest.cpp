@@ -92,15 +92,15 @@ TEST_P(DataDirTest, ChosenDataFolder) {
   engine.directoryDialogOpens = c.dialogOpens;
   engine.chosenFolder = c.answer == "<data>" ? dataFolder : c.answer == "<new>" ? other : c.answer;
   EXPECT_TRUE(Act("ACTDataDir"));
-  EXPECT_EQ(engine.calls.front(), "ChooseDirectory(" + current + ")");
-  EXPECT_EQ(engine.calls.back() == "CloseCurrentScreen", c.dialogOpens);
+  EXPECT_EQ(host->screenCalls.front(), "ChooseDirectory(" + current + ")");
+  EXPECT_EQ(host->screenCalls.back() == "CloseCurrentScreen", c.dialogOpens);
   if (*c.message != '\0') {
-    ASSERT_EQ(sink.shown.size(), 1u);
-    EXPECT_EQ(sink.shown[0].text, c.message);
-    EXPECT_EQ(sink.shown[0].kind, 2);
-    EXPECT_EQ(sink.shown[0].buttonSet, 1);
+    ASSERT_EQ(sink->shown.size(), 1u);
+    EXPECT_EQ(sink->shown[0].text, c.message);
+    EXPECT_EQ(sink->shown[0].kind, 2);
+    EXPECT_EQ(sink->shown[0].buttonSet, 1);
   } else {
-    EXPECT_TRUE(sink.shown.empty());
+    EXPECT_TRUE(sink->shown.empty());
   }
   EXPECT_EQ(Read("settings.instelbaarDataPad.sDataPath").Text(),
             c.stored ? engine.chosenFolder : current);
@@ -125,13 +125,13 @@ TEST_F(SettingsTest, CompanionFolderIsStoredEvenWhenUnchanged) {
   Write("settings.instelbaarPelmoPad.sPelmoPath", Text(folder));
   engine.chosenFolder = folder;
   EXPECT_TRUE(Act("ACTPelmoDir"));
-  EXPECT_TRUE(sink.shown.empty());
+  EXPECT_TRUE(sink->shown.empty());
   EXPECT_TRUE(TransLogIsEmpty());
 }
 
 TEST_F(SettingsTest, CompanionChoiceAppliesWithThePinPath) {
   EXPECT_FALSE(Read("settings.VISPelmoDir()").IsTrue());
-  appl->usesPin = true;
+  host->usesPin = true;
   EXPECT_TRUE(Read("settings.VISPelmoDir()").IsTrue());
   EXPECT_FALSE(Read("settings.VISPelmoDirPopup()").IsTrue());
 

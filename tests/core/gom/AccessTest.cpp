@@ -118,7 +118,7 @@ TEST_F(AccessTest, IsMemberEditableAsksTheComponent) {
 
 TEST_F(AccessTest, ValidationAndEditabilitySwitchTheCacheOn) {
   EXPECT_FALSE(CalcCache::Instance().IsEnabled());
-  GomIsMemberEditable(RootIndex(), 0, 0);
+  EXPECT_TRUE(GomIsMemberEditable(RootIndex(), 0, 0));
   EXPECT_TRUE(CalcCache::Instance().IsEnabled());
 }
 

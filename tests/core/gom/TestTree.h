@@ -193,7 +193,7 @@ class TestRoot : public Component {
 class RecordingGomHost : public GomHost {
  public:
   struct Message {
-    int kind;
+    MessageKind kind;
     std::vector<MessageNumber> numbers;
     std::string text;
     BaseController* owner;

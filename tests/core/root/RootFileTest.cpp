@@ -43,7 +43,7 @@ TEST_F(RootFileTest, DataFileNameFromTheCitizenNumberOrTheLastRun) {
 TEST_F(RootFileTest, DataFilePath) {
   Root().SetDataFilePath("a.xrd");
   EXPECT_EQ(Root().CurrentDataFile(), "a.xrd");
-  appl->sharedDataFolder = true;  // a bare name goes into the data folder
+  host->sharedDataFolder = true;  // a bare name goes into the data folder
   Root().SetDataFilePath("a.xrd");
   EXPECT_EQ(Root().CurrentDataFile(), dataFolder + "a.xrd");
   Root().SetDataFilePath("/elders/a.xrd");
@@ -65,16 +65,16 @@ TEST_F(RootFileTest, LoadSessionState) {
   EXPECT_EQ(appl->GetChosenDataFolderText(), chosen);
   EXPECT_EQ(appl->GetDataFolder(), chosen + "/");
   EXPECT_EQ(appl->GetCompanionFolder(), "C:\\pelmo\\");  // a PIN edition keeps it
-  EXPECT_TRUE(sink.queued.empty());
-  EXPECT_EQ(engine.calls, (std::vector<std::string>{"MarkToolbarButton(8, 1)"}));
+  EXPECT_TRUE(sink->queued.empty());
+  EXPECT_EQ(host->screenCalls, (std::vector<std::string>{"MarkToolbarButton(8, 1)"}));
 
   store->records = {{kSessionDataFolder, "/geen/map"}};
   EXPECT_FALSE(Root().LoadSessionState());
   EXPECT_EQ(Root().CurrentDataFile(), "");
   EXPECT_FALSE(appl->HasCompanionFolder());
   ASSERT_EQ(QueuedTexts(), (std::vector<std::string>{"M2602"}));
-  EXPECT_EQ(sink.queued[0].kind, 2);
-  EXPECT_EQ(sink.queued[0].buttonSet, 1);
+  EXPECT_EQ(sink->queued[0].kind, 2);
+  EXPECT_EQ(sink->queued[0].buttonSet, 1);
 }
 
 TEST_F(RootFileTest, SaveSessionState) {
@@ -139,18 +139,18 @@ TEST_F(RootFileTest, OpeningThisYearsFileOfAnotherPersonAsksNothing) {
   bool changed = true;
   EXPECT_TRUE(Root().OpenDataFile(path, &changed, true));
   EXPECT_FALSE(changed);
-  EXPECT_TRUE(sink.shown.empty());
+  EXPECT_TRUE(sink->shown.empty());
   EXPECT_EQ(Read("aangever.sNaam").Text(), "Uit het bestand");
   EXPECT_EQ(Root().CurrentDataFile(), path);
   EXPECT_EQ(store->records[kSessionLastFile], path);
   EXPECT_FALSE(Root().IsForeignFile());
-  EXPECT_EQ(engine.calls.back(), "UpdateTaskStates");  // the bindings are refreshed
+  EXPECT_EQ(host->screenCalls.back(), "UpdateTaskStates");  // the bindings are refreshed
 }
 
 TEST_F(RootFileTest, OpeningAMissingFileOffersAnEmptyReturn) {
   Write("aangever.sNaam", Text("Jan"));
   store->readStates["/weg.xrd"] = FileState::kMissing;
-  sink.scriptedAnswers = {MessageAnswer::kNo};
+  sink->scriptedAnswers = {MessageAnswer::kNo};
   bool changed = false;
   EXPECT_FALSE(Root().OpenDataFile("/weg.xrd", &changed, false));
   EXPECT_EQ(ShownTexts(), (std::vector<std::string>{"M2005M2106"}));
@@ -159,7 +159,7 @@ TEST_F(RootFileTest, OpeningAMissingFileOffersAnEmptyReturn) {
   EXPECT_TRUE(Root().OpenDataFile("/weg.xrd", &changed, false));  // yes
   EXPECT_TRUE(changed);
   EXPECT_TRUE(Read("aangever.sNaam").IsEmpty());
-  EXPECT_EQ(engine.calls,
+  EXPECT_EQ(host->screenCalls,
             (std::vector<std::string>{"RefreshCurrentScreen", "MarkToolbarButton(8, 0)"}));
 }
 
@@ -188,7 +188,7 @@ TEST_P(ForeignFileTest, DecliningLeavesTheReturnAlone) {
   Write("aangever.sNaam", Text("Jan"));
   Root().SetDataFilePath(dataFolder + "12345678.xrd");
   const std::string path = OtherReturn(GetParam().year, GetParam().type);
-  sink.scriptedAnswers = {MessageAnswer::kNo};
+  sink->scriptedAnswers = {MessageAnswer::kNo};
   EXPECT_TRUE(Root().OpenDataFile(path, nullptr, true));
   EXPECT_EQ(ShownTexts(), (std::vector<std::string>{GetParam().question}));
   EXPECT_EQ(Read("aangever.sNaam").Text(), "Jan");
@@ -213,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(Foreign, ForeignFileTest, ::testing::ValuesIn(kForeign)
 TEST_F(RootFileTest, TakingOverOntoAnExistingReturnAsksFirst) {
   const std::string path = OtherReturn(2012);
   Touch(dataFolder + "01000000.xrd");
-  sink.scriptedAnswers = {MessageAnswer::kYes, MessageAnswer::kNo};
+  sink->scriptedAnswers = {MessageAnswer::kYes, MessageAnswer::kNo};
   EXPECT_TRUE(Root().OpenDataFile(path, nullptr, true));
   EXPECT_EQ(ShownTexts(), (std::vector<std::string>{"M1900M1903M1904", "M2100M2107M2102"}));
   EXPECT_TRUE(Read("aangever.sNaam").IsEmpty());  // not loaded
@@ -222,15 +222,15 @@ TEST_F(RootFileTest, TakingOverOntoAnExistingReturnAsksFirst) {
 TEST_F(RootFileTest, AFileOfAnotherProgramVersionAsks2115) {
   const std::string path = OtherReturn();
   store->onRead = [this] { Write("bProgrammaEnDataVersiesGelijk", GomValue::FromBool(false)); };
-  sink.scriptedAnswers = {MessageAnswer::kYes};
+  sink->scriptedAnswers = {MessageAnswer::kYes};
   bool changed = true;
   EXPECT_TRUE(Root().OpenDataFile(path, &changed, false));
   EXPECT_FALSE(changed);
   ASSERT_EQ(ShownTexts(), (std::vector<std::string>{"M2115"}));
-  EXPECT_EQ(sink.shown[0].buttonSet, 3);
-  EXPECT_EQ(engine.calls.front(), "UpdateTaskStates(reevaluate)");
+  EXPECT_EQ(sink->shown[0].buttonSet, 3);
+  EXPECT_EQ(host->screenCalls.front(), "UpdateTaskStates(reevaluate)");
 
-  sink.scriptedAnswers = {MessageAnswer::kNo};
+  sink->scriptedAnswers = {MessageAnswer::kNo};
   EXPECT_TRUE(Root().OpenDataFile(path, &changed, false));
   EXPECT_TRUE(changed);  // emptied
 }
@@ -250,16 +250,16 @@ TEST_F(RootFileTest, ChangedCitizenNumberWarnsOfAnExistingReturn) {
   appl->BeginTransaction();
   Write("aangever.soFi.sNr", Text("123456782"));
   EXPECT_TRUE(Read("aangever.ACTAangifteBestaat()").IsTrue());
-  EXPECT_TRUE(sink.queued.empty());  // no such return
+  EXPECT_TRUE(sink->queued.empty());  // no such return
   Write("aangever.soFi.sNr", Text("010000008"));
   Read("aangever.ACTAangifteBestaat()");
   ASSERT_EQ(QueuedTexts(), (std::vector<std::string>{"M2110"}));
-  EXPECT_EQ(sink.queued[0].kind, 2);
+  EXPECT_EQ(sink->queued[0].kind, 2);
   appl->CommitTransaction();
 
-  sink.Clear();
+  sink->Clear();
   Read("aangever.ACTAangifteBestaat()");  // no change in this transaction
-  EXPECT_TRUE(sink.queued.empty());
+  EXPECT_TRUE(sink->queued.empty());
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ class RootFileFlowTest : public SaveFileTest {
     EXPECT_TRUE(root->Reinitialise(true));
     FillRequest(5);
     open = Snapshot();
-    sink.Clear();
+    sink->Clear();
     return path;
   }
 
@@ -53,8 +53,8 @@ TEST_F(RootFileFlowTest, OpeningAnotherPersonsFileAsksNothingAndRecordsIt) {
   bool changed = true;
   EXPECT_TRUE(root->OpenDataFile(path, &changed, true));
   EXPECT_FALSE(changed);
-  EXPECT_TRUE(sink.shown.empty());
-  EXPECT_TRUE(sink.queued.empty());
+  EXPECT_TRUE(sink->shown.empty());
+  EXPECT_TRUE(sink->queued.empty());
   EXPECT_EQ(Snapshot(), other);
   EXPECT_EQ(root->CurrentDataFile(), path);
   EXPECT_EQ(file->ReadRecord(kSessionLastFile, 260), path);
@@ -68,10 +68,10 @@ TEST_F(RootFileFlowTest, ADamagedFileIsReportedAndTheOpenRequestStays) {
   WriteBytes(path, bytes);
   root->SetDataFilePath(DataFile("12345678.xrd"));
   EXPECT_FALSE(root->OpenDataFile(path, nullptr, true));
-  ASSERT_EQ(sink.queued.size(), 1u);
-  EXPECT_EQ(sink.queued[0].kind, MessageKind::kError);
-  EXPECT_EQ(sink.queued[0].text, "M2030 " + path);
-  EXPECT_TRUE(sink.shown.empty());
+  ASSERT_EQ(sink->queued.size(), 1u);
+  EXPECT_EQ(sink->queued[0].kind, MessageKind::kError);
+  EXPECT_EQ(sink->queued[0].text, "M2030 " + path);
+  EXPECT_TRUE(sink->shown.empty());
   EXPECT_EQ(Snapshot(), open);
   EXPECT_EQ(root->CurrentDataFile(), DataFile("12345678.xrd"));
 }
@@ -80,16 +80,16 @@ TEST_F(RootFileFlowTest, OpeningAFileThatIsNotThereAsksToStartAnew) {
   const std::string path = DataFile("bestaat-niet.xrd");
   FillRequest(6);
   open = Snapshot();
-  sink.scriptedAnswers = {MessageAnswer::kNo};
+  sink->scriptedAnswers = {MessageAnswer::kNo};
   bool changed = false;
   EXPECT_FALSE(root->OpenDataFile(path, &changed, true));
   EXPECT_EQ(ShownTexts(), std::vector<std::string>{"M2005M2106"});
-  EXPECT_EQ(sink.shown[0].buttonSet, 2);
+  EXPECT_EQ(sink->shown[0].buttonSet, 2);
   EXPECT_FALSE(changed);
   EXPECT_EQ(Snapshot(), open);
 
-  sink.Clear();
-  sink.scriptedAnswers = {MessageAnswer::kYes};
+  sink->Clear();
+  sink->scriptedAnswers = {MessageAnswer::kYes};
   EXPECT_TRUE(root->OpenDataFile(path, &changed, true));
   EXPECT_TRUE(changed);
   EXPECT_TRUE(Read("/aangever.sNaam", true).IsEmpty());  // an empty return
@@ -102,7 +102,7 @@ TEST_F(RootFileFlowTest, LastYearsOwnRequestAsksAndDecliningChangesNothing) {
   FillRequest(7);
   open = Snapshot();
   root->SetDataFilePath(DataFile("12345678.xrd"));
-  sink.scriptedAnswers = {MessageAnswer::kNo};
+  sink->scriptedAnswers = {MessageAnswer::kNo};
   EXPECT_TRUE(root->OpenDataFile(path, nullptr, true));
   EXPECT_EQ(ShownTexts(), std::vector<std::string>{"M1900M1903M1904"});
   EXPECT_EQ(Snapshot(), open);
@@ -115,7 +115,7 @@ TEST_F(RootFileFlowTest, AnIncomeTaxReturnIsTakenOverAndSavedAtOnce) {
                                 {{"aangever.sNaam", "Piet Vorig"},
                                  {"aangever.bedrag.wBedrag", "4321"},
                                  {"aangever.bestaatNietMeer.wBedrag", "1"}}));
-  sink.scriptedAnswers = {MessageAnswer::kYes};
+  sink->scriptedAnswers = {MessageAnswer::kYes};
   bool changed = false;
   EXPECT_TRUE(root->OpenDataFile(path, &changed, true));
   EXPECT_EQ(ShownTexts(), std::vector<std::string>{"M1902M1903M1904"});
@@ -135,8 +135,8 @@ TEST_F(RootFileFlowTest, AnIncomeTaxReturnIsTakenOverAndSavedAtOnce) {
   EXPECT_EQ(summary.nameDeclarant, "Piet Vorig");
 
   // Taking it over again asks first whether the existing file may be replaced.
-  sink.Clear();
-  sink.scriptedAnswers = {MessageAnswer::kYes, MessageAnswer::kNo};
+  sink->Clear();
+  sink->scriptedAnswers = {MessageAnswer::kYes, MessageAnswer::kNo};
   EXPECT_TRUE(root->OpenDataFile(path, &changed, true));
   EXPECT_EQ(ShownTexts(), (std::vector<std::string>{"M1902M1903M1904", "M2100M2107M2102"}));
 }
@@ -150,17 +150,17 @@ TEST_F(RootFileFlowTest, AFileOfAnotherVersionAsksWhetherToKeepIt) {
                  if (at != std::string::npos) record.value.replace(at, 15, "versieNummer=10");
                }
              }));
-  sink.scriptedAnswers = {MessageAnswer::kYes};
+  sink->scriptedAnswers = {MessageAnswer::kYes};
   bool changed = false;
   EXPECT_TRUE(root->OpenDataFile(path, &changed, true));
   ASSERT_EQ(ShownTexts(), std::vector<std::string>{"M2115"});
-  EXPECT_EQ(sink.shown[0].kind, MessageKind::kWarning);
-  EXPECT_EQ(sink.shown[0].buttonSet, 3);
+  EXPECT_EQ(sink->shown[0].kind, MessageKind::kWarning);
+  EXPECT_EQ(sink->shown[0].buttonSet, 3);
   EXPECT_FALSE(changed);
   EXPECT_EQ(Snapshot(), other);
 
-  sink.Clear();
-  sink.scriptedAnswers = {MessageAnswer::kNo};
+  sink->Clear();
+  sink->scriptedAnswers = {MessageAnswer::kNo};
   EXPECT_TRUE(root->OpenDataFile(path, &changed, true));
   EXPECT_TRUE(changed);
   EXPECT_TRUE(Read("/aangever.sNaam", true).IsEmpty());
@@ -187,9 +187,9 @@ TEST_P(RootSaveFailureTest, AFailedSaveIsReportedAndTheFileKept) {
   file->SetWriteOps(&ops);
   EXPECT_FALSE(root->SaveDataFile());
   file->SetWriteOps(nullptr);
-  ASSERT_EQ(sink.queued.size(), 1u);
-  EXPECT_EQ(sink.queued[0].kind, MessageKind::kError);
-  EXPECT_EQ(sink.queued[0].text, std::string(GetParam().message) + " " + path);
+  ASSERT_EQ(sink->queued.size(), 1u);
+  EXPECT_EQ(sink->queued[0].kind, MessageKind::kError);
+  EXPECT_EQ(sink->queued[0].text, std::string(GetParam().message) + " " + path);
   EXPECT_EQ(ReadBytes(path), before);
 }
 
@@ -250,15 +250,15 @@ TEST_F(RootFileFlowTest, ACitizenNumberThatIsNoNumberNeverNamesAFile) {
   EXPECT_EQ(root->FileTitle("a/b"), "");
 
   for (const char* number : {"../../xx", "1234/678", "", "12a45678"}) {
-    sink.Clear();
+    sink->Clear();
     const std::string path = DataFile("vorig.ibd");
     WriteBytes(path,
                LastYearFile("Aangifte IB2012\r\n\x1a", number, {{"aangever.sNaam", "Piet Vorig"}}));
     FillRequest(9);
     open = Snapshot();
-    sink.scriptedAnswers = {MessageAnswer::kYes};
+    sink->scriptedAnswers = {MessageAnswer::kYes};
     EXPECT_FALSE(root->OpenDataFile(path, nullptr, true)) << number;
-    EXPECT_TRUE(sink.shown.empty()) << number;  // refused before any question
+    EXPECT_TRUE(sink->shown.empty()) << number;  // refused before any question
     EXPECT_EQ(QueuedTexts(), std::vector<std::string>{"M2003 " + path}) << number;
     EXPECT_EQ(Snapshot(), open) << number;
   }

@@ -135,7 +135,7 @@ void SaveFileTest::SetUp() {
   file = real.get();
   root->SetSavedReturnStore(std::move(real));
   store = nullptr;
-  sink.Clear();
+  sink->Clear();
 }
 
 void SaveFileTest::TearDown() {
