@@ -86,10 +86,11 @@ class CSoapInterface {
   // Test mode only: writes the DOM as XML into the named file.
   virtual void writeResponseFile(const soap_dom_element& dom, const std::string& fileName);
   // Interprets the reply; true when it reports success.
-  [[nodiscard]] virtual bool handleSoapResponse(soap_dom_element& reply) = 0;
+  [[nodiscard, gnu::warn_unused_result]] virtual bool handleSoapResponse(
+      soap_dom_element& reply) = 0;
   // Installs the connection's namespace table in the context.
   virtual void setNamespaces() = 0;
-  [[nodiscard]] virtual bool isReady() { return true; }
+  [[nodiscard, gnu::warn_unused_result]] virtual bool isReady() { return true; }
 
  private:
   // The text of the DOM as gSOAP writes it, or nothing when it cannot be written.

@@ -16,5 +16,5 @@ class CSoapQel : public CSoapInterface {
   // "Code" -> slot 3, "Description" -> slot 4. Acknowledgement: "RefersToMessageId" -> slot 1,
   // "DatumTijdOntvangst" -> slot 2.
   // No "ResponseType" at all: false, nothing stored.
-  [[nodiscard]] bool handleSoapResponse(soap_dom_element& reply) override;
+  [[nodiscard, gnu::warn_unused_result]] bool handleSoapResponse(soap_dom_element& reply) override;
 };

@@ -314,8 +314,14 @@ bool CAppl::OpenFileScreen() {
 void CAppl::MarkToolbarButton(ToolbarMark button, int value) {
   FormEngineHost* host = CurrentFormEngineHost();
   if (!host) return;
-  host->MarkToolbarButton(
-      button == ToolbarMark::kPrint ? ToolbarCommand::kPrint : ToolbarCommand::kFile, value);
+  switch (button) {
+    case ToolbarMark::kPrint:
+      host->MarkToolbarButton(ToolbarCommand::kPrint, value);
+      break;
+    case ToolbarMark::kFile:
+      host->MarkToolbarButton(ToolbarCommand::kFile, value);
+      break;
+  }
 }
 
 bool CAppl::PrintWithScript(std::string_view script, int a, std::string* output, int b) {
@@ -436,7 +442,7 @@ bool CAppl::SendMessageAndBackup(const std::vector<std::string>& citizenNumbers,
   }
   const bool sent = host->RunPinSend(citizenNumbers, messageType);
   if (sent) {
-    if (CurrentMessageSink().HasQueued()) CurrentMessageSink().ShowQueued();
+    ShowQueuedMessages();
     if (!BackupReturnAfterSend())
       ReportMissingHook("SendMessageAndBackup", "no backup of the return");
   }
@@ -452,15 +458,21 @@ bool CAppl::SendViaBrowser(std::string_view urlPath, std::string_view digestPath
   }
   const bool sent = host->RunQmvSend(urlPath, digestPath, citizenNumbers);
   if (sent) {
-    if (CurrentMessageSink().HasQueued()) CurrentMessageSink().ShowQueued();
+    ShowQueuedMessages();
     const auto url = host->BindPathValue(urlPath);
-    if (AbstractPlatformFactory* factory = GetPlatformFactory(); factory && url)
-      factory->OpenUrl(url->text, true);
+    if (AbstractPlatformFactory* factory = GetPlatformFactory(); factory && url) {
+      // Without a browser the signing address stays on the send screen, where it can be copied.
+      [[maybe_unused]] const bool opened = factory->OpenUrl(url->text, true);
+    }
   }
   return sent;
 }
 
 // --- display formats ----------------------------------------------------------------------------
+
+bool CAppl::HasPlaceholders(std::string_view text) {
+  return text.find("@@") != std::string_view::npos;
+}
 
 bool CAppl::ReplacePlaceholders(std::string& text, int capacity, bool keepMode) {
   ApplicationPlaceholderSource source(*this);

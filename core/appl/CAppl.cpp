@@ -378,7 +378,7 @@ bool StartApplication(std::string_view programFolder) {
   // nor written anywhere else.
   if (appl->GetAppDataFolder().empty()) return false;
   // Without a recorded last file the program starts with an empty return.
-  static_cast<void>(appl->GetDataRoot()->LoadSessionState());
+  [[maybe_unused]] const bool lastFile = appl->GetDataRoot()->LoadSessionState();
   if (!appl->DetermineDataFolder()) return false;
   CreatePlaceholderState();
   return true;

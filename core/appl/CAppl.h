@@ -79,44 +79,51 @@ class CAppl : public DataFileContext,
 
   // --- virtual operations, in slot order --------------------------------------------------------
   // The root's read of the current data file; true when the state is 0.
-  [[nodiscard]] bool ReadReturnFile(FileState* state) override;
+  [[nodiscard, gnu::warn_unused_result]] bool ReadReturnFile(FileState* state) override;
   // Called once after the message archive is open.
   virtual void Initialise() {}
   // The supplier code of sent messages: the edition code.
   virtual std::string GetSupplierCode() const { return identity_.editionCode; }
   virtual char GetPlatformLetter() const { return 'W'; }
-  [[nodiscard]] virtual bool QueryOptionA() const { return false; }
-  [[nodiscard]] bool UsesPin() const override { return false; }
+  [[nodiscard, gnu::warn_unused_result]] virtual bool QueryOptionA() const { return false; }
+  [[nodiscard, gnu::warn_unused_result]] bool UsesPin() const override { return false; }
   std::string FormCode() override { return {}; }
   virtual std::string GetTextOptionA() const { return {}; }
   virtual std::string GetTextOptionB() const { return {}; }
   // True: the data folder comes from the setting, as in edition RZEM.
-  [[nodiscard]] bool UsesSharedDataFolder() const override { return false; }
-  [[nodiscard]] virtual bool QueryOptionB() const { return false; }
-  [[nodiscard]] virtual bool QueryOptionC() const { return false; }
-  [[nodiscard]] virtual bool QueryXmlOption() const { return false; }
-  [[nodiscard]] virtual bool QueryOptionD() const { return false; }
-  [[nodiscard]] virtual bool QueryOptionE() const { return false; }
+  [[nodiscard, gnu::warn_unused_result]] bool UsesSharedDataFolder() const override {
+    return false;
+  }
+  [[nodiscard, gnu::warn_unused_result]] virtual bool QueryOptionB() const { return false; }
+  [[nodiscard, gnu::warn_unused_result]] virtual bool QueryOptionC() const { return false; }
+  [[nodiscard, gnu::warn_unused_result]] virtual bool QueryXmlOption() const { return false; }
+  [[nodiscard, gnu::warn_unused_result]] virtual bool QueryOptionD() const { return false; }
+  [[nodiscard, gnu::warn_unused_result]] virtual bool QueryOptionE() const { return false; }
   // The last check of CheckDataFileVersions; `missing` receives the path of a file that is not
   // there.
-  [[nodiscard]] virtual bool ResourceFilesPresent(std::string* /*missing*/) const { return true; }
+  [[nodiscard, gnu::warn_unused_result]] virtual bool ResourceFilesPresent(
+      std::string* /*missing*/) const {
+    return true;
+  }
   // Whether the program is past its deadline (callers then show message 1810).
-  [[nodiscard]] bool AfterDeadline() const override;
-  [[nodiscard]] bool SupportsPrefill() const override { return false; }
+  [[nodiscard, gnu::warn_unused_result]] bool AfterDeadline() const override;
+  [[nodiscard, gnu::warn_unused_result]] bool SupportsPrefill() const override { return false; }
   // The root's InterceptClose (true: the root claims the close or the file).
-  [[nodiscard]] virtual bool QueryRootOption(int reason, std::string_view fileName);
-  [[nodiscard]] virtual bool SnapshotUntickRules(std::string_view screenName);
-  [[nodiscard]] virtual bool ApplyUntickRules(std::string_view screenName);
+  [[nodiscard, gnu::warn_unused_result]] virtual bool QueryRootOption(int reason,
+                                                                      std::string_view fileName);
+  [[nodiscard, gnu::warn_unused_result]] virtual bool SnapshotUntickRules(
+      std::string_view screenName);
+  [[nodiscard, gnu::warn_unused_result]] virtual bool ApplyUntickRules(std::string_view screenName);
   void ReevaluateScreen() override;
   // The product's send operation (see SendReturn).
-  [[nodiscard]] virtual bool Send() = 0;
+  [[nodiscard, gnu::warn_unused_result]] virtual bool Send() = 0;
   void ResetSendState() override;
   virtual void RefreshAfterLoad();
   virtual void SetLoading(bool /*loading*/) {}
-  [[nodiscard]] virtual bool QueryOptionF() const { return false; }
+  [[nodiscard, gnu::warn_unused_result]] virtual bool QueryOptionF() const { return false; }
   virtual ~CAppl();
   // Creates the product's root (SetDataRoot) and reserves the calculation cache.
-  [[nodiscard]] virtual bool CreateRoot() = 0;
+  [[nodiscard, gnu::warn_unused_result]] virtual bool CreateRoot() = 0;
   // The text of a numbered "@@nn" placeholder; empty in this product.
   virtual std::string PlaceholderFillerText(int /*number*/) { return {}; }
 
@@ -216,14 +223,18 @@ class CAppl : public DataFileContext,
   const std::string& GetAppDataFolder() const;
   [[nodiscard]] bool DetermineAppDataFolder() const;
   // Stores the chosen folder, sets the flag and determines the data folder again.
-  [[nodiscard]] bool SetChosenDataFolder(std::string_view folder) override;
+  [[nodiscard, gnu::warn_unused_result]] bool SetChosenDataFolder(std::string_view folder) override;
   // Stores the chosen folder as the program settings hold it (no determination).
   void SetChosenDataFolderValue(bool chosen, std::string_view folder);
-  [[nodiscard]] bool HasChosenDataFolder() const override { return chosenDataFolderFlag_; }
+  [[nodiscard, gnu::warn_unused_result]] bool HasChosenDataFolder() const override {
+    return chosenDataFolderFlag_;
+  }
   const std::string& GetChosenDataFolderText() const override { return chosenDataFolder_; }
   // Stores the companion-program folder with a backslash appended when non-empty and missing.
   void SetCompanionFolder(std::string_view folder) override;
-  [[nodiscard]] bool HasCompanionFolder() const override { return companionFolderFlag_; }
+  [[nodiscard, gnu::warn_unused_result]] bool HasCompanionFolder() const override {
+    return companionFolderFlag_;
+  }
   const std::string& GetCompanionFolder() const override { return companionFolder_; }
 
   // --- messages ---------------------------------------------------------------------------------
@@ -289,7 +300,7 @@ class CAppl : public DataFileContext,
   void RefreshScreenBindings() override;
   void RefreshCurrentScreen() override;
   [[nodiscard]] bool OpenScreen(std::string_view fileName);
-  [[nodiscard]] bool ChooseDirectory(std::string_view folder) override;
+  [[nodiscard, gnu::warn_unused_result]] bool ChooseDirectory(std::string_view folder) override;
   std::string GetCurrentScreenValue() override;
   [[nodiscard]] bool CommitAndCloseScreen();
   [[nodiscard]] bool OpenProgressScreen();
@@ -320,10 +331,10 @@ class CAppl : public DataFileContext,
   [[nodiscard]] bool IsSentFlagSet() const { return sentFlag_; }
   // The sent flag's guard of a change (GuardSentState): asks the product when a sent request
   // changes inside a screen; a yes clears the flag.
-  [[nodiscard]] bool ConfirmChangeOfSentRequest() override;
+  [[nodiscard, gnu::warn_unused_result]] bool ConfirmChangeOfSentRequest() override;
 
   // --- facade: sending --------------------------------------------------------------------------
-  [[nodiscard]] bool SendReturn() override;
+  [[nodiscard, gnu::warn_unused_result]] bool SendReturn() override;
   // The backup of the saved return that SendMessageAndBackup runs after a successful PIN send
   // (the batch operations supply it); without one the backup answers false.
   void SetReturnBackup(std::function<bool()> backup) { returnBackup_ = std::move(backup); }

@@ -31,12 +31,12 @@ class ProductHooks {
   // null when it cannot.
   virtual std::unique_ptr<CAppl> CreateAppl() = 0;
   // The closing questions; true when the program may close.
-  [[nodiscard]] virtual bool ConfirmExit() = 0;
+  [[nodiscard, gnu::warn_unused_result]] virtual bool ConfirmExit() = 0;
   // Whether the data of a request that was already sent may change; with flag 0 a yes also
   // resets the send state.
-  [[nodiscard]] virtual bool ConfirmChangeAfterSend(int flag) = 0;
+  [[nodiscard, gnu::warn_unused_result]] virtual bool ConfirmChangeAfterSend(int flag) = 0;
   // The root's fiscal-partner test.
-  [[nodiscard]] virtual bool HasFiscalPartner() = 0;
+  [[nodiscard, gnu::warn_unused_result]] virtual bool HasFiscalPartner() = 0;
   // Store the value into the root attribute `leveranciersCode` / `versieNummer` (no notify).
   virtual void SetLeveranciersCode(const GomValue& value) = 0;
   virtual void SetVersieNummer(const GomValue& value) = 0;
@@ -45,7 +45,8 @@ class ProductHooks {
   // The character of the root's "beheer" `keuze`, a blank when empty.
   virtual char GetBeheerKeuze() = 0;
   // A script action with a numbered kind the form engine does not handle itself.
-  [[nodiscard]] virtual bool ExecuteProductCommand(ProductCommand command) = 0;
+  [[nodiscard, gnu::warn_unused_result]] virtual bool ExecuteProductCommand(
+      ProductCommand command) = 0;
 };
 
 // The registered hooks (ProgramContext::productHooks, not owned), or null.

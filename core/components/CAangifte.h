@@ -21,12 +21,12 @@ class CAangifte : public Component {
   // Creates "soFi", "geboorte" and "verzend", each only while its array is still empty.
   void CreateChildren() override;
   // A return always applies; the partner's return narrows this.
-  [[nodiscard]] bool IsApplicable() override { return true; }
+  [[nodiscard, gnu::warn_unused_result]] bool IsApplicable() override { return true; }
 
   Attribute bDone_{*this, GomValue::WithKind(ValueKind::Bool)};
   Attribute sNaam_{*this, TextWithMaximum(72)};
   // Whether this is the taxpayer's return (the partner's answers false).
-  [[nodiscard]] virtual bool IsDeclarant() { return true; }
+  [[nodiscard, gnu::warn_unused_result]] virtual bool IsDeclarant() { return true; }
   // Bool: with a fiscal partner, both persons have the same citizen number.
   virtual GomValue SofinrsZelfde();
   virtual GomValue VISIsWindowsVersie();
@@ -39,7 +39,7 @@ class CAangifte : public Component {
   virtual GomValue BERBelanghebbendeID(const GomValue& argument);
   virtual GomValue BERBelanghebbendeNaam(const GomValue& argument);
   // Whether this person belongs to the request (base: false).
-  [[nodiscard]] virtual bool IsPartOfRequest() { return false; }
+  [[nodiscard, gnu::warn_unused_result]] virtual bool IsPartOfRequest() { return false; }
 
   CSoFiNp* SoFi() const;
   CGeboorte* Geboorte() const;
@@ -69,7 +69,5 @@ class CGeboorte : public Component {
   // Bool warning: only the year of the birth date is known.
   virtual GomValue WRNGeboortedatum0000();
 
-  [[nodiscard]] bool HasInput() override;
-
- private:
+  [[nodiscard, gnu::warn_unused_result]] bool HasInput() override;
 };

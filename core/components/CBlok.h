@@ -30,11 +30,11 @@ class CRegel : public Component {
 
   Attribute bDone_{*this, GomValue::WithKind(ValueKind::Bool)};
   // Every field of the row is filled in as it must be (base: false).
-  [[nodiscard]] virtual bool IsComplete() { return false; }
+  [[nodiscard, gnu::warn_unused_result]] virtual bool IsComplete() { return false; }
   // Applies and is not empty.
-  [[nodiscard]] virtual bool IsInUse();
+  [[nodiscard, gnu::warn_unused_result]] virtual bool IsInUse();
   // Nothing of the row is filled in (base: false).
-  [[nodiscard]] virtual bool IsEmpty() { return false; }
+  [[nodiscard, gnu::warn_unused_result]] virtual bool IsEmpty() { return false; }
   // The row's position in its block when it applies, else 0.
   virtual int RowNumber();
   // Text: the position plus one ("1" for the first row); empty when the row does not apply.
@@ -45,7 +45,7 @@ class CRegel : public Component {
   virtual GomValue VISEersteRegel();
 
   // The base rule, and the row lies within the block's visible rows.
-  [[nodiscard]] bool IsApplicable() override;
+  [[nodiscard, gnu::warn_unused_result]] bool IsApplicable() override;
 
   void SetRowNumber(std::int32_t number) { rowNumber_ = number; }
   std::int32_t StoredRowNumber() const { return rowNumber_; }
@@ -64,9 +64,9 @@ class CBlok : public Component {
   Attribute bDone_{*this, GomValue::WithKind(ValueKind::Bool)};
   Attribute iAantalZichtbareRegels_{*this, CountValue()};
   // True when the block does not apply or no row is in use.
-  [[nodiscard]] virtual bool IsEmpty();
+  [[nodiscard, gnu::warn_unused_result]] virtual bool IsEmpty();
   // Applies and not empty.
-  [[nodiscard]] virtual bool IsInUse();
+  [[nodiscard, gnu::warn_unused_result]] virtual bool IsInUse();
   // Removes trailing empty rows beyond the minimum from the visible count; true.
   virtual GomValue RGLSchonen();
   // Bool: the block applies.

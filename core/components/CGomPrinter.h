@@ -36,8 +36,6 @@ class CGomPrinter : public Component {
   // the data folder in front of a bare name. Empty for an empty name and when the name or the
   // result is too long.
   std::string PrintFileName();
-
- private:
 };
 
 // Completes a print file name as PrintFileName does, against the given data folder.

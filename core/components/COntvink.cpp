@@ -1,5 +1,8 @@
 #include "core/components/COntvink.h"
 
+#include <algorithm>
+#include <cstdio>
+
 #include "core/gom/ComponentRegistry.h"
 #include "core/gom/GomAccess.h"
 #include "core/gom/GomHost.h"
@@ -44,7 +47,7 @@ void COntvink::Resolve(Rule& rule) {
   // "aangifte" and "ander" stand for a person: a rule is resolved again for the other person.
   const Person person = GomCurrentPerson();
   if (rule.targetRef.component != -2 && rule.resolvedForPerson == person) return;
-  auto resolve = [](const std::string& path, MemberRef& ref) {
+  auto resolve = [&](const std::string& path, MemberRef& ref) {
     ref = MemberRef{-1, -1};
     if (path.empty()) return;
     int component = -1;
@@ -53,12 +56,21 @@ void COntvink::Resolve(Rule& rule) {
       ref = MemberRef{component, member};
     } else {
       ref = MemberRef{-3, -3};  // named but not found: the rule never acts
+      ReportUnresolved(rule.screen, path);
     }
   };
   resolve(rule.watched, rule.watchedRef);
   resolve(rule.guard, rule.guardRef);
   resolve(rule.target, rule.targetRef);
   rule.resolvedForPerson = person;
+}
+
+void COntvink::ReportUnresolved(std::string_view screen, const std::string& path) {
+  // A rule table that names a member the tree lacks is the product's mistake: said once.
+  if (std::find(unresolved_.begin(), unresolved_.end(), path) != unresolved_.end()) return;
+  unresolved_.push_back(path);
+  std::fprintf(stderr, "untick rule of screen %.*s: %s does not resolve\n",
+               static_cast<int>(screen.size()), screen.data(), path.c_str());
 }
 
 void COntvink::Snapshot(std::string_view screen) {

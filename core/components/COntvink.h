@@ -41,6 +41,9 @@ class COntvink : public Component {
   void Apply(std::string_view screen);
 
   int RuleCount() const { return static_cast<int>(rules_.size()); }
+  // The paths of rules that name nothing in the tree, each once, in the order they were met. Such
+  // a rule never acts; each is also reported on standard error when first met.
+  const std::vector<std::string>& UnresolvedPaths() const { return unresolved_; }
 
  private:
   // A member reference: component -2 until resolved, -1 for an absent path.
@@ -64,8 +67,10 @@ class COntvink : public Component {
   };
 
   void Resolve(Rule& rule);
+  void ReportUnresolved(std::string_view screen, const std::string& path);
   void ClearTarget(const Rule& rule);
   void WalkUp(const Rule& rule);
 
   std::vector<Rule> rules_;  // in list order: the last row first
+  std::vector<std::string> unresolved_;
 };

@@ -23,8 +23,6 @@ class CSchermVullendVergroten : public Component {
   void CreateChildren() override {}
 
   Attribute bSchalen_{*this, GomValue::WithKind(ValueKind::Bool)};
-
- private:
 };
 
 // "instelbaarDataPad": the data folder as the user adjusts it.
@@ -38,8 +36,6 @@ class CInstelbaarDataPath : public Component {
   virtual GomValue DataPathDisp();
   // Stores the text directly: not logged, not reported.
   virtual void StoreDirectly(std::string_view text);
-
- private:
 };
 
 // "pelmoPad": whether the companion program's folder is used. Applies only when the
@@ -49,13 +45,11 @@ class CPelmoPath : public Component {
   static const MemberTable kMemberTable;
   const MemberTable& GetMemberTable() const override { return kMemberTable; }
   void CreateChildren() override {}
-  [[nodiscard]] bool IsApplicable() override;
+  [[nodiscard, gnu::warn_unused_result]] bool IsApplicable() override;
   // Ticking the box fills the folder with the application's companion folder (or "A:\").
   void AfterMemberChange(const MemberEntry& row) override;
 
   Attribute bGeselecteerd_{*this, GomValue::WithKind(ValueKind::Bool)};
-
- private:
 };
 
 // "instelbaarPelmoPad": the companion program's folder as the user adjusts it.
@@ -69,8 +63,6 @@ class CInstelbaarPelmoPath : public Component {
   virtual GomValue PelmoPathDisp();
   // Stores the text directly: not logged, not reported.
   virtual void StoreDirectly(std::string_view text);
-
- private:
 };
 
 // The longest folder the settings screen accepts from the directory dialog (characters).

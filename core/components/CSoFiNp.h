@@ -17,19 +17,18 @@ class CSoFiNp : public Component {
 
   Attribute sNr_{*this, TextWithMaximum(9)};
   // Whether n lies in a range handed out as citizen numbers (see CSoFiNp.cpp).
-  [[nodiscard]] virtual bool IsInRange(long n, BaseController* controller);
+  [[nodiscard, gnu::warn_unused_result]] virtual bool IsInRange(long n, BaseController* controller);
   // Text: the number written as the screens show it (1234.56.789); empty when not applicable.
   virtual GomValue TXTNr();
   // Bool: applies, filled in and not changed in the current transaction.
   virtual GomValue VISIsOpgeslagen();
 
-  [[nodiscard]] bool HasInput() override;
+  [[nodiscard, gnu::warn_unused_result]] bool HasInput() override;
   // Refuses a filled number that is not nine digits in range passing the eleven-test
   // (message 1000).
-  [[nodiscard]] bool AcceptValue(const MemberEntry& row, const GomValue& value,
-                                 BaseController* controller) override;
-
- private:
+  [[nodiscard, gnu::warn_unused_result]] bool AcceptValue(const MemberEntry& row,
+                                                          const GomValue& value,
+                                                          BaseController* controller) override;
 };
 
 // Whether a nine-character text passes the citizen-number eleven-test: the last digit equals
@@ -47,7 +46,5 @@ class CBecon : public Component {
   // Bool error: filled in and not six digits, zero, or failing the eleven-test.
   virtual GomValue ERRBeconNrNietOK();
 
-  [[nodiscard]] bool HasInput() override { return IsApplicable(); }
-
- private:
+  [[nodiscard, gnu::warn_unused_result]] bool HasInput() override { return IsApplicable(); }
 };

@@ -18,11 +18,10 @@ inline constexpr int kPinLength = 5;
 class CHandtekening : public Component {
  public:
   static const MemberTable kMemberTable;
-
   const MemberTable& GetMemberTable() const override { return kMemberTable; }
   void CreateChildren() override {}
   // The generic signature never applies; the product's narrows its own rule.
-  [[nodiscard]] bool IsApplicable() override { return false; }
+  [[nodiscard, gnu::warn_unused_result]] bool IsApplicable() override { return false; }
   // Shows message 5510 when the signature type became 'P' while the signature applies.
   void AfterMemberChange(const MemberEntry& row) override;
 
@@ -47,12 +46,11 @@ class CHandtekening : public Component {
 class CVerzend : public Component {
  public:
   static const MemberTable kMemberTable;
-
   const MemberTable& GetMemberTable() const override { return kMemberTable; }
   // Creates "handtekening" unless the product created its own.
   void CreateChildren() override;
   // The parent return applies and the whole request is complete (the root's VDone).
-  [[nodiscard]] bool IsApplicable() override;
+  [[nodiscard, gnu::warn_unused_result]] bool IsApplicable() override;
 
   // One send-done value for both persons' send components.
   Attribute bDone_{*this, SharedSendDone()};

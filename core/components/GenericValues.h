@@ -33,14 +33,12 @@ class CVraag : public Component {
   // clear dependent answers here.
   virtual void AnswerChanged() {}
 
-  [[nodiscard]] bool HasInput() override;
+  [[nodiscard, gnu::warn_unused_result]] bool HasInput() override;
   void AfterMemberChange(const MemberEntry& row) override;
 
   // The question applies and is answered 'J' / 'N' (memoised).
   [[nodiscard]] bool AnswerIsYes();
   [[nodiscard]] bool AnswerIsNo();
-
- private:
 };
 
 // A tick box.
@@ -55,8 +53,6 @@ class CBool : public Component {
 
   // The truth of bGeselecteerd, read without force.
   [[nodiscard]] bool IsSelected();
-
- private:
 };
 
 // An amount.
@@ -67,8 +63,6 @@ class CBedrag : public Component {
   void CreateChildren() override {}
 
   Attribute wBedrag_{*this, GomValue::WithKind(ValueKind::Number)};
-
- private:
 };
 
 // A free choice, a text of at most 256 characters.
@@ -81,8 +75,6 @@ class CKeuze : public Component {
   Attribute sAntwoord_{*this, TextWithMaximum(256)};
   // Bool: applies and answered.
   virtual GomValue Beantwoord();
-
- private:
 };
 
 // One entry of a code list: its code, its name and flag letters the offered test may read.
@@ -97,12 +89,11 @@ struct CodeTableRow {
 class CKeuzelijst : public CKeuze {
  public:
   static const MemberTable kMemberTable;
-
   const MemberTable& GetMemberTable() const override { return kMemberTable; }
 
   virtual std::span<const CodeTableRow> CodeTable() const = 0;
   // Whether the entry is offered in this list.
-  [[nodiscard]] virtual bool IsOffered(const CodeTableRow& row) = 0;
+  [[nodiscard, gnu::warn_unused_result]] virtual bool IsOffered(const CodeTableRow& row) = 0;
   // Restarts the enumeration; true.
   virtual GomValue Init();
   // Text ">" code TAB name of the next offered entry (the name left out when the whole would
@@ -137,10 +128,9 @@ class CPercentage0_100 : public Component {
   Attribute pcWaarde_{*this, CountValue()};
 
   // Refuses a percentage whose whole part is not 0 to 100.
-  [[nodiscard]] bool AcceptValue(const MemberEntry& row, const GomValue& value,
-                                 BaseController* controller) override;
-
- private:
+  [[nodiscard, gnu::warn_unused_result]] bool AcceptValue(const MemberEntry& row,
+                                                          const GomValue& value,
+                                                          BaseController* controller) override;
 };
 
 // The root's file-management choice ("beheer"): 'M' opened another file, 'V', 'Z' new ...
@@ -155,6 +145,4 @@ class CBeheer : public Component {
   GomValue VISVia();
   // Bool: keuze is 'M'.
   GomValue VISOvergenomen();
-
- private:
 };

@@ -37,26 +37,26 @@ class ModelHost {
   virtual CFileVersion& GetDataFile(DataFile which) const = 0;
 
   // --- the product's options ---------------------------------------------------------------------
-  [[nodiscard]] virtual bool AfterDeadline() const = 0;
-  [[nodiscard]] virtual bool UsesPin() const = 0;
-  [[nodiscard]] virtual bool SupportsPrefill() const = 0;
+  [[nodiscard, gnu::warn_unused_result]] virtual bool AfterDeadline() const = 0;
+  [[nodiscard, gnu::warn_unused_result]] virtual bool UsesPin() const = 0;
+  [[nodiscard, gnu::warn_unused_result]] virtual bool SupportsPrefill() const = 0;
   // The data folder comes from the setting (a shared folder other users may have files open in).
-  [[nodiscard]] virtual bool UsesSharedDataFolder() const = 0;
+  [[nodiscard, gnu::warn_unused_result]] virtual bool UsesSharedDataFolder() const = 0;
   // The printed form code.
   virtual std::string FormCode() = 0;
 
   // --- the product's decisions -------------------------------------------------------------------
   // Reads the current data file into the tree; `state` receives the file state (0 read).
-  [[nodiscard]] virtual bool ReadReturnFile(FileState* state) = 0;
+  [[nodiscard, gnu::warn_unused_result]] virtual bool ReadReturnFile(FileState* state) = 0;
   // Saves and sends the request (the product's send); true when it was sent and saved.
-  [[nodiscard]] virtual bool SendReturn() = 0;
+  [[nodiscard, gnu::warn_unused_result]] virtual bool SendReturn() = 0;
   // Clears the sent marks of a request that changed after it was sent.
   virtual void ResetSendState() = 0;
   // Records whether the current request was sent.
   virtual void SetSentFlag(bool sent) = 0;
   // Before a stored member of a sent request changes inside a screen: asks the user (through the
   // product) whether it may; false when refused. True when nothing was sent or no screen is open.
-  [[nodiscard]] virtual bool ConfirmChangeOfSentRequest() = 0;
+  [[nodiscard, gnu::warn_unused_result]] virtual bool ConfirmChangeOfSentRequest() = 0;
 };
 
 class DataFolders {
@@ -64,12 +64,13 @@ class DataFolders {
   virtual ~DataFolders() = default;
 
   virtual const std::string& GetDataFolder() const = 0;
-  [[nodiscard]] virtual bool HasChosenDataFolder() const = 0;
+  [[nodiscard, gnu::warn_unused_result]] virtual bool HasChosenDataFolder() const = 0;
   virtual const std::string& GetChosenDataFolderText() const = 0;
   // Stores the chosen folder and determines the data folder again; false when it cannot be used
   // (the reason is queued).
-  [[nodiscard]] virtual bool SetChosenDataFolder(std::string_view folder) = 0;
-  [[nodiscard]] virtual bool HasCompanionFolder() const = 0;
+  [[nodiscard, gnu::warn_unused_result]] virtual bool SetChosenDataFolder(
+      std::string_view folder) = 0;
+  [[nodiscard, gnu::warn_unused_result]] virtual bool HasCompanionFolder() const = 0;
   virtual const std::string& GetCompanionFolder() const = 0;
   virtual void SetCompanionFolder(std::string_view folder) = 0;
 };

@@ -74,7 +74,7 @@ class CFileVersion {
   // The kept header text, built on first use.
   virtual const std::string& HeaderText() const;
   // Whether a file exists at the full path.
-  [[nodiscard]] virtual bool Exists() const;
+  [[nodiscard, gnu::warn_unused_result]] virtual bool Exists() const;
 
   const std::string& Prefix() const { return prefix_; }
   const std::string& NamePart() const { return namePart_; }

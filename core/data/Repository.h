@@ -25,7 +25,7 @@ class CRepository {
   CRepository(const CRepository&) = delete;
   CRepository& operator=(const CRepository&) = delete;
 
-  [[nodiscard]] virtual bool Open() = 0;
+  [[nodiscard, gnu::warn_unused_result]] virtual bool Open() = 0;
 
   const std::string& Path() const { return path_; }
   std::uint16_t Count() const { return static_cast<std::uint16_t>(rows_.size()); }
@@ -56,7 +56,8 @@ class CRepository {
   // Hook before an entry is read.
   virtual void BeforeRead() = 0;
   // Reads and checks the entry of a row into block (length + 1 bytes, zero at the end).
-  [[nodiscard]] virtual bool ReadEntry(const RepositoryEntry& row, std::vector<char>& block) = 0;
+  [[nodiscard, gnu::warn_unused_result]] virtual bool ReadEntry(const RepositoryEntry& row,
+                                                                std::vector<char>& block) = 0;
 
   std::vector<RepositoryEntry> rows_;
 
@@ -82,11 +83,12 @@ class CArchiveRepos : public CRepository {
 
   const std::string& Label() const { return label_; }
 
-  [[nodiscard]] bool Open() override;
+  [[nodiscard, gnu::warn_unused_result]] bool Open() override;
 
  protected:
   void BeforeRead() override {}
-  [[nodiscard]] bool ReadEntry(const RepositoryEntry& row, std::vector<char>& block) override;
+  [[nodiscard, gnu::warn_unused_result]] bool ReadEntry(const RepositoryEntry& row,
+                                                        std::vector<char>& block) override;
 
  private:
   [[nodiscard]] bool ReadAt(std::uint64_t offset, void* into, std::size_t size);

@@ -47,19 +47,22 @@ class Component {
   virtual void AfterReset() {}
   virtual void BeforeReset() {}
   virtual void CreateChildren() = 0;
-  [[nodiscard]] virtual bool HasInput() { return false; }
+  [[nodiscard, gnu::warn_unused_result]] virtual bool HasInput() { return false; }
   // The root applies; a shared component under an ordinary parent applies; anything else applies
   // when its parent does.
-  [[nodiscard]] virtual bool IsApplicable();
+  [[nodiscard, gnu::warn_unused_result]] virtual bool IsApplicable();
   // The form engine changes a member between these two; `row` is the member's row, to compare
   // with an attribute (Attribute::IsRow) or a function (IsFunctionRow).
   virtual void BeforeMemberChange(const MemberEntry& /*row*/) {}
   virtual void AfterMemberChange(const MemberEntry& /*row*/) {}
   virtual void AfterCreate() {}
-  [[nodiscard]] virtual bool IsMemberEditable(int /*a*/, int /*b*/) { return true; }
+  [[nodiscard, gnu::warn_unused_result]] virtual bool IsMemberEditable(int /*a*/, int /*b*/) {
+    return true;
+  }
   // Last check of a value typed for a member before it is stored.
-  [[nodiscard]] virtual bool AcceptValue(const MemberEntry& /*row*/, const GomValue& /*value*/,
-                                         BaseController* /*controller*/) {
+  [[nodiscard, gnu::warn_unused_result]] virtual bool AcceptValue(const MemberEntry& /*row*/,
+                                                                  const GomValue& /*value*/,
+                                                                  BaseController* /*controller*/) {
     return true;
   }
 

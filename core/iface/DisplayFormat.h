@@ -51,7 +51,8 @@ class PlaceholderSource {
   };
   // The value of a path in the current scope, or false when it does not resolve (the
   // placeholder is then replaced by an empty text).
-  [[nodiscard]] virtual bool PathValue(std::string_view path, Value& value) = 0;
+  [[nodiscard, gnu::warn_unused_result]] virtual bool PathValue(std::string_view path,
+                                                                Value& value) = 0;
   virtual std::string FillerText(int number) = 0;
   // The platform's adjustment of a formatted text to a width.
   virtual void FitToWidth(std::string& text, int width) = 0;

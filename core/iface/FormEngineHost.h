@@ -30,7 +30,7 @@ class FormEngineHost {
   // without a current screen with a content area.
   virtual void RefreshBoundControllers(int component, int member) = 0;
   // Whether the current screen may be left (asks the user when it changed).
-  [[nodiscard]] virtual bool ConfirmLeaveScreen() = 0;
+  [[nodiscard, gnu::warn_unused_result]] virtual bool ConfirmLeaveScreen() = 0;
   // The task-state update of the screen controller, with or without re-evaluation.
   virtual void UpdateTaskStates(bool reevaluate) = 0;
   // Restarts the main screen's tasks (reload: after a file was loaded).
@@ -40,19 +40,21 @@ class FormEngineHost {
   // The name of the current task's screen ("VERZEND" ...), empty without one.
   virtual std::string CurrentTaskScreenName() = 0;
 
-  [[nodiscard]] virtual bool OpenFileManagerScreen(std::string_view fileName) = 0;
-  [[nodiscard]] virtual bool ChooseDirectory(std::string_view folder) = 0;
+  [[nodiscard, gnu::warn_unused_result]] virtual bool OpenFileManagerScreen(
+      std::string_view fileName) = 0;
+  [[nodiscard, gnu::warn_unused_result]] virtual bool ChooseDirectory(std::string_view folder) = 0;
   virtual std::string CurrentScreenValue() = 0;
-  [[nodiscard]] virtual bool CommitAndCloseScreen() = 0;
-  [[nodiscard]] virtual bool OpenProgressScreen() = 0;
+  [[nodiscard, gnu::warn_unused_result]] virtual bool CommitAndCloseScreen() = 0;
+  [[nodiscard, gnu::warn_unused_result]] virtual bool OpenProgressScreen() = 0;
   virtual void NotifyCurrentScreen() = 0;
   virtual void CloseCurrentScreen() = 0;
-  [[nodiscard]] virtual bool OpenFileScreen() = 0;
+  [[nodiscard, gnu::warn_unused_result]] virtual bool OpenFileScreen() = 0;
   // Marks the toolbar button of a command with a value.
   virtual void MarkToolbarButton(ToolbarCommand command, int value) = 0;
   // The print action of the current screen.
-  [[nodiscard]] virtual bool PrintWithScript(std::string_view script, int a, std::string* output,
-                                             int b) = 0;
+  [[nodiscard, gnu::warn_unused_result]] virtual bool PrintWithScript(std::string_view script,
+                                                                      int a, std::string* output,
+                                                                      int b) = 0;
 
   // Binds a path in the current scope and answers its value text, or nothing when it does not
   // resolve.
@@ -60,10 +62,11 @@ class FormEngineHost {
 
   // The send runs of the send controllers: the PIN path with the citizen numbers and the message
   // type, the pre-fill path with the URL and digest member paths.
-  [[nodiscard]] virtual bool RunPinSend(const std::vector<std::string>& citizenNumbers,
-                                        std::string_view messageType) = 0;
-  [[nodiscard]] virtual bool RunQmvSend(std::string_view urlPath, std::string_view digestPath,
-                                        const std::vector<std::string>& citizenNumbers) = 0;
+  [[nodiscard, gnu::warn_unused_result]] virtual bool RunPinSend(
+      const std::vector<std::string>& citizenNumbers, std::string_view messageType) = 0;
+  [[nodiscard, gnu::warn_unused_result]] virtual bool RunQmvSend(
+      std::string_view urlPath, std::string_view digestPath,
+      const std::vector<std::string>& citizenNumbers) = 0;
 
   // At exit: the controllers still waiting for deletion.
   virtual void ReleasePendingControllers() = 0;

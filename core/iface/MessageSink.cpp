@@ -39,6 +39,12 @@ void QueueMessageDialog(MessageKind kind, ButtonSet buttonSet, std::string_view 
   CurrentMessageSink().Queue(message);
 }
 
+void ShowQueuedMessages() {
+  MessageSink& sink = CurrentMessageSink();
+  if (!sink.HasQueued()) return;
+  [[maybe_unused]] const bool shown = sink.ShowQueued();  // there were some: they were shown
+}
+
 MessageSink& CurrentMessageSink() {
   if (MessageSink* sink = Program().messageSink) return *sink;
   return FallbackMessageSink();

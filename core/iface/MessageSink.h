@@ -29,8 +29,8 @@ class MessageSink {
   virtual MessageAnswer ShowNow(const QueuedMessage& message) = 0;
   // Shows every queued dialog, the most recently queued first, and empties the queue; answers
   // whether any was shown.
-  [[nodiscard]] virtual bool ShowQueued() = 0;
-  [[nodiscard]] virtual bool HasQueued() const = 0;
+  [[nodiscard, gnu::warn_unused_result]] virtual bool ShowQueued() = 0;
+  [[nodiscard, gnu::warn_unused_result]] virtual bool HasQueued() const = 0;
 };
 
 // A sink that keeps everything: the fallback of the application object and the tests' double.
@@ -39,8 +39,8 @@ class RecordingMessageSink : public MessageSink {
  public:
   void Queue(const QueuedMessage& message) override { queued.push_back(message); }
   MessageAnswer ShowNow(const QueuedMessage& message) override;
-  [[nodiscard]] bool ShowQueued() override;
-  [[nodiscard]] bool HasQueued() const override { return !queued.empty(); }
+  [[nodiscard, gnu::warn_unused_result]] bool ShowQueued() override;
+  [[nodiscard, gnu::warn_unused_result]] bool HasQueued() const override { return !queued.empty(); }
 
   // The queued texts, newest first (the order ShowQueued shows them).
   std::vector<std::string> QueuedTextsNewestFirst() const;
@@ -58,6 +58,9 @@ class RecordingMessageSink : public MessageSink {
 // Queues a message dialog on the current sink.
 void QueueMessageDialog(MessageKind kind, ButtonSet buttonSet, std::string_view title,
                         std::string_view text, BaseController* owner = nullptr);
+
+// Shows the queued dialogs, if any.
+void ShowQueuedMessages();
 
 // The registered sink (ProgramContext::messageSink, not owned), or the fallback queue.
 MessageSink& CurrentMessageSink();

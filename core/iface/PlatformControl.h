@@ -34,16 +34,16 @@ class PlatformControl {
 
   // For the focused input: whether it holds an edit not yet taken over. On task entries the
   // flag carries the done state. SetModified answers the previous value.
-  [[nodiscard]] virtual bool IsModified() const = 0;
-  [[nodiscard]] virtual bool SetModified(bool modified) = 0;
+  [[nodiscard, gnu::warn_unused_result]] virtual bool IsModified() const = 0;
+  [[nodiscard, gnu::warn_unused_result]] virtual bool SetModified(bool modified) = 0;
 
   // Runs the control's validator; true without one.
-  [[nodiscard]] virtual bool Validate() = 0;
+  [[nodiscard, gnu::warn_unused_result]] virtual bool Validate() = 0;
   // Takes the focus; choice controls are also checked or selected.
   virtual void Select() = 0;
   // Asks for the keyboard focus; answers whether the control took it.
-  [[nodiscard]] virtual bool SetFocus() = 0;
-  [[nodiscard]] virtual bool IsVisibleInView() const = 0;
+  [[nodiscard, gnu::warn_unused_result]] virtual bool SetFocus() = 0;
+  [[nodiscard, gnu::warn_unused_result]] virtual bool IsVisibleInView() const = 0;
   // Unchecks or deselects a choice control; nothing for other controls.
   virtual void Deselect() = 0;
 
@@ -53,9 +53,9 @@ class PlatformControl {
 
   // Print element controls: draws the element and answers whether the print control received
   // content.
-  [[nodiscard]] virtual bool PrintDirect() = 0;
+  [[nodiscard, gnu::warn_unused_result]] virtual bool PrintDirect() = 0;
   // Lays out the top screen again.
   virtual void RelayoutScreen() = 0;
   // Read-only amount controls: their display flag; false for other controls.
-  [[nodiscard]] virtual bool GetValueDisplayFlag() const = 0;
+  [[nodiscard, gnu::warn_unused_result]] virtual bool GetValueDisplayFlag() const = 0;
 };

@@ -175,21 +175,21 @@ class AbstractPlatformFactory : public PlatformStatus {
   virtual void EndPrintJob() = 0;
 
   // Environment and settings. Each setter answers the value the platform applied.
-  [[nodiscard]] virtual bool GetScreenReaderMode() = 0;
-  [[nodiscard]] virtual bool GetScaleToScreen() = 0;
-  [[nodiscard]] virtual bool SetScaleToScreen(bool on) = 0;
-  [[nodiscard]] virtual bool GetHighContrast() = 0;
-  [[nodiscard]] virtual bool SetHighContrast(bool on) = 0;
-  [[nodiscard]] virtual bool GetTooltipsEnabled() = 0;
-  [[nodiscard]] virtual bool SetTooltipsEnabled(bool on) = 0;
+  [[nodiscard, gnu::warn_unused_result]] virtual bool GetScreenReaderMode() = 0;
+  [[nodiscard, gnu::warn_unused_result]] virtual bool GetScaleToScreen() = 0;
+  [[nodiscard, gnu::warn_unused_result]] virtual bool SetScaleToScreen(bool on) = 0;
+  [[nodiscard, gnu::warn_unused_result]] virtual bool GetHighContrast() = 0;
+  [[nodiscard, gnu::warn_unused_result]] virtual bool SetHighContrast(bool on) = 0;
+  [[nodiscard, gnu::warn_unused_result]] virtual bool GetTooltipsEnabled() = 0;
+  [[nodiscard, gnu::warn_unused_result]] virtual bool SetTooltipsEnabled(bool on) = 0;
   // The one-character text shown as currency sign.
   virtual std::string GetCurrencySignText() = 0;
   // Shortens a formatted value text to a width in columns (it may leave it unchanged).
   virtual void FitTextToWidth(std::string& text, int columns) = 0;
   // Copies the text into the target (see CopyTextForPlatform) and answers whether the platform
   // converted it.
-  [[nodiscard]] virtual bool ConvertTextForPlatform(int mode, int flag, std::string_view source,
-                                                    std::string& target, int size) = 0;
+  [[nodiscard, gnu::warn_unused_result]] virtual bool ConvertTextForPlatform(
+      int mode, int flag, std::string_view source, std::string& target, int size) = 0;
   // A platform information text of at most 127 characters, for the about text.
   virtual std::string GetPlatformVersionText() = 0;
   // The modifier flags recorded for the key command being dispatched (1 Shift, 2 Control, 4 Alt).
@@ -201,9 +201,10 @@ class AbstractPlatformFactory : public PlatformStatus {
   // Kind 0 starts or raises the calculator; kind 1 opens the help at the section whose number
   // is the text (a number below 1, or no number, opens the contents).
   virtual int ShowHelpOrCalculator(int kind, std::string_view text) = 0;
-  [[nodiscard]] virtual bool OpenUrl(std::string_view url, bool newWindow) = 0;
+  [[nodiscard, gnu::warn_unused_result]] virtual bool OpenUrl(std::string_view url,
+                                                              bool newWindow) = 0;
   // Answers whether the text was placed on the clipboard.
-  [[nodiscard]] virtual bool CopyToClipboard(std::string_view text) = 0;
+  [[nodiscard, gnu::warn_unused_result]] virtual bool CopyToClipboard(std::string_view text) = 0;
   // Closes the help viewer and the main window, which ends the main loop.
   virtual void CloseMainWindow() = 0;
 };

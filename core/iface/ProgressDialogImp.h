@@ -20,11 +20,11 @@ class ProgressDialogImp {
   // The bar position, 0 to 100.
   virtual void SetPosition(int position) = 0;
   // Lets pending input be processed and answers the stopped flag.
-  [[nodiscard]] virtual bool Poll() = 0;
+  [[nodiscard, gnu::warn_unused_result]] virtual bool Poll() = 0;
   // Runs the dialog modally until the user confirms.
   virtual void WaitForConfirm() = 0;
   virtual void SetStopped(bool stopped) = 0;
-  [[nodiscard]] virtual bool IsStopped() const = 0;
+  [[nodiscard, gnu::warn_unused_result]] virtual bool IsStopped() const = 0;
   virtual void Hide() = 0;
   // The two layout reductions of the send paths: hide the optional parts, lay out again.
   virtual void HideExtras() = 0;

@@ -23,7 +23,7 @@ class ScreenRefresh {
   // Marks a toolbar button with a value (1: the button may be used).
   virtual void MarkToolbarButton(ToolbarMark button, int value) = 0;
   // Opens the directory dialog on the folder; false when it could not be opened.
-  [[nodiscard]] virtual bool ChooseDirectory(std::string_view folder) = 0;
+  [[nodiscard, gnu::warn_unused_result]] virtual bool ChooseDirectory(std::string_view folder) = 0;
   // The value the current screen (the dialog) answered, and closing it.
   virtual std::string GetCurrentScreenValue() = 0;
   virtual void CloseCurrentScreen() = 0;

@@ -10,7 +10,8 @@ class WebserviceClient {
 
   // Sends the message: the pre-fill client sends both texts, the PIN client the first (the
   // second is then empty). On failure the client tells the user itself and answers false.
-  [[nodiscard]] virtual bool Send(std::string_view first, std::string_view second) = 0;
+  [[nodiscard, gnu::warn_unused_result]] virtual bool Send(std::string_view first,
+                                                           std::string_view second) = 0;
 
   // Pre-fill path: the reply text (the digest written to the send component).
   virtual std::string ResultText1() const = 0;

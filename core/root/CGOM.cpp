@@ -371,7 +371,8 @@ const std::string& CGOM::DataFileName() {
     SetDataFilePath(ReturnFilePath(title));
     SaveSessionStateOrReport();
   } else {
-    static_cast<void>(LoadSessionState());  // without a recorded file the name stays empty
+    // Without a recorded file the name stays empty.
+    [[maybe_unused]] const bool recorded = LoadSessionState();
   }
   return dataFile_;
 }

@@ -82,7 +82,7 @@ class CGOM : public Component {
   // --- product slots -------------------------------------------------------------------------
   // Bool: the taxpayer has a fiscal partner (the one fiscal-partner test of the program).
   virtual GomValue HeeftFiscalePartner() = 0;
-  [[nodiscard]] virtual bool SpareQuery() { return false; }
+  [[nodiscard, gnu::warn_unused_result]] virtual bool SpareQuery() { return false; }
 
   // --- functions (member-table rows) -------------------------------------------------------
   GomValue VersieNummerApplicatie();
@@ -105,33 +105,35 @@ class CGOM : public Component {
   // --- send state and files ----------------------------------------------------------------
   // After a change of a sent return: asks whether the change may be made (false when refused)
   // and resets the send state; true when the return was not sent.
-  [[nodiscard]] virtual bool ResetSendStateAfterChange();
+  [[nodiscard, gnu::warn_unused_result]] virtual bool ResetSendStateAfterChange();
   // Queues message 2110 when the taxpayer's citizen number changed in the current transaction
   // and a saved return named after the new number already exists in the data folder.
   virtual void CheckReturnFileExists();
   // Reads the current data file into the tree; state receives the file state (0: read).
-  [[nodiscard]] virtual bool ReadDataFile(FileState* state);
+  [[nodiscard, gnu::warn_unused_result]] virtual bool ReadDataFile(FileState* state);
   // The title a saved return is named after: the name text when given, else the taxpayer's
   // citizen number; cut to 8 characters. Empty when it could not be a plain file name: a number
   // that is not all digits, a name text with a folder in it.
   virtual std::string FileTitle(std::string_view nameText);
   // Opens another saved return (or a file of another year or kind, which is taken over).
-  [[nodiscard]] virtual bool OpenDataFile(const std::string& path, bool* changed, bool ask);
+  [[nodiscard, gnu::warn_unused_result]] virtual bool OpenDataFile(const std::string& path,
+                                                                   bool* changed, bool ask);
   virtual int HandleStartFile(std::string_view /*fileName*/) { return 0; }
   virtual void StartupHook() {}
-  [[nodiscard]] virtual bool SparePredicate() { return false; }
+  [[nodiscard, gnu::warn_unused_result]] virtual bool SparePredicate() { return false; }
   // The number of candidate files for a start-up file name (0 in the base), with the choice.
   virtual int ListStartFileCandidates(std::string_view /*fileName*/, std::string* /*chosen*/) {
     return 0;
   }
   // Asked before the close and exit buttons close every screen, and for files of the
   // message-template kind: true claims the event. The base never claims it.
-  [[nodiscard]] virtual bool InterceptClose(int /*reason*/, std::string_view /*fileName*/) {
+  [[nodiscard, gnu::warn_unused_result]] virtual bool InterceptClose(
+      int /*reason*/, std::string_view /*fileName*/) {
     return false;
   }
   // Reads the program-settings records: chosen data folder, last file, take-over mark,
   // companion folder. True when the last file was found.
-  [[nodiscard]] virtual bool LoadSessionState();
+  [[nodiscard, gnu::warn_unused_result]] virtual bool LoadSessionState();
 
   // --- per-person shortcuts -----------------------------------------------------------------
   // Each reads or sets one member of a person's components; the forms without a person act on
@@ -172,21 +174,26 @@ class CGOM : public Component {
   [[nodiscard]] bool SentAndChangedDeclarant() { return SentAndChanged(Person::kTaxpayer); }
   [[nodiscard]] bool SentAndChangedPartner() { return SentAndChanged(Person::kPartner); }
 
-  [[nodiscard]] virtual bool IsJointRequest() = 0;
+  [[nodiscard, gnu::warn_unused_result]] virtual bool IsJointRequest() = 0;
   // Makes the person with that citizen number (or person key) current; false when no person
   // matches.
-  [[nodiscard]] virtual bool SelectPersonBySofiNr(std::string_view key) = 0;
+  [[nodiscard, gnu::warn_unused_result]] virtual bool SelectPersonBySofiNr(
+      std::string_view key) = 0;
 
   // The current data file; without one, the default name (built from the taxpayer's citizen
   // number, which also writes the program settings) or the last run's file.
   virtual const std::string& DataFileName();
   // Whether the people under 27 rule of the wordings applies (false in the base).
-  [[nodiscard]] virtual bool UsesAge27Rule() { return false; }
+  [[nodiscard, gnu::warn_unused_result]] virtual bool UsesAge27Rule() { return false; }
 
   // --- take-over of files of another year or kind -----------------------------------------
-  [[nodiscard]] virtual bool StartOvernemen(int /*year*/, int /*typeCode*/) { return false; }
-  [[nodiscard]] virtual bool OverneemWaarde(std::string_view path, std::string_view value) = 0;
-  [[nodiscard]] virtual bool EindeOvernemen() = 0;
+  [[nodiscard, gnu::warn_unused_result]] virtual bool StartOvernemen(int /*year*/,
+                                                                     int /*typeCode*/) {
+    return false;
+  }
+  [[nodiscard, gnu::warn_unused_result]] virtual bool OverneemWaarde(std::string_view path,
+                                                                     std::string_view value) = 0;
+  [[nodiscard, gnu::warn_unused_result]] virtual bool EindeOvernemen() = 0;
   virtual void SpareHook(const GomValue& /*value*/) {}
 
   // --- re-initialisation ---------------------------------------------------------------------

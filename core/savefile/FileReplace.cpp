@@ -68,7 +68,8 @@ int CreateTemporary(const std::string& target, const std::string& tempPath, File
                     std::string& name) {
   if (!tempPath.empty()) {
     name = tempPath;
-    ops.Remove(name);
+    // A leftover of an interrupted save is replaced; if it cannot be removed, creating fails.
+    [[maybe_unused]] const bool removed = ops.Remove(name);
     return ops.CreateNew(name);
   }
   for (int attempt = 0; attempt < 16; ++attempt) {
@@ -100,7 +101,8 @@ ReplaceResult ReplaceFileContents(const std::string& target, std::string_view by
   ok = ops.Close(fd) && ok;
   ok = ok && ops.Rename(temporary, target);
   if (!ok) {
-    ops.Remove(temporary);
+    // The target is untouched either way; the failure to report is the write's.
+    [[maybe_unused]] const bool removed = ops.Remove(temporary);
     return ReplaceResult::kWriteFailed;
   }
   SyncFolder(target);

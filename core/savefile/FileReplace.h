@@ -19,11 +19,12 @@ class FileWriteOps {
   // Writes up to size bytes; the number written, or -1.
   virtual long Write(int fd, const char* data, std::size_t size);
   // Flushes the file's content to the disk.
-  [[nodiscard]] virtual bool Sync(int fd);
-  [[nodiscard]] virtual bool Close(int fd);
+  [[nodiscard, gnu::warn_unused_result]] virtual bool Sync(int fd);
+  [[nodiscard, gnu::warn_unused_result]] virtual bool Close(int fd);
   // Replaces `to` by `from` in one step.
-  [[nodiscard]] virtual bool Rename(const std::string& from, const std::string& to);
-  [[nodiscard]] virtual bool Remove(const std::string& path);
+  [[nodiscard, gnu::warn_unused_result]] virtual bool Rename(const std::string& from,
+                                                             const std::string& to);
+  [[nodiscard, gnu::warn_unused_result]] virtual bool Remove(const std::string& path);
 };
 
 // The real system calls.

@@ -6,12 +6,11 @@
 
 #include "core/data/ArchiveFormat.h"
 #include "core/util/Crc32.h"
+#include "core/util/ProgramContext.h"
 
 namespace savefile {
 
 namespace {
-
-std::uint8_t (*g_keySource)() = nullptr;
 
 std::uint8_t RandomKeyByte() {
   static std::mt19937 generator{std::random_device{}()};
@@ -60,11 +59,10 @@ std::optional<int> ParseRecordKey(std::string_view key) {
 }
 
 std::uint8_t DrawKeyByte() {
-  const std::uint8_t key = g_keySource != nullptr ? g_keySource() : RandomKeyByte();
+  const auto source = Program().keyByteSource;
+  const std::uint8_t key = source != nullptr ? source() : RandomKeyByte();
   return key != 0 ? key : kFallbackKeyByte;
 }
-
-void SetKeyByteSource(std::uint8_t (*source)()) { g_keySource = source; }
 
 // --- writer ------------------------------------------------------------------------------------
 

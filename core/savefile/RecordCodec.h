@@ -46,9 +46,8 @@ std::string TrailerValue(std::uint32_t crc);
 std::optional<int> ParseRecordKey(std::string_view key);
 
 // A fresh key byte (never 0), from the registered source or the system's random numbers.
+// (ProgramContext::keyByteSource replaces the random source in tests.)
 std::uint8_t DrawKeyByte();
-// Replaces the source of key bytes (tests); an empty function restores the random one.
-void SetKeyByteSource(std::uint8_t (*source)());
 
 // Builds the bytes of a file in memory.
 class RecordWriter {

@@ -34,11 +34,12 @@ class ForeignRecordHandOver {
  public:
   virtual ~ForeignRecordHandOver() = default;
   // Whether the file (of that year and document type) is taken over.
-  [[nodiscard]] virtual bool Start(int year, int typeCode) = 0;
+  [[nodiscard, gnu::warn_unused_result]] virtual bool Start(int year, int typeCode) = 0;
   // Whether the take-over took the record (one it has no place for is dropped).
-  [[nodiscard]] virtual bool Offer(std::string_view path, std::string_view value) = 0;
+  [[nodiscard, gnu::warn_unused_result]] virtual bool Offer(std::string_view path,
+                                                            std::string_view value) = 0;
   // Writes what was taken over into the return; false when nothing could be.
-  [[nodiscard]] virtual bool Finish() = 0;
+  [[nodiscard, gnu::warn_unused_result]] virtual bool Finish() = 0;
 };
 
 class SavedReturnFile : public SavedReturnStore {
@@ -49,13 +50,15 @@ class SavedReturnFile : public SavedReturnStore {
   explicit SavedReturnFile(CGOM& root);
   ~SavedReturnFile() override;
 
-  [[nodiscard]] FileState Read(const std::string& path, bool checkOnly) override;
+  [[nodiscard, gnu::warn_unused_result]] FileState Read(const std::string& path,
+                                                        bool checkOnly) override;
   // The same for a file's content already in memory.
   [[nodiscard]] FileState ReadContent(std::string_view bytes, bool checkOnly);
-  [[nodiscard]] FileState Write(const std::string& path) override;
-  [[nodiscard]] FileState ReadSummary(const std::string& path, ReturnFileSummary& summary) override;
+  [[nodiscard, gnu::warn_unused_result]] FileState Write(const std::string& path) override;
+  [[nodiscard, gnu::warn_unused_result]] FileState ReadSummary(const std::string& path,
+                                                               ReturnFileSummary& summary) override;
   std::optional<std::string> ReadRecord(int key, std::size_t maxLength) override;
-  [[nodiscard]] bool WriteRecord(int key, std::string_view value) override;
+  [[nodiscard, gnu::warn_unused_result]] bool WriteRecord(int key, std::string_view value) override;
 
   // The state of the last operation.
   [[nodiscard]] FileState State() const { return state_; }

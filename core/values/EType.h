@@ -18,8 +18,9 @@ class EType {
   virtual ~EType() = default;
 
   // Whether the value may be stored; on refusal message holds the number to show (0 when valid).
-  [[nodiscard]] virtual bool Validate(const GomValue& value, MessageNumber& message) const = 0;
-  [[nodiscard]] virtual bool IsEmpty(const GomValue& value) const = 0;
+  [[nodiscard, gnu::warn_unused_result]] virtual bool Validate(const GomValue& value,
+                                                               MessageNumber& message) const = 0;
+  [[nodiscard, gnu::warn_unused_result]] virtual bool IsEmpty(const GomValue& value) const = 0;
   virtual void Clear(GomValue& value) const = 0;
   virtual void Parse(GomValue& value, std::string_view text) const = 0;
   // Converts a filled source of any kind into the target, which keeps its flags.
@@ -29,14 +30,21 @@ class EType {
 
   [[nodiscard]] bool NotEqual(const GomValue& a,
                               const GomValue& b) const;  // not ValueEquals, for every kind
-  [[nodiscard]] virtual bool Equal(const GomValue& a, const GomValue& b) const;
-  [[nodiscard]] virtual bool LessOrEqual(const GomValue& a, const GomValue& b) const;
-  [[nodiscard]] virtual bool GreaterOrEqual(const GomValue& a, const GomValue& b) const;
-  [[nodiscard]] virtual bool Less(const GomValue& a, const GomValue& b) const;
-  [[nodiscard]] virtual bool Greater(const GomValue& a, const GomValue& b) const;
-  [[nodiscard]] virtual bool And(const GomValue& a, const GomValue& b) const;
-  [[nodiscard]] virtual bool Or(const GomValue& a, const GomValue& b) const;
-  [[nodiscard]] virtual bool Not(const GomValue& a) const;
+  [[nodiscard, gnu::warn_unused_result]] virtual bool Equal(const GomValue& a,
+                                                            const GomValue& b) const;
+  [[nodiscard, gnu::warn_unused_result]] virtual bool LessOrEqual(const GomValue& a,
+                                                                  const GomValue& b) const;
+  [[nodiscard, gnu::warn_unused_result]] virtual bool GreaterOrEqual(const GomValue& a,
+                                                                     const GomValue& b) const;
+  [[nodiscard, gnu::warn_unused_result]] virtual bool Less(const GomValue& a,
+                                                           const GomValue& b) const;
+  [[nodiscard, gnu::warn_unused_result]] virtual bool Greater(const GomValue& a,
+                                                              const GomValue& b) const;
+  [[nodiscard, gnu::warn_unused_result]] virtual bool And(const GomValue& a,
+                                                          const GomValue& b) const;
+  [[nodiscard, gnu::warn_unused_result]] virtual bool Or(const GomValue& a,
+                                                         const GomValue& b) const;
+  [[nodiscard, gnu::warn_unused_result]] virtual bool Not(const GomValue& a) const;
 
   // In place on a; each answers a copy of the result (Unset where the kind has no such operation).
   virtual GomValue AddAssign(GomValue& a, const GomValue& b) const;
@@ -57,22 +65,30 @@ const EType* ValueTypeOf(ValueKind kind);
 // Number: a double with decimals; the empty Number is the largest double.
 class EWaarde : public EType {
  public:
-  [[nodiscard]] bool Validate(const GomValue& value, MessageNumber& message) const override;
-  [[nodiscard]] bool IsEmpty(const GomValue& value) const override;
+  [[nodiscard, gnu::warn_unused_result]] bool Validate(const GomValue& value,
+                                                       MessageNumber& message) const override;
+  [[nodiscard, gnu::warn_unused_result]] bool IsEmpty(const GomValue& value) const override;
   void Clear(GomValue& value) const override;
   void Parse(GomValue& value, std::string_view text) const override;
   void AssignFrom(GomValue& target, const GomValue& source) const override;
   // The value with its own decimals and a decimal comma; a pattern beginning with 'J' adds dots
   // between the thousands. Out of the displayable range: "!te veel" / "!te weinig".
   std::string Format(const GomValue& value, std::string_view pattern) const override;
-  [[nodiscard]] bool Equal(const GomValue& a, const GomValue& b) const override;
-  [[nodiscard]] bool LessOrEqual(const GomValue& a, const GomValue& b) const override;
-  [[nodiscard]] bool GreaterOrEqual(const GomValue& a, const GomValue& b) const override;
-  [[nodiscard]] bool Less(const GomValue& a, const GomValue& b) const override;
-  [[nodiscard]] bool Greater(const GomValue& a, const GomValue& b) const override;
-  [[nodiscard]] bool And(const GomValue& a, const GomValue& b) const override;
-  [[nodiscard]] bool Or(const GomValue& a, const GomValue& b) const override;
-  [[nodiscard]] bool Not(const GomValue& a) const override;
+  [[nodiscard, gnu::warn_unused_result]] bool Equal(const GomValue& a,
+                                                    const GomValue& b) const override;
+  [[nodiscard, gnu::warn_unused_result]] bool LessOrEqual(const GomValue& a,
+                                                          const GomValue& b) const override;
+  [[nodiscard, gnu::warn_unused_result]] bool GreaterOrEqual(const GomValue& a,
+                                                             const GomValue& b) const override;
+  [[nodiscard, gnu::warn_unused_result]] bool Less(const GomValue& a,
+                                                   const GomValue& b) const override;
+  [[nodiscard, gnu::warn_unused_result]] bool Greater(const GomValue& a,
+                                                      const GomValue& b) const override;
+  [[nodiscard, gnu::warn_unused_result]] bool And(const GomValue& a,
+                                                  const GomValue& b) const override;
+  [[nodiscard, gnu::warn_unused_result]] bool Or(const GomValue& a,
+                                                 const GomValue& b) const override;
+  [[nodiscard, gnu::warn_unused_result]] bool Not(const GomValue& a) const override;
   GomValue AddAssign(GomValue& a, const GomValue& b) const override;
   GomValue SubtractAssign(GomValue& a, const GomValue& b) const override;
   GomValue Increment(GomValue& a) const override;
@@ -92,35 +108,44 @@ class EWaarde : public EType {
 // strict one.
 class ECalendarType : public EType {
  public:
-  [[nodiscard]] bool LessOrEqual(const GomValue& a, const GomValue& b) const override;
-  [[nodiscard]] bool GreaterOrEqual(const GomValue& a, const GomValue& b) const override;
-  [[nodiscard]] bool Greater(const GomValue& a, const GomValue& b) const override;
+  [[nodiscard, gnu::warn_unused_result]] bool LessOrEqual(const GomValue& a,
+                                                          const GomValue& b) const override;
+  [[nodiscard, gnu::warn_unused_result]] bool GreaterOrEqual(const GomValue& a,
+                                                             const GomValue& b) const override;
+  [[nodiscard, gnu::warn_unused_result]] bool Greater(const GomValue& a,
+                                                      const GomValue& b) const override;
 };
 
 // Date: day, month, year, checked against the tax year.
 class EDatum : public ECalendarType {
  public:
-  [[nodiscard]] bool Validate(const GomValue& value, MessageNumber& message) const override;
-  [[nodiscard]] bool IsEmpty(const GomValue& value) const override;
+  [[nodiscard, gnu::warn_unused_result]] bool Validate(const GomValue& value,
+                                                       MessageNumber& message) const override;
+  [[nodiscard, gnu::warn_unused_result]] bool IsEmpty(const GomValue& value) const override;
   void Clear(GomValue& value) const override;
   void Parse(GomValue& value, std::string_view text) const override;
   void AssignFrom(GomValue& target, const GomValue& source) const override;
   std::string Format(const GomValue& value, std::string_view pattern) const override;
-  [[nodiscard]] bool Equal(const GomValue& a, const GomValue& b) const override;
-  [[nodiscard]] bool Less(const GomValue& a, const GomValue& b) const override;
+  [[nodiscard, gnu::warn_unused_result]] bool Equal(const GomValue& a,
+                                                    const GomValue& b) const override;
+  [[nodiscard, gnu::warn_unused_result]] bool Less(const GomValue& a,
+                                                   const GomValue& b) const override;
 };
 
 // DayMonth: a day and month within the tax year.
 class EDagMnd : public ECalendarType {
  public:
-  [[nodiscard]] bool Validate(const GomValue& value, MessageNumber& message) const override;
-  [[nodiscard]] bool IsEmpty(const GomValue& value) const override;
+  [[nodiscard, gnu::warn_unused_result]] bool Validate(const GomValue& value,
+                                                       MessageNumber& message) const override;
+  [[nodiscard, gnu::warn_unused_result]] bool IsEmpty(const GomValue& value) const override;
   void Clear(GomValue& value) const override;
   void Parse(GomValue& value, std::string_view text) const override;
   void AssignFrom(GomValue& target, const GomValue& source) const override;
   std::string Format(const GomValue& value, std::string_view pattern) const override;
-  [[nodiscard]] bool Equal(const GomValue& a, const GomValue& b) const override;
-  [[nodiscard]] bool Less(const GomValue& a, const GomValue& b) const override;
+  [[nodiscard, gnu::warn_unused_result]] bool Equal(const GomValue& a,
+                                                    const GomValue& b) const override;
+  [[nodiscard, gnu::warn_unused_result]] bool Less(const GomValue& a,
+                                                   const GomValue& b) const override;
   // The number of days from b to a, both counted; empty unless both are valid and a is not
   // before b.
   GomValue Subtract(const GomValue& a, const GomValue& b) const override;
@@ -129,13 +154,15 @@ class EDagMnd : public ECalendarType {
 // Text: a Windows-1252 string with an optional maximum length.
 class EString : public EType {
  public:
-  [[nodiscard]] bool Validate(const GomValue& value, MessageNumber& message) const override;
-  [[nodiscard]] bool IsEmpty(const GomValue& value) const override;
+  [[nodiscard, gnu::warn_unused_result]] bool Validate(const GomValue& value,
+                                                       MessageNumber& message) const override;
+  [[nodiscard, gnu::warn_unused_result]] bool IsEmpty(const GomValue& value) const override;
   void Clear(GomValue& value) const override;
   void Parse(GomValue& value, std::string_view text) const override;
   void AssignFrom(GomValue& target, const GomValue& source) const override;
   std::string Format(const GomValue& value, std::string_view pattern) const override;
-  [[nodiscard]] bool Equal(const GomValue& a, const GomValue& b) const override;
+  [[nodiscard, gnu::warn_unused_result]] bool Equal(const GomValue& a,
+                                                    const GomValue& b) const override;
   GomValue AddAssign(GomValue& a, const GomValue& b) const override;
   GomValue Add(const GomValue& a, const GomValue& b) const override;
 };
@@ -143,39 +170,49 @@ class EString : public EType {
 // Char: one answer byte such as 'J' or 'N'.
 class EChar : public EType {
  public:
-  [[nodiscard]] bool Validate(const GomValue& value, MessageNumber& message) const override;
-  [[nodiscard]] bool IsEmpty(const GomValue& value) const override;
+  [[nodiscard, gnu::warn_unused_result]] bool Validate(const GomValue& value,
+                                                       MessageNumber& message) const override;
+  [[nodiscard, gnu::warn_unused_result]] bool IsEmpty(const GomValue& value) const override;
   void Clear(GomValue& value) const override;
   void Parse(GomValue& value, std::string_view text) const override;
   void AssignFrom(GomValue& target, const GomValue& source) const override;
   std::string Format(const GomValue& value, std::string_view pattern) const override;
-  [[nodiscard]] bool Equal(const GomValue& a, const GomValue& b) const override;
-  [[nodiscard]] bool And(const GomValue& a, const GomValue& b) const override;
-  [[nodiscard]] bool Or(const GomValue& a, const GomValue& b) const override;
+  [[nodiscard, gnu::warn_unused_result]] bool Equal(const GomValue& a,
+                                                    const GomValue& b) const override;
+  [[nodiscard, gnu::warn_unused_result]] bool And(const GomValue& a,
+                                                  const GomValue& b) const override;
+  [[nodiscard, gnu::warn_unused_result]] bool Or(const GomValue& a,
+                                                 const GomValue& b) const override;
 };
 
 // Bool: false is the empty value.
 class EBoolean : public EType {
  public:
-  [[nodiscard]] bool Validate(const GomValue& value, MessageNumber& message) const override;
-  [[nodiscard]] bool IsEmpty(const GomValue& value) const override;
+  [[nodiscard, gnu::warn_unused_result]] bool Validate(const GomValue& value,
+                                                       MessageNumber& message) const override;
+  [[nodiscard, gnu::warn_unused_result]] bool IsEmpty(const GomValue& value) const override;
   void Clear(GomValue& value) const override;
   void Parse(GomValue& value, std::string_view text) const override;
   void AssignFrom(GomValue& target, const GomValue& source) const override;
   std::string Format(const GomValue& value, std::string_view pattern) const override;
-  [[nodiscard]] bool Equal(const GomValue& a, const GomValue& b) const override;
-  [[nodiscard]] bool And(const GomValue& a, const GomValue& b) const override;
-  [[nodiscard]] bool Or(const GomValue& a, const GomValue& b) const override;
+  [[nodiscard, gnu::warn_unused_result]] bool Equal(const GomValue& a,
+                                                    const GomValue& b) const override;
+  [[nodiscard, gnu::warn_unused_result]] bool And(const GomValue& a,
+                                                  const GomValue& b) const override;
+  [[nodiscard, gnu::warn_unused_result]] bool Or(const GomValue& a,
+                                                 const GomValue& b) const override;
 };
 
 // Time: hour, minute, second.
 class ETijd : public EType {
  public:
-  [[nodiscard]] bool Validate(const GomValue& value, MessageNumber& message) const override;
-  [[nodiscard]] bool IsEmpty(const GomValue& value) const override;
+  [[nodiscard, gnu::warn_unused_result]] bool Validate(const GomValue& value,
+                                                       MessageNumber& message) const override;
+  [[nodiscard, gnu::warn_unused_result]] bool IsEmpty(const GomValue& value) const override;
   void Clear(GomValue& value) const override;
   void Parse(GomValue& value, std::string_view text) const override;
   void AssignFrom(GomValue& target, const GomValue& source) const override;
   std::string Format(const GomValue& value, std::string_view pattern) const override;
-  [[nodiscard]] bool Equal(const GomValue& a, const GomValue& b) const override;
+  [[nodiscard, gnu::warn_unused_result]] bool Equal(const GomValue& a,
+                                                    const GomValue& b) const override;
 };

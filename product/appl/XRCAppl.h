@@ -49,19 +49,20 @@ class XRCAppl : public CAppl {
   explicit XRCAppl(ProductParts parts = {});
   ~XRCAppl() override;
 
-  [[nodiscard]] bool QueryOptionA() const override { return true; }
-  [[nodiscard]] bool UsesPin() const override;
+  [[nodiscard, gnu::warn_unused_result]] bool QueryOptionA() const override { return true; }
+  [[nodiscard, gnu::warn_unused_result]] bool UsesPin() const override;
   // The printed form code followed by the platform letter ('M' printed as 'A'); built once.
   std::string FormCode() override;
-  [[nodiscard]] bool QueryXmlOption() const override { return true; }
+  [[nodiscard, gnu::warn_unused_result]] bool QueryXmlOption() const override { return true; }
   // Edition RZEM: true. Otherwise the message templates, the certificate and the connection
   // settings must all exist.
-  [[nodiscard]] bool ResourceFilesPresent(std::string* missing) const override;
+  [[nodiscard, gnu::warn_unused_result]] bool ResourceFilesPresent(
+      std::string* missing) const override;
   // Today is after 30 April of the deadline year.
-  [[nodiscard]] bool AfterDeadline() const override;
-  [[nodiscard]] bool Send() override;
+  [[nodiscard, gnu::warn_unused_result]] bool AfterDeadline() const override;
+  [[nodiscard, gnu::warn_unused_result]] bool Send() override;
   void RefreshAfterLoad() override;
-  [[nodiscard]] bool CreateRoot() override;
+  [[nodiscard, gnu::warn_unused_result]] bool CreateRoot() override;
 
  private:
   std::string formCode_;

@@ -12,11 +12,11 @@ class XRProductHooks : public ProductHooks {
   std::unique_ptr<CAppl> CreateAppl() override;
   // Asks 15343 for a sent request; else 25514/25515 (complete, joint or not) or 25516/25517
   // (incomplete), then 15343.
-  [[nodiscard]] bool ConfirmExit() override;
+  [[nodiscard, gnu::warn_unused_result]] bool ConfirmExit() override;
   // Nothing is asked on the send screens or when the request was not sent; otherwise the
   // question of the edition; a yes with flag 0 clears both persons' send state.
-  [[nodiscard]] bool ConfirmChangeAfterSend(int flag) override;
-  [[nodiscard]] bool HasFiscalPartner() override;
+  [[nodiscard, gnu::warn_unused_result]] bool ConfirmChangeAfterSend(int flag) override;
+  [[nodiscard, gnu::warn_unused_result]] bool HasFiscalPartner() override;
   void SetLeveranciersCode(const GomValue& value) override;
   void SetVersieNummer(const GomValue& value) override;
   int ResolveAangeverSofiPath(int* component, int* member) override;
@@ -24,7 +24,8 @@ class XRProductHooks : public ProductHooks {
   // kConfirmChange: ConfirmChangeAfterSend(1); kBrowserNotStarted: the browser is not started
   // after a send; kCopySigningAddress: the signing address to the clipboard; any other number:
   // true.
-  [[nodiscard]] bool ExecuteProductCommand(ProductCommand command) override;
+  [[nodiscard, gnu::warn_unused_result]] bool ExecuteProductCommand(
+      ProductCommand command) override;
 
  private:
   ProductParts parts_;

@@ -25,7 +25,7 @@ class ReplyReader : public CSoapQel {
     EXPECT_EQ(soap_read_xsd__anyType(Context(), &dom), SOAP_OK);
     Context()->is = nullptr;
     const bool result = handleSoapResponse(dom);
-    closeSoapMessage();
+    EXPECT_TRUE(closeSoapMessage());
     return result;
   }
 };

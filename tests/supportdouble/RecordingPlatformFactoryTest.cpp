@@ -3,37 +3,49 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstddef>
 #include <functional>
 
 #include "core/iface/PlatformServices.h"
 #include "core/iface/ProgressDialogImp.h"
 #include "core/iface/WebserviceClient.h"
 
-// The form engine's views do not exist in this test: stand-ins give distinct addresses.
-class BaseView {};
-class PrintView {};
-
 namespace {
 
 using ::testing::ElementsAre;
 
+// The form engine's views are not linked into this test. The factory only tells views apart by
+// their address and never looks inside one, so each view here is the address of its own
+// suitably aligned slot; nothing ever reaches through these pointers.
+class ViewSlots {
+ public:
+  BaseView* View(std::size_t n) { return reinterpret_cast<BaseView*>(&slots_.at(n)); }
+  PrintView* Print(std::size_t n) { return reinterpret_cast<PrintView*>(&slots_.at(n)); }
+
+ private:
+  std::array<std::max_align_t, 4> slots_{};
+};
+
 TEST(RecordingPlatformFactory, RecordsEveryCallInOrder) {
   RecordingPlatformFactory factory;
-  BaseView mainView, labelView;
-  factory.NameView(&mainView, "main");
+  ViewSlots views;
+  BaseView* mainView = views.View(0);
+  BaseView* labelView = views.View(1);
+  factory.NameView(mainView, "main");
 
   Pen& pen = factory.GetPen();
   pen.SetParent(nullptr);
-  PlatformControl* window = factory.CreateMainWindow(&mainView, "Tarvalon 2013");
+  PlatformControl* window = factory.CreateMainWindow(mainView, "Tarvalon 2013");
   pen.SetParent(window);
   pen.SetCell(2, 5);
   pen.SetExtent(7, 0xFF00);
-  PlatformControl* label = factory.CreateLabel(&labelView, 40, 0, 1);
-  label->SetView(&labelView);
+  PlatformControl* label = factory.CreateLabel(labelView, 40, 0, 1);
+  label->SetView(labelView);
   label->SetText("Naam:\t\"caf\xE9\"\n");
   label->Show();
-  EXPECT_EQ(factory.CreateHotspot(&labelView), nullptr);
-  EXPECT_EQ(factory.CreateButton(&labelView, 32773, "OK"), nullptr);
+  EXPECT_EQ(factory.CreateHotspot(labelView), nullptr);
+  EXPECT_EQ(factory.CreateButton(labelView, 32773, "OK"), nullptr);
   label->Destroy();
   label->Hide();
 
@@ -62,85 +74,88 @@ TEST(RecordingPlatformFactory, RecordsEveryCallInOrder) {
 // Every operation but GetStatusCode and SetStatusCode starts from status 0.
 TEST(RecordingPlatformFactory, EveryOperationResetsTheStatusCode) {
   RecordingPlatformFactory factory;
-  BaseView v;
-  PrintView p;
+  ViewSlots views;
+  BaseView* v = views.View(0);
+  PrintView* p = views.Print(1);
   std::string text = "abc";
   auto* f = &factory;
+  // Operations that answer something answer as a fresh factory does.
   const std::pair<const char*, std::function<void()>> operations[] = {
       {"GetPen", [&] { f->GetPen(); }},
-      {"CreateMainWindow", [&] { f->CreateMainWindow(&v, "t"); }},
-      {"CreatePopupWindow", [&] { f->CreatePopupWindow(&v, "t"); }},
-      {"CreateFileManagerDialog", [&] { f->CreateFileManagerDialog(&v, "t"); }},
-      {"CreateProgressDialog", [&] { f->CreateProgressDialog(&v, "t"); }},
-      {"CreateDirectoryDialog", [&] { f->CreateDirectoryDialog(&v, "t"); }},
-      {"CreateMenu", [&] { f->CreateMenu(&v); }},
-      {"CreateContext", [&] { f->CreateContext(&v); }},
-      {"CreateContent", [&] { f->CreateContent(&v); }},
-      {"CreateCommitBar", [&] { f->CreateCommitBar(&v); }},
-      {"CreateToolbar", [&] { f->CreateToolbar(&v); }},
-      {"CreatePanel", [&] { f->CreatePanel(&v); }},
-      {"CreateNote", [&] { f->CreateNote(&v); }},
-      {"CreateTask", [&] { f->CreateTask(&v); }},
-      {"CreateSeparator", [&] { f->CreateSeparator(&v); }},
-      {"CreateInstruction", [&] { f->CreateInstruction(&v); }},
-      {"CreateBitmap", [&] { f->CreateBitmap(&v); }},
-      {"CreateGroup", [&] { f->CreateGroup(&v); }},
-      {"CreatePeriodGroup", [&] { f->CreatePeriodGroup(&v); }},
-      {"CreateBalanceGroup", [&] { f->CreateBalanceGroup(&v); }},
-      {"CreateRadioGroup", [&] { f->CreateRadioGroup(&v); }},
-      {"CreateRow", [&] { f->CreateRow(&v, 2); }},
-      {"CreateListbox", [&] { f->CreateListbox(&v, 1, 4); }},
-      {"CreateListboxItem", [&] { f->CreateListboxItem(&v, "c"); }},
-      {"CreateLabel", [&] { f->CreateLabel(&v, 1, 0, 0); }},
-      {"CreateHotspot", [&] { f->CreateHotspot(&v); }},
-      {"CreateButton", [&] { f->CreateButton(&v, 8, "c"); }},
-      {"CreateCheckbox", [&] { f->CreateCheckbox(&v, 1); }},
-      {"CreateRadio", [&] { f->CreateRadio(&v, 1); }},
-      {"CreateTextInput", [&] { f->CreateTextInput(&v, 1, 1, 0); }},
-      {"CreateSoFiInput", [&] { f->CreateSoFiInput(&v, 8, 9, 11); }},
-      {"CreatePasswordInput", [&] { f->CreatePasswordInput(&v, 5, 8, 8); }},
-      {"CreatePincodeInput", [&] { f->CreatePincodeInput(&v, 5, 5, 5); }},
-      {"CreateDateInput", [&] { f->CreateDateInput(&v, 8, 8, 10); }},
-      {"CreateDayMonthInput", [&] { f->CreateDayMonthInput(&v, 4, 4, 5); }},
-      {"CreateMultiInput", [&] { f->CreateMultiInput(&v, 1, 1, 1); }},
-      {"CreateNumberInput", [&] { f->CreateNumberInput(&v, 1, 1); }},
-      {"CreatePercentageInput", [&] { f->CreatePercentageInput(&v, 1, 1); }},
-      {"CreateValueDisplay", [&] { f->CreateValueDisplay(&v, 1, 1); }},
-      {"CreateValueInput", [&] { f->CreateValueInput(&v, 1, 1, true); }},
-      {"CreateFactorInput", [&] { f->CreateFactorInput(&v, 1, 1, false); }},
-      {"CreateBalanceInput", [&] { f->CreateBalanceInput(&v, 1, 1, 1); }},
-      {"CreateLine", [&] { f->CreateLine(&v, 13, true, 2); }},
-      {"CreateArrow", [&] { f->CreateArrow(&v, 1, 1, 0); }},
-      {"CreateMessage", [&] { f->CreateMessage(&v, "m", 1, 0, "", 0); }},
+      {"CreateMainWindow", [&] { f->CreateMainWindow(v, "t"); }},
+      {"CreatePopupWindow", [&] { f->CreatePopupWindow(v, "t"); }},
+      {"CreateFileManagerDialog", [&] { f->CreateFileManagerDialog(v, "t"); }},
+      {"CreateProgressDialog", [&] { f->CreateProgressDialog(v, "t"); }},
+      {"CreateDirectoryDialog", [&] { f->CreateDirectoryDialog(v, "t"); }},
+      {"CreateMenu", [&] { f->CreateMenu(v); }},
+      {"CreateContext", [&] { f->CreateContext(v); }},
+      {"CreateContent", [&] { f->CreateContent(v); }},
+      {"CreateCommitBar", [&] { f->CreateCommitBar(v); }},
+      {"CreateToolbar", [&] { f->CreateToolbar(v); }},
+      {"CreatePanel", [&] { f->CreatePanel(v); }},
+      {"CreateNote", [&] { f->CreateNote(v); }},
+      {"CreateTask", [&] { f->CreateTask(v); }},
+      {"CreateSeparator", [&] { f->CreateSeparator(v); }},
+      {"CreateInstruction", [&] { f->CreateInstruction(v); }},
+      {"CreateBitmap", [&] { f->CreateBitmap(v); }},
+      {"CreateGroup", [&] { f->CreateGroup(v); }},
+      {"CreatePeriodGroup", [&] { f->CreatePeriodGroup(v); }},
+      {"CreateBalanceGroup", [&] { f->CreateBalanceGroup(v); }},
+      {"CreateRadioGroup", [&] { f->CreateRadioGroup(v); }},
+      {"CreateRow", [&] { f->CreateRow(v, 2); }},
+      {"CreateListbox", [&] { f->CreateListbox(v, 1, 4); }},
+      {"CreateListboxItem", [&] { f->CreateListboxItem(v, "c"); }},
+      {"CreateLabel", [&] { f->CreateLabel(v, 1, 0, 0); }},
+      {"CreateHotspot", [&] { f->CreateHotspot(v); }},
+      {"CreateButton", [&] { f->CreateButton(v, 8, "c"); }},
+      {"CreateCheckbox", [&] { f->CreateCheckbox(v, 1); }},
+      {"CreateRadio", [&] { f->CreateRadio(v, 1); }},
+      {"CreateTextInput", [&] { f->CreateTextInput(v, 1, 1, CharacterClass::kAny); }},
+      {"CreateSoFiInput", [&] { f->CreateSoFiInput(v, 8, 9, 11); }},
+      {"CreatePasswordInput", [&] { f->CreatePasswordInput(v, 5, 8, 8); }},
+      {"CreatePincodeInput", [&] { f->CreatePincodeInput(v, 5, 5, 5); }},
+      {"CreateDateInput", [&] { f->CreateDateInput(v, 8, 8, 10); }},
+      {"CreateDayMonthInput", [&] { f->CreateDayMonthInput(v, 4, 4, 5); }},
+      {"CreateMultiInput", [&] { f->CreateMultiInput(v, 1, 1, 1); }},
+      {"CreateNumberInput", [&] { f->CreateNumberInput(v, 1, 1); }},
+      {"CreatePercentageInput", [&] { f->CreatePercentageInput(v, 1, 1); }},
+      {"CreateValueDisplay", [&] { f->CreateValueDisplay(v, 1, 1); }},
+      {"CreateValueInput", [&] { f->CreateValueInput(v, 1, 1, true); }},
+      {"CreateFactorInput", [&] { f->CreateFactorInput(v, 1, 1, false); }},
+      {"CreateBalanceInput", [&] { f->CreateBalanceInput(v, 1, 1, 1); }},
+      {"CreateLine", [&] { f->CreateLine(v, 13, true, 2); }},
+      {"CreateArrow", [&] { f->CreateArrow(v, 1, 1, 0); }},
+      {"CreateMessage", [&] { f->CreateMessage(v, "m", 1, 0, "", 0); }},
       {"CreateWebserviceClient", [&] { f->CreateWebserviceClient(); }},
       {"CreatePinServiceClient", [&] { f->CreatePinServiceClient(); }},
-      {"CreatePrint", [&] { f->CreatePrint(&p, "", 1); }},
-      {"CreatePrintLine", [&] { f->CreatePrintLine(&v, 1, 2, 0, 0, 1, 13, 0, true); }},
-      {"CreatePrintArrow", [&] { f->CreatePrintArrow(&v, 1, 2, 0, 4, 9, 0); }},
-      {"CreatePrintString", [&] { f->CreatePrintString(&v, "s", 1, 2, 3); }},
-      {"CreatePrintCurrencySymbol", [&] { f->CreatePrintCurrencySymbol(&v, 1, 2, "EUR"); }},
-      {"CreatePrintFileTextLine", [&] { f->CreatePrintFileTextLine(&v); }},
+      {"CreatePrint", [&] { f->CreatePrint(p, "", 1); }},
+      {"CreatePrintLine", [&] { f->CreatePrintLine(v, 1, 2, 0, 0, 1, 13, 0, true); }},
+      {"CreatePrintArrow", [&] { f->CreatePrintArrow(v, 1, 2, 0, 4, 9, 0); }},
+      {"CreatePrintString", [&] { f->CreatePrintString(v, "s", 1, 2, 3); }},
+      {"CreatePrintCurrencySymbol", [&] { f->CreatePrintCurrencySymbol(v, 1, 2, "EUR"); }},
+      {"CreatePrintFileTextLine", [&] { f->CreatePrintFileTextLine(v); }},
       {"NewPrintPage", [&] { f->NewPrintPage(); }},
       {"EndPrintPage", [&] { f->EndPrintPage(); }},
       {"BeginPrintJob", [&] { f->BeginPrintJob(); }},
       {"EndPrintJob", [&] { f->EndPrintJob(); }},
-      {"GetScreenReaderMode", [&] { f->GetScreenReaderMode(); }},
-      {"GetScaleToScreen", [&] { f->GetScaleToScreen(); }},
-      {"SetScaleToScreen", [&] { f->SetScaleToScreen(true); }},
-      {"GetHighContrast", [&] { f->GetHighContrast(); }},
-      {"SetHighContrast", [&] { f->SetHighContrast(true); }},
-      {"GetTooltipsEnabled", [&] { f->GetTooltipsEnabled(); }},
-      {"SetTooltipsEnabled", [&] { f->SetTooltipsEnabled(true); }},
+      {"GetScreenReaderMode", [&] { EXPECT_FALSE(f->GetScreenReaderMode()); }},
+      {"GetScaleToScreen", [&] { EXPECT_FALSE(f->GetScaleToScreen()); }},
+      {"SetScaleToScreen", [&] { EXPECT_TRUE(f->SetScaleToScreen(true)); }},
+      {"GetHighContrast", [&] { EXPECT_FALSE(f->GetHighContrast()); }},
+      {"SetHighContrast", [&] { EXPECT_TRUE(f->SetHighContrast(true)); }},
+      {"GetTooltipsEnabled", [&] { EXPECT_FALSE(f->GetTooltipsEnabled()); }},
+      {"SetTooltipsEnabled", [&] { EXPECT_TRUE(f->SetTooltipsEnabled(true)); }},
       {"GetCurrencySignText", [&] { f->GetCurrencySignText(); }},
       {"FitTextToWidth", [&] { f->FitTextToWidth(text, 2); }},
-      {"ConvertTextForPlatform", [&] { f->ConvertTextForPlatform(1, 0, "a", text, 5); }},
+      {"ConvertTextForPlatform",
+       [&] { EXPECT_FALSE(f->ConvertTextForPlatform(1, 0, "a", text, 5)); }},
       {"GetPlatformVersionText", [&] { f->GetPlatformVersionText(); }},
       {"GetKeyModifierFlags", [&] { f->GetKeyModifierFlags(); }},
       {"GetMainScreen", [&] { f->GetMainScreen(); }},
       {"SetBusyCursor", [&] { f->SetBusyCursor(true); }},
       {"ShowHelpOrCalculator", [&] { f->ShowHelpOrCalculator(1, "12"); }},
-      {"OpenUrl", [&] { f->OpenUrl("https://example.org/", true); }},
-      {"CopyToClipboard", [&] { f->CopyToClipboard("t"); }},
+      {"OpenUrl", [&] { EXPECT_TRUE(f->OpenUrl("https://example.org/", true)); }},
+      {"CopyToClipboard", [&] { EXPECT_TRUE(f->CopyToClipboard("t")); }},
       {"CloseMainWindow", [&] { f->CloseMainWindow(); }},
   };
   for (const auto& [name, call] : operations) {
@@ -158,7 +173,8 @@ TEST(RecordingPlatformFactory, EveryOperationResetsTheStatusCode) {
 
 TEST(RecordingPlatformFactory, MessageDialogsAnswerAsScripted) {
   RecordingPlatformFactory factory;
-  BaseView view;
+  ViewSlots views;
+  BaseView* view = views.View(0);
   factory.ScriptMessageAnswers({2, 4});
   std::vector<int> topicsWhileShown;
   factory.SetMessageResponder([&](const MessageDialog& dialog) {
@@ -168,7 +184,7 @@ TEST(RecordingPlatformFactory, MessageDialogsAnswerAsScripted) {
 
   std::vector<int> answers;
   for (const int kind : {2, 2, 3, 1}) {
-    PlatformControl* message = factory.CreateMessage(&view, "Doorgaan?", kind, 2, "Let op!", 77);
+    PlatformControl* message = factory.CreateMessage(view, "Doorgaan?", kind, 2, "Let op!", 77);
     EXPECT_EQ(message->GetText(), "Doorgaan?");
     message->Show();
     answers.push_back(factory.GetStatusCode());
@@ -183,15 +199,16 @@ TEST(RecordingPlatformFactory, MessageDialogsAnswerAsScripted) {
 
 TEST(RecordingPlatformFactory, FailuresAndSettersAnswerAsScripted) {
   RecordingPlatformFactory factory;
-  PrintView print;
+  ViewSlots views;
+  PrintView* print = views.Print(0);
   factory.ScriptFailure("CreatePrint", 1);
   factory.ScriptFailure("NewPrintPage", 3);
-  EXPECT_EQ(factory.CreatePrint(&print, "verzoek", 1), nullptr);
+  EXPECT_EQ(factory.CreatePrint(print, "verzoek", 1), nullptr);
   EXPECT_EQ(factory.GetStatusCode(), 1);
   factory.NewPrintPage();
   EXPECT_EQ(factory.GetStatusCode(), 3);
   factory.ScriptFailure("CreatePrint", std::nullopt);
-  EXPECT_NE(factory.CreatePrint(&print, "verzoek", 1), nullptr);
+  EXPECT_NE(factory.CreatePrint(print, "verzoek", 1), nullptr);
   EXPECT_EQ(factory.GetStatusCode(), 0);
 
   EXPECT_TRUE(factory.SetScaleToScreen(true));
@@ -212,9 +229,9 @@ TEST(RecordingPlatformFactory, FailuresAndSettersAnswerAsScripted) {
 
 TEST(RecordingPlatformFactory, ProgressDialogIsCurrentUntilDestroyed) {
   RecordingPlatformFactory factory;
-  BaseView view;
+  ViewSlots views;
   EXPECT_EQ(CurrentProgressDialog(0), nullptr);
-  PlatformControl* screen = factory.CreateProgressDialog(&view, "Verzenden");
+  PlatformControl* screen = factory.CreateProgressDialog(views.View(0), "Verzenden");
   ProgressDialogImp* dialog = CurrentProgressDialog(12);
   ASSERT_NE(dialog, nullptr);
   const auto& recorded = static_cast<const RecordingProgressDialog&>(*factory.Control(1));
@@ -239,6 +256,7 @@ TEST(RecordingPlatformFactory, ProgressDialogIsCurrentUntilDestroyed) {
 }
 
 TEST(RecordingPlatformFactory, InstallsItselfAndHandsOutScriptedClients) {
+  ScopedProgramContext context;
   std::unique_ptr<WebserviceClient> client;
   {
     RecordingPlatformFactory factory;
@@ -247,7 +265,7 @@ TEST(RecordingPlatformFactory, InstallsItselfAndHandsOutScriptedClients) {
       EXPECT_EQ(GetPlatformFactory(), &factory);
     }
     EXPECT_EQ(GetPlatformFactory(), nullptr);
-    SetPlatformFactory(&factory);
+    Program().platformFactory = &factory;
     factory.ScriptWebservice({false, "digest", "id-1", "https://sign.example/", "2013-05-01"});
     client = factory.CreateWebserviceClient();
     ASSERT_NE(client, nullptr);
@@ -266,11 +284,11 @@ TEST(CopyTextForPlatform, CopiesAtMostSizeMinusOneAndBlanksTabs) {
   std::string target = "old";
   EXPECT_FALSE(CopyTextForPlatform(1, 0, "a\tb\tc", target, 4));
   EXPECT_EQ(target, "a b");
-  CopyTextForPlatform(0, 0, "a\tb", target, -1);
+  EXPECT_FALSE(CopyTextForPlatform(0, 0, "a\tb", target, -1));
   EXPECT_EQ(target, "a\tb");
-  CopyTextForPlatform(1, 1, "a\tb", target, 10);
+  EXPECT_FALSE(CopyTextForPlatform(1, 1, "a\tb", target, 10));
   EXPECT_EQ(target, "a\tb");
-  CopyTextForPlatform(1, 0, "abc", target, 0);
+  EXPECT_FALSE(CopyTextForPlatform(1, 0, "abc", target, 0));
   EXPECT_EQ(target, "");
 }
 

@@ -6,7 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "core/appl/CAppl.h"
+#include "core/data/FileVersion.h"
 #include "core/iface/PlatformFactory.h"
+#include "core/root/CGOM.h"
+#include "core/savefile/FileReplace.h"
+#include "core/savefile/KeyedRecordFile.h"
 #include "tests/core/appl/ApplTestSupport.h"
 #include "tests/support/RecordingPlatformFactory.h"
 
@@ -107,54 +111,58 @@ TEST_F(ApplMessagesTest, AskWarningMessagesJoinsTheTextsAndHonoursTheAnswer) {
   EXPECT_FALSE(AskWarningMessages({1904_msg}));
   ASSERT_EQ(sink_.shown.size(), 2u);
   EXPECT_EQ(sink_.shown[0].text, "Eerste deel. Tweede deel?");
-  EXPECT_EQ(sink_.shown[0].kind, 2);
-  EXPECT_EQ(sink_.shown[0].buttonSet, 2);
+  EXPECT_EQ(sink_.shown[0].kind, MessageKind::kWarning);
+  EXPECT_EQ(sink_.shown[0].buttonSet, ButtonSet::kYesNo);
   EXPECT_EQ(sink_.shown[0].title, "");
 }
 
 TEST_F(ApplMessagesTest, FormatFileMessageByState) {
   CAppl& appl = Start();
-  const std::pair<int, const char*> cases[] = {
-      {1, "Bestand /x/a.xrd niet gevonden."},
-      {7, "Bestand /x/a.xrd niet gevonden."},
-      {2, "Bestand /x/a.xrd heeft een verkeerde kop."},
-      {3, "Bestand /x/a.xrd is beschadigd."},
-      {8, "Bestand /x/a.xrd is van een andere versie."},
-      {5, "Bestand /x/a.xrd: onbekende fout."},
-      {12, "Bestand /x/a.xrd: onbekende fout."},
+  const std::pair<FileState, const char*> cases[] = {
+      {FileState::kCannotRead, "Bestand /x/a.xrd niet gevonden."},
+      {FileState::kMissing, "Bestand /x/a.xrd niet gevonden."},
+      {FileState::kBadHeader, "Bestand /x/a.xrd heeft een verkeerde kop."},
+      {FileState::kBadCrc, "Bestand /x/a.xrd is beschadigd."},
+      {FileState::kOtherVersion, "Bestand /x/a.xrd is van een andere versie."},
+      {FileState::kBadRecord, "Bestand /x/a.xrd: onbekende fout."},
+      {FileState::kWriteFailed, "Bestand /x/a.xrd: onbekende fout."},
   };
   for (const auto& [state, expected] : cases)
-    EXPECT_EQ(appl.FormatFileMessage(state, "/x/a.xrd"), expected) << "state " << state;
+    EXPECT_EQ(appl.FormatFileMessage(state, "/x/a.xrd"), expected)
+        << "state " << static_cast<int>(state);
 }
 
 // A file name is filled in as it is: '%' in it is never read as a format.
 TEST_F(ApplMessagesTest, FileNameIsNotAFormat) {
   CAppl& appl = Start();
-  EXPECT_EQ(appl.FormatFileMessage(7, "/x/%s%n%d.xrd"), "Bestand /x/%s%n%d.xrd niet gevonden.");
+  EXPECT_EQ(appl.FormatFileMessage(FileState::kMissing, "/x/%s%n%d.xrd"),
+            "Bestand /x/%s%n%d.xrd niet gevonden.");
 }
 
 TEST_F(ApplMessagesTest, FileMessagesUseTheCurrentDataFile) {
   CAppl& appl = Start();
   appl.GetDataRoot()->SetDataFilePath("/data/12345678.xrd");
-  appl.ShowFileError(3);
-  appl.ShowFileMessage(10);
-  appl.ShowFileMessage(11);
-  appl.ShowFileMessage(1);
+  appl.ShowFileError(FileState::kBadCrc);
+  appl.ShowFileMessage(FileState::kCannotWrite);
+  appl.ShowFileMessage(FileState::kNotWritable);
+  appl.ShowFileMessage(FileState::kCannotRead);
   EXPECT_EQ(QueuedTexts(), (std::vector<std::string>{
                                "Fout bij bestand /data/12345678.xrd.",
                                "Bestand /data/12345678.xrd kan niet worden geschreven.",
                                "Bestand /data/12345678.xrd is in gebruik.",
                                "Bestand /data/12345678.xrd is beschadigd.",
                            }));
-  for (const auto& message : sink_.queued) EXPECT_EQ(message.kind, 3);
+  for (const auto& message : sink_.queued) EXPECT_EQ(message.kind, MessageKind::kError);
 }
 
 TEST_F(ApplMessagesTest, AboutText) {
   CAppl& appl = Start();
   RecordingPlatformFactory factory;
-  SetPlatformFactory(&factory);
-  const std::string text = appl.GetAboutText(1024);
-  SetPlatformFactory(nullptr);
+  std::string text;
+  {
+    ScopedPlatformFactory installed(factory);
+    text = appl.GetAboutText(1024);
+  }
   const std::string platform = factory.GetPlatformVersionText().substr(0, 127);
   EXPECT_EQ(text, "Tarvalon 2013 (Versie 1.10 Productcode XR2013-1.10.1130.2350-QZOL)\n\n\n" +
                       platform + "\nAlle rechten voorbehouden.");
@@ -179,8 +187,8 @@ TEST_F(ApplMessagesTest, QueuedNumberedMessagesAreJoined) {
   appl.QueueNumberedMessages(MessageKind::kError, numbers, nullptr);
   ASSERT_EQ(sink_.queued.size(), 2u);
   EXPECT_EQ(sink_.queued[0].text, "Eerste deel. Tweede deel?");
-  EXPECT_EQ(sink_.queued[0].kind, 2);
-  EXPECT_EQ(sink_.queued[1].kind, 3);
+  EXPECT_EQ(sink_.queued[0].kind, MessageKind::kWarning);
+  EXPECT_EQ(sink_.queued[1].kind, MessageKind::kError);
 }
 
 TEST_F(ApplMessagesTest, CompanionFolderEndsInABackslash) {
@@ -211,19 +219,31 @@ TEST_F(ApplMessagesTest, EarlierDataFolderBesideTheOwnOne) {
 
 TEST_F(ApplMessagesTest, EarlierDataFolderFromThatProgramsSettings) {
   ASSERT_TRUE(StartApplication(MakeProgramFolder()));
+  CAppl& appl = *GetApplication();
   const fs::path chosen = temp_ / "oud";
   fs::create_directories(chosen);
   std::ofstream(chosen / "a.XRD") << "x";
-  std::vector<std::string> asked;
-  SetKeyedRecordReader([&](const CFileVersion& file, int key) -> std::optional<std::string> {
-    asked.push_back(file.FullPath() + "#" + std::to_string(key));
-    if (key == 4) return chosen.string();
-    return std::nullopt;
-  });
+  // That program's last file lies in another folder of returns: the chosen folder comes first.
+  const fs::path last = temp_ / "laatste";
+  fs::create_directories(last);
+  std::ofstream(last / "b.XRD") << "x";
+
+  // The settings file of last year's program, beside this program's own.
+  const DocumentKind& kind = appl.GetDocumentKinds()[2];
+  const CPrevApplicationDataFileVersion settings(appl, static_cast<std::uint16_t>(kind.typeCode),
+                                                 kind.year);
+  const std::string path = settings.FullPath();
+  ASSERT_EQ(path, home_.string() + "/.config/Cijnshuis/xr2012.dat");
+  ASSERT_TRUE(savefile::WriteKeyedRecord(path, settings.HeaderText(), kSessionLastFile,
+                                         (last / "b.XRD").string(), SystemFileWriteOps()));
+  ASSERT_TRUE(savefile::WriteKeyedRecord(path, settings.HeaderText(), kSessionDataFolder,
+                                         chosen.string(), SystemFileWriteOps()));
   EXPECT_EQ(FindEarlierDataFolder(2), chosen.string() + "/");
-  SetKeyedRecordReader(nullptr);
-  ASSERT_EQ(asked.size(), 1u);
-  EXPECT_EQ(asked[0], home_.string() + "/.config/Cijnshuis/xr2012.dat#4");
+
+  // Without a chosen folder the folder of the last file is taken.
+  ASSERT_TRUE(savefile::WriteKeyedRecord(path, settings.HeaderText(), kSessionDataFolder, "",
+                                         SystemFileWriteOps()));
+  EXPECT_EQ(FindEarlierDataFolder(2), last.string() + "/");
 }
 
 }  // namespace

@@ -10,9 +10,8 @@
 #include "core/gom/CalcCache.h"
 #include "core/gom/GomAccess.h"
 #include "core/iface/DisplayFormat.h"
-#include "core/iface/FormEngineHost.h"
+#include "core/savefile/SavedReturnFile.h"
 #include "core/util/FatalError.h"
-#include "platform/SettingsStore.h"
 
 namespace fs = std::filesystem;
 
@@ -122,19 +121,17 @@ void ApplFixture::SetUp() {
   unsetenv("XDG_CONFIG_HOME");
   unsetenv("XDG_DOCUMENTS_DIR");
   ResetGomState();
-  ResetFacadeState();
-  SetMessageSink(&sink_);
-  SetProductHooks(&hooks_);
+  ProgramContext& program = Program();
+  program.messageSink = &sink_;
+  program.productHooks = &hooks_;
+  // The returns and the program settings go to real files, as in the program.
+  program.makeReturnStore = [](CGOM& root) { return std::make_unique<SavedReturnFile>(root); };
 }
 
 void ApplFixture::TearDown() {
+  // The person, the sent flag and the hosts the object registered go with it.
   DestroyApplication();
   ResetGomState();
-  ResetFacadeState();
-  SetMessageSink(nullptr);
-  SetProductHooks(nullptr);
-  SetFormEngineHost(nullptr);
-  SetSettingsProgramName("");
   std::error_code ec;
   fs::remove_all(temp_, ec);
 }

@@ -13,6 +13,7 @@
 #include "core/appl/CAppl.h"
 #include "core/appl/ProductHooks.h"
 #include "core/root/CGOM.h"
+#include "core/util/ProgramContext.h"
 #include "tests/support/TestProduct.h"
 
 namespace appltest {
@@ -30,10 +31,16 @@ void WriteMessagesArchive(const std::filesystem::path& folder,
 // The path of a file of the data-file table in the folder.
 std::filesystem::path DataFilePath(const std::filesystem::path& folder, DataFile which);
 
-// A root with the two persons' returns and the generic children.
+// A root with the two persons' returns and the generic children. It records the key asked for a
+// person and knows it unless a test says otherwise.
 class TestRoot : public TestRootBase {
  public:
   void CreateChildren() override;
+  bool SelectPersonBySofiNr(std::string_view key) override {
+    return TestRootBase::SelectPersonBySofiNr(key) && knowsKey;
+  }
+
+  bool knowsKey = true;
 };
 
 // The generic application object with the product's identity and document kinds.
@@ -63,18 +70,23 @@ class TestHooks : public ProductHooks {
   void SetVersieNummer(const GomValue&) override {}
   int ResolveAangeverSofiPath(int*, int*) override { return -1; }
   char GetBeheerKeuze() override { return ' '; }
-  bool ExecuteProductCommand(int) override { return true; }
+  bool ExecuteProductCommand(ProductCommand) override { return true; }
 
   std::vector<int> confirmFlags;
   bool confirmAnswer = true;
 };
 
 // A private HOME (with XDG folders unset) for the life of the fixture, a recording message sink,
-// and the program-wide state of the object model reset before and after.
+// the test hooks, the real saved-return file, and the program-wide state of the object model reset
+// before and after. Every seam a test changes in the program context is put back when the fixture
+// ends.
 class ApplFixture : public ::testing::Test {
  protected:
   void SetUp() override;
   void TearDown() override;
+
+  // First member: it outlives everything the fixture registers in the context.
+  ScopedProgramContext context_;
 
   // Builds the resource folder in <temp>/program and answers it with a trailing '/'.
   std::string MakeProgramFolder(const std::map<int, std::string>& messages = DefaultMessages());

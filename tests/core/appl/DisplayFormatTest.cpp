@@ -6,6 +6,7 @@
 
 #include "core/iface/DisplayFormat.h"
 #include "core/iface/PlatformFactory.h"
+#include "core/util/ProgramContext.h"
 #include "tests/support/RecordingPlatformFactory.h"
 
 namespace {
@@ -24,11 +25,10 @@ void PrintTo(const LetterCase& c, std::ostream* os) { *os << c.name; }
 
 class FormatLetterTest : public ::testing::TestWithParam<LetterCase> {
  protected:
-  void SetUp() override { SetPlatformFactory(&factory_); }
-  void TearDown() override {
-    SetPlatformFactory(nullptr);
-    ReleasePlaceholderState();
-  }
+  void SetUp() override { Program().platformFactory = &factory_; }
+  void TearDown() override { ReleasePlaceholderState(); }
+  // Puts the program's factory back once the fixture's own is gone.
+  ScopedProgramContext context_;
   RecordingPlatformFactory factory_;
 };
 
@@ -139,7 +139,7 @@ void PrintTo(const PlaceholderCase& c, std::ostream* os) { *os << c.name; }
 class PlaceholderTest : public ::testing::TestWithParam<PlaceholderCase> {
  protected:
   void SetUp() override {
-    SetPlatformFactory(&factory_);
+    Program().platformFactory = &factory_;
     source_.values["bedrag"] = {"1234", 'w', "EUR", 'e'};
     source_.values["naam"] = {"Jansen", 0, "", 'e'};
     source_.values["bsn"] = {"123456782", 'S', "", 'e'};
@@ -147,10 +147,9 @@ class PlaceholderTest : public ::testing::TestWithParam<PlaceholderCase> {
     source_.values["procent"] = {"100% %s %n", 0, "", 'e'};
     source_.values["p"] = {"1234567", 'a', "", 'e'};
   }
-  void TearDown() override {
-    SetPlatformFactory(nullptr);
-    ReleasePlaceholderState();
-  }
+  void TearDown() override { ReleasePlaceholderState(); }
+  // Puts the program's factory back once the fixture's own is gone.
+  ScopedProgramContext context_;
   RecordingPlatformFactory factory_;
   FakeSource source_;
 };
@@ -210,7 +209,7 @@ TEST_F(PlaceholderTest, CutTextHoldsCapacityMinusTwo) {
 
 TEST_F(PlaceholderTest, FillerNumbersAndWidthsReachTheSource) {
   std::string text = "@@12 @@3007 @@05<p>";
-  ReplacePlaceholdersWith(source_, text, 1024, true);
+  EXPECT_TRUE(ReplacePlaceholdersWith(source_, text, 1024, true));
   EXPECT_EQ(source_.fillers, (std::vector<int>{12, 7}));
   ASSERT_EQ(source_.widths.size(), 1u);
   EXPECT_EQ(source_.widths[0], (std::pair<std::string, int>{"1.234.567", 5}));
@@ -219,7 +218,7 @@ TEST_F(PlaceholderTest, FillerNumbersAndWidthsReachTheSource) {
 TEST_F(PlaceholderTest, ModeIsRestoredAfterTheCall) {
   CurrentPlaceholderState().displayMode = 0;
   std::string text = "@@<~w~bedrag>";
-  ReplacePlaceholdersWith(source_, text, 1024, false);
+  EXPECT_TRUE(ReplacePlaceholdersWith(source_, text, 1024, false));
   EXPECT_EQ(CurrentPlaceholderState().displayMode, 0);
   EXPECT_FALSE(CurrentPlaceholderState().busy);
 }
@@ -232,7 +231,7 @@ TEST_F(PlaceholderTest, NestedReplacementHasItsOwnState) {
       if (path != "genest") return FakeSource::PathValue(path, value);
       innerMode = CurrentPlaceholderState().displayMode;
       std::string inner = "@@<~w~bedrag>";
-      ReplacePlaceholdersWith(*outer, inner, 1024, true);
+      EXPECT_TRUE(ReplacePlaceholdersWith(*outer, inner, 1024, true));
       innerText = inner;
       value = {inner, 0, "", 'e'};
       modeAfterInner = CurrentPlaceholderState().displayMode;
@@ -245,7 +244,7 @@ TEST_F(PlaceholderTest, NestedReplacementHasItsOwnState) {
   } nesting;
   nesting.outer = &source_;
   std::string text = "@@<genest>";
-  ReplacePlaceholdersWith(nesting, text, 1024, false);
+  EXPECT_TRUE(ReplacePlaceholdersWith(nesting, text, 1024, false));
   EXPECT_EQ(nesting.innerMode, 3);  // read inside the outer call, before the inner one
   EXPECT_EQ(nesting.innerText, factory_.GetCurrencySignText() +
                                    "\xA0"

@@ -6,7 +6,9 @@
 #include "core/gom/CalcCache.h"
 #include "core/gom/GomAccess.h"
 #include "core/iface/FormEngineHost.h"
+#include "core/iface/ScreenRefresh.h"
 #include "core/root/CGOM.h"
+#include "core/util/ProgramContext.h"
 #include "tests/core/appl/ApplTestSupport.h"
 
 using namespace appltest;
@@ -35,8 +37,9 @@ class RecordingHost : public FormEngineHost {
   void NotifyCurrentScreen() override {}
   void CloseCurrentScreen() override {}
   bool OpenFileScreen() override { return true; }
-  void MarkToolbarButton(int command, int value) override {
-    calls.push_back("mark " + std::to_string(command) + " " + std::to_string(value));
+  void MarkToolbarButton(ToolbarCommand command, int value) override {
+    calls.push_back("mark " + std::to_string(static_cast<int>(command)) + " " +
+                    std::to_string(value));
   }
   bool PrintWithScript(std::string_view, int, std::string*, int) override { return true; }
   std::optional<BoundValueText> BindPathValue(std::string_view) override { return std::nullopt; }
@@ -59,7 +62,7 @@ class FacadeTest : public ApplFixture {
     ASSERT_TRUE(StartAll(MakeProgramFolder()));
     appl_ = GetApplication();
     root_ = static_cast<TestRoot*>(appl_->GetDataRoot());
-    SetFormEngineHost(&host_);
+    Program().formEngine = &host_;
   }
   void SetName(std::string_view person, std::string_view name) {
     int component = -1;
@@ -77,13 +80,13 @@ class FacadeTest : public ApplFixture {
 
 // The guard on a change of a sent request asks the product and honours its answer.
 TEST_F(FacadeTest, GuardAsksTheProductWhileSentAndInATransaction) {
-  GuardSentState(true, 1);
+  EXPECT_TRUE(GuardSentState(true, 1));
   EXPECT_TRUE(GuardSentState(false, 0));  // value 0 answers the flag
 
   EXPECT_TRUE(GuardSentState(false, 1));  // no transaction: no question
   EXPECT_TRUE(hooks_.confirmFlags.empty());
 
-  appl_->BeginTransaction();
+  ASSERT_TRUE(appl_->BeginTransaction());
   hooks_.confirmAnswer = false;
   EXPECT_FALSE(GuardSentState(false, 1));
   EXPECT_TRUE(IsSentFlagSet());
@@ -94,27 +97,33 @@ TEST_F(FacadeTest, GuardAsksTheProductWhileSentAndInATransaction) {
 
   EXPECT_TRUE(GuardSentState(false, 1));  // flag clear: nothing asked
   EXPECT_EQ(hooks_.confirmFlags.size(), 2u);
-  appl_->RollbackTransaction();
+  EXPECT_TRUE(appl_->RollbackTransaction());
 }
 
 TEST_F(FacadeTest, GuardRefusesWhenNoProductHooksAnswer) {
-  SetProductHooks(nullptr);
-  GuardSentState(true, 1);
-  appl_->BeginTransaction();
+  Program().productHooks = nullptr;
+  EXPECT_TRUE(GuardSentState(true, 1));
+  ASSERT_TRUE(appl_->BeginTransaction());
   EXPECT_FALSE(GuardSentState(false, 1));
-  appl_->RollbackTransaction();
+  EXPECT_TRUE(appl_->RollbackTransaction());
 }
 
 TEST_F(FacadeTest, PersonSelection) {
   EXPECT_TRUE(IsTaxpayerSelected());
-  EXPECT_EQ(appl_->CurrentPerson(), 0);
-  SelectPartner();
+  EXPECT_EQ(appl_->CurrentPerson(), Person::kTaxpayer);
+  ASSERT_TRUE(SelectPartner());
   EXPECT_TRUE(IsPartnerSelected());
-  EXPECT_EQ(GomCurrentPerson(), 1);
-  SelectTaxpayer();
+  EXPECT_TRUE(IsPersonSelected(Person::kPartner));
+  EXPECT_EQ(GomCurrentPerson(), Person::kPartner);
+  ASSERT_TRUE(SelectTaxpayer());
   EXPECT_TRUE(IsTaxpayerSelected());
-  SelectPersonByKey("123456782");
+  EXPECT_EQ(appl_->CurrentPerson(), Person::kTaxpayer);
+  EXPECT_TRUE(SelectPersonByKey("123456782"));
   EXPECT_EQ(root_->selectedKey, "123456782");
+  // A key no person has is refused as the root refuses it.
+  root_->knowsKey = false;
+  EXPECT_FALSE(SelectPersonByKey("111222333"));
+  EXPECT_EQ(root_->selectedKey, "111222333");
 }
 
 TEST_F(FacadeTest, BothNamesCutTheTaxpayerAtFifteen) {
@@ -124,7 +133,7 @@ TEST_F(FacadeTest, BothNamesCutTheTaxpayerAtFifteen) {
   SetName("aangever", "Abcdefghijklmno");  // 15
   EXPECT_EQ(GetBothPersonNames(), "Abcdefghijklmno en Pietersen");
   std::string name;
-  SelectPartner();
+  ASSERT_TRUE(SelectPartner());
   GetSelectedPersonName(&name);
   EXPECT_EQ(name, "Pietersen");
   GetSelectedPersonName(nullptr);
@@ -139,7 +148,8 @@ TEST_F(FacadeTest, OpeningTheFileAlreadyOpenChangesNothing) {
 }
 
 TEST_F(FacadeTest, NewReturnClearsTheSentFlag) {
-  GuardSentState(true, 1);
+  EXPECT_TRUE(GuardSentState(true, 1));
+  EXPECT_TRUE(IsSentFlagSet());
   int result = -1;
   EXPECT_TRUE(OpenSelectedFile("", &result));
   EXPECT_EQ(result, 2);
@@ -149,12 +159,12 @@ TEST_F(FacadeTest, NewReturnClearsTheSentFlag) {
 }
 
 TEST_F(FacadeTest, RefusedLeaveKeepsTheFile) {
-  appl_->BeginTransaction();
+  ASSERT_TRUE(appl_->BeginTransaction());
   host_.leaveAnswer = false;
   int result = -1;
   EXPECT_FALSE(OpenSelectedFile("", &result));
   EXPECT_EQ(result, 0);
-  appl_->RollbackTransaction();
+  EXPECT_TRUE(appl_->RollbackTransaction());
 }
 
 TEST_F(FacadeTest, NoSendEditionNeitherSavesNorSends) {
@@ -163,7 +173,7 @@ TEST_F(FacadeTest, NoSendEditionNeitherSavesNorSends) {
   EXPECT_EQ(static_cast<TestAppl*>(appl_)->sendCalls, 0);
   ASSERT_EQ(sink_.queued.size(), 1u);
   EXPECT_EQ(sink_.queued[0].text, "Met deze versie van het programma kan niet worden verzonden.");
-  EXPECT_EQ(sink_.queued[0].kind, 3);
+  EXPECT_EQ(sink_.queued[0].kind, MessageKind::kError);
 }
 
 TEST_F(FacadeTest, ValueBeforeChangeComesFromTheInnermostFrame) {
@@ -172,12 +182,12 @@ TEST_F(FacadeTest, ValueBeforeChangeComesFromTheInnermostFrame) {
   ASSERT_GE(ResolveGomPath("/aangever.sNaam", &component, &member, -1, nullptr), 0);
   EXPECT_TRUE(GetValueBeforeChange(component, member).IsUnset());
   GomValueAccess(component, member, GomValue::FromText("Oud"), true, nullptr);
-  appl_->BeginTransaction();
+  ASSERT_TRUE(appl_->BeginTransaction());
   EXPECT_TRUE(appl_->IsTransactionActive());
   GomValueAccess(component, member, GomValue::FromText("Nieuw"), true, nullptr);
   EXPECT_EQ(GetValueBeforeChange(component, member).TextValue(), "Oud");
   EXPECT_TRUE(appl_->HasChanged(component, member, false));
-  appl_->RollbackTransaction();
+  EXPECT_TRUE(appl_->RollbackTransaction());
   GomValue value;
   EXPECT_TRUE(GetMemberValue(value, component, member, true));
   EXPECT_EQ(value.TextValue(), "Oud");
@@ -194,9 +204,8 @@ TEST_F(FacadeTest, ScreenForwarding) {
   appl_->RefreshScreenBindings();
   appl_->ReevaluateScreen();
   appl_->RefreshAfterLoad();
-  appl_->MarkToolbarButton(1, 7);
-  appl_->MarkToolbarButton(2, 0);
-  appl_->MarkToolbarButton(3, 1);
+  appl_->MarkToolbarButton(ToolbarMark::kPrint, 7);
+  appl_->MarkToolbarButton(ToolbarMark::kFile, 0);
   EXPECT_EQ(host_.calls, (std::vector<std::string>{"update", "reevaluate", "restart", "mark 8 7",
                                                    "mark 512 0"}));
   EXPECT_EQ(appl_->GetCurrentScreenValue(), "waarde");
@@ -206,11 +215,12 @@ TEST_F(FacadeTest, ReleaseDataModelDeletesTheRoot) {
   EXPECT_TRUE(ReleaseDataModel());
   EXPECT_EQ(appl_->GetDataRoot(), nullptr);
   EXPECT_EQ(CalcCache::Instance().Capacity(), 0u);
-  EXPECT_TRUE(appl_->SaveReturn());  // nothing to save
+  // Without a root there is no return to save, and the save says so.
+  EXPECT_FALSE(appl_->SaveReturn());
 }
 
 TEST_F(FacadeTest, SendWithoutFormEngineReportsIt) {
-  SetFormEngineHost(nullptr);
+  Program().formEngine = nullptr;
   EXPECT_FALSE(appl_->SendMessageAndBackup({"123456782"}, "IBPVZorgXR2013"));
   EXPECT_FALSE(appl_->SendViaBrowser("/aangever.verzend.sUrl", "/aangifte.verzend.sDigest", {}));
 }

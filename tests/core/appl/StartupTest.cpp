@@ -11,6 +11,7 @@
 #include "core/data/TaxParameters.h"
 #include "core/gom/GomAccess.h"
 #include "core/util/FatalError.h"
+#include "core/util/ProgramContext.h"
 #include "core/values/TaxYear.h"
 #include "platform/SettingsStore.h"
 #include "tests/core/appl/ApplTestSupport.h"
@@ -34,7 +35,10 @@ TEST_F(StartupTest, StartsOnACompleteResourceFolder) {
   EXPECT_EQ(appl->GetAppDataFolder(), home_.string() + "/.config/Cijnshuis/");
   EXPECT_EQ(appl->GetProgramDataFile().FullPath(),
             home_.string() + "/.config/Cijnshuis/xr2013.dat");
-  EXPECT_EQ(SettingsProgramName(), "xr2013");
+  // The program settings are filed under the program's file name without its extension
+  // (NoSendEditionReadsTheDataFolderSetting reads one back from there).
+  const std::string& programFile = appl->GetProgramFile().FileName();
+  EXPECT_EQ(programFile.substr(0, programFile.find('.')), "xr2013");
   ASSERT_NE(appl->GetTaxParameters(), nullptr);
   EXPECT_EQ(appl->GetTaxParameters()->Get(tpGeneralCredit), 2001);
   EXPECT_EQ(CurrentTaxParameters(), appl->GetTaxParameters());
@@ -75,7 +79,7 @@ TEST_F(StartupTest, ChosenDataFolderSurvivesARestart) {
   fs::create_directories(chosen);
   ASSERT_TRUE(GetApplication()->SetChosenDataFolder(chosen));
   ASSERT_TRUE(GetApplication()->SaveProgramSettings());
-  ReleaseDataModel();
+  ASSERT_TRUE(ReleaseDataModel());
   DestroyApplication();
   ResetGomState();
 
@@ -95,7 +99,7 @@ TEST_F(StartupTest, MissingArchiveFailsNamingIt) {
   EXPECT_FALSE(GetApplication()->OpenResources());
   ASSERT_EQ(QueuedTexts().size(), 1u);
   EXPECT_EQ(QueuedTexts()[0], "Bestand " + missing.string() + " niet gevonden.");
-  EXPECT_EQ(sink_.queued[0].kind, 3);
+  EXPECT_EQ(sink_.queued[0].kind, MessageKind::kError);
 }
 
 TEST_F(StartupTest, MissingMessagesArchiveFailsNamingIt) {
@@ -153,11 +157,11 @@ TEST_F(StartupTest, DataFolderThatCannotBeCreatedFails) {
   ASSERT_EQ(sink_.queued.size(), 1u);
   EXPECT_EQ(sink_.queued[0].text, "Document map kon niet aangemaakt worden");
   EXPECT_EQ(sink_.queued[0].title, DefaultDataFolder(home_));
-  EXPECT_EQ(sink_.queued[0].kind, 3);
+  EXPECT_EQ(sink_.queued[0].kind, MessageKind::kError);
 }
 
 TEST_F(StartupTest, WithoutProductHooksNothingStarts) {
-  SetProductHooks(nullptr);
+  Program().productHooks = nullptr;
   EXPECT_FALSE(StartApplication(MakeProgramFolder()));
   EXPECT_FALSE(ApplicationExists());
 }
@@ -234,7 +238,7 @@ TEST_F(StartupTest, ChosenDataFolderIsUsedAsItIs) {
 // The edition that does not send takes its data folder from the settings.
 TEST_F(StartupTest, NoSendEditionReadsTheDataFolderSetting) {
   const std::string program = MakeProgramFolder(DefaultMessages("RZEM"));
-  ASSERT_TRUE(WriteRegistrySetting("Bestanden", "Data", "X:\\data", "xr2013"));
+  ASSERT_TRUE(WriteRegistrySetting("xr2013", "Bestanden", "Data", "X:\\data"));
   ASSERT_TRUE(StartApplication(program));
   EXPECT_EQ(GetApplication()->GetDataFolder(), "X:\\data/");
   EXPECT_TRUE(IsNoSendEdition());
@@ -250,7 +254,7 @@ TEST_F(StartupTest, NoSendEditionWithoutTheSettingFails) {
   EXPECT_EQ(
       sink_.queued[0].text,
       "De benodigde registry/ini instelling is niet gevonden.\r\nHet programma wordt beeindigd.");
-  EXPECT_EQ(sink_.queued[0].buttonSet, 1);
+  EXPECT_EQ(sink_.queued[0].buttonSet, ButtonSet::kOkCancel);
 }
 
 TEST_F(StartupTest, DestroyApplicationClearsTheSingleton) {

@@ -110,7 +110,7 @@ std::optional<std::string> FakeReturnStore::ReadRecord(int key, std::size_t maxL
 }
 
 bool FakeReturnStore::WriteRecord(int key, std::string_view value) {
-  if (recordWritesFail) return false;
+  if (recordWritesFail || failingRecordKeys.contains(key)) return false;
   records[key] = std::string(value);
   return true;
 }
@@ -122,14 +122,14 @@ void PersonTreeTest::SetUp() { BuildTree("QZOL"); }
 void PersonTreeTest::BuildTree(std::string_view edition) {
   root.reset();
   context.reset();
-  temp = fs::temp_directory_path() /
-         ("tarvalon-components-" + std::to_string(::getpid()) + "-" +
-          ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  temp =
+      fs::temp_directory_path() / ("tarvalon-components-" + std::to_string(::getpid()) + "-" +
+                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
   fs::remove_all(temp);
   fs::create_directories(temp / "data");
   dataFolder = (temp / "data").string() + "/";
 
-  context = std::make_unique<ModelTestContext>();
+  context = std::make_unique<ModelTestContext>(programFolder);
   host = &context->host;
   sink = &context->sink;
   host->identity.editionCode = std::string(edition);
@@ -138,13 +138,17 @@ void PersonTreeTest::BuildTree(std::string_view edition) {
   root = std::make_unique<TwoPersonRoot>();
   host->root = root.get();
   CalcCache::Instance().Reserve(CalcCache::kProductCapacity);
-  auto fake = std::make_unique<FakeReturnStore>();
-  store = fake.get();
-  root->SetSavedReturnStore(std::move(fake));
+  std::unique_ptr<SavedReturnStore> made = MakeStore(*root);
+  store = dynamic_cast<FakeReturnStore*>(made.get());
+  root->SetSavedReturnStore(std::move(made));
   ASSERT_TRUE(root->Reinitialise(true));
-  store->records.clear();
+  if (store != nullptr) store->records.clear();
   sink->Clear();
   host->screenCalls.clear();
+}
+
+std::unique_ptr<SavedReturnStore> PersonTreeTest::MakeStore(TwoPersonRoot& /*tree*/) {
+  return std::make_unique<FakeReturnStore>();
 }
 
 void PersonTreeTest::TearDown() {

@@ -25,6 +25,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -159,13 +160,14 @@ class FakeReturnStore : public SavedReturnStore {
   std::optional<std::string> ReadRecord(int key, std::size_t maxLength) override;
   bool WriteRecord(int key, std::string_view value) override;
 
-  std::vector<std::string> calls;             // "Read(path, check)", "Write(path)", "Summary(path)"
+  std::vector<std::string> calls;  // "Read(path, check)", "Write(path)", "Summary(path)"
   std::map<std::string, FileState> readStates;      // by path; absent: kOk
   std::map<std::string, FileState> fullReadStates;  // full reads only, by path; absent: readStates
   FileState writeState = FileState::kOk;
   ReturnFileSummary summary;
   std::map<int, std::string> records;
   bool recordWritesFail = false;
+  std::set<int> failingRecordKeys;  // only the writes of these records fail
   // Run on a successful full read (the tree as the file would fill it).
   std::function<void()> onRead;
 };
@@ -177,6 +179,9 @@ class PersonTreeTest : public ::testing::Test {
 
   // Builds the tree again for a program of that edition (SetUp uses "QZOL").
   void BuildTree(std::string_view edition);
+  // The saved-return file behind the root (a FakeReturnStore, kept in `store`, unless a fixture
+  // brings the real one).
+  virtual std::unique_ptr<SavedReturnStore> MakeStore(TwoPersonRoot& tree);
 
   TwoPersonRoot& Root() { return *root; }
   TestAangifte& Aangever() { return root->Aangever(); }
@@ -203,7 +208,8 @@ class PersonTreeTest : public ::testing::Test {
   std::vector<std::string> ShownTexts() const { return context->ShownTexts(); }
 
   std::filesystem::path temp;
-  std::string dataFolder;  // ends in '/'
+  std::string dataFolder;     // ends in '/'
+  std::string programFolder;  // the program's own files (settings); empty: the current folder
   std::unique_ptr<ModelTestContext> context;
   ModelTestHost* host = nullptr;
   RecordingMessageSink* sink = nullptr;

@@ -1,5 +1,4 @@
 // The per-person return base, the birth date and the send components.
-#include "core/appl/ApplFacade.h"
 #include "core/components/CVerzend.h"
 #include "tests/core/components/PersonTree.h"
 
@@ -58,21 +57,27 @@ TEST_F(ReturnTest, HeaderFieldsOfThePersonConcerned) {
 }
 
 TEST_F(ReturnTest, DeadlineWarning) {
-  // The deadline year 2015 has passed.
+  // Whether the deadline has passed is the program's answer; the return only words the warning.
+  EXPECT_TRUE(Read("aangever.ACTCheckVerzendtermijn()").IsTrue());
+  EXPECT_TRUE(sink->queued.empty());  // still in time
+
+  host->afterDeadline = true;  // the deadline year 2015 has passed
   EXPECT_TRUE(Read("aangever.ACTCheckVerzendtermijn()").IsTrue());
   ASSERT_EQ(sink->queued.size(), 1u);
-  EXPECT_EQ(sink->queued[0].kind, 1);
-  EXPECT_EQ(sink->queued[0].buttonSet, 1);
+  EXPECT_EQ(sink->queued[0].kind, MessageKind::kInformation);
+  EXPECT_EQ(sink->queued[0].buttonSet, ButtonSet::kOkCancel);
   EXPECT_EQ(sink->queued[0].title, "M1810");
   EXPECT_EQ(sink->queued[0].text, "M15238");
 
-  appl->SetDeadlineDateText("01-05-2015");
-  Read("aangever.ACTCheckVerzendtermijn()");
+  // A fixed deadline date has its own wording.
+  host->identity.deadlineDateText = "01-05-2015";
+  EXPECT_TRUE(Read("aangever.ACTCheckVerzendtermijn()").IsTrue());
   ASSERT_EQ(sink->queued.size(), 2u);
   EXPECT_EQ(sink->queued[1].text, "M15239");
 
-  appl->SetDeadlineDateText("31-12-9999");
-  Read("aangever.ACTCheckVerzendtermijn()");
+  host->identity.deadlineDateText = "31-12-9999";
+  host->afterDeadline = false;  // a date still to come
+  EXPECT_TRUE(Read("aangever.ACTCheckVerzendtermijn()").IsTrue());
   EXPECT_EQ(sink->queued.size(), 2u);
 }
 
@@ -116,9 +121,9 @@ TEST_F(ReturnTest, SendComponentsShareTheirDoneFlagAndApplyWhenTheRequestIsDone)
   EXPECT_FALSE(Aangever().SendComponent()->CanSend().IsTrue());
   EXPECT_EQ(Aangever().SendComponent()->CanSend().Kind(), ValueKind::Number);
 
-  EXPECT_FALSE(IsSentFlagSet());
+  EXPECT_FALSE(host->sentFlag);
   EXPECT_TRUE(Read("aangever.verzend.ACTAangifteVerzonden()").IsTrue());
-  EXPECT_TRUE(IsSentFlagSet());
+  EXPECT_TRUE(host->sentFlag);
 }
 
 TEST_F(ReturnTest, GenericSignatureNeverAppliesButResetsItsPins) {

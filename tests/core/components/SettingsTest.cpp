@@ -23,7 +23,7 @@ TEST_F(SettingsTest, InitReadsThePlatformAndTheApplication) {
   factory.SetSetting(PlatformSetting::kScaleToScreen, true);
   factory.SetSetting(PlatformSetting::kHighContrast, false);
   factory.SetSetting(PlatformSetting::kTooltips, true);
-  appl->SetCompanionFolder("C:\\pelmo");
+  host->SetCompanionFolder("C:\\pelmo");
   EXPECT_TRUE(Act("ACTInit"));
   EXPECT_TRUE(Read("settings.schermVullendVergroten.bSchalen").IsTrue());
   EXPECT_FALSE(Read("settings.bKleuren").IsTrue());
@@ -53,11 +53,21 @@ TEST_F(SettingsTest, OkayHandsTheChoicesToThePlatformAndKeepsWhatItApplied) {
                                                        "SetTooltipsEnabled(false) -> false"}));
   EXPECT_TRUE(Read("settings.schermVullendVergroten.bSchalen").IsTrue());
   EXPECT_FALSE(Read("settings.bKleuren").IsTrue());
-  EXPECT_TRUE(appl->HasChosenDataFolder());
-  EXPECT_EQ(appl->GetChosenDataFolderText(), folder);
-  EXPECT_EQ(appl->GetDataFolder(), folder + "/");
-  EXPECT_FALSE(appl->HasCompanionFolder());
+  EXPECT_TRUE(host->HasChosenDataFolder());
+  EXPECT_EQ(host->GetChosenDataFolderText(), folder);
+  EXPECT_EQ(host->GetDataFolder(), folder + "/");
+  EXPECT_FALSE(host->HasCompanionFolder());
   EXPECT_EQ(store->records[kSessionDataFolder], folder);  // the program settings were written
+}
+
+TEST_F(SettingsTest, OkayReportsProgramSettingsThatCouldNotBeWritten) {
+  host->messages[2004] = "M2004 %s";
+  store->recordWritesFail = true;
+  EXPECT_TRUE(Act("ACTOkay"));  // the screen's choices still apply
+  ASSERT_EQ(QueuedTexts(),
+            (std::vector<std::string>{"M2004 " +
+                                      host->GetDataFile(DataFile::kProgramSettings).FullPath()}));
+  EXPECT_EQ(sink->queued[0].kind, MessageKind::kError);
 }
 
 TEST_F(SettingsTest, SettingsAreTransient) {
@@ -89,21 +99,21 @@ TEST_P(DataDirTest, ChosenDataFolder) {
     for (char& ch : current) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
   }
   Write("settings.instelbaarDataPad.sDataPath", Text(current));
-  engine.directoryDialogOpens = c.dialogOpens;
-  engine.chosenFolder = c.answer == "<data>" ? dataFolder : c.answer == "<new>" ? other : c.answer;
+  host->directoryDialogOpens = c.dialogOpens;
+  host->chosenFolder = c.answer == "<data>" ? dataFolder : c.answer == "<new>" ? other : c.answer;
   EXPECT_TRUE(Act("ACTDataDir"));
   EXPECT_EQ(host->screenCalls.front(), "ChooseDirectory(" + current + ")");
   EXPECT_EQ(host->screenCalls.back() == "CloseCurrentScreen", c.dialogOpens);
   if (*c.message != '\0') {
     ASSERT_EQ(sink->shown.size(), 1u);
     EXPECT_EQ(sink->shown[0].text, c.message);
-    EXPECT_EQ(sink->shown[0].kind, 2);
-    EXPECT_EQ(sink->shown[0].buttonSet, 1);
+    EXPECT_EQ(sink->shown[0].kind, MessageKind::kWarning);
+    EXPECT_EQ(sink->shown[0].buttonSet, ButtonSet::kOkCancel);
   } else {
     EXPECT_TRUE(sink->shown.empty());
   }
   EXPECT_EQ(Read("settings.instelbaarDataPad.sDataPath").Text(),
-            c.stored ? engine.chosenFolder : current);
+            c.stored ? host->chosenFolder : current);
 }
 
 const FolderCase kFolders[] = {
@@ -123,7 +133,7 @@ TEST_F(SettingsTest, CompanionFolderIsStoredEvenWhenUnchanged) {
   const std::string folder = (temp / "pelmo").string();
   std::filesystem::create_directories(folder);
   Write("settings.instelbaarPelmoPad.sPelmoPath", Text(folder));
-  engine.chosenFolder = folder;
+  host->chosenFolder = folder;
   EXPECT_TRUE(Act("ACTPelmoDir"));
   EXPECT_TRUE(sink->shown.empty());
   EXPECT_TRUE(TransLogIsEmpty());
@@ -140,7 +150,7 @@ TEST_F(SettingsTest, CompanionChoiceAppliesWithThePinPath) {
   Write("settings.pelmoPad.bGeselecteerd", GomValue::FromBool(true));
   GomCallChangeHook(false, choice, selected);
   EXPECT_EQ(Read("settings.instelbaarPelmoPad.sPelmoPath").Text(), "A:\\");
-  appl->SetCompanionFolder("D:\\pelmo");
+  host->SetCompanionFolder("D:\\pelmo");
   GomCallChangeHook(false, choice, selected);
   EXPECT_EQ(Read("settings.instelbaarPelmoPad.sPelmoPath").Text(), "D:\\pelmo\\");
   EXPECT_TRUE(Read("settings.VISPelmoDirPopup()").IsTrue());

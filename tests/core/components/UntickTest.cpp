@@ -1,6 +1,6 @@
 // The untick rules: snapshot when a screen opens, apply when its changes are taken, walk-up.
-#include "core/appl/ApplFacade.h"
 #include "core/components/COntvink.h"
+#include "core/gom/TransLog.h"
 #include "tests/core/components/PersonTree.h"
 
 namespace {
@@ -29,22 +29,22 @@ TEST_F(UntickTest, ChangedAnswerUnticksItsTarget) {
   EXPECT_EQ(Untick().RuleCount(), 5);
   Write("aangever.vraag.cAntwoord", GomValue::FromChar('J'));
   Tick("aangever.pagina.bDone");
-  appl->SnapshotUntickRules("SCHERM1");
-  appl->ApplyUntickRules("SCHERM1");  // nothing changed
+  Untick().Snapshot("SCHERM1");
+  Untick().Apply("SCHERM1");  // nothing changed
   EXPECT_TRUE(Ticked("aangever.pagina.bDone"));
 
-  appl->SnapshotUntickRules("SCHERM1");
+  Untick().Snapshot("SCHERM1");
   Write("aangever.vraag.cAntwoord", GomValue::FromChar('N'));
-  appl->ApplyUntickRules("SCHERM1");
+  Untick().Apply("SCHERM1");
   EXPECT_FALSE(Ticked("aangever.pagina.bDone"));
 
   // The snapshot took the new value: ticking again sticks.
   Tick("aangever.pagina.bDone");
-  appl->ApplyUntickRules("SCHERM1");
+  Untick().Apply("SCHERM1");
   EXPECT_TRUE(Ticked("aangever.pagina.bDone"));
   // Another screen's rules leave it alone.
   Write("aangever.vraag.cAntwoord", GomValue::FromChar('J'));
-  appl->ApplyUntickRules("SCHERM2");
+  Untick().Apply("SCHERM2");
   EXPECT_TRUE(Ticked("aangever.pagina.bDone"));
 }
 
@@ -99,7 +99,7 @@ TEST_F(UntickTest, RulesFollowTheCurrentPerson) {
   Write("aangever.vraag.cAntwoord", GomValue::FromChar('J'));
   Untick().Snapshot("SCHERM1");
   Untick().Apply("SCHERM1");
-  SelectPartner();
+  host->person = Person::kPartner;
   Untick().Snapshot("SCHERM1");
   Write("aangever.vraag.cAntwoord", GomValue::FromChar('N'));
   Untick().Apply("SCHERM1");
@@ -107,22 +107,25 @@ TEST_F(UntickTest, RulesFollowTheCurrentPerson) {
   EXPECT_TRUE(Ticked("aangever.pagina.bDone"));
 }
 
-TEST_F(UntickTest, UnresolvedPathsNeverAct) {
+TEST_F(UntickTest, UnresolvedPathsNeverActAndAreReportedOnce) {
   Tick("aangever.pagina.bDone");
-  Untick().Apply("SCHERM3");  // applied without a snapshot
+  Untick().Apply("SCHERM3");                        // applied without a snapshot
+  EXPECT_TRUE(Untick().UnresolvedPaths().empty());  // nothing resolved yet
   Untick().Snapshot("SCHERM3");
   Untick().Apply("SCHERM3");
+  Untick().Snapshot("SCHERM3");
   EXPECT_TRUE(Ticked("aangever.pagina.bDone"));
+  EXPECT_EQ(Untick().UnresolvedPaths(), std::vector<std::string>{"aangever.bestaatNiet"});
 }
 
 TEST_F(UntickTest, ClearsAreLoggedForTheScreen) {
   Tick("aangever.vinkje.bGeselecteerd");
   Write("aangever.gezamenlijk.vraag.cAntwoord", GomValue::FromChar('J'));
-  appl->BeginTransaction();
+  TransLogBegin();
   Untick().Snapshot("SCHERM1");
   Untick().Apply("SCHERM1");
   EXPECT_FALSE(Ticked("aangever.vinkje.bGeselecteerd"));
-  appl->RollbackTransaction();
+  TransLogEnd(false);
   EXPECT_TRUE(Ticked("aangever.vinkje.bGeselecteerd"));
 }
 

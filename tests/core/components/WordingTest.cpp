@@ -1,6 +1,5 @@
 // The wording component "txt": every wording for one filer and for a couple, and the formatting
 // helpers the product's wordings use.
-#include "core/appl/ApplFacade.h"
 #include "core/components/CTxtRepl.h"
 #include "tests/core/components/PersonTree.h"
 #include "tests/support/RecordingPlatformFactory.h"
@@ -79,7 +78,7 @@ TEST_P(WordingTest, OneFiler) { EXPECT_EQ(Wording(GetParam().member), GetParam()
 
 TEST_P(WordingTest, Couple) {
   Root().fiscalPartner = true;
-  SelectPartner();
+  host->person = Person::kPartner;
   EXPECT_EQ(Wording(GetParam().member), GetParam().couple);
 }
 
@@ -102,7 +101,7 @@ TEST_F(WordingDetailTest, AgeSwitchAndDeadlineDate) {
   Root().age27 = true;
   EXPECT_EQ(Wording("DatumJonger27Jonger12"), "1985");
   EXPECT_EQ(Wording("DatumJonger27Jonger18"), "1985");
-  appl->SetDeadlineDateText("30-04-2015");
+  host->identity.deadlineDateText = "30-04-2015";
   EXPECT_EQ(Wording("UitersteVerzendDatum"), "30 april 2015");
 }
 

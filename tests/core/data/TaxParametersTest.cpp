@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/data/TaxParameters.h"
+#include "core/util/ProgramContext.h"
 #include "tests/core/data/DataTestSupport.h"
 
 namespace {
@@ -87,10 +88,14 @@ TEST(TaxParameters, FieldsAreLittleEndianAtTheirOffsets) {
 
 TEST(TaxParameters, CurrentRecord) {
   TaxParameters p;
-  SetCurrentTaxParameters(&p);
-  EXPECT_EQ(CurrentTaxParameters(), &p);
-  SetCurrentTaxParameters(nullptr);
-  EXPECT_EQ(CurrentTaxParameters(), nullptr);
+  {
+    ScopedProgramContext context;
+    Program().taxParameters = &p;
+    EXPECT_EQ(CurrentTaxParameters(), &p);
+    Program().taxParameters = nullptr;
+    EXPECT_EQ(CurrentTaxParameters(), nullptr);
+  }
+  EXPECT_NE(CurrentTaxParameters(), &p) << "the context puts the record back at scope end";
 }
 
 TaxParameters Sample() {

@@ -47,8 +47,6 @@ class TestAmount : public Component {
 
   Attribute wBedrag_{*this, GomValue::WithKind(ValueKind::Number)};
   GomValue VISGevuld();
-
- private:
 };
 
 class TestNotedAmount : public TestAmount {
@@ -59,8 +57,6 @@ class TestNotedAmount : public TestAmount {
 
   Attribute sToelichting_{*this, GomValue::WithKind(ValueKind::Text)};
   GomValue TXTToelichting() { return Read(sToelichting_); }
-
- private:
 };
 
 class TestSoFi : public Component {
@@ -81,8 +77,6 @@ class TestSoFi : public Component {
   bool IsMemberEditable(int a, int b) override { return a != b; }
 
   std::vector<std::string> hookCalls;
-
- private:
 };
 
 class TestQuestion : public Component {
@@ -93,8 +87,6 @@ class TestQuestion : public Component {
   void CreateChildren() override {}
 
   Attribute cAntwoord_{*this, GomValue::WithKind(ValueKind::Char)};
-
- private:
 };
 
 // A class whose own table holds only a function.
@@ -164,8 +156,6 @@ class TestSettings : public Component {
   Attribute keuze_{*this, GomValue::WithKind(ValueKind::Char)};
   Attribute dDatum_{*this, GomValue::WithKind(ValueKind::Date)};
   Attribute sDataPad_{*this, GomValue::WithKind(ValueKind::Text)};
-
- private:
 };
 
 class TestRoot : public Component {

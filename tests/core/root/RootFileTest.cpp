@@ -1,7 +1,6 @@
 // The root's file names, program-settings records and the opening of another saved return.
 #include <fstream>
 
-#include "core/appl/ApplFacade.h"
 #include "core/gom/TransLog.h"
 #include "tests/core/components/PersonTree.h"
 
@@ -62,24 +61,24 @@ TEST_F(RootFileTest, LoadSessionState) {
   EXPECT_TRUE(Root().LoadSessionState());
   EXPECT_EQ(Root().CurrentDataFile(), "/elders/vorige.xrd");
   EXPECT_EQ(Root().TakeOverMark(), 'J');
-  EXPECT_EQ(appl->GetChosenDataFolderText(), chosen);
-  EXPECT_EQ(appl->GetDataFolder(), chosen + "/");
-  EXPECT_EQ(appl->GetCompanionFolder(), "C:\\pelmo\\");  // a PIN edition keeps it
+  EXPECT_EQ(host->GetChosenDataFolderText(), chosen);
+  EXPECT_EQ(host->GetDataFolder(), chosen + "/");
+  EXPECT_EQ(host->GetCompanionFolder(), "C:\\pelmo\\");  // a PIN edition keeps it
   EXPECT_TRUE(sink->queued.empty());
-  EXPECT_EQ(host->screenCalls, (std::vector<std::string>{"MarkToolbarButton(8, 1)"}));
+  EXPECT_EQ(host->screenCalls, (std::vector<std::string>{"MarkToolbarButton(1, 1)"}));
 
   store->records = {{kSessionDataFolder, "/geen/map"}};
   EXPECT_FALSE(Root().LoadSessionState());
   EXPECT_EQ(Root().CurrentDataFile(), "");
-  EXPECT_FALSE(appl->HasCompanionFolder());
+  EXPECT_FALSE(host->HasCompanionFolder());
   ASSERT_EQ(QueuedTexts(), (std::vector<std::string>{"M2602"}));
-  EXPECT_EQ(sink->queued[0].kind, 2);
-  EXPECT_EQ(sink->queued[0].buttonSet, 1);
+  EXPECT_EQ(sink->queued[0].kind, MessageKind::kWarning);
+  EXPECT_EQ(sink->queued[0].buttonSet, ButtonSet::kOkCancel);
 }
 
 TEST_F(RootFileTest, SaveSessionState) {
   Root().SetDataFilePath(dataFolder + "12345678.xrd");
-  appl->SetCompanionFolder("C:\\pelmo");
+  host->SetCompanionFolder("C:\\pelmo");
   EXPECT_TRUE(Root().SaveSessionState());
   EXPECT_EQ(store->records,
             (std::map<int, std::string>{{kSessionLastFile, dataFolder + "12345678.xrd"},
@@ -94,6 +93,27 @@ TEST_F(RootFileTest, SaveSessionState) {
   store->recordWritesFail = true;
   EXPECT_FALSE(Root().SaveSessionState());
   EXPECT_TRUE(Read("bOvernemenDone").IsTrue());  // kept for the next write
+
+  // One failed record is a failed save, whichever record it was and though the later ones were
+  // written.
+  store->recordWritesFail = false;
+  store->failingRecordKeys = {kSessionLastFile};
+  store->records.clear();
+  EXPECT_FALSE(Root().SaveSessionState());
+  EXPECT_EQ(store->records[kSessionDataFolder], dataFolder);
+  EXPECT_EQ(store->records[kSessionTakeOverMark], "J");
+  EXPECT_EQ(store->records.count(kSessionLastFile), 0u);
+}
+
+TEST_F(RootFileTest, AFailedSettingsWriteIsReportedWithTheSettingsFile) {
+  host->messages[2004] = "M2004 %s";
+  store->failingRecordKeys = {kSessionDataFolder};
+  Write("aangever.soFi.sNr", Text("123456782"));
+  EXPECT_EQ(Root().DataFileName(), dataFolder + "12345678.xrd");  // named all the same
+  ASSERT_EQ(QueuedTexts(),
+            (std::vector<std::string>{"M2004 " +
+                                      host->GetDataFile(DataFile::kProgramSettings).FullPath()}));
+  EXPECT_EQ(sink->queued[0].kind, MessageKind::kError);
 }
 
 TEST_F(RootFileTest, ReadAndSaveGoThroughTheSavedReturnFile) {
@@ -101,9 +121,9 @@ TEST_F(RootFileTest, ReadAndSaveGoThroughTheSavedReturnFile) {
   store->readStates[dataFolder + "b.xrd"] = FileState::kBadCrc;
   EXPECT_EQ(Root().TestReadDataFile(dataFolder + "b.xrd"), FileState::kBadCrc);
   EXPECT_EQ(Root().CurrentDataFile(), dataFolder + "a.xrd");  // restored after the test read
-  int state = -1;
+  FileState state = FileState::kCannotRead;
   EXPECT_TRUE(Root().ReadDataFile(&state));
-  EXPECT_EQ(state, 0);
+  EXPECT_EQ(state, FileState::kOk);
   EXPECT_TRUE(Root().ReloadDataFile());
   EXPECT_TRUE(Root().SaveDataFile());
   EXPECT_EQ(store->calls,
@@ -128,7 +148,9 @@ TEST_F(RootFileTest, FileSummaryByExtension) {
   EXPECT_TRUE(Root().ReadFileSummary(income, nullptr));
   EXPECT_FALSE(Root().ReadFileSummary(dataFolder + "brief.doc", &summary));
   EXPECT_FALSE(Root().ReadFileSummary(dataFolder + "weg.xrd", &summary));  // missing
-  appl->EnableDocumentKinds(kDocumentOwn);  // take-overs switched off
+  // Take-overs switched off: only the program's own kind stays enabled.
+  for (DocumentKind& kind : host->identity.documentKinds)
+    kind.enabled = (kind.kindMask & kDocumentOwn) != 0;
   EXPECT_FALSE(Root().ReadFileSummary(income, &summary));
 }
 
@@ -144,7 +166,7 @@ TEST_F(RootFileTest, OpeningThisYearsFileOfAnotherPersonAsksNothing) {
   EXPECT_EQ(Root().CurrentDataFile(), path);
   EXPECT_EQ(store->records[kSessionLastFile], path);
   EXPECT_FALSE(Root().IsForeignFile());
-  EXPECT_EQ(host->screenCalls.back(), "UpdateTaskStates");  // the bindings are refreshed
+  EXPECT_EQ(host->screenCalls.back(), "RefreshScreenBindings");  // the bindings are refreshed
 }
 
 TEST_F(RootFileTest, OpeningAMissingFileOffersAnEmptyReturn) {
@@ -160,7 +182,7 @@ TEST_F(RootFileTest, OpeningAMissingFileOffersAnEmptyReturn) {
   EXPECT_TRUE(changed);
   EXPECT_TRUE(Read("aangever.sNaam").IsEmpty());
   EXPECT_EQ(host->screenCalls,
-            (std::vector<std::string>{"RefreshCurrentScreen", "MarkToolbarButton(8, 0)"}));
+            (std::vector<std::string>{"RefreshCurrentScreen", "MarkToolbarButton(1, 0)"}));
 }
 
 TEST_F(RootFileTest, AFileThatDoesNotReadIsReported) {
@@ -210,6 +232,19 @@ TEST_P(ForeignFileTest, TakingOverSavesUnderTheOwnName) {
 INSTANTIATE_TEST_SUITE_P(Foreign, ForeignFileTest, ::testing::ValuesIn(kForeign),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(RootFileTest, ATakeOverThatCannotBeSavedIsNotMarkedDone) {
+  const std::string path = OtherReturn(2012);
+  store->writeState = FileState::kCannotWrite;
+  EXPECT_TRUE(Root().OpenDataFile(path, nullptr, false));
+  EXPECT_EQ(QueuedTexts(), (std::vector<std::string>{"M2016"}));
+  // The values stay in the tree for the next save, under the own name.
+  EXPECT_EQ(Read("aangever.sNaam").Text(), "Uit het bestand");
+  EXPECT_EQ(Root().CurrentDataFile(), dataFolder + "01000000.xrd");
+  EXPECT_NE(Root().TakeOverMark(), 'J');
+  EXPECT_FALSE(Read("bOvernemenDone").IsTrue());
+  EXPECT_EQ(store->records.count(kSessionTakeOverMark), 0u);
+}
+
 TEST_F(RootFileTest, TakingOverOntoAnExistingReturnAsksFirst) {
   const std::string path = OtherReturn(2012);
   Touch(dataFolder + "01000000.xrd");
@@ -227,8 +262,8 @@ TEST_F(RootFileTest, AFileOfAnotherProgramVersionAsks2115) {
   EXPECT_TRUE(Root().OpenDataFile(path, &changed, false));
   EXPECT_FALSE(changed);
   ASSERT_EQ(ShownTexts(), (std::vector<std::string>{"M2115"}));
-  EXPECT_EQ(sink->shown[0].buttonSet, 3);
-  EXPECT_EQ(host->screenCalls.front(), "UpdateTaskStates(reevaluate)");
+  EXPECT_EQ(sink->shown[0].buttonSet, ButtonSet::kYesNoCancel);
+  EXPECT_EQ(host->screenCalls.front(), "ReevaluateScreen");
 
   sink->scriptedAnswers = {MessageAnswer::kNo};
   EXPECT_TRUE(Root().OpenDataFile(path, &changed, false));
@@ -247,15 +282,15 @@ TEST_F(RootFileTest, AFailedReadLeavesAnEmptiedTree) {
 
 TEST_F(RootFileTest, ChangedCitizenNumberWarnsOfAnExistingReturn) {
   Touch(dataFolder + "01000000.xrd");
-  appl->BeginTransaction();
+  TransLogBegin();
   Write("aangever.soFi.sNr", Text("123456782"));
   EXPECT_TRUE(Read("aangever.ACTAangifteBestaat()").IsTrue());
   EXPECT_TRUE(sink->queued.empty());  // no such return
   Write("aangever.soFi.sNr", Text("010000008"));
   Read("aangever.ACTAangifteBestaat()");
   ASSERT_EQ(QueuedTexts(), (std::vector<std::string>{"M2110"}));
-  EXPECT_EQ(sink->queued[0].kind, 2);
-  appl->CommitTransaction();
+  EXPECT_EQ(sink->queued[0].kind, MessageKind::kWarning);
+  TransLogEnd(true);
 
   sink->Clear();
   Read("aangever.ACTAangifteBestaat()");  // no change in this transaction

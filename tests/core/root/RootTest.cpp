@@ -1,6 +1,4 @@
 // The GOM root: its tree, its members, the per-person shortcuts and the re-initialisation.
-#include "core/appl/ApplFacade.h"
-#include "core/appl/ProductHooks.h"
 #include "core/components/CGomPrinter.h"
 #include "core/components/COntvink.h"
 #include "core/components/CSettings.h"
@@ -17,7 +15,7 @@ class RootTest : public PersonTreeTest {};
 
 TEST_F(RootTest, TreeOfTheRoot) {
   EXPECT_EQ(CGOM::Root(), &Root());
-  EXPECT_EQ(Root().Name(), "GOM");
+  EXPECT_EQ(Root().Component::Name(), "GOM");  // Name(Person) is a person's name
   EXPECT_TRUE(Root().IsTreeBuilt());
   // The product's persons first, then the root's own children in creation order.
   int previous = RootIndex();
@@ -49,7 +47,7 @@ TEST_F(RootTest, TreeOfTheRoot) {
 TEST_F(RootTest, CurrentReturnFollowsThePersonSelection) {
   EXPECT_EQ(Root().CurrentReturn(), &Aangever());
   EXPECT_EQ(ComponentIndex("aangifte.vraag"), Aangever().Vraag().Index());
-  SelectPartner();
+  host->person = Person::kPartner;
   EXPECT_EQ(Root().CurrentReturn(), &Partner());
   EXPECT_EQ(ComponentIndex("aangifte.vraag"), Partner().Vraag().Index());
 }
@@ -77,13 +75,13 @@ TEST_F(RootTest, PersonShortcuts) {
   Root().SetSendType('I');
   Root().SetSendOk(true);
   Root().SetSendTime("12-03-2014 10:00");
-  SelectPartner();
+  host->person = Person::kPartner;
   Root().SetSendType('U');
   Root().SetSendTime("13-03-2014 11:00");
   EXPECT_EQ(Root().SendType(), 'U');
   EXPECT_FALSE(Root().SendOk());
   EXPECT_EQ(Root().SendTime(), "13-03-2014 11:00");
-  SelectTaxpayer();
+  host->person = Person::kTaxpayer;
   EXPECT_EQ(Root().SendType(), 'I');
   EXPECT_TRUE(Root().SendOk());
   EXPECT_EQ(Root().SendTimeDeclarant(), "12-03-2014 10:00");
@@ -125,7 +123,7 @@ TEST_F(RootTest, MembersOfTheRoot) {
   Root().fiscalPartner = true;
   Write("beheer.keuze", GomValue::FromChar(' '));  // any write clears the cache
   EXPECT_TRUE(Read("PRTBezigAangeverHeeftFiscalePartner()").IsTrue());
-  SelectPartner();
+  host->person = Person::kPartner;
   EXPECT_EQ(Read("PRTNaam()").Text(), "Piet");
   EXPECT_TRUE(Read("PRTBezigPartner()").IsTrue());
   EXPECT_FALSE(Read("PRTBezigAangeverHeeftFiscalePartner()").IsTrue());
@@ -184,15 +182,15 @@ TEST_F(ReinitialiseTest, EmptiesEveryComponentAndStampsTheProgram) {
 TEST_F(ReinitialiseTest, LeavesNoCachedValueAndNoOpenFrame) {
   FillEverything();
   EXPECT_TRUE(Read("VPersoonDone()").IsTrue());  // memoised
-  appl->BeginTransaction();
-  appl->BeginTransaction();
+  TransLogBegin();
+  TransLogBegin();
   Write("aangever.sNaam", Text("Klaas"));
   ASSERT_TRUE(Root().Reinitialise(true));
   EXPECT_FALSE(TransLogIsActive());
   EXPECT_FALSE(Root().VPersoonDone().IsTrue());  // not the memoised true
   // The screens' own ends find no frame and leave the emptied return alone.
-  appl->RollbackTransaction();
-  appl->RollbackTransaction();
+  TransLogEnd(false);
+  TransLogEnd(false);
   EXPECT_TRUE(Read("aangever.sNaam", true).IsEmpty());
   EXPECT_TRUE(Read("aangever.bDone", true).IsEmpty());
 }
@@ -203,55 +201,39 @@ TEST_F(ReinitialiseTest, WithoutReloadTheBlocksAreNotSetToTheirMinimum) {
 }
 
 TEST_F(ReinitialiseTest, SupplierCodeIsTheFirstFourCharactersOfTheEdition) {
-  TearDown();
-  StartApplication("ABCDEFG");
+  BuildTree("ABCDEFG");
   EXPECT_EQ(Read("leveranciersCode").Text(), "ABCD");
 }
 
 TEST_F(ReinitialiseTest, CompanionFolderGoesIntoTheSettings) {
-  appl->SetCompanionFolder("C:\\pelmo");
+  host->SetCompanionFolder("C:\\pelmo");
   ASSERT_TRUE(Root().Reinitialise(true));
   EXPECT_EQ(Read("settings.instelbaarPelmoPad.sPelmoPath").Text(), "C:\\pelmo\\");
 }
 
 // --- send state --------------------------------------------------------------------------------
 
-class RefusingHooks : public ProductHooks {
- public:
-  std::unique_ptr<CAppl> CreateAppl() override { return nullptr; }
-  bool ConfirmExit() override { return true; }
-  bool ConfirmChangeAfterSend(int) override {
-    ++asked;
-    return answer;
-  }
-  bool HasFiscalPartner() override { return false; }
-  void SetLeveranciersCode(const GomValue&) override {}
-  void SetVersieNummer(const GomValue&) override {}
-  int ResolveAangeverSofiPath(int*, int*) override { return -1; }
-  char GetBeheerKeuze() override { return ' '; }
-  bool ExecuteProductCommand(int) override { return true; }
-  int asked = 0;
-  bool answer = false;
-};
-
 TEST_F(RootTest, ResetSendStateAfterChange) {
-  EXPECT_TRUE(Root().ResetSendStateAfterChange());  // not sent
-  RefusingHooks hooks;
-  SetProductHooks(&hooks);
+  EXPECT_TRUE(Root().ResetSendStateAfterChange());  // not sent: nothing to ask
+  EXPECT_TRUE(host->confirmations.empty());
   Write("aangever.verzend.bDone", GomValue::FromBool(true));
   Write("aangever.verzend.handtekening.sPin1", Text("12345"));
-  GuardSentState(true, 1);
-  appl->BeginTransaction();
+  host->sentFlag = true;  // the program recorded the request as sent
+  host->confirmChangeAnswer = false;
+  TransLogBegin();
   EXPECT_FALSE(Root().ResetSendStateAfterChange());  // refused
-  EXPECT_EQ(hooks.asked, 1);
+  EXPECT_EQ(host->confirmations.size(), 1u);
+  EXPECT_EQ(host->sendStateResets, 0);
   EXPECT_TRUE(Read("aangever.verzend.bDone", true).IsTrue());
+  EXPECT_EQ(Read("aangever.verzend.handtekening.sPin1", true).Text(), "12345");
 
-  hooks.answer = true;
+  host->confirmChangeAnswer = true;
   EXPECT_TRUE(Root().ResetSendStateAfterChange());
-  EXPECT_FALSE(Read("aangever.verzend.bDone", true).IsTrue());
+  EXPECT_EQ(host->confirmations.size(), 2u);
+  // The root empties the PINs; clearing the send marks is the program's part.
+  EXPECT_EQ(host->sendStateResets, 1);
   EXPECT_TRUE(Read("aangever.verzend.handtekening.sPin1", true).IsEmpty());
-  appl->CommitTransaction();
-  SetProductHooks(nullptr);
+  TransLogEnd(true);
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ class RootFileFlowTest : public SaveFileTest {
     FillRequest(4);
     Write("/aangever.soFi.sNr", Text("987654321"));
     const std::string path = DataFile("98765432.xrd");
-    EXPECT_EQ(file->Write(path), 0);
+    EXPECT_EQ(file->Write(path), FileState::kOk);
     other = Snapshot();
     EXPECT_TRUE(root->Reinitialise(true));
     FillRequest(5);
@@ -84,7 +84,7 @@ TEST_F(RootFileFlowTest, OpeningAFileThatIsNotThereAsksToStartAnew) {
   bool changed = false;
   EXPECT_FALSE(root->OpenDataFile(path, &changed, true));
   EXPECT_EQ(ShownTexts(), std::vector<std::string>{"M2005M2106"});
-  EXPECT_EQ(sink->shown[0].buttonSet, 2);
+  EXPECT_EQ(sink->shown[0].buttonSet, ButtonSet::kYesNo);
   EXPECT_FALSE(changed);
   EXPECT_EQ(Snapshot(), open);
 
@@ -130,7 +130,7 @@ TEST_F(RootFileFlowTest, AnIncomeTaxReturnIsTakenOverAndSavedAtOnce) {
   EXPECT_EQ(file->ReadRecord(kSessionTakeOverMark, 1), "J");
   // The saved copy is this year's own file.
   ReturnFileSummary summary;
-  ASSERT_EQ(file->ReadSummary(target, summary), 0);
+  ASSERT_EQ(file->ReadSummary(target, summary), FileState::kOk);
   EXPECT_EQ(summary.taxYear, 2013);
   EXPECT_EQ(summary.nameDeclarant, "Piet Vorig");
 
@@ -155,7 +155,7 @@ TEST_F(RootFileFlowTest, AFileOfAnotherVersionAsksWhetherToKeepIt) {
   EXPECT_TRUE(root->OpenDataFile(path, &changed, true));
   ASSERT_EQ(ShownTexts(), std::vector<std::string>{"M2115"});
   EXPECT_EQ(sink->shown[0].kind, MessageKind::kWarning);
-  EXPECT_EQ(sink->shown[0].buttonSet, 3);
+  EXPECT_EQ(sink->shown[0].buttonSet, ButtonSet::kYesNoCancel);
   EXPECT_FALSE(changed);
   EXPECT_EQ(Snapshot(), other);
 
@@ -235,7 +235,7 @@ TEST_F(RootFileFlowTest, ANewReturnIsSavedUnderItsCitizenNumber) {
   EXPECT_TRUE(root->SaveDataFile());
   EXPECT_EQ(root->CurrentDataFile(), DataFile("12345678.xrd"));
   ReturnFileSummary summary;
-  ASSERT_EQ(file->ReadSummary(DataFile("12345678.xrd"), summary), 0);
+  ASSERT_EQ(file->ReadSummary(DataFile("12345678.xrd"), summary), FileState::kOk);
   EXPECT_EQ(summary.nameDeclarant, "Nieuw");
 }
 

@@ -3,6 +3,7 @@
 
 #include <cctype>
 
+#include "core/gom/Attribute.h"
 #include "core/gom/Component.h"
 #include "core/gom/ComponentRegistry.h"
 #include "core/gom/GomAccess.h"
@@ -17,17 +18,12 @@ class StampLeaf : public Component {
   static const MemberTable kMemberTable;
   const MemberTable& GetMemberTable() const override { return kMemberTable; }
   void CreateChildren() override {}
-  GomValue wBedrag(const GomValue& a, bool force, bool notify) {
-    return AccessAttribute(value_, "wBedrag", a, force, notify);
-  }
-
- private:
-  GomValue value_;
+  Attribute wBedrag_{*this, GomValue::WithKind(ValueKind::Number)};
 };
 
-constexpr MemberEntry kLeafRows0[] = {AttributeRow<&StampLeaf<0>::wBedrag>("wBedrag")};
-constexpr MemberEntry kLeafRows1[] = {TransientRow<&StampLeaf<1>::wBedrag>("wBedrag")};
-constexpr MemberEntry kLeafRows2[] = {AttributeRow<&StampLeaf<2>::wBedrag>("wBedrag2")};
+constexpr MemberEntry kLeafRows0[] = {AttributeRow<&StampLeaf<0>::wBedrag_>("wBedrag")};
+constexpr MemberEntry kLeafRows1[] = {TransientRow<&StampLeaf<1>::wBedrag_>("wBedrag")};
+constexpr MemberEntry kLeafRows2[] = {AttributeRow<&StampLeaf<2>::wBedrag_>("wBedrag2")};
 template <>
 constinit const MemberTable StampLeaf<0>::kMemberTable{kLeafRows0, &Component::kMemberTable};
 template <>

@@ -2,6 +2,7 @@
 // stays exactly as it was.
 #include <gtest/gtest.h>
 
+#include "core/util/ProgramContext.h"
 #include "tests/core/savefile/SaveFileFixture.h"
 
 namespace {
@@ -16,9 +17,9 @@ class DamageTest : public SaveFileTest, public ::testing::WithParamInterface<int
     FillRequest(1);
     static int key;
     key = GetParam();
-    savefile::SetKeyByteSource([]() -> std::uint8_t { return static_cast<std::uint8_t>(key); });
+    Program().keyByteSource = []() -> std::uint8_t { return static_cast<std::uint8_t>(key); };
     path = DataFile("12345678.xrd");
-    ASSERT_EQ(file->Write(path), 0);
+    ASSERT_EQ(file->Write(path), FileState::kOk);
     saved = ReadBytes(path);
     ASSERT_TRUE(root->Reinitialise(true));
     FillRequest(2);
@@ -26,9 +27,9 @@ class DamageTest : public SaveFileTest, public ::testing::WithParamInterface<int
   }
 
   // Reads the bytes into the open request; answers the state.
-  int ReadDamaged(std::string_view bytes) {
-    const int checked = file->ReadContent(bytes, true);
-    const int state = file->ReadContent(bytes, false);
+  FileState ReadDamaged(std::string_view bytes) {
+    const FileState checked = file->ReadContent(bytes, true);
+    const FileState state = file->ReadContent(bytes, false);
     EXPECT_EQ(checked, state);
     return state;
   }
@@ -47,14 +48,14 @@ TEST_P(DamageTest, EveryChangedByteIsRefusedAndChangesNothing) {
     for (const char mask : {'\x01', '\x80', '\xff'}) {
       std::string damaged = saved;
       damaged[at] ^= mask;
-      const int state = ReadDamaged(damaged);
+      const FileState state = ReadDamaged(damaged);
       if (at < header) {
         EXPECT_EQ(state, FileState::kBadHeader) << "byte " << at;
       } else {
         EXPECT_TRUE(state == FileState::kBadHeader || state == FileState::kBadCrc ||
                     state == FileState::kBadRecord)
             << "byte " << at << " mask " << int(static_cast<unsigned char>(mask)) << " state "
-            << state;
+            << static_cast<int>(state);
       }
     }
     if (HasFailure()) break;
@@ -64,7 +65,7 @@ TEST_P(DamageTest, EveryChangedByteIsRefusedAndChangesNothing) {
 
 TEST_P(DamageTest, EveryCutIsRefusedAndChangesNothing) {
   for (std::size_t length = 0; length < saved.size(); ++length) {
-    const int state = ReadDamaged(std::string_view(saved).substr(0, length));
+    const FileState state = ReadDamaged(std::string_view(saved).substr(0, length));
     EXPECT_NE(state, FileState::kOk) << "cut at " << length;
     if (HasFailure()) break;
   }

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -24,9 +25,12 @@ constexpr std::string_view kHeader = "Programmadata XR2013\r\n\x1a";
 class KeyedRecordFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder = fs::temp_directory_path() /
-             ("tarvalon-keyed-" + std::to_string(::getpid()) + "-" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    // A parameterised test's name holds a '/': keep the folder one level deep, so that TearDown
+    // removes all of it.
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(name.begin(), name.end(), '/', '_');
+    folder =
+        fs::temp_directory_path() / ("tarvalon-keyed-" + std::to_string(::getpid()) + "-" + name);
     fs::remove_all(folder);
     fs::create_directories(folder);
     path = (folder / "xr2013.dat").string();
@@ -38,7 +42,7 @@ class KeyedRecordFileTest : public ::testing::Test {
   }
   std::string Read(int key) {
     const KeyedRecord record = ReadKeyedRecord(path, kHeader, key, 1023);
-    EXPECT_EQ(record.state, 0);
+    EXPECT_EQ(record.state, FileState::kOk);
     return record.found ? record.value : "<absent>";
   }
   std::vector<std::string> Keys() {
@@ -99,13 +103,13 @@ TEST_F(KeyedRecordFileTest, TheFileEndsWithTheCrcAfterTheTrailer) {
 
 TEST_F(KeyedRecordFileTest, ReadingCutsToTheCapacityAndALaterRecordWins) {
   RecordWriter writer(kHeader, 0x77);
-  writer.Add("2", "first");
-  writer.Add("2", "second value");
+  ASSERT_TRUE(writer.Add("2", "first"));
+  ASSERT_TRUE(writer.Add("2", "second value"));
   writer.AddTrailer();
   writer.AddCrc();
   WriteBytes(path, writer.Bytes());
   const KeyedRecord record = ReadKeyedRecord(path, kHeader, 2, 6);
-  EXPECT_EQ(record.state, 0);
+  EXPECT_EQ(record.state, FileState::kOk);
   EXPECT_TRUE(record.found);
   EXPECT_EQ(record.value, "second");
 }
@@ -117,12 +121,12 @@ TEST_F(KeyedRecordFileTest, StatesOfUnreadableFiles) {
   // Only a header and a key byte of 0: no records.
   WriteBytes(path, std::string(kHeader) + std::string(1, '\0') + "rubbish");
   const KeyedRecord empty = ReadKeyedRecord(path, kHeader, 2, 10);
-  EXPECT_EQ(empty.state, 0);
+  EXPECT_EQ(empty.state, FileState::kOk);
   EXPECT_FALSE(empty.found);
   // A wrong trailer CRC.
   RecordWriter writer(kHeader, 0x11);
-  writer.Add("2", "x");
-  writer.Add("32767", "12");
+  ASSERT_TRUE(writer.Add("2", "x"));
+  ASSERT_TRUE(writer.Add("32767", "12"));
   WriteBytes(path, writer.Bytes());
   EXPECT_EQ(ReadKeyedRecord(path, kHeader, 2, 10).state, FileState::kBadCrc);
   // No trailer at all.

@@ -5,6 +5,7 @@
 
 #include "core/savefile/RecordCodec.h"
 #include "core/util/Crc32.h"
+#include "core/util/ProgramContext.h"
 
 using namespace savefile;
 
@@ -54,11 +55,12 @@ TEST(RecordCodecTest, KeyByteZeroIsReplaced) {
   RecordWriter writer("H\x1a", 0);
   EXPECT_EQ(writer.Key(), kFallbackKeyByte);
   EXPECT_EQ(static_cast<std::uint8_t>(writer.Bytes()[2]), kFallbackKeyByte);
-  SetKeyByteSource([]() -> std::uint8_t { return 0; });
+  ScopedProgramContext context;
+  Program().keyByteSource = []() -> std::uint8_t { return 0; };
   EXPECT_EQ(DrawKeyByte(), kFallbackKeyByte);
-  SetKeyByteSource([]() -> std::uint8_t { return 0x33; });
+  Program().keyByteSource = []() -> std::uint8_t { return 0x33; };
   EXPECT_EQ(DrawKeyByte(), 0x33);
-  SetKeyByteSource(nullptr);
+  Program().keyByteSource = nullptr;
   EXPECT_NE(DrawKeyByte(), 0);
 }
 
@@ -129,7 +131,7 @@ TEST(RecordCodecTest, TrailerOfACrcAbove2To31IsNegativeAndMatches) {
   // A real running CRC at or above 2^31.
   for (int n = 0;; ++n) {
     RecordWriter writer("H\x1a", 0x42);
-    writer.Add({}, "v" + std::to_string(n));
+    ASSERT_TRUE(writer.Add({}, "v" + std::to_string(n)));
     if (writer.Crc() < 0x80000000u) continue;
     const std::uint32_t crc = writer.Crc();
     writer.AddTrailer();

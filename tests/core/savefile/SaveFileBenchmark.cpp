@@ -2,9 +2,9 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 
+#include "core/gom/CalcCache.h"
 #include "core/gom/GomAccess.h"
 #include "core/savefile/SavedReturnFile.h"
 #include "tests/core/savefile/SaveFileFixture.h"
@@ -13,83 +13,105 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The test tree's application with the real saved-return file, every member filled.
+// The test tree with the real saved-return file behind it, every member filled, and a program
+// folder of its own for the program settings.
 class FilledRequest {
  public:
-  FilledRequest() {
-    folder_ = fs::temp_directory_path() / ("tarvalon-bench-savefile-" + std::to_string(::getpid()));
-    fs::create_directories(folder_ / "program");
-    fs::create_directories(folder_ / "data");
-    ::setenv("XDG_CONFIG_HOME", folder_.c_str(), 1);
-    ResetGomState();
-    SetMessageSink(&sink_);
-    appl_ = std::make_unique<TreeAppl>();
-    appl_->SetProgramFolder((folder_ / "program").string());
-    appl_->CreateRoot();
-    root_ = static_cast<TwoPersonRoot*>(appl_->GetDataRoot());
+  FilledRequest()
+      : folder_(fs::temp_directory_path() /
+                ("tarvalon-bench-savefile-" + std::to_string(::getpid()))),
+        context_(Prepared(folder_)) {
+    context_.host.dataFolder = (folder_ / "data").string() + "/";
+    root_ = std::make_unique<TwoPersonRoot>();
+    context_.host.root = root_.get();
+    CalcCache::Instance().Reserve(CalcCache::kProductCapacity);
     auto file = std::make_unique<SavedReturnFile>(*root_);
     file_ = file.get();
     root_->SetSavedReturnStore(std::move(file));
-    root_->Reinitialise(true);
+    ready_ = root_->Reinitialise(true);
     root_->fiscalPartner = true;
     FillEveryMember(3);
     path_ = (folder_ / "data" / "12345678.xrd").string();
   }
   ~FilledRequest() {
-    appl_.reset();
-    SetMessageSink(nullptr);
-    ResetGomState();
-    fs::remove_all(folder_);
+    root_.reset();
+    std::error_code error;
+    fs::remove_all(folder_, error);
   }
 
+  // Whether the tree was built; a benchmark without one measures nothing.
+  bool Ready() const { return ready_; }
   SavedReturnFile& File() { return *file_; }
   TwoPersonRoot& Root() { return *root_; }
   const std::string& Path() const { return path_; }
 
  private:
+  // The folders exist before the host is made; answers the program folder for the host.
+  static std::string Prepared(const fs::path& folder) {
+    fs::create_directories(folder / "program");
+    fs::create_directories(folder / "data");
+    return (folder / "program").string() + "/";
+  }
+
   fs::path folder_;
-  RecordingMessageSink sink_;
-  std::unique_ptr<TreeAppl> appl_;
-  TwoPersonRoot* root_ = nullptr;
+  ModelTestContext context_;
+  std::unique_ptr<TwoPersonRoot> root_;
   SavedReturnFile* file_ = nullptr;
   std::string path_;
+  bool ready_ = false;
 };
 
 void BM_Save(benchmark::State& state) {
   FilledRequest request;
+  if (!request.Ready()) state.SkipWithError("no tree");
   for (auto _ : state) {
-    if (request.File().Write(request.Path()) != 0) state.SkipWithError("save failed");
+    if (request.File().Write(request.Path()) != FileState::kOk) state.SkipWithError("save failed");
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
-                          static_cast<std::int64_t>(fs::file_size(request.Path())));
+  std::error_code error;
+  const auto size = fs::file_size(request.Path(), error);
+  if (!error) {
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(size));
+  }
 }
 BENCHMARK(BM_Save);
 
 void BM_CheckRead(benchmark::State& state) {
   FilledRequest request;
-  request.File().Write(request.Path());
+  if (!request.Ready() || request.File().Write(request.Path()) != FileState::kOk) {
+    state.SkipWithError("save failed");
+  }
   for (auto _ : state) {
-    if (request.File().Read(request.Path(), true) != 0) state.SkipWithError("check failed");
+    if (request.File().Read(request.Path(), true) != FileState::kOk) {
+      state.SkipWithError("check failed");
+    }
   }
 }
 BENCHMARK(BM_CheckRead);
 
 void BM_Reopen(benchmark::State& state) {
   FilledRequest request;
-  request.File().Write(request.Path());
+  if (!request.Ready() || request.File().Write(request.Path()) != FileState::kOk) {
+    state.SkipWithError("save failed");
+  }
   for (auto _ : state) {
-    request.Root().Reinitialise(true);
-    if (request.File().Read(request.Path(), false) != 0) state.SkipWithError("read failed");
+    if (!request.Root().Reinitialise(true)) state.SkipWithError("emptying failed");
+    if (request.File().Read(request.Path(), false) != FileState::kOk) {
+      state.SkipWithError("read failed");
+    }
   }
 }
 BENCHMARK(BM_Reopen);
 
 void BM_SaveAndReopen(benchmark::State& state) {
   FilledRequest request;
+  if (!request.Ready()) state.SkipWithError("no tree");
   for (auto _ : state) {
-    if (request.File().Write(request.Path()) != 0) state.SkipWithError("save failed");
-    request.Root().Reinitialise(true);
-    if (request.File().Read(request.Path(), false) != 0) state.SkipWithError("read failed");
+    if (request.File().Write(request.Path()) != FileState::kOk) state.SkipWithError("save failed");
+    if (!request.Root().Reinitialise(true)) state.SkipWithError("emptying failed");
+    if (request.File().Read(request.Path(), false) != FileState::kOk) {
+      state.SkipWithError("read failed");
+    }
     state.PauseTiming();
     FillEveryMember(3);
     state.ResumeTiming();

@@ -1,16 +1,17 @@
 #include "tests/core/savefile/SaveFileFixture.h"
-#include "tests/support/TestProduct.h"
 
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 
-#include "core/data/ArchiveFormat.h"
+#include "core/data/DataFileKinds.h"
+#include "core/data/FileVersion.h"
+#include "core/gom/CalcCache.h"
 #include "core/gom/Component.h"
 #include "core/gom/ComponentRegistry.h"
+#include "core/util/ProgramContext.h"
 
 namespace fs = std::filesystem;
 using savefile::Record;
@@ -110,43 +111,37 @@ void SaveFileTest::SetUp() {
           .string();
   fs::remove_all(configFolder);
   fs::create_directories(configFolder);
-  ::setenv("XDG_CONFIG_HOME", configFolder.c_str(), 1);
-  savefile::SetKeyByteSource(nullptr);
+  Program().keyByteSource = nullptr;
 
+  // The program settings go to this test's own folder, never to the current one.
+  programFolder = configFolder + "/";
   PersonTreeTest::SetUp();
   if (HasFatalFailure()) return;
 
   // The file messages with their "%s", so the tests see which file a message names.
-  auto texts = TreeMessages("QZOL");
   for (int number : {2000, 2002, 2003, 2004, 2010, 2016, 2030, 2040}) {
-    texts[number] = std::to_string(number);
-    texts[number].insert(texts[number].begin(), 'M');
-    texts[number] += " %s";
+    host->messages[number] = "M" + std::to_string(number) + " %s";
   }
-  const std::vector<archive::EntrySource> entries = {{"MELDING.H", MessageSource(texts)}};
-  const auto image = archive::BuildArchive(appl->GetMessagesFile().HeaderText(), entries,
-                                           archive::ArchiveKeys::Same(0x5A));
-  ASSERT_TRUE(image.has_value());
-  WriteBytes(appl->GetMessagesFile().FullPath(),
-             std::string_view(reinterpret_cast<const char*>(image->data()), image->size()));
-  ASSERT_TRUE(appl->OpenMessages());
-
-  auto real = std::make_unique<SavedReturnFile>(*root);
-  file = real.get();
-  root->SetSavedReturnStore(std::move(real));
-  store = nullptr;
   sink->Clear();
+  host->screenCalls.clear();
+}
+
+std::unique_ptr<SavedReturnStore> SaveFileTest::MakeStore(TwoPersonRoot& tree) {
+  auto real = std::make_unique<SavedReturnFile>(tree);
+  file = real.get();
+  return real;
 }
 
 void SaveFileTest::TearDown() {
-  savefile::SetKeyByteSource(nullptr);
+  Program().keyByteSource = nullptr;
   PersonTreeTest::TearDown();
-  ::unsetenv("XDG_CONFIG_HOME");
   std::error_code error;
   fs::remove_all(configFolder, error);
 }
 
-std::string SaveFileTest::SettingsFile() const { return appl->GetProgramDataFile().FullPath(); }
+std::string SaveFileTest::SettingsFile() const {
+  return host->GetDataFile(DataFile::kProgramSettings).FullPath();
+}
 
 void FillEveryMember(int seed) {
   const int root = RootIndex();

@@ -51,6 +51,7 @@ class SaveFileTest : public PersonTreeTest {
  protected:
   void SetUp() override;
   void TearDown() override;
+  std::unique_ptr<SavedReturnStore> MakeStore(TwoPersonRoot& tree) override;
 
   static void FillRequest(int seed = 0) { FillEveryMember(seed); }
   // "path=kind:text" of every attribute (stored ones; with transient ones when asked), read with
@@ -62,5 +63,5 @@ class SaveFileTest : public PersonTreeTest {
   std::string SettingsFile() const;
 
   SavedReturnFile* file = nullptr;
-  std::string configFolder;
+  std::string configFolder;  // the program's own files (the program settings), without a final '/'
 };

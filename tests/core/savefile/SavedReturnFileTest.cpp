@@ -8,6 +8,7 @@
 #include "core/gom/ComponentRegistry.h"
 #include "core/savefile/BuildStamp.h"
 #include "core/savefile/SavedReturnFormat.h"
+#include "core/util/ProgramContext.h"
 #include "tests/core/savefile/SaveFileFixture.h"
 
 namespace fs = std::filesystem;
@@ -34,8 +35,8 @@ std::vector<std::string> MemberTexts(const std::vector<Record>& records) {
 class SavedReturnFileTest : public SaveFileTest {
  protected:
   // Saves the filled request, empties the tree and reads the file back.
-  int SaveAndReload(const std::string& path) {
-    EXPECT_EQ(file->Write(path), 0);
+  FileState SaveAndReload(const std::string& path) {
+    EXPECT_EQ(file->Write(path), FileState::kOk);
     EXPECT_TRUE(root->Reinitialise(true));
     return file->Read(path, false);
   }
@@ -48,7 +49,7 @@ TEST_F(SavedReturnFileTest, RoundTripOfAFilledTwoPersonRequest) {
   FillRequest();
   const auto before = Snapshot();
   const std::string path = DataFile("12345678.xrd");
-  ASSERT_EQ(SaveAndReload(path), 0);
+  ASSERT_EQ(SaveAndReload(path), FileState::kOk);
   EXPECT_EQ(Snapshot(), before);
   // The PIN of either person never reaches the file, and reading leaves it empty.
   const std::string bytes = ReadBytes(path);
@@ -69,11 +70,12 @@ TEST_F(SavedReturnFileTest, FileLayout) {
   Root().done = true;  // the send components apply
   FillRequest();
   Write("/aangever.verzend.cVerzendType", GomValue::FromChar('P'));
-  SelectPartner();  // the summary carries the taxpayer's send type whoever is current
-  savefile::SetKeyByteSource([]() -> std::uint8_t { return 0x9C; });
+  // The summary carries the taxpayer's send type whoever is current.
+  host->person = Person::kPartner;
+  Program().keyByteSource = []() -> std::uint8_t { return 0x9C; };
   const std::string path = DataFile("12345678.xrd");
-  ASSERT_EQ(file->Write(path), 0);
-  EXPECT_TRUE(IsPartnerSelected());
+  ASSERT_EQ(file->Write(path), FileState::kOk);
+  EXPECT_EQ(host->CurrentPerson(), Person::kPartner);
   const std::string bytes = ReadBytes(path);
   ASSERT_EQ(bytes.substr(0, kHeader.size()), kHeader);
   EXPECT_EQ(static_cast<std::uint8_t>(bytes[kHeader.size()]), 0x9C);
@@ -117,9 +119,9 @@ TEST_F(SavedReturnFileTest, WithoutAFiscalPartnerThePartnerSummaryIsEmpty) {
   Root().fiscalPartner = false;
   FillRequest();
   const std::string path = DataFile("12345678.xrd");
-  ASSERT_EQ(file->Write(path), 0);
+  ASSERT_EQ(file->Write(path), FileState::kOk);
   ReturnFileSummary summary;
-  ASSERT_EQ(file->ReadSummary(path, summary), 0);
+  ASSERT_EQ(file->ReadSummary(path, summary), FileState::kOk);
   EXPECT_EQ(summary.nameDeclarant, "Jan Jansen");
   EXPECT_EQ(summary.citizenNumberDeclarant, "123456782");
   EXPECT_EQ(summary.namePartner, "");
@@ -136,7 +138,7 @@ TEST_F(SavedReturnFileTest, EqualsSignsAndEveryByteButTabRoundTrip) {
   Write("/aangever.pagina.loon.regels(2).sOmschrijving", Text("=begint met is"));
   Write("/aangever.sNaam", Text("Naam=met\tTAB"));
   const std::string path = DataFile("x.xrd");
-  ASSERT_EQ(SaveAndReload(path), 0);
+  ASSERT_EQ(SaveAndReload(path), FileState::kOk);
   EXPECT_EQ(Read("/aangever.pagina.loon.regels(0).sOmschrijving", true).Text(), "a=b==c=");
   std::string expected = every;
   std::replace(expected.begin(), expected.end(), '\t', ' ');  // the format has no room for a TAB
@@ -148,7 +150,7 @@ TEST_F(SavedReturnFileTest, EqualsSignsAndEveryByteButTabRoundTrip) {
 TEST_F(SavedReturnFileTest, AValueTooLongForARecordFailsTheSaveAndKeepsTheOldFile) {
   FillRequest();
   const std::string path = DataFile("12345678.xrd");
-  ASSERT_EQ(file->Write(path), 0);
+  ASSERT_EQ(file->Write(path), FileState::kOk);
   const std::string before = ReadBytes(path);
   Write("/aangever.pagina.loon.regels(3).sOmschrijving", Text(std::string(1100, 'x')));
   EXPECT_EQ(file->Write(path), FileState::kWriteFailed);
@@ -165,10 +167,10 @@ TEST_F(SavedReturnFileTest, MembersAreSetWithForceWhateverTheOrderOfRelevance) {
   Partner().applicable = false;  // the partner's return does not apply ...
   const auto before = Snapshot();
   const std::string path = DataFile("12345678.xrd");
-  ASSERT_EQ(file->Write(path), 0);
+  ASSERT_EQ(file->Write(path), FileState::kOk);
   ASSERT_TRUE(root->Reinitialise(true));
   Root().done = false;
-  ASSERT_EQ(file->Read(path, false), 0);
+  ASSERT_EQ(file->Read(path, false), FileState::kOk);
   EXPECT_EQ(Snapshot(), before);  // ... and still keeps everything it held
   EXPECT_TRUE(Read("/aangever.verzend.bVerzendOk", true).IsTrue());
   EXPECT_EQ(Read("/aangever.verzend.sVerzendTijdstip", true).Text(), "01-02-2013 10:11");
@@ -179,7 +181,7 @@ TEST_F(SavedReturnFileTest, AnotherBuildIsRestoredByPath) {
   FillRequest();
   const auto before = Snapshot();
   const std::string path = DataFile("ander.xrd");
-  ASSERT_EQ(file->Write(path), 0);
+  ASSERT_EQ(file->Write(path), FileState::kOk);
   // Another build: another stamp, every component one index further, and a member that this
   // build no longer has.
   const std::string other = RewriteRecords(ReadBytes(path), [](std::vector<Record>& records) {
@@ -195,14 +197,14 @@ TEST_F(SavedReturnFileTest, AnotherBuildIsRestoredByPath) {
   });
   WriteBytes(path, other);
   ASSERT_TRUE(root->Reinitialise(true));
-  ASSERT_EQ(file->Read(path, false), 0);
+  ASSERT_EQ(file->Read(path, false), FileState::kOk);
   EXPECT_EQ(Snapshot(), before);
 }
 
 TEST_F(SavedReturnFileTest, APairThatNamesAnotherMemberThanItsPathIsNotTrusted) {
   const std::string path = DataFile("paar.xrd");
   Write("/aangever.bedrag.wBedrag", GomValue::FromInt(500));
-  ASSERT_EQ(file->Write(path), 0);
+  ASSERT_EQ(file->Write(path), FileState::kOk);
   const auto [vinkje, vinkjeMember] = MemberOf("/aangever.vinkje.bGeselecteerd");
   const std::string crafted = RewriteRecords(ReadBytes(path), [&](std::vector<Record>& records) {
     for (Record& record : records) {
@@ -215,14 +217,14 @@ TEST_F(SavedReturnFileTest, APairThatNamesAnotherMemberThanItsPathIsNotTrusted) 
   });
   WriteBytes(path, crafted);
   ASSERT_TRUE(root->Reinitialise(true));
-  ASSERT_EQ(file->Read(path, false), 0);
+  ASSERT_EQ(file->Read(path, false), FileState::kOk);
   EXPECT_EQ(Read("/aangever.bedrag.wBedrag", true).NumberAsInt(), 500);
   EXPECT_FALSE(Read("/aangever.vinkje.bGeselecteerd", true).IsTrue());
 }
 
 TEST_F(SavedReturnFileTest, OnlyStoredAttributesAreSetFromAFile) {
   const std::string path = DataFile("kind.xrd");
-  ASSERT_EQ(file->Write(path), 0);
+  ASSERT_EQ(file->Write(path), FileState::kOk);
   const auto [signature, pin] = MemberOf("/aangever.verzend.handtekening.sPin1");
   const auto [verzend, reset] = MemberOf("/aangever.verzend.ACTResetVerzendScherm()");
   ASSERT_GE(reset, 0);
@@ -238,7 +240,7 @@ TEST_F(SavedReturnFileTest, OnlyStoredAttributesAreSetFromAFile) {
   WriteBytes(path, crafted);
   ASSERT_TRUE(root->Reinitialise(true));
   Write("/aangever.verzend.handtekening.sPin1", Text("11111"));
-  ASSERT_EQ(file->Read(path, false), 0);
+  ASSERT_EQ(file->Read(path, false), FileState::kOk);
   EXPECT_EQ(Read("/aangever.verzend.handtekening.sPin1", true).Text(), "11111");
   EXPECT_EQ(Read("/aangever.sNaam", true).Text(), "Buiten de boom");  // found by its path
 }
@@ -247,7 +249,7 @@ TEST_F(SavedReturnFileTest, OlderRecordFormsAreRead) {
   FillRequest();
   const auto before = Snapshot();
   const std::string path = DataFile("oud.xrd");
-  ASSERT_EQ(file->Write(path), 0);
+  ASSERT_EQ(file->Write(path), FileState::kOk);
   const std::string saved = ReadBytes(path);
   // Four-digit index pairs with this build's stamp, and pairs dropped altogether.
   const std::string fourDigits = RewriteRecords(saved, [](std::vector<Record>& records) {
@@ -267,11 +269,11 @@ TEST_F(SavedReturnFileTest, OlderRecordFormsAreRead) {
   for (const std::string& bytes : {fourDigits, noPairs, formZero}) {
     WriteBytes(path, bytes);
     ASSERT_TRUE(root->Reinitialise(true));
-    ASSERT_EQ(file->Read(path, false), 0);
+    ASSERT_EQ(file->Read(path, false), FileState::kOk);
     EXPECT_EQ(Snapshot(), before);
   }
   ReturnFileSummary summary;
-  ASSERT_EQ(file->ReadSummary(path, summary), 0);
+  ASSERT_EQ(file->ReadSummary(path, summary), FileState::kOk);
   EXPECT_EQ(summary.nameDeclarant, "Jan Jansen");
   EXPECT_EQ(summary.sendTimeDeclarant, "");
   EXPECT_EQ(summary.sendType, ' ');
@@ -279,11 +281,11 @@ TEST_F(SavedReturnFileTest, OlderRecordFormsAreRead) {
 
 TEST_F(SavedReturnFileTest, IndexPairFormsAndTheirStates) {
   const std::string path = DataFile("paren.xrd");
-  ASSERT_EQ(file->Write(path), 0);
+  ASSERT_EQ(file->Write(path), FileState::kOk);
   const std::string saved = ReadBytes(path);
   struct Case {
     const char* record;
-    int state;
+    FileState state;
   };
   for (const Case& c :
        {Case{"00012-0001aangever.sNaam=x", FileState::kBadRecord},
@@ -305,14 +307,14 @@ TEST_F(SavedReturnFileTest, FileStates) {
   EXPECT_EQ(file->Read("", false), FileState::kOk);  // no file: nothing to read
   EXPECT_EQ(file->Read("", true), FileState::kMissing);
   EXPECT_EQ(file->Write(""), FileState::kCannotWrite);
-  ASSERT_EQ(file->Write(path), 0);
+  ASSERT_EQ(file->Write(path), FileState::kOk);
   const std::string saved = ReadBytes(path);
   // Names are matched as Windows matches them.
   EXPECT_EQ(file->Read(DataFile("STAAT.XRD"), true), FileState::kOk);
   struct Case {
     const char* name;
     std::string bytes;
-    int state;
+    FileState state;
   };
   const std::string wrongHeader = "Verzoek XR2011\r\n\x1a" + saved.substr(kHeader.size());
   const std::string badCrc = RewriteRecords(saved, [](std::vector<Record>& records) {
@@ -354,16 +356,16 @@ TEST_F(SavedReturnFileTest, FileStates) {
 TEST_F(SavedReturnFileTest, ReadingMarksAFileOfAnotherVersion) {
   const std::string path = DataFile("versie.xrd");
   Write("/versieNummer", Text("10"));
-  ASSERT_EQ(file->Write(path), 0);
+  ASSERT_EQ(file->Write(path), FileState::kOk);
   ASSERT_TRUE(root->Reinitialise(true));
-  ASSERT_EQ(file->Read(path, false), 0);
+  ASSERT_EQ(file->Read(path, false), FileState::kOk);
   EXPECT_FALSE(Read("/bProgrammaEnDataVersiesGelijk", true).IsTrue());
   EXPECT_EQ(Read("/versieNummer", true).Text(), "11");  // this program's afterwards
   EXPECT_EQ(Read("/leveranciersCode", true).Text(), "QZOL");
 
   ASSERT_TRUE(root->Reinitialise(true));
-  ASSERT_EQ(file->Write(path), 0);
-  ASSERT_EQ(file->Read(path, false), 0);
+  ASSERT_EQ(file->Write(path), FileState::kOk);
+  ASSERT_EQ(file->Read(path, false), FileState::kOk);
   EXPECT_TRUE(Read("/bProgrammaEnDataVersiesGelijk", true).IsTrue());
 }
 
@@ -375,12 +377,17 @@ class RecordingHandOver : public ForeignRecordHandOver {
     calls.push_back("Start(" + std::to_string(year) + ", " + std::to_string(typeCode) + ")");
     return accept;
   }
-  void Offer(std::string_view path, std::string_view value) override {
+  bool Offer(std::string_view path, std::string_view value) override {
     calls.push_back(std::string(path) + "=" + std::string(value));
+    return true;
   }
-  void Finish() override { calls.push_back("Finish"); }
+  bool Finish() override {
+    calls.push_back("Finish");
+    return finishes;
+  }
 
   bool accept = true;
+  bool finishes = true;
   std::vector<std::string> calls;
 };
 
@@ -390,7 +397,7 @@ TEST_F(SavedReturnFileTest, AFileTakenOverHandsItsRecordsToTheTakeOver) {
   Write("/aangever.sNaam", Text("Vorig Jaar"));
   Write("/aangever.bedrag.wBedrag", GomValue::FromInt(1200));
   const std::string path = DataFile("vorig.xrd");
-  ASSERT_EQ(file->Write(path), 0);
+  ASSERT_EQ(file->Write(path), FileState::kOk);
   // Last year's program: its header and its own stamp.
   const std::string lastYear = RewriteRecords(ReadBytes(path), [](std::vector<Record>& records) {
     records[8].value = "Nov 28 2011 14:03:51";
@@ -399,7 +406,7 @@ TEST_F(SavedReturnFileTest, AFileTakenOverHandsItsRecordsToTheTakeOver) {
   RecordingHandOver handOver;
   file->SetHandOver(&handOver);
   ASSERT_TRUE(root->Reinitialise(true));
-  ASSERT_EQ(file->Read(path, false), 0);
+  ASSERT_EQ(file->Read(path, false), FileState::kOk);
   ASSERT_GE(handOver.calls.size(), 3u);
   EXPECT_EQ(handOver.calls.front(), "Start(2012, 22610)");
   EXPECT_EQ(handOver.calls.back(), "Finish");
@@ -410,17 +417,27 @@ TEST_F(SavedReturnFileTest, AFileTakenOverHandsItsRecordsToTheTakeOver) {
   EXPECT_EQ(Read("/aangever.sNaam", true).Text(), "");  // nothing went into the tree itself
   EXPECT_EQ(file->Summary().taxYear, 2012);
 
+  // A take-over that cannot be finished has put nothing into the return: the file does not read.
+  handOver.finishes = false;
+  handOver.calls.clear();
+  ASSERT_TRUE(root->Reinitialise(true));
+  EXPECT_EQ(file->Read(path, false), FileState::kBadRecord);
+  ASSERT_FALSE(handOver.calls.empty());
+  EXPECT_EQ(handOver.calls.back(), "Finish");
+  EXPECT_EQ(Read("/aangever.sNaam", true).Text(), "");
+  handOver.finishes = true;
+
   // Not taken over: the records are found by their paths.
   handOver.accept = false;
   handOver.calls.clear();
   ASSERT_TRUE(root->Reinitialise(true));
-  ASSERT_EQ(file->Read(path, false), 0);
+  ASSERT_EQ(file->Read(path, false), FileState::kOk);
   EXPECT_EQ(handOver.calls, std::vector<std::string>{"Start(2012, 22610)"});
   EXPECT_EQ(Read("/aangever.sNaam", true).Text(), "Vorig Jaar");
   file->SetHandOver(nullptr);
 
   // A file of another year that carries this build's stamp can only be a damaged one of ours.
-  ASSERT_EQ(file->Write(path), 0);
+  ASSERT_EQ(file->Write(path), FileState::kOk);
   WriteBytes(path, "Verzoek XR2012\r\n\x1a" + ReadBytes(path).substr(kHeader.size()));
   EXPECT_EQ(file->Read(path, true), FileState::kBadHeader);
 }
@@ -432,6 +449,7 @@ TEST_F(SavedReturnFileTest, ProgramSettingsRecordsThroughTheStore) {
   EXPECT_EQ(file->ReadRecord(2, 260), "/data/12345678.xrd");
   EXPECT_EQ(file->ReadRecord(2, 5), "/data");
   EXPECT_FALSE(file->ReadRecord(4, 260).has_value());
-  EXPECT_EQ(SettingsFile(), configFolder + "/Cijnshuis/xr2013.dat");
+  // The file of the program's own folder, named after the product and the year.
+  EXPECT_EQ(SettingsFile(), configFolder + "/xr2013.dat");
   EXPECT_EQ(ReadBytes(SettingsFile()).substr(0, 23), "Programmadata XR2013\r\n\x1a");
 }

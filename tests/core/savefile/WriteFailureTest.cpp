@@ -14,7 +14,7 @@ struct FailureCase {
   const char* name;
   FailingWriteOps::Step step;
   int failOnCall;
-  int state;
+  FileState state;
 };
 
 class WriteFailureTest : public SaveFileTest, public ::testing::WithParamInterface<FailureCase> {
@@ -34,7 +34,7 @@ class WriteFailureTest : public SaveFileTest, public ::testing::WithParamInterfa
 TEST_P(WriteFailureTest, TheOldFileStaysWhole) {
   FillRequest(1);
   const std::string path = DataFile("12345678.xrd");
-  ASSERT_EQ(file->Write(path), 0);
+  ASSERT_EQ(file->Write(path), FileState::kOk);
   const std::string before = ReadBytes(path);
 
   FillRequest(2);
@@ -53,7 +53,7 @@ TEST_P(WriteFailureTest, TheOldFileStaysWhole) {
   FillRequest(1);
   const auto first = Snapshot();
   ASSERT_TRUE(root->Reinitialise(true));
-  ASSERT_EQ(file->Read(path, false), 0);
+  ASSERT_EQ(file->Read(path, false), FileState::kOk);
   EXPECT_EQ(Snapshot(), first);
   EXPECT_NE(first, expected);
 }
@@ -79,7 +79,7 @@ TEST_F(SaveFileTest, AFullDiskIsAFailedWrite) {
   } full;
   if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
   const std::string path = DataFile("12345678.xrd");
-  ASSERT_EQ(file->Write(path), 0);
+  ASSERT_EQ(file->Write(path), FileState::kOk);
   const std::string before = ReadBytes(path);
   Write("/aangever.sNaam", Text("Nieuwe naam"));
   file->SetWriteOps(&full);

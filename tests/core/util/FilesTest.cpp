@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "core/util/Files.h"
+#include "core/util/ProgramContext.h"
 
 namespace fs = std::filesystem;
 
@@ -16,6 +17,9 @@ namespace {
 
 class FilesTest : public testing::Test {
  protected:
+  // Puts the free-space source back whatever a test installed.
+  ScopedProgramContext context_;
+
   void SetUp() override {
     dir_ =
         fs::temp_directory_path() / ("tarvalon_files_" + std::to_string(::getpid()) + "_" +
@@ -23,7 +27,6 @@ class FilesTest : public testing::Test {
     fs::create_directories(dir_);
   }
   void TearDown() override {
-    SetFreeSpaceSource({});
     std::error_code ec;
     fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ec);
     fs::remove_all(dir_, ec);
@@ -32,12 +35,12 @@ class FilesTest : public testing::Test {
 };
 
 TEST_F(FilesTest, DiskSpaceAgainstTheFreeBytes) {
-  SetFreeSpaceSource([](const fs::path&) { return std::optional<std::uintmax_t>(5ull << 30); });
+  Program().freeSpace = [](const fs::path&) { return std::optional<std::uintmax_t>(5ull << 30); };
   EXPECT_EQ(CheckDiskSpace("/any/where", 204800), 0);
   EXPECT_EQ(CheckDiskSpace("", 5ull << 30), 0);
   EXPECT_EQ(CheckDiskSpace("/any/where", (5ull << 30) + 1), 3);
   EXPECT_EQ(CheckBackupSpace("/any/where", (5ull << 30) + 1), 3);
-  SetFreeSpaceSource([](const fs::path&) { return std::optional<std::uintmax_t>(); });
+  Program().freeSpace = [](const fs::path&) { return std::optional<std::uintmax_t>(); };
   EXPECT_EQ(CheckDiskSpace("/any/where", 1), 6);
   EXPECT_EQ(CheckDiskSpace("/any/where", 0), 0) << "nothing to store always fits";
 }

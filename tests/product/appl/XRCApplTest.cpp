@@ -1,5 +1,6 @@
 // The product's application object and its hooks.
 #include <filesystem>
+#include <optional>
 #include <ostream>
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include "core/iface/FormEngineHost.h"
 #include "core/savefile/BuildStamp.h"
 #include "core/util/Clock.h"
+#include "core/util/ProgramContext.h"
 #include "platform/SettingsStore.h"
 #include "product/appl/XRCAppl.h"
 #include "product/appl/XRProductHooks.h"
@@ -36,16 +38,21 @@ class XRCApplTest : public ApplFixture {
  protected:
   void SetUp() override {
     ApplFixture::SetUp();
-    RegisterProductHooks();
-    SetProductRootFactory([] { return std::make_unique<TestRoot>(); });
-    SetMissingHookListener(&RecordMissing);
+    UseParts(RootOnly());
+    Program().missingHookListener = &RecordMissing;
     g_missing.clear();
   }
-  void TearDown() override {
-    SetProductRootFactory(nullptr);
-    SetProductSendOperation(nullptr);
-    SetMissingHookListener(nullptr);
-    ApplFixture::TearDown();
+  // The product's hooks with the parts the program entry would hand in; the application object
+  // made afterwards takes them.
+  void UseParts(ProductParts parts) {
+    productHooks_.emplace(std::move(parts));
+    Program().productHooks = &*productHooks_;
+  }
+  // The test root in place of the product root; sending is not there.
+  static ProductParts RootOnly() {
+    ProductParts parts;
+    parts.makeRoot = [] { return std::make_unique<TestRoot>(); };
+    return parts;
   }
   XRCAppl& Start(std::string_view edition = "ABCD") {
     EXPECT_TRUE(StartAll(MakeProgramFolder(ProductMessages(edition))))
@@ -69,6 +76,8 @@ class XRCApplTest : public ApplFixture {
     for (const auto& message : sink_.shown) texts.push_back(message.text);
     return texts;
   }
+
+  std::optional<XRProductHooks> productHooks_;
 };
 
 TEST_F(XRCApplTest, Identity) {
@@ -154,7 +163,7 @@ TEST_F(XRCApplTest, SendFilesAreRequiredOutsideTheNoSendEdition) {
 
 TEST_F(XRCApplTest, NoSendEditionStartsWithoutTheSendFiles) {
   const std::string program = MakeProgramFolder(ProductMessages("RZEM"));
-  ASSERT_TRUE(WriteRegistrySetting("Bestanden", "Data", (temp_ / "data").string(), "xr2013"));
+  ASSERT_TRUE(WriteRegistrySetting("xr2013", "Bestanden", "Data", (temp_ / "data").string()));
   for (DataFile file :
        {DataFile::kConnectionSettings, DataFile::kCertificate, DataFile::kMessageTemplates})
     fs::remove(DataFilePath(program, file));
@@ -162,22 +171,33 @@ TEST_F(XRCApplTest, NoSendEditionStartsWithoutTheSendFiles) {
 }
 
 TEST_F(XRCApplTest, WithoutTheProductRootStartUpFailsAndSaysSo) {
-  SetProductRootFactory(nullptr);
+  UseParts({});
   EXPECT_FALSE(StartApplication(MakeProgramFolder(ProductMessages("ABCD"))));
   EXPECT_EQ(g_missing, (std::vector<std::string>{"XRCAppl::CreateRoot"}));
 }
 
-TEST_F(XRCApplTest, SendGoesThroughTheRegisteredOperation) {
+TEST_F(XRCApplTest, WithoutTheSendOperationSendFailsAndSaysSo) {
   XRCAppl& appl = Start();
   EXPECT_FALSE(appl.Send());
   EXPECT_EQ(g_missing, (std::vector<std::string>{"XRCAppl::Send"}));
+}
+
+TEST_F(XRCApplTest, SendGoesThroughTheRegisteredOperation) {
+  // The send operation is one of the parts the object is made with.
   int calls = 0;
-  SetProductSendOperation([&](XRCAppl& a) {
+  XRCAppl* sentBy = nullptr;
+  ProductParts parts = RootOnly();
+  parts.send = [&](XRCAppl& a) {
     ++calls;
-    return &a == &appl;
-  });
+    sentBy = &a;
+    return true;
+  };
+  UseParts(std::move(parts));
+  XRCAppl& appl = Start();
   EXPECT_TRUE(appl.Send());
   EXPECT_EQ(calls, 1);
+  EXPECT_EQ(sentBy, &appl);
+  EXPECT_TRUE(g_missing.empty());
 }
 
 TEST_F(XRCApplTest, RefreshAfterLoadClearsTheTakeOverBusyFlag) {
@@ -245,7 +265,7 @@ TEST_F(XRCApplTest, CommandTenAsksButNeverResets) {
   Start();
   SetAt("/aangever.verzend.bDone", GomValue::FromBool(true));
   sink_.scriptedAnswers = {MessageAnswer::kYes};
-  EXPECT_TRUE(ExecuteProductCommand(10));
+  EXPECT_TRUE(ExecuteProductCommand(ProductCommand::kConfirmChange));
   EXPECT_EQ(sink_.shown.size(), 1u);
   EXPECT_TRUE(ValueAt("/aangever.verzend.bDone").IsTrue());
 }
@@ -267,7 +287,7 @@ TEST_F(XRCApplTest, NothingIsAskedOnTheSendScreens) {
     void NotifyCurrentScreen() override {}
     void CloseCurrentScreen() override {}
     bool OpenFileScreen() override { return false; }
-    void MarkToolbarButton(int, int) override {}
+    void MarkToolbarButton(ToolbarCommand, int) override {}
     bool PrintWithScript(std::string_view, int, std::string*, int) override { return false; }
     std::optional<BoundValueText> BindPathValue(std::string_view) override { return std::nullopt; }
     bool RunPinSend(const std::vector<std::string>&, std::string_view) override { return false; }
@@ -277,20 +297,21 @@ TEST_F(XRCApplTest, NothingIsAskedOnTheSendScreens) {
     void ReleasePendingControllers() override {}
   } host;
   Start();
-  SetFormEngineHost(&host);
+  Program().formEngine = &host;
   SetAt("/aangever.verzend.bDone", GomValue::FromBool(true));
   EXPECT_TRUE(ConfirmChangeAfterSend(0));
   EXPECT_TRUE(sink_.shown.empty());
   EXPECT_TRUE(ValueAt("/aangever.verzend.bDone").IsTrue());
-  SetFormEngineHost(nullptr);
+  // The host dies with this test; the fixture's end must not reach it.
+  Program().formEngine = nullptr;
 }
 
 // The guard of the facade reaches the product's question through the hook.
 TEST_F(XRCApplTest, FacadeGuardAsksTheProductsQuestion) {
   XRCAppl& appl = Start();
   SetAt("/aangever.verzend.bDone", GomValue::FromBool(true));
-  GuardSentState(true, 1);
-  appl.BeginTransaction();
+  EXPECT_TRUE(GuardSentState(true, 1));
+  ASSERT_TRUE(appl.BeginTransaction());
   sink_.scriptedAnswers = {MessageAnswer::kNo};
   EXPECT_FALSE(GuardSentState(false, 1));
   EXPECT_TRUE(IsSentFlagSet());
@@ -298,7 +319,7 @@ TEST_F(XRCApplTest, FacadeGuardAsksTheProductsQuestion) {
   EXPECT_TRUE(GuardSentState(false, 1));
   EXPECT_FALSE(IsSentFlagSet());
   EXPECT_EQ(ShownTexts(), (std::vector<std::string>{"[25511][15346]", "[25511][15346]"}));
-  appl.RollbackTransaction();
+  EXPECT_TRUE(appl.RollbackTransaction());
 }
 
 struct ExitCase {
@@ -360,11 +381,12 @@ TEST_F(XRCApplTest, RootHooks) {
 
 TEST_F(XRCApplTest, CommandsWithoutTheProductsSendComponentSaySo) {
   Start();
-  EXPECT_FALSE(ExecuteProductCommand(802));
-  EXPECT_FALSE(ExecuteProductCommand(803));
+  EXPECT_FALSE(ExecuteProductCommand(ProductCommand::kBrowserNotStarted));
+  EXPECT_FALSE(ExecuteProductCommand(ProductCommand::kCopySigningAddress));
   EXPECT_EQ(g_missing,
             (std::vector<std::string>{"ExecuteProductCommand(802)", "ExecuteProductCommand(803)"}));
-  EXPECT_TRUE(ExecuteProductCommand(1));
+  // A script may name a number this product has no command for: it does nothing.
+  EXPECT_TRUE(ExecuteProductCommand(static_cast<ProductCommand>(1)));
 }
 
 }  // namespace
