@@ -36,7 +36,7 @@ class ModelTestHost : public GomHost, public ModelHost, public DataFolders, publ
   // --- GomHost ---------------------------------------------------------------------------------
   Person CurrentPerson() const override { return person; }
   void NotifyValueChanged(int component, int member) override {
-    notified.emplace_back(component, member);
+    if (recordNotifications) notified.emplace_back(component, member);
   }
   void QueueNumberedMessages(MessageKind kind, std::span<const MessageNumber> numbers,
                              BaseController* owner) override;
@@ -98,6 +98,7 @@ class ModelTestHost : public GomHost, public ModelHost, public DataFolders, publ
   bool confirmChangeAnswer = true;
   bool directoryDialogOpens = true;
   std::string chosenFolder;  // the directory dialog's answer
+  bool recordNotifications = true;  // off in benchmarks: the real program has no such list
 
   // --- what a test reads ----------------------------------------------------------------------
   std::vector<std::pair<int, int>> notified;

@@ -22,6 +22,7 @@ class FilledRequest {
                 ("tarvalon-bench-savefile-" + std::to_string(::getpid()))),
         context_(Prepared(folder_)) {
     context_.host.dataFolder = (folder_ / "data").string() + "/";
+    context_.host.recordNotifications = false;
     root_ = std::make_unique<TwoPersonRoot>();
     context_.host.root = root_.get();
     CalcCache::Instance().Reserve(CalcCache::kProductCapacity);
