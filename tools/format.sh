@@ -7,7 +7,7 @@ files=$(git ls-files '*.cpp' '*.h' | grep -v -e '\.gsoap\.h$' -e '^resources/')
 if [ "${1:-}" = "--check" ]; then
   # shellcheck disable=SC2086
   if ! clang-format --dry-run --Werror $files 2>/tmp/clang-format-check.$$; then
-    grep -o '^[^:]*:[0-9]*:[0-9]*' /tmp/clang-format-check.$$ | cut -d: -f1 | sort -u | sed 's/^/not formatted: /'
+    grep -o '^[^ :][^:]*:[0-9]*:[0-9]*: ' /tmp/clang-format-check.$$ | cut -d: -f1 | sort -u | sed 's/^/not formatted: /'
     rm -f /tmp/clang-format-check.$$
     echo "Run bash tools/format.sh to format them."
     exit 1

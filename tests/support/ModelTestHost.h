@@ -97,7 +97,7 @@ class ModelTestHost : public GomHost, public ModelHost, public DataFolders, publ
   bool sendResult = true;
   bool confirmChangeAnswer = true;
   bool directoryDialogOpens = true;
-  std::string chosenFolder;  // the directory dialog's answer
+  std::string chosenFolder;         // the directory dialog's answer
   bool recordNotifications = true;  // off in benchmarks: the real program has no such list
 
   // --- what a test reads ----------------------------------------------------------------------
