@@ -207,3 +207,55 @@ TEST(AmountsSource, RefusesIncompleteOrMalformedText) {
 }
 
 }  // namespace
+
+// Published 2013 figures in the built amounts file, so that another year's figure cannot come back
+// unnoticed: the notional rental value, the labour credit's phase-out, the care-cost and
+// household-help thresholds, the payable shares and the deductions that other years' tables have
+// confused.
+TEST(AmountsOf2013, PublishedFiguresInTheBuiltFile) {
+  datatest::ThrowOnFatal fatal;
+  TaxParameters built;
+  ASSERT_TRUE(ControleerResourceVersie(
+      FixedDataFileContext("XR", 2013, std::string(TARVALON_RESOURCE_DIR) + "/"), built));
+  const struct {
+    TaxIntField field;
+    std::int32_t euros;
+  } amounts[] = {
+      {tpAnnuityBuyOffMax, 4242},
+      {tpTravelDeductionMax, 2036},
+      {tpElderlyAllowanceLimitSingle, 279708},
+      {tpElderlyAllowanceLimitPartner, 559416},
+      {tpCareCostThresholdMin, 125},
+      {tpCareCostThresholdAtLimit, 653},
+      {tpCareCostThresholdIncomeLimit, 39618},
+      {tpHouseholdHelpIncomeLimit1, 30593},
+      {tpHouseholdHelpIncomeLimit2, 45890},
+      {tpHouseholdHelpIncomeLimit3, 61181},
+      {tpLabourCreditPhaseOutThreshold, 40248},
+      {tpLabourCreditPhaseOutMax, 1173},
+      {tpLifeCourseCreditUnit, 205},
+      {tpResearchDeductionStarters, 18467},
+      {tpGeneralCreditPayoutCap, 10816},
+  };
+  for (const auto& a : amounts) EXPECT_EQ(built.Get(a.field), a.euros) << a.field.name;
+  const struct {
+    TaxDoubleField field;
+    double rate;
+  } rates[] = {
+      {tpRentalValueTopRate, 0.0155},
+      {tpRentalValueBand2Rate, 0.0045},
+      {tpRentalValueBand3Rate, 0.0035},
+      {tpRentalValueBand4Rate, 0.002},
+      {tpHouseholdHelpRate1, 0.0},
+      {tpHouseholdHelpRate4, 0.03},
+      {tpLabourCreditStep2Rate, 0.16115},
+      {tpLabourCreditPhaseOutRate, 0.04},
+      {tpPayableShareDefault, 2.0 / 3.0},
+      {tpPayableShareWithYoungChild, 11.0 / 15.0},
+      {tpPayableShareBorn1963To1971, 11.0 / 15.0},
+  };
+  // Shares written as fractions keep the precision of the text: 15 significant digits.
+  for (const auto& r : rates) EXPECT_NEAR(built.Get(r.field), r.rate, 1e-15) << r.field.name;
+  // The top rate of the notional rental value continues the table: 0,60% of the top threshold.
+  EXPECT_EQ(built.Get(tpRentalValueTopThreshold) * built.Get(tpRentalValueBand1Rate), 6240.0);
+}
