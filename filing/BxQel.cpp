@@ -1,6 +1,10 @@
 #include "filing/BxQel.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "filing/ConnectionSettings.h"
+#include "filing/TransportGuard.h"
 
 namespace {
 
@@ -38,6 +42,8 @@ bool CBxQel::send() {
   request.connectTimeout = EffectiveTimeout(settings.ConnectTimeout(), kDefaultConnectTimeout);
   request.sendTimeout = EffectiveTimeout(settings.SendTimeout(), kDefaultSendTimeout);
   request.receiveTimeout = EffectiveTimeout(settings.ReceiveTimeout(), kDefaultReceiveTimeout);
+  request.deadline =
+      SendDeadline(request.connectTimeout, request.sendTimeout, request.receiveTimeout);
   request.caFile = CaFilePath(settingsPath_, settings.CaFile());
   request.message = message_;
   request.dumpFileName = testFileName_;
@@ -59,6 +65,11 @@ bool CBxQel::send() {
 int EffectiveTimeout(std::string_view text, int fallback) {
   const int seconds = connection_settings::ParseTimeout(text);
   return seconds > 0 ? seconds : fallback;
+}
+
+std::chrono::milliseconds SendDeadline(int connectTimeout, int sendTimeout, int receiveTimeout) {
+  const std::chrono::seconds total(std::int64_t{connectTimeout} + sendTimeout + receiveTimeout);
+  return std::min<std::chrono::milliseconds>(total, transport_guard::kLongestDeadline);
 }
 
 std::string NormaliseResultCode(std::string_view code) {

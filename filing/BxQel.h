@@ -2,6 +2,7 @@
 // The PIN path's sender: reads the connection settings, sends one PIN-signed message to the
 // receiving service over CSoapQel, and turns the outcome into a result code, a text and a
 // receipt time. SendSignedMessage is what the PIN web-service client runs on the sending thread.
+#include <chrono>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -45,6 +46,11 @@ class CBxQel {
 // The time-out (seconds) of a settings text; fallback when the text gives none (0, not a number)
 // or a negative one.
 int EffectiveTimeout(std::string_view text, int fallback);
+
+// The deadline of one send over the whole exchange: the three time-outs (seconds) together, so
+// that connecting, sending and receiving may each take their own once, and at most
+// transport_guard::kLongestDeadline. The time-outs themselves still bound every single wait.
+std::chrono::milliseconds SendDeadline(int connectTimeout, int sendTimeout, int receiveTimeout);
 
 // The result code as the PIN client reports it: a code of one to three characters becomes a
 // five-character code "20" + the code padded with zeros ("7" -> "20007", "404" -> "20404");

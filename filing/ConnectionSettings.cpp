@@ -1,14 +1,16 @@
 #include "filing/ConnectionSettings.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <climits>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
-#include <fstream>
 
 #include "core/util/SettingsScrambler.h"
 
@@ -94,18 +96,86 @@ const std::string& SenderConfig::Slot(std::size_t index) const {
   return index < texts_.size() ? texts_[index] : kNone;
 }
 
-bool ReadSenderConfig(SenderConfig& record, const std::string& path) {
+namespace {
+
+// What a refused file's error says of the bytes.
+const char* Describe(connection_settings::DecodeStatus status) {
+  using connection_settings::DecodeStatus;
+  switch (status) {
+    case DecodeStatus::kOk:
+      return "read";
+    case DecodeStatus::kWrongSignature:
+      return "not a connection-settings file";
+    case DecodeStatus::kNoVersion:
+    case DecodeStatus::kTruncated:
+      return "damaged: it ends early";
+    case DecodeStatus::kWrongVersion:
+      return "of another format version";
+    case DecodeStatus::kZeroLength:
+    case DecodeStatus::kNotTerminated:
+      return "damaged: a text is not stored as it should be";
+  }
+  return "damaged";
+}
+
+std::string ModeText(mode_t mode) {
+  char text[8];
+  std::snprintf(text, sizeof text, "%04o", static_cast<unsigned>(mode & 07777));
+  return text;
+}
+
+// Reads the file's first bytes (at most kReadLimit), or says why it will not be read.
+bool ReadSettingsBytes(const std::string& path, std::string& bytes, std::string& error) {
+  // Non-blocking, so that opening a FIFO does not wait for a writer; fstat then refuses it.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    error = "cannot open " + path + ": " + std::strerror(errno);
+    return false;
+  }
+  struct stat info {};
+  bool ok = ::fstat(fd, &info) == 0;
+  if (!ok) {
+    error = "cannot read " + path + ": " + std::strerror(errno);
+  } else if (!S_ISREG(info.st_mode)) {
+    error = path + " is not a regular file";
+    ok = false;
+  } else if ((info.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+    error = path + " may be changed by users other than its owner (mode " + ModeText(info.st_mode) +
+            "); only its owner may write it (mode 0600)";
+    ok = false;
+  }
+  std::string read;
+  if (ok) {
+    read.resize(connection_settings::kReadLimit);
+    std::size_t have = 0;
+    while (have < read.size()) {
+      const ssize_t n = ::read(fd, read.data() + have, read.size() - have);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) {
+        error = "cannot read " + path + ": " + std::strerror(errno);
+        ok = false;
+      }
+      if (n <= 0) break;
+      have += static_cast<std::size_t>(n);
+    }
+    read.resize(have);
+  }
+  ::close(fd);
+  if (ok) bytes = std::move(read);
+  return ok;
+}
+
+}  // namespace
+
+bool ReadSenderConfig(SenderConfig& record, const std::string& path, std::string& error) {
   using namespace connection_settings;
   SettingsScrambler& scrambler = GetSettingsScrambler();
   scrambler.SetKey(kConnectionSettingsKey);
   record.fileKey_ = kConnectionSettingsKey;
 
   bool ok = false;
-  std::ifstream in(path, std::ios::binary);
-  if (in) {
-    std::string bytes(kReadLimit, '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
+  std::string bytes;
+  if (ReadSettingsBytes(path, bytes, error)) {
     std::uint8_t version = 0;
     Texts texts;
     const DecodeStatus status = Decode(bytes, scrambler, texts, version);
@@ -116,11 +186,18 @@ bool ReadSenderConfig(SenderConfig& record, const std::string& path) {
       record.texts_ = std::move(texts);
       record.valid_ = true;
       ok = true;
+    } else {
+      error = path + " is " + Describe(status);
     }
   }
 
   if (record.keyAtConstruction_ != 0) scrambler.SetKey(record.keyAtConstruction_);
   return ok;
+}
+
+bool ReadSenderConfig(SenderConfig& record, const std::string& path) {
+  std::string error;
+  return ReadSenderConfig(record, path, error);
 }
 
 bool WriteSenderConfig(const std::string& path, const connection_settings::Texts& texts,
@@ -132,25 +209,38 @@ bool WriteSenderConfig(const std::string& path, const connection_settings::Texts
             std::to_string(connection_settings::kMaxTextLength) + " characters or a zero byte";
     return false;
   }
-  // Only the owner may read the file: it holds the service's credentials.
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  // A new file beside the old one, renamed over it: what was at path keeps neither its mode nor
+  // its owner, and a symbolic link there is replaced, not followed. Only the owner may read the
+  // new file: it holds the service's credentials.
+  std::string temporary = path + ".XXXXXX";
+  const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
   if (fd < 0) {
-    error = "cannot create " + path + ": " + std::strerror(errno);
+    error = "cannot create a file beside " + path + ": " + std::strerror(errno);
     return false;
   }
+  auto fail = [&](const char* what) {
+    error = std::string(what) + " " + path + ": " + std::strerror(errno);
+    ::close(fd);
+    ::unlink(temporary.c_str());
+    return false;
+  };
+  if (::fchmod(fd, 0600) != 0) return fail("cannot protect");
   std::size_t written = 0;
   while (written < bytes.size()) {
     const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      error = "cannot write " + path + ": " + std::strerror(errno);
-      ::close(fd);
-      return false;
-    }
+    if (n <= 0) return fail("cannot write");
     written += static_cast<std::size_t>(n);
   }
+  if (::fsync(fd) != 0) return fail("cannot write");
   if (::close(fd) != 0) {
     error = "cannot write " + path + ": " + std::strerror(errno);
+    ::unlink(temporary.c_str());
+    return false;
+  }
+  if (::rename(temporary.c_str(), path.c_str()) != 0) {
+    error = "cannot replace " + path + ": " + std::strerror(errno);
+    ::unlink(temporary.c_str());
     return false;
   }
   return true;

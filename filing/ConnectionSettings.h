@@ -10,7 +10,9 @@
 //                      Windows-1252 characters and one terminating zero byte (not scrambled)
 // The scrambling is SettingsScrambler's (core/util) with kConnectionSettingsKey. It keeps the
 // texts from being read at a glance; it is not encryption, so the file itself must be kept where
-// only the program's users can read it.
+// only the program's users can read it. The writer makes it readable and writable by its owner
+// only (0600); the reader refuses a file that others may change (it names the server and the CA
+// certificates the server is checked against).
 //
 // The user name and password are secrets of the installation: they are used to build the PIN
 // envelope's header and never shown, logged or stored anywhere else.
@@ -93,7 +95,7 @@ class SenderConfig {
   const std::string& CaFile() const { return texts_[connection_settings::kCaFile]; }
 
  private:
-  friend bool ReadSenderConfig(SenderConfig& record, const std::string& path);
+  friend bool ReadSenderConfig(SenderConfig& record, const std::string& path, std::string& error);
 
   bool valid_ = false;
   std::uint8_t version_ = 0;
@@ -105,11 +107,19 @@ class SenderConfig {
 // Reads and unscrambles the settings file at path into the record. True when the signature and
 // version were right and all eleven strings were read whole; otherwise false and the slots stay
 // empty (a file that ends early or has a string of length 0 is damaged, not partly read).
+// Refused without being read: a path that is not a regular file (a folder, a FIFO, a device; a
+// symbolic link counts as what it points to) and a file that its group or other users may write.
+// error then says why, naming the path but never a slot's content.
 // The shared scrambler is given the file's key and, when the record was made under another
 // non-zero key, gets that key back afterwards.
+[[nodiscard]] bool ReadSenderConfig(SenderConfig& record, const std::string& path,
+                                    std::string& error);
 [[nodiscard]] bool ReadSenderConfig(SenderConfig& record, const std::string& path);
 
-// Writes a settings file (tools and tests). False when a text cannot be stored (see Encode) or
-// the file cannot be written; error then says why, naming the slot but never a slot's content.
+// Writes a settings file (tools and tests) as a new file: a temporary file in the same folder,
+// created for its owner only (0600), written, then renamed over path. Whatever was at path (a
+// file with a looser mode or another owner, a symbolic link) is replaced, never written through.
+// False when a text cannot be stored (see Encode) or the file cannot be written; error then says
+// why, naming the slot but never a slot's content, and nothing at path has changed.
 [[nodiscard]] bool WriteSenderConfig(const std::string& path,
                                      const connection_settings::Texts& texts, std::string& error);

@@ -7,10 +7,10 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cstring>
+#include <memory>
 #include <mutex>
-#include <string_view>
+#include <string>
 
 #include "stdsoap2.h"
 
@@ -91,18 +91,43 @@ int CreatePlugin(soap* context, soap_plugin* plugin, void*) {
 
 }  // namespace
 
+bool IssuerText(const X509_NAME* name, std::string& text) {
+  struct OpenSslFree {
+    void operator()(unsigned char* bytes) const { OPENSSL_free(bytes); }
+  };
+  std::string line;
+  for (int i = 0; i < X509_NAME_entry_count(name); ++i) {
+    const X509_NAME_ENTRY* entry = X509_NAME_get_entry(name, i);
+    const ASN1_OBJECT* key = X509_NAME_ENTRY_get_object(entry);
+    // The short key where OpenSSL knows the attribute, else its number ("2.5.4.97").
+    const int nid = OBJ_obj2nid(key);
+    const char* shortName = nid != NID_undef ? OBJ_nid2sn(nid) : nullptr;
+    std::array<char, 128> number{};
+    if (shortName == nullptr) {
+      if (OBJ_obj2txt(number.data(), static_cast<int>(number.size()), key, 1) <= 0) return false;
+      shortName = number.data();
+    }
+    unsigned char* decoded = nullptr;
+    const int length = ASN1_STRING_to_UTF8(&decoded, X509_NAME_ENTRY_get_data(entry));
+    const std::unique_ptr<unsigned char, OpenSslFree> owned(decoded);
+    if (length < 0) return false;
+    line.append("/").append(shortName).append("=");
+    line.append(reinterpret_cast<const char*>(decoded), static_cast<std::size_t>(length));
+  }
+  text = std::move(line);
+  return true;
+}
+
 bool CheckPeerIssuer(const X509* certificate) {
   if (certificate == nullptr) return false;
-  std::array<char, 256> issuer{};
-  X509_NAME_oneline(X509_get_issuer_name(certificate), issuer.data(),
-                    static_cast<int>(issuer.size()));
-  issuer.back() = '\0';
-  std::string_view text(issuer.data());
-  std::string lower(text);
-  std::transform(lower.begin(), lower.end(), lower.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return lower.find("cn=diginotar") == std::string::npos &&
-         lower.find("o=diginotar") == std::string::npos;
+  std::string text;
+  if (!IssuerText(X509_get_issuer_name(certificate), text)) return false;
+  // Letters of other scripts are left as they are: the barred names are ASCII.
+  std::transform(text.begin(), text.end(), text.begin(), [](char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  });
+  return text.find("cn=diginotar") == std::string::npos &&
+         text.find("o=diginotar") == std::string::npos;
 }
 
 bool CertificateMatchesHost(X509* certificate, const char* host) {
@@ -112,7 +137,7 @@ bool CertificateMatchesHost(X509* certificate, const char* host) {
                          nullptr) == 1;
 }
 
-int SetupServerAuthenticatedTls(soap* context, const char* caFile) {
+int SetupServerAuthenticatedTls(soap* context, const char* caFile, const ExchangeLimits& limits) {
   static std::once_flag tablesLoaded;
   std::call_once(tablesLoaded, [] { soap_ssl_init(); });
 
@@ -129,9 +154,18 @@ int SetupServerAuthenticatedTls(soap* context, const char* caFile) {
       SOAP_OK) {
     return context->error;
   }
+  SSL_CTX* tls = context->ctx;
+  SSL_CTX_set_security_level(
+      tls, std::max(SSL_CTX_get_security_level(tls), tls_check::kMinSecurityLevel));
+  if (SSL_CTX_set_min_proto_version(tls, TLS1_2_VERSION) != 1 ||
+      SSL_CTX_set_cipher_list(tls, tls_check::kTls12Ciphers) != 1) {
+    return soap_set_sender_error(context, tls_check::kTlsFaultString, tls_check::kCipherSetupDetail,
+                                 SOAP_SSL_ERROR);
+  }
   if (soap_lookup_plugin(context, kPluginId) == nullptr &&
       soap_register_plugin(context, CreatePlugin) != SOAP_OK) {
     return context->error;
   }
-  return SOAP_OK;
+  // Registered after the server check, so that the guard's connect runs first and bounds it.
+  return InstallTransportGuard(context, limits);
 }

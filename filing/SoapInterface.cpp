@@ -2,14 +2,13 @@
 
 #include <sys/socket.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <mutex>
 #include <sstream>
 
 #include "core/text/Cp1252.h"
 #include "filing/ServerCertificateRule.h"
+#include "filing/TransportGuard.h"
 #include "filing/soap/Namespaces.h"
 #include "soapH.h"
 
@@ -35,18 +34,6 @@ soap_dom_element BuildEnvelope(soap* context, const std::string& user, const std
 
 bool IsHttpError(int status) { return status >= 400 && status <= 599; }
 
-// TLS writes to a server that has gone away raise SIGPIPE, which would end the program; the
-// failed write is reported as an error instead. A handler the program installed is left alone.
-void IgnoreBrokenPipes() {
-  static std::once_flag once;
-  std::call_once(once, [] {
-    struct sigaction current {};
-    if (sigaction(SIGPIPE, nullptr, &current) == 0 && current.sa_handler == SIG_DFL) {
-      std::signal(SIGPIPE, SIG_IGN);
-    }
-  });
-}
-
 }  // namespace
 
 CSoapInterface::CSoapInterface() = default;
@@ -60,7 +47,6 @@ void CSoapInterface::SetResult(ResultSlot slot, std::string_view text) {
 bool CSoapInterface::openSoapMessage() {
   // The DOM is written as built (SOAP_DOM_ASIS): a message that declares its own namespaces
   // keeps exactly those declarations inside the envelope.
-  IgnoreBrokenPipes();
   context_ = NewSoapContext(SOAP_C_UTFSTRING | SOAP_DOM_NODE,
                             SOAP_C_UTFSTRING | SOAP_XML_TREE | SOAP_XML_NIL | SOAP_DOM_ASIS);
   if (!context_) return false;
@@ -115,14 +101,19 @@ bool CSoapInterface::sendSoapMessage(SoapRequest& request) {
   soap* context = context_.get();
   if (context == nullptr || request.message.empty()) return false;
 
-  if (SetupServerAuthenticatedTls(context, request.caFile.c_str()) != SOAP_OK) {
+  if (const char* refusal = EndpointRefusal(request.endpoint)) {
+    soap_set_sender_error(context, tls_check::kTlsFaultString, refusal, SOAP_SSL_ERROR);
+    handleConnectionError();
+    return false;
+  }
+  if (SetupServerAuthenticatedTls(context, request.caFile.c_str(),
+                                  ExchangeLimits{request.deadline, kMaxReplyBytes}) != SOAP_OK) {
     handleConnectionError();
     return false;
   }
   context->connect_timeout = request.connectTimeout;
   context->send_timeout = request.sendTimeout;
   context->recv_timeout = request.receiveTimeout;
-  context->recv_maxlength = kMaxReplyBytes;
 
   soap_dom_element reply(context);
   const bool transported = soap_connect(context, request.endpoint.c_str(), "") == SOAP_OK &&
@@ -135,7 +126,8 @@ bool CSoapInterface::sendSoapMessage(SoapRequest& request) {
   // (it does for 500) and failed on it or found something that is not a reply of the service.
   const int httpError = IsHttpError(context->status) ? context->status : 0;
   if (!transported) {
-    if (httpError != 0) context->error = httpError;
+    // A limit of the guard is the reason, whatever gSOAP made of the refused read.
+    if (RestoreGuardedError(context) == SOAP_OK && httpError != 0) context->error = httpError;
     handleConnectionError();
     soap_closesock(context);
     return false;

@@ -3,17 +3,20 @@
 //
 // One send: openSoapMessage (a new context), createSoapEnvelope (the request's message wrapped
 // in a SOAP 1.1 envelope whose header carries the service's user and password),
-// sendSoapMessage (TLS with the server check of ServerCertificateRule.h, post, read the reply
-// into a DOM, handleSoapResponse), closeSoapMessage. The answers land in six result slots.
+// sendSoapMessage (TLS with the server check of ServerCertificateRule.h and the transport guard
+// of TransportGuard.h: endpoint, deadline, reply size; post, read the reply into a DOM,
+// handleSoapResponse), closeSoapMessage. The answers land in six result slots.
 //
 // Texts: the message is a UTF-8 XML document (as the message documents write it); user and
 // password are Windows-1252 and converted to UTF-8 on their way into the envelope; reply texts
 // are converted back to Windows-1252 when they are stored in a slot.
 #include <array>
+#include <chrono>
 #include <cstddef>
 #include <string>
 #include <string_view>
 
+#include "filing/TransportGuard.h"
 #include "filing/soap/SoapContext.h"
 
 struct soap_dom_element;
@@ -29,6 +32,8 @@ struct SoapRequest {
   std::string caFile;        // PEM file of the CA certificates the server must chain to
   std::string message;       // the message text; createSoapEnvelope replaces it by the envelope
   std::string dumpFileName;  // test mode: where the request envelope is written (empty: nowhere)
+  // The whole exchange, from the connect to the reply's last byte (zero: the transport's bound).
+  std::chrono::milliseconds deadline{0};
 };
 
 class CSoapInterface {
@@ -48,8 +53,9 @@ class CSoapInterface {
   static constexpr char kSecretMask[] = "********";
   // Name of the test-mode reply dump, in the folder of the request dump.
   static constexpr char kResponseFileName[] = "response.xml";
-  // Largest reply the connection accepts.
-  static constexpr std::size_t kMaxReplyBytes = 4 * 1024 * 1024;
+  // Largest reply the connection accepts, everything read from the connection counted: the
+  // service answers with a small acknowledgement or error.
+  static constexpr std::size_t kMaxReplyBytes = transport_guard::kDefaultMaxReplyBytes;
 
   CSoapInterface();
   virtual ~CSoapInterface();
@@ -65,7 +71,10 @@ class CSoapInterface {
   // there is no context or no message, or the message is not well-formed XML.
   [[nodiscard]] bool createSoapEnvelope(SoapRequest& request);
   // Posts request.message and hands the reply to handleSoapResponse; false on any failure (a
-  // transport failure leaves the context's error number in the result-code slot).
+  // transport failure leaves the context's error number in the result-code slot). An endpoint
+  // that is not "https://" with a host is refused before anything is set up or connected
+  // (SOAP_SSL_ERROR); a reply larger than kMaxReplyBytes fails with SOAP_EOM, one that is not
+  // complete by request.deadline with SOAP_EOF.
   [[nodiscard]] bool sendSoapMessage(SoapRequest& request);
 
   // Test mode: the request envelope (user and password masked) and the reply are written to

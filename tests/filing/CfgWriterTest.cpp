@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -80,6 +82,29 @@ TEST(CfgWriterTool, WritesAFileTheProgramReads) {
   EXPECT_NE(report.find("password:        (set)"), std::string::npos) << report;
   EXPECT_EQ(report.find("w8=w"), std::string::npos) << report;
   EXPECT_EQ(report.find("gebruiker"), std::string::npos) << report;
+}
+
+TEST(CfgWriterTool, ReplacesAFileOthersMayChangeAndTheCheckRefusesSuchAFile) {
+  TempFolder folder;
+  TempFolder::Write(folder.File("input.txt"), kInput);
+  const std::string output = folder.File("verbinding.cfg");
+  TempFolder::Write(output, "oud");
+  ASSERT_EQ(chmod(output.c_str(), 0666), 0);
+  const std::string write =
+      std::string("'") + CFGWRITER_PATH + "' '" + folder.File("input.txt") + "' '" + output + "'";
+  ASSERT_EQ(std::system(write.c_str()), 0);
+  struct stat info {};
+  ASSERT_EQ(stat(output.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0600u);
+
+  ASSERT_EQ(chmod(output.c_str(), 0666), 0);
+  const std::string check = std::string("'") + CFGWRITER_PATH + "' --check '" + output + "' 2> '" +
+                            folder.File("check.txt") + "'";
+  EXPECT_NE(std::system(check.c_str()), 0);
+  EXPECT_EQ(TempFolder::Read(folder.File("check.txt")),
+            "cfgwriter: " + output +
+                " may be changed by users other than its owner (mode 0666); only its owner may "
+                "write it (mode 0600)\n");
 }
 
 }  // namespace

@@ -1,11 +1,16 @@
 #include "filing/ConnectionSettings.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <climits>
+#include <cstdio>
 #include <functional>
+#include <future>
 
 #include "core/util/SettingsScrambler.h"
 #include "tests/filing/server/TempFolder.h"
@@ -96,6 +101,87 @@ TEST(ConnectionSettings, WriterKeepsTheFileToItsOwner) {
   struct stat info {};
   ASSERT_EQ(stat(path.c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
+struct FileState {
+  mode_t mode = 0;
+  bool regular = false;
+  bool link = false;
+};
+
+FileState StateOf(const std::string& path) {
+  struct stat info {};
+  if (lstat(path.c_str(), &info) != 0) return {};
+  return {static_cast<mode_t>(info.st_mode & 07777), S_ISREG(info.st_mode), S_ISLNK(info.st_mode)};
+}
+
+// What was at the path before the writer ran: it must be replaced by a new file of the owner
+// only, never written through or left with its looser mode.
+struct ExistingCase {
+  const char* name;
+  std::function<void(const TempFolder&, const std::string& path)> make;
+};
+
+void PrintTo(const ExistingCase& c, std::ostream* out) { *out << c.name; }
+
+class WriterOverExisting : public testing::TestWithParam<ExistingCase> {};
+
+TEST_P(WriterOverExisting, MakesTheFileAnewForItsOwnerOnly) {
+  TempFolder folder;
+  const std::string path = folder.File("verbinding.cfg");
+  TempFolder::Write(folder.File("elders.txt"), "niet van ons");
+  GetParam().make(folder, path);
+
+  std::string error;
+  ASSERT_TRUE(WriteSenderConfig(path, SampleTexts(), error)) << error;
+  const FileState state = StateOf(path);
+  EXPECT_TRUE(state.regular);
+  EXPECT_FALSE(state.link);
+  EXPECT_EQ(state.mode, 0600u);
+  SenderConfig record;
+  ASSERT_TRUE(ReadSenderConfig(record, path, error)) << error;
+  EXPECT_EQ(record.Password(), SampleTexts()[2]);
+  // Nothing written through a link, no temporary file left behind.
+  EXPECT_EQ(TempFolder::Read(folder.File("elders.txt")), "niet van ons");
+  EXPECT_EQ(StateOf(folder.File("elders.txt")).mode, 0600u);
+  EXPECT_EQ(folder.Names(), (std::vector<std::string>{"elders.txt", "verbinding.cfg"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WriterOverExisting,
+    testing::Values(ExistingCase{"FileOpenToEveryone",
+                                 [](const TempFolder&, const std::string& path) {
+                                   TempFolder::Write(path, "oud");
+                                   ASSERT_EQ(chmod(path.c_str(), 0666), 0);
+                                 }},
+                    ExistingCase{"FileOpenToTheGroup",
+                                 [](const TempFolder&, const std::string& path) {
+                                   TempFolder::Write(path, "oud");
+                                   ASSERT_EQ(chmod(path.c_str(), 0640), 0);
+                                 }},
+                    ExistingCase{"LinkToAnotherFile",
+                                 [](const TempFolder& folder, const std::string& path) {
+                                   ASSERT_EQ(
+                                       symlink(folder.File("elders.txt").c_str(), path.c_str()), 0);
+                                 }},
+                    ExistingCase{
+                        "LinkToNothing",
+                        [](const TempFolder& folder, const std::string& path) {
+                          ASSERT_EQ(symlink(folder.File("nergens.txt").c_str(), path.c_str()), 0);
+                        }}),
+    [](const testing::TestParamInfo<ExistingCase>& info) { return std::string(info.param.name); });
+
+TEST(ConnectionSettings, WriterThatCannotReplaceLeavesNothingBehind) {
+  TempFolder folder;
+  ASSERT_EQ(mkdir(folder.File("map").c_str(), 0700), 0);
+  std::string error;
+  EXPECT_FALSE(WriteSenderConfig(folder.File("map"), SampleTexts(), error));
+  EXPECT_EQ(error.rfind("cannot replace " + folder.File("map") + ": ", 0), 0u) << error;
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"map"});
+
+  EXPECT_FALSE(WriteSenderConfig(folder.File("geen/verbinding.cfg"), SampleTexts(), error));
+  EXPECT_EQ(error.rfind("cannot create a file beside " + folder.File("geen/verbinding.cfg"), 0), 0u)
+      << error;
 }
 
 TEST(ConnectionSettings, WriterRefusesTextsTheFileCannotHoldWithoutShowingThem) {
@@ -220,6 +306,66 @@ TEST(ConnectionSettings, BytesAfterTheLastStringAreIgnored) {
   ASSERT_EQ(connection_settings::Decode(bytes, FileScrambler(), decoded, version),
             DecodeStatus::kOk);
   EXPECT_EQ(decoded, SampleTexts());
+}
+
+TEST(ConnectionSettings, ReaderRefusesAFileOthersMayChange) {
+  TempFolder folder;
+  const std::string path = folder.File("verbinding.cfg");
+  std::string error;
+  ASSERT_TRUE(WriteSenderConfig(path, SampleTexts(), error));
+  for (const mode_t mode : {0666, 0622, 0620, 0602}) {
+    ASSERT_EQ(chmod(path.c_str(), mode), 0);
+    SenderConfig record;
+    EXPECT_FALSE(ReadSenderConfig(record, path, error));
+    char modeText[8];
+    std::snprintf(modeText, sizeof modeText, "%04o", static_cast<unsigned>(mode));
+    EXPECT_EQ(error, path + " may be changed by users other than its owner (mode " + modeText +
+                         "); only its owner may write it (mode 0600)");
+    EXPECT_FALSE(record.IsValid());
+    EXPECT_EQ(record.Version(), 0);
+    EXPECT_EQ(record.Endpoint(), "");
+  }
+  // Others may read it (the scrambling is not secrecy, the mode is the installation's choice).
+  ASSERT_EQ(chmod(path.c_str(), 0644), 0);
+  SenderConfig readable;
+  EXPECT_TRUE(ReadSenderConfig(readable, path, error)) << error;
+}
+
+TEST(ConnectionSettings, ReaderRefusesAFifoWithoutWaitingForAWriter) {
+  TempFolder folder;
+  const std::string path = folder.File("verbinding.cfg");
+  ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+  auto reading = std::async(std::launch::async, [&] {
+    SenderConfig record;
+    std::string error;
+    const bool read = ReadSenderConfig(record, path, error);
+    return std::make_pair(read, error);
+  });
+  if (reading.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+    // Let the blocked reader go (a writer that closes at once), then fail.
+    const int writer = open(path.c_str(), O_WRONLY | O_NONBLOCK);
+    if (writer >= 0) close(writer);
+    ADD_FAILURE() << "the reader waited on the FIFO";
+  }
+  const auto [read, error] = reading.get();
+  EXPECT_FALSE(read);
+  EXPECT_EQ(error, path + " is not a regular file");
+}
+
+TEST(ConnectionSettings, ReaderSaysWhyItRefuses) {
+  TempFolder folder;
+  std::string error;
+  SenderConfig record;
+  EXPECT_FALSE(ReadSenderConfig(record, folder.File("none.cfg"), error));
+  EXPECT_EQ(error, "cannot open " + folder.File("none.cfg") + ": No such file or directory");
+  EXPECT_FALSE(ReadSenderConfig(record, folder.Path(), error));
+  EXPECT_EQ(error, folder.Path() + " is not a regular file");
+  TempFolder::Write(folder.File("ander.cfg"), "QYT\x01");
+  EXPECT_FALSE(ReadSenderConfig(record, folder.File("ander.cfg"), error));
+  EXPECT_EQ(error, folder.File("ander.cfg") + " is of another format version");
+  TempFolder::Write(folder.File("kort.cfg"), "QYT\x02\x05");
+  EXPECT_FALSE(ReadSenderConfig(record, folder.File("kort.cfg"), error));
+  EXPECT_EQ(error, folder.File("kort.cfg") + " is damaged: it ends early");
 }
 
 TEST(ConnectionSettings, MissingFileIsNotRead) {

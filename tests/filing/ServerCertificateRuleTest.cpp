@@ -1,8 +1,12 @@
 #include "filing/ServerCertificateRule.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <openssl/pem.h>
 #include <openssl/ssl.h>
 #include <openssl/x509.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -28,15 +32,13 @@ using X509Ptr = std::unique_ptr<X509, X509Free>;
 // A certificate that only carries an issuer name.
 X509Ptr WithIssuer(const DistinguishedName& issuer) {
   X509Ptr certificate(X509_new());
-  X509_NAME* name = X509_NAME_new();
-  for (const auto& [key, value] : issuer) {
-    X509_NAME_add_entry_by_txt(name, key.c_str(), MBSTRING_UTF8,
-                               reinterpret_cast<const unsigned char*>(value.c_str()), -1, -1, 0);
-  }
+  X509_NAME* name = NewName(issuer);
   X509_set_issuer_name(certificate.get(), name);
   X509_NAME_free(name);
   return certificate;
 }
+
+std::string Bmp(const char* key) { return std::string(key) + kAsBmpString; }
 
 X509Ptr FirstCertificate(const std::string& pemFile) {
   FILE* file = std::fopen(pemFile.c_str(), "r");
@@ -75,10 +77,57 @@ INSTANTIATE_TEST_SUITE_P(
         IssuerCase{
             "NameMustStartTheValue", {{"O", "Not DigiNotar"}, {"CN", "Other DigiNotar"}}, true},
         IssuerCase{
-            "OrdinaryAuthority", {{"O", "Tarvalon Test"}, {"CN", "Tarvalon Test Root CA"}}, true}),
+            "OrdinaryAuthority", {{"O", "Tarvalon Test"}, {"CN", "Tarvalon Test Root CA"}}, true},
+        // Neither length nor string type hides the barred name.
+        IssuerCase{"BarredNameAfterCharacter300", LongDigiNotarName(), false},
+        IssuerCase{"CommonNameAsBmpString", BmpDigiNotarName(), false},
+        IssuerCase{"OrganisationAsBmpString", {{Bmp("O"), "DigiNotar B.V."}}, false},
+        IssuerCase{"OrganisationAsUtf8AfterOtherScripts",
+                   {{"L",
+                     "\xC5\x81\xC3\xB3"
+                     "d\xC5\xBA"},
+                    {"O", "DigiNotar"}},
+                   false},
+        IssuerCase{"UnitAsBmpStringIsNotOrganisation",
+                   {{Bmp("OU"), "DigiNotar"}, {"O", "Example Trust"}},
+                   true},
+        IssuerCase{"LongOrdinaryAuthority",
+                   {{"OU", std::string(60, 'a')},
+                    {"OU", std::string(60, 'b')},
+                    {"OU", std::string(60, 'c')},
+                    {"OU", std::string(60, 'd')},
+                    {"OU", std::string(60, 'e')},
+                    {"CN", "Example Root CA"}},
+                   true}),
     [](const testing::TestParamInfo<IssuerCase>& info) { return std::string(info.param.name); });
 
 TEST(IssuerRule, NoCertificateIsRefused) { EXPECT_FALSE(CheckPeerIssuer(nullptr)); }
+
+TEST(IssuerRule, ReadsTheWholeNameWithEveryValueInUtf8) {
+  X509_NAME* name = NewName({{"C", "NL"},
+                             {Bmp("CN"), "DigiNotar Root CA"},
+                             {"O", "Caf\xC3\xA9"},
+                             {"1.2.3.4", std::string(300, 'u')},
+                             {"OU", "eenheid"}});
+  std::string text;
+  EXPECT_TRUE(IssuerText(name, text));
+  EXPECT_EQ(text, "/C=NL/CN=DigiNotar Root CA/O=Caf\xC3\xA9/1.2.3.4=" + std::string(300, 'u') +
+                      "/OU=eenheid");
+  X509_NAME_free(name);
+}
+
+TEST(IssuerRule, AValueThatCannotBeDecodedGivesNoText) {
+  // A UTF8String that is no UTF-8. (OpenSSL already refuses to decode a certificate whose names
+  // hold one; the rule does not count on that.)
+  X509_NAME* name = X509_NAME_new();
+  const unsigned char notUtf8[] = {'D', 0xFF, 'i'};
+  ASSERT_EQ(
+      X509_NAME_add_entry_by_txt(name, "O", V_ASN1_UTF8STRING, notUtf8, sizeof notUtf8, -1, 0), 1);
+  std::string text = "unchanged";
+  EXPECT_FALSE(IssuerText(name, text));
+  EXPECT_EQ(text, "unchanged");
+  X509_NAME_free(name);
+}
 
 TEST(HostCheck, MatchesNamesAndAddressesOfTheCertificate) {
   auto& pki = StandardPki::Get();
@@ -102,6 +151,29 @@ TEST(TlsSetup, TrustsTheConfiguredAuthoritiesOnly) {
             SOAP_OK);
   X509_STORE* store = SSL_CTX_get_cert_store(context->ctx);
   EXPECT_EQ(sk_X509_OBJECT_num(X509_STORE_get0_objects(store)), 1);
+}
+
+TEST(TlsSetup, OffersForwardSecretSuitesOnly) {
+  SoapContextPtr context = NewSoapContext(SOAP_C_UTFSTRING, SOAP_C_UTFSTRING);
+  ASSERT_EQ(SetupServerAuthenticatedTls(context.get(), StandardPki::Get().CaFile().c_str()),
+            SOAP_OK);
+  EXPECT_GE(SSL_CTX_get_security_level(context->ctx), 2);
+  EXPECT_EQ(SSL_CTX_get_min_proto_version(context->ctx), TLS1_2_VERSION);
+  SSL* ssl = SSL_new(context->ctx);
+  STACK_OF(SSL_CIPHER)* offered = SSL_get1_supported_ciphers(ssl);
+  ASSERT_NE(offered, nullptr);
+  int tls12 = 0;
+  for (int i = 0; i < sk_SSL_CIPHER_num(offered); ++i) {
+    const SSL_CIPHER* cipher = sk_SSL_CIPHER_value(offered, i);
+    const int exchange = SSL_CIPHER_get_kx_nid(cipher);
+    if (exchange == NID_kx_any) continue;  // TLS 1.3: always ephemeral
+    ++tls12;
+    EXPECT_TRUE(exchange == NID_kx_ecdhe || exchange == NID_kx_dhe) << SSL_CIPHER_get_name(cipher);
+    EXPECT_NE(SSL_CIPHER_get_auth_nid(cipher), NID_auth_null) << SSL_CIPHER_get_name(cipher);
+  }
+  EXPECT_GT(tls12, 0);
+  sk_SSL_CIPHER_free(offered);
+  SSL_free(ssl);
 }
 
 TEST(TlsSetup, RefusesAMissingOrUnnamedCaFile) {
@@ -219,7 +291,11 @@ INSTANTIATE_TEST_SUITE_P(
         ConnectCase{"UntrustedChain", Identity::kUntrusted, "127.0.0.1",
                     Outcome::kChainNotVerified},
         ConnectCase{"ChainBeforeIssuer", Identity::kUntrustedDigiNotar, "127.0.0.1",
-                    Outcome::kChainNotVerified}),
+                    Outcome::kChainNotVerified},
+        ConnectCase{"DigiNotarAfterALongIssuerName", Identity::kDigiNotarLongIssuer, "127.0.0.1",
+                    Outcome::kBarredIssuer},
+        ConnectCase{"DigiNotarAsBmpString", Identity::kDigiNotarBmpName, "127.0.0.1",
+                    Outcome::kBarredIssuer}),
     [](const testing::TestParamInfo<ConnectCase>& info) { return std::string(info.param.name); });
 
 TEST(ServerCheck, PlainHttpIsRefusedBeforeAnythingIsSent) {
@@ -231,5 +307,70 @@ TEST(ServerCheck, PlainHttpIsRefusedBeforeAnythingIsSent) {
   EXPECT_EQ(result.detail, tls_check::kNotSecuredDetail);
   EXPECT_TRUE(server.Requests().empty());
 }
+
+// Whether a plain OpenSSL client offering only the given TLS 1.2 suites completes a handshake with
+// the server (it checks nothing of the server: it shows what the server is willing to do).
+bool PlainClientHandshakes(std::uint16_t port, const char* ciphers) {
+  SSL_CTX* tls = SSL_CTX_new(TLS_client_method());
+  SSL_CTX_set_max_proto_version(tls, TLS1_2_VERSION);
+  SSL_CTX_set_cipher_list(tls, ciphers);
+  const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  address.sin_port = htons(port);
+  bool done = false;
+  if (connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
+    SSL* ssl = SSL_new(tls);
+    SSL_set_fd(ssl, socket);
+    done = SSL_connect(ssl) == 1;
+    if (done) SSL_shutdown(ssl);
+    SSL_free(ssl);
+  }
+  close(socket);
+  SSL_CTX_free(tls);
+  return done;
+}
+
+struct SuiteCase {
+  const char* name;
+  const char* serverSuites;  // the only TLS 1.2 suites the server has; it offers no TLS 1.3
+  bool accepted;
+};
+
+void PrintTo(const SuiteCase& c, std::ostream* out) { *out << c.name; }
+
+class ServerSuites : public testing::TestWithParam<SuiteCase> {};
+
+TEST_P(ServerSuites, WithoutForwardSecrecyAreRefused) {
+  const SuiteCase& c = GetParam();
+  TlsOptions options;
+  options.tls12Ciphers = c.serverSuites;
+  options.maxVersion = TLS1_2_VERSION;
+  TlsTestServer server(StandardPki::Get().Server(Identity::kLocalhost), TlsTestServer::Limits{},
+                       options);
+  ASSERT_TRUE(server.Started()) << server.StartError();
+  server.SetDefault(ServerAction::Reply(SoapEnvelope("<pong/>")));
+  ASSERT_TRUE(PlainClientHandshakes(server.Port(), c.serverSuites)) << "the server must work";
+
+  const ConnectResult result = Exchange(server.Url("127.0.0.1"));
+  server.Stop();
+  if (c.accepted) {
+    EXPECT_EQ(result.error, SOAP_OK) << result.detail;
+    EXPECT_EQ(server.Requests().size(), 1u);
+  } else {
+    EXPECT_EQ(result.error, SOAP_SSL_ERROR);
+    EXPECT_EQ(server.Handshakes(), 1) << "only the plain client's handshake completes";
+    EXPECT_TRUE(server.Requests().empty());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Suites, ServerSuites,
+    testing::Values(SuiteCase{"RsaKeyExchange", "AES128-SHA", false},
+                    SuiteCase{"RsaKeyExchangeGcm", "AES256-GCM-SHA384", false},
+                    SuiteCase{"EphemeralEcdh", "ECDHE-RSA-AES128-GCM-SHA256", true},
+                    SuiteCase{"EphemeralEcdhCbc", "ECDHE-RSA-AES128-SHA", true}),
+    [](const testing::TestParamInfo<SuiteCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

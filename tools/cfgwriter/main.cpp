@@ -4,7 +4,8 @@
 //   cfgwriter --check FILE     reads FILE as the program does and reports what it holds
 //
 // The credentials come from the input, never from the command line (where every user of the
-// machine could see them), and are never printed.
+// machine could see them), and are never printed. OUTPUT is always made anew, for its owner only
+// (0600): an existing file or symbolic link there is replaced, not written through.
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -24,9 +25,9 @@ int Usage() {
 
 int Check(const std::string& path) {
   SenderConfig settings;
-  if (!ReadSenderConfig(settings, path)) {
-    std::cerr << path << ": not a readable connection-settings file (version "
-              << static_cast<int>(settings.Version()) << ")\n";
+  std::string error;
+  if (!ReadSenderConfig(settings, path, error)) {
+    std::cerr << "cfgwriter: " << error << "\n";
     return 1;
   }
   auto secret = [](const std::string& text) { return text.empty() ? "(empty)" : "(set)"; };

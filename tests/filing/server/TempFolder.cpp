@@ -1,5 +1,8 @@
 #include "tests/filing/server/TempFolder.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -31,8 +34,17 @@ std::vector<std::string> TempFolder::Names() const {
 }
 
 void TempFolder::Write(const std::string& path, const std::string& bytes) {
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file << bytes;
+  // For the owner only, as the settings reader wants its file, whatever the process's umask.
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) throw std::runtime_error("cannot write " + path);
+  std::size_t written = 0;
+  while (written < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+    if (n <= 0) break;
+    written += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  if (written != bytes.size()) throw std::runtime_error("cannot write " + path);
 }
 
 std::string TempFolder::Read(const std::string& path) {

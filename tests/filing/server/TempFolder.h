@@ -18,6 +18,7 @@ class TempFolder {
   // The names of the files in the folder, sorted.
   std::vector<std::string> Names() const;
 
+  // Creates or truncates the file (a new one readable and writable by its owner only).
   static void Write(const std::string& path, const std::string& bytes);
   // The file's bytes, or "" when it cannot be read.
   static std::string Read(const std::string& path);

@@ -17,17 +17,6 @@ void Check(bool ok, const char* what) {
   if (!ok) throw std::runtime_error(std::string("test PKI: ") + what);
 }
 
-X509_NAME* MakeName(const DistinguishedName& parts) {
-  X509_NAME* name = X509_NAME_new();
-  for (const auto& [key, value] : parts) {
-    Check(X509_NAME_add_entry_by_txt(name, key.c_str(), MBSTRING_UTF8,
-                                     reinterpret_cast<const unsigned char*>(value.c_str()), -1, -1,
-                                     0) == 1,
-          "name entry");
-  }
-  return name;
-}
-
 void AddExtension(X509* certificate, X509V3_CTX* context, int nid, const std::string& value) {
   X509_EXTENSION* extension = X509V3_EXT_conf_nid(nullptr, context, nid, value.c_str());
   Check(extension != nullptr, "extension");
@@ -95,6 +84,41 @@ void WriteFile(const std::string& path, const std::string& text) {
 
 }  // namespace
 
+X509_NAME* NewName(const DistinguishedName& parts) {
+  X509_NAME* name = X509_NAME_new();
+  const std::string bmpSuffix = kAsBmpString;
+  for (const auto& [key, value] : parts) {
+    int added = 0;
+    if (key.size() > bmpSuffix.size() && key.ends_with(bmpSuffix)) {
+      std::string ucs2;  // big-endian, two bytes a character
+      for (char c : value) ucs2 += std::string{'\0', c};
+      added = X509_NAME_add_entry_by_txt(name, key.substr(0, key.size() - bmpSuffix.size()).c_str(),
+                                         V_ASN1_BMPSTRING,
+                                         reinterpret_cast<const unsigned char*>(ucs2.data()),
+                                         static_cast<int>(ucs2.size()), -1, 0);
+    } else {
+      added = X509_NAME_add_entry_by_txt(name, key.c_str(), MBSTRING_UTF8,
+                                         reinterpret_cast<const unsigned char*>(value.c_str()), -1,
+                                         -1, 0);
+    }
+    Check(added == 1, "name entry");
+  }
+  return name;
+}
+
+DistinguishedName LongDigiNotarName() {
+  // Five units of 60 characters put the common name past character 300 of the one-line form.
+  DistinguishedName name = {{"C", "NL"}};
+  for (char unit = 'a'; unit < 'f'; ++unit) name.emplace_back("OU", std::string(60, unit));
+  name.emplace_back("CN", "DigiNotar Root CA");
+  return name;
+}
+
+DistinguishedName BmpDigiNotarName() {
+  return {
+      {"C", "NL"}, {"O", "Example Trust"}, {std::string("CN") + kAsBmpString, "DigiNotar Root CA"}};
+}
+
 TestPki::TestPki() = default;
 
 TestPki::~TestPki() {
@@ -111,7 +135,7 @@ const Authority& TestPki::MakeAuthority(const std::string& id, const Distinguish
   authority->id = id;
   authority->key = EVP_EC_gen("P-256");
   Check(authority->key != nullptr, "authority key");
-  X509_NAME* name = MakeName(subject);
+  X509_NAME* name = NewName(subject);
   authority->certificate =
       MakeCertificate(name, authority->key, issuer != nullptr ? issuer->certificate : nullptr,
                       issuer != nullptr ? issuer->key : authority->key, true, {});
@@ -151,7 +175,7 @@ ServerCertificate TestPki::MakeServer(const std::string& id, const Authority& is
   if (const auto colon = commonName.find(':'); colon != std::string::npos) {
     commonName = commonName.substr(colon + 1);
   }
-  X509_NAME* name = MakeName({{"O", "Tarvalon Test"}, {"CN", commonName}});
+  X509_NAME* name = NewName({{"O", "Tarvalon Test"}, {"CN", commonName}});
   X509* certificate =
       MakeCertificate(name, key, issuer.certificate, issuer.key, false, alternativeNames);
   X509_NAME_free(name);
@@ -194,6 +218,10 @@ const char* IdentityName(Identity identity) {
       return "UntrustedDigiNotar";
     case Identity::kDigiNotarWrongHost:
       return "DigiNotarWrongHost";
+    case Identity::kDigiNotarLongIssuer:
+      return "DigiNotarLongIssuer";
+    case Identity::kDigiNotarBmpName:
+      return "DigiNotarBmpName";
   }
   return "Unknown";
 }
@@ -273,6 +301,14 @@ const ServerCertificate& StandardPki::Server(Identity identity) {
     case Identity::kDigiNotarWrongHost:
       files = pki_.MakeServer("dn-wrong-host", authority("dn-wrong-host-ca", digiNotarRoot, root_),
                               wrongHost);
+      break;
+    case Identity::kDigiNotarLongIssuer:
+      files = pki_.MakeServer("dn-long", authority("dn-long-ca", LongDigiNotarName(), root_),
+                              localhost);
+      break;
+    case Identity::kDigiNotarBmpName:
+      files =
+          pki_.MakeServer("dn-bmp", authority("dn-bmp-ca", BmpDigiNotarName(), root_), localhost);
       break;
   }
   return servers_.emplace(identity, files).first->second;

@@ -19,7 +19,12 @@
 namespace filing_test {
 
 // A distinguished name in order, as (short key, value) pairs: {{"C", "NL"}, {"O", "..."}}.
+// Values are UTF-8 strings; a key ending in kAsBmpString stores its (ASCII) value as a BMPString.
 using DistinguishedName = std::vector<std::pair<std::string, std::string>>;
+inline constexpr char kAsBmpString[] = "#bmp";
+
+// The name as OpenSSL holds it (the caller frees it with X509_NAME_free).
+X509_NAME* NewName(const DistinguishedName& parts);
 
 struct Authority {
   std::string id;
@@ -77,7 +82,13 @@ enum class Identity {
   kDigiNotarAbove,       // issued by a clean CA whose own issuer is named DigiNotar
   kUntrustedDigiNotar,   // issued by C=NL, O=DigiNotar, CN=DigiNotar Root CA, not trusted
   kDigiNotarWrongHost,   // issued by O=DigiNotar, only DNS:wrong-host.example
+  kDigiNotarLongIssuer,  // issued by a name of over 300 characters ending in CN=DigiNotar Root CA
+  kDigiNotarBmpName,     // issued by CN=DigiNotar Root CA held as a BMPString
 };
+
+// The issuer names of kDigiNotarLongIssuer and kDigiNotarBmpName.
+DistinguishedName LongDigiNotarName();
+DistinguishedName BmpDigiNotarName();
 
 // A short name of the identity ("Localhost", "DigiNotarRoot" ...), for test names.
 const char* IdentityName(Identity identity);

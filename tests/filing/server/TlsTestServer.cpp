@@ -88,6 +88,47 @@ ServerAction ServerAction::HttpError(int status, std::string body, std::string c
   return action;
 }
 
+ServerAction ServerAction::Of(Kind kind) {
+  ServerAction action;
+  action.kind = kind;
+  return action;
+}
+
+ServerAction ServerAction::Raw(std::string response) {
+  ServerAction action = Of(Kind::kRaw);
+  action.body = std::move(response);
+  return action;
+}
+
+ServerAction ServerAction::Drip(std::string response, std::size_t bytesPerStep,
+                                std::chrono::milliseconds pause) {
+  ServerAction action = Raw(std::move(response));
+  action.dripBytes = bytesPerStep;
+  action.dripInterval = pause;
+  return action;
+}
+
+ServerAction ServerAction::Endless(std::string head, std::string repeated, std::size_t bytesPerStep,
+                                   std::chrono::milliseconds pause) {
+  ServerAction action = Drip(std::move(head), bytesPerStep, pause);
+  // At full speed the repeated text goes out in large writes, not one small record each.
+  constexpr std::size_t kLargeWrite = 16 * 1024;
+  action.repeat = repeated;
+  while (bytesPerStep == 0 && !repeated.empty() && action.repeat.size() < kLargeWrite) {
+    action.repeat += repeated;
+  }
+  return action;
+}
+
+std::string HttpResponse(std::string_view body, int status, std::string_view contentType) {
+  std::string response = "HTTP/1.1 " + std::to_string(status) + " " + ReasonPhrase(status) + "\r\n";
+  if (!contentType.empty()) response += "Content-Type: " + std::string(contentType) + "\r\n";
+  response += "Content-Length: " + std::to_string(body.size()) + "\r\n";
+  response += "Connection: close\r\n\r\n";
+  response += body;
+  return response;
+}
+
 namespace {
 
 // One TLS connection on a non-blocking socket; every wait is bounded by the server.
@@ -231,7 +272,8 @@ bool ReadRequest(TlsConnection& connection, HttpRequest& request) {
 TlsTestServer::TlsTestServer(const ServerCertificate& identity)
     : TlsTestServer(identity, Limits{}) {}
 
-TlsTestServer::TlsTestServer(const ServerCertificate& identity, Limits limits) : limits_(limits) {
+TlsTestServer::TlsTestServer(const ServerCertificate& identity, Limits limits, TlsOptions options)
+    : limits_(limits) {
   // A peer that goes away while we write must not end the test program.
   static std::once_flag ignorePipe;
   std::call_once(ignorePipe, [] { std::signal(SIGPIPE, SIG_IGN); });
@@ -242,6 +284,12 @@ TlsTestServer::TlsTestServer(const ServerCertificate& identity, Limits limits) :
       SSL_CTX_use_PrivateKey_file(tls_, identity.keyFile.c_str(), SSL_FILETYPE_PEM) != 1 ||
       SSL_CTX_check_private_key(tls_) != 1) {
     startError_ = "cannot load the server certificate";
+    return;
+  }
+  if ((!options.tls12Ciphers.empty() &&
+       SSL_CTX_set_cipher_list(tls_, options.tls12Ciphers.c_str()) != 1) ||
+      (options.maxVersion != 0 && SSL_CTX_set_max_proto_version(tls_, options.maxVersion) != 1)) {
+    startError_ = "cannot set the TLS options";
     return;
   }
 
@@ -329,6 +377,15 @@ void TlsTestServer::Stall(int socket) const {
   }
 }
 
+bool TlsTestServer::Pause(std::chrono::milliseconds pause) const {
+  const auto until = Clock::now() + pause;
+  while (Clock::now() < until) {
+    if (Stopping()) return false;
+    std::this_thread::sleep_for(std::min<Clock::duration>(kTick, until - Clock::now()));
+  }
+  return !Stopping();
+}
+
 void TlsTestServer::HandleConnection(int socket) {
   const ServerAction action = NextAction();
   switch (action.kind) {
@@ -357,12 +414,29 @@ void TlsTestServer::HandleConnection(int socket) {
     return;
   }
 
-  std::string response =
-      "HTTP/1.1 " + std::to_string(action.status) + " " + ReasonPhrase(action.status) + "\r\n";
-  if (!action.contentType.empty()) response += "Content-Type: " + action.contentType + "\r\n";
-  response += "Content-Length: " + std::to_string(action.body.size()) + "\r\n";
-  response += "Connection: close\r\n\r\n";
-  response += action.body;
+  if (action.kind == ServerAction::Kind::kRaw) {
+    // Each piece at the action's pace; ends when a write fails (the client is gone or stopped
+    // reading), the server stops, or an endless answer has run for the stall limit.
+    auto write = [&](std::string_view data) {
+      const std::size_t step = action.dripBytes == 0 ? data.size() : action.dripBytes;
+      while (!data.empty()) {
+        const std::string_view piece = data.substr(0, step);
+        if (Stopping() || !connection.Write(piece)) return false;
+        data.remove_prefix(piece.size());
+        if (action.dripInterval.count() > 0 && !Pause(action.dripInterval)) return false;
+      }
+      return true;
+    };
+    if (!write(action.body)) return;
+    const auto until = Clock::now() + limits_.stallLimit;
+    while (!action.repeat.empty()) {
+      if (Clock::now() >= until || !write(action.repeat)) return;
+    }
+    connection.Shutdown();
+    return;
+  }
+
+  const std::string response = HttpResponse(action.body, action.status, action.contentType);
   if (connection.Write(response)) connection.Shutdown();
 }
 

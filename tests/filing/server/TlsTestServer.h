@@ -3,12 +3,14 @@
 //
 // It serves one connection at a time on its own thread and records every request it receives.
 // What it does with a connection is the next queued ServerAction (or the default action when the
-// queue is empty): answer with a status and a body, stall, or close straight after accepting.
+// queue is empty): answer with a status and a body, stall, close straight after accepting, or
+// behave as a hostile server would: answer with any bytes at all, trickle them, or never stop.
 // It is bounded everywhere: it accepts at most Limits::maxConnections connections, every read
 // and write gives up after Limits::ioTimeout, a stall after Limits::stallLimit, and the server
 // stops by itself after Limits::lifetime (the destructor stops it earlier).
 #include <atomic>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <mutex>
@@ -43,18 +45,48 @@ struct ServerAction {
     kStallAfterRequest,     // read the request, never answer
     kStallBeforeHandshake,  // accept, never start TLS
     kCloseAfterAccept,      // accept and close at once
+    kRaw,                   // read the request, write body as it is (status line and headers
+                            // included), then repeat forever when repeat is not empty
   };
   Kind kind = Kind::kReply;
   int status = 200;
   std::string contentType = "text/xml; charset=utf-8";
   std::string body;
+  // kRaw: written again and again after body until the client stops reading or goes away (or
+  // the stall limit passes); and the pace: dripBytes at a time (0: all at once), each followed
+  // by a pause of dripInterval.
+  std::string repeat;
+  std::size_t dripBytes = 0;
+  std::chrono::milliseconds dripInterval{0};
 
   static ServerAction Reply(std::string body, int status = 200);
   static ServerAction HttpError(int status, std::string body = "<html><body>error</body></html>",
                                 std::string contentType = "text/html");
-  static ServerAction StallAfterRequest() { return {Kind::kStallAfterRequest, 0, {}, {}}; }
-  static ServerAction StallBeforeHandshake() { return {Kind::kStallBeforeHandshake, 0, {}, {}}; }
-  static ServerAction CloseAfterAccept() { return {Kind::kCloseAfterAccept, 0, {}, {}}; }
+  static ServerAction StallAfterRequest() { return Of(Kind::kStallAfterRequest); }
+  static ServerAction StallBeforeHandshake() { return Of(Kind::kStallBeforeHandshake); }
+  static ServerAction CloseAfterAccept() { return Of(Kind::kCloseAfterAccept); }
+  // The response bytes as they are.
+  static ServerAction Raw(std::string response);
+  // The response bytes, bytesPerStep at a time with a pause after each.
+  static ServerAction Drip(std::string response, std::size_t bytesPerStep,
+                           std::chrono::milliseconds pause);
+  // head, then repeated without end; at full speed unless bytesPerStep is given.
+  static ServerAction Endless(std::string head, std::string repeated, std::size_t bytesPerStep = 0,
+                              std::chrono::milliseconds pause = std::chrono::milliseconds(0));
+
+ private:
+  static ServerAction Of(Kind kind);
+};
+
+// An HTTP/1.1 response with status, content type (none when empty), content length and
+// "Connection: close".
+std::string HttpResponse(std::string_view body, int status = 200,
+                         std::string_view contentType = "text/xml; charset=utf-8");
+
+// What the server's TLS offers, where a test needs other than OpenSSL's defaults.
+struct TlsOptions {
+  std::string tls12Ciphers;  // OpenSSL cipher list for TLS 1.2 and below (empty: the default)
+  int maxVersion = 0;        // highest protocol version, e.g. TLS1_2_VERSION (0: the highest)
 };
 
 class TlsTestServer {
@@ -68,7 +100,7 @@ class TlsTestServer {
 
   // Starts listening and serving; check Started() (StartError() says why not).
   explicit TlsTestServer(const ServerCertificate& identity);
-  TlsTestServer(const ServerCertificate& identity, Limits limits);
+  TlsTestServer(const ServerCertificate& identity, Limits limits, TlsOptions tls = {});
   ~TlsTestServer();
   TlsTestServer(const TlsTestServer&) = delete;
   TlsTestServer& operator=(const TlsTestServer&) = delete;
@@ -100,6 +132,8 @@ class TlsTestServer {
   bool Stopping() const;
   // Waits until the peer closes, the stall limit passes or the server stops.
   void Stall(int socket) const;
+  // Sleeps for the pause; false when the server stops meanwhile.
+  bool Pause(std::chrono::milliseconds pause) const;
 
   Limits limits_;
   SSL_CTX* tls_ = nullptr;

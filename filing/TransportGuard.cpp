@@ -1,0 +1,401 @@
+#include "filing/TransportGuard.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <openssl/err.h>
+#include <openssl/ssl.h>
+#include <poll.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <csignal>
+#include <cstdint>
+#include <mutex>
+#include <string>
+
+#include "filing/ServerCertificateRule.h"
+#include "stdsoap2.h"
+
+namespace {
+
+using transport_guard::kDefaultDeadline;
+using transport_guard::kDefaultMaxReplyBytes;
+using transport_guard::kLongestDeadline;
+
+constexpr char kPluginId[] = "tarvalon-transport-guard";
+
+// The guard's state in the context. Plain data: gSOAP allocates and copies it as bytes.
+struct GuardState {
+  SOAP_SOCKET (*open)(soap*, const char*, const char*, int);  // the routines the guard wraps
+  int (*send)(soap*, const char*, std::size_t);
+  std::size_t (*recv)(soap*, char*, std::size_t);
+  std::int64_t deadlineMicros;  // length of an exchange
+  std::size_t maxReplyBytes;
+  std::int64_t endMicros;  // steady-clock time by which the current exchange ends
+  std::size_t received;    // bytes read in the current exchange
+  int failure;             // SOAP_OK, or the error the guard ended the exchange with
+};
+
+std::int64_t NowMicros() {
+  return std::chrono::duration_cast<std::chrono::microseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+GuardState* State(soap* context) {
+  return static_cast<GuardState*>(soap_lookup_plugin(context, kPluginId));
+}
+
+int SetFault(soap* context, int error) {
+  switch (error) {
+    case SOAP_EOF:
+      return soap_set_sender_error(context, transport_guard::kTimeoutFaultString,
+                                   transport_guard::kDeadlineDetail, SOAP_EOF);
+    case SOAP_EOM:
+      return soap_set_sender_error(context, transport_guard::kTooLargeFaultString,
+                                   transport_guard::kTooLargeDetail, SOAP_EOM);
+    default:
+      return soap_set_sender_error(context, tls_check::kTlsFaultString,
+                                   transport_guard::kNoConnectionDetail, SOAP_SSL_ERROR);
+  }
+}
+
+// Ends the exchange with the error (SOAP_EOF: deadline, SOAP_EOM: too large, SOAP_SSL_ERROR: no
+// TLS connection) and returns it.
+int Fail(soap* context, GuardState& state, int error) {
+  state.failure = error;
+  // Closing the connection then sends no TLS close notice: a server that stopped reading or
+  // never stops writing gets no further wait out of the client.
+  if (context->ssl != nullptr) SSL_set_quiet_shutdown(context->ssl, 1);
+  return SetFault(context, error);
+}
+
+// gSOAP's time-out convention: seconds when positive, microseconds when negative, none when 0.
+// Answers microseconds, or -1 for none.
+std::int64_t TimeoutMicros(int timeout) {
+  if (timeout > 0) return std::int64_t{timeout} * 1'000'000;
+  if (timeout < 0) return -std::int64_t{timeout};
+  return -1;
+}
+
+// The time-out, cut to the time left (in gSOAP's convention).
+int CutToTimeLeft(int timeout, std::int64_t leftMicros) {
+  const std::int64_t own = TimeoutMicros(timeout);
+  if (own >= 0 && own <= leftMicros) return timeout;
+  if (leftMicros > INT_MAX) return static_cast<int>((leftMicros + 999'999) / 1'000'000);
+  return -static_cast<int>(std::max<std::int64_t>(leftMicros, 1));
+}
+
+// The socket's non-blocking mode for the scope: a TLS read or write then never waits inside
+// OpenSSL, where no deadline reaches it.
+class NonBlockingScope {
+ public:
+  explicit NonBlockingScope(SOAP_SOCKET socket) : socket_(socket), flags_(fcntl(socket, F_GETFL)) {
+    if (flags_ >= 0 && (flags_ & O_NONBLOCK) == 0) fcntl(socket_, F_SETFL, flags_ | O_NONBLOCK);
+  }
+  ~NonBlockingScope() {
+    if (flags_ >= 0 && (flags_ & O_NONBLOCK) == 0) fcntl(socket_, F_SETFL, flags_);
+  }
+  NonBlockingScope(const NonBlockingScope&) = delete;
+  NonBlockingScope& operator=(const NonBlockingScope&) = delete;
+
+ private:
+  SOAP_SOCKET socket_;
+  int flags_;
+};
+
+enum class WaitResult { kReady, kStalled, kDeadline, kFailed };
+
+// Waits until the socket is ready for the events, at most the operation's own time-out and
+// never past the end of the exchange.
+WaitResult Wait(SOAP_SOCKET socket, short events, int timeout, std::int64_t endMicros) {
+  const std::int64_t own = TimeoutMicros(timeout);
+  const std::int64_t stallMicros = own < 0 ? INT64_MAX : NowMicros() + own;
+  while (true) {
+    const std::int64_t now = NowMicros();
+    if (now >= endMicros) return WaitResult::kDeadline;
+    if (now >= stallMicros) return WaitResult::kStalled;
+    const std::int64_t waitMicros = std::min(endMicros, stallMicros) - now;
+    const int milliseconds =
+        static_cast<int>(std::min<std::int64_t>((waitMicros + 999) / 1000, INT_MAX));
+    pollfd waiting{socket, events, 0};
+    const int ready = poll(&waiting, 1, milliseconds);
+    // Readiness includes an error or a hang-up: the next TLS call reports those.
+    if (ready > 0) return WaitResult::kReady;
+    if (ready < 0 && errno != EINTR) return WaitResult::kFailed;
+  }
+}
+
+// What a TLS call that did not complete waits for: POLLIN, POLLOUT, or 0 when it failed.
+short EventsToWaitFor(SSL* ssl, int result) {
+  switch (SSL_get_error(ssl, result)) {
+    case SSL_ERROR_WANT_READ:
+      return POLLIN;
+    case SSL_ERROR_WANT_WRITE:
+      return POLLOUT;
+    default:
+      return 0;
+  }
+}
+
+bool HasTlsConnection(const soap* context) {
+  return soap_valid_socket(context->socket) && context->ssl != nullptr;
+}
+
+std::size_t GuardedRecv(soap* context, char* buffer, std::size_t size) {
+  GuardState* state = State(context);
+  if (state == nullptr) return 0;
+  if (context->is != nullptr) return state->recv(context, buffer, size);  // an in-memory read
+  if (!HasTlsConnection(context)) {
+    Fail(context, *state, SOAP_SSL_ERROR);
+    return 0;
+  }
+  if (state->failure != SOAP_OK) return 0;
+
+  const NonBlockingScope nonBlocking(context->socket);
+  while (true) {
+    ERR_clear_error();
+    std::size_t got = 0;
+    const int result = SSL_read_ex(context->ssl, buffer, size, &got);
+    if (result == 1) {
+      state->received += got;
+      if (state->received > state->maxReplyBytes) {
+        Fail(context, *state, SOAP_EOM);
+        return 0;
+      }
+      return got;
+    }
+    const short events = EventsToWaitFor(context->ssl, result);
+    if (events == 0) {  // closed by the server, or a TLS failure: the end of the input
+      context->errnum = errno;
+      return 0;
+    }
+    switch (Wait(context->socket, events, context->recv_timeout, state->endMicros)) {
+      case WaitResult::kReady:
+        continue;
+      case WaitResult::kDeadline:
+        Fail(context, *state, SOAP_EOF);
+        return 0;
+      case WaitResult::kStalled:  // the receive time-out: the end of the input, as gSOAP has it
+      case WaitResult::kFailed:
+        return 0;
+    }
+  }
+}
+
+int GuardedSend(soap* context, const char* data, std::size_t size) {
+  GuardState* state = State(context);
+  if (state == nullptr) return SOAP_EOF;
+  if (context->os != nullptr) return state->send(context, data, size);  // an in-memory write
+  if (!HasTlsConnection(context)) return Fail(context, *state, SOAP_SSL_ERROR);
+  if (state->failure != SOAP_OK) return state->failure;
+
+  const NonBlockingScope nonBlocking(context->socket);
+  while (size > 0) {
+    ERR_clear_error();
+    std::size_t sent = 0;
+    // A write that has to wait is repeated with the same data, as OpenSSL requires.
+    const int result = SSL_write_ex(context->ssl, data, size, &sent);
+    if (result == 1) {
+      data += sent;
+      size -= sent;
+      continue;
+    }
+    const short events = EventsToWaitFor(context->ssl, result);
+    if (events == 0) {
+      context->errnum = errno;
+      return SOAP_EOF;
+    }
+    switch (Wait(context->socket, events, context->send_timeout, state->endMicros)) {
+      case WaitResult::kReady:
+        continue;
+      case WaitResult::kDeadline:
+        return Fail(context, *state, SOAP_EOF);
+      case WaitResult::kStalled:  // the send time-out, reported as gSOAP reports it
+      case WaitResult::kFailed:
+        return SOAP_EOF;
+    }
+  }
+  return SOAP_OK;
+}
+
+SOAP_SOCKET GuardedOpen(soap* context, const char* endpoint, const char* host, int port) {
+  GuardState* state = State(context);
+  if (state == nullptr) {
+    soap_set_sender_error(context, tls_check::kTlsFaultString, transport_guard::kNoConnectionDetail,
+                          SOAP_SSL_ERROR);
+    return SOAP_INVALID_SOCKET;
+  }
+  state->failure = SOAP_OK;
+  state->received = 0;
+  if (const char* refusal = EndpointRefusal(endpoint != nullptr ? endpoint : "")) {
+    soap_set_sender_error(context, tls_check::kTlsFaultString, refusal, SOAP_SSL_ERROR);
+    return SOAP_INVALID_SOCKET;
+  }
+  state->endMicros = NowMicros() + state->deadlineMicros;
+  context->recv_maxlength = state->maxReplyBytes;
+  context->maxlevel = transport_guard::kMaxReplyDepth;
+
+  // Every wait of the connect and the handshake gets at most the time left; gSOAP ends them as
+  // it ends its own time-outs. The context's own time-outs are put back afterwards.
+  const int connectTimeout = context->connect_timeout;
+  const int sendTimeout = context->send_timeout;
+  const int receiveTimeout = context->recv_timeout;
+  const std::int64_t left = state->endMicros - NowMicros();
+  context->connect_timeout = CutToTimeLeft(connectTimeout, left);
+  context->send_timeout = CutToTimeLeft(sendTimeout, left);
+  context->recv_timeout = CutToTimeLeft(receiveTimeout, left);
+  const SOAP_SOCKET socket = state->open(context, endpoint, host, port);
+  context->connect_timeout = connectTimeout;
+  context->send_timeout = sendTimeout;
+  context->recv_timeout = receiveTimeout;
+
+  if (soap_valid_socket(socket) && context->error == SOAP_OK && NowMicros() >= state->endMicros) {
+    context->socket = socket;
+    if (context->ssl != nullptr) SSL_set_quiet_shutdown(context->ssl, 1);
+    context->fclose(context);  // shuts TLS down, frees it and closes the socket
+    context->socket = SOAP_INVALID_SOCKET;
+    Fail(context, *state, SOAP_EOF);
+    return SOAP_INVALID_SOCKET;
+  }
+  return socket;
+}
+
+std::int64_t DeadlineMicros(std::chrono::milliseconds deadline) {
+  if (deadline.count() <= 0) deadline = kDefaultDeadline;
+  return std::chrono::duration_cast<std::chrono::microseconds>(std::min(deadline, kLongestDeadline))
+      .count();
+}
+
+void ApplyLimits(GuardState& state, const ExchangeLimits& limits) {
+  state.deadlineMicros = DeadlineMicros(limits.deadline);
+  state.maxReplyBytes = limits.maxReplyBytes > 0 ? limits.maxReplyBytes : kDefaultMaxReplyBytes;
+}
+
+int CopyPlugin([[maybe_unused]] soap* context, soap_plugin* to, soap_plugin* from) {
+  auto* data = static_cast<GuardState*>(SOAP_MALLOC(context, sizeof(GuardState)));
+  if (data == nullptr) return SOAP_EOM;
+  *data = *static_cast<GuardState*>(from->data);
+  to->data = data;
+  return SOAP_OK;
+}
+
+void DeletePlugin([[maybe_unused]] soap* context, soap_plugin* plugin) {
+  SOAP_FREE(context, plugin->data);
+  plugin->data = nullptr;
+}
+
+int CreatePlugin(soap* context, soap_plugin* plugin, void* argument) {
+  auto* state = static_cast<GuardState*>(SOAP_MALLOC(context, sizeof(GuardState)));
+  if (state == nullptr) return SOAP_EOM;
+  *state = GuardState{context->fopen, context->fsend, context->frecv, 0, 0, 0, 0, SOAP_OK};
+  ApplyLimits(*state, *static_cast<const ExchangeLimits*>(argument));
+  context->fopen = GuardedOpen;
+  context->fsend = GuardedSend;
+  context->frecv = GuardedRecv;
+  plugin->id = kPluginId;
+  plugin->data = state;
+  plugin->fcopy = CopyPlugin;
+  plugin->fdelete = DeletePlugin;
+  return SOAP_OK;
+}
+
+// TLS writes to a server that has gone away raise SIGPIPE, which would end the program; the
+// failed write is reported as an error instead. A handler the program installed is left alone.
+void IgnoreBrokenPipes() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    struct sigaction current {};
+    if (sigaction(SIGPIPE, nullptr, &current) == 0 && current.sa_handler == SIG_DFL) {
+      std::signal(SIGPIPE, SIG_IGN);
+    }
+  });
+}
+
+bool IsHostCharacter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+         c == '.' || c == '_';
+}
+
+bool IsPort(std::string_view digits) {
+  if (digits.empty() || digits.size() > 5) return false;
+  int value = 0;
+  for (char c : digits) {
+    if (c < '0' || c > '9') return false;
+    value = value * 10 + (c - '0');
+  }
+  return value >= 1 && value <= 65535;
+}
+
+}  // namespace
+
+const char* EndpointRefusal(std::string_view endpoint) {
+  constexpr std::string_view kScheme = "https://";
+  if (endpoint.substr(0, kScheme.size()) != kScheme) return tls_check::kNotSecuredDetail;
+  if (endpoint.size() > transport_guard::kMaxEndpointLength) return tls_check::kBadEndpointDetail;
+  if (std::any_of(endpoint.begin(), endpoint.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte <= ' ' || byte == 0x7F;
+      })) {
+    return tls_check::kBadEndpointDetail;
+  }
+
+  const std::string_view rest = endpoint.substr(kScheme.size());
+  const std::string_view authority = rest.substr(0, rest.find('/'));
+  std::string_view port;
+  bool hasPort = false;
+  if (!authority.empty() && authority.front() == '[') {
+    const std::size_t close = authority.find(']');
+    if (close == std::string_view::npos) return tls_check::kBadEndpointDetail;
+    const std::string address(authority.substr(1, close - 1));
+    unsigned char bytes[16];
+    if (inet_pton(AF_INET6, address.c_str(), bytes) != 1) return tls_check::kBadEndpointDetail;
+    const std::string_view after = authority.substr(close + 1);
+    if (!after.empty()) {
+      if (after.front() != ':') return tls_check::kBadEndpointDetail;
+      port = after.substr(1);
+      hasPort = true;
+    }
+  } else {
+    const std::size_t colon = authority.find(':');
+    const std::string_view host = authority.substr(0, colon);
+    if (host.empty() || !std::all_of(host.begin(), host.end(), IsHostCharacter)) {
+      return tls_check::kBadEndpointDetail;
+    }
+    if (colon != std::string_view::npos) {
+      port = authority.substr(colon + 1);
+      hasPort = true;
+    }
+  }
+  if (hasPort && !IsPort(port)) return tls_check::kBadEndpointDetail;
+  return nullptr;
+}
+
+int InstallTransportGuard(soap* context, const ExchangeLimits& limits) {
+  IgnoreBrokenPipes();
+  // Nothing of an exchange may reach the process's standard input or output, whatever gSOAP
+  // falls back to.
+  context->sendfd = -1;
+  context->recvfd = -1;
+  if (GuardState* state = State(context)) {
+    ApplyLimits(*state, limits);
+    return SOAP_OK;
+  }
+  ExchangeLimits argument = limits;
+  if (soap_register_plugin_arg(context, CreatePlugin, &argument) != SOAP_OK) return context->error;
+  return SOAP_OK;
+}
+
+int RestoreGuardedError(soap* context) {
+  GuardState* state = State(context);
+  if (state == nullptr) return SOAP_OK;
+  // gSOAP ends a body that outgrows its own limit (counted after decompression) as a plain end
+  // of input.
+  if (state->failure == SOAP_OK && context->error == SOAP_EOF && context->recv_maxlength > 0 &&
+      context->count > context->recv_maxlength) {
+    state->failure = SOAP_EOM;
+  }
+  if (state->failure == SOAP_OK) return SOAP_OK;
+  return SetFault(context, state->failure);
+}
