@@ -48,26 +48,21 @@ function(tarvalon_library name)
 endfunction()
 
 # tarvalon_test(NAME SOURCES files... LIBS libs... [LABELS labels...] [ENV var=value...])
-# One GoogleTest binary; its cases are registered with CTest one by one.
+# One GoogleTest binary, registered with CTest as one test: a process per binary, not per case,
+# keeps the sanitizer build's start-up cost out of every case (run a binary with --gtest_filter to
+# pick cases).
 function(tarvalon_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS;ENV" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   # Tests see the whole source tree: they sit on top of every layer.
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
-  set(props)
+  add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
   if(ARG_LABELS)
-    list(APPEND props LABELS "${ARG_LABELS}")
+    set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
   endif()
   if(ARG_ENV)
-    list(APPEND props ENVIRONMENT "${ARG_ENV}")
-  endif()
-  # Parameterised cases are named by their generator's names only: a printed parameter can hold
-  # raw bytes that change from build to build.
-  if(props)
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES PROPERTIES ${props})
-  else()
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${ARG_ENV}")
   endif()
 endfunction()
 

@@ -68,11 +68,11 @@ void CAppl::NotifyValueChanged(int component, int member) {
 
 void CAppl::QueueNumberedMessages(MessageKind kind, std::span<const MessageNumber> numbers,
                                   BaseController* owner) {
-  QueueMessage(kind, ButtonSet::kOk, "", JoinMessageTexts(numbers), owner);
+  QueueMessage(kind, ButtonSet::kDefault, "", JoinMessageTexts(numbers), owner);
 }
 
 void CAppl::QueueMessageText(MessageKind kind, std::string_view text, BaseController* owner) {
-  QueueMessage(kind, ButtonSet::kOk, "", text, owner);
+  QueueMessage(kind, ButtonSet::kDefault, "", text, owner);
 }
 
 // --- undo log -----------------------------------------------------------------------------------
@@ -418,7 +418,7 @@ bool CAppl::BackupReturnAfterSend() { return returnBackup_ && returnBackup_(); }
 
 bool CAppl::SendReturn() {
   if (identity_.IsNoSendEdition()) {
-    QueueMessage(MessageKind::kError, ButtonSet::kOk, "", kCannotSendText);
+    QueueMessage(MessageKind::kError, ButtonSet::kDefault, "", kCannotSendText);
     return false;
   }
   if (!SaveReturn()) return false;

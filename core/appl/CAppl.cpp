@@ -163,7 +163,7 @@ bool CAppl::CreateUserFolder(const std::string& folder) {
 void CAppl::QueueFolderMessage(std::string_view text, const std::string& title) const {
   QueuedMessage message;
   message.kind = MessageKind::kError;
-  message.buttonSet = ButtonSet::kOk;
+  message.buttonSet = ButtonSet::kDefault;
   message.title = title;
   message.text = std::string(text);
   CurrentMessageSink().Queue(message);
@@ -201,7 +201,7 @@ bool CAppl::DetermineDataFolder(std::optional<std::string_view> chosen) {
   if (identity_.IsNoSendEdition() || UsesSharedDataFolder()) {
     const std::string value = ReadRegistrySetting(settingsProgramName_, "Bestanden", "Data", "");
     if (value.empty()) {
-      QueueMessage(MessageKind::kError, ButtonSet::kOkCancel, "", kSettingMissingText);
+      QueueMessage(MessageKind::kError, ButtonSet::kOk, "", kSettingMissingText);
       return false;
     }
     folder = WithTrailing(value, '/');
@@ -252,8 +252,10 @@ void CAppl::SetCompanionFolder(std::string_view folder) {
 
 std::string CAppl::GetMessageText(MessageNumber number, bool* found) {
   if (!messages_) {
+    // A damaged archive is reported under its own path.
     messages_ = std::make_unique<MessageCatalog>(
-        [this](std::string_view entry) { return repositories_.EntryContent(entry, "MLD"); });
+        [this](std::string_view entry) { return repositories_.EntryContent(entry, "MLD"); },
+        GetMessagesFile().FullPath());
   }
   return std::string(messages_->Text(number, found));
 }
@@ -269,12 +271,12 @@ std::string CAppl::FormatFileMessage(FileState state, std::string_view name) {
 }
 
 void CAppl::ShowFileError(FileState state, std::string_view name) {
-  QueueMessage(MessageKind::kError, ButtonSet::kOk, "", FormatFileMessage(state, name));
+  QueueMessage(MessageKind::kError, ButtonSet::kDefault, "", FormatFileMessage(state, name));
 }
 
 void CAppl::ShowFileMessage(FileState state) {
   QueueMessage(
-      MessageKind::kError, ButtonSet::kOk, "",
+      MessageKind::kError, ButtonSet::kDefault, "",
       FillFirstPlaceholder(GetMessageText(FileWriteMessage(state)), CurrentDataFileName()));
 }
 
@@ -313,7 +315,7 @@ bool CAppl::HasResource(std::string_view name, std::string_view key) const {
 bool CAppl::OpenMessages() {
   const CFileVersion& file = GetMessagesFile();
   if (!file.Exists()) {
-    QueueMessage(MessageKind::kError, ButtonSet::kOk, file.FullPath(), kMessagesNotLoadedText);
+    QueueMessage(MessageKind::kError, ButtonSet::kDefault, file.FullPath(), kMessagesNotLoadedText);
     return false;
   }
   if (!repositories_.OpenMessages(*this)) return false;

@@ -61,7 +61,7 @@ GomValue CAangifte::ACTCheckVerzendtermijn() {
   const ModelHost* host = CurrentModelHost();
   if (host != nullptr && host->AfterDeadline()) {
     const MessageNumber body = ModelIdentity().deadlineDateText.empty() ? 15238_msg : 15239_msg;
-    QueueMessageDialog(MessageKind::kInformation, ButtonSet::kOkCancel, ModelMessageText(1810_msg),
+    QueueMessageDialog(MessageKind::kInformation, ButtonSet::kOk, ModelMessageText(1810_msg),
                        ModelMessageText(body));
   }
   return GomValue::FromBool(true);

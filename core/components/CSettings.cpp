@@ -159,7 +159,7 @@ void CSettings::ShowNow(MessageNumber number) {
   if (CurrentModelHost() == nullptr) return;
   QueuedMessage message;
   message.kind = MessageKind::kWarning;
-  message.buttonSet = ButtonSet::kOkCancel;
+  message.buttonSet = ButtonSet::kOk;
   message.text = ModelMessageText(number);
   CurrentMessageSink().ShowNow(message);  // the choice is refused whatever the answer
 }

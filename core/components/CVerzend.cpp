@@ -8,6 +8,7 @@
 #include "core/gom/GomHost.h"
 #include "core/iface/MessageSink.h"
 #include "core/root/CGOM.h"
+#include "core/values/NumberPattern.h"
 
 ClassValue& CHandtekening::SharedSignatureType() {
   static ClassValue value(ValueKind::Char);
@@ -39,7 +40,7 @@ void CHandtekening::AfterMemberChange(const MemberEntry& row) {
   if (CurrentModelHost() == nullptr) return;
   QueuedMessage message;
   message.kind = MessageKind::kInformation;
-  message.buttonSet = ButtonSet::kOk;
+  message.buttonSet = ButtonSet::kDefault;
   message.text = ModelMessageText(5510_msg);
   CurrentMessageSink().ShowNow(message);
 }
@@ -80,6 +81,10 @@ constexpr MemberEntry kVerzendRows[] = {
     FunctionRow<&CVerzend::VISIsVerzonden>("VISIsVerzonden"),
     FunctionRow<&CVerzend::VISVerzendenIsOK>("VISVerzendenIsOK"),
     FunctionRow<&CVerzend::VISVerzendenDone>("VISVerzendenDone"),
+    FunctionRow<&CVerzend::BERSoftwareLeverancier>("BERSoftwareLeverancier"),
+    FunctionRow<&CVerzend::BERSoftwareVersie>("BERSoftwareVersie"),
+    FunctionRow<&CVerzend::BEROperatingSystem>("BEROperatingSystem"),
+    FunctionRow<&CVerzend::BERProductVersie>("BERProductVersie"),
 };
 constinit const MemberTable CVerzend::kMemberTable{kVerzendRows, &Component::kMemberTable};
 
@@ -145,3 +150,44 @@ GomValue CVerzend::VISVerzendenDone() {
 }
 
 GomValue CVerzend::CanSend() { return GomValue::FromInt(0); }
+
+// --- message header fields ---------------------------------------------------------------------
+
+namespace {
+
+// The letter of the platform the program runs on, as the application object answers it.
+constexpr char kPlatformLetter = 'W';
+// The header texts are built in a buffer of 128 bytes.
+constexpr std::size_t kHeaderTextCapacity = 127;
+
+std::string FirstChars(std::string_view text, std::size_t count) {
+  return std::string(text.substr(0, count));
+}
+
+GomValue HeaderText(std::string text) {
+  if (text.size() > kHeaderTextCapacity) text.resize(kHeaderTextCapacity);
+  return GomValue::FromText(text);
+}
+
+}  // namespace
+
+GomValue CVerzend::BERSoftwareLeverancier() {
+  // The supplier code of this program is its edition code.
+  return HeaderText("TRUXO" + ModelIdentity().editionCode);
+}
+
+GomValue CVerzend::BERSoftwareVersie() {
+  const ProgramIdentity& id = ModelIdentity();
+  return HeaderText(FirstChars(id.productCode, 2) + FormatPaddedInt(id.taxYear, 4) +
+                    FormatPaddedInt(id.versionMajor, 1) + FormatPaddedInt(id.versionMinor, 2));
+}
+
+GomValue CVerzend::BEROperatingSystem() { return GomValue::FromText(std::string(1, kPlatformLetter)); }
+
+GomValue CVerzend::BERProductVersie() {
+  const ProgramIdentity& id = ModelIdentity();
+  return HeaderText(FirstChars(id.productCode, 2) + FormatPaddedInt(id.taxYear, 4) + "-" +
+                    std::to_string(id.versionMajor) + "." + std::to_string(id.versionMinor) + "." +
+                    std::to_string(id.buildNumber) + "." + std::to_string(id.revisionNumber) + "-" +
+                    FirstChars(id.editionCode, 4));
+}

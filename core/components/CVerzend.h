@@ -67,6 +67,12 @@ class CVerzend : public Component {
   virtual GomValue VISIsVerzonden();
   virtual GomValue VISViaInternet();
   virtual GomValue VISVerzendenDone();
+  // Message header fields of the software that sends (Text): "TRUXO" and the supplier code (the
+  // edition code), XR2013110, the platform letter, XR2013-1.10.1130.2350-QZOL.
+  virtual GomValue BERSoftwareLeverancier();
+  virtual GomValue BERSoftwareVersie();
+  virtual GomValue BEROperatingSystem();
+  virtual GomValue BERProductVersie();
   // Whether this person's request was sent and then changed: the Number 0 in the base.
   virtual GomValue CanSend();
 
@@ -75,9 +81,11 @@ class CVerzend : public Component {
 
   CHandtekening* Signature() const;
 
+ protected:
+  // The product fills it with its own signature class before CreateChildren runs here.
+  ComponentArray handtekening_;
+
  private:
   static ClassValue& SharedSendDone();
   [[nodiscard]] bool IsSentOk();
-
-  ComponentArray handtekening_;
 };

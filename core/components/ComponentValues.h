@@ -10,6 +10,13 @@
 inline GomValue EmptyText() { return GomValue::WithKind(ValueKind::Text); }
 inline GomValue EmptyChar() { return GomValue::WithKind(ValueKind::Char); }
 
+// The longest text a stored member may be declared to hold. A saved return keeps each member in
+// one record of at most 1023 characters, which also holds the member's index pair and its path
+// (a GOM path, at most 255 characters): a text of this length fits whatever the path. Every
+// stored text member that the user can type into declares a maximum (TextWithMaximum) no larger
+// than this, so that a save never fails on a text the input accepted.
+inline constexpr int kMaxStorableTextLength = 757;
+
 // An empty Text that holds at most maxLength characters.
 inline GomValue TextWithMaximum(int maxLength) {
   GomValue value = EmptyText();

@@ -1,8 +1,10 @@
 #include "core/data/MessageList.h"
 
 #include <algorithm>
+#include <map>
 
 #include "core/data/HeaderTokenizer.h"
+#include "core/util/FatalError.h"
 
 namespace {
 
@@ -33,16 +35,34 @@ int SkipUnfinishedPart(HeaderTokenizer& t) {
 
 }  // namespace
 
-void MeldingenList::Parse(std::string_view entryName) {
-  std::vector<std::string> open;
-  ParseEntry(entryName, open);
+struct MeldingenList::Session {
+  std::vector<std::string> open;  // the entries on the way down
+  std::size_t bytesLeft = kMaxParsedBytes;
+  // Each entry is fetched from the archive once; an include read again parses the same text.
+  std::map<std::string, std::optional<std::string>, std::less<>> fetched;
+
+  const std::optional<std::string>& Fetch(const MessageEntryReader& reader, std::string_view name) {
+    auto found = fetched.find(name);
+    if (found == fetched.end()) found = fetched.emplace(std::string(name), reader(name)).first;
+    return found->second;
+  }
+};
+
+bool MeldingenList::Parse(std::string_view entryName) {
+  Session session;
+  if (ParseEntry(entryName, session)) return true;
+  texts_.clear();
+  return false;
 }
 
-void MeldingenList::ParseEntry(std::string_view entryName, std::vector<std::string>& open) {
-  if (open.size() >= kMaxIncludeDepth || !reader_) return;
-  if (std::find(open.begin(), open.end(), entryName) != open.end()) return;
-  const std::optional<std::string> text = reader_(entryName);
-  if (!text) return;
+bool MeldingenList::ParseEntry(std::string_view entryName, Session& session) {
+  std::vector<std::string>& open = session.open;
+  if (open.size() >= kMaxIncludeDepth || !reader_) return true;
+  if (std::find(open.begin(), open.end(), entryName) != open.end()) return true;
+  const std::optional<std::string>& text = session.Fetch(reader_, entryName);
+  if (!text) return true;
+  if (text->size() > session.bytesLeft) return false;
+  session.bytesLeft -= text->size();
   open.emplace_back(entryName);
 
   HeaderTokenizer t;
@@ -60,7 +80,7 @@ void MeldingenList::ParseEntry(std::string_view entryName, std::vector<std::stri
       std::string name = t.TokenText();
       const auto slash = name.find_last_of("/\\");
       if (slash != std::string::npos) name.erase(0, slash + 1);
-      ParseEntry(name, open);
+      if (!ParseEntry(name, session)) return false;
       token = t.NextToken();
     } else if (token == T::kDefine) {
       token = t.NextToken();
@@ -83,6 +103,7 @@ void MeldingenList::ParseEntry(std::string_view entryName, std::vector<std::stri
     }
   }
   open.pop_back();
+  return true;
 }
 
 std::string_view MeldingenList::Lookup(MessageNumber number, bool* found) const {
@@ -109,9 +130,10 @@ std::string_view MessageCatalog::Text(MessageNumber number, bool* found) {
     }
     loading_ = true;
     MeldingenList list(reader_);
-    list.Parse();
+    const bool sound = list.Parse();
     list_.emplace(std::move(list));
     loading_ = false;
+    if (!sound) ReportFatalError(archiveName_, kCorruptFileText);
   }
   return list_->Lookup(number, found);
 }

@@ -10,6 +10,11 @@
 //   #endif
 //
 // A number defined twice has the later text.
+//
+// Every #include is parsed again where it stands, so reading has a budget: the bytes parsed, each
+// entry counted as often as it is included. An archive over it is damaged and gives no text (a
+// tampered one, whose includes share includes, doubles the bytes with every level).
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -32,11 +37,16 @@ inline constexpr MessageNumber kFallbackMessage = 4100_msg;
 
 class MeldingenList {
  public:
+  // The most bytes one Parse reads, each entry counted as often as it is included. The program's
+  // own texts take a few tens of kilobytes.
+  static constexpr std::size_t kMaxParsedBytes = std::size_t{4} << 20;
+
   explicit MeldingenList(MessageEntryReader reader) : reader_(std::move(reader)) {}
 
   // Adds the messages of an entry and of the entries it includes (each entry at most once on
-  // the way down, so include cycles end). An absent entry adds nothing.
-  void Parse(std::string_view entryName = kMessagesEntry);
+  // the way down, so include cycles end). An absent entry adds nothing. False when the texts
+  // are over the budget: the list is then empty.
+  [[nodiscard]] bool Parse(std::string_view entryName = kMessagesEntry);
 
   // The text of a number; otherwise the text of 4100, or the fixed not-found text.
   std::string_view Lookup(MessageNumber number, bool* found = nullptr) const;
@@ -46,7 +56,10 @@ class MeldingenList {
   std::vector<MessageNumber> Numbers() const;
 
  private:
-  void ParseEntry(std::string_view entryName, std::vector<std::string>& open);
+  struct Session;
+
+  // False when the budget ran out.
+  [[nodiscard]] bool ParseEntry(std::string_view entryName, Session& session);
 
   MessageEntryReader reader_;
   std::unordered_map<MessageNumber, std::string> texts_;
@@ -55,9 +68,14 @@ class MeldingenList {
 // The message texts of the application: read on first use, answered by number.
 class MessageCatalog {
  public:
-  explicit MessageCatalog(MessageEntryReader reader) : reader_(std::move(reader)) {}
+  // `archiveName` titles the report of a damaged archive (the archive's path).
+  explicit MessageCatalog(MessageEntryReader reader,
+                          std::string archiveName = std::string(kMessagesEntry))
+      : reader_(std::move(reader)), archiveName_(std::move(archiveName)) {}
 
   // Reads the texts when they are not loaded yet; while reading, answers kMessagesNotLoadedText.
+  // Texts that do not read (MeldingenList::Parse) are a damaged archive: reported as fatal
+  // (kCorruptFileText), after which every number answers the not-found text.
   std::string_view Text(MessageNumber number, bool* found = nullptr);
 
   [[nodiscard]] bool IsLoaded() const { return list_.has_value(); }
@@ -66,6 +84,7 @@ class MessageCatalog {
 
  private:
   MessageEntryReader reader_;
+  std::string archiveName_;
   std::optional<MeldingenList> list_;
   bool loading_ = false;
 };

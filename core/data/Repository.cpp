@@ -12,10 +12,15 @@ const RepositoryEntry* CRepository::GetIndexEntry(std::size_t n) const {
 
 const RepositoryEntry* CRepository::FindEntry(std::string_view name) const {
   if (name.empty() || name.size() > archive::kMaxNameLength) return nullptr;
-  const std::string upper = archive::EntryNameUpper(name);
-  for (const auto& row : rows_)
-    if (!row.IsFree() && row.name == upper) return &row;
-  return nullptr;
+  const auto found = rowByName_.find(archive::EntryNameUpper(name));
+  return found != rowByName_.end() ? &rows_[found->second] : nullptr;
+}
+
+void CRepository::IndexRows() {
+  // A lookup costs the same in an archive of any size (the message texts look up every include).
+  rowByName_.clear();
+  for (std::size_t i = 0; i < rows_.size(); ++i)
+    if (!rows_[i].IsFree()) rowByName_.emplace(rows_[i].name, i);
 }
 
 const char* CRepository::GetEntry(std::string_view name, std::size_t* size) {
@@ -59,6 +64,7 @@ std::unique_ptr<CArchiveRepos> CArchiveRepos::Construct(std::string path,
 bool CArchiveRepos::Fail() {
   failed_ = true;
   rows_.clear();
+  IndexRows();
   file_.close();
   ReportFatalError(Path(), kCorruptFileText);
   return false;
@@ -100,6 +106,8 @@ bool CArchiveRepos::Open() {
   std::uint8_t indexHead[5];
   if (!ReadAt(kIndexOffset, indexHead, sizeof indexHead)) return Fail();
   const std::size_t indexSize = kRowSize * header.count;
+  // The count is the file's word: checked against the file before anything is sized by it.
+  if (kRowsOffset + std::uint64_t{indexSize} > fileSize_) return Fail();
   std::vector<std::uint8_t> index(indexSize);
   if (!ReadAt(kRowsOffset, index.data(), indexSize)) return Fail();
   Unscramble(index, indexHead[0]);
@@ -109,6 +117,7 @@ bool CArchiveRepos::Open() {
   for (std::size_t i = 0; i < header.count; ++i)
     rows_.push_back(DecodeIndexRow(
         std::span<const std::uint8_t, kRowSize>(index.data() + i * kRowSize, kRowSize)));
+  IndexRows();
 
   // Every entry, row by row, so that a damaged entry stops the program now and not later.
   std::vector<char> scratch;

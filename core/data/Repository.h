@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "core/data/ArchiveFormat.h"
@@ -59,10 +60,14 @@ class CRepository {
   [[nodiscard, gnu::warn_unused_result]] virtual bool ReadEntry(const RepositoryEntry& row,
                                                                 std::vector<char>& block) = 0;
 
+  // Makes the rows findable by name (after rows_ was filled or cleared).
+  void IndexRows();
+
   std::vector<RepositoryEntry> rows_;
 
  private:
   std::string path_;
+  std::unordered_map<std::string, std::size_t> rowByName_;  // the first row of each name
   std::vector<char> block_;
   bool hasBlock_ = false;
 };

@@ -17,7 +17,7 @@ unsigned CalcCache::Register(const Component& component) {
   if (count_ < std::numeric_limits<unsigned>::max()) ++count_;
   if (slot < capacity_) {
     Slot& s = slots_[slot];
-    s.valid = false;
+    s.validIn = 0;
     s.owner = &component;
     s.next = capacity_;
   }
@@ -36,7 +36,7 @@ unsigned CalcCache::Find(unsigned head, const Component& component) {
 }
 
 bool CalcCache::IsValid(unsigned slot) const {
-  return Usable(slot) && IsEnabled() && slots_[slot].valid;
+  return Usable(slot) && IsEnabled() && slots_[slot].validIn == round_;
 }
 
 const GomValue& CalcCache::Value(unsigned slot) const {
@@ -46,7 +46,7 @@ const GomValue& CalcCache::Value(unsigned slot) const {
 bool CalcCache::Store(unsigned slot, const GomValue& value) {
   if (!Usable(slot) || !IsEnabled()) return false;
   slots_[slot].value = value;
-  slots_[slot].valid = true;
+  slots_[slot].validIn = round_;
   return true;
 }
 
@@ -55,10 +55,7 @@ void CalcCache::Enable() {
   if (enableCounter_ < std::numeric_limits<unsigned>::max()) ++enableCounter_;
 }
 
-void CalcCache::InvalidateAll() {
-  const unsigned n = count_ < capacity_ ? count_ : capacity_;
-  for (unsigned i = 0; i < n; ++i) slots_[i].valid = false;
-}
+void CalcCache::InvalidateAll() { ++round_; }
 
 void CalcCache::Free() {
   slots_.clear();

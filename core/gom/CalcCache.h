@@ -75,7 +75,7 @@ class CalcCache {
  private:
   struct Slot {
     GomValue value;
-    bool valid = false;
+    std::uint64_t validIn = 0;  // the invalidation round the value was stored in; 0: none
     const Component* owner = nullptr;
     unsigned next = 0;
   };
@@ -88,4 +88,6 @@ class CalcCache {
   unsigned count_ = 0;
   unsigned enableCounter_ = 0;
   std::uint64_t generation_ = 1;
+  // Every invalidation starts a new round, so clearing every answer is one increment.
+  std::uint64_t round_ = 1;
 };

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/gom/CalcCache.h"
 #include "core/gom/ComponentRegistry.h"
 #include "core/gom/GomHost.h"
 #include "core/gom/TransLog.h"
@@ -151,7 +152,8 @@ GomValue Component::AccessMember(int member, const GomValue& argument, bool forc
   if (changed != nullptr) *changed = false;
   const MemberEntry* row = MemberRow(member);
   if (row == nullptr) return GomValue();
-  if (changed != nullptr && IsAttributeKind(row->kind)) {
+  // A write without force into a component that does not apply is ignored: no change.
+  if (changed != nullptr && IsAttributeKind(row->kind) && (force || IsApplicable())) {
     // Compared in the member's own kind, so "123" against the amount 123 is no change.
     const GomValue current = CallRow(*row, member, GomValue(), true, false);
     *changed = ValueNotEquals(current, argument);
@@ -204,6 +206,7 @@ int Component::ResetMembers(bool callAfterHook) {
     return false;
   });
   if (callAfterHook) AfterReset();
+  CalcCache::Instance().InvalidateAll();
   return reset;
 }
 
@@ -258,6 +261,8 @@ GomValue ReadForced(const Attribute& attribute) { return attribute.Stored(); }
 
 GomValue Write(Attribute& attribute, const GomValue& value, WriteMode mode) {
   Component& owner = attribute.Owner();
+  // Like every set through the index access: nothing computed from the old value survives.
+  if (!value.IsUnset()) CalcCache::Instance().InvalidateAll();
   return owner.AccessAttribute(attribute, owner.MemberIndexOf(attribute), value, mode.force,
                                mode.notify);
 }

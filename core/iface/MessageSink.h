@@ -13,7 +13,7 @@ class BaseController;
 
 struct QueuedMessage {
   MessageKind kind = MessageKind::kInformation;
-  ButtonSet buttonSet = ButtonSet::kOk;
+  ButtonSet buttonSet = ButtonSet::kDefault;
   std::string title;  // empty: the dialog's default title
   std::string text;   // shown as it is: never a format
   int helpTopic = 0;  // 0: none

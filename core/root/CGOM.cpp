@@ -513,7 +513,7 @@ bool CGOM::OpenDataFile(const std::string& path, bool* changed, bool ask) {
     } else if (!ReadForced(bProgrammaEnDataVersiesGelijk_).IsTrue()) {
       QueuedMessage question;
       question.kind = MessageKind::kWarning;
-      question.buttonSet = ButtonSet::kYesNoCancel;
+      question.buttonSet = ButtonSet::kOkCancel;
       question.text = host->GetMessageText(2115_msg);
       const MessageAnswer answer = CurrentMessageSink().ShowNow(question);
       if (answer == MessageAnswer::kOk || answer == MessageAnswer::kYes) {
@@ -556,7 +556,7 @@ bool CGOM::LoadSessionState() {
     // A chosen folder that is gone is reported below; the program then uses its default one.
     [[maybe_unused]] const bool usable = folders->SetChosenDataFolder(*folder);
     if (!IsExistingFolder(*folder)) {
-      QueueMessageDialog(MessageKind::kWarning, ButtonSet::kOkCancel, {},
+      QueueMessageDialog(MessageKind::kWarning, ButtonSet::kOk, {},
                          ModelMessageText(2602_msg));
     }
   }

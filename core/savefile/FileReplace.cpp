@@ -1,11 +1,13 @@
 #include "core/savefile/FileReplace.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <random>
 
 int FileWriteOps::CreateNew(const std::string& path) {
@@ -55,12 +57,45 @@ void SyncFolder(const std::string& path) {
   ::close(fd);
 }
 
+constexpr std::string_view kTemporaryMark = ".~";
+constexpr std::size_t kSuffixLength = 8;
+
 std::string RandomSuffix() {
   static std::mt19937 generator{std::random_device{}()};
   static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
   std::string suffix;
-  for (int i = 0; i < 8; ++i) suffix += kLetters[generator() % (sizeof kLetters - 1)];
+  for (std::size_t i = 0; i < kSuffixLength; ++i)
+    suffix += kLetters[generator() % (sizeof kLetters - 1)];
   return suffix;
+}
+
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool IsLetterOrDigit(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+// Closes a descriptor on every way out.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int Get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+// A save holds its temporary file locked from its creation on, so that no other save takes it for
+// a leftover. False only when someone else holds the lock (a file system without locks lets the
+// save go on unlocked).
+bool LockForWriting(int fd) {
+  if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
+  return errno != EWOULDBLOCK;
 }
 
 // Creates the temporary file; its name in `name`.
@@ -72,10 +107,15 @@ int CreateTemporary(const std::string& target, const std::string& tempPath, File
     [[maybe_unused]] const bool removed = ops.Remove(name);
     return ops.CreateNew(name);
   }
+  RemoveStaleTemporaries(target, ops);
   for (int attempt = 0; attempt < 16; ++attempt) {
-    name = target + ".~" + RandomSuffix();
+    name = target + std::string(kTemporaryMark) + RandomSuffix();
     const int fd = ops.CreateNew(name);
-    if (fd >= 0 || errno != EEXIST) return fd;
+    if (fd < 0 && errno == EEXIST) continue;
+    if (fd < 0 || LockForWriting(fd)) return fd;
+    // Another save took the new file for a leftover in the instant before the lock and removes
+    // it: this one starts over under another name.
+    [[maybe_unused]] const bool closed = ops.Close(fd);
   }
   return -1;
 }
@@ -91,6 +131,38 @@ bool WriteAll(int fd, std::string_view bytes, FileWriteOps& ops) {
 
 }  // namespace
 
+bool IsTemporaryName(std::string_view name, std::string_view targetName) {
+  const std::size_t prefix = targetName.size() + kTemporaryMark.size();
+  if (targetName.empty() || name.size() != prefix + kSuffixLength) return false;
+  for (std::size_t i = 0; i < targetName.size(); ++i) {
+    if (Lower(name[i]) != Lower(targetName[i])) return false;
+  }
+  if (name.substr(targetName.size(), kTemporaryMark.size()) != kTemporaryMark) return false;
+  for (const char c : name.substr(prefix)) {
+    if (!IsLetterOrDigit(c)) return false;
+  }
+  return true;
+}
+
+int RemoveStaleTemporaries(const std::string& target, FileWriteOps& ops) {
+  namespace fs = std::filesystem;
+  const std::string targetName = fs::path(target).filename().string();
+  int removed = 0;
+  std::error_code error;
+  for (fs::directory_iterator it(FolderOf(target), error), end; !error && it != end;
+       it.increment(error)) {
+    const std::string path = it->path().string();
+    if (!IsTemporaryName(it->path().filename().string(), targetName)) continue;
+    const Descriptor fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat info {};
+    if (fd.Get() < 0 || ::fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+    // A temporary that a save still writes is locked; the lock of a killed save is gone with it.
+    if (::flock(fd.Get(), LOCK_EX | LOCK_NB) != 0) continue;
+    if (ops.Remove(path)) ++removed;
+  }
+  return removed;
+}
+
 ReplaceResult ReplaceFileContents(const std::string& target, std::string_view bytes,
                                   FileWriteOps& ops, const std::string& tempPath) {
   std::string temporary;
@@ -98,6 +170,8 @@ ReplaceResult ReplaceFileContents(const std::string& target, std::string_view by
   if (fd < 0) return ReplaceResult::kCannotCreate;
   bool ok = WriteAll(fd, bytes, ops);
   ok = ok && ops.Sync(fd);
+  // Closing gives up the lock before the rename; a save of the same target that sweeps in that
+  // instant makes this rename fail, which is reported, never a mixed file.
   ok = ops.Close(fd) && ok;
   ok = ok && ops.Rename(temporary, target);
   if (!ok) {
@@ -111,21 +185,23 @@ ReplaceResult ReplaceFileContents(const std::string& target, std::string_view by
 
 bool ReadWholeFile(const std::string& path, std::string& out, std::size_t maxSize) {
   out.clear();
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
+  const Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (fd.Get() < 0) return false;
   struct stat info {};
-  bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
-            static_cast<std::size_t>(info.st_size) <= maxSize;
-  char block[8192];
-  while (ok) {
-    const ssize_t n = ::read(fd, block, sizeof block);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) ok = false;
-    if (n <= 0) break;
-    out.append(block, static_cast<std::size_t>(n));
-    if (out.size() > maxSize) ok = false;
+  if (::fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size < 0 ||
+      static_cast<std::uintmax_t>(info.st_size) > maxSize) {
+    return false;
   }
-  ::close(fd);
-  if (!ok) out.clear();
-  return ok;
+  // One buffer of the file's size; a file that grows while it is read still stops at maxSize.
+  out.reserve(static_cast<std::size_t>(info.st_size));
+  char block[8192];
+  for (;;) {
+    const ssize_t n = ::read(fd.Get(), block, sizeof block);
+    if (n < 0 && errno == EINTR) continue;
+    if (n == 0) return true;
+    if (n < 0 || out.size() + static_cast<std::size_t>(n) > maxSize) break;
+    out.append(block, static_cast<std::size_t>(n));
+  }
+  out.clear();
+  return false;
 }

@@ -5,6 +5,12 @@
 // was. New files are readable and writable by the user alone (they hold citizen numbers and
 // incomes).
 //
+// A save that is killed before its rename leaves its temporary file behind. Temporaries are named
+// after their target ("12345678.xrd.~k3v9x0qa") and held locked while they are written, so the
+// next save of the same target finds the ones nobody writes any more and removes them: no
+// temporary outlives the next save. Their names never end in the target's extension, so a listing
+// of saved returns never shows one.
+//
 // The system calls go through FileWriteOps so that tests can make any step fail.
 #include <cstddef>
 #include <string>
@@ -38,10 +44,19 @@ enum class ReplaceResult {
 
 // Writes the bytes to a temporary file beside the target and renames it over the target. The
 // temporary file is `tempPath` when given (an existing file of that name is removed first), else
-// a fresh name made from the target's.
+// a fresh name made from the target's, after the target's stale temporaries were removed.
 ReplaceResult ReplaceFileContents(const std::string& target, std::string_view bytes,
                                   FileWriteOps& ops, const std::string& tempPath = {});
 
+// Whether a file name is that of a temporary of the target file name: the target's name, ".~"
+// and eight letters or digits (compared without regard to case, as the program finds files).
+[[nodiscard]] bool IsTemporaryName(std::string_view name, std::string_view targetName);
+
+// Removes the temporaries of the target that interrupted saves left behind (those no save holds
+// locked); answers how many were removed.
+int RemoveStaleTemporaries(const std::string& target, FileWriteOps& ops);
+
 // Reads a whole file into memory; false when it cannot be opened or read, or is larger than
-// maxSize bytes.
+// maxSize bytes. The buffer is sized once from the file's size (never more than maxSize); an
+// allocation failure throws std::bad_alloc.
 [[nodiscard]] bool ReadWholeFile(const std::string& path, std::string& out, std::size_t maxSize);

@@ -116,11 +116,11 @@ bool RecordReader::ReadKeyByte() {
   return true;
 }
 
-std::size_t RecordReader::RecordsLeftAtMost() const {
-  const std::string_view rest = bytes_.substr(position_);
-  return static_cast<std::size_t>(
-             std::count(rest.begin(), rest.end(), static_cast<char>(terminator_))) /
-         2;
+void RecordReader::ResumeAt(std::size_t position, std::uint8_t key) {
+  position_ = std::min(position, bytes_.size());
+  key_ = key;
+  terminator_ = TerminatorFor(key_);
+  crc_ = 0;
 }
 
 bool RecordReader::ReadField(std::string& out, std::size_t limit, bool countCrc) {

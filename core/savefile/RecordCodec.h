@@ -61,6 +61,8 @@ class RecordWriter {
   void AddTrailer();
   // Appends the running CRC as 4 bytes little-endian (keyed files).
   void AddCrc();
+  // Makes room for a file of that many bytes at once.
+  void Reserve(std::size_t size) { bytes_.reserve(size); }
 
   std::uint32_t Crc() const { return crc_; }
   std::uint8_t Key() const { return key_; }
@@ -97,8 +99,8 @@ class RecordReader {
   // False when the file ends or a key or value runs past its limit without a terminator.
   [[nodiscard]] bool Next(Record& record, bool countCrc = true);
 
-  // At most this many records follow (each takes two terminators).
-  std::size_t RecordsLeftAtMost() const;
+  // Reads on from a position reached before under that key (the running CRC starts again at 0).
+  void ResumeAt(std::size_t position, std::uint8_t key);
 
   std::uint32_t Crc() const { return crc_; }
   [[nodiscard]] bool AtEnd() const { return position_ >= bytes_.size(); }

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <new>
 
 #include "core/components/CAangifte.h"
 #include "core/components/ModelHost.h"
@@ -20,6 +21,7 @@
 
 namespace fs = std::filesystem;
 using savefile::MemberRecord;
+using savefile::MemberRecords;
 using savefile::ParsedReturn;
 
 class SavedReturnFile::RootHandOver : public ForeignRecordHandOver {
@@ -71,7 +73,58 @@ void ShowFileInUse(const std::string& path) {
   CurrentMessageSink().ShowNow(message);
 }
 
+// Calls visit(component, index, member, path) for every stored (kind 2) member of the
+// numbered tree in the order a saved return lists them: components by index, each class's own
+// table first; a table ends at its first row of another kind than 2 or 4. The path is the record's
+// ("aangever.soFi.sNr"). Stops and answers false as soon as visit does.
+template <class Visit>
+bool ForEachStoredMember(Visit&& visit) {
+  const int count = ComponentCount();
+  std::string path;
+  for (int index = 0; index < count; ++index) {
+    Component* component = ComponentAt(index);
+    if (component == nullptr) continue;
+    path = MemberPathText(index, -1);
+    if (!path.empty()) path += '.';
+    const std::size_t prefix = path.size();
+    int member = 0;
+    for (const MemberTable* table = &component->GetMemberTable();
+         table != nullptr && table->count > 0; member += table->count, table = table->base) {
+      for (int row = 0; row < table->count; ++row) {
+        const MemberEntry& entry = table->rows[row];
+        if (entry.kind == MemberKind::TransientAttribute) continue;
+        if (entry.kind != MemberKind::Attribute) break;
+        path.resize(prefix);
+        path += entry.name;
+        if (!visit(*component, index, member + row, path)) return false;
+      }
+    }
+  }
+  return true;
+}
+
+// Says which member kept the return from being saved ("%s" is the member's path).
+void ReportValueTooLong(std::string_view path) {
+  QueueMessageDialog(MessageKind::kError, ButtonSet::kDefault, "",
+                     FillFirstPlaceholder(ModelMessageText(2041_msg), path));
+}
+
 }  // namespace
+
+std::vector<UnstorableTextMember> UnstorableTextMembers() {
+  std::vector<UnstorableTextMember> found;
+  [[maybe_unused]] const bool walked =  // the visit never stops the walk
+      ForEachStoredMember([&](Component& component, int, int member, const std::string& path) {
+        const GomValue value = component.AccessMember(member, GomValue(), true, nullptr, false);
+        if (value.Kind() != ValueKind::Text) return true;
+        const std::size_t room = savefile::MaxMemberValueLength(path);
+        if (value.MaxLength() <= 0 || static_cast<std::size_t>(value.MaxLength()) > room) {
+          found.push_back({path, value.MaxLength(), room});
+        }
+        return true;
+      });
+  return found;
+}
 
 SavedReturnFile::SavedReturnFile(CGOM& root)
     : root_(root),
@@ -104,14 +157,23 @@ FileState SavedReturnFile::Load(const std::string& path, std::string& bytes) {
 
 FileState SavedReturnFile::Read(const std::string& path, bool checkOnly) {
   if (path.empty() && !checkOnly) return state_ = FileState::kOk;
-  std::string bytes;
-  state_ = Load(path, bytes);
-  if (state_ != FileState::kOk) return state_;
-  return state_ = DoRead(bytes, checkOnly);
+  try {
+    std::string bytes;
+    state_ = Load(path, bytes);
+    if (state_ != FileState::kOk) return state_;
+    return state_ = DoRead(bytes, checkOnly);
+  } catch (const std::bad_alloc&) {
+    // A file too large for the memory left is not one this program wrote.
+    return state_ = FileState::kBadRecord;
+  }
 }
 
 FileState SavedReturnFile::ReadContent(std::string_view bytes, bool checkOnly) {
-  return state_ = DoRead(bytes, checkOnly);
+  try {
+    return state_ = DoRead(bytes, checkOnly);
+  } catch (const std::bad_alloc&) {
+    return state_ = FileState::kBadRecord;
+  }
 }
 
 FileState SavedReturnFile::DoRead(std::string_view bytes, bool checkOnly) {
@@ -127,32 +189,37 @@ FileState SavedReturnFile::DoRead(std::string_view bytes, bool checkOnly) {
   }
   if (checkOnly) return FileState::kOk;
   summary_ = parsed.summary;
-  if (!Apply(parsed)) return FileState::kBadRecord;
+  if (!Apply(parsed, bytes)) return FileState::kBadRecord;
   CheckVersions();
   return FileState::kOk;
 }
 
 FileState SavedReturnFile::ReadSummary(const std::string& path, ReturnFileSummary& summary) {
-  std::string bytes;
-  state_ = Load(path, bytes);
-  if (state_ != FileState::kOk) return state_;
-  if (CurrentModelHost() == nullptr) return state_ = FileState::kBadHeader;
-  ParsedReturn parsed;
-  state_ = savefile::ParseSavedReturn(bytes, ModelIdentity().documentKinds,
-                                      savefile::ParseDepth::kSummary, parsed);
-  if (state_ != FileState::kOk) return state_;
-  summary_ = parsed.summary;
-  summary = parsed.summary;
-  return state_;
+  try {
+    std::string bytes;
+    state_ = Load(path, bytes);
+    if (state_ != FileState::kOk) return state_;
+    if (CurrentModelHost() == nullptr) return state_ = FileState::kBadHeader;
+    ParsedReturn parsed;
+    state_ = savefile::ParseSavedReturn(bytes, ModelIdentity().documentKinds,
+                                        savefile::ParseDepth::kSummary, parsed);
+    if (state_ != FileState::kOk) return state_;
+    summary_ = parsed.summary;
+    summary = parsed.summary;
+    return state_;
+  } catch (const std::bad_alloc&) {
+    return state_ = FileState::kBadRecord;
+  }
 }
 
-bool SavedReturnFile::Apply(const ParsedReturn& parsed) {
+bool SavedReturnFile::Apply(const ParsedReturn& parsed, std::string_view bytes) {
   // Index pairs mean the same members only in a file of this kind from a tree of this shape.
   const bool stampMatches =
       IsOwnKind(parsed) && parsed.hasBuildStamp && parsed.buildStamp == savefile::BuildStamp();
   const bool takingOver =
       !stampMatches && handOver_->Start(parsed.summary.taxYear, parsed.summary.documentTypeCode);
-  for (const MemberRecord& record : parsed.records) {
+  MemberRecords records(bytes, parsed);
+  for (MemberRecord record; records.Next(record);) {
     if (takingOver) {
       // A record the take-over has no place for is dropped: it decides what it takes.
       [[maybe_unused]] const bool taken = handOver_->Offer(record.path, record.value);
@@ -234,31 +301,16 @@ FileState SavedReturnFile::DoWrite(const std::string& path) {
   savefile::SavedReturnWriter writer(host->GetDataFile(DataFile::kProductFile).HeaderText(),
                                      savefile::DrawKeyByte(), CurrentSummary(),
                                      savefile::BuildStamp());
-  const int count = ComponentCount();
-  for (int index = 0; index < count; ++index) {
-    Component* component = ComponentAt(index);
-    if (component == nullptr) continue;
-    std::string path = MemberPathText(index, -1);
-    if (!path.empty()) path += '.';
-    const std::size_t prefix = path.size();
-    int member = 0;
-    for (const MemberTable* table = &component->GetMemberTable();
-         table != nullptr && table->count > 0; member += table->count, table = table->base) {
-      for (int row = 0; row < table->count; ++row) {
-        const MemberEntry& entry = table->rows[row];
-        if (entry.kind == MemberKind::TransientAttribute) continue;
-        if (entry.kind != MemberKind::Attribute) break;
-        const GomValue value =
-            component->AccessMember(member + row, GomValue(), true, nullptr, false);
-        if (value.IsEmpty()) continue;
-        path.resize(prefix);
-        path += entry.name;
-        if (!writer.AddMember(index, member + row, path, value.Text())) {
-          return FileState::kWriteFailed;
-        }
-      }
-    }
-  }
+  const bool complete = ForEachStoredMember(
+      [&](Component& component, int index, int member, const std::string& path) {
+        const GomValue value = component.AccessMember(member, GomValue(), true, nullptr, false);
+        if (value.IsEmpty() || writer.AddMember(index, member, path, value.Text())) return true;
+        // Only a value longer than its record holds is refused (a member path never holds '='):
+        // the user learns which one, and the file on disk stays as it was.
+        ReportValueTooLong(path);
+        return false;
+      });
+  if (!complete) return FileState::kWriteFailed;
   const std::string bytes = writer.Finish();
   switch (ReplaceFileContents(target, bytes, *ops_)) {
     case ReplaceResult::kOk:

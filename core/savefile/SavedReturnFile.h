@@ -11,12 +11,18 @@
 //
 // Writing builds the whole file in memory and replaces the old file in one step (FileReplace.h):
 // a failed save leaves the previous file as it was. Transient (kind 4) members, among them the
-// PIN, are never written.
+// PIN, are never written. A value too long for its record fails the save with state 12 and
+// message 2041 naming the member; the text maxima of the members keep the input from ever
+// accepting one (UnstorableTextMembers).
+//
+// Reading never ends the program: a file that the memory left cannot hold is a damaged file
+// (state 5).
 #include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/root/CGOM.h"
 #include "core/root/SavedReturnStore.h"
@@ -41,6 +47,17 @@ class ForeignRecordHandOver {
   // Writes what was taken over into the return; false when nothing could be.
   [[nodiscard, gnu::warn_unused_result]] virtual bool Finish() = 0;
 };
+
+// A stored text member whose typed value a saved return might not hold: it declares no maximum,
+// or one longer than its record leaves for the value.
+struct UnstorableTextMember {
+  std::string path;      // as in the record ("aangever.pagina.loon.regels(0).sOmschrijving")
+  int maxLength = 0;     // 0: none
+  std::size_t room = 0;  // the longest value its record holds
+};
+
+// Every such member of the numbered tree. A sound tree has none; each tree's tests check it.
+std::vector<UnstorableTextMember> UnstorableTextMembers();
 
 class SavedReturnFile : public SavedReturnStore {
  public:
@@ -78,7 +95,7 @@ class SavedReturnFile : public SavedReturnStore {
   // The file's bytes in `bytes`; the state (7 missing, 1 unreadable).
   [[nodiscard]] FileState Load(const std::string& path, std::string& bytes);
   // False when a take-over of the file could not be finished.
-  [[nodiscard]] bool Apply(const savefile::ParsedReturn& parsed);
+  [[nodiscard]] bool Apply(const savefile::ParsedReturn& parsed, std::string_view bytes);
   [[nodiscard]] bool SetAtPair(const savefile::MemberRecord& record);
   void SetByPath(const savefile::MemberRecord& record);
   void CheckVersions();

@@ -3,10 +3,20 @@
 #include <cstdio>
 #include <optional>
 
+#include "core/components/ComponentValues.h"
 #include "core/data/ProgramIdentity.h"
+#include "core/gom/GomAccess.h"
 #include "core/root/SavedReturnStore.h"
 
 namespace savefile {
+
+// Whatever its path, a record holds a text member of the longest length the model allows.
+static_assert(kIndexPairLength + kMaxGomPathLength + 1 + kMaxStorableTextLength <= kMaxValueLength);
+
+std::size_t MaxMemberValueLength(std::string_view path) {
+  const std::size_t taken = kIndexPairLength + path.size() + 1;
+  return taken < kMaxValueLength ? kMaxValueLength - taken : 0;
+}
 
 namespace {
 
@@ -111,11 +121,13 @@ FileState ParseSavedReturn(std::string_view bytes, std::span<const DocumentKind>
   out.summary.documentTypeCode = kind->typeCode;
   if (!reader.ReadKeyByte() || !ParseSummary(reader, out)) return FileState::kBadHeader;
   if (depth == ParseDepth::kSummary) return FileState::kOk;
-  out.records.reserve(reader.RecordsLeftAtMost());
+  out.keyByte = reader.Key();
 
   Record record;
+  MemberRecord member;  // checked and dropped: MemberRecords reads them again
   for (bool first = true;; first = false) {
     const std::uint32_t crcBefore = reader.Crc();
+    const std::size_t recordAt = reader.Position();
     if (!reader.Next(record)) return FileState::kBadRecord;
     const std::size_t equals = record.value.find('=');
     if (equals == std::string::npos) {
@@ -123,17 +135,32 @@ FileState ParseSavedReturn(std::string_view bytes, std::span<const DocumentKind>
         if (!record.key.empty()) return FileState::kBadRecord;
         out.hasBuildStamp = true;
         out.buildStamp = record.value;
+        out.membersAt = reader.Position();
         continue;
       }
       if (record.key != kTrailerKey) return FileState::kBadRecord;
       return TrailerMatches(record.value, crcBefore) ? FileState::kOk : FileState::kBadCrc;
     }
     if (!record.key.empty()) return FileState::kBadRecord;
-    MemberRecord member;
+    if (first) out.membersAt = recordAt;
     if (const FileState state = ParseMember(record.value, equals, member); state != FileState::kOk)
       return state;
-    out.records.push_back(std::move(member));
+    ++out.memberCount;
   }
+}
+
+MemberRecords::MemberRecords(std::string_view bytes, const ParsedReturn& parsed)
+    : reader_(bytes), left_(parsed.memberCount) {
+  reader_.ResumeAt(parsed.membersAt, parsed.keyByte);
+}
+
+bool MemberRecords::Next(MemberRecord& record) {
+  if (left_ == 0 || !reader_.Next(scratch_, false)) return false;
+  --left_;
+  const std::size_t equals = scratch_.value.find('=');
+  // Checked by the parse: each is a member record that reads.
+  return equals != std::string::npos &&
+         ParseMember(scratch_.value, equals, record) == FileState::kOk;
 }
 
 // --- writer ------------------------------------------------------------------------------------
@@ -160,7 +187,9 @@ void SavedReturnWriter::AddSummaryField(std::string_view field) {
 bool SavedReturnWriter::AddMember(int component, int member, std::string_view path,
                                   std::string_view value) {
   // The first '=' of the record ends the path: a path holding one would not read back.
-  if (path.find('=') != std::string_view::npos) return false;
+  if (path.find('=') != std::string_view::npos || value.size() > MaxMemberValueLength(path)) {
+    return false;
+  }
   char pair[32];
   std::snprintf(pair, sizeof pair, "%5.5d%5.5d", component, member);
   scratch_.assign(pair);

@@ -12,12 +12,13 @@
 //   trailer       key "32767"
 //
 // Parsing checks the whole file (header, summary, every record's form, the trailer's CRC)
-// before anything is applied, so a damaged file never changes a return.
+// before anything is applied, so a damaged file never changes a return. It keeps nothing per
+// record: the checked member records are then read again one at a time (MemberRecords), so the
+// memory a file takes never grows with the number of records it claims.
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "core/root/CGOM.h"
 #include "core/savefile/RecordCodec.h"
@@ -31,6 +32,12 @@ inline constexpr std::size_t kMaxSummaryCitizenNumber = 9;
 inline constexpr std::size_t kMaxSummarySendTime = 35;
 inline constexpr std::size_t kMaxSummarySendType = 1;
 inline constexpr char kSummaryFormMarker = '\n';  // form 1: the send fields follow
+// "%5.5d%5.5d" of a member record's index pair.
+inline constexpr std::size_t kIndexPairLength = 10;
+
+// The longest value a member record of that path can hold: what the record leaves after the
+// index pair, the path and '='.
+std::size_t MaxMemberValueLength(std::string_view path);
 
 struct MemberRecord {
   bool hasPair = false;
@@ -45,7 +52,9 @@ struct ParsedReturn {
   int form = 0;
   bool hasBuildStamp = false;
   std::string buildStamp;
-  std::vector<MemberRecord> records;  // in file order
+  std::size_t memberCount = 0;  // member records, every one checked
+  std::uint8_t keyByte = 0;
+  std::size_t membersAt = 0;  // where the first member record starts
 };
 
 enum class ParseDepth {
@@ -60,6 +69,20 @@ enum class ParseDepth {
                                          std::span<const DocumentKind> kinds, ParseDepth depth,
                                          ParsedReturn& out);
 
+// The member records of a file that ParseSavedReturn read whole (state 0), in file order.
+class MemberRecords {
+ public:
+  // `bytes` must be the bytes that were parsed; they must outlive the reader.
+  MemberRecords(std::string_view bytes, const ParsedReturn& parsed);
+  // The next member record; false after the last.
+  [[nodiscard]] bool Next(MemberRecord& record);
+
+ private:
+  RecordReader reader_;
+  Record scratch_;
+  std::size_t left_;
+};
+
 // Builds the bytes of a saved return.
 class SavedReturnWriter {
  public:
@@ -68,7 +91,7 @@ class SavedReturnWriter {
                     std::string_view buildStamp);
 
   // Appends a member record. A TAB in the value is stored as a blank (the format has no room for
-  // it); false when the record would be longer than a value may be.
+  // it); false when the value is longer than MaxMemberValueLength(path) or the path holds '='.
   [[nodiscard]] bool AddMember(int component, int member, std::string_view path,
                                std::string_view value);
   // Appends the trailer and answers the file's bytes.

@@ -9,12 +9,13 @@ enum class MessageKind : int {
   kError = 3,
 };
 
+// The buttons of a dialog: 0 is the kind's own set (OK; Yes and No for a warning).
 enum class ButtonSet : int {
-  kOk = 0,
-  kOkCancel = 1,
+  kDefault = 0,
+  kOk = 1,
   kYesNo = 2,
-  kYesNoCancel = 3,
-  kRetryCancel = 4,
+  kOkCancel = 3,
+  kYesNoCancel = 4,
 };
 
 // No and Cancel refuse.

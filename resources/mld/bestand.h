@@ -2,6 +2,9 @@
 #ifndef BESTAND_H
 #define BESTAND_H
 
+// Een ingevulde tekst mag niet langer zijn dan het bestand kan bewaren.
+#define MSG_TEKST_TE_LANG              1018 "De ingevulde tekst is te lang."
+
 #define MSG_BESTAND_NIET_OPENEN        2000 "Het bestand %s kan niet worden geopend."
 #define MSG_BESTAND_NIET_OPSLAAN       2002 "Het bestand %s kan niet worden opgeslagen."
 #define MSG_BESTAND_ONGELDIG           2003 "Het bestand %s is geen geldig bestand van dit programma."
@@ -11,6 +14,7 @@
 #define MSG_BESTAND_ALLEEN_LEZEN       2016 "Het bestand %s is alleen-lezen en kan niet worden opgeslagen."
 #define MSG_BESTAND_BESCHADIGD         2030 "Het bestand %s is beschadigd en kan niet worden gelezen."
 #define MSG_BESTAND_SCHRIJFFOUT        2040 "Bij het schrijven van het bestand %s is een fout opgetreden."
+#define MSG_GEGEVEN_TE_LANG            2041 "Het gegeven %s is te lang om op te slaan. Maak het korter en sla het verzoek opnieuw op."
 #define MSG_OVERNEMEN_BESTAAT          2100 "Er bestaat al een verzoek met deze naam.\n"
 #define MSG_OVERNEMEN_VRAAG            2102 "Wilt u doorgaan?"
 #define MSG_NIEUW_BESTAND_VRAAG        2106 "Wilt u een nieuw verzoek beginnen?"

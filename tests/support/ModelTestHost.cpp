@@ -43,12 +43,12 @@ ModelTestHost::ModelTestHost(std::string folder)
 
 void ModelTestHost::QueueNumberedMessages(MessageKind kind, std::span<const MessageNumber> numbers,
                                           BaseController* owner) {
-  QueueMessageDialog(kind, ButtonSet::kOk, "", JoinMessageTexts(numbers), owner);
+  QueueMessageDialog(kind, ButtonSet::kDefault, "", JoinMessageTexts(numbers), owner);
 }
 
 void ModelTestHost::QueueMessageText(MessageKind kind, std::string_view text,
                                      BaseController* owner) {
-  QueueMessageDialog(kind, ButtonSet::kOk, "", text, owner);
+  QueueMessageDialog(kind, ButtonSet::kDefault, "", text, owner);
 }
 
 std::string ModelTestHost::GetMessageText(MessageNumber number, bool* found) {
@@ -61,13 +61,13 @@ std::string ModelTestHost::GetMessageText(MessageNumber number, bool* found) {
 void ModelTestHost::ShowFileError(FileState state, std::string_view name) {
   const std::string path =
       name.empty() && root != nullptr ? root->CurrentDataFile() : std::string(name);
-  QueueMessageDialog(MessageKind::kError, ButtonSet::kOk, "",
+  QueueMessageDialog(MessageKind::kError, ButtonSet::kDefault, "",
                      FillFirstPlaceholder(GetMessageText(FileErrorMessage(state)), path));
 }
 
 void ModelTestHost::ShowFileMessage(FileState state) {
   const std::string path = root != nullptr ? root->CurrentDataFile() : std::string();
-  QueueMessageDialog(MessageKind::kError, ButtonSet::kOk, "",
+  QueueMessageDialog(MessageKind::kError, ButtonSet::kDefault, "",
                      FillFirstPlaceholder(GetMessageText(FileWriteMessage(state)), path));
 }
 

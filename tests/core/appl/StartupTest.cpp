@@ -254,7 +254,7 @@ TEST_F(StartupTest, NoSendEditionWithoutTheSettingFails) {
   EXPECT_EQ(
       sink_.queued[0].text,
       "De benodigde registry/ini instelling is niet gevonden.\r\nHet programma wordt beeindigd.");
-  EXPECT_EQ(sink_.queued[0].buttonSet, ButtonSet::kOkCancel);
+  EXPECT_EQ(sink_.queued[0].buttonSet, ButtonSet::kOk);
 }
 
 TEST_F(StartupTest, DestroyApplicationClearsTheSingleton) {

@@ -9,7 +9,8 @@
 //       vinkje  bedrag  percentage   CBool, CBedrag, CPercentage0_100
 //       land                         TestLandKeuze: NL, BE, XX (hidden), DE, LG (a long name)
 //       pagina                       TestPagina: bDone; applies while its flag is set
-//         loon                       TestBlok: CBlok(1, 10) of TestRegel (wBedrag, sOmschrijving)
+//         loon                       TestBlok: CBlok(1, 10) of TestRegel (wBedrag, sOmschrijving:
+//                                    the longest text a member may hold)
 //       soFi  geboorte  verzend(handtekening)        the return's own children
 //       gezamenlijk                  TestGezamenlijk (class-static, created under "aangever"):
 //         becon  vraag                 bDone; CBecon, CVraag
@@ -59,7 +60,7 @@ class TestRegel : public CRegel {
  public:
   static const MemberTable kMemberTable;
   const MemberTable& GetMemberTable() const override { return kMemberTable; }
-  Attribute sOmschrijving_{*this, GomValue::WithKind(ValueKind::Text)};
+  Attribute sOmschrijving_{*this, TextWithMaximum(kMaxStorableTextLength)};
   Attribute wBedrag_{*this, GomValue::WithKind(ValueKind::Number)};
   bool IsEmpty() override;
   bool IsComplete() override;

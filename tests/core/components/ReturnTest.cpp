@@ -65,7 +65,7 @@ TEST_F(ReturnTest, DeadlineWarning) {
   EXPECT_TRUE(Read("aangever.ACTCheckVerzendtermijn()").IsTrue());
   ASSERT_EQ(sink->queued.size(), 1u);
   EXPECT_EQ(sink->queued[0].kind, MessageKind::kInformation);
-  EXPECT_EQ(sink->queued[0].buttonSet, ButtonSet::kOkCancel);
+  EXPECT_EQ(sink->queued[0].buttonSet, ButtonSet::kOk);
   EXPECT_EQ(sink->queued[0].title, "M1810");
   EXPECT_EQ(sink->queued[0].text, "M15238");
 

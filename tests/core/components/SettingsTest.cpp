@@ -108,7 +108,7 @@ TEST_P(DataDirTest, ChosenDataFolder) {
     ASSERT_EQ(sink->shown.size(), 1u);
     EXPECT_EQ(sink->shown[0].text, c.message);
     EXPECT_EQ(sink->shown[0].kind, MessageKind::kWarning);
-    EXPECT_EQ(sink->shown[0].buttonSet, ButtonSet::kOkCancel);
+    EXPECT_EQ(sink->shown[0].buttonSet, ButtonSet::kOk);
   } else {
     EXPECT_TRUE(sink->shown.empty());
   }

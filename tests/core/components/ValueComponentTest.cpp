@@ -68,13 +68,12 @@ TEST_F(ValueComponentTest, AnswerChangedRunsOnlyForTheAnswerOfAnApplicableQuesti
   EXPECT_EQ(Partner().Vraag().answerChanges, 0);
 }
 
-TEST_F(ValueComponentTest, AnswerTestsAreMemoisedUntilTheNextWrite) {
+TEST_F(ValueComponentTest, MemoisedAnswerTestsFollowEveryWrite) {
   Write("aangever.vraag.cAntwoord", GomValue::FromChar('J'));
   EXPECT_TRUE(Read("aangever.vraag.VISAntwoordJ()").IsTrue());  // a read switches the cache on
-  // A change that bypasses the access layer is not seen until the cache is cleared by a write.
-  Write(Aangever().Vraag().cAntwoord_, GomValue::FromChar('N'), kForced);
   EXPECT_TRUE(Aangever().Vraag().AnswerIsYes());
-  Write("aangever.bedrag.wBedrag", GomValue::FromInt(1));
+  // A write past the access layer clears the memoised answers as well.
+  Write(Aangever().Vraag().cAntwoord_, GomValue::FromChar('N'), kForced);
   EXPECT_FALSE(Aangever().Vraag().AnswerIsYes());
   EXPECT_TRUE(Aangever().Vraag().AnswerIsNo());
 }

@@ -7,6 +7,7 @@
 #include "core/data/MessageList.h"
 #include "core/data/RepositorySet.h"
 #include "core/data/TaxParameters.h"
+#include "tests/core/data/SharedIncludeMessages.h"
 
 namespace {
 
@@ -30,11 +31,29 @@ void BM_ParseMessageTexts(benchmark::State& state) {
   if (!set.OpenMessages(Folder())) state.SkipWithError("no message archive");
   for (auto _ : state) {
     MeldingenList list([&set](std::string_view name) { return set.EntryContent(name, "MLD"); });
-    list.Parse();
+    const bool read = list.Parse();
+    benchmark::DoNotOptimize(read);
     benchmark::DoNotOptimize(list.Count());
   }
 }
 BENCHMARK(BM_ParseMessageTexts);
+
+// A tampered archive whose includes share includes (about 6 KB), refused at the budget.
+void BM_RefuseSharedIncludeMessages(benchmark::State& state) {
+  const auto entries = datatest::SharedIncludeMessages(40);
+  const MessageEntryReader reader =
+      [&entries](std::string_view name) -> std::optional<std::string> {
+    const auto found = entries.find(std::string(name));
+    if (found == entries.end()) return std::nullopt;
+    return found->second;
+  };
+  for (auto _ : state) {
+    MeldingenList list(reader);
+    if (list.Parse()) state.SkipWithError("the tampered texts were read");
+    benchmark::DoNotOptimize(list.Count());
+  }
+}
+BENCHMARK(BM_RefuseSharedIncludeMessages)->Unit(benchmark::kMillisecond);
 
 void BM_LoadAmounts(benchmark::State& state) {
   const auto context = Folder();

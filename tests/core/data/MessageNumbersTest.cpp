@@ -66,7 +66,7 @@ TEST(MessageNumbers, EveryNumberInTheSourceTreeHasATextInTheBuiltArchive) {
   datatest::ThrowOnFatal fatal;
   ASSERT_TRUE(set.OpenMessages(context));
   MeldingenList list([&set](std::string_view name) { return set.EntryContent(name, "MLD"); });
-  list.Parse();
+  ASSERT_TRUE(list.Parse());
 
   const auto numbers = NumbersInSourceTree();
   EXPECT_TRUE(numbers.count(2906)) << "the scan reads the source tree (Files.cpp names 2906_msg)";

@@ -4,8 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "core/data/ArchiveFormat.h"
+#include "core/data/DataFileKinds.h"
+#include "core/data/FileVersion.h"
 #include "core/data/HeaderTokenizer.h"
 #include "core/data/MessageList.h"
+#include "core/data/RepositorySet.h"
+#include "core/util/FatalError.h"
+#include "tests/core/data/DataTestSupport.h"
+#include "tests/core/data/SharedIncludeMessages.h"
 
 namespace {
 
@@ -164,7 +171,7 @@ TEST_F(Messages, DefinesInQuotesOrDirectlyAfterSlashes) {
       "#define MSG_E 2004 \"na de misvormde\"\n"
       "#endif\n";
   auto list = List();
-  list.Parse();
+  ASSERT_TRUE(list.Parse());
   bool found = false;
   EXPECT_EQ(list.Lookup(2000, &found), "Tekst");
   EXPECT_TRUE(found);
@@ -179,14 +186,14 @@ TEST_F(Messages, LaterDefinitionWinsAndFallbacks) {
   entries_["MELDING.H"] =
       "#ifndef M\n#define M\n#define MSG_X 2000 \"eerst\"\n#define MSG_X 2000 \"later\"\n#endif";
   auto list = List();
-  list.Parse();
+  ASSERT_TRUE(list.Parse());
   EXPECT_EQ(list.Lookup(2000), "later");
   bool found = true;
   EXPECT_EQ(list.Lookup(1234, &found), "Foutmelding(of ~bestand) niet gevonden.");
   EXPECT_FALSE(found);
   entries_["MELDING.H"] = "#ifndef M\n#define M\n#define MSG_GEEN 4100 \"Geen melding.\"\n#endif";
   auto withFallback = List();
-  withFallback.Parse();
+  ASSERT_TRUE(withFallback.Parse());
   EXPECT_EQ(withFallback.Lookup(1234, &found), "Geen melding.");
   EXPECT_FALSE(found);
 }
@@ -200,7 +207,7 @@ TEST_F(Messages, UnfinishedPartsAreSkippedOtherConditionalsRead) {
       "#ifdef ANDERS\n#define MSG_D 4 \"een\"\n#else\n#define MSG_E 5 \"twee\"\n#endif\n"
       "#endif\n";
   auto list = List();
-  list.Parse();
+  ASSERT_TRUE(list.Parse());
   EXPECT_EQ(list.Lookup(1), "wel");
   bool found = true;
   list.Lookup(2, &found);
@@ -219,7 +226,7 @@ TEST_F(Messages, IncludesAreReadInPlaceAndCyclesEnd) {
       "\"MELDING.H\"\n"
       "#include \"A.H\"\n#include \"ONTBREEKT.H\"\n#endif";
   auto list = List();
-  list.Parse();
+  ASSERT_TRUE(list.Parse());
   EXPECT_EQ(list.Lookup(1), "na");
   EXPECT_EQ(list.Lookup(2), "b");
   EXPECT_EQ(reads_["MELDING.H"], 1);
@@ -229,16 +236,105 @@ TEST_F(Messages, IncludesAreReadInPlaceAndCyclesEnd) {
 TEST_F(Messages, FileWithoutGuardOrEntryAddsNothing) {
   entries_["MELDING.H"] = "#define MSG_A 1 \"x\"\n";
   auto list = List();
-  list.Parse();
+  ASSERT_TRUE(list.Parse());
   EXPECT_EQ(list.Count(), 0u);
   entries_["MELDING.H"] = "#ifndef M\n#define N\n#define MSG_A 1 \"x\"\n";
   auto wrongGuard = List();
-  wrongGuard.Parse();
+  ASSERT_TRUE(wrongGuard.Parse());
   EXPECT_EQ(wrongGuard.Count(), 0u);
   entries_.clear();
   auto missing = List();
-  missing.Parse();
+  ASSERT_TRUE(missing.Parse());
   EXPECT_EQ(missing.Lookup(1), "Foutmelding(of ~bestand) niet gevonden.");
+}
+
+TEST_F(Messages, SharedIncludesAreReadAgainWhereTheyStand) {
+  // Read in place: C (1 "c", 2 "c"), the own 1, C again, then B's own 2.
+  entries_["MELDING.H"] =
+      "#ifndef M\n#define M\n#include \"A.H\"\n#define MSG_EIGEN 1 \"eigen\"\n"
+      "#include \"B.H\"\n#endif";
+  entries_["A.H"] = "#ifndef A\n#define A\n#include \"C.H\"\n#endif";
+  entries_["B.H"] = "#ifndef B\n#define B\n#include \"C.H\"\n#define MSG_B 2 \"b\"\n#endif";
+  entries_["C.H"] = "#ifndef C\n#define C\n#define MSG_C1 1 \"c\"\n#define MSG_C2 2 \"c\"\n#endif";
+  auto list = List();
+  ASSERT_TRUE(list.Parse());
+  EXPECT_EQ(list.Lookup(1), "c");
+  EXPECT_EQ(list.Lookup(2), "b");
+  EXPECT_EQ(reads_["C.H"], 1) << "fetched from the archive once";
+}
+
+TEST_F(Messages, IncludesSharingIncludesAreRefusedOverTheBudget) {
+  // Forty levels, about 6 KB: read with every include again, 2^40 times the first level.
+  const auto tampered = datatest::SharedIncludeMessages(40);
+  std::size_t size = 0;
+  for (const auto& [name, text] : tampered) size += text.size();
+  EXPECT_LT(size, 8000u);
+  entries_.insert(tampered.begin(), tampered.end());
+  auto list = List();
+  EXPECT_FALSE(list.Parse());
+  EXPECT_EQ(list.Count(), 0u) << "a damaged archive gives no text";
+  bool found = true;
+  EXPECT_EQ(list.Lookup(3000, &found), kMessageNotFoundText);
+  EXPECT_FALSE(found);
+  // Every entry came from the archive once, however often it was included.
+  for (const auto& [name, reads] : reads_) EXPECT_EQ(reads, 1) << name;
+
+  // Eight levels fit and read whole.
+  entries_ = datatest::SharedIncludeMessages(8);
+  auto few = List();
+  ASSERT_TRUE(few.Parse());
+  EXPECT_EQ(few.Count(), 8u);
+  EXPECT_EQ(few.Lookup(3007), "Melding van niveau 7.");
+}
+
+TEST_F(Messages, TheBudgetCountsAnEntryAsOftenAsItIsIncluded) {
+  const std::string main = "#ifndef M\n#define M\n#include \"A.H\"\n#include \"A.H\"\n#endif\n";
+  const auto entryOfSize = [](std::size_t size) {
+    std::string text = "#ifndef A\n#define A\n#define MSG_A 1 \"a\"\n#endif\n//";
+    text.append(size - text.size() - 1, 'x');
+    return text + "\n";
+  };
+  const std::size_t fits = (MeldingenList::kMaxParsedBytes - main.size()) / 2;
+  entries_ = {{"MELDING.H", main}, {"A.H", entryOfSize(fits)}};
+  auto within = List();
+  ASSERT_TRUE(within.Parse());
+  EXPECT_EQ(within.Lookup(1), "a");
+  entries_["A.H"] = entryOfSize(fits + 1);
+  auto over = List();
+  EXPECT_FALSE(over.Parse());
+  EXPECT_EQ(over.Count(), 0u);
+}
+
+TEST(MessageCatalog, ATamperedArchiveIsReportedAsDamagedAndGivesNoText) {
+  const datatest::ScratchFolder scratch;
+  const FixedDataFileContext context("XR", 2013, scratch.Folder());
+  const auto messages = MakeFileVersion(context, *ArchiveKindOf("MLD"));
+  std::vector<archive::EntrySource> entries;
+  for (const auto& [name, text] : datatest::SharedIncludeMessages(40))
+    entries.push_back({name, text});
+  datatest::WriteBytes(
+      messages->FullPath(),
+      *archive::BuildArchive(messages->HeaderText(), entries, archive::ArchiveKeys::Same(0x3C)));
+  RepositorySet set;
+  ASSERT_TRUE(set.OpenMessages(context));
+
+  std::vector<std::pair<std::string, std::string>> fatal;
+  const ScopedFatalErrorHandler recording(
+      [&](std::string_view title, std::string_view text) { fatal.emplace_back(title, text); });
+  MessageCatalog catalog([&set](std::string_view name) { return set.EntryContent(name, "MLD"); },
+                         messages->FullPath());
+  bool found = true;
+  EXPECT_EQ(catalog.Text(3000, &found), kMessageNotFoundText);
+  EXPECT_FALSE(found);
+  ASSERT_EQ(fatal.size(), 1u);
+  EXPECT_EQ(fatal[0].first, messages->FullPath());
+  EXPECT_EQ(fatal[0].second,
+            "Bestand kan niet worden geopend (het is mogelijk corrupt).\r\nHet programma wordt "
+            "beeindigd.");
+  // Refused once: later texts neither read the archive again nor report it again.
+  EXPECT_TRUE(catalog.IsLoaded());
+  EXPECT_EQ(catalog.Text(3001), kMessageNotFoundText);
+  EXPECT_EQ(fatal.size(), 1u);
 }
 
 TEST(MessageCatalog, LoadsOnceAndRefusesWhileLoading) {

@@ -79,7 +79,7 @@ TEST(ResourceFolder, EveryMessageNumberIsDefinedOnce) {
   RepositorySet set;
   ASSERT_TRUE(set.OpenMessages(BuiltFolder()));
   MeldingenList list([&set](std::string_view name) { return set.EntryContent(name, "MLD"); });
-  list.Parse();
+  ASSERT_TRUE(list.Parse());
   std::size_t defines = 0;
   for (const auto& entry : fs::directory_iterator(kSources / "mld")) {
     const std::string text = datatest::ReadText(entry.path().string());

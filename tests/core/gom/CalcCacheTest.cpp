@@ -47,13 +47,13 @@ TEST_F(CalcCacheTest, EveryWriteThroughTheAccessLayerClearsItChangedOrNot) {
   EXPECT_EQ(aangever.totaalEvaluations, 3);
 }
 
-TEST_F(CalcCacheTest, ADirectWriteDoesNotClearItButInvalidateAllDoes) {
+TEST_F(CalcCacheTest, InvalidateAllForgetsEveryAnswer) {
   TestReturn& aangever = root->Aangever();
   EXPECT_TRUE(Read("aangever.Totaal()").IsEmpty());
-  Write(aangever.Loon(0).wBedrag_, GomValue::FromInt(3), kIfApplicable);
   EXPECT_TRUE(Read("aangever.Totaal()").IsEmpty());  // memoised
+  EXPECT_EQ(aangever.totaalEvaluations, 1);
   CalcCache::Instance().InvalidateAll();
-  EXPECT_DOUBLE_EQ(Totaal("aangever"), 3);
+  EXPECT_TRUE(Read("aangever.Totaal()").IsEmpty());
   EXPECT_EQ(aangever.totaalEvaluations, 2);
 }
 
@@ -112,6 +112,20 @@ TEST_F(CalcCacheTest, AfterFreeEveryMemberIsComputed) {
   EXPECT_DOUBLE_EQ(Totaal("aangever"), 6);
   EXPECT_DOUBLE_EQ(Totaal("aangever"), 6);
   EXPECT_EQ(root->Aangever().totaalEvaluations, 3);
+}
+
+TEST_F(CalcCacheTest, AnAttributeWrittenDirectlyClearsTheAnswers) {
+  TestReturn& aangever = root->Aangever();
+  Write(aangever.Loon(0).wBedrag_, GomValue::FromInt(10), kForced);
+  EXPECT_DOUBLE_EQ(Read("aangever.Totaal()").NumberValue(), 10);
+  const int evaluations = aangever.totaalEvaluations;
+  // Not through the index access: the computed total must still follow.
+  Write(aangever.Loon(1).wBedrag_, GomValue::FromInt(5), kForced);
+  EXPECT_DOUBLE_EQ(Read("aangever.Totaal()").NumberValue(), 15);
+  EXPECT_EQ(aangever.totaalEvaluations, evaluations + 1);
+  // A reset of the subtree as well.
+  aangever.ResetSubtree();
+  EXPECT_TRUE(Read("aangever.Totaal()").IsEmpty());
 }
 
 }  // namespace

@@ -197,6 +197,15 @@ TEST_F(ComponentTreeTest, AttributesOfAComponentThatDoesNotApplyReadEmptyAndIgno
   EXPECT_DOUBLE_EQ(ReadForced(loon.wBedrag_).NumberValue(), 250);
   Write(loon.wBedrag_, GomValue::FromInt(300), kForced);
   EXPECT_DOUBLE_EQ(ReadForced(loon.wBedrag_).NumberValue(), 300);
+
+  // Through the index access too: an ignored write is no change.
+  const int member = loon.MemberIndexOf(loon.wBedrag_);
+  bool changed = true;
+  loon.AccessMember(member, GomValue::FromInt(400), false, &changed, false);
+  EXPECT_FALSE(changed);
+  EXPECT_DOUBLE_EQ(ReadForced(loon.wBedrag_).NumberValue(), 300);
+  loon.AccessMember(member, GomValue::FromInt(400), true, &changed, false);
+  EXPECT_TRUE(changed);
 }
 
 TEST_F(ComponentTreeTest, NotifyReportsTheMemberToTheApplication) {

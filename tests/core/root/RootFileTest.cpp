@@ -73,7 +73,7 @@ TEST_F(RootFileTest, LoadSessionState) {
   EXPECT_FALSE(host->HasCompanionFolder());
   ASSERT_EQ(QueuedTexts(), (std::vector<std::string>{"M2602"}));
   EXPECT_EQ(sink->queued[0].kind, MessageKind::kWarning);
-  EXPECT_EQ(sink->queued[0].buttonSet, ButtonSet::kOkCancel);
+  EXPECT_EQ(sink->queued[0].buttonSet, ButtonSet::kOk);
 }
 
 TEST_F(RootFileTest, SaveSessionState) {
@@ -262,7 +262,7 @@ TEST_F(RootFileTest, AFileOfAnotherProgramVersionAsks2115) {
   EXPECT_TRUE(Root().OpenDataFile(path, &changed, false));
   EXPECT_FALSE(changed);
   ASSERT_EQ(ShownTexts(), (std::vector<std::string>{"M2115"}));
-  EXPECT_EQ(sink->shown[0].buttonSet, ButtonSet::kYesNoCancel);
+  EXPECT_EQ(sink->shown[0].buttonSet, ButtonSet::kOkCancel);
   EXPECT_EQ(host->screenCalls.front(), "ReevaluateScreen");
 
   sink->scriptedAnswers = {MessageAnswer::kNo};

@@ -155,7 +155,7 @@ TEST_F(RootFileFlowTest, AFileOfAnotherVersionAsksWhetherToKeepIt) {
   EXPECT_TRUE(root->OpenDataFile(path, &changed, true));
   ASSERT_EQ(ShownTexts(), std::vector<std::string>{"M2115"});
   EXPECT_EQ(sink->shown[0].kind, MessageKind::kWarning);
-  EXPECT_EQ(sink->shown[0].buttonSet, ButtonSet::kYesNoCancel);
+  EXPECT_EQ(sink->shown[0].buttonSet, ButtonSet::kOkCancel);
   EXPECT_FALSE(changed);
   EXPECT_EQ(Snapshot(), other);
 
@@ -281,4 +281,36 @@ TEST_F(RootFileFlowTest, AnExistingFileThatCannotBeReplacedIs2040) {
   root->SetDataFilePath(DataFile("map.xrd"));
   EXPECT_FALSE(root->SaveDataFile());
   EXPECT_EQ(QueuedTexts(), std::vector<std::string>{"M2040 " + DataFile("map.xrd")});
+}
+
+TEST_F(RootFileFlowTest, AValueTooLongForItsRecordIsNamedAndTheSavedRequestKept) {
+  FillRequest(8);
+  const std::string path = DataFile("12345678.xrd");
+  root->SetDataFilePath(path);
+  ASSERT_TRUE(root->SaveDataFile());
+  const std::string before = ReadBytes(path);
+  // Not typed (the member's maximum keeps a typed text within its record): set past it.
+  const std::string member = "partner.pagina.loon.regels(9).sOmschrijving";
+  auto* row =
+      dynamic_cast<TestRegel*>(ComponentAt(ComponentIndex("/partner.pagina.loon.regels(9)")));
+  ASSERT_NE(row, nullptr);
+  row->sOmschrijving_.Stored().SetMaxLength(0);
+  Write("/" + member, Text(std::string(1000, 'x')));
+  host->messages[2041] = "M2041 %s";
+  sink->Clear();
+  EXPECT_FALSE(root->SaveDataFile());
+  // Shown newest first: the failed save, then which member kept it from being saved.
+  EXPECT_EQ(QueuedTexts(), (std::vector<std::string>{"M2041 " + member, "M2002 " + path}));
+  EXPECT_EQ(ReadBytes(path), before);
+}
+
+TEST_F(RootFileFlowTest, ATemporaryFileIsNeverTakenForASavedReturn) {
+  FillRequest(8);
+  const std::string path = DataFile("12345678.xrd");
+  ASSERT_EQ(file->Write(path), FileState::kOk);
+  const std::string temporary = path + ".~k3v9x0qa";
+  fs::copy_file(path, temporary);
+  ReturnFileSummary summary;
+  EXPECT_TRUE(root->ReadFileSummary(path, &summary));
+  EXPECT_FALSE(root->ReadFileSummary(temporary, &summary));
 }

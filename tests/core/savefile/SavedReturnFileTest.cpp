@@ -147,14 +147,76 @@ TEST_F(SavedReturnFileTest, EqualsSignsAndEveryByteButTabRoundTrip) {
   EXPECT_EQ(Read("/aangever.sNaam", true).Text(), "Naam=met TAB");
 }
 
-TEST_F(SavedReturnFileTest, AValueTooLongForARecordFailsTheSaveAndKeepsTheOldFile) {
+TEST_F(SavedReturnFileTest, AValueTooLongForARecordFailsTheSaveNamesItAndKeepsTheOldFile) {
   FillRequest();
   const std::string path = DataFile("12345678.xrd");
   ASSERT_EQ(file->Write(path), FileState::kOk);
   const std::string before = ReadBytes(path);
-  Write("/aangever.pagina.loon.regels(3).sOmschrijving", Text(std::string(1100, 'x')));
+  // Set by other means than typing: a member whose maximum was lifted.
+  const std::string member = "aangever.pagina.loon.regels(3).sOmschrijving";
+  auto* row =
+      dynamic_cast<TestRegel*>(ComponentAt(ComponentIndex("/aangever.pagina.loon.regels(3)")));
+  ASSERT_NE(row, nullptr);
+  row->sOmschrijving_.Stored().SetMaxLength(0);
+  host->messages[2041] = "M2041 %s";
+  sink->Clear();
+  const std::size_t room = savefile::MaxMemberValueLength(member);
+  EXPECT_EQ(room, 1023u - 10 - member.size() - 1);
+  Write("/" + member, Text(std::string(room, 'x')));
+  ASSERT_EQ(file->Write(path), FileState::kOk) << "the longest value its record holds";
+  const std::string longest = ReadBytes(path);
+
+  Write("/" + member, Text(std::string(room + 1, 'x')));
   EXPECT_EQ(file->Write(path), FileState::kWriteFailed);
-  EXPECT_EQ(ReadBytes(path), before);
+  EXPECT_EQ(ReadBytes(path), longest);
+  EXPECT_EQ(QueuedTexts(), std::vector<std::string>{"M2041 " + member});
+  EXPECT_NE(longest, before);
+}
+
+TEST_F(SavedReturnFileTest, EveryTextMemberFilledToItsMaximumIsSavedAndReopened) {
+  // No stored text member declares more than its record holds, so none can fail a save.
+  for (const UnstorableTextMember& member : UnstorableTextMembers()) {
+    ADD_FAILURE() << member.path << " holds " << member.maxLength << ", its record " << member.room;
+  }
+  Root().fiscalPartner = true;
+  FillRequest();
+  int filled = 0;
+  std::size_t longest = 0;
+  for (int index = 0; index < ComponentCount(); ++index) {
+    Component* component = ComponentAt(index);
+    if (component == nullptr || index == RootIndex()) continue;  // the root keeps the program's
+    for (int member = 0; component->MemberRow(member) != nullptr; ++member) {
+      if (component->MemberKindOf(member) != MemberKind::Attribute) continue;
+      const GomValue value = component->AccessMember(member, GomValue(), true, nullptr, false);
+      if (value.Kind() != ValueKind::Text) continue;
+      // Printable characters and Windows-1252 letters, to the last one the member holds.
+      std::string text;
+      for (int i = 0; text.size() < static_cast<std::size_t>(value.MaxLength()); ++i) {
+        text.push_back(i % 7 == 6 ? '\xe9' : static_cast<char>('!' + i % 94));
+      }
+      GomValueAccess(index, member, GomValue::FromText(text), true, nullptr);
+      EXPECT_EQ(component->AccessMember(member, GomValue(), true, nullptr, false).Text(), text);
+      ++filled;
+      longest = std::max(longest, text.size());
+    }
+  }
+  EXPECT_GT(filled, 10);
+  EXPECT_EQ(longest, static_cast<std::size_t>(kMaxStorableTextLength));
+  const auto before = Snapshot();
+  ASSERT_EQ(SaveAndReload(DataFile("12345678.xrd")), FileState::kOk);
+  EXPECT_EQ(Snapshot(), before);
+}
+
+TEST_F(SavedReturnFileTest, AMemberWithoutAMaximumIsOneAFileMightNotHold) {
+  auto* row =
+      dynamic_cast<TestRegel*>(ComponentAt(ComponentIndex("/aangever.pagina.loon.regels(0)")));
+  ASSERT_NE(row, nullptr);
+  row->sOmschrijving_.Stored().SetMaxLength(0);
+  const auto found = UnstorableTextMembers();
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0].path, "aangever.pagina.loon.regels(0).sOmschrijving");
+  EXPECT_EQ(found[0].maxLength, 0);
+  EXPECT_EQ(found[0].room, 1023u - 10 - found[0].path.size() - 1);
 }
 
 TEST_F(SavedReturnFileTest, MembersAreSetWithForceWhateverTheOrderOfRelevance) {
