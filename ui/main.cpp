@@ -15,6 +15,7 @@
 #include "core/util/ProgramContext.h"
 #include "platform/UserFolders.h"
 #include "product/appl/XRProductHooks.h"
+#include "product/root/XRCGOM.h"
 
 namespace {
 
@@ -39,7 +40,9 @@ void ShowStartFailure() {
 
 // The composition root: which product, which saved-return file.
 void WireProgram() {
-  static XRProductHooks hooks;
+  ProductParts parts;
+  parts.makeRoot = [] { return std::make_unique<XRCGOM>(); };
+  static XRProductHooks hooks(std::move(parts));
   ProgramContext& program = Program();
   program.productHooks = &hooks;
   program.makeReturnStore = [](CGOM& root) { return std::make_unique<SavedReturnFile>(root); };

@@ -182,7 +182,9 @@ GomValue CVerzend::BERSoftwareVersie() {
                     FormatPaddedInt(id.versionMajor, 1) + FormatPaddedInt(id.versionMinor, 2));
 }
 
-GomValue CVerzend::BEROperatingSystem() { return GomValue::FromText(std::string(1, kPlatformLetter)); }
+GomValue CVerzend::BEROperatingSystem() {
+  return GomValue::FromText(std::string(1, kPlatformLetter));
+}
 
 GomValue CVerzend::BERProductVersie() {
   const ProgramIdentity& id = ModelIdentity();

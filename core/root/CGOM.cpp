@@ -556,8 +556,7 @@ bool CGOM::LoadSessionState() {
     // A chosen folder that is gone is reported below; the program then uses its default one.
     [[maybe_unused]] const bool usable = folders->SetChosenDataFolder(*folder);
     if (!IsExistingFolder(*folder)) {
-      QueueMessageDialog(MessageKind::kWarning, ButtonSet::kOk, {},
-                         ModelMessageText(2602_msg));
+      QueueMessageDialog(MessageKind::kWarning, ButtonSet::kOk, {}, ModelMessageText(2602_msg));
     }
   }
   bool found = false;

@@ -4,10 +4,9 @@
 // document kinds it accepts, its help topics and deadline rule; it answers the product's options
 // and checks the data files only this product needs.
 //
-// Two parts come with later work and are handed in by the program entry until then
-// (ProductParts):
-//   - the product root: CreateRoot makes the root with the root factory;
-//   - sending: Send runs the send operation.
+// Two parts are handed in by the program entry (ProductParts):
+//   - the product root (XRCGOM, product/root): CreateRoot makes the root with the root factory;
+//   - sending, which comes with the filing work: Send runs the send operation.
 // Without them CreateRoot and Send report what is missing (ReportMissingHook) and fail.
 #include <array>
 #include <functional>

@@ -2,6 +2,7 @@
 
 #include "core/appl/CAppl.h"
 #include "core/components/GenericValues.h"
+#include "core/gom/CalcCache.h"
 #include "core/gom/GomAccess.h"
 #include "core/iface/FormEngineHost.h"
 #include "core/iface/PlatformFactory.h"
@@ -104,18 +105,23 @@ bool XRProductHooks::HasFiscalPartner() {
   return root->HeeftFiscalePartner().IsTrue();
 }
 
+// Written on the user's behalf: like every other write it clears the calculation cache.
 void XRProductHooks::SetLeveranciersCode(const GomValue& value) {
-  if (CGOM* root = Root())
+  if (CGOM* root = Root()) {
     Write(root->leveranciersCode_, value, kForced);
-  else
+    CalcCache::Instance().InvalidateAll();
+  } else {
     ReportMissingHook("SetLeveranciersCode", "no data root");
+  }
 }
 
 void XRProductHooks::SetVersieNummer(const GomValue& value) {
-  if (CGOM* root = Root())
+  if (CGOM* root = Root()) {
     Write(root->versieNummer_, value, kForced);
-  else
+    CalcCache::Instance().InvalidateAll();
+  } else {
     ReportMissingHook("SetVersieNummer", "no data root");
+  }
 }
 
 int XRProductHooks::ResolveAangeverSofiPath(int* component, int* member) {

@@ -23,6 +23,7 @@
 #define MSG_TITEL_ONDERTEKENEN         5113 "Ondertekenen"
 #define MSG_ONDERTEKENBERICHT_MISLUKT  5115 "Het bericht om te ondertekenen kan niet worden samengesteld."
 #define MSG_AANTAL_PERSONEN            5116 "Het aantal personen in het verzoek klopt niet."
+#define MSG_VELD_ONGELDIG              5117 "Het bericht kan niet worden verzonden. Deze gegevens voldoen niet aan de eisen van het bericht: %s"
 #define MSG_VERZONDEN_BEWAREN          15235 "Bewaar een afdruk van uw verzoek bij uw administratie.\n"
 #define MSG_DOORGAAN_VERZENDEN         15346 "Wilt u uw verzoek nu verzenden?"
 #define MSG_KLAARZETTEN_ALLEEN         25511 "Uw verzoek wordt klaargezet om te ondertekenen.\n"

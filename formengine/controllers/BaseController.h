@@ -1,0 +1,237 @@
+#pragma once
+// The controller base: every element of a screen, task list, popup, dialog and print layout is a
+// node of a controller tree.
+//   BaseController
+//     children (owned; their order is display, event and focus order)
+//     view (BaseView family, owned; made by the subclass constructor, its control by CreateView)
+//     cursor (where the next child goes), check controller, action list (owned, made on first use)
+//     data, visibility, enabled and RECALC bindings (GOMREF, shared with other controllers)
+//   ActionListBase   what a controller asks of its action list (the script actions implement it)
+//
+// The parser and the screens build the tree (AddChild), bind it to the model (BindDataRef ...)
+// and set the script attributes; CreateView makes the platform controls top-down; UpdateState
+// and Refresh run after loading and after every change. Boolean answers carry the control flow:
+// a refusal stops the walk that asked and leaves its messages queued for the caller to show.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/iface/PlatformFactory.h"
+#include "formengine/controllers/ControllerEvent.h"
+#include "formengine/controllers/Cursor.h"
+#include "formengine/script/ScriptValue.h"
+
+class ActionListBase;
+class BaseView;
+class GOMREF;
+class PrintPanelController;
+
+// A predicate of the focus walks (null: every controller passes).
+using ControllerTest = bool (*)(BaseController& controller);
+
+class BaseController {
+ public:
+  using ChildList = std::vector<std::unique_ptr<BaseController>>;
+
+  BaseController();
+  virtual ~BaseController();
+  BaseController(const BaseController&) = delete;
+  BaseController& operator=(const BaseController&) = delete;
+
+  // --- virtual operations, in slot order ---------------------------------------------------
+  // Appends the child (or puts it in front) and places it at this controller's cursor, when it
+  // has one. Answers the child.
+  virtual BaseController* AddChild(std::unique_ptr<BaseController> child, bool append);
+  [[nodiscard]] virtual bool HasChildren() const { return children_ != nullptr; }
+  // The children list; null before the first AddChild and after DeleteChildren.
+  virtual const ChildList* Children() const { return children_.get(); }
+  // Empties the controller for reuse: children, platform control, cursor position, actions and
+  // checks.
+  virtual void DeleteChildren();
+  // Creates the platform controls top-down; stops at the first factory failure (the caller reads
+  // LastPlatformStatus).
+  virtual void CreateView();
+  // Marks the view's content for pushing again, and that of every child.
+  virtual void Refresh();
+  // Shows or hides the views by the bindings; `hasData` tells whether the controller is bound;
+  // `rowLabel` is where the enclosing row collects the label that names it. False when hidden.
+  [[nodiscard, gnu::warn_unused_result]] virtual bool UpdateState(bool& hasData,
+                                                                  BaseController** rowLabel);
+  // Checks the subtree before a screen is left; true when a problem was found.
+  [[nodiscard, gnu::warn_unused_result]] virtual bool Check();
+  // Runs the event through the children and then the actions; false when one refused.
+  [[nodiscard, gnu::warn_unused_result]] virtual bool HandleEvent(ControllerEvent event);
+  [[nodiscard, gnu::warn_unused_result]] virtual bool IsVisible();
+  [[nodiscard, gnu::warn_unused_result]] virtual bool IsEnabled();
+  [[nodiscard, gnu::warn_unused_result]] virtual bool HasValue();
+  [[nodiscard, gnu::warn_unused_result]] virtual bool IsChangeable();
+  virtual void HideViews();
+  virtual void ShowInstruction();
+  virtual BaseView* OwnOrNearestView();
+  // The controller whose text labels the enclosing row; none in the base.
+  virtual BaseController* RowLabel() { return nullptr; }
+  // The accessible label; an empty text is ignored.
+  virtual void SetLabelText(std::string_view text);
+  // The layout cursor, made without limits on first use (inside controller classes the type is
+  // spelled ::Cursor).
+  virtual ::Cursor& Cursor();
+  virtual void SetColumn(int column) { column_ = column; }
+  virtual int Column() const { return column_; }
+  virtual void SetSize(ColourPair colour) { colour_ = colour; }
+  // Script attributes of the inputs and labels; nothing in the base.
+  virtual void SetDecimals(int /*decimals*/) {}
+  virtual void SetMaxLength(int /*maxLength*/) {}
+  virtual void SetCharacterClass(CharacterClass /*characterClass*/) {}
+  virtual void SetTextWidth(int /*width*/) {}
+  virtual void SetHelpTopic(int topic) { helpTopic_ = topic; }
+  // The own topic; else, when inheriting, the parent's; else -1.
+  virtual int HelpTopic(bool inherit) const;
+  virtual void SetLayoutFlag(std::uint8_t flag) { layoutFlag_ = flag; }
+  virtual std::uint8_t LayoutFlag() const { return layoutFlag_; }
+  // The user activated the controller (button, check box, task).
+  [[nodiscard, gnu::warn_unused_result]] virtual bool Activate(std::string_view text);
+  [[nodiscard, gnu::warn_unused_result]] virtual bool DoCommand(int /*commandCode*/) {
+    return true;  // a plain controller has no commands to refuse
+  }
+  [[nodiscard, gnu::warn_unused_result]] virtual bool OnChildActivated(BaseController* child);
+  // Accepts a typed text (nothing: the view's own text).
+  [[nodiscard, gnu::warn_unused_result]] virtual bool AcceptInput(
+      std::optional<std::string_view> text);
+  [[nodiscard, gnu::warn_unused_result]] virtual bool ValidateInput();
+  // Moves the focus to the next (previous) focusable controller and answers it; null when none.
+  virtual BaseController* FocusForward(BaseController* start);
+  virtual BaseController* FocusBackward(BaseController* start);
+  // The next controller in preorder after `after` (a descendant of this, or null), wrapping at
+  // the root, that passes `accept`; subtrees passing `skip` are not entered.
+  virtual BaseController* NextInTree(BaseController* after, ControllerTest accept,
+                                     ControllerTest skip);
+  virtual BaseController* PreviousInTree(BaseController* before, ControllerTest accept,
+                                         ControllerTest skip);
+  // The same, wrapping at this controller's first (last) child.
+  virtual BaseController* NextAfter(BaseController* child, ControllerTest accept,
+                                    ControllerTest skip);
+  virtual BaseController* PreviousBefore(BaseController* child, ControllerTest accept,
+                                         ControllerTest skip);
+  virtual BaseController* LastDescendant(ControllerTest skip);
+  // About a child; null: about this controller in its parent (true at the root).
+  [[nodiscard]] virtual bool IsFirstChild(const BaseController* child) const;
+  [[nodiscard]] virtual bool IsLastChild(const BaseController* child) const;
+  // Whether the controller lies below this one; null: whether this one has a parent.
+  [[nodiscard]] virtual bool Contains(const BaseController* controller) const;
+  // Lays the controller out into a print panel; false: nothing printed.
+  [[nodiscard, gnu::warn_unused_result]] virtual bool RenderPrint(PrintPanelController* panel,
+                                                                  int& boundCount,
+                                                                  int& filledCount);
+  virtual BaseController* ClearMarks();
+  virtual void UnbindRefs();
+  // Made on first use with this controller as parent; null without ControllerParts.
+  virtual BaseController* CheckController();
+  virtual BaseController* CreateInstruction();
+  virtual BaseController* Instruction() const { return instruction_; }
+  // Passes the instruction of a child up to the container that places (and then owns) it. The
+  // instruction comes back when nobody placed it.
+  virtual std::unique_ptr<BaseController> PlaceInstruction(
+      BaseController& child, std::unique_ptr<BaseController> instruction);
+  virtual ActionListBase* ActionList();
+
+  // --- bindings ------------------------------------------------------------------------------
+  // Binds the controller's value (a function member locks it: never enabled); an empty path is
+  // ignored, one that does not resolve leaves the controller unbound.
+  void BindDataRef(std::string_view path);
+  void BindVisibilityRef(std::string_view path);
+  void BindEnabledRef(std::string_view path);
+  GOMREF* DataRef() const { return dataRef_; }
+  GOMREF* VisibilityRef() const { return visibilityRef_; }
+  GOMREF* EnabledRef() const { return enabledRef_; }
+  GOMREF* RecalcRef() const { return recalcRef_; }
+  [[nodiscard]] bool HasDataRef() const { return dataRef_ != nullptr; }
+  // The binding of this controller or its nearest ancestor that has one.
+  GOMREF* NearestDataRef() const;
+  GOMREF* NearestVisibilityRef() const;
+  GOMREF* NearestEnabledRef() const;
+  // A binding's tree is going away (its scope ended before this controller).
+  virtual void ForgetBinding(const GOMREF& node);
+  // The instruction placed for this element is going away.
+  void ForgetInstruction(const BaseController* instruction);
+
+  // --- the value ------------------------------------------------------------------------------
+  // A text with "@@" placeholders binds the controller to RECALC first, so that it is redrawn
+  // on every recalculation.
+  void SetText(std::string_view text);
+  std::string ViewText() const;
+  // The label text, else the text of the row label of the nearest ancestor that has one.
+  std::string LabelOrRowLabel();
+  const std::optional<std::string>& LabelText() const { return labelText_; }
+  // Sets the bound member from a typed text (a number); a refusal of a text equal to the
+  // member's value counts as accepted. `report` tells the parent afterwards.
+  [[nodiscard]] bool SetFromText(std::string_view text, bool report);
+  [[nodiscard]] bool SetFromNumber(int number, bool report);
+  int DataMaxLength() const;
+  void SetRowHeight(int rows);
+  // Runs the first action of the event; false without one.
+  [[nodiscard]] bool RunFirstAction(ControllerEvent event);
+  // The factory's last status code; -1 without a factory.
+  static int LastPlatformStatus();
+  void RefreshScreenLayout();
+
+  // --- place and looks ------------------------------------------------------------------------
+  BaseController* Parent() const { return parent_; }
+  BaseView* View() const { return view_.get(); }
+  int Row() const { return row_; }
+  void SetRow(int row) { row_ = row; }
+  ColourPair Size() const { return colour_; }
+  [[nodiscard]] bool IsLocked() const { return lock_; }
+  BaseController* FirstChild() const;
+  BaseController* LastChild() const;
+
+ protected:
+  // The subclass constructor gives the controller its view.
+  void SetView(std::unique_ptr<BaseView> view);
+  // AddChild at a place of the children list (at most its end); answers the child.
+  BaseController* InsertChild(std::size_t index, std::unique_ptr<BaseController> child);
+
+ private:
+  void Unbind(GOMREF*& ref);
+  void BindRecalcRef();
+  void AfterMemberSet(bool report);
+  // The child of this controller that is `descendant` or holds it; null when none does.
+  BaseController* ChildHolding(BaseController* descendant);
+  BaseController* SiblingOf(const BaseController* child, int step);
+
+  bool lock_ = false;  // bound to a function: never enabled
+  std::unique_ptr<BaseView> view_;
+  BaseController* parent_ = nullptr;
+  std::unique_ptr<ChildList> children_;
+  std::unique_ptr<::Cursor> cursor_;
+  int column_ = 0;
+  int row_ = 0;
+  ColourPair colour_;
+  int helpTopic_ = 0;  // 0: none of its own
+  std::uint8_t layoutFlag_ = 0;
+  GOMREF* dataRef_ = nullptr;
+  GOMREF* visibilityRef_ = nullptr;
+  GOMREF* enabledRef_ = nullptr;
+  GOMREF* recalcRef_ = nullptr;
+  std::unique_ptr<BaseController> checkController_;
+  std::unique_ptr<ActionListBase> actionList_;
+  BaseController* instruction_ = nullptr;  // owned by the container that placed it
+  std::optional<std::string> labelText_;
+};
+
+// What a controller asks of its action list beyond the controller operations.
+class ActionListBase : public BaseController {
+ public:
+  // Runs only the first action of the event; false when there is none.
+  [[nodiscard, gnu::warn_unused_result]] virtual bool RunFirst(ControllerEvent event) = 0;
+};
+
+// --- predicates of the focus walks and the screens ------------------------------------------
+// The own or nearest view exists and may take the focus.
+[[nodiscard]] bool IsFocusableController(BaseController& controller);
+// The own or nearest view exists and is shown.
+[[nodiscard]] bool ControllerIsShown(BaseController& controller);
+[[nodiscard]] bool IsHiddenController(BaseController& controller);
+[[nodiscard]] bool IsEnabledController(BaseController& controller);

@@ -1,0 +1,405 @@
+#include "formengine/views/BaseView.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "core/gom/TransLog.h"
+#include "core/iface/PlatformFactory.h"
+#include "core/iface/PlatformServices.h"
+#include "formengine/FormEngineContext.h"
+#include "formengine/controllers/BaseController.h"
+#include "formengine/views/ContainerViews.h"
+
+namespace {
+
+// The placeholders' buffer of a pushed text, with its terminator.
+constexpr int kPlaceholderCapacity = 1024;
+
+[[nodiscard]] bool ScreenReaderMode() {
+  AbstractPlatformFactory* factory = GetPlatformFactory();
+  return factory != nullptr && factory->GetScreenReaderMode();
+}
+
+// Opens something only when the focused field lets the focus go; otherwise shows why not.
+template <typename Open>
+void OpenWhenFocusedAccepts(Open open) {
+  if (!FocusedViewAccepts()) {
+    engine::ShowQueued();
+    return;
+  }
+  // A screen that does not open says so through the queue.
+  [[maybe_unused]] const bool opened = open();
+}
+
+[[nodiscard]] bool ToolbarButtonReady(ToolbarCommand command) {
+  ScreenStack* screens = Engine().screens;
+  return screens != nullptr && screens->IsToolbarButtonReady(command);
+}
+
+}  // namespace
+
+BaseView::BaseView(BaseController& controller) : controller_(&controller) {}
+
+BaseView::~BaseView() {
+  if (Engine().focusedView == this) Engine().focusedView = nullptr;
+  FrameView::ForgetEverywhere(this);
+  if (PlatformControl* control = std::exchange(control_, nullptr)) control->Destroy();
+  if (ScreenStack* screens = Engine().screens) screens->ForgetView(this);
+}
+
+AbstractPlatformFactory* BaseView::Factory() { return GetPlatformFactory(); }
+
+BaseView* BaseView::ParentView() const {
+  BaseController* parent = controller_->Parent();
+  return parent != nullptr ? parent->OwnOrNearestView() : nullptr;
+}
+
+// --- the control ----------------------------------------------------------------------------
+
+void BaseView::CreateControl() { PlaceAtPen(); }
+
+void BaseView::PlaceAtPen() {
+  AbstractPlatformFactory* factory = Factory();
+  BaseController* parent = controller_->Parent();
+  if (factory == nullptr || parent == nullptr || parent->View() == nullptr) return;
+  Pen& pen = factory->GetPen();
+  pen.SetParent(parent->View()->NearestControl());
+  pen.SetCell(controller_->Row(), controller_->Column());
+  const ColourPair colour = controller_->Size();
+  pen.SetExtent(colour.code, static_cast<int>(colour.value));
+}
+
+void BaseView::AdoptControl(PlatformControl* control) {
+  if (control == nullptr) return;
+  control_ = control;
+  control_->SetView(this);
+  shown_ = false;
+  enabled_ = true;
+  contentPending_ = true;
+}
+
+void BaseView::DestroyControl() {
+  if (PlatformControl* control = std::exchange(control_, nullptr)) control->Destroy();
+  shown_ = false;
+  enabled_ = true;
+}
+
+PlatformControl* BaseView::NearestControl() const {
+  if (control_ != nullptr) return control_;
+  for (const BaseController* c = controller_->Parent(); c != nullptr; c = c->Parent())
+    if (c->View() != nullptr && c->View()->control_ != nullptr) return c->View()->control_;
+  return nullptr;
+}
+
+// --- showing --------------------------------------------------------------------------------
+
+void BaseView::Show() {
+  if (contentPending_) {
+    UpdateControl();
+    contentPending_ = false;
+  }
+  if (shown_) return;
+  if (control_ != nullptr) control_->Show();
+  shown_ = true;
+  if (BaseController* instruction = controller_->Instruction())
+    if (BaseView* view = instruction->View()) view->Show();
+}
+
+void BaseView::Hide() {
+  if (shown_) {
+    if (control_ != nullptr) control_->Hide();
+    shown_ = false;
+  }
+  BaseController* instruction = controller_->Instruction();
+  ScreenStack* screens = Engine().screens;
+  if (instruction != nullptr && screens != nullptr && screens->NoteInstruction() == instruction)
+    screens->HideNote();
+}
+
+void BaseView::Disable() {
+  if (!enabled_) return;
+  if (control_ != nullptr) control_->Disable();
+  enabled_ = false;
+}
+
+void BaseView::Enable() {
+  if (enabled_) return;
+  if (control_ != nullptr) control_->Enable();
+  enabled_ = true;
+}
+
+void BaseView::Focus() {
+  if (control_ == nullptr) return;
+  SetFocusedView(this);
+  control_->Select();
+}
+
+void BaseView::Deselect() {
+  if (control_ != nullptr) control_->Deselect();
+}
+
+bool BaseView::IsFocusable() {
+  return control_ != nullptr && control_->IsVisibleInView() && shown_ &&
+         (enabled_ || ScreenReaderMode());
+}
+
+// --- text -----------------------------------------------------------------------------------
+
+void BaseView::SetText(std::string_view text) {
+  if (control_ != nullptr) control_->SetText(text);
+  textCopy_ = std::string(text);
+}
+
+std::string BaseView::Text() {
+  if (control_ == nullptr) return textCopy_.value_or(std::string());
+  std::string current = control_->GetText();
+  if (!textCopy_ || *textCopy_ != current) textCopy_ = std::move(current);
+  UnformatText(*textCopy_);
+  return *textCopy_;
+}
+
+std::string BaseView::LabelText() { return controller_->LabelOrRowLabel(); }
+
+void BaseView::SetLabelText(std::string_view text) { controller_->SetLabelText(text); }
+
+// --- focus ----------------------------------------------------------------------------------
+
+void BaseView::SetFocusedView(BaseView* view) { Engine().focusedView = view; }
+
+BaseView* BaseView::FocusedView() { return Engine().focusedView; }
+
+bool FocusedViewAccepts() {
+  BaseView* focused = Engine().focusedView;
+  return focused == nullptr || focused->Validate();
+}
+
+bool BaseView::Activate() {
+  if (!IsFocusable() || control_ == nullptr || !control_->SetFocus()) return false;
+  BaseView* old = Engine().focusedView;
+  SetFocusedView(this);
+  if (old != nullptr && old->controller_ != nullptr &&
+      !old->controller_->HandleEvent(ControllerEvent::kKillFocus)) {
+    engine::ShowQueued();
+    SetFocusedView(old);
+    return false;
+  }
+  BaseView* focused = Engine().focusedView;
+  if (focused == nullptr) return false;  // an action closed the screen
+  if (!focused->controller_->HandleEvent(ControllerEvent::kSetFocus)) {
+    engine::ShowQueued();
+    SetFocusedView(old);
+    return false;
+  }
+  return true;
+}
+
+bool BaseView::ConfirmQueuedMessages() { return engine::ShowQueuedUntilRefused() && Activate(); }
+
+bool BaseView::MayTakeFocus() {
+  if (Engine().focusedView == this) return true;
+  if (BaseView* parent = ParentView()) return parent->MayTakeFocus();
+  if (FocusedViewAccepts()) return true;
+  engine::ShowQueued();
+  if (BaseView* focused = Engine().focusedView) {
+    // Back to the field that refused; staying there needs no answer.
+    [[maybe_unused]] const bool again = focused->Activate();
+  }
+  return false;
+}
+
+bool BaseView::SwitchArea(bool direction) {
+  BaseView* parent = ParentView();
+  return parent == nullptr || parent->SwitchArea(direction);
+}
+
+bool BaseView::MoveFocus(bool backward) {
+  const bool valid = FocusedViewAccepts();
+  const bool noneRefused = engine::ShowQueuedUntilRefused();
+  if (!valid || !noneRefused) return valid;
+  if (backward) {
+    controller_->FocusBackward(nullptr);
+  } else {
+    controller_->FocusForward(nullptr);
+  }
+  return true;
+}
+
+bool BaseView::Validate() {
+  if (control_ == nullptr || !control_->IsModified()) return true;
+  if (!controller_->ValidateInput()) return false;
+  if (control_ != nullptr) {
+    // The edit has been taken over; what the flag was does not matter any more.
+    [[maybe_unused]] const bool wasModified = control_->SetModified(false);
+  }
+  return true;
+}
+
+bool BaseView::CommitInput(std::optional<std::string_view> text, bool showMessages) {
+  if (control_ == nullptr || (!control_->IsModified() && !text)) return true;
+  const bool accepted = controller_->AcceptInput(text);
+  if (!accepted && showMessages) engine::ShowQueued();
+  return accepted;
+}
+
+bool BaseView::CheckControl() {
+  if (control_ == nullptr || control_->Validate()) return true;
+  engine::QueueMessage(MessageKind::kError, 1016_msg, controller_);
+  return false;
+}
+
+// --- keys -----------------------------------------------------------------------------------
+
+bool BaseView::ArrowKey(int direction) {
+  if (control_ == nullptr) return true;
+  BaseView* parent = ParentView();
+  return parent == nullptr || parent->ArrowKey(direction);
+}
+
+bool BaseView::AcceptsKey(int keyKind) {
+  BaseView* parent = ParentView();
+  return parent != nullptr && parent->AcceptsKey(keyKind);
+}
+
+bool BaseView::KeyDown(int key) {
+  BaseView* parent = ParentView();
+  return parent != nullptr && parent->KeyDown(key);
+}
+
+bool BaseView::CharTyped(char character) {
+  BaseView* parent = ParentView();
+  return parent != nullptr && parent->CharTyped(character);
+}
+
+bool BaseView::KeyCommand(ViewCommand command, bool modifier) {
+  ScreenStack* screens = Engine().screens;
+  ApplicationHost* application = Engine().application;
+  switch (command) {
+    case ViewCommand::kSettings:
+      OpenWhenFocusedAccepts(
+          [screens] { return screens != nullptr && screens->OpenPopupScreen("SETTINGS", {}); });
+      break;
+    case ViewCommand::kAccept:
+      if (screens != nullptr) {
+        // A refused accept leaves its messages shown by the screen itself.
+        [[maybe_unused]] const bool accepted = screens->Accept();
+      }
+      break;
+    case ViewCommand::kFiles:
+      if (!ToolbarButtonReady(ToolbarCommand::kFile)) break;
+      if (modifier) {
+        // The batch copy reports its own failures.
+        [[maybe_unused]] const bool copied =
+            application != nullptr && application->BatchCopyReturns();
+      } else {
+        OpenWhenFocusedAccepts(
+            [screens] { return screens != nullptr && screens->OpenFileScreen(); });
+      }
+      break;
+    case ViewCommand::kCalculator:
+      if (AbstractPlatformFactory* factory = Factory()) factory->ShowHelpOrCalculator(0, "");
+      break;
+    case ViewCommand::kPrint:
+      if (!ToolbarButtonReady(ToolbarCommand::kPrint)) break;
+      if (modifier) {
+        if (application == nullptr || !application->BatchPrintReturns()) engine::ShowQueued();
+      } else {
+        OpenWhenFocusedAccepts(
+            [screens] { return screens != nullptr && screens->OpenPopupScreen("PRINT", {}); });
+      }
+      break;
+  }
+  return true;  // function keys are always taken
+}
+
+// --- help, history and closing ----------------------------------------------------------------
+
+void BaseView::ShowHelp() {
+  if (const int override = HelpTopicOverride(); override != 0) {
+    ShowHelpTopic(override);
+    return;
+  }
+  std::optional<int> noteTopic;
+  ScreenStack* screens = Engine().screens;
+  if (BaseController* subject = screens != nullptr ? screens->NoteInstruction() : nullptr) {
+    BaseController* current = screens->CurrentScreen();
+    // A popup asks for the help of its own fields, not of the note behind it.
+    const bool inPopup = current != nullptr && current != screens->MainScreen();
+    if (!inPopup || current->Contains(subject)) {
+      const int topic = subject->HelpTopic(true);
+      if (topic > 0) {
+        ShowHelpTopic(topic);
+        return;
+      }
+      noteTopic = topic;
+    }
+  }
+  if (BaseView* focused = Engine().focusedView; focused != nullptr) {
+    ShowHelpTopic(focused->controller_->HelpTopic(true));
+    return;
+  }
+  ShowHelpTopic(noteTopic.value_or(0));
+}
+
+void BaseView::ShowHelpTopic(int topic) {
+  if (AbstractPlatformFactory* factory = Factory())
+    factory->ShowHelpOrCalculator(1, std::to_string(topic));
+}
+
+void BaseView::ShowInstruction() { controller_->ShowInstruction(); }
+
+bool BaseView::Navigate(HistoryStep step) {
+  ScreenStack* screens = Engine().screens;
+  if (screens == nullptr) return false;
+  switch (step) {
+    case HistoryStep::kForward:
+      return screens->HasNewerHistory() && screens->HistoryForward();
+    case HistoryStep::kBack:
+      return screens->HasOlderHistory() && screens->HistoryBack();
+  }
+  return false;
+}
+
+bool AskDiscardChanges(MessageNumber question) {
+  BaseView* focused = Engine().focusedView;
+  const bool edited =
+      focused != nullptr && focused->Control() != nullptr && focused->Control()->IsModified();
+  if (!TransLogHasChanged(-1, -1, true) && !edited) return true;
+  // The question offers Yes, No and Cancel; as with the program's other yes/no/cancel questions
+  // an OK (1) or a Yes goes on.
+  const MessageAnswer answer =
+      engine::AskNow(MessageKind::kWarning, ButtonSet::kOkCancel, question);
+  return answer == MessageAnswer::kOk || answer == MessageAnswer::kYes;
+}
+
+bool RequestProgramClose() {
+  if (!AskDiscardChanges(2402_msg)) return false;
+  ApplicationHost* application = Engine().application;
+  const bool consent = application != nullptr && application->ConfirmExit();
+  if (consent)
+    if (AbstractPlatformFactory* factory = GetPlatformFactory()) factory->CloseMainWindow();
+  return consent;
+}
+
+bool BaseView::RequestClose() { return RequestProgramClose(); }
+
+// --- BaseViewText ---------------------------------------------------------------------------
+
+void BaseViewText::SetText(std::string_view text) {
+  if (text.empty()) return;
+  ownText_ = std::string(text.substr(0, std::min(text.size(), kMaxTextLength)));
+}
+
+void BaseViewText::UpdateControl() {
+  PlatformControl* control = Control();
+  if (control == nullptr) return;
+  std::string text = ownText_.value_or(std::string());
+  ApplicationHost* application = Engine().application;
+  if (Controller()->RecalcRef() != nullptr && application != nullptr) {
+    text.resize(std::min<std::size_t>(text.size(), kPlaceholderCapacity - 1));
+    // A text cut to fit its buffer is still shown.
+    [[maybe_unused]] const bool fitted =
+        application->ReplacePlaceholders(text, kPlaceholderCapacity, false);
+  }
+  control->SetText(text);
+}

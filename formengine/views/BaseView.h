@@ -1,0 +1,177 @@
+#pragma once
+// The platform-neutral face of one controller.
+//   BaseView          owns the platform control the factory made for it, mirrors its text and
+//                     state, and carries the focus protocol: which view has the focus, when the
+//                     focused field must validate before the focus may move, and how keys, help
+//                     and history navigation are routed
+//     BaseViewText    keeps a text of its own (labels, buttons, screens)
+//     container families: ContainerViews.h
+//
+// Exactly one view at a time has the focus (Engine().focusedView, null when none); Activate is
+// the one way it moves. A view asks the factory for its control only when its controller's
+// CreateView runs; until then, and after DestroyControl, it holds none and every operation on
+// the control is passed over.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/iface/PlatformControl.h"
+#include "core/text/MessageNumber.h"
+
+class AbstractPlatformFactory;
+class BaseController;
+
+// The function-key commands of the views (the numbers are the platform's key kinds).
+enum class ViewCommand : int {
+  kSettings = 2,    // the popup screen "SETTINGS"
+  kAccept = 3,      // the current screen's Accept
+  kFiles = 5,       // the file screen; with the modifier a batch copy of saved returns
+  kCalculator = 6,  // the calculator
+  kPrint = 7,       // the popup screen "PRINT"; with the modifier a batch print
+};
+
+// The two moves through a screen's history.
+enum class HistoryStep : int { kForward = 1, kBack = 2 };
+
+class BaseView {
+ public:
+  explicit BaseView(BaseController& controller);
+  virtual ~BaseView();
+  BaseView(const BaseView&) = delete;
+  BaseView& operator=(const BaseView&) = delete;
+
+  // --- virtual operations, in slot order -------------------------------------------------
+  // Prepares the layout pen for this view's control; each concrete view then asks the factory
+  // for its control, once.
+  virtual void CreateControl();
+  virtual void DestroyControl();
+  // Pushes pending content into the control; nothing in the base.
+  virtual void UpdateControl() {}
+  virtual void Show();
+  virtual void Hide();
+  [[nodiscard]] virtual bool IsShown() const { return shown_; }
+  virtual void Disable();
+  virtual void Enable();
+  [[nodiscard]] virtual bool IsShownAndEnabled() const { return shown_ && enabled_; }
+  virtual void Focus();
+  virtual void Deselect();
+  [[nodiscard]] virtual bool IsSelectable() { return true; }
+  [[nodiscard]] virtual bool IsFocusable();
+  // Moves the focus here; false when this view cannot take it or an action refused the move.
+  [[nodiscard, gnu::warn_unused_result]] virtual bool Activate();
+  virtual void MarkLayoutPending() { contentPending_ = true; }
+  virtual void SetText(std::string_view text);
+  // The text of a read-only value; none in the base.
+  [[nodiscard, gnu::warn_unused_result]] virtual bool ValueText(std::string& /*text*/) {
+    return false;
+  }
+  // The control's text without display formatting (the kept copy without a control).
+  virtual std::string Text();
+  // The target number of a hotspot; none in the base.
+  virtual std::optional<int> TargetId() const { return std::nullopt; }
+  [[nodiscard, gnu::warn_unused_result]] virtual bool Click() {
+    return true;  // nothing to do, nothing refused
+  }
+  // The user activated the control: the queued messages first, then the focus.
+  [[nodiscard, gnu::warn_unused_result]] virtual bool ConfirmQueuedMessages();
+  [[nodiscard, gnu::warn_unused_result]] virtual bool MayTakeFocus();
+  [[nodiscard, gnu::warn_unused_result]] virtual bool SwitchArea(bool direction);
+  // Tab (forward) and Shift+Tab (backward).
+  [[nodiscard, gnu::warn_unused_result]] virtual bool MoveFocus(bool backward);
+  // Arrow keys, directions 0 to 3.
+  [[nodiscard, gnu::warn_unused_result]] virtual bool ArrowKey(int direction);
+  [[nodiscard, gnu::warn_unused_result]] virtual bool AcceptsKey(int keyKind);
+  // Always true: a function key is always taken.
+  [[nodiscard, gnu::warn_unused_result]] virtual bool KeyCommand(ViewCommand command,
+                                                                 bool modifier);
+  virtual void ShowHelp();
+  // Opens the help at the topic (the contents for a number below 1).
+  virtual void ShowHelpTopic(int topic);
+  virtual void ShowInstruction();
+  [[nodiscard, gnu::warn_unused_result]] virtual bool Navigate(HistoryStep step);
+  [[nodiscard, gnu::warn_unused_result]] virtual bool KeyDown(int key);
+  [[nodiscard, gnu::warn_unused_result]] virtual bool CharTyped(char character);
+  virtual void NoOperation() {}
+  // A modified control must be taken over by its controller before the focus moves on.
+  [[nodiscard, gnu::warn_unused_result]] virtual bool Validate();
+  // Raw value text to display form and back; nothing in the base.
+  virtual void FormatText(std::string& /*text*/) {}
+  virtual void UnformatText(std::string& /*text*/) {}
+  [[nodiscard, gnu::warn_unused_result]] virtual bool CommitInput(
+      std::optional<std::string_view> text, bool showMessages);
+  // The control's own validator; a refusal queues message 1016 as an error.
+  [[nodiscard, gnu::warn_unused_result]] virtual bool CheckControl();
+  // Forgets the control without ending it (it went with its window).
+  virtual void DetachControl() { control_ = nullptr; }
+  [[nodiscard]] virtual bool HasRowLabel() const { return false; }
+  virtual PlatformControl* RowLabelControl() { return nullptr; }
+  // The close button: unsaved changes are asked about, then the product's closing questions.
+  [[nodiscard, gnu::warn_unused_result]] virtual bool RequestClose();
+  virtual std::string_view CurrencyCode() const { return kDefaultCurrencyCode; }
+
+  // --- non-virtual ----------------------------------------------------------------------------
+  // This view's control, else the control of the nearest ancestor's view that has one.
+  PlatformControl* NearestControl() const;
+  // The accessible name: the controller's label, or its row's.
+  std::string LabelText();
+  void SetLabelText(std::string_view text);
+  static void SetFocusedView(BaseView* view);
+  static BaseView* FocusedView();
+
+  BaseController* Controller() const { return controller_; }
+  PlatformControl* Control() const { return control_; }
+  [[nodiscard]] bool IsContentPending() const { return contentPending_; }
+  [[nodiscard]] bool IsEnabledFlag() const { return enabled_; }
+
+  static constexpr std::string_view kDefaultCurrencyCode = "EUR";
+
+ protected:
+  // Puts the layout pen where this view's control goes: the parent's nearest control, the
+  // controller's cell and colour pair. Nothing for a controller without a parent with a view.
+  void PlaceAtPen();
+  // Takes the control the factory made for this view (nothing for null); a new control starts
+  // hidden, enabled and waiting for its content.
+  void AdoptControl(PlatformControl* control);
+  static AbstractPlatformFactory* Factory();
+  // The view of the parent controller, or of its nearest ancestor that has one.
+  BaseView* ParentView() const;
+  // Marks the view shown without a control of its own (views that live in another's control).
+  void MarkShown() { shown_ = true; }
+
+ private:
+  BaseController* controller_;
+  PlatformControl* control_ = nullptr;  // ended with Destroy, never deleted here
+  bool shown_ = false;
+  bool enabled_ = true;
+  bool contentPending_ = true;
+  std::optional<std::string> textCopy_;
+};
+
+// A view with a text of its own (at most 2047 characters), pushed into the control when the view
+// is shown; with a RECALC binding the "@@" placeholders are filled first.
+class BaseViewText : public BaseView {
+ public:
+  using BaseView::BaseView;
+  static constexpr std::size_t kMaxTextLength = 2047;
+
+  // An empty text leaves the old one; a longer one is cut. The control is not touched.
+  void SetText(std::string_view text) override;
+  std::string Text() override { return ownText_.value_or(std::string()); }
+  void UpdateControl() override;
+
+ private:
+  std::optional<std::string> ownText_;
+};
+
+// Whether the focus may leave the focused view: its Validate; true when no view has the focus.
+[[nodiscard]] bool FocusedViewAccepts();
+
+// The one way the program is closed (the close button, the toolbar, the script's close action):
+// unsaved changes are asked about (2402), then the product's closing questions decide; on their
+// consent the main window closes. Answers the consent.
+[[nodiscard]] bool RequestProgramClose();
+
+// Before something throws away the open transaction: when a stored value changed or the focused
+// control holds an edit, the question is asked at once (warning, Yes/No/Cancel); true when
+// nothing changed or the user agreed to go on.
+[[nodiscard]] bool AskDiscardChanges(MessageNumber question);

@@ -1,0 +1,21 @@
+#pragma once
+// The view of a ButtonController: its caption (the code's caption message, or the script's text)
+// and the platform's button.
+#include "formengine/views/BaseView.h"
+
+class ButtonController;
+
+class ButtonView : public BaseViewText {
+ public:
+  explicit ButtonView(ButtonController& controller);
+
+  // A caption with "@@" placeholders is made empty and filled in when the view is shown.
+  void CreateControl() override;
+  // A bound button is selected while its member holds; then the caption is pushed.
+  void UpdateControl() override;
+  // The user pressed the button.
+  [[nodiscard, gnu::warn_unused_result]] bool ConfirmQueuedMessages() override;
+
+ private:
+  ButtonController& button_;
+};

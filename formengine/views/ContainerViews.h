@@ -1,0 +1,76 @@
+#pragma once
+// The container families of the views.
+//   FrameView       an area that remembers which of its views had the focus last (content,
+//                   task list, toolbar)
+//   GroupView       a group whose arrow keys move inside it (period, balance and radio groups)
+//   RowView         a row of a screen or the task list, at least its row height high
+//   PanelView       the panel of a script-filled area
+//   PrintViewBase   a print element: whether its drawing put content on the page
+#include "formengine/views/BaseView.h"
+
+class FrameView : public BaseView {
+ public:
+  explicit FrameView(BaseController& controller);
+  ~FrameView() override;
+
+  [[nodiscard]] bool IsSelectable() override { return true; }
+  [[nodiscard]] bool IsFocusable() override { return true; }
+  // Gives the focus back to the view that had it last, else to the first focusable controller
+  // of the frame; false when there is none.
+  [[nodiscard, gnu::warn_unused_result]] bool Activate() override;
+  // Remembers the focused view before the focus leaves the area.
+  [[nodiscard, gnu::warn_unused_result]] bool SwitchArea(bool direction) override;
+
+  BaseView* LastFocusedView() const { return lastFocused_; }
+  // A view is going away: no frame may give it the focus back.
+  static void ForgetEverywhere(const BaseView* view);
+
+ private:
+  BaseView* lastFocused_ = nullptr;
+};
+
+class GroupView : public BaseView {
+ public:
+  GroupView(BaseController& controller, bool hasRowLabel)
+      : BaseView(controller), hasRowLabel_(hasRowLabel) {}
+
+  void CreateControl() override;
+  [[nodiscard]] bool HasRowLabel() const override { return hasRowLabel_; }
+  // The control of the row label's view, when the group has a row label.
+  PlatformControl* RowLabelControl() override;
+  // Directions 0 and 1 move to the previous focusable item of the group, 2 and 3 to the next;
+  // both wrap inside the group.
+  [[nodiscard, gnu::warn_unused_result]] bool ArrowKey(int direction) override;
+
+ private:
+  bool hasRowLabel_;
+};
+
+class RowView : public BaseViewText {
+ public:
+  using BaseViewText::BaseViewText;
+
+  void CreateControl() override;
+  // Showing and hiding always reach the control, whatever the view thinks it shows.
+  void Show() override;
+  void Hide() override;
+
+  void SetRowHeight(int rows) { rowHeight_ = rows; }
+  int RowHeight() const { return rowHeight_; }
+
+ private:
+  int rowHeight_ = 0;  // grid rows; 0: the default height
+};
+
+class PanelView : public BaseView {
+ public:
+  using BaseView::BaseView;
+  void CreateControl() override;
+};
+
+class PrintViewBase : public BaseView {
+ public:
+  using BaseView::BaseView;
+  // Draws the element; whether the print control received content.
+  [[nodiscard, gnu::warn_unused_result]] virtual bool HasPrintContent();
+};

@@ -1,0 +1,37 @@
+#pragma once
+// The dialog of a MessageController. The platform's message dialog is made when the message is
+// shown, runs modally, and is ended right after; the button the user chose stays as the answer.
+#include <string>
+#include <string_view>
+
+#include "formengine/views/BaseView.h"
+
+class MessageController;
+
+class MessageView : public BaseView {
+ public:
+  // The longest text a dialog shows, hints included.
+  static constexpr std::size_t kMaxDialogText = 1023;
+
+  explicit MessageView(MessageController& controller);
+
+  // Nothing to make before the dialog runs.
+  void CreateControl() override {}
+  // The message text as it was set (never read as a format).
+  void SetText(std::string_view text) override;
+  std::string Text() override { return text_; }
+  // Runs the dialog: without a text nothing is shown and the answer is 0.
+  void Show() override;
+
+  int Answer() const { return answer_; }
+  // The help topic the dialog offers: the message's own, else its owner's own; 0 for none.
+  int DialogHelpTopic() const;
+  // The text the dialog shows: the message text with the hints its flag asks for, cut to the
+  // dialog's length, "@@" placeholders filled once.
+  std::string DialogText(int helpTopic) const;
+
+ private:
+  MessageController& message_;
+  std::string text_;
+  int answer_ = 0;
+};

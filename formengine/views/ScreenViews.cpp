@@ -1,0 +1,89 @@
+#include "formengine/views/ScreenViews.h"
+
+#include "core/iface/PlatformFactory.h"
+#include "formengine/FormEngineContext.h"
+#include "formengine/controllers/BaseController.h"
+
+namespace {
+
+[[nodiscard]] bool AcceptCurrentScreen() {
+  ScreenStack* screens = Engine().screens;
+  return screens != nullptr && screens->Accept();
+}
+
+void CancelCurrentScreen() {
+  if (ScreenStack* screens = Engine().screens) {
+    // A dialog's cancel always closes it; a screen that refuses keeps itself open.
+    [[maybe_unused]] const bool cancelled = screens->Cancel();
+  }
+}
+
+}  // namespace
+
+// --- ScreenView -----------------------------------------------------------------------------
+
+bool ScreenView::SwitchArea(bool direction) {
+  ScreenStack* screens = Engine().screens;
+  return screens != nullptr && screens->SwitchFocusArea(direction);
+}
+
+bool ScreenView::MoveFocus(bool backward) {
+  if (backward) {
+    Controller()->FocusBackward(nullptr);
+  } else {
+    Controller()->FocusForward(nullptr);
+  }
+  return true;
+}
+
+// --- DirectoryDialogView --------------------------------------------------------------------
+
+void DirectoryDialogView::CreateControl() {
+  if (Control() != nullptr) return;
+  AbstractPlatformFactory* factory = Factory();
+  if (factory == nullptr) return;
+  AdoptControl(factory->CreateDirectoryDialog(this, Text()));
+  if (Control() != nullptr) MarkShown();
+}
+
+void DirectoryDialogView::Show() {
+  if (PlatformControl* control = Control()) control->Show();
+  MarkShown();
+}
+
+bool DirectoryDialogView::Click() { return AcceptCurrentScreen(); }
+
+bool DirectoryDialogView::RequestClose() {
+  CancelCurrentScreen();
+  return true;
+}
+
+// --- FileManagerView ------------------------------------------------------------------------
+
+void FileManagerView::CreateControl() {
+  if (Control() != nullptr) return;
+  AbstractPlatformFactory* factory = Factory();
+  if (factory == nullptr) return;
+  AdoptControl(factory->CreateFileManagerDialog(this, Text()));
+  if (Control() != nullptr) MarkShown();
+}
+
+void FileManagerView::Show() {
+  PlatformControl* control = Control();
+  if (control == nullptr) return;
+  control->Show();
+  MarkShown();
+  if (control->IsModified()) {
+    // The dialog's screen closes itself; what it answers changes nothing here.
+    [[maybe_unused]] const bool accepted = Click();
+  } else {
+    [[maybe_unused]] const bool closed = RequestClose();
+  }
+}
+
+bool FileManagerView::Click() { return AcceptCurrentScreen(); }
+
+bool FileManagerView::RequestClose() {
+  CancelCurrentScreen();
+  return true;
+}

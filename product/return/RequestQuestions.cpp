@@ -1,0 +1,86 @@
+#include "product/return/RequestQuestions.h"
+
+#include "core/components/CVerzend.h"
+#include "core/gom/CalcCache.h"
+#include "product/return/ChildReads.h"
+#include "product/return/XRCAangifte.h"
+#include "product/root/XRCGOM.h"
+
+namespace {
+
+// The partner's request when it applies; null otherwise.
+XRCPartner* ApplicablePartner() {
+  XRCGOM* root = ProductRoot();
+  XRCPartner* partner = root != nullptr ? root->PartnerRequest() : nullptr;
+  return partner != nullptr && partner->IsApplicable() ? partner : nullptr;
+}
+
+bool HasName(XRCAangifte& request) { return !Read(request.sNaam_).IsEmpty(); }
+
+// Answered, or not asked.
+bool AnsweredOrNotAsked(const Component& from, std::string_view path) {
+  return !AppliesAt(from, path) || HasInputAt(from, path);
+}
+
+}  // namespace
+
+bool CVerzoekPartnerXRVraag::IsApplicable() {
+  XRCGOM* root = ProductRoot();
+  return ApplicablePartner() != nullptr && root != nullptr && root->HeeftFiscalePartner().IsTrue();
+}
+
+bool CHeeftPartnerInkomenVraag::IsApplicable() {
+  XRCGOM* root = ProductRoot();
+  XRCPartner* partner = ApplicablePartner();
+  if (partner == nullptr || root == nullptr || !HasName(*partner)) return false;
+  XRCAangifte* filer = root->Filer();
+  return filer != nullptr && (AnsweredNoAt(*filer, "burgerlijkeStaat.fiscalePartnerVraag") ||
+                              filer->VerzoekPartner().AnswerIsNo());
+}
+
+constexpr MemberEntry kVerzoekTekstRows[] = {
+    FunctionRow<&CVerzoekTekst::VISGezamenlijkVerzoek>("VISGezamenlijkVerzoek"),
+};
+constinit const MemberTable CVerzoekTekst::kMemberTable{kVerzoekTekstRows,
+                                                        &Component::kMemberTable};
+
+bool CVerzoekTekst::IsApplicable() {
+  static CalcCache::Head head;
+  return CalcCache::Instance()
+      .Memoise(head, *this,
+               [this] {
+                 XRCGOM* root = ProductRoot();
+                 XRCPartner* partner = ApplicablePartner();
+                 auto* request = dynamic_cast<XRCAangifte*>(Parent());
+                 XRCAangifte* filer = root != nullptr ? root->Filer() : nullptr;
+                 return GomValue::FromBool(
+                     Component::IsApplicable() && partner != nullptr && request != nullptr &&
+                     filer != nullptr && HasName(*partner) && filer->VerzoekPartner().HasInput() &&
+                     (!filer->HeeftPartnerInkomen().IsApplicable() ||
+                      filer->HeeftPartnerInkomen().HasInput()) &&
+                     AnsweredOrNotAsked(*request, "persoon.alAanslagVraag") &&
+                     AnsweredOrNotAsked(*request, "persoon.rekVraagWijzigen"));
+               })
+      .IsTrue();
+}
+
+GomValue CVerzoekTekst::VISGezamenlijkVerzoek() {
+  XRCGOM* root = ProductRoot();
+  XRCAangifte* filer = root != nullptr ? root->Filer() : nullptr;
+  return GomValue::FromBool(IsApplicable() && filer != nullptr &&
+                            filer->VerzoekPartner().AnswerIsYes());
+}
+
+bool CAfsluiting::IsApplicable() {
+  static CalcCache::Head head;
+  return CalcCache::Instance()
+      .Memoise(head, *this,
+               [this] {
+                 XRCGOM* root = ProductRoot();
+                 XRCAangifte* filer = root != nullptr ? root->Filer() : nullptr;
+                 CVerzend* send = filer != nullptr ? filer->SendComponent() : nullptr;
+                 return GomValue::FromBool(Component::IsApplicable() && send != nullptr &&
+                                           send->VISVerzendenDone().IsTrue());
+               })
+      .IsTrue();
+}

@@ -1,0 +1,278 @@
+#include "product/return/XRCAangifte.h"
+
+#include "core/components/CSoFiNp.h"
+#include "core/components/CVerzend.h"
+#include "core/components/ChildArrays.h"
+#include "core/components/ComponentValues.h"
+#include "core/components/ModelHost.h"
+#include "core/data/TaxParameters.h"
+#include "core/gom/CalcCache.h"
+#include "core/iface/MessageSink.h"
+#include "core/values/Calendar.h"
+#include "core/values/TaxYear.h"
+#include "core/values/ValueOps.h"
+#include "product/return/ChildReads.h"
+#include "product/return/RequestQuestions.h"
+#include "product/root/XRCGOM.h"
+#include "product/send/XRCVerzend.h"
+#include "taxmodel/person/MaritalStatus.h"
+#include "taxmodel/person/Person.h"
+
+namespace {
+
+GomValue Bool(bool b) { return GomValue::FromBool(b); }
+
+// The children shared by both persons, made by the filer's request.
+const SharedComponentArray<CBurgerlijkeStaat> sharedBurgerlijkeStaat;
+const SharedComponentArray<CVerzoekPartnerXRVraag> sharedVerzoekPartner;
+const SharedComponentArray<CHeeftPartnerInkomenVraag> sharedHeeftPartnerInkomen;
+const SharedComponentArray<CAfsluiting> sharedAfsluiting;
+
+// Born after 31 December of the tax year minus the given years.
+bool BornAfterYearEnd(XRCAangifte& request, int yearsBack) {
+  CGeboorte* birth = request.Geboorte();
+  return birth != nullptr &&
+         ValueGreater(birth->Geboorte(), GomValue::FromDate(31, 12, CurrentTaxYear() - yearsBack));
+}
+
+constexpr std::string_view kNotarialContract = "burgerlijkeStaat.samenwonend.notarielContract";
+
+}  // namespace
+
+// --- member table ------------------------------------------------------------------------------
+
+constexpr MemberEntry kProductRequestRows[] = {
+    AttributeRow<&XRCAangifte::bInvulMeldingGeweest_>("bInvulMeldingGeweest"),
+    AttributeRow<&XRCAangifte::bInfoPartnerInvullen_>("bInfoPartnerInvullen"),
+    FunctionRow<&XRCAangifte::ACTSaveValues>("ACTSaveValues"),
+    FunctionRow<&XRCAangifte::ACTResetWasDoneFlag>("ACTResetWasDoneFlag"),
+    FunctionRow<&XRCAangifte::ACTPersoonCheck>("ACTPersoonCheck"),
+    FunctionRow<&XRCAangifte::ACTCheckTermijnOngewenst>("ACTCheckTermijnOngewenst"),
+    FunctionRow<&XRCAangifte::WRNZeerJong>("WRNZeerJong"),
+    FunctionRow<&XRCAangifte::WRNTeJongVoorNotarieel>("WRNTeJongVoorNotarieel"),
+    FunctionRow<&XRCAangifte::ERRPartnerTeJongContract>("ERRPartnerTeJongContract"),
+    FunctionRow<&XRCAangifte::INFVulHeleVerzoekIn>("INFVulHeleVerzoekIn"),
+    FunctionRow<&XRCAangifte::ACTCheckPartnerOpnieuw>("ACTCheckPartnerOpnieuw"),
+    FunctionRow<&XRCAangifte::WRNResetPartner>("WRNResetPartner"),
+    FunctionRow<&XRCAangifte::BERNaamAnder>("BERNaamAnder"),
+    FunctionRow<&XRCAangifte::EDIPRTSofiNrAnder>("EDIPRTSofiNrAnder"),
+    FunctionRow<&XRCAangifte::EDIPRTNaamAnder>("EDIPRTNaamAnder"),
+    FunctionRow<&XRCAangifte::EDIPRTGebDatumAnder>("EDIPRTGebDatumAnder"),
+    FunctionRow<&XRCAangifte::VISAlleenstaand>("VISAlleenstaand"),
+    FunctionRow<&XRCAangifte::VISPelmoVersion>("VISPelmoVersion"),
+    FunctionRow<&XRCAangifte::DividendVoorVerdeel>("DividendVoorVerdeel"),
+    FunctionRow<&XRCAangifte::VISAltijdFalse>("VISAltijdFalse"),
+    FunctionRow<&XRCAangifte::VISAltijdWaar>("VISAltijdWaar"),
+    FunctionRow<&XRCAangifte::BERIdentificatieSubject>("BERIdentificatieSubject"),
+};
+constinit const MemberTable XRCAangifte::kMemberTable{kProductRequestRows,
+                                                      &CAangifte::kMemberTable};
+
+ClassValue& XRCAangifte::InvulMeldingGeweestValue() {
+  static ClassValue value(ValueKind::Bool);
+  return value;
+}
+
+ClassValue& XRCAangifte::InfoPartnerInvullenValue() {
+  static ClassValue value(ValueKind::Bool);
+  return value;
+}
+
+// --- children ----------------------------------------------------------------------------------
+
+void XRCAangifte::CreateChildren() {
+  // ORDER: kRequestChildren. The rest of the tax model's and the calculation's children take their
+  // places (after the two questions, "box1" up to "zvw") as soon as their classes exist.
+  CreateSingleChild<CPersoon>(persoon_, "persoon", this);
+  sharedBurgerlijkeStaat.CreateIfEmpty("burgerlijkeStaat", this, 1);
+  sharedVerzoekPartner.CreateIfEmpty("verzoekPartnerXRVraag", this, 1);
+  sharedHeeftPartnerInkomen.CreateIfEmpty("heeftPartnerInkomenVraag", this, 1);
+  CreateSingleChild<XRCVerzend>(verzend_, "verzend", this);
+  CreateSingleChild<CVerzoekTekst>(verzoekTekst_, "verzoekTekst", this);
+  sharedAfsluiting.CreateIfEmpty("afsluiting", this, 1);
+  CAangifte::CreateChildren();
+}
+
+CPersoon& XRCAangifte::Persoon() const { return static_cast<CPersoon&>(persoon_.At(0)); }
+CBurgerlijkeStaat& XRCAangifte::BurgerlijkeStaat() const { return sharedBurgerlijkeStaat.At(0); }
+CVerzoekPartnerXRVraag& XRCAangifte::VerzoekPartner() const { return sharedVerzoekPartner.At(0); }
+CHeeftPartnerInkomenVraag& XRCAangifte::HeeftPartnerInkomen() const {
+  return sharedHeeftPartnerInkomen.At(0);
+}
+CVerzoekTekst& XRCAangifte::VerzoekTekst() const {
+  return static_cast<CVerzoekTekst&>(verzoekTekst_.At(0));
+}
+CAfsluiting& XRCAangifte::Afsluiting() const { return sharedAfsluiting.At(0); }
+
+XRCAangifte* XRCAangifte::Other() { return dynamic_cast<XRCAangifte*>(OtherPersonCounterpart()); }
+
+bool XRCPartner::IsApplicable() {
+  XRCGOM* root = ProductRoot();
+  return CAangifte::IsApplicable() && root != nullptr && root->HasFiscalPartnerAnyTime().IsTrue();
+}
+
+// --- state remembered in memory ----------------------------------------------------------------
+
+void XRCAangifte::BeforeReset() {
+  savedAlAanslagAnswer_ = false;
+  savedJointRequest_ = false;
+  SetWasDone(false);
+}
+
+void XRCAangifte::SetWasDone(bool done) {
+  if (wasDone_ == done) return;
+  wasDone_ = done;
+  // Whether all requests are done is memoised and hangs on this flag.
+  CalcCache::Instance().InvalidateAll();
+}
+
+bool XRCAangifte::CountsAsDone() { return Read(bDone_).IsTrue() || wasDone_; }
+
+bool XRCAangifte::IsPartOfRequest() {
+  XRCGOM* root = ProductRoot();
+  return IsApplicable() && root != nullptr &&
+         (root->IsGezamenlijkVerzoek().IsTrue() ||
+          AnsweredYesAt(*this, "burgerlijkeStaat.fiscalePartnerVraag"));
+}
+
+bool XRCAangifte::IsVerzoekVoorPersoon() {
+  XRCGOM* root = ProductRoot();
+  return IsApplicable() && root != nullptr &&
+         (root->IsGezamenlijkVerzoek().IsTrue() || AppliesAt(*this, "verzend.verzoek"));
+}
+
+// --- checks ------------------------------------------------------------------------------------
+
+GomValue XRCAangifte::ACTCheckTermijnOngewenst() {
+  const GomValue today = GetToday();
+  if (ValueGreaterOrEqual(today, GomValue::FromDate(1, 4, CurrentTaxYear() + 1))) {
+    QueueMessageDialog(MessageKind::kInformation, ButtonSet::kOk, ModelMessageText(1810_msg),
+                       ModelMessageText(15239_msg));
+  }
+  return Bool(true);  // a warning only: the user goes on
+}
+
+GomValue XRCAangifte::WRNZeerJong() { return Bool(IsApplicable() && BornAfterYearEnd(*this, 16)); }
+
+GomValue XRCAangifte::WRNTeJongVoorNotarieel() {
+  return Bool(IsApplicable() && AnsweredYesAt(*this, kNotarialContract) &&
+              BornAfterYearEnd(*this, 18));
+}
+
+GomValue XRCAangifte::ERRPartnerTeJongContract() {
+  XRCGOM* root = ProductRoot();
+  XRCPartner* partner = root != nullptr ? root->PartnerRequest() : nullptr;
+  return Bool(IsApplicable() && partner != nullptr && AnsweredYesAt(*this, kNotarialContract) &&
+              Read(partner->bDone_).IsTrue() && BornAfterYearEnd(*partner, 18));
+}
+
+GomValue XRCAangifte::INFVulHeleVerzoekIn() {
+  if (!IsApplicable()) return Bool(false);
+  if (AnsweredYesAt(*this, "persoon.alAanslagVraag")) {
+    if (!Read(bInvulMeldingGeweest_).IsEmptyOrFalse()) return Bool(false);  // shown before
+    WriteForUser(bInvulMeldingGeweest_, Bool(true));
+    return Bool(true);
+  }
+  if (AnsweredNoAt(*this, "persoon.alAanslagVraag"))
+    WriteForUser(bInvulMeldingGeweest_, Bool(false));
+  return Bool(false);
+}
+
+// --- the other person and this one -------------------------------------------------------------
+
+GomValue XRCAangifte::BERNaamAnder() {
+  XRCAangifte* other = Other();
+  return GomValue::FromText(other != nullptr ? Read(other->sNaam_).Text() : std::string());
+}
+
+GomValue XRCAangifte::EDIPRTSofiNrAnder() {
+  XRCAangifte* other = Other();
+  if (!IsApplicable() || other == nullptr || other->SoFi() == nullptr) return EmptyText();
+  return GomValue::FromText(Read(other->SoFi()->sNr_).Text());
+}
+
+GomValue XRCAangifte::EDIPRTNaamAnder() {
+  XRCAangifte* other = Other();
+  if (!IsApplicable() || other == nullptr) return EmptyText();
+  return GomValue::FromText(Read(other->sNaam_).Text());
+}
+
+GomValue XRCAangifte::EDIPRTGebDatumAnder() {
+  XRCAangifte* other = Other();
+  if (!IsApplicable() || other == nullptr || other->Geboorte() == nullptr) {
+    return GomValue::WithKind(ValueKind::Date);
+  }
+  return Read(other->Geboorte()->dGeboorte_);
+}
+
+GomValue XRCAangifte::BERIdentificatieSubject() {
+  return GomValue::FromText(SoFi() != nullptr ? Read(SoFi()->sNr_).Text() : std::string());
+}
+
+GomValue XRCAangifte::VISAlleenstaand() {
+  XRCGOM* root = ProductRoot();
+  return Bool(IsApplicable() && root != nullptr && root->Filer() != nullptr &&
+              root->Reads().IsSingle(*root->Filer()));
+}
+
+GomValue XRCAangifte::VISPelmoVersion() {
+  return Bool(IsApplicable() && ModelIdentity().IsPinEdition());
+}
+
+GomValue XRCAangifte::VISAltijdFalse() { return Bool(false); }
+
+GomValue XRCAangifte::VISAltijdWaar() { return Bool(IsApplicable()); }
+
+GomValue XRCAangifte::DividendVoorVerdeel() {
+  constexpr std::string_view kDividend =
+      "oversit.teVerBedragenAfwijkendeLH.teVerrekenBedragen.voorheffing.dividend";
+  const GomValue empty = GomValue::WithKind(ValueKind::Number);
+  GomValue total = empty;
+  XRCGOM* root = ProductRoot();
+  if (root == nullptr || root->Filer() == nullptr) return total;
+  total.AddAssign(MemberAt(*root->Filer(), kDividend, "wBedrag", empty));
+  if (root->IsGezamenlijkVerzoek().IsTrue() && root->PartnerRequest() != nullptr) {
+    total.AddAssign(MemberAt(*root->PartnerRequest(), kDividend, "wBedrag", empty));
+  }
+  return total;
+}
+
+// --- age ---------------------------------------------------------------------------------------
+
+GomValue XRCAangifte::AgeOn(int day, int month) {
+  CGeboorte* birth = Geboorte();
+  const GomValue born = birth != nullptr ? birth->Geboorte() : GomValue();
+  // Without a birth date there is no age (not the tax year itself).
+  if (!IsApplicable() || born.IsEmpty()) return GomValue::WithKind(ValueKind::Number);
+  int age = CurrentTaxYear() - born.Year();
+  if (born.Month() > month || (born.Month() == month && born.Day() > day)) --age;
+  return GomValue::FromInt(age);
+}
+
+int XRCAangifte::MonthsAged65() {
+  const GomValue atYearEnd = AgeOn(31, 12);
+  if (atYearEnd.IsEmpty() || ValueLessThanInt(atYearEnd, 65)) return 0;
+  if (ValueAtLeastInt(AgeOn(1, 1), 65)) return 12;
+  if (ValueEqualsInt(atYearEnd, 65)) return 13 - Geboorte()->Geboorte().Month();
+  return 0;
+}
+
+bool XRCAangifte::QualifiesForElderlyAllowance() {
+  static CalcCache::Head head;
+  return CalcCache::Instance()
+      .Memoise(head, *this,
+               [this] {
+                 XRCGOM* root = ProductRoot();
+                 const TaxParameters* amounts = CurrentTaxParameters();
+                 if (root == nullptr || root->Filer() == nullptr || amounts == nullptr ||
+                     !ValueAtLeastInt(AgeOn(31, 12), 65)) {
+                   return Bool(false);
+                 }
+                 const long limit = root->HeeftFiscalePartner().IsTrue()
+                                        ? amounts->Get(tpElderlyAllowanceLimitPartner)
+                                        : amounts->Get(tpElderlyAllowanceLimitSingle);
+                 const GomValue base = root->Reads().SaldoGrondslag(*root->Filer());
+                 return Bool(ValueLessOrEqual(base, GomValue::FromInt(limit)));
+               })
+      .IsTrue();
+}

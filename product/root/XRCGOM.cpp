@@ -1,0 +1,332 @@
+#include "product/root/XRCGOM.h"
+
+#include <array>
+
+#include "core/appl/CAppl.h"
+#include "core/components/CAangifte.h"
+#include "core/components/COntvink.h"
+#include "core/components/CSoFiNp.h"
+#include "core/components/CTxtRepl.h"
+#include "core/components/CVerzend.h"
+#include "core/components/ChildArrays.h"
+#include "core/components/ComponentValues.h"
+#include "core/components/ModelHost.h"
+#include "core/gom/CalcCache.h"
+#include "core/gom/GomHost.h"
+#include "product/return/ChildReads.h"
+#include "product/return/RequestQuestions.h"
+#include "product/return/XRCAangifte.h"
+
+namespace {
+
+GomValue Bool(bool b) { return GomValue::FromBool(b); }
+
+// The pages whose done marks complete the request after the persons' own, in the order VDone asks
+// them; a shared page is the filer's.
+struct CompletionStep {
+  Person person;
+  RequestPage page;
+};
+constexpr std::array<CompletionStep, 11> kCompletionSteps = {{
+    {Person::kTaxpayer, RequestPage::kBox1},
+    {Person::kTaxpayer, RequestPage::kBox2},
+    {Person::kTaxpayer, RequestPage::kBox3},
+    {Person::kTaxpayer, RequestPage::kAftrek},
+    {Person::kTaxpayer, RequestPage::kOverSit},
+    {Person::kTaxpayer, RequestPage::kKorting},
+    {Person::kPartner, RequestPage::kKorting},
+    {Person::kTaxpayer, RequestPage::kZvw},
+    {Person::kPartner, RequestPage::kZvw},
+    {Person::kTaxpayer, RequestPage::kOverzicht},
+    {Person::kPartner, RequestPage::kOverzicht},
+}};
+
+// ORDER: the order NeedsDistribution asks them.
+constexpr std::array<JointItem, 5> kJointItems = {
+    JointItem::kOwnHome,  JointItem::kBox2,       JointItem::kBox3,
+    JointItem::kDividend, JointItem::kDeductions,
+};
+
+// The supplier code of messages: the application object's (the edition code in this product).
+std::string SupplierCode() {
+  if (const CAppl* appl = GetApplication()) return appl->GetSupplierCode();
+  return ModelIdentity().editionCode;
+}
+
+}  // namespace
+
+// --- member table ------------------------------------------------------------------------------
+
+constexpr MemberEntry kProductRootRows[] = {
+    AttributeRow<&XRCGOM::bHeeftOvergenomen_>("bHeeftOvergenomen"),
+    FunctionRow<&XRCGOM::IsGezamenlijkVerzoek>("IsGezamenlijkVerzoek"),
+    FunctionRow<&XRCGOM::IsNietGezamenlijkVerzoek>("IsNietGezamenlijkVerzoek"),
+    FunctionRow<&XRCGOM::HeeftFiscalePartner>("HeeftFiscalePartner"),
+    FunctionRow<&XRCGOM::BeidenOuder65>("BeidenOuder65"),
+    FunctionRow<&XRCGOM::BeidenJonger65>("BeidenJonger65"),
+    FunctionRow<&XRCGOM::Aangever65ParterNiet>("Aangever65ParterNiet"),
+    FunctionRow<&XRCGOM::Partner65AangeverNiet>("Partner65AangeverNiet"),
+    FunctionRow<&XRCGOM::EDILevCode>("EDILevCode"),
+    FunctionRow<&XRCGOM::BERVersieNummer>("BERVersieNummer"),
+    FunctionRow<&XRCGOM::VDone>("VDone"),
+    FunctionRow<&XRCGOM::ACTDoAfdrukken>("ACTDoAfdrukken"),
+    FunctionRow<&XRCGOM::VISPrintFipaZonderIsGezamenlijk>("VISPrintFipaZonderIsGezamenlijk"),
+    FunctionRow<&XRCGOM::VISGebruiktPIN>("VISGebruiktPIN"),
+    FunctionRow<&XRCGOM::VISGebruiktDigiD>("VISGebruiktDigiD"),
+    FunctionRow<&XRCGOM::PRTGetLeveranciersCode>("PRTGetLeveranciersCode"),
+    FunctionRow<&XRCGOM::PRTGetVersieNummer>("PRTGetVersieNummer"),
+    FunctionRow<&XRCGOM::IsTestOfNoFinal>("IsTestOfNoFinal"),
+};
+constinit const MemberTable XRCGOM::kMemberTable{kProductRootRows, &CGOM::kMemberTable};
+
+// --- construction ------------------------------------------------------------------------------
+
+XRCGOM::XRCGOM(std::unique_ptr<TaxModelReads> reads) : reads_(std::move(reads)) {
+  if (!reads_) reads_ = std::make_unique<TaxModelReads>();
+}
+
+XRCGOM::~XRCGOM() = default;
+
+XRCGOM* ProductRoot() { return dynamic_cast<XRCGOM*>(CGOM::Root()); }
+
+void XRCGOM::CreateChildren() {
+  CreateChild<XRCAangifte>(aangever_, "aangever");
+  CreateChild<XRCPartner>(partner_, "partner");
+  CreateChild<XRCGomPrinter>(printerInst_, "printerInst");
+  // The generic phrasing and untick rules stand in, in their places, until the product's exist.
+  CreateChild<CTxtRepl>(txt_, "txt");
+  CreateChild<COntvink>(ontvink_, "ontvink");
+  CGOM::CreateChildren();
+}
+
+XRCAangifte* XRCGOM::Filer() const { return SingleChild<XRCAangifte>(aangever_); }
+XRCPartner* XRCGOM::PartnerRequest() const { return SingleChild<XRCPartner>(partner_); }
+XRCAangifte* XRCGOM::Request(Person person) const {
+  return person == Person::kPartner ? PartnerRequest() : Filer();
+}
+
+// --- fiscal partner ----------------------------------------------------------------------------
+
+GomValue XRCGOM::HeeftFiscalePartner() {
+  static CalcCache::Head head;
+  return CalcCache::Instance().Memoise(head, *this, [this] {
+    XRCAangifte* filer = Filer();
+    return Bool(IsApplicable() && filer != nullptr && reads_->HeeftFiscalePartner(*filer));
+  });
+}
+
+GomValue XRCGOM::HasFiscalPartnerAnyTime() {
+  static CalcCache::Head head;
+  return CalcCache::Instance().Memoise(head, *this, [this] {
+    XRCAangifte* filer = Filer();
+    return Bool(IsApplicable() && filer != nullptr && reads_->HasFiscalPartnerAnyTime(*filer));
+  });
+}
+
+// --- joint request -----------------------------------------------------------------------------
+
+GomValue XRCGOM::IsGezamenlijkVerzoek() {
+  XRCAangifte* filer = Filer();
+  return Bool(IsApplicable() && filer != nullptr && filer->VerzoekPartner().AnswerIsYes());
+}
+
+bool XRCGOM::IsJointRequest() { return IsGezamenlijkVerzoek().IsTrue(); }
+
+GomValue XRCGOM::IsNietGezamenlijkVerzoek() {
+  XRCAangifte* filer = Filer();
+  return Bool(IsApplicable() && filer != nullptr && reads_->HeeftFiscalePartner(*filer) &&
+              !filer->VerzoekPartner().AnswerIsYes());
+}
+
+GomValue XRCGOM::VISPrintFipaZonderIsGezamenlijk() {
+  XRCAangifte* filer = Filer();
+  return Bool(IsApplicable() && filer != nullptr && reads_->HeeftFiscalePartner(*filer) &&
+              IsGezamenlijkVerzoek().IsEmptyOrFalse());
+}
+
+bool XRCGOM::JointPartnerSendApplies() {
+  XRCPartner* partner = PartnerRequest();
+  CVerzend* send = partner != nullptr ? partner->SendComponent() : nullptr;
+  return IsGezamenlijkVerzoek().IsTrue() && send != nullptr && send->IsApplicable();
+}
+
+// --- ages --------------------------------------------------------------------------------------
+
+bool XRCGOM::Is65(Person person) {
+  XRCAangifte* request = Request(person);
+  return request != nullptr && reads_->Is65Geworden(*request);
+}
+
+bool XRCGOM::Under65(Person person) {
+  XRCAangifte* request = Request(person);
+  return request != nullptr && reads_->IsUnder65(*request);
+}
+
+GomValue XRCGOM::BeidenOuder65() {
+  return Bool(IsApplicable() && Is65(Person::kTaxpayer) && Is65(Person::kPartner));
+}
+
+GomValue XRCGOM::BeidenJonger65() {
+  return Bool(IsApplicable() && Under65(Person::kTaxpayer) &&
+              (HeeftFiscalePartner().IsEmptyOrFalse() || Under65(Person::kPartner)));
+}
+
+GomValue XRCGOM::Aangever65ParterNiet() {
+  return Bool(IsApplicable() && Is65(Person::kTaxpayer) &&
+              (HeeftFiscalePartner().IsEmptyOrFalse() || Under65(Person::kPartner)));
+}
+
+GomValue XRCGOM::Partner65AangeverNiet() {
+  return Bool(IsApplicable() && Under65(Person::kTaxpayer) && Is65(Person::kPartner));
+}
+
+// --- edition and version -----------------------------------------------------------------------
+
+GomValue XRCGOM::EDILevCode() { return GomValue::FromText(SupplierCode()); }
+
+GomValue XRCGOM::BERVersieNummer() { return GomValue::FromText(ModelIdentity().versionText); }
+
+GomValue XRCGOM::VISGebruiktPIN() {
+  static CalcCache::Head head;
+  return CalcCache::Instance().Memoise(head, *this,
+                                       [] { return Bool(ModelIdentity().IsPinEdition()); });
+}
+
+GomValue XRCGOM::VISGebruiktDigiD() {
+  static CalcCache::Head head;
+  return CalcCache::Instance().Memoise(head, *this,
+                                       [] { return Bool(!ModelIdentity().IsPinEdition()); });
+}
+
+GomValue XRCGOM::PRTGetLeveranciersCode() {
+  return IsApplicable() ? GomValue::FromText(Read(leveranciersCode_).Text()) : EmptyText();
+}
+
+GomValue XRCGOM::PRTGetVersieNummer() {
+  return IsApplicable() ? GomValue::FromText(Read(versieNummer_).Text()) : EmptyText();
+}
+
+GomValue XRCGOM::IsTestOfNoFinal() {
+  const ProgramIdentity& identity = ModelIdentity();
+  return Bool(identity.IsTestEdition() || identity.IsNonFinalEdition());
+}
+
+// --- completeness ------------------------------------------------------------------------------
+
+PageState XRCGOM::PageOf(Person person, RequestPage page) {
+  XRCAangifte* request = Request(person);
+  return request != nullptr ? reads_->Page(*request, page) : PageState{};
+}
+
+bool XRCGOM::AllReturnsDone() {
+  static CalcCache::Head head;
+  return CalcCache::Instance()
+      .Memoise(
+          head, *this,
+          [this] {
+            XRCAangifte* filer = Filer();
+            XRCPartner* partner = PartnerRequest();
+            if (filer == nullptr || !filer->CountsAsDone()) return Bool(false);
+            return Bool(partner == nullptr || !partner->IsApplicable() || partner->CountsAsDone());
+          })
+      .IsTrue();
+}
+
+bool XRCGOM::NeedsDistribution() {
+  XRCAangifte* filer = Filer();
+  if (filer == nullptr || !AllReturnsDone() || !HeeftFiscalePartner().IsTrue()) return false;
+  for (JointItem item : kJointItems) {
+    if (reads_->ToBeDivided(*filer, item)) return true;
+  }
+  return false;
+}
+
+GomValue XRCGOM::VDone() {
+  static CalcCache::Head head;
+  return CalcCache::Instance().Memoise(head, *this, [this] {
+    XRCAangifte* filer = Filer();
+    XRCPartner* partner = PartnerRequest();
+    if (filer == nullptr || !Read(filer->bDone_).IsTrue()) return Bool(false);
+    // From here every step that applies must be done; one that does not apply is passed over.
+    if (partner != nullptr && partner->IsApplicable() && !Read(partner->bDone_).IsTrue()) {
+      return Bool(false);
+    }
+    for (const CompletionStep& step : kCompletionSteps) {
+      const PageState state = PageOf(step.person, step.page);
+      if (state.applicable && !state.done) return Bool(false);
+    }
+    if (NeedsDistribution() && !PageOf(Person::kTaxpayer, RequestPage::kVerdeling).done) {
+      return Bool(false);
+    }
+    return Bool(true);
+  });
+}
+
+// --- persons -----------------------------------------------------------------------------------
+
+bool XRCGOM::SelectPersonBySofiNr(std::string_view key) {
+  if (key.empty() || key == CitizenNumberDeclarant()) return SelectTaxpayer();
+  if (key == CitizenNumberPartner()) return SelectPartner();
+  return false;
+}
+
+void XRCGOM::SetCurrentSofiNr(const GomValue& value) {
+  CAangifte* current = CurrentReturn();
+  if (current != nullptr && current->SoFi() != nullptr) WriteForUser(current->SoFi()->sNr_, value);
+}
+
+// --- printing ----------------------------------------------------------------------------------
+
+GomValue XRCGOM::ACTDoAfdrukken() {
+  CGomPrinter* printer = Printer();
+  CAppl* appl = GetApplication();
+  if (printer == nullptr || appl == nullptr) return Bool(false);  // nothing can print
+  const char choice = ValueAsChar(Read(printer->aangifte_));
+  std::string_view script;
+  switch (choice) {
+    case 'A':  // the filer's request
+    case 'P':  // the partner's request
+      script = "aangifte.PRT";
+      break;
+    case 'Y':  // the filer's calculation
+    case 'Z':  // the partner's calculation
+      script = "bereken.PRT";
+      break;
+    default:
+      return Bool(false);
+  }
+  std::string fileName;
+  const bool toFile = printer->VISBestand().IsTrue();
+  if (toFile) fileName = Read(printer->filename_).Text();
+  const bool preview = Read(printer->preview_).IsTrue();
+
+  const Person before = GomCurrentPerson();
+  appl->SelectPerson(choice == 'A' || choice == 'Y' ? Person::kTaxpayer : Person::kPartner);
+  // A print that fails shows its own messages; the action has done its part either way.
+  [[maybe_unused]] const bool printed =
+      appl->PrintWithScript(script, 0, toFile ? &fileName : nullptr, preview ? 1 : 0);
+  appl->SelectPerson(before);
+  return Bool(true);
+}
+
+// --- take-over ---------------------------------------------------------------------------------
+
+bool XRCGOM::StartOvernemen(int year, int typeCode) {
+  const std::vector<DocumentKind>& kinds = ModelIdentity().documentKinds;
+  // Row 0 is this year's own kind: only the rows after it are earlier files.
+  for (std::size_t row = 1; row < kinds.size() && !kinds[row].extension.empty(); ++row) {
+    if (kinds[row].typeCode == typeCode && kinds[row].year == year) {
+      takeOverTypeCode_ = typeCode;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool XRCGOM::OverneemWaarde(std::string_view /*path*/, std::string_view /*value*/) {
+  return false;  // no mapper takes a value yet
+}
+
+bool XRCGOM::EindeOvernemen() {
+  return false;  // without mappers nothing was taken over to place
+}

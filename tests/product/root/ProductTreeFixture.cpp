@@ -1,0 +1,73 @@
+#include "tests/product/root/ProductTreeFixture.h"
+
+#include "core/gom/CalcCache.h"
+#include "core/gom/GomAccess.h"
+
+PageState FakeTaxModel::Page(XRCAangifte& person, RequestPage page) {
+  const auto found = pages.find({Who(person), page});
+  return found != pages.end() ? found->second : TaxModelReads::Page(person, page);
+}
+
+void ProductTreeTest::SetUp() {
+  context = std::make_unique<ModelTestContext>();
+  host = &context->host;
+  sink = &context->sink;
+  if (realTaxModel) {
+    root = std::make_unique<XRCGOM>();
+  } else {
+    auto fake = std::make_unique<FakeTaxModel>();
+    model = fake.get();
+    root = std::make_unique<XRCGOM>(std::move(fake));
+  }
+  host->root = root.get();
+  CalcCache::Instance().Reserve(CalcCache::kProductCapacity);
+  ASSERT_TRUE(root->Reinitialise(true));
+  sink->Clear();
+  host->notified.clear();
+}
+
+void ProductTreeTest::TearDown() {
+  root.reset();
+  context.reset();
+}
+
+FakeTaxModel& ProductTreeTest::Model() {
+  CalcCache::Instance().InvalidateAll();
+  if (model == nullptr) {
+    ADD_FAILURE() << "this fixture reads the real tax model";
+    static FakeTaxModel unused;
+    return unused;
+  }
+  return *model;
+}
+
+int ProductTreeTest::ComponentIndex(std::string_view path) {
+  int component = -1;
+  if (ResolveGomPath(path, &component, nullptr, -1, nullptr) < 0) return -1;
+  return component;
+}
+
+namespace {
+
+std::pair<int, int> MemberOf(std::string_view path) {
+  int component = -1;
+  int member = -1;
+  if (ResolveGomPath(path, &component, &member, -1, nullptr) < 0 || member < 0) return {-1, -1};
+  return {component, member};
+}
+
+GomValue Access(std::string_view path, const GomValue& value, bool force) {
+  const auto [component, member] = MemberOf(path);
+  EXPECT_GE(member, 0) << path << " does not resolve";
+  return GomValueAccess(component, member, value, force, nullptr);
+}
+
+}  // namespace
+
+GomValue ProductTreeTest::Read(std::string_view path) { return Access(path, GomValue(), false); }
+GomValue ProductTreeTest::ReadForced(std::string_view path) {
+  return Access(path, GomValue(), true);
+}
+void ProductTreeTest::Write(std::string_view path, const GomValue& value) {
+  Access(path, value, true);
+}
