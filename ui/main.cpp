@@ -13,7 +13,10 @@
 #include "core/savefile/SavedReturnFile.h"
 #include "core/text/Cp1252.h"
 #include "core/util/ProgramContext.h"
+#include "formengine/FormEngineContext.h"
+#include "formengine/controllers/StandardParts.h"
 #include "platform/UserFolders.h"
+#include "product/appl/ProductApplicationHost.h"
 #include "product/appl/XRProductHooks.h"
 #include "product/root/XRCGOM.h"
 
@@ -46,6 +49,13 @@ void WireProgram() {
   ProgramContext& program = Program();
   program.productHooks = &hooks;
   program.makeReturnStore = [](CGOM& root) { return std::make_unique<SavedReturnFile>(root); };
+  // The form engine's parts for the program's life: the standard controller parts and the
+  // application host. Its message queue (MessageDialogQueue) shows dialogs through the platform
+  // factory and comes with the main window; until then the start-up messages stay in the fallback
+  // queue, which Start's caller prints.
+  static StandardControllerParts controllerParts;
+  static ProductApplicationHost application;
+  Engine().application = &application;
 }
 
 bool Start(const std::string& programFolder) {

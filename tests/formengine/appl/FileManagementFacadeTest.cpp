@@ -18,9 +18,9 @@
 #include "formengine/controllers/ActionControllers.h"
 #include "formengine/controllers/FileManagement.h"
 #include "formengine/messages/MessageDialogQueue.h"
+#include "product/appl/ProductApplicationHost.h"
 #include "tests/core/appl/ApplTestSupport.h"
 #include "tests/formengine/EngineDoubles.h"
-#include "tests/formengine/appl/ApplicationAdapter.h"
 
 namespace fs = std::filesystem;
 
@@ -93,7 +93,7 @@ class FileManagementFacadeTest : public appltest::ApplFixture {
   RecordingPlatformFactory factory_;
   ScopedPlatformFactory platform_{factory_};
   RecordingScreens screens_;
-  ApplicationAdapter adapter_;
+  ProductApplicationHost adapter_;
   ChoiceHooks choiceHooks_;
   std::optional<MessageDialogQueue> queue_;
   CAppl* appl_ = nullptr;

@@ -1,17 +1,17 @@
 #pragma once
-// What the form engine asks of the application object (ApplicationHost), answered by the real
+// What the form engine asks of the application object (ApplicationHost), answered by the running
 // application object and its facade (CAppl, ApplFacade.h, the product hooks), each call one
-// forward. The product's application object answers the form engine the same way.
+// forward. The program entry registers one in Engine().application.
 #include "formengine/FormEngineContext.h"
 
-class ApplicationAdapter : public ApplicationHost {
+class ProductApplicationHost : public ApplicationHost {
  public:
   bool SelectPerson(Person person) override;
   bool ReplacePlaceholders(std::string& text, int capacity, bool keepMode) override;
   bool ConfirmExit() override;
-  // The batch operations are not part of these tests: they answer false.
-  bool BatchCopyReturns() override { return false; }
-  bool BatchPrintReturns() override { return false; }
+  // The batch copy and print of saved returns come later: each says so and answers false.
+  bool BatchCopyReturns() override;
+  bool BatchPrintReturns() override;
   char FileManagementChoice() override;
   void EnableDocumentKinds(int mask) override;
   std::vector<DocumentKind> DocumentKinds() override;

@@ -1,72 +1,82 @@
-#include "tests/formengine/appl/ApplicationAdapter.h"
+#include "product/appl/ProductApplicationHost.h"
 
 #include "core/appl/CAppl.h"
 #include "core/appl/ProductHooks.h"
 #include "core/root/CGOM.h"
 
-bool ApplicationAdapter::SelectPerson(Person person) { return ::SelectPerson(person); }
+bool ProductApplicationHost::SelectPerson(Person person) { return ::SelectPerson(person); }
 
-bool ApplicationAdapter::ReplacePlaceholders(std::string& text, int capacity, bool keepMode) {
+bool ProductApplicationHost::ReplacePlaceholders(std::string& text, int capacity, bool keepMode) {
   CAppl* appl = GetApplication();
   return appl != nullptr && appl->ReplacePlaceholders(text, capacity, keepMode);
 }
 
-bool ApplicationAdapter::ConfirmExit() { return ::ConfirmExit(); }
+bool ProductApplicationHost::ConfirmExit() { return ::ConfirmExit(); }
 
-char ApplicationAdapter::FileManagementChoice() { return ::GetBeheerKeuze(); }
+bool ProductApplicationHost::BatchCopyReturns() {
+  ReportMissingHook("BatchCopyReturns", "the batch operations are not built yet");
+  return false;
+}
 
-void ApplicationAdapter::EnableDocumentKinds(int mask) {
+bool ProductApplicationHost::BatchPrintReturns() {
+  ReportMissingHook("BatchPrintReturns", "the batch operations are not built yet");
+  return false;
+}
+
+char ProductApplicationHost::FileManagementChoice() { return ::GetBeheerKeuze(); }
+
+void ProductApplicationHost::EnableDocumentKinds(int mask) {
   if (CAppl* appl = GetApplication()) appl->EnableDocumentKinds(mask);
 }
 
-std::vector<DocumentKind> ApplicationAdapter::DocumentKinds() {
+std::vector<DocumentKind> ProductApplicationHost::DocumentKinds() {
   const CAppl* appl = GetApplication();
   if (appl == nullptr) return {};
   const auto kinds = appl->GetDocumentKinds();
   return {kinds.begin(), kinds.end()};
 }
 
-bool ApplicationAdapter::HasEarlierDataFolder() { return ::HasEarlierDataFolder(); }
+bool ProductApplicationHost::HasEarlierDataFolder() { return ::HasEarlierDataFolder(); }
 
-std::optional<std::string> ApplicationAdapter::FindEarlierDataFolder(int row) {
+std::optional<std::string> ProductApplicationHost::FindEarlierDataFolder(int row) {
   return ::FindEarlierDataFolder(row);
 }
 
-bool ApplicationAdapter::ClearReturn() {
+bool ProductApplicationHost::ClearReturn() {
   CAppl* appl = GetApplication();
   return appl != nullptr && appl->ClearReturn();
 }
 
-void ApplicationAdapter::MarkTakeOverDone() {
+void ProductApplicationHost::MarkTakeOverDone() {
   CAppl* appl = GetApplication();
   if (CGOM* root = appl != nullptr ? appl->GetDataRoot() : nullptr) root->MarkTakeOverDone();
 }
 
-bool ApplicationAdapter::FinishPrefill() {
+bool ProductApplicationHost::FinishPrefill() {
   CAppl* appl = GetApplication();
   return appl != nullptr && appl->FinishPrefill();
 }
 
-void ApplicationAdapter::RefreshAfterLoad() {
+void ProductApplicationHost::RefreshAfterLoad() {
   if (CAppl* appl = GetApplication()) appl->RefreshAfterLoad();
 }
 
-std::string ApplicationAdapter::DataFolder() {
+std::string ProductApplicationHost::DataFolder() {
   const CAppl* appl = GetApplication();
   return appl != nullptr ? appl->GetDataFolder() : std::string();
 }
 
-bool ApplicationAdapter::HasChosenDataFolder() {
+bool ProductApplicationHost::HasChosenDataFolder() {
   const CAppl* appl = GetApplication();
   return appl != nullptr && appl->HasChosenDataFolder();
 }
 
-std::string ApplicationAdapter::DataFileName() {
+std::string ProductApplicationHost::DataFileName() {
   CAppl* appl = GetApplication();
   return appl != nullptr ? appl->CurrentDataFileName() : std::string();
 }
 
-void ApplicationAdapter::BeginTransaction(std::string_view screenName) {
+void ProductApplicationHost::BeginTransaction(std::string_view screenName) {
   CAppl* appl = GetApplication();
   if (appl == nullptr) return;
   // Both always succeed; their answers carry nothing.
@@ -74,17 +84,17 @@ void ApplicationAdapter::BeginTransaction(std::string_view screenName) {
   [[maybe_unused]] const bool recorded = appl->SnapshotUntickRules(screenName);
 }
 
-void ApplicationAdapter::RollbackTransaction() {
+void ProductApplicationHost::RollbackTransaction() {
   if (CAppl* appl = GetApplication()) {
     [[maybe_unused]] const bool rolledBack = appl->RollbackTransaction();  // always succeeds
   }
 }
 
-std::string ApplicationAdapter::AboutText() {
+std::string ProductApplicationHost::AboutText() {
   CAppl* appl = GetApplication();
   return appl != nullptr ? appl->GetAboutText(1024) : std::string();
 }
 
-bool ApplicationAdapter::ExecuteProductCommand(int command) {
+bool ProductApplicationHost::ExecuteProductCommand(int command) {
   return ::ExecuteProductCommand(static_cast<ProductCommand>(command));
 }
