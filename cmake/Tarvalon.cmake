@@ -57,6 +57,12 @@ function(tarvalon_test name)
   # Tests see the whole source tree: they sit on top of every layer.
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  # Test sources are compiled without optimisation: optimising their assertion macros costs about
+  # half the sanitized build's compile time, while the time a test runs is spent in the libraries,
+  # which keep the build's level.
+  if(CMAKE_BUILD_TYPE STREQUAL "Debug")
+    target_compile_options(${name} PRIVATE -O0)
+  endif()
   add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
   if(ARG_LABELS)
     set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")

@@ -1,5 +1,9 @@
 #include "formengine/FormEngineContext.h"
 
+#include "core/gom/TransLog.h"
+
+void ApplicationHost::CommitTransaction() { TransLogEnd(true); }
+
 FormEngineContext& Engine() {
   static FormEngineContext context;
   return context;
@@ -15,6 +19,16 @@ namespace engine {
 
 void QueueMessage(MessageKind kind, MessageNumber number, BaseController* owner) {
   if (MessageQueue* queue = Engine().messages) queue->QueueNumbered(kind, number, owner);
+}
+
+void QueueMessages(MessageKind kind, std::span<const MessageNumber> numbers,
+                   BaseController* owner) {
+  if (MessageQueue* queue = Engine().messages) queue->QueueNumberedList(kind, numbers, owner);
+}
+
+bool HasQueuedMessages() {
+  const MessageQueue* queue = Engine().messages;
+  return queue != nullptr && queue->HasQueuedMessages();
 }
 
 bool HasQueuedError() {

@@ -10,8 +10,8 @@
 //   TaskCursor        the task whose screen is open (the task list)
 //   MessageQueue      the message dialogs queued while a screen works (MessageDialogQueue)
 //   ControllerParts   the parts a controller makes on first use: its check controller, its action
-//                     list and its filling instruction (StandardControllerParts; the
-//                     instruction kind comes with the labels and instructions)
+//                     list and its filling instruction, and the radio items a choice group fills
+//                     itself with (StandardControllerParts)
 //
 // The model itself is reached directly through the access layer (core/gom/GomAccess.h) and the
 // undo log (core/gom/TransLog.h). Each implementation registers itself in Engine() while it
@@ -20,6 +20,7 @@
 // thread.
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,8 +34,11 @@
 class ActionListBase;
 class BaseController;
 class BaseView;
+class ChoiceItemController;
 class GomScope;
 class MessageController;
+class ProgressTracker;
+class SendDocuments;
 
 // What the form engine asks of the application object.
 class ApplicationHost {
@@ -84,12 +88,35 @@ class ApplicationHost {
   virtual void BeginTransaction(std::string_view screenName) = 0;
   // Ends the innermost frame, restoring every logged value.
   virtual void RollbackTransaction() = 0;
+  // Ends the innermost frame keeping its stored changes (transient ones are undone); the base ends
+  // the undo log's frame directly.
+  virtual void CommitTransaction();
+  // Runs the untick rules of the screen; true when they ran.
+  [[nodiscard, gnu::warn_unused_result]] virtual bool ApplyUntickRules(
+      std::string_view /*screenName*/) {
+    return false;
+  }
+  // Saves the return to its file; false when that failed (its messages are queued).
+  [[nodiscard, gnu::warn_unused_result]] virtual bool SaveReturn() {
+    return true;  // nothing to save without a product
+  }
 
   // --- the script actions ---------------------------------------------------------------------
   // The about text (at most 1023 characters).
   virtual std::string AboutText() = 0;
   // A numbered command the product carries out itself; its answer.
   [[nodiscard, gnu::warn_unused_result]] virtual bool ExecuteProductCommand(int command) = 0;
+
+  // --- the inputs -----------------------------------------------------------------------------
+  // Whether typed texts must hold characters that can be sent (the product's XML option).
+  [[nodiscard, gnu::warn_unused_result]] virtual bool QueryXmlOption() = 0;
+
+  // --- the filling instructions ---------------------------------------------------------------
+  // The entry of the explanations archive ("TOP") named by the identifier; nothing when there is
+  // no such entry (a program without the archive has none).
+  virtual std::optional<std::string> ExplanationText(std::string_view /*identifier*/) {
+    return std::nullopt;
+  }
 };
 
 // The open screens. Without a registered stack there is no current screen: event walks run
@@ -149,6 +176,14 @@ class ScreenStack {
   // and closing the note.
   virtual BaseController* NoteInstruction() = 0;
   virtual void HideNote() = 0;
+  // Whether the main screen has a note; without one the instructions show nothing.
+  [[nodiscard, gnu::warn_unused_result]] virtual bool HasNote() { return false; }
+  // The explanation the note shows next.
+  virtual void SetNoteText(std::string_view /*text*/) {}
+  // Shows the instruction's explanation in the note, or hides it when the note already shows it.
+  virtual void ShowNoteInstruction(BaseController& /*instruction*/) {}
+  // The script name of the current screen's content area; nothing when it has none.
+  virtual std::optional<std::string> ContentScreenName() { return std::nullopt; }
 };
 
 // The task list's current task. Without one no task is open.
@@ -171,6 +206,9 @@ class MessageQueue {
 
   // Queues the numbered message for the controller it concerns.
   virtual void QueueNumbered(MessageKind kind, MessageNumber number, BaseController* owner) = 0;
+  // Queues one dialog whose text joins the texts of the numbered messages, in order.
+  virtual void QueueNumberedList(MessageKind kind, std::span<const MessageNumber> numbers,
+                                 BaseController* owner) = 0;
   // A screen's message fired: it goes to the head of the queue; the screen keeps owning it.
   virtual void Enqueue(MessageController& message) = 0;
   // A controller is going away: a queued message it is leaves the queue, and the messages about
@@ -178,6 +216,8 @@ class MessageQueue {
   virtual void Forget(const BaseController& controller) = 0;
   // Whether an error (kind 3) was queued since the queue was last empty.
   [[nodiscard, gnu::warn_unused_result]] virtual bool HasQueuedError() const = 0;
+  // Whether any message is waiting to be shown.
+  [[nodiscard, gnu::warn_unused_result]] virtual bool HasQueuedMessages() const = 0;
   // Shows every queued message, newest first, and empties the queue.
   virtual void ShowQueued() = 0;
   // Shows the queued messages newest first until one is answered No or Cancel; the rest are then
@@ -185,6 +225,8 @@ class MessageQueue {
   [[nodiscard, gnu::warn_unused_result]] virtual bool ShowQueuedUntilRefused() = 0;
   // Shows the newest queued message and drops the rest.
   virtual void ShowNewest() = 0;
+  // Drops every queued message unshown.
+  virtual void DiscardQueued() {}
   // Shows the numbered message at once and answers the user's choice.
   virtual MessageAnswer ShowNumberedNow(MessageKind kind, ButtonSet buttons,
                                         MessageNumber number) = 0;
@@ -206,6 +248,8 @@ class ControllerParts {
   // The filling instruction of an element. It belongs to the container that places it and tells
   // the element when it goes (BaseController::ForgetInstruction).
   virtual std::unique_ptr<BaseController> MakeInstruction(BaseController& element) = 0;
+  // A radio item for a choice group that fills itself from the model; the group adds it.
+  virtual std::unique_ptr<ChoiceItemController> MakeRadioItem(BaseController& group) = 0;
 };
 
 // What every message and the screens' checks consult: 1 every message may fire, 2 warnings and
@@ -221,7 +265,11 @@ struct FormEngineContext {
 
   BaseView* focusedView = nullptr;   // the one view with the keyboard focus, or null
   GomScope* currentScope = nullptr;  // the scope new bindings go to; null: the program's scope
+  SendDocuments* sendDocuments = nullptr;  // the sends' message documents (formengine/send)
   int messageCheckMode = kDefaultMessageCheckMode;
+  // The current progress tracker (a print run's, a send's), or null.
+  ProgressTracker* progress = nullptr;
+  bool valueViewsFocusable = false;  // read-only amounts take the focus (screen-reader mode)
 };
 
 // The one context of the form engine.
@@ -234,7 +282,9 @@ int SetMessageCheckMode(int mode);
 // program without a queue.
 namespace engine {
 void QueueMessage(MessageKind kind, MessageNumber number, BaseController* owner);
+void QueueMessages(MessageKind kind, std::span<const MessageNumber> numbers, BaseController* owner);
 [[nodiscard]] bool HasQueuedError();
+[[nodiscard]] bool HasQueuedMessages();
 void ShowQueued();
 [[nodiscard]] bool ShowQueuedUntilRefused();
 MessageAnswer AskNow(MessageKind kind, ButtonSet buttons, MessageNumber number);

@@ -16,6 +16,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/iface/WebserviceClient.h"
+
 class BaseView;
 class PlatformControl;
 class PrintView;
@@ -95,19 +97,28 @@ class AbstractPlatformFactory : public PlatformStatus {
   // A row at least rowHeight grid rows high (0: the default height).
   virtual PlatformControl* CreateRow(BaseView* view, int rowHeight) = 0;
 
-  // Choices, labels and buttons.
-  virtual PlatformControl* CreateListbox(BaseView* view, int listStyle, int listSize) = 0;
+  // Choices, labels and buttons. Each carries every value a control of its kind may use, so the
+  // views need not know which of them a platform reads.
+  // A drop-down list: the script's list style and list size, and the minimum width in columns
+  // (0: as wide as its widest entry); the views give the list style as the width, since that is
+  // the width the list prints at.
+  virtual PlatformControl* CreateListbox(BaseView* view, int listStyle, int listSize,
+                                         int minimumWidth) = 0;
   virtual PlatformControl* CreateListboxItem(BaseView* view, std::string_view caption) = 0;
   virtual PlatformControl* CreateLabel(BaseView* view, int textWidth, int rightAlign,
                                        int labelKind) = 0;
   // Always null: a hotspot lives in its label's text.
   virtual PlatformControl* CreateHotspot(BaseView* view) = 0;
-  // The caption is empty when the view's text holds "@@" placeholders. The command codes 256
-  // and 32773 give no control (null).
-  virtual PlatformControl* CreateButton(BaseView* view, int commandCode,
-                                        std::string_view caption) = 0;
-  virtual PlatformControl* CreateCheckbox(BaseView* view, int option) = 0;
-  virtual PlatformControl* CreateRadio(BaseView* view, int itemNumber) = 0;
+  // The caption is empty when the view's text holds "@@" placeholders (it arrives through
+  // SetText then). The tool tip is the button's accessible label, empty when it has none; a
+  // platform falls back on the caption. The command codes 256 and 32773 give no control (null).
+  virtual PlatformControl* CreateButton(BaseView* view, int commandCode, std::string_view caption,
+                                        std::string_view toolTip) = 0;
+  // The check box's option number is the width in columns its label wraps at (0: no wrapping).
+  virtual PlatformControl* CreateCheckbox(BaseView* view, int wrapWidth) = 0;
+  // A radio item: its number in its group (1 for the first) and the width in columns its label
+  // wraps at (0: no wrapping).
+  virtual PlatformControl* CreateRadio(BaseView* view, int itemNumber, int wrapWidth) = 0;
 
   // Inputs. They keep their text to the length and character class; numeric inputs ask their
   // view whether a digit fits.
@@ -150,6 +161,14 @@ class AbstractPlatformFactory : public PlatformStatus {
   // The clients of the two send paths (pre-fill and PIN); the caller owns them.
   virtual std::unique_ptr<WebserviceClient> CreateWebserviceClient() = 0;
   virtual std::unique_ptr<WebserviceClient> CreatePinServiceClient() = 0;
+  // Waits on the user-interface thread until the sending thread's work ended. A user interface
+  // keeps its windows responsive meanwhile: it processes their events while it waits, woken by
+  // SendWait::OnFinished or between bounded waits, never by polling in a loop. Without one (the
+  // base) the wait simply blocks.
+  virtual void WaitForSendThread(SendWait& wait) {
+    BeginOperation();
+    wait.Wait();
+  }
 
   // Printing. CreatePrint answers null and keeps the status code when its preparation fails;
   // showing the print control prints with preview, or writes the page lines to the output file

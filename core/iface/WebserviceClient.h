@@ -1,6 +1,8 @@
 #pragma once
 // A web-service call of a send path, created by the platform factory and owned by the send
 // controller that asked for it. Send runs the transport on the sending thread and waits for it.
+#include <chrono>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -21,4 +23,18 @@ class WebserviceClient {
   virtual std::string ResultText3() const = 0;
   // The date and time at which the reply was received.
   virtual std::string ResultText4() const = 0;
+};
+
+// The sending thread's work as the user-interface thread waits for it (the platform factory's
+// WaitForSendThread). Everything here may be called from the user-interface thread only.
+class SendWait {
+ public:
+  virtual ~SendWait() = default;
+  // Blocks until the work ended or the time passed (no busy loop); true when it ended.
+  [[nodiscard, gnu::warn_unused_result]] virtual bool WaitFor(std::chrono::milliseconds time) = 0;
+  // Blocks until the work ended.
+  virtual void Wait() = 0;
+  // `wake` is called once when the work ends: on the sending thread, or at once when it already
+  // ended. An event loop that waits posts itself a wake-up event from it.
+  virtual void OnFinished(std::function<void()> wake) = 0;
 };

@@ -17,8 +17,35 @@ inline constexpr char kSchemaHost[] = "http://schemas.cijnshuis.example";
 // The product's own message-schema namespace (XR, tax year 2013).
 inline constexpr char kXr2013[] = "http://schemas.cijnshuis.example/schemas/XR/2013/01";
 
+// The pre-fill service: its fixed address (the generated client's default endpoint, and the
+// WS-Addressing "To" of every request, also when the settings name a test endpoint), its SOAP
+// action, and the base of the WS-Addressing message identifiers (a web host of the maker, never
+// contacted).
+inline constexpr char kPrefillServiceUrl[] =
+    "https://webservices.cijnshuis.example/QMVBA/Klaarzetten";
+inline constexpr char kPrefillAction[] =
+    "http://schemas.cijnshuis.example/wsdl/qmvba/2009/11/OndertekenServicePortType/"
+    "KlaarzettenBerichtRequest";
+inline constexpr char kMessageIdBase[] = "http://www.cijnshuis.example/Brixtal/";
+
+// Namespaces of the pre-fill service's messages that the client names.
+inline constexpr char kWsSecurityUtility[] =
+    "http://docs.oasis-open.org/wss/2004/01/oasis-200401-wss-wssecurity-utility-1.0.xsd";
+inline constexpr char kWsSecurity[] =
+    "http://docs.oasis-open.org/wss/2004/01/oasis-200401-wss-wssecurity-secext-1.0.xsd";
+inline constexpr char kXmlSignature[] = "http://www.w3.org/2000/09/xmldsig#";
+inline constexpr char kAddressing[] = "http://www.w3.org/2005/08/addressing";
+inline constexpr char kKlaarzettenBericht[] =
+    "http://schemas.cijnshuis.example/schemas/qmvba/klaarzettenbericht/2009/11";
+
 }  // namespace soap_ns
 
 // The table of the PIN path's connection: "SOAP-ENV" (SOAP 1.1 envelope) and "TEMPNS_0" (the
 // product's message schema). Ends with an all-null row, as gSOAP expects.
 const Namespace* PinNamespaceTable();
+
+// The table of the pre-fill service's connection: 21 rows in a fixed order, the prefixes written
+// on the wire. ORDER: SOAP-ENV, SOAP-ENC, xsi, xsd, c14n, wsu, ds, wsse, wsa5, then the message
+// schemas km2012, xr2013, tv, pg, con, lg, ber, ond, meld, idp, qmvba (the service description)
+// and kzb. Ends with an all-null row.
+const Namespace* PrefillNamespaceTable();

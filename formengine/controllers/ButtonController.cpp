@@ -6,6 +6,7 @@
 
 #include "formengine/FormEngineContext.h"
 #include "formengine/bindings/GomRef.h"
+#include "formengine/print/PrintPanel.h"
 #include "formengine/views/ButtonView.h"
 
 namespace {
@@ -152,4 +153,15 @@ bool ButtonController::Toggle() {
     }
   }
   return Parent() == nullptr || Parent()->OnChildActivated(this);
+}
+
+bool ButtonController::RenderPrint(PrintPanelController* panel, int& /*boundCount*/,
+                                   int& /*filledCount*/) {
+  if (panel == nullptr || !Is(commandCode_, ButtonCommand::kPopup) || !IsVisible()) return false;
+  const std::string caption = ViewText();
+  if (caption.empty()) return false;
+  ::Cursor& cursor = panel->Cursor();
+  cursor.MoveTo(cursor.Column(), cursor.Row() + Row());
+  panel->AddText(caption, 0, Column(), 0, 0, 0, true);
+  return true;
 }

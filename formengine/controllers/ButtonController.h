@@ -46,6 +46,10 @@ class ButtonController : public BaseController {
   [[nodiscard, gnu::warn_unused_result]] bool UpdateState(bool& hasData,
                                                           BaseController** rowLabel) override;
   [[nodiscard, gnu::warn_unused_result]] bool Activate(std::string_view text) override;
+  // Only a visible popup button with a caption prints: its caption.
+  [[nodiscard, gnu::warn_unused_result]] bool RenderPrint(PrintPanelController* panel,
+                                                          int& boundCount,
+                                                          int& filledCount) override;
 
   int CommandCode() const { return commandCode_; }
   [[nodiscard]] bool IsShownFlag() const { return shown_; }

@@ -2,14 +2,21 @@
 
 #include <utility>
 
+#include "core/util/ProgramContext.h"
 #include "formengine/controllers/ActionControllers.h"
+#include "formengine/controllers/ChoiceControllers.h"
+#include "formengine/controllers/GroupControllers.h"
+#include "formengine/controllers/LabelControllers.h"
 #include "formengine/controllers/MessageControllers.h"
+#include "formengine/views/InputViews.h"
 
 StandardControllerParts::StandardControllerParts()
-    : previous_(std::exchange(Engine().parts, this)) {}
+    : previous_(std::exchange(Engine().parts, this)),
+      previousListener_(std::exchange(Program().screenReaderListener, SetValueViewsFocusable)) {}
 
 StandardControllerParts::~StandardControllerParts() {
   if (Engine().parts == this) Engine().parts = previous_;
+  Program().screenReaderListener = std::move(previousListener_);
 }
 
 std::unique_ptr<BaseController> StandardControllerParts::MakeCheckController(
@@ -21,7 +28,11 @@ std::unique_ptr<ActionListBase> StandardControllerParts::MakeActionList(BaseCont
   return std::make_unique<ActionListController>();
 }
 
-std::unique_ptr<BaseController> StandardControllerParts::MakeInstruction(
-    BaseController& /*element*/) {
-  return nullptr;
+std::unique_ptr<BaseController> StandardControllerParts::MakeInstruction(BaseController& element) {
+  return std::make_unique<InstructionController>(element);
+}
+
+std::unique_ptr<ChoiceItemController> StandardControllerParts::MakeRadioItem(
+    BaseController& /*group*/) {
+  return std::make_unique<RadioController>();
 }

@@ -245,6 +245,11 @@ void MessageDialogQueue::QueueNumbered(MessageKind kind, MessageNumber number,
   QueueMessage(kind, ComposedText(std::span(&number, 1)), owner, ButtonSet::kDefault, "", 0);
 }
 
+void MessageDialogQueue::QueueNumberedList(MessageKind kind, std::span<const MessageNumber> numbers,
+                                           BaseController* owner) {
+  QueueMessage(kind, ComposedText(numbers), owner, ButtonSet::kDefault, "", 0);
+}
+
 bool MessageDialogQueue::HasQueuedError() const {
   return highestKind_ >= static_cast<int>(MessageKind::kError);
 }

@@ -82,12 +82,18 @@ class MessageDialogQueue : public MessageQueue {
 
   // --- MessageQueue ---------------------------------------------------------------------------
   void QueueNumbered(MessageKind kind, MessageNumber number, BaseController* owner) override;
+  void QueueNumberedList(MessageKind kind, std::span<const MessageNumber> numbers,
+                         BaseController* owner) override;
   void Enqueue(MessageController& message) override { EnqueueMessage(message); }
   void Forget(const BaseController& controller) override;
   [[nodiscard, gnu::warn_unused_result]] bool HasQueuedError() const override;
+  [[nodiscard, gnu::warn_unused_result]] bool HasQueuedMessages() const override {
+    return !entries_.empty();
+  }
   void ShowQueued() override;
   [[nodiscard, gnu::warn_unused_result]] bool ShowQueuedUntilRefused() override;
   void ShowNewest() override { ShowNewestQueued(); }
+  void DiscardQueued() override { DiscardQueuedMessages(); }
   MessageAnswer ShowNumberedNow(MessageKind kind, ButtonSet buttons, MessageNumber number) override;
   MessageAnswer ShowTextNow(MessageKind kind, ButtonSet buttons, std::string_view title,
                             std::string_view text) override;

@@ -25,4 +25,7 @@ class ScreenController : public BaseController {
   // The task of the history entry before (after) the cursor; null when none.
   virtual BaseController* HistoryPreviousController() = 0;
   virtual BaseController* HistoryNextController() = 0;
+
+  // The flag word of the screen's content (its commit bar); 0 without one.
+  virtual int ScreenFlags() { return 0; }
 };

@@ -19,7 +19,8 @@ void ButtonView::CreateControl() {
   if (factory == nullptr) return;
   std::string caption = Text();
   if (caption.find("@@") != std::string::npos) caption.clear();
-  AdoptControl(factory->CreateButton(this, button_.CommandCode(), caption));
+  const std::string toolTip = button_.LabelText().value_or(std::string());
+  AdoptControl(factory->CreateButton(this, button_.CommandCode(), caption, toolTip));
 }
 
 void ButtonView::UpdateControl() {

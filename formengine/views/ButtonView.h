@@ -1,6 +1,7 @@
 #pragma once
 // The view of a ButtonController: its caption (the code's caption message, or the script's text)
-// and the platform's button.
+// and the platform's button, made with the code, the caption and the button's accessible label as
+// its tool tip.
 #include "formengine/views/BaseView.h"
 
 class ButtonController;

@@ -52,7 +52,23 @@ bool FrameView::SwitchArea(bool direction) {
 void GroupView::CreateControl() {
   if (Control() != nullptr) return;
   BaseView::CreateControl();
-  if (AbstractPlatformFactory* factory = Factory()) AdoptControl(factory->CreateGroup(this));
+  if (AbstractPlatformFactory* factory = Factory()) AdoptControl(MakeControl(*factory));
+}
+
+PlatformControl* GroupView::MakeControl(AbstractPlatformFactory& factory) {
+  return factory.CreateGroup(this);
+}
+
+PlatformControl* RadioGroupView::MakeControl(AbstractPlatformFactory& factory) {
+  return factory.CreateRadioGroup(this);
+}
+
+PlatformControl* PeriodGroupView::MakeControl(AbstractPlatformFactory& factory) {
+  return factory.CreatePeriodGroup(this);
+}
+
+PlatformControl* BalanceGroupView::MakeControl(AbstractPlatformFactory& factory) {
+  return factory.CreateBalanceGroup(this);
 }
 
 PlatformControl* GroupView::RowLabelControl() {

@@ -2,7 +2,10 @@
 // The container families of the views.
 //   FrameView       an area that remembers which of its views had the focus last (content,
 //                   task list, toolbar)
-//   GroupView       a group whose arrow keys move inside it (period, balance and radio groups)
+//   GroupView       a group whose arrow keys move inside it
+//     RadioGroupView    radio items, named by the row's label
+//     PeriodGroupView   a from and a to day-month
+//     BalanceGroupView  two amounts adding up to a total
 //   RowView         a row of a screen or the task list, at least its row height high
 //   PanelView       the panel of a script-filled area
 //   PrintViewBase   a print element: whether its drawing put content on the page
@@ -42,8 +45,36 @@ class GroupView : public BaseView {
   // both wrap inside the group.
   [[nodiscard, gnu::warn_unused_result]] bool ArrowKey(int direction) override;
 
+ protected:
+  // The kind's control; the plain group's (which no controller makes) in the base.
+  virtual PlatformControl* MakeControl(AbstractPlatformFactory& factory);
+
  private:
   bool hasRowLabel_;
+};
+
+class RadioGroupView : public GroupView {
+ public:
+  explicit RadioGroupView(BaseController& controller) : GroupView(controller, true) {}
+
+ protected:
+  PlatformControl* MakeControl(AbstractPlatformFactory& factory) override;
+};
+
+class PeriodGroupView : public GroupView {
+ public:
+  explicit PeriodGroupView(BaseController& controller) : GroupView(controller, false) {}
+
+ protected:
+  PlatformControl* MakeControl(AbstractPlatformFactory& factory) override;
+};
+
+class BalanceGroupView : public GroupView {
+ public:
+  explicit BalanceGroupView(BaseController& controller) : GroupView(controller, false) {}
+
+ protected:
+  PlatformControl* MakeControl(AbstractPlatformFactory& factory) override;
 };
 
 class RowView : public BaseViewText {

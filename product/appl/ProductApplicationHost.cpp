@@ -90,6 +90,22 @@ void ProductApplicationHost::RollbackTransaction() {
   }
 }
 
+void ProductApplicationHost::CommitTransaction() {
+  if (CAppl* appl = GetApplication()) {
+    [[maybe_unused]] const bool committed = appl->CommitTransaction();  // always succeeds
+  }
+}
+
+bool ProductApplicationHost::ApplyUntickRules(std::string_view screenName) {
+  CAppl* appl = GetApplication();
+  return appl != nullptr && appl->ApplyUntickRules(screenName);
+}
+
+bool ProductApplicationHost::SaveReturn() {
+  CAppl* appl = GetApplication();
+  return appl == nullptr || appl->SaveReturn();  // nothing to save without an application
+}
+
 std::string ProductApplicationHost::AboutText() {
   CAppl* appl = GetApplication();
   return appl != nullptr ? appl->GetAboutText(1024) : std::string();
@@ -97,4 +113,20 @@ std::string ProductApplicationHost::AboutText() {
 
 bool ProductApplicationHost::ExecuteProductCommand(int command) {
   return ::ExecuteProductCommand(static_cast<ProductCommand>(command));
+}
+
+bool ProductApplicationHost::QueryXmlOption() {
+  const CAppl* appl = GetApplication();
+  return appl != nullptr && appl->QueryXmlOption();
+}
+
+std::optional<std::string> ProductApplicationHost::ExplanationText(std::string_view identifier) {
+  CAppl* appl = GetApplication();
+  if (appl == nullptr) return std::nullopt;
+  std::size_t size = 0;
+  const char* entry = appl->GetResource(identifier, "TOP", &size);
+  if (entry == nullptr) return std::nullopt;
+  std::string text(entry, size);
+  appl->ReleaseResource("TOP");
+  return text;
 }

@@ -26,6 +26,12 @@ class ProductApplicationHost : public ApplicationHost {
   std::string DataFileName() override;
   void BeginTransaction(std::string_view screenName) override;
   void RollbackTransaction() override;
+  void CommitTransaction() override;
+  [[nodiscard, gnu::warn_unused_result]] bool ApplyUntickRules(
+      std::string_view screenName) override;
+  [[nodiscard, gnu::warn_unused_result]] bool SaveReturn() override;
   std::string AboutText() override;
   bool ExecuteProductCommand(int command) override;
+  bool QueryXmlOption() override;
+  std::optional<std::string> ExplanationText(std::string_view identifier) override;
 };

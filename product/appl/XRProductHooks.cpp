@@ -1,6 +1,7 @@
 #include "product/appl/XRProductHooks.h"
 
 #include "core/appl/CAppl.h"
+#include "core/components/CAangifte.h"
 #include "core/components/GenericValues.h"
 #include "core/gom/CalcCache.h"
 #include "core/gom/GomAccess.h"
@@ -8,13 +9,13 @@
 #include "core/iface/PlatformFactory.h"
 #include "core/root/CGOM.h"
 #include "product/appl/XRCAppl.h"
+#include "product/send/XRCVerzend.h"
 
 namespace {
 
 // Paths of the filer's send component.
 constexpr std::string_view kFilerSendDone = "/aangever.verzend.bDone";
 constexpr std::string_view kFilerSendOk = "/aangever.verzend.bVerzendOk";
-constexpr std::string_view kPartnerSendDone = "/partner.verzend.bDone";
 constexpr std::string_view kPartnerSendOk = "/partner.verzend.bVerzendOk";
 constexpr std::string_view kFilerBrowserNotStarted = "/aangever.verzend.bBrowserStartNiet";
 constexpr std::string_view kFilerSigningUrl = "/aangever.verzend.sUrl";
@@ -49,6 +50,22 @@ bool SetAt(std::string_view path, const GomValue& value) {
   if (!ref) return false;
   GomValueAccess(ref->component, ref->member, value, true, nullptr);
   return true;
+}
+
+// The send state of a sent request is reset through the filer's send component (the done mark is
+// one for both persons; neither send counts as succeeded). A root without the product's send
+// components has the same flags by path.
+void ResetFilersSendState() {
+  CGOM* root = Root();
+  CAangifte* filer = root != nullptr ? root->Declarant() : nullptr;
+  if (filer != nullptr && dynamic_cast<XRCVerzend*>(filer->SendComponent()) != nullptr) {
+    XRCVerzend::ResetSendState();
+    return;
+  }
+  for (std::string_view path : {kFilerSendDone, kFilerSendOk, kPartnerSendOk}) {
+    if (!SetAt(path, GomValue::FromBool(false)))
+      ReportMissingHook("ConfirmChangeAfterSend", "a send component has no sent flags");
+  }
 }
 
 bool FilerRequestSent() {
@@ -87,12 +104,7 @@ bool XRProductHooks::ConfirmChangeAfterSend(int flag) {
           ? AskWarningMessages({joint ? 25521_msg : 25520_msg, 3110_msg, 15235_msg, 15346_msg})
           : AskWarningMessages({joint ? 25512_msg : 25511_msg, 15346_msg});
   if (!confirmed) return false;
-  if (flag == 0) {
-    for (std::string_view path : {kFilerSendDone, kFilerSendOk, kPartnerSendDone, kPartnerSendOk}) {
-      if (!SetAt(path, GomValue::FromBool(false)))
-        ReportMissingHook("ConfirmChangeAfterSend", "a send component has no sent flags");
-    }
-  }
+  if (flag == 0) ResetFilersSendState();
   return true;
 }
 

@@ -1,5 +1,6 @@
 #include "product/return/XRCAangifte.h"
 
+#include "calculation/Berekenen.h"
 #include "core/components/CSoFiNp.h"
 #include "core/components/CVerzend.h"
 #include "core/components/ChildArrays.h"
@@ -15,6 +16,11 @@
 #include "product/return/RequestQuestions.h"
 #include "product/root/XRCGOM.h"
 #include "product/send/XRCVerzend.h"
+#include "taxmodel/box1/Box1Page.h"
+#include "taxmodel/box2/Box2.h"
+#include "taxmodel/box3/Box3.h"
+#include "taxmodel/deductions/Deductions.h"
+#include "taxmodel/oversit/OverSit.h"
 #include "taxmodel/person/MaritalStatus.h"
 #include "taxmodel/person/Person.h"
 
@@ -26,6 +32,9 @@ GomValue Bool(bool b) { return GomValue::FromBool(b); }
 const SharedComponentArray<CBurgerlijkeStaat> sharedBurgerlijkeStaat;
 const SharedComponentArray<CVerzoekPartnerXRVraag> sharedVerzoekPartner;
 const SharedComponentArray<CHeeftPartnerInkomenVraag> sharedHeeftPartnerInkomen;
+const SharedComponentArray<CBox2> sharedBox2;
+const SharedComponentArray<CBox3> sharedBox3;
+const SharedComponentArray<CAftrek> sharedAftrek;
 const SharedComponentArray<CAfsluiting> sharedAfsluiting;
 
 // Born after 31 December of the tax year minus the given years.
@@ -34,6 +43,16 @@ bool BornAfterYearEnd(XRCAangifte& request, int yearsBack) {
   return birth != nullptr &&
          ValueGreater(birth->Geboorte(), GomValue::FromDate(31, 12, CurrentTaxYear() - yearsBack));
 }
+
+// What the tax model's pages ask of the request as a whole, answered by the product's root.
+class RootRequestFacts final : public RequestFacts {
+ public:
+  bool AllReturnsDone() const override {
+    XRCGOM* root = ProductRoot();
+    return root != nullptr && root->AllReturnsDone();
+  }
+};
+const RootRequestFacts requestFacts;
 
 constexpr std::string_view kNotarialContract = "burgerlijkeStaat.samenwonend.notarielContract";
 
@@ -87,6 +106,12 @@ void XRCAangifte::CreateChildren() {
   sharedBurgerlijkeStaat.CreateIfEmpty("burgerlijkeStaat", this, 1);
   sharedVerzoekPartner.CreateIfEmpty("verzoekPartnerXRVraag", this, 1);
   sharedHeeftPartnerInkomen.CreateIfEmpty("heeftPartnerInkomenVraag", this, 1);
+  CreateSingleChild<CBox1>(box1_, "box1", this, requestFacts);
+  sharedBox2.CreateIfEmpty("box2", this, 1, requestFacts);
+  sharedBox3.CreateIfEmpty("box3", this, 1, requestFacts);
+  sharedAftrek.CreateIfEmpty("aftrek", this, 1, requestFacts);
+  CreateSingleChild<COverSit>(oversit_, "oversit", this, requestFacts);
+  CreateSingleChild<CBerekenen>(berekenen_, "berekenen", this, requestFacts);
   CreateSingleChild<XRCVerzend>(verzend_, "verzend", this);
   CreateSingleChild<CVerzoekTekst>(verzoekTekst_, "verzoekTekst", this);
   sharedAfsluiting.CreateIfEmpty("afsluiting", this, 1);
@@ -99,6 +124,8 @@ CVerzoekPartnerXRVraag& XRCAangifte::VerzoekPartner() const { return sharedVerzo
 CHeeftPartnerInkomenVraag& XRCAangifte::HeeftPartnerInkomen() const {
   return sharedHeeftPartnerInkomen.At(0);
 }
+CBox1& XRCAangifte::Box1() const { return static_cast<CBox1&>(box1_.At(0)); }
+CBerekenen& XRCAangifte::Berekenen() const { return static_cast<CBerekenen&>(berekenen_.At(0)); }
 CVerzoekTekst& XRCAangifte::VerzoekTekst() const {
   return static_cast<CVerzoekTekst&>(verzoekTekst_.At(0));
 }

@@ -7,6 +7,10 @@
 //   aangever (XRCAangifte)
 //     persoon (CPersoon)  burgerlijkeStaat (CBurgerlijkeStaat, shared)   taxmodel/person
 //     verzoekPartnerXRVraag  heeftPartnerInkomenVraag      shared questions (RequestQuestions.h)
+//     box1 (CBox1)                                         taxmodel/box1
+//     box2  box3  aftrek (shared)                          taxmodel/box2, box3, deductions
+//     oversit (COverSit)                                   taxmodel/oversit
+//     berekenen (CBerekenen)                               calculation/
 //     verzend (XRCVerzend, product/send)
 //     verzoekTekst  afsluiting (shared)
 //     soFi  geboorte                                       made by CAangifte
@@ -20,8 +24,11 @@
 #include "core/gom/Component.h"
 #include "core/gom/MemberTable.h"
 #include "core/values/GomValue.h"
+#include "taxmodel/common/RequestReads.h"
 
 class CAfsluiting;
+class CBerekenen;
+class CBox1;
 class CBurgerlijkeStaat;
 class CHeeftPartnerInkomenVraag;
 class CPersoon;
@@ -29,7 +36,7 @@ class CVerzoekPartnerXRVraag;
 class CVerzoekTekst;
 class XRCGOM;
 
-class XRCAangifte : public CAangifte {
+class XRCAangifte : public CAangifte, public PersonRequest {
  public:
   static const MemberTable kMemberTable;
 
@@ -88,7 +95,7 @@ class XRCAangifte : public CAangifte {
   // 65 on 1 January, 0 under 65 at the end of the year.
   int MonthsAged65();
   // Memoised: 65 at the end of the tax year with a box-3 base within the elderly allowance's limit.
-  [[nodiscard]] bool QualifiesForElderlyAllowance();
+  [[nodiscard, gnu::warn_unused_result]] bool QualifiesForElderlyAllowance() override;
   // Done: bDone, or done when the answers were last saved (ACTSaveValues).
   [[nodiscard]] bool CountsAsDone();
 
@@ -97,6 +104,8 @@ class XRCAangifte : public CAangifte {
   CBurgerlijkeStaat& BurgerlijkeStaat() const;  // shared
   CVerzoekPartnerXRVraag& VerzoekPartner() const;
   CHeeftPartnerInkomenVraag& HeeftPartnerInkomen() const;
+  CBox1& Box1() const;
+  CBerekenen& Berekenen() const;
   CVerzoekTekst& VerzoekTekst() const;
   CAfsluiting& Afsluiting() const;
 
@@ -122,6 +131,9 @@ class XRCAangifte : public CAangifte {
   bool savedJointRequest_ = false;
 
   ComponentArray persoon_;
+  ComponentArray box1_;
+  ComponentArray oversit_;
+  ComponentArray berekenen_;
   ComponentArray verzoekTekst_;
 };
 

@@ -1,7 +1,13 @@
 #include "product/root/TaxModelReads.h"
 
+#include "core/values/ValueOps.h"
 #include "product/return/ChildReads.h"
 #include "product/return/XRCAangifte.h"
+#include "taxmodel/box2/Box2.h"
+#include "taxmodel/box3/Box3.h"
+#include "taxmodel/deductions/Deductions.h"
+#include "taxmodel/oversit/OverSit.h"
+#include "taxmodel/ownhome/OwnHome.h"
 #include "taxmodel/person/MaritalStatus.h"
 #include "taxmodel/person/Person.h"
 
@@ -55,9 +61,34 @@ PageState TaxModelReads::Page(XRCAangifte& person, RequestPage page) {
   return {child->IsApplicable(), MemberAt(*child, PageDoneMember(page)).IsTrue()};
 }
 
-// Nothing of an empty request needs dividing.
-bool TaxModelReads::ToBeDivided(XRCAangifte& /*filer*/, JointItem /*item*/) { return false; }
+// A page that is not there holds nothing to divide.
+bool TaxModelReads::ToBeDivided(XRCAangifte& filer, JointItem item) {
+  switch (item) {
+    case JointItem::kOwnHome: {
+      auto* home = dynamic_cast<CEigenWoning*>(ChildAt(filer, "box1.eigenWoning"));
+      return home != nullptr && ValueGreaterThanInt(home->SaldoAbsoluut(), 0);
+    }
+    case JointItem::kBox2: {
+      auto* box2 = dynamic_cast<CBox2*>(ChildAt(filer, "box2"));
+      return box2 != nullptr && box2->IsToBeDivided();
+    }
+    case JointItem::kBox3: {
+      auto* box3 = dynamic_cast<CBox3*>(ChildAt(filer, "box3"));
+      return box3 != nullptr && box3->IsToBeDivided();
+    }
+    case JointItem::kDividend: {
+      auto* page = dynamic_cast<COverSit*>(ChildAt(filer, "oversit"));
+      return page != nullptr && page->IsVerdelenMogelijk().IsTrue();
+    }
+    case JointItem::kDeductions: {
+      auto* deductions = dynamic_cast<CAftrek*>(ChildAt(filer, "aftrek"));
+      return deductions != nullptr && deductions->HasDeductions();
+    }
+  }
+  return false;
+}
 
-GomValue TaxModelReads::SaldoGrondslag(XRCAangifte& /*filer*/) {
-  return GomValue::WithKind(ValueKind::Number);
+GomValue TaxModelReads::SaldoGrondslag(XRCAangifte& filer) {
+  auto* assets = dynamic_cast<CSparenEnBeleggen*>(ChildAt(filer, "box3.sparenEnBeleggen"));
+  return assets != nullptr ? assets->SaldoGrondslag() : GomValue::WithKind(ValueKind::Number);
 }

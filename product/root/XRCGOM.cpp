@@ -13,9 +13,13 @@
 #include "core/components/ModelHost.h"
 #include "core/gom/CalcCache.h"
 #include "core/gom/GomHost.h"
+#include "product/phrasing/XRCTxtRepl.h"
 #include "product/return/ChildReads.h"
 #include "product/return/RequestQuestions.h"
 #include "product/return/XRCAangifte.h"
+#include "product/return/XRCOntvink.h"
+#include "product/takeover/TakeOverCheck.h"
+#include "product/takeover/XRCOvernm.h"
 
 namespace {
 
@@ -93,9 +97,8 @@ void XRCGOM::CreateChildren() {
   CreateChild<XRCAangifte>(aangever_, "aangever");
   CreateChild<XRCPartner>(partner_, "partner");
   CreateChild<XRCGomPrinter>(printerInst_, "printerInst");
-  // The generic phrasing and untick rules stand in, in their places, until the product's exist.
-  CreateChild<CTxtRepl>(txt_, "txt");
-  CreateChild<COntvink>(ontvink_, "ontvink");
+  CreateChild<XRCTxtRepl>(txt_, "txt");
+  CreateChild<XRCOntvink>(ontvink_, "ontvink");
   CGOM::CreateChildren();
 }
 
@@ -311,7 +314,17 @@ GomValue XRCGOM::ACTDoAfdrukken() {
 
 // --- take-over ---------------------------------------------------------------------------------
 
+bool XRCGOM::OpenDataFile(const std::string& path, bool* changed, bool ask) {
+  if (changed != nullptr) *changed = false;
+  if (TakeOverFileIsDamaged(path)) {
+    if (ModelHost* host = CurrentModelHost()) host->ShowFileError(FileState::kBadRecord, path);
+    return false;
+  }
+  return CGOM::OpenDataFile(path, changed, ask);
+}
+
 bool XRCGOM::StartOvernemen(int year, int typeCode) {
+  overnemen_.reset();  // a take-over that was never finished is forgotten
   const std::vector<DocumentKind>& kinds = ModelIdentity().documentKinds;
   // Row 0 is this year's own kind: only the rows after it are earlier files.
   for (std::size_t row = 1; row < kinds.size() && !kinds[row].extension.empty(); ++row) {
@@ -323,10 +336,22 @@ bool XRCGOM::StartOvernemen(int year, int typeCode) {
   return false;
 }
 
-bool XRCGOM::OverneemWaarde(std::string_view /*path*/, std::string_view /*value*/) {
-  return false;  // no mapper takes a value yet
+bool XRCGOM::OverneemWaarde(std::string_view path, std::string_view value) {
+  if (!overnemen_) {
+    overnemen_ = std::make_unique<XRCOvernm>(takeOverTypeCode_);
+    overnemen_->MaakOnderdelen();
+  }
+  return overnemen_->NeemWaardeOver(path, value);
 }
 
 bool XRCGOM::EindeOvernemen() {
-  return false;  // without mappers nothing was taken over to place
+  // Freed on every way out, written or not.
+  const std::unique_ptr<XRCOvernm> tree = std::move(overnemen_);
+  // A record that could not be read makes the whole file unusable: nothing is written.
+  if (!tree || tree->IsDamaged()) return false;
+  tree->Schrijf(*this);
+  // Not a change of the user's: kept without the change log.
+  bHeeftOvergenomen_.Stored() = GomValue::FromBool(true);
+  CalcCache::Instance().InvalidateAll();
+  return true;
 }

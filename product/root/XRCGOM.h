@@ -18,6 +18,7 @@
 #include "product/root/TaxModelReads.h"
 
 class XRCAangifte;
+class XRCOvernm;
 class XRCPartner;
 
 // The print target ("printerInst"): the generic one's members, none of its own.
@@ -93,12 +94,18 @@ class XRCGOM : public CGOM {
   virtual void SetCurrentSofiNr(const GomValue& value);
 
   // --- take-over of an earlier file ---------------------------------------------------------
+  // A file of an earlier kind with a record the take-over cannot read is reported (as a damaged
+  // file) and refused before the open request is given up; any other file opens as CGOM's does.
+  [[nodiscard, gnu::warn_unused_result]] bool OpenDataFile(const std::string& path, bool* changed,
+                                                           bool ask) override;
   // Accepts a file whose (year, type code) is a take-over row of the document kinds.
   [[nodiscard, gnu::warn_unused_result]] bool StartOvernemen(int year, int typeCode) override;
-  // The mappers that place last year's values come with the take-over work: until then no value
-  // is taken, and a take-over cannot be finished (the file is then not read at all).
+  // Offers a record to the mapper tree of the accepted type (built on the first record); true
+  // when a mapper took it.
   [[nodiscard, gnu::warn_unused_result]] bool OverneemWaarde(std::string_view path,
                                                              std::string_view value) override;
+  // Writes what the mappers kept into the request and frees the tree; false (nothing written,
+  // the tree freed all the same) without a tree or when a record could not be read.
   [[nodiscard, gnu::warn_unused_result]] bool EindeOvernemen() override;
   int TakeOverTypeCode() const { return takeOverTypeCode_; }
 
@@ -118,6 +125,7 @@ class XRCGOM : public CGOM {
   std::unique_ptr<TaxModelReads> reads_;
   AnswerSnapshot snapshot_;
   int takeOverTypeCode_ = 0;
+  std::unique_ptr<XRCOvernm> overnemen_;  // only while a file is being taken over
 };
 
 // The product's root; null when there is none (or it is not this product's).

@@ -14,7 +14,6 @@
 #define MSG_MELDING_DIENST             3641 "De dienst heeft uw verzoek niet geaccepteerd."
 #define MSG_ONDERTEKENADRES            3642 "Het adres om te ondertekenen is niet ontvangen."
 #define MSG_MELDING_ONBEKEND           3646 "De dienst gaf een onbekende melding."
-#define MSG_TITEL_AFDRUKKEN_MENU       5010 "Afdrukken"
 #define MSG_CERTIFICAAT_ONTBREEKT      5011 "Het certificaat voor de beveiligde verbinding ontbreekt."
 #define MSG_THREAD_MISLUKT             5012 "Het verzenden kan niet worden gestart."
 #define MSG_TITEL_VERZENDEN            5013 "Verzenden"
@@ -34,5 +33,21 @@
 #define MSG_AFSLUITEN_ALLEEN_OPEN      25517 "Uw verzoek is nog niet volledig ingevuld.\n"
 #define MSG_PIN_ALLEEN                 25520 "Uw verzoek wordt nu verzonden.\n"
 #define MSG_PIN_SAMEN                  25521 "Uw gezamenlijke verzoek wordt nu verzonden.\n"
+
+// Het klaarzetten bij de dienst en de verzendfouten van de webdiensten.
+#define MSG_VERBINDINGSGEGEVENS        5010 "De verbindingsgegevens kunnen niet worden gelezen. Installeer het programma opnieuw."
+#define MSG_KLAARZETTEN_GEEN_BERICHT   3631 "Er is geen bericht om klaar te zetten."
+#define MSG_KLAARZETTEN_GEEN_META      3632 "Er zijn geen logistieke gegevens om mee te sturen."
+#define MSG_KLAARZETTEN_GEEN_ADRES     3634 "Het adres van de dienst ontbreekt in de verbindingsgegevens."
+#define MSG_KLAARZETTEN_GEEN_CA        3635 "Het bestand met vertrouwde certificaten ontbreekt."
+#define MSG_KLAARZETTEN_GEEN_TIJD      3636 "De wachttijd voor de verbinding ontbreekt in de verbindingsgegevens."
+#define MSG_KLAARZETTEN_GEEN_RUIMTE    3637 "Er is geen ruimte voor het antwoord van de dienst."
+#define MSG_KLAARZETTEN_ONLEESBAAR     3638 "Het bericht kan niet worden gelezen om het klaar te zetten."
+#define MSG_KLAARZETTEN_ONDERTEKENING  3639 "Het bericht kan niet worden ondertekend: de sleutel of het certificaat ontbreekt of is onleesbaar."
+#define MSG_KLAARZETTEN_TLS            3640 "De beveiligde verbinding kan niet worden opgezet."
+#define MSG_KLAARZETTEN_GEEN_TIJDSTIP  3643 "Het tijdstip van klaarzetten is niet ontvangen."
+#define MSG_KLAARZETTEN_GEEN_DIGEST    3644 "De controlewaarde van het ondertekende bericht ontbreekt."
+#define MSG_KLAARZETTEN_GEEN_ID        3645 "Het kenmerk van het klaargezette bericht is niet ontvangen."
+#define MSG_ONDERTEKENADRES_ONGELDIG   5118 "Het adres om te ondertekenen dat de dienst gaf is ongeldig of te lang."
 
 #endif

@@ -1,5 +1,7 @@
 #include "tests/formengine/EngineDoubles.h"
 
+#include "core/gom/TransLog.h"
+
 #include <string>
 
 #include "formengine/bindings/GomRef.h"
@@ -50,6 +52,26 @@ void FieldView::UpdateControl() {
 void FieldView::UnformatText(std::string& text) {
   constexpr std::string_view kSuffix = " EUR";
   if (text.ends_with(kSuffix)) text.resize(text.size() - kSuffix.size());
+}
+
+namespace {
+class RadioTextView : public BaseViewText {
+ public:
+  using BaseViewText::BaseViewText;
+  void CreateControl() override {
+    if (Control() != nullptr) return;
+    BaseView::CreateControl();
+    if (AbstractPlatformFactory* factory = Factory())
+      AdoptControl(factory->CreateRadio(this, 0, 0));
+  }
+};
+}  // namespace
+
+TestRadioItem::TestRadioItem(std::string itemName) : name(std::move(itemName)) {
+  auto view = std::make_unique<RadioTextView>(*this);
+  if (auto* factory = dynamic_cast<RecordingPlatformFactory*>(GetPlatformFactory()))
+    factory->NameView(view.get(), name);
+  SetView(std::move(view));
 }
 
 void LabelTextView::CreateControl() {
@@ -128,6 +150,12 @@ std::unique_ptr<BaseController> TestParts::MakeInstruction(BaseController& eleme
                                           TestController::ViewKind::kLabel);
 }
 
+std::unique_ptr<ChoiceItemController> TestParts::MakeRadioItem(BaseController& group) {
+  if (!radioItems) return nullptr;
+  const std::size_t count = group.Children() != nullptr ? group.Children()->size() : 0;
+  return std::make_unique<TestRadioItem>("item" + std::to_string(count));
+}
+
 // --- the seams ----------------------------------------------------------------------------------
 
 void RecordingScreens::ForgetView(const BaseView* view) { forgotten.push_back(view); }
@@ -181,8 +209,23 @@ void RecordingScreens::HideNote() {
   note = nullptr;
 }
 
+void RecordingScreens::SetNoteText(std::string_view text) {
+  calls.push_back("SetNoteText " + std::string(text));
+}
+
+void RecordingScreens::ShowNoteInstruction(BaseController& instruction) {
+  calls.push_back("ShowNoteInstruction");
+  note = note == &instruction ? nullptr : &instruction;
+}
+
 void RecordingQueue::QueueNumbered(MessageKind kind, MessageNumber number, BaseController* owner) {
   queued.push_back({kind, number, owner});
+}
+
+void RecordingQueue::QueueNumberedList(MessageKind kind, std::span<const MessageNumber> numbers,
+                                       BaseController* owner) {
+  lists.emplace_back(numbers.begin(), numbers.end());
+  for (const MessageNumber number : numbers) queued.push_back({kind, number, owner});
 }
 
 void RecordingQueue::Forget(const BaseController& controller) {
@@ -304,14 +347,43 @@ bool RecordingApplication::FinishPrefill() {
   return true;
 }
 
+bool RecordingApplication::ApplyUntickRules(std::string_view screenName) {
+  if (onUntick) onUntick();
+  calls.push_back("ApplyUntickRules " + std::string(screenName));
+  return true;
+}
+
+bool RecordingApplication::SaveReturn() {
+  calls.push_back("SaveReturn");
+  return saveAnswer;
+}
+
+void RecordingApplication::RollbackTransaction() {
+  calls.push_back("RollbackTransaction");
+  if (undoLog) TransLogEnd(false);
+}
+
+void RecordingApplication::CommitTransaction() {
+  calls.push_back("CommitTransaction");
+  if (undoLog) TransLogEnd(true);
+}
+
 void RecordingApplication::BeginTransaction(std::string_view screenName) {
   calls.push_back("BeginTransaction " + std::string(screenName));
+  if (undoLog) TransLogBegin();
 }
 
 bool RecordingApplication::ExecuteProductCommand(int command) {
   calls.push_back("ExecuteProductCommand " + std::to_string(command));
   const auto at = commandAnswers.find(command);
   return at == commandAnswers.end() || at->second;
+}
+
+std::optional<std::string> RecordingApplication::ExplanationText(std::string_view identifier) {
+  calls.push_back("ExplanationText " + std::string(identifier));
+  const auto at = explanations.find(identifier);
+  if (at == explanations.end()) return std::nullopt;
+  return at->second;
 }
 
 EngineTestContext::EngineTestContext() {

@@ -20,6 +20,7 @@
 #include "core/util/ProgramContext.h"
 #include "formengine/FormEngineContext.h"
 #include "formengine/controllers/BaseController.h"
+#include "formengine/controllers/GroupControllers.h"
 #include "formengine/views/BaseView.h"
 #include "formengine/views/ContainerViews.h"
 #include "tests/support/RecordingPlatformFactory.h"
@@ -68,6 +69,13 @@ class TestController : public BaseController {
   BaseController* rowLabel = nullptr;
 };
 
+// A radio item with its caption as view text and a radio control from the factory.
+class TestRadioItem : public ChoiceItemController {
+ public:
+  explicit TestRadioItem(std::string name);
+  std::string name;
+};
+
 // An action list that records the events it gets and answers what the test sets.
 class RecordingActionList : public ActionListBase {
  public:
@@ -105,8 +113,11 @@ class TestParts : public ControllerParts {
   std::unique_ptr<BaseController> MakeCheckController(BaseController& owner) override;
   std::unique_ptr<ActionListBase> MakeActionList(BaseController& owner) override;
   std::unique_ptr<BaseController> MakeInstruction(BaseController& element) override;
+  // A TestRadioItem named "<group>.item<n>" (null while `radioItems` is off).
+  std::unique_ptr<ChoiceItemController> MakeRadioItem(BaseController& group) override;
 
   std::vector<std::string> log;
+  bool radioItems = true;
 };
 
 // --- the seams ----------------------------------------------------------------------------------
@@ -140,6 +151,13 @@ class RecordingScreens : public ScreenStack {
   bool IsToolbarButtonReady(ToolbarCommand command) override;
   BaseController* NoteInstruction() override { return note; }
   void HideNote() override;
+  bool HasNote() override { return hasNote; }
+  // Recorded as "SetNoteText <text>".
+  void SetNoteText(std::string_view text) override;
+  // Recorded as "ShowNoteInstruction"; the note then shows the instruction, or hides it when it
+  // showed it already.
+  void ShowNoteInstruction(BaseController& instruction) override;
+  std::optional<std::string> ContentScreenName() override { return contentScreenName; }
 
   BaseController* current = nullptr;
   BaseController* main = nullptr;
@@ -147,6 +165,8 @@ class RecordingScreens : public ScreenStack {
   GomScope* content = nullptr;
   BaseController* panel = nullptr;
   BaseController* note = nullptr;
+  bool hasNote = false;
+  std::optional<std::string> contentScreenName;
   bool newer = false;
   bool older = false;
   bool printReady = false;
@@ -170,22 +190,33 @@ class RecordingQueue : public MessageQueue {
     BaseController* owner;
   };
   void QueueNumbered(MessageKind kind, MessageNumber number, BaseController* owner) override;
+  // Queued as one entry per number; `lists` keeps the numbers that came together.
+  void QueueNumberedList(MessageKind kind, std::span<const MessageNumber> numbers,
+                         BaseController* owner) override;
   void Enqueue(MessageController& message) override { fired.push_back(&message); }
   void Forget(const BaseController& controller) override;
   bool HasQueuedError() const override;
+  bool HasQueuedMessages() const override { return !queued.empty() || !fired.empty(); }
   void ShowQueued() override;
   bool ShowQueuedUntilRefused() override;
   void ShowNewest() override;
+  // Recorded in `discarded` (how many were dropped).
+  void DiscardQueued() override {
+    discarded.push_back(static_cast<int>(queued.size()));
+    queued.clear();
+  }
+  std::vector<int> discarded;
   MessageAnswer ShowNumberedNow(MessageKind kind, ButtonSet buttons, MessageNumber number) override;
   MessageAnswer ShowTextNow(MessageKind kind, ButtonSet buttons, std::string_view title,
                             std::string_view text) override;
 
-  std::vector<Entry> queued;              // oldest first
-  std::vector<MessageController*> fired;  // screens' messages, oldest first
-  std::vector<MessageNumber> shown;       // in the order shown
-  std::vector<MessageAnswer> answers;     // the answers of shown messages, front first
-  std::vector<std::string> questions;     // "<number>/<kind>/<buttons>" of ShowNumberedNow
-  std::vector<std::string> texts;         // "<title>|<text>/<kind>/<buttons>" of ShowTextNow
+  std::vector<Entry> queued;                      // oldest first
+  std::vector<std::vector<MessageNumber>> lists;  // of QueueNumberedList, oldest first
+  std::vector<MessageController*> fired;          // screens' messages, oldest first
+  std::vector<MessageNumber> shown;               // in the order shown
+  std::vector<MessageAnswer> answers;             // the answers of shown messages, front first
+  std::vector<std::string> questions;             // "<number>/<kind>/<buttons>" of ShowNumberedNow
+  std::vector<std::string> texts;  // "<title>|<text>/<kind>/<buttons>" of ShowTextNow
   MessageAnswer NextAnswer();
 };
 
@@ -211,11 +242,21 @@ class RecordingApplication : public ApplicationHost {
   bool HasChosenDataFolder() override { return chosenDataFolder; }
   std::string DataFileName() override { return dataFileName; }
   void BeginTransaction(std::string_view screenName) override;
-  void RollbackTransaction() override { calls.push_back("RollbackTransaction"); }
+  // Recorded; with `undoLog` set they also open and end the undo log's frames.
+  void RollbackTransaction() override;
+  void CommitTransaction() override;
+  // Recorded as "ApplyUntickRules <screen>"; runs `onUntick` first.
+  bool ApplyUntickRules(std::string_view screenName) override;
+  // Recorded as "SaveReturn"; answers `saveAnswer`.
+  bool SaveReturn() override;
   std::string AboutText() override { return aboutText; }
   bool ExecuteProductCommand(int command) override;
+  bool QueryXmlOption() override { return xmlOption; }
+  // Recorded as "ExplanationText <identifier>".
+  std::optional<std::string> ExplanationText(std::string_view identifier) override;
 
   std::vector<std::string> calls;
+  bool xmlOption = false;
   bool exitAnswer = true;
   bool batchAnswer = true;
   std::optional<Person> selected;
@@ -227,7 +268,11 @@ class RecordingApplication : public ApplicationHost {
   bool chosenDataFolder = false;
   std::string dataFileName;
   std::string aboutText;
+  std::function<void()> onUntick;
+  bool saveAnswer = true;
+  bool undoLog = false;
   std::map<int, bool> commandAnswers;  // of ExecuteProductCommand; true when not set
+  std::map<std::string, std::string, std::less<>> explanations;  // by identifier
 };
 
 class RecordingTasks : public TaskCursor {

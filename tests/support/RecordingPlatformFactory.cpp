@@ -250,8 +250,8 @@ PlatformControl* RecordingPlatformFactory::CreateRow(BaseView* view, int rowHeig
 // Choices, labels and buttons.
 
 PlatformControl* RecordingPlatformFactory::CreateListbox(BaseView* view, int listStyle,
-                                                         int listSize) {
-  return Make("CreateListbox", view, Arguments(view, listStyle, listSize));
+                                                         int listSize, int minimumWidth) {
+  return Make("CreateListbox", view, Arguments(view, listStyle, listSize, minimumWidth));
 }
 
 PlatformControl* RecordingPlatformFactory::CreateListboxItem(BaseView* view,
@@ -269,19 +269,22 @@ PlatformControl* RecordingPlatformFactory::CreateHotspot(BaseView* view) {
 }
 
 PlatformControl* RecordingPlatformFactory::CreateButton(BaseView* view, int commandCode,
-                                                        std::string_view caption) {
+                                                        std::string_view caption,
+                                                        std::string_view toolTip) {
+  const std::string arguments = Arguments(view, commandCode, caption, toolTip);
   for (const int code : kNoButtonCodes) {
-    if (commandCode == code) return Refuse("CreateButton", Arguments(view, commandCode, caption));
+    if (commandCode == code) return Refuse("CreateButton", arguments);
   }
-  return Make("CreateButton", view, Arguments(view, commandCode, caption));
+  return Make("CreateButton", view, arguments);
 }
 
-PlatformControl* RecordingPlatformFactory::CreateCheckbox(BaseView* view, int option) {
-  return Make("CreateCheckbox", view, Arguments(view, option));
+PlatformControl* RecordingPlatformFactory::CreateCheckbox(BaseView* view, int wrapWidth) {
+  return Make("CreateCheckbox", view, Arguments(view, wrapWidth));
 }
 
-PlatformControl* RecordingPlatformFactory::CreateRadio(BaseView* view, int itemNumber) {
-  return Make("CreateRadio", view, Arguments(view, itemNumber));
+PlatformControl* RecordingPlatformFactory::CreateRadio(BaseView* view, int itemNumber,
+                                                       int wrapWidth) {
+  return Make("CreateRadio", view, Arguments(view, itemNumber, wrapWidth));
 }
 
 // Inputs.
@@ -370,9 +373,19 @@ std::unique_ptr<WebserviceClient> RecordingPlatformFactory::MakeClient(std::stri
     Refuse(operation, {});
     return nullptr;
   }
+  if (clientMaker_) {
+    std::unique_ptr<WebserviceClient> made = clientMaker_(operation == "CreatePinServiceClient");
+    Begin(operation, {}, made ? "client#" + std::to_string(++clients_) : "null");
+    return made;
+  }
   auto client = std::make_unique<RecordingWebserviceClient>(log_, ++clients_, webservice_);
   Begin(operation, {}, "client#" + std::to_string(clients_));
   return client;
+}
+
+void RecordingPlatformFactory::WaitForSendThread(SendWait& wait) {
+  Begin("WaitForSendThread");
+  wait.Wait();
 }
 
 std::unique_ptr<WebserviceClient> RecordingPlatformFactory::CreateWebserviceClient() {

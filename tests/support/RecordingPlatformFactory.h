@@ -85,6 +85,11 @@ class RecordingPlatformFactory : public AbstractPlatformFactory {
   void SetOpenUrlAnswer(bool answer) { openUrlAnswer_ = answer; }
   void SetClipboardAnswer(bool answer) { clipboardAnswer_ = answer; }
   void ScriptWebservice(WebserviceScript script) { webservice_ = std::move(script); }
+  // From now on the web-service clients come from the maker (a test hands out the real clients
+  // this way); the creation is still recorded, with the answer "client#<n>". Empty: recording
+  // clients again.
+  using ClientMaker = std::function<std::unique_ptr<WebserviceClient>(bool pinPath)>;
+  void SetClientMaker(ClientMaker maker) { clientMaker_ = std::move(maker); }
 
   // Observations.
   int BusyLevel() const { return busyLevel_; }
@@ -113,14 +118,16 @@ class RecordingPlatformFactory : public AbstractPlatformFactory {
   PlatformControl* CreateBalanceGroup(BaseView* view) override;
   PlatformControl* CreateRadioGroup(BaseView* view) override;
   PlatformControl* CreateRow(BaseView* view, int rowHeight) override;
-  PlatformControl* CreateListbox(BaseView* view, int listStyle, int listSize) override;
+  PlatformControl* CreateListbox(BaseView* view, int listStyle, int listSize,
+                                 int minimumWidth) override;
   PlatformControl* CreateListboxItem(BaseView* view, std::string_view caption) override;
   PlatformControl* CreateLabel(BaseView* view, int textWidth, int rightAlign,
                                int labelKind) override;
   PlatformControl* CreateHotspot(BaseView* view) override;
-  PlatformControl* CreateButton(BaseView* view, int commandCode, std::string_view caption) override;
-  PlatformControl* CreateCheckbox(BaseView* view, int option) override;
-  PlatformControl* CreateRadio(BaseView* view, int itemNumber) override;
+  PlatformControl* CreateButton(BaseView* view, int commandCode, std::string_view caption,
+                                std::string_view toolTip) override;
+  PlatformControl* CreateCheckbox(BaseView* view, int wrapWidth) override;
+  PlatformControl* CreateRadio(BaseView* view, int itemNumber, int wrapWidth) override;
   PlatformControl* CreateTextInput(BaseView* view, int maxLength, int visibleWidth,
                                    CharacterClass characterClass) override;
   PlatformControl* CreateSoFiInput(BaseView* view, int minLength, int maxLength,
@@ -151,6 +158,8 @@ class RecordingPlatformFactory : public AbstractPlatformFactory {
                                  std::string_view title, int helpTopic) override;
   std::unique_ptr<WebserviceClient> CreateWebserviceClient() override;
   std::unique_ptr<WebserviceClient> CreatePinServiceClient() override;
+  // Recorded as "WaitForSendThread()", then waits until the work ended.
+  void WaitForSendThread(SendWait& wait) override;
   PlatformControl* CreatePrint(PrintView* view, std::string_view outputName,
                                int printOption) override;
   PlatformControl* CreatePrintLine(BaseView* view, int row, int column, int style, int lineOperator,
@@ -254,6 +263,7 @@ class RecordingPlatformFactory : public AbstractPlatformFactory {
   std::string clipboard_;
   int busyLevel_ = 0;
   WebserviceScript webservice_;
+  ClientMaker clientMaker_;
   const RecordingProgressDialog* currentDialog_ = nullptr;
 };
 

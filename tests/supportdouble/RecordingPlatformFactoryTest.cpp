@@ -45,19 +45,19 @@ TEST(RecordingPlatformFactory, RecordsEveryCallInOrder) {
   label->SetText("Naam:\t\"caf\xE9\"\n");
   label->Show();
   EXPECT_EQ(factory.CreateHotspot(labelView), nullptr);
-  EXPECT_EQ(factory.CreateButton(labelView, 32773, "OK"), nullptr);
+  EXPECT_EQ(factory.CreateButton(labelView, 32773, "OK", ""), nullptr);
   label->Destroy();
   label->Hide();
 
-  EXPECT_THAT(
-      factory.Calls(),
-      ElementsAre("GetPen() -> Pen", "Pen.SetParent(null)",
-                  "CreateMainWindow(main, \"Tarvalon 2013\") -> #1", "Pen.SetParent(#1)",
-                  "Pen.SetCell(2, 5)", "Pen.SetExtent(7, 65280)",
-                  "CreateLabel(view#1, 40, 0, 1) -> #2", "#2.SetView(view#1)",
-                  "#2.SetText(\"Naam:\\t\\\"caf\\xE9\\\"\\n\")", "#2.Show()",
-                  "CreateHotspot(view#1) -> null", "CreateButton(view#1, 32773, \"OK\") -> null",
-                  "#2.Destroy()", "#2.Hide() [destroyed]"));
+  EXPECT_THAT(factory.Calls(),
+              ElementsAre("GetPen() -> Pen", "Pen.SetParent(null)",
+                          "CreateMainWindow(main, \"Tarvalon 2013\") -> #1", "Pen.SetParent(#1)",
+                          "Pen.SetCell(2, 5)", "Pen.SetExtent(7, 65280)",
+                          "CreateLabel(view#1, 40, 0, 1) -> #2", "#2.SetView(view#1)",
+                          "#2.SetText(\"Naam:\\t\\\"caf\\xE9\\\"\\n\")", "#2.Show()",
+                          "CreateHotspot(view#1) -> null",
+                          "CreateButton(view#1, 32773, \"OK\", \"\") -> null", "#2.Destroy()",
+                          "#2.Hide() [destroyed]"));
   EXPECT_EQ(factory.UseAfterDestroy(), 1);
 
   // The control remembers where the pen placed it.
@@ -103,13 +103,13 @@ TEST(RecordingPlatformFactory, EveryOperationResetsTheStatusCode) {
       {"CreateBalanceGroup", [&] { f->CreateBalanceGroup(v); }},
       {"CreateRadioGroup", [&] { f->CreateRadioGroup(v); }},
       {"CreateRow", [&] { f->CreateRow(v, 2); }},
-      {"CreateListbox", [&] { f->CreateListbox(v, 1, 4); }},
+      {"CreateListbox", [&] { f->CreateListbox(v, 1, 4, 1); }},
       {"CreateListboxItem", [&] { f->CreateListboxItem(v, "c"); }},
       {"CreateLabel", [&] { f->CreateLabel(v, 1, 0, 0); }},
       {"CreateHotspot", [&] { f->CreateHotspot(v); }},
-      {"CreateButton", [&] { f->CreateButton(v, 8, "c"); }},
+      {"CreateButton", [&] { f->CreateButton(v, 8, "c", ""); }},
       {"CreateCheckbox", [&] { f->CreateCheckbox(v, 1); }},
-      {"CreateRadio", [&] { f->CreateRadio(v, 1); }},
+      {"CreateRadio", [&] { f->CreateRadio(v, 1, 0); }},
       {"CreateTextInput", [&] { f->CreateTextInput(v, 1, 1, CharacterClass::kAny); }},
       {"CreateSoFiInput", [&] { f->CreateSoFiInput(v, 8, 9, 11); }},
       {"CreatePasswordInput", [&] { f->CreatePasswordInput(v, 5, 8, 8); }},

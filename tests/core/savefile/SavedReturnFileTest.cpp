@@ -250,8 +250,8 @@ TEST_F(SavedReturnFileTest, AnotherBuildIsRestoredByPath) {
     records[8].value = "Jan  1 2000 00:00:00";
     for (std::size_t i = 9; i < records.size(); ++i) {
       const int component = std::stoi(records[i].value.substr(0, 5));
-      char pair[8];
-      std::snprintf(pair, sizeof pair, "%05d", component + 1);
+      std::string pair = std::to_string(component + 1);
+      pair.insert(0, 5 - std::min<std::size_t>(5, pair.size()), '0');
       records[i].value.replace(0, 5, pair);
     }
     records.push_back({"", "0000100001aangever.weg.wBedrag=5"});

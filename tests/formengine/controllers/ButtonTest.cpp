@@ -42,7 +42,7 @@ TEST_F(ButtonTest, ACaptionWithPlaceholdersIsCreatedEmptyAndFilledWhenShown) {
   bool created = false;
   for (const std::string& call : engine.factory.Calls())
     if (call.starts_with("CreateButton("))
-      created = call.find(", 1024, \"\")") != std::string::npos;
+      created = call.find(", 1024, \"\", \"\")") != std::string::npos;
   EXPECT_TRUE(created);
   EXPECT_EQ(ControlOf(button)->Text(), "Naar <filled>aangever.sNaam");
 }

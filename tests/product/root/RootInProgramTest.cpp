@@ -215,8 +215,8 @@ std::string AsAnotherBuild(std::string_view bytes) {
     } else if (record.value.size() > 10 &&
                std::all_of(record.value.begin(), record.value.begin() + 10,
                            [](char c) { return c >= '0' && c <= '9'; })) {
-      char pair[8];
-      std::snprintf(pair, sizeof pair, "%05d", std::stoi(record.value.substr(0, 5)) + 1);
+      std::string pair = std::to_string(std::stoi(record.value.substr(0, 5)) + 1);
+      pair.insert(0, 5 - std::min<std::size_t>(5, pair.size()), '0');
       record.value.replace(0, 5, pair);
       if (record.value.substr(10) == "versieNummer=11")
         record.value.replace(10, 15, "versieNummer=10");

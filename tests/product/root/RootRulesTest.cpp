@@ -415,11 +415,13 @@ TEST_F(RootRulesTest, OnlyEarlierFilesOfTheDocumentKindsAreTakenOver) {
   EXPECT_FALSE(Root().StartOvernemen(2013, 0x5852));  // this year's own kind is read, not taken
   EXPECT_FALSE(Root().StartOvernemen(2011, 0x4942));
   EXPECT_FALSE(Root().StartOvernemen(2012, 0x4141));
-  // No mapper takes a value yet, so a take-over is never finished and nothing is placed.
-  EXPECT_FALSE(Root().OverneemWaarde("aangever.sNaam", "Jan"));
-  EXPECT_FALSE(Root().EindeOvernemen());
+  // The mappers keep a value until the take-over finishes, then place it once.
+  EXPECT_TRUE(Root().OverneemWaarde("aangever.sNaam", "Jan"));
   EXPECT_TRUE(Read("/aangever.sNaam").IsEmpty());
-  EXPECT_FALSE(Truth("/bHeeftOvergenomen"));
+  EXPECT_TRUE(Root().EindeOvernemen());
+  EXPECT_EQ(Read("/aangever.sNaam").Text(), "Jan");
+  EXPECT_TRUE(Truth("/bHeeftOvergenomen"));
+  EXPECT_FALSE(Root().EindeOvernemen());  // the mappers are gone
 }
 
 }  // namespace

@@ -45,50 +45,6 @@ void PersonModelTest::TearDown() {
   context.reset();
 }
 
-std::pair<int, int> PersonModelTest::MemberOf(std::string_view path) {
-  int component = -1;
-  int member = -1;
-  if (ResolveGomPath(path, &component, &member, -1, nullptr) < 0 || member < 0) return {-1, -1};
-  return {component, member};
-}
-
-Component& PersonModelTest::ComponentOf(std::string_view path) {
-  int component = -1;
-  const int found = ResolveGomPath(path, &component, nullptr, -1, nullptr);
-  Component* resolved = found >= 0 ? ComponentAt(component) : nullptr;
-  if (resolved == nullptr) {
-    ADD_FAILURE() << path << " does not resolve";
-    return *CGOM::Root();
-  }
-  return *resolved;
-}
-
-GomValue PersonModelTest::Read(std::string_view path) {
-  const auto [component, member] = MemberOf(path);
-  EXPECT_GE(member, 0) << path << " does not resolve";
-  return GomValueAccess(component, member, GomValue(), false, nullptr);
-}
-
-GomValue PersonModelTest::ReadForced(std::string_view path) {
-  const auto [component, member] = MemberOf(path);
-  EXPECT_GE(member, 0) << path << " does not resolve";
-  return GomValueAccess(component, member, GomValue(), true, nullptr);
-}
-
-void PersonModelTest::Set(std::string_view path, std::string_view text) {
-  const auto [component, member] = MemberOf(path);
-  ASSERT_GE(member, 0) << path << " does not resolve";
-  GomValueAccess(component, member, GomValue::FromText(text), true, nullptr);
-}
-
-void PersonModelTest::Edit(std::string_view path, std::string_view text) {
-  const auto [component, member] = MemberOf(path);
-  ASSERT_GE(member, 0) << path << " does not resolve";
-  GomCallChangeHook(true, component, member);
-  GomValueAccess(component, member, GomValue::FromText(text), false, nullptr);
-  GomCallChangeHook(false, component, member);
-}
-
 void PersonModelTest::SetPartnerApplies(bool applies) {
   Partner().applicable = applies;
   CalcCache::Instance().InvalidateAll();

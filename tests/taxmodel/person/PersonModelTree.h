@@ -26,6 +26,7 @@
 #include "core/values/GomValue.h"
 #include "taxmodel/person/MaritalStatus.h"
 #include "taxmodel/person/Person.h"
+#include "tests/support/GomPaths.h"
 #include "tests/support/ModelTestHost.h"
 #include "tests/support/TestRoot.h"
 
@@ -77,16 +78,16 @@ class PersonModelTest : public ::testing::Test {
 
   // A member (a function when the path ends in "()") read without force through the access layer,
   // as a screen reads it; paths start at the root ("aangever.burgerlijkeStaat.cAntwoord").
-  static GomValue Read(std::string_view path);
-  static GomValue ReadForced(std::string_view path);
+  static GomValue Read(std::string_view path) { return ReadAtPath(path); }
+  static GomValue ReadForced(std::string_view path) { return ReadForcedAtPath(path); }
   static bool Truth(std::string_view path) { return Read(path).IsTrue(); }
   // The text of a member, "" for an empty one.
   static std::string Text(std::string_view path) { return Read(path).Text(); }
   // Sets a member with force, without change reactions (a file being read, a test's preparation).
-  static void Set(std::string_view path, std::string_view text);
+  static void Set(std::string_view path, std::string_view text) { WriteAtPath(path, text); }
   // What a screen does when the user leaves a field: the change hooks around a write without
   // force (ignored by a component that does not apply).
-  static void Edit(std::string_view path, std::string_view text);
+  static void Edit(std::string_view path, std::string_view text) { EditAtPath(path, text); }
 
   // Whether the partner is part of the request, and whether the request is joint; relevance is
   // memoised, so the calculation cache is cleared as a write would.
@@ -100,9 +101,13 @@ class PersonModelTest : public ::testing::Test {
   // Living together, with the same address all year and a notarial contract.
   void CohabitWithContract();
 
-  static std::pair<int, int> MemberOf(std::string_view path);
+  // The component and member a path names; {-1, -1} when it names no member.
+  static std::pair<int, int> MemberOf(std::string_view path) {
+    const GomMember at = MemberAtPath(path);
+    return at.member < 0 ? std::pair{-1, -1} : std::pair{at.component, at.member};
+  }
   // The component at a path (it must resolve), and whether it applies.
-  static Component& ComponentOf(std::string_view path);
+  static Component& ComponentOf(std::string_view path) { return ComponentAtPath(path); }
   static bool Applies(std::string_view path) { return ComponentOf(path).IsApplicable(); }
 
   std::unique_ptr<ModelTestContext> context;

@@ -1,0 +1,419 @@
+#include "filing/prefill/QmvSoap.h"
+
+#include <openssl/bio.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/x509.h>
+#include <sys/socket.h>
+
+#include <algorithm>
+#include <array>
+#include <ctime>
+#include <sstream>
+
+#include "core/text/Cp1252.h"
+#include "core/util/Uuid.h"
+#include "filing/BxQel.h"
+#include "filing/ServerCertificateRule.h"
+#include "filing/TransportGuard.h"
+#include "filing/soap/Namespaces.h"
+#include "wsaapi.h"
+#include "wsseapi.h"
+
+namespace {
+
+constexpr char kSecurityTokenId[] = "X509Token";
+constexpr char kSecurityTokenReference[] = "#X509Token";
+constexpr char kMessageId[] = "Bericht";
+constexpr char kMessageReference[] = "#Bericht";
+constexpr char kDetailsHeading[] = "\nFoutdetails:";
+constexpr char kSigningFault[] = "WS-Security";
+constexpr char kNoKeyDetail[] = "The key or the certificate that signs the message cannot be read";
+
+// An element that no member takes is skipped, as the schemas allow, unless it must be
+// understood. (The strict input mode refuses both; with this hook only the latter.)
+int SkipUnknownElement(soap* context, const char* /*tag*/) {
+  if (context->mustUnderstand) return context->error = SOAP_MUSTUNDERSTAND;
+  return SOAP_OK;
+}
+
+// "Code: %d\n%s", composed by substitution.
+std::string CodeText(int code, std::string_view text) {
+  return "Code: " + std::to_string(code) + "\n" + std::string(text);
+}
+
+std::string_view Text(const char* text) {
+  return text != nullptr ? std::string_view(text) : std::string_view();
+}
+
+bool IsHttpsAddress(std::string_view address) {
+  constexpr std::string_view kScheme = "https://";
+  if (address.size() <= kScheme.size() || address.substr(0, kScheme.size()) != kScheme) {
+    return false;
+  }
+  return std::none_of(address.begin(), address.end(), [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte <= ' ' || byte == 0x7F;
+  });
+}
+
+}  // namespace
+
+// The key pair in OpenSSL's form, alive for the whole call (the signing reads the key while the
+// request is written).
+struct QMVSoap::OpenSslKeys {
+  ~OpenSslKeys() {
+    EVP_PKEY_free(key);
+    X509_free(certificate);
+  }
+  EVP_PKEY* key = nullptr;
+  X509* certificate = nullptr;
+};
+
+QMVSoap::QMVSoap(const PrefillCall& call, const PrefillCapacities& capacities,
+                 PrefillAnswer& answer)
+    // Input strict, so that the schemas' occurrences are checked; text in UTF-8 both ways.
+    : OndertekenServiceSOAPProxy(SOAP_C_UTFSTRING | SOAP_XML_STRICT, SOAP_C_UTFSTRING),
+      call_(call),
+      capacities_(capacities),
+      answer_(answer) {
+  soap_set_namespaces(soap, PrefillNamespaceTable());
+  soap->fignore = SkipUnknownElement;
+  soap->socket_flags = MSG_NOSIGNAL;
+  // Every wait of the exchange is bounded, the connect as well.
+  soap->connect_timeout = call_.timeout;
+  soap->send_timeout = call_.timeout;
+  soap->recv_timeout = call_.timeout;
+  meta_.soap_default(soap);
+  content_.soap_default(soap);
+  message_.soap_default(soap);
+  message_.wsu__Id = soap_strdup(soap, kMessageId);
+  request_.soap_default(soap);
+  response_.soap_default(soap);
+}
+
+QMVSoap::~QMVSoap() {
+  // Nothing may sign with the key once it is freed.
+  if (soap != nullptr && security_ != nullptr) soap_wsse_delete_Security(soap);
+}
+
+bool QMVSoap::Fits(std::string_view text, std::size_t capacity) {
+  return capacity > 0 && text.size() <= capacity - 1;
+}
+
+bool QMVSoap::run() {
+  if (!checkArguments() || !loadRequest() || !addAddressing() || !addSignature() || !setUpTls() ||
+      !call()) {
+    return false;
+  }
+  return checkMelding() && copySigningUrl() && copyDigest() && copyPlacedTime() && copyMessageId();
+}
+
+// --- the steps -------------------------------------------------------------------------------
+
+bool QMVSoap::checkArguments() {
+  ok_ = true;
+  answer_.result = PrefillResult::kSuccess;
+  answer_.signingUrl.clear();
+  answer_.digest.clear();
+  answer_.errorText.clear();
+  if (capacities_.errorText == 0) return false;
+
+  using namespace prefill_message;
+  const std::pair<bool, int> checks[] = {
+      {call_.message.empty(), kNoMessage},
+      {call_.metadata.empty(), kNoMetadata},
+      {call_.endpoint.empty(), kNoEndpoint},
+      {call_.caFile.empty(), kNoCaFile},
+      // gSOAP reads a negative time-out as microseconds: only whole seconds count.
+      {call_.timeout <= 0, kNoTimeout},
+      {capacities_.signingUrl < 1 || capacities_.digest < 1 || capacities_.placedTime < 1,
+       kNoCapacity},
+  };
+  for (const auto& [failed, number] : checks) {
+    if (failed) {
+      setError(number, false);
+      return false;
+    }
+  }
+  return true;
+}
+
+template <typename T>
+int QMVSoap::readDocument(std::string_view text, T& object) {
+  std::istringstream in{std::string(text)};
+  soap->is = &in;
+  int result = soap_begin_recv(soap);
+  if (result == SOAP_OK && object.soap_in(soap, nullptr, nullptr) == nullptr) result = soap->error;
+  if (result == SOAP_OK) result = soap_end_recv(soap);
+  soap->is = nullptr;  // the context reads from the network again
+  return result;
+}
+
+bool QMVSoap::loadRequest() {
+  if (!ok_) return false;
+  if (readDocument(call_.message, message_) != SOAP_OK ||
+      readDocument(call_.metadata, meta_) != SOAP_OK) {
+    setError(prefill_message::kUnreadableDocument, true);
+    return false;
+  }
+  request_.Meta = &meta_;
+  request_.con__Content = &content_;
+  content_.ber__Bericht = &message_;
+  return true;
+}
+
+bool QMVSoap::addAddressing() {
+  if (!ok_) return false;
+  if (soap_register_plugin(soap, soap_wsa) != SOAP_OK) {
+    ok_ = false;  // no message: the plug-in alone failed
+    return false;
+  }
+  const std::string id =
+      (soap_ns::kMessageIdBase + NameBasedUuid()).substr(0, kMessageIdCapacity - 1);
+  if (soap_wsa_request(soap, id.c_str(), soap_ns::kPrefillServiceUrl, soap_ns::kPrefillAction) !=
+      SOAP_OK) {
+    ok_ = false;
+    return false;
+  }
+  return true;
+}
+
+bool QMVSoap::addSignature() {
+  if (!ok_) return false;
+  soap_set_omode(soap, SOAP_XML_INDENT | SOAP_XML_CANONICAL);
+  const bool registered = soap_register_plugin(soap, soap_wsse) == SOAP_OK;
+
+  keys_ = std::make_unique<OpenSslKeys>();
+  if (const std::optional<SigningCredentials> pair =
+          call_.credentials ? call_.credentials() : std::nullopt) {
+    BIO* keyText =
+        BIO_new_mem_buf(pair->privateKeyPem.data(), static_cast<int>(pair->privateKeyPem.size()));
+    keys_->key = PEM_read_bio_PrivateKey(keyText, nullptr, nullptr, nullptr);
+    BIO_free(keyText);
+    BIO* certificateText =
+        BIO_new_mem_buf(pair->certificatePem.data(), static_cast<int>(pair->certificatePem.size()));
+    keys_->certificate = PEM_read_bio_X509(certificateText, nullptr, nullptr, nullptr);
+    BIO_free(certificateText);
+  }
+  if (keys_->key == nullptr || keys_->certificate == nullptr) {
+    soap_set_sender_error(soap, kSigningFault, kNoKeyDetail, SOAP_SSL_ERROR);
+    setError(prefill_message::kSigningFailed, true);
+    return false;
+  }
+
+  const bool armed =
+      registered &&
+      soap_wsse_add_BinarySecurityTokenX509(soap, kSecurityTokenId, keys_->certificate) ==
+          SOAP_OK &&
+      soap_wsse_add_KeyInfo_SecurityTokenReferenceX509(soap, kSecurityTokenReference) == SOAP_OK &&
+      soap_wsse_sign(soap, SOAP_SMD_SIGN_RSA_SHA1, keys_->key, 0) == SOAP_OK;
+  security_ = soap_wsse_Security(soap);
+  if (!armed || security_ == nullptr) {
+    setError(prefill_message::kSigningFailed, true);
+    return false;
+  }
+  return true;
+}
+
+bool QMVSoap::setUpTls() {
+  if (!ok_) return false;
+  const std::string caFile(call_.caFile);
+  const ExchangeLimits limits{SendDeadline(call_.timeout, call_.timeout, call_.timeout),
+                              transport_guard::kDefaultMaxReplyBytes};
+  if (SetupServerAuthenticatedTls(soap, caFile.c_str(), limits) != SOAP_OK) {
+    setError(prefill_message::kNoTlsContext, true);
+    return false;
+  }
+  return true;
+}
+
+bool QMVSoap::call() {
+  if (!ok_) return false;
+  const std::string endpoint(call_.endpoint);
+  // The whole text: gSOAP would read a text with blanks as a list of endpoints.
+  if (const char* refusal = EndpointRefusal(endpoint)) {
+    soap_set_sender_error(soap, tls_check::kTlsFaultString, refusal, SOAP_SSL_ERROR);
+    setError(prefill_message::kCallFailed, true);
+    return false;
+  }
+  if (KlaarzettenBericht(endpoint.c_str(), nullptr, &request_, response_) != SOAP_OK) {
+    // A limit of the guard is the reason, whatever gSOAP made of the refused read.
+    [[maybe_unused]] const int guarded = RestoreGuardedError(soap);  // the context has it
+    setError(prefill_message::kCallFailed, true);
+    return false;
+  }
+  return true;
+}
+
+bool QMVSoap::checkMelding() {
+  if (!ok_) return false;
+  const meld__MeldingType* notice = response_.Melding;
+  if (notice == nullptr || notice->Tekst == nullptr) {
+    setError(prefill_message::kNoNotice, false);
+    return false;
+  }
+  const int code = notice->Code;
+  switch (notice->Classificatie) {
+    case meld__MeldingType_Classificatie__informatief:
+      if (code != 0) setNotice(CodeText(code, cp1252::FromUtf8(notice->Tekst)));
+      return true;
+    case meld__MeldingType_Classificatie__waarschuwing:
+      setWarning(CodeText(code, cp1252::FromUtf8(notice->Tekst)));
+      return true;
+    case meld__MeldingType_Classificatie__fout:
+      if (code == 3) {
+        setError(prefill_message::kServiceError, false);
+      } else {
+        fail(CodeText(code, cp1252::FromUtf8(notice->Tekst)), false);
+      }
+      return false;
+  }
+  setError(prefill_message::kNoNotice, false);
+  return false;
+}
+
+bool QMVSoap::copySigningUrl() {
+  if (!ok_) return false;
+  const std::string url = cp1252::FromUtf8(Text(response_.OndertekenURL));
+  // Only an https address is opened in the user's browser; a cut one would be another address.
+  if (!IsHttpsAddress(url) || !Fits(url, capacities_.signingUrl)) {
+    setError(prefill_message::kNoSigningUrl, false);
+    return false;
+  }
+  answer_.signingUrl = url;
+  return true;
+}
+
+bool QMVSoap::copyDigest() {
+  if (!ok_) return false;
+  const ds__SignatureType* signature = security_ != nullptr ? security_->ds__Signature : nullptr;
+  const ds__SignedInfoType* info = signature != nullptr ? signature->SignedInfo : nullptr;
+  std::string_view digest;
+  if (info != nullptr) {
+    // The reference to the message, wherever the plug-in put it among the references.
+    for (int i = 0; i < info->__sizeReference; ++i) {
+      const ds__ReferenceType* reference = info->Reference[i];
+      if (reference != nullptr && Text(reference->URI) == kMessageReference) {
+        digest = Text(reference->DigestValue);
+        break;
+      }
+    }
+  }
+  if (digest.empty() || !Fits(digest, capacities_.digest)) {
+    setError(prefill_message::kNoDigest, false);
+    return false;
+  }
+  answer_.digest = std::string(digest);
+  return true;
+}
+
+bool QMVSoap::copyPlacedTime() {
+  if (!ok_) return false;
+  if (response_.DatumTijdKlaargezet == nullptr) {
+    setError(prefill_message::kNoPlacedTime, false);
+    return false;
+  }
+  const std::optional<std::string> text = LocalTimeText(response_.DatumTijdKlaargezet->tv_sec);
+  if (!text || !Fits(*text, capacities_.placedTime)) {
+    fail("", false);
+    return false;
+  }
+  answer_.placedTime = *text;
+  return true;
+}
+
+bool QMVSoap::copyMessageId() {
+  if (!ok_) return false;
+  const std::string id = cp1252::FromUtf8(Text(response_.BerichtID));
+  if (id.empty() || !Fits(id, capacities_.messageId)) {
+    setError(prefill_message::kNoMessageId, false);
+    return false;
+  }
+  answer_.messageId = id;
+  return true;
+}
+
+// --- outcome ---------------------------------------------------------------------------------
+
+bool QMVSoap::appendErrorText(std::string_view text) {
+  const std::size_t capacity = capacities_.errorText;
+  if (capacity < 1) return false;
+  std::string& buffer = answer_.errorText;
+  const auto append = [&](std::string_view part) {
+    const std::size_t room = capacity - 1 > buffer.size() ? capacity - 1 - buffer.size() : 0;
+    buffer.append(part.substr(0, room));
+  };
+  if (buffer.empty()) {
+    append(text);
+  } else {
+    append("\n");
+    append(text);
+  }
+  return true;
+}
+
+void QMVSoap::appendFaultDetails() {
+  const char* faultString = soap->fault != nullptr ? ::soap_fault_string(soap) : nullptr;
+  if (soap->version == 1 && faultString != nullptr && *faultString != '\0') {
+    [[maybe_unused]] const bool heading = appendErrorText(kDetailsHeading);  // there is room
+    [[maybe_unused]] const bool text = appendErrorText(cp1252::FromUtf8(faultString));
+    const char* detail = ::soap_fault_detail(soap);
+    if (detail != nullptr && *detail != '\0') {
+      [[maybe_unused]] const bool more = appendErrorText(cp1252::FromUtf8(detail));
+    }
+    return;
+  }
+  if (soap->error == SOAP_OK) return;
+  [[maybe_unused]] const bool heading = appendErrorText(kDetailsHeading);  // there is room
+  if (soap->fault == nullptr) soap_set_fault(soap);
+  faultString = ::soap_fault_string(soap);
+  if (faultString != nullptr && *faultString != '\0') {
+    [[maybe_unused]] const bool text = appendErrorText(cp1252::FromUtf8(faultString));
+  }
+  const char* detail = ::soap_fault_detail(soap);
+  if (detail != nullptr && *detail != '\0') {
+    [[maybe_unused]] const bool more = appendErrorText(cp1252::FromUtf8(detail));
+  }
+}
+
+void QMVSoap::fail(std::string_view text, bool withDetails) {
+  ok_ = false;
+  answer_.result = PrefillResult::kFailure;
+  if (capacities_.errorText < 1) return;
+  [[maybe_unused]] const bool appended = appendErrorText(text);  // there is room
+  if (withDetails) appendFaultDetails();
+}
+
+void QMVSoap::setError(int number, bool withDetails) {
+  answer_.messageNumber = number;
+  fail("", withDetails);
+}
+
+void QMVSoap::setWarning(std::string_view text) {
+  answer_.result = PrefillResult::kWarning;
+  [[maybe_unused]] const bool appended = appendErrorText(text);  // no room: nothing to show
+}
+
+void QMVSoap::setNotice(std::string_view text) {
+  answer_.result = PrefillResult::kNotice;
+  [[maybe_unused]] const bool appended = appendErrorText(text);  // no room: nothing to show
+}
+
+// --- entry -----------------------------------------------------------------------------------
+
+bool SendKlaarzettenBericht(const PrefillCall& call, PrefillAnswer& answer,
+                            const PrefillCapacities& capacities) {
+  QMVSoap client(call, capacities, answer);
+  return client.run();
+}
+
+std::optional<std::string> LocalTimeText(long long secondsSinceEpoch) {
+  const std::time_t seconds = static_cast<std::time_t>(secondsSinceEpoch);
+  std::tm local{};
+  if (localtime_r(&seconds, &local) == nullptr) return std::nullopt;
+  std::array<char, 32> text{};
+  const std::size_t length = std::strftime(text.data(), text.size(), "%Y-%m-%d %H:%M:%S", &local);
+  if (length == 0) return std::nullopt;
+  return std::string(text.data(), length);
+}

@@ -1,0 +1,305 @@
+#include "formengine/controllers/SendControllers.h"
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+#include "core/components/ModelHost.h"
+#include "core/iface/FormEngineHost.h"
+#include "core/iface/MessageSink.h"
+#include "core/iface/PlatformFactory.h"
+#include "core/iface/ProgressDialogImp.h"
+#include "core/root/CGOM.h"
+#include "formengine/FormEngineContext.h"
+#include "formengine/bindings/GomRef.h"
+#include "formengine/bindings/GomScope.h"
+#include "formengine/send/SigningAddress.h"
+
+namespace {
+
+// The persons who file: the keys before the first empty one.
+std::vector<std::string> PersonsOf(std::vector<std::string> keys) {
+  keys.erase(std::find(keys.begin(), keys.end(), std::string()), keys.end());
+  return keys;
+}
+
+void QueueError(MessageNumber text, MessageNumber title) {
+  QueueMessageDialog(MessageKind::kError, ButtonSet::kDefault, ModelMessageText(title),
+                     ModelMessageText(text));
+}
+
+std::unique_ptr<WebserviceClient> PrefillClient() {
+  AbstractPlatformFactory* factory = GetPlatformFactory();
+  return factory != nullptr ? factory->CreateWebserviceClient() : nullptr;
+}
+
+std::unique_ptr<WebserviceClient> PinClient() {
+  AbstractPlatformFactory* factory = GetPlatformFactory();
+  return factory != nullptr ? factory->CreatePinServiceClient() : nullptr;
+}
+
+// The person a key names: no key or the filer's citizen number the filer, the partner's number
+// the partner; nothing for any other key.
+std::optional<Person> PersonOfKey(std::string_view key) {
+  CGOM* root = CGOM::Root();
+  if (root == nullptr) return std::nullopt;
+  if (key.empty() || key == root->CitizenNumberDeclarant()) return Person::kTaxpayer;
+  if (key == root->CitizenNumberPartner()) return Person::kPartner;
+  return std::nullopt;
+}
+
+// Makes the person of the key current through the application (as the screens' person actions
+// do); true only when that person is current afterwards.
+bool SelectPersonByKey(std::string_view key) {
+  const std::optional<Person> person = PersonOfKey(key);
+  ApplicationHost* application = Engine().application;
+  if (!person || application == nullptr || !application->SelectPerson(*person)) return false;
+  return GomCurrentPerson() == *person;
+}
+
+}  // namespace
+
+std::optional<std::string> TextAtPath(std::string_view path) {
+  const std::optional<BindingTarget> target = ResolveBindingPath(nullptr, path, CurrentScope());
+  if (!target || target->recalc || target->inverse || target->member < 0) return std::nullopt;
+  GOMDataREF node(target->component, target->member, target->kind, nullptr);
+  return node.ValueText().text;
+}
+
+bool WriteTextAtPath(std::string_view path, std::string_view text) {
+  const std::optional<BindingTarget> target = ResolveBindingPath(nullptr, path, CurrentScope());
+  if (!target || target->recalc || target->inverse || target->member < 0) return false;
+  GOMDataREF node(target->component, target->member, target->kind, nullptr);
+  // Unchanged counts as written: the member holding the text is what matters.
+  [[maybe_unused]] const bool changed = node.SetFromText(text, nullptr);
+  return node.ValueText().text == text;
+}
+
+// --- VerzendController -----------------------------------------------------------------------
+
+VerzendController::VerzendController(SendDocuments& documents, std::vector<std::string> personKeys,
+                                     std::unique_ptr<WebserviceClient> client,
+                                     MessageNumber progressTitle, char sendType)
+    : documents_(documents),
+      client_(std::move(client)),
+      personKeys_(PersonsOf(std::move(personKeys))),
+      progressTitle_(progressTitle),
+      sendType_(sendType) {}
+
+VerzendController::~VerzendController() = default;
+
+void VerzendController::OpenProgress() {
+  FormEngineHost* host = CurrentFormEngineHost();
+  // Without a progress screen the send goes on unseen.
+  [[maybe_unused]] const bool opened = host != nullptr && host->OpenProgressScreen();
+  progress_ = std::make_unique<SendProgress>(progressTitle_, SendBandLimits(PersonCount()));
+  if (ProgressDialogImp* dialog = CurrentProgressDialog(0)) {
+    dialog->HideExtras();
+    dialog->Relayout();
+  }
+  if (host != nullptr) host->NotifyCurrentScreen();
+}
+
+void VerzendController::CloseProgress() {
+  if (FormEngineHost* host = CurrentFormEngineHost()) host->CloseCurrentScreen();
+  if (progress_) progress_->Close();
+  progress_.reset();
+}
+
+SendProgressSink* VerzendController::DocumentProgress() {
+  return progress_ && progress_->HasDialog() ? progress_.get() : nullptr;
+}
+
+void VerzendController::ReleaseDocuments() {
+  document1_.reset();
+  document2_.reset();
+  messageText1_.clear();
+  messageText2_.clear();
+}
+
+bool VerzendController::AlreadySent(int /*person*/) {
+  CGOM* root = CGOM::Root();
+  return root != nullptr && root->SendOk() && root->SendType() == sendType_;
+}
+
+void VerzendController::RecordSent() {
+  CGOM* root = CGOM::Root();
+  if (root == nullptr) return;
+  root->SetSendType(sendType_);
+  root->SetSendOk(true);
+  root->SetSendTime(client_->ResultText4());
+}
+
+bool VerzendController::SendAll() {
+  if (!client_) {
+    // The platform made no client: nothing can be sent, and the user hears so.
+    QueueError(5012_msg, 5013_msg);
+    return false;
+  }
+  bool result = true;
+  for (int i = 0; i < PersonCount() && result; ++i) {
+    // Another person's data must never go out under this person's key.
+    if (!SelectPersonByKey(personKeys_[static_cast<std::size_t>(i)])) {
+      result = false;
+      break;
+    }
+    if (AlreadySent(i)) {
+      if (progress_) {
+        progress_->NextBand();
+        progress_->NextBand();
+      }
+      continue;
+    }
+    if (!PrepareMessages()) {
+      result = false;
+      break;
+    }
+    if (progress_) progress_->NextBand();
+    const bool sent = client_->Send(messageText1_, messageText2_);
+    ReleaseDocuments();
+    if (!sent) {
+      result = false;
+      break;
+    }
+    if (progress_) {
+      progress_->SetStepPercent(100);
+      progress_->NextBand();
+    }
+    result = StoreReply(i);
+    if (result) RecordSent();
+  }
+  [[maybe_unused]] const bool reset = SelectPersonByKey("");  // the filer again, as before
+  return result;
+}
+
+// --- QMVController ---------------------------------------------------------------------------
+
+QMVController::QMVController(SendDocuments& documents, std::vector<std::string> personKeys,
+                             std::string addressPath, std::string replyPath)
+    : VerzendController(documents, std::move(personKeys), PrefillClient(), 3323_msg, kSendType),
+      addressPath_(std::move(addressPath)),
+      replyPath_(std::move(replyPath)),
+      replyTexts_(static_cast<std::size_t>(PersonCount())),
+      encodedIds_(static_cast<std::size_t>(PersonCount())) {}
+
+bool QMVController::PrepareMessages() {
+  document1_ = documents_.Create(SendTemplate::kMessage, true, DocumentProgress());
+  document2_ = documents_.Create(SendTemplate::kPrefillMeta, false, DocumentProgress());
+  if (!document1_ || !document2_) {
+    ReleaseDocuments();
+    return false;
+  }
+  messageText1_ = document1_->Text();
+  // A message that cannot be built was reported already; the metadata would name the same fields.
+  messageText2_ = messageText1_.empty() ? std::string() : document2_->Text();
+  if (!messageText1_.empty() && !messageText2_.empty()) return true;
+  ReleaseDocuments();
+  QueueError(5115_msg, 5113_msg);
+  return false;
+}
+
+bool QMVController::AlreadySent(int person) {
+  if (!VerzendController::AlreadySent(person)) return false;
+  // The identifier goes into the new address too; without it the person is placed again.
+  const std::optional<std::string> recorded = TextAtPath(addressPath_);
+  const std::optional<SigningAddressParts> parts =
+      recorded ? ParseSigningAddress(*recorded) : std::nullopt;
+  const auto index = static_cast<std::size_t>(person);
+  if (!parts || index >= parts->encodedIds.size()) return false;
+  encodedIds_.at(index) = parts->encodedIds[index];
+  if (base_.empty()) base_ = parts->base;
+  return true;
+}
+
+bool QMVController::StoreReply(int person) {
+  const auto index = static_cast<std::size_t>(person);
+  const std::string digest = client_->ResultText1();
+  if (digest.empty()) return false;
+  replyTexts_.at(index) = digest;
+  if (!WriteTextAtPath(replyPath_, digest)) return false;
+  const std::string id = client_->ResultText2();
+  if (id.empty()) return false;
+  encodedIds_.at(index) = PercentEncoded(id);
+  base_ = client_->ResultText3();
+  // The address of what is placed so far, so that nothing placed is left without one.
+  return index >= 2 || WriteAddress(index + 1);
+}
+
+bool QMVController::WriteAddress(std::size_t count) {
+  const std::vector<std::string> ids(encodedIds_.begin(),
+                                     encodedIds_.begin() + static_cast<std::ptrdiff_t>(count));
+  const std::optional<std::string> address = SigningAddress(base_, ids);
+  if (!address || !WriteTextAtPath(addressPath_, *address)) {
+    QueueError(5118_msg, 5113_msg);
+    return false;
+  }
+  return true;
+}
+
+bool QMVController::BuildSigningAddress() {
+  if (PersonCount() != 1 && PersonCount() != 2) {
+    QueueError(5116_msg, 5113_msg);
+    return false;
+  }
+  return WriteAddress(static_cast<std::size_t>(PersonCount()));
+}
+
+// --- PINController ---------------------------------------------------------------------------
+
+PINController::PINController(SendDocuments& documents, std::vector<std::string> personKeys,
+                             std::string elementText)
+    : VerzendController(documents, std::move(personKeys), PinClient(), 3501_msg, kSendType),
+      elementText_(std::move(elementText)) {}
+
+bool PINController::PrepareMessages() {
+  document1_ = documents_.Create(SendTemplate::kMessage, true, DocumentProgress());
+  document2_ = documents_.Create(SendTemplate::kPinMeta, false, DocumentProgress());
+  if (!document1_ || !document2_) {
+    ReleaseDocuments();
+    return false;
+  }
+  // A message that cannot be put into the PIN message gives no text below.
+  [[maybe_unused]] const bool embedded = document2_->Embed(*document1_, elementText_);
+  messageText1_ = embedded ? document2_->Text() : std::string();
+  if (!messageText1_.empty()) return true;
+  ReleaseDocuments();
+  QueueError(5015_msg, 3515_msg);
+  return false;
+}
+
+// --- the runs --------------------------------------------------------------------------------
+
+bool RunQmvSend(SendDocuments& documents, const std::vector<std::string>& personKeys,
+                std::string_view addressPath, std::string_view replyPath) {
+  QMVController controller(documents, personKeys, std::string(addressPath), std::string(replyPath));
+  controller.OpenProgress();
+  const bool result = controller.SendAll() && controller.BuildSigningAddress();
+  controller.CloseProgress();
+  return result;
+}
+
+bool RunPinSend(SendDocuments& documents, const std::vector<std::string>& personKeys,
+                std::string_view elementText) {
+  PINController controller(documents, personKeys, std::string(elementText));
+  controller.OpenProgress();
+  const bool result = controller.SendAll();
+  controller.CloseProgress();
+  return result;
+}
+
+bool RunQmvSend(const std::vector<std::string>& personKeys, std::string_view addressPath,
+                std::string_view replyPath) {
+  if (SendDocuments* documents = Engine().sendDocuments) {
+    return RunQmvSend(*documents, personKeys, addressPath, replyPath);
+  }
+  QueueError(5115_msg, 5113_msg);
+  return false;
+}
+
+bool RunPinSend(const std::vector<std::string>& personKeys, std::string_view elementText) {
+  if (SendDocuments* documents = Engine().sendDocuments) {
+    return RunPinSend(*documents, personKeys, elementText);
+  }
+  QueueError(5015_msg, 3515_msg);
+  return false;
+}

@@ -1,0 +1,155 @@
+#pragma once
+// The send controllers: the request is filed, for every person who files, in one of two ways.
+//   VerzendController   walks the persons: fills the message documents from the model, hands
+//                       their texts to the web-service client, shows the progress, and records
+//                       each person's result as soon as that person's message was accepted
+//     QMVController     the pre-fill path: places the request at the pre-fill service, stores
+//                       the digest and builds the address of the signing page
+//     PINController     the PIN path: files the request signed with a PIN
+// RunQmvSend and RunPinSend construct one on the caller's stack for one send (the application
+// object starts them through FormEngineHost, whose implementation runs them on the documents the
+// program registered in Engine().sendDocuments). A controller has no view and is never part of a
+// screen. It reaches the filing work only through SendDocuments (SendServices.h) and the client
+// the platform factory makes.
+//
+// Recording as soon as a person's message is accepted (send type, success, time; on the pre-fill
+// path also the digest and the signing address so far) means that a send that fails at the
+// second person leaves the first recorded as sent; a later send skips a person whose send on the
+// same path is recorded as succeeded (a change of the request clears that record), so nobody's
+// request is filed twice.
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/iface/WebserviceClient.h"
+#include "formengine/controllers/BaseController.h"
+#include "formengine/send/SendProgress.h"
+#include "formengine/send/SendServices.h"
+
+class VerzendController : public BaseController {
+ public:
+  VerzendController(SendDocuments& documents, std::vector<std::string> personKeys,
+                    std::unique_ptr<WebserviceClient> client, MessageNumber progressTitle,
+                    char sendType);
+  ~VerzendController() override;
+
+  // Fills both documents of the current person and takes their texts; false when it cannot.
+  [[nodiscard, gnu::warn_unused_result]] virtual bool PrepareMessages() = 0;
+  // Stores what the client answered for person i; false when the answer is incomplete.
+  [[nodiscard, gnu::warn_unused_result]] virtual bool StoreReply(int person) = 0;
+
+  // Opens the progress screen and the band tracker (two bands per person).
+  void OpenProgress();
+  // Sends for every person in order (see above); false when one failed (without a client error
+  // 5012 is queued). The current person is reset afterwards.
+  [[nodiscard]] bool SendAll();
+  // Closes the progress screen and the tracker.
+  void CloseProgress();
+
+  int PersonCount() const { return static_cast<int>(personKeys_.size()); }
+  char SendType() const { return sendType_; }
+
+ protected:
+  // Whether the current person's send on this path is already recorded as succeeded; such a
+  // person is not sent again.
+  [[nodiscard, gnu::warn_unused_result]] virtual bool AlreadySent(int person);
+  // Releases both documents and forgets their texts.
+  void ReleaseDocuments();
+  SendProgressSink* DocumentProgress();
+
+  SendDocuments& documents_;
+  std::unique_ptr<SendDocument> document1_;
+  std::unique_ptr<SendDocument> document2_;
+  std::string messageText1_;
+  std::string messageText2_;
+  std::unique_ptr<WebserviceClient> client_;
+
+ private:
+  // The current person's send type, success and the client's time.
+  void RecordSent();
+
+  std::vector<std::string> personKeys_;
+  MessageNumber progressTitle_;
+  char sendType_;
+  std::unique_ptr<SendProgress> progress_;
+};
+
+class QMVController final : public VerzendController {
+ public:
+  static constexpr char kSendType = 'U';
+
+  // addressPath: where the signing address goes ("/aangever.verzend.sUrl"); replyPath: where
+  // each person's digest goes ("/aangifte.verzend.sDigest").
+  QMVController(SendDocuments& documents, std::vector<std::string> personKeys,
+                std::string addressPath, std::string replyPath);
+
+  // The message (template 0, with progress) and the metadata (template 2); error 5115 when
+  // either gives no text.
+  [[nodiscard, gnu::warn_unused_result]] bool PrepareMessages() override;
+  // The digest (result 1) to the reply path and the message identifier (result 2) kept; then
+  // the signing address so far to the address path.
+  [[nodiscard, gnu::warn_unused_result]] bool StoreReply(int person) override;
+  // The signing address of all persons to the address path: error 5116 for a count other than
+  // 1 or 2, error 5118 for an address that is not https or too long.
+  [[nodiscard]] bool BuildSigningAddress();
+
+  const std::vector<std::string>& ReplyTexts() const { return replyTexts_; }
+  const std::vector<std::string>& MessageIds() const { return encodedIds_; }
+
+ protected:
+  // Also needs the person's identifier from the recorded address (else it is sent again).
+  [[nodiscard, gnu::warn_unused_result]] bool AlreadySent(int person) override;
+
+ private:
+  // Writes the address of the persons 0 .. count-1; false (error 5118 queued) when none can be.
+  [[nodiscard]] bool WriteAddress(std::size_t count);
+
+  std::string addressPath_;
+  std::string replyPath_;
+  std::string base_;                     // the signing page's base address
+  std::vector<std::string> replyTexts_;  // by person
+  std::vector<std::string> encodedIds_;  // by person, percent-encoded
+};
+
+class PINController final : public VerzendController {
+ public:
+  static constexpr char kSendType = 'I';
+
+  // elementText: the element of the PIN message that receives the filing message.
+  PINController(SendDocuments& documents, std::vector<std::string> personKeys,
+                std::string elementText);
+
+  // The filing message (template 0, with progress) put into the PIN message (template 3);
+  // error 5015 when that gives no text. Only one text is sent.
+  [[nodiscard, gnu::warn_unused_result]] bool PrepareMessages() override;
+  [[nodiscard, gnu::warn_unused_result]] bool StoreReply(int /*person*/) override {
+    return true;  // the PIN path keeps nothing but the time, recorded with the send
+  }
+
+ private:
+  std::string elementText_;
+};
+
+// One pre-fill send: opens the progress, sends for every person, builds the signing address,
+// closes the progress. True when all of it succeeded.
+[[nodiscard]] bool RunQmvSend(SendDocuments& documents, const std::vector<std::string>& personKeys,
+                              std::string_view addressPath, std::string_view replyPath);
+// One PIN send, likewise.
+[[nodiscard]] bool RunPinSend(SendDocuments& documents, const std::vector<std::string>& personKeys,
+                              std::string_view elementText);
+
+// The same on the documents the program registered (Engine().sendDocuments), as the program's
+// FormEngineHost runs them; without registered documents nothing is sent and the error of
+// documents without text is queued.
+[[nodiscard]] bool RunQmvSend(const std::vector<std::string>& personKeys,
+                              std::string_view addressPath, std::string_view replyPath);
+[[nodiscard]] bool RunPinSend(const std::vector<std::string>& personKeys,
+                              std::string_view elementText);
+
+// Writes a text into the member at a path of the current scope, as a screen would; true when the
+// member holds the text afterwards.
+[[nodiscard]] bool WriteTextAtPath(std::string_view path, std::string_view text);
+// The text of the member at a path of the current scope; nothing when it does not resolve.
+std::optional<std::string> TextAtPath(std::string_view path);

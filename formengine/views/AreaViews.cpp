@@ -1,0 +1,170 @@
+#include "formengine/views/AreaViews.h"
+
+#include <string>
+
+#include "core/components/ModelHost.h"
+#include "core/iface/PlatformFactory.h"
+#include "formengine/FormEngineContext.h"
+#include "formengine/controllers/BaseController.h"
+#include "formengine/controllers/LabelControllers.h"
+
+namespace {
+
+// The key kinds a popup takes itself.
+constexpr int kPopupKeyKinds[] = {1, 3, 6};
+
+[[nodiscard]] bool AcceptCurrentScreen() {
+  ScreenStack* screens = Engine().screens;
+  return screens != nullptr && screens->Accept();
+}
+
+void CancelCurrentScreen() {
+  if (ScreenStack* screens = Engine().screens) {
+    // A screen that refuses to be cancelled stays open and says why itself.
+    [[maybe_unused]] const bool cancelled = screens->Cancel();
+  }
+}
+
+}  // namespace
+
+// --- areas ----------------------------------------------------------------------------------
+
+void ContextView::CreateControl() {
+  if (Control() != nullptr) return;
+  BaseView::CreateControl();
+  if (AbstractPlatformFactory* factory = Factory()) AdoptControl(factory->CreateContext(this));
+}
+
+void ContentView::CreateControl() {
+  if (Control() != nullptr) return;
+  BaseView::CreateControl();
+  if (AbstractPlatformFactory* factory = Factory()) AdoptControl(factory->CreateContent(this));
+}
+
+void MenuView::CreateControl() {
+  if (Control() != nullptr) return;
+  BaseView::CreateControl();
+  if (AbstractPlatformFactory* factory = Factory()) AdoptControl(factory->CreateMenu(this));
+}
+
+// --- NoteView -------------------------------------------------------------------------------
+
+void NoteView::CreateControl() {
+  if (Control() != nullptr) return;
+  BaseView::CreateControl();
+  if (AbstractPlatformFactory* factory = Factory()) AdoptControl(factory->CreateNote(this));
+}
+
+void NoteView::Show() {
+  if (Control() == nullptr) CreateControl();
+  BaseViewText::Show();
+}
+
+bool NoteView::Click() {
+  ShowHelp();
+  return true;  // the help opened or said why not
+}
+
+bool NoteView::ConfirmQueuedMessages() {
+  if (ScreenStack* screens = Engine().screens) screens->HideNote();
+  return true;  // closing the note cannot be refused
+}
+
+BaseView* NoteView::SubjectView() {
+  ScreenStack* screens = Engine().screens;
+  BaseController* shown = screens != nullptr ? screens->NoteInstruction() : nullptr;
+  auto* instruction = dynamic_cast<InstructionController*>(shown);
+  return instruction != nullptr ? instruction->Element().OwnOrNearestView() : nullptr;
+}
+
+// --- screens --------------------------------------------------------------------------------
+
+void MainView::CreateControl() {
+  if (Control() != nullptr) return;
+  AbstractPlatformFactory* factory = Factory();
+  if (factory == nullptr) return;
+  factory->GetPen().SetParent(nullptr);
+  AdoptControl(factory->CreateMainWindow(this, ModelIdentity().title));
+  if (Control() != nullptr) Show();
+}
+
+void PopupView::CreateControl() {
+  if (Control() != nullptr) return;
+  AbstractPlatformFactory* factory = Factory();
+  if (factory == nullptr) return;
+  AdoptControl(factory->CreatePopupWindow(this, Text()));
+  if (Control() != nullptr) MarkShown();
+}
+
+bool PopupView::AcceptsKey(int keyKind) {
+  for (const int kind : kPopupKeyKinds)
+    if (keyKind == kind) return true;
+  return false;
+}
+
+bool PopupView::RequestClose() {
+  CancelCurrentScreen();
+  return true;  // the close button was handled
+}
+
+void ProgressDialogView::CreateControl() {
+  if (Control() != nullptr) return;
+  AbstractPlatformFactory* factory = Factory();
+  if (factory == nullptr) return;
+  AdoptControl(factory->CreateProgressDialog(this, Text()));
+  if (Control() != nullptr) MarkShown();
+}
+
+void ProgressDialogView::Show() {
+  if (PlatformControl* control = Control()) control->Show();
+  MarkShown();
+}
+
+bool ProgressDialogView::Click() { return AcceptCurrentScreen(); }
+
+bool ProgressDialogView::RequestClose() {
+  CancelCurrentScreen();
+  return true;  // the close button was handled
+}
+
+// --- task entries ---------------------------------------------------------------------------
+
+void TaskView::CreateControl() {
+  if (Control() != nullptr) return;
+  BaseView::CreateControl();
+  if (AbstractPlatformFactory* factory = Factory()) AdoptControl(factory->CreateTask(this));
+}
+
+void TaskView::UpdateControl() {
+  PlatformControl* control = Control();
+  const std::string text = Text();
+  if (control != nullptr && !text.empty() && Controller()->RecalcRef() != nullptr &&
+      text.find("@@") == std::string::npos) {
+    control->SetText(text);
+  } else {
+    RowView::UpdateControl();
+  }
+  if (control != nullptr) {
+    // The flag carries the done state; what it was before does not matter.
+    [[maybe_unused]] const bool wasDone = control->SetModified(IsDone());
+  }
+}
+
+bool TaskView::ConfirmQueuedMessages() {
+  // A task that does not open says so through the queue.
+  [[maybe_unused]] const bool opened = Controller()->Activate("Clicked");
+  return Engine().focusedView == this;
+}
+
+TaskEntry* TaskView::Entry() const { return dynamic_cast<TaskEntry*>(Controller()); }
+
+bool TaskView::HasSubTasks() { return Entry() != nullptr && Entry()->HasSubTasks(); }
+bool TaskView::IsCurrentTask() { return Entry() != nullptr && Entry()->IsCurrentTask(); }
+bool TaskView::IsSubTask() { return Entry() != nullptr && Entry()->IsSubTask(); }
+bool TaskView::IsDone() { return Entry() != nullptr && Entry()->IsDone(); }
+
+void SeperatorView::CreateControl() {
+  if (Control() != nullptr) return;
+  BaseView::CreateControl();
+  if (AbstractPlatformFactory* factory = Factory()) AdoptControl(factory->CreateSeparator(this));
+}

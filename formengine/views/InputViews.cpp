@@ -1,0 +1,287 @@
+#include "formengine/views/InputViews.h"
+
+#include <algorithm>
+
+#include "core/iface/DisplayFormat.h"
+#include "core/values/TextHelpers.h"
+#include "formengine/FormEngineContext.h"
+#include "formengine/bindings/GomRef.h"
+#include "formengine/controllers/BaseController.h"
+
+void SetValueViewsFocusable(bool focusable) { Engine().valueViewsFocusable = focusable; }
+
+bool ValueViewsFocusable() { return Engine().valueViewsFocusable; }
+
+// --- ITextView ------------------------------------------------------------------------------
+
+ITextView::ITextView(BaseController& controller) : BaseView(controller) {}
+
+ITextView::ITextView(BaseController& controller, int minLength, int maxLength, int visibleWidth,
+                     ::CharacterClass characterClass)
+    : BaseView(controller),
+      minLength_(minLength),
+      visibleWidth_(visibleWidth),
+      characterClass_(characterClass),
+      maxLength_(maxLength) {}
+
+void ITextView::CreateControl() {
+  if (Control() != nullptr) return;
+  BaseView::CreateControl();
+  if (AbstractPlatformFactory* factory = Factory()) AdoptControl(MakeControl(*factory));
+}
+
+PlatformControl* ITextView::MakeControl(AbstractPlatformFactory& factory) {
+  if (maxLength_ == 0) maxLength_ = Controller()->DataMaxLength();
+  if (visibleWidth_ == 0) visibleWidth_ = std::max(maxLength_, 1);
+  return factory.CreateTextInput(this, maxLength_, visibleWidth_, characterClass_);
+}
+
+void ITextView::UpdateControl() {
+  GOMREF* ref = Controller()->NearestDataRef();
+  if (ref == nullptr || !ref->Resolves()) return;
+  const BoundValueText value = ref->ValueText();
+  if (!value.currencyText.empty()) currencyCode_ = value.currencyText.substr(0, 3);
+  SetText(value.text);
+}
+
+bool ITextView::HasFocus() const { return Engine().focusedView == this; }
+
+std::string ITextView::ValueCopy(std::string_view text) {
+  return std::string(text.substr(0, std::min(text.size(), kMaxValueText)));
+}
+
+void ITextView::SetText(std::string_view text) {
+  std::string copy = ValueCopy(text);
+  if (!HasFocus()) FormatText(copy);
+  BaseView::SetText(copy);
+}
+
+void ITextView::UnformatText(std::string& text) { text = textformat::WithoutTrailingBlanks(text); }
+
+// --- the text kinds -------------------------------------------------------------------------
+
+IMultiView::IMultiView(BaseController& controller, int lineCount)
+    : ITextView(controller, 0, 0, 1, ::CharacterClass::kAny), lineCount_(lineCount) {}
+
+PlatformControl* IMultiView::MakeControl(AbstractPlatformFactory& factory) {
+  if (MaxLength() == 0) SetMaxLength(lineCount_ * VisibleWidth());
+  return factory.CreateMultiInput(this, MaxLength(), VisibleWidth(), lineCount_);
+}
+
+IPasswdView::IPasswdView(BaseController& controller)
+    : ITextView(controller, 5, 8, 8, ::CharacterClass::kAny) {}
+
+IPasswdView::IPasswdView(BaseController& controller, int minLength, int maxLength, int visibleWidth,
+                         ::CharacterClass characterClass)
+    : ITextView(controller, minLength, maxLength, visibleWidth, characterClass) {}
+
+PlatformControl* IPasswdView::MakeControl(AbstractPlatformFactory& factory) {
+  return factory.CreatePasswordInput(this, MinLength(), MaxLength(), VisibleWidth());
+}
+
+IPincodeView::IPincodeView(BaseController& controller)
+    : IPasswdView(controller, 5, 5, 5, ::CharacterClass::kDigit) {}
+
+PlatformControl* IPincodeView::MakeControl(AbstractPlatformFactory& factory) {
+  if (VisibleWidth() == 0) SetVisibleWidth(10);
+  return factory.CreatePincodeInput(this, MinLength(), MaxLength(), VisibleWidth());
+}
+
+ISoFiView::ISoFiView(BaseController& controller)
+    : ITextView(controller, 8, 9, 11, ::CharacterClass::kAny) {}
+
+void ISoFiView::FormatText(std::string& text) { text = display::FormatCitizenNumber(text); }
+
+void ISoFiView::UnformatText(std::string& text) { text = textformat::UnformatCitizenNumber(text); }
+
+PlatformControl* ISoFiView::MakeControl(AbstractPlatformFactory& factory) {
+  return factory.CreateSoFiInput(this, MinLength(), MaxLength(), VisibleWidth());
+}
+
+IDateView::IDateView(BaseController& controller)
+    : ITextView(controller, 8, 8, 10, ::CharacterClass::kAny) {}
+
+void IDateView::FormatText(std::string& text) { text = display::FormatDateText(text); }
+
+void IDateView::UnformatText(std::string& text) { text = textformat::UnformatDateText(text); }
+
+PlatformControl* IDateView::MakeControl(AbstractPlatformFactory& factory) {
+  return factory.CreateDateInput(this, MinLength(), MaxLength(), VisibleWidth());
+}
+
+IDayMonthView::IDayMonthView(BaseController& controller)
+    : ITextView(controller, 4, 4, 5, ::CharacterClass::kAny) {}
+
+void IDayMonthView::FormatText(std::string& text) { text = display::FormatDayMonthText(text); }
+
+void IDayMonthView::UnformatText(std::string& text) {
+  text = textformat::UnformatDayMonthText(text);
+}
+
+PlatformControl* IDayMonthView::MakeControl(AbstractPlatformFactory& factory) {
+  return factory.CreateDayMonthInput(this, MinLength(), MaxLength(), VisibleWidth());
+}
+
+PlatformControl* INumberView::MakeControl(AbstractPlatformFactory& factory) {
+  if (VisibleWidth() == 0) SetVisibleWidth(MaxLength() + 1);
+  return factory.CreateNumberInput(this, MaxLength(), VisibleWidth());
+}
+
+// --- INumericView ---------------------------------------------------------------------------
+
+INumericView::INumericView(BaseController& controller) : ITextView(controller) {}
+
+void INumericView::SetText(std::string_view text) {
+  std::string copy = ValueCopy(text);
+  if (HasFocus()) {
+    FormatForEdit(copy);
+  } else {
+    UnformatText(copy);
+    FormatText(copy);
+  }
+  BaseView::SetText(copy);
+}
+
+textformat::NumberWidths INumericView::Widths() const {
+  textformat::NumberWidths widths;
+  widths.signAllowed = signAllowed_;
+  widths.minLength = MinLength();
+  widths.maxLength = MaxLength();
+  widths.visibleWidth = VisibleWidth();
+  widths.integerDigits = integerDigits_;
+  widths.decimals = decimals_;
+  return widths;
+}
+
+void INumericView::ApplyWidthRule(textformat::NumberWidths& widths) {
+  textformat::ComputeNumberWidths(widths);
+}
+
+void INumericView::ComputeWidths() {
+  if (widthsComputed_) return;
+  textformat::NumberWidths widths = Widths();
+  ApplyWidthRule(widths);
+  signAllowed_ = widths.signAllowed;
+  SetMinLength(widths.minLength);
+  SetMaxLength(widths.maxLength);
+  SetVisibleWidth(widths.visibleWidth);
+  integerDigits_ = widths.integerDigits;
+  decimals_ = widths.decimals;
+  widthsComputed_ = true;
+}
+
+int INumericView::PrintWidth() {
+  if (VisibleWidth() == 0) ComputeWidths();
+  return textformat::NumberPrintWidth(Widths());
+}
+
+bool INumericView::HasRoomForDigit(std::string_view text, int caret) const {
+  return textformat::HasRoomForDigit(text, caret, integerDigits_, decimals_);
+}
+
+// --- the amount kinds -----------------------------------------------------------------------
+
+IValueView::IValueView(BaseController& controller, bool signAllowed) : INumericView(controller) {
+  SetSignAllowed(signAllowed);
+}
+
+void IValueView::FormatText(std::string& text) {
+  // An empty amount is no zero.
+  if (IsBlankText(text)) {
+    text.clear();
+    return;
+  }
+  text = display::FormatNumberText(text, SignAllowed(), Decimals());
+}
+
+void IValueView::UnformatText(std::string& text) {
+  text = textformat::UnformatNumberText(text, SignAllowed(), Decimals());
+}
+
+void IValueView::FormatForEdit(std::string& text) {
+  if (IsBlankText(text)) {
+    text.clear();
+    return;
+  }
+  text = textformat::EditNumberText(text, SignAllowed(), IntegerDigits(), Decimals());
+}
+
+PlatformControl* IValueView::MakeControl(AbstractPlatformFactory& factory) {
+  ComputeWidths();
+  return factory.CreateValueInput(this, MaxLength(), VisibleWidth(), SignAllowed());
+}
+
+PlatformControl* IFactorView::MakeControl(AbstractPlatformFactory& factory) {
+  ComputeWidths();
+  return factory.CreateFactorInput(this, MaxLength(), VisibleWidth(), SignAllowed());
+}
+
+IBalanceView::IBalanceView(BaseController& controller, int option)
+    : IValueView(controller, false), option_(option) {}
+
+int IBalanceView::PrintWidth() { return IValueView::PrintWidth() - 1; }
+
+void IBalanceView::ApplyWidthRule(textformat::NumberWidths& widths) {
+  textformat::ComputeBalanceWidths(widths);
+}
+
+PlatformControl* IBalanceView::MakeControl(AbstractPlatformFactory& factory) {
+  ComputeWidths();
+  return factory.CreateBalanceInput(this, MaxLength(), VisibleWidth(), option_);
+}
+
+bool ValueView::IsFocusable() {
+  return ValueViewsFocusable() && Control() != nullptr && Control()->IsVisibleInView() && IsShown();
+}
+
+bool ValueView::ValueText(std::string& /*text*/) {
+  return Control() != nullptr && Control()->GetValueDisplayFlag();
+}
+
+void ValueView::FormatForEdit(std::string& text) {
+  if (IsBlankText(text)) {
+    text.clear();
+    return;
+  }
+  // Without decimals the read-only amount shows as many digits as the field holds.
+  const int digits = Decimals() > 0 ? IntegerDigits() : MaxLength();
+  text = textformat::EditNumberText(text, SignAllowed(), digits, Decimals());
+}
+
+void ValueView::ApplyWidthRule(textformat::NumberWidths& widths) {
+  textformat::ComputeValueDisplayWidths(widths);
+}
+
+PlatformControl* ValueView::MakeControl(AbstractPlatformFactory& factory) {
+  ComputeWidths();
+  return factory.CreateValueDisplay(this, MaxLength(), VisibleWidth());
+}
+
+void IPercView::FormatText(std::string& text) {
+  if (IsBlankText(text)) {
+    text.clear();
+    return;
+  }
+  text = display::FormatNumberText(text, false, Decimals());
+}
+
+void IPercView::UnformatText(std::string& text) {
+  text = textformat::UnformatNumberText(text, false, Decimals());
+}
+
+void IPercView::FormatForEdit(std::string& text) {
+  if (IsBlankText(text)) {
+    text.clear();
+    return;
+  }
+  text = textformat::EditNumberText(text, false, IntegerDigits(), Decimals());
+}
+
+void IPercView::ApplyWidthRule(textformat::NumberWidths& widths) {
+  textformat::ComputePercentWidths(widths);
+}
+
+PlatformControl* IPercView::MakeControl(AbstractPlatformFactory& factory) {
+  ComputeWidths();
+  return factory.CreatePercentageInput(this, MaxLength(), VisibleWidth());
+}

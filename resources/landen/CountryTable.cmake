@@ -1,0 +1,37 @@
+# Writes the country table (landen.txt: code TAB name TAB flags, Windows-1252, '#' starts a
+# comment line) as the rows of a C++ table initialiser. Every byte of a field is written as an
+# escape, so the text stays single-byte Windows text whatever the compiler's source encoding; the
+# table ends with a row of null texts (an empty code is an ordinary row).
+#   cmake -DSOURCE=landen.txt -DOUTPUT=CountryTable.inc -P CountryTable.cmake
+cmake_policy(SET CMP0007 NEW)
+file(READ ${SOURCE} hex HEX)
+string(REGEX REPLACE "([0-9a-f][0-9a-f])" "\\1 " bytes "${hex}")
+string(REPLACE "0d " "" bytes "${bytes}")
+# Lines become list elements; a field separator is a '|' (never a hex digit).
+string(REPLACE "0a " ";" lines "${bytes}")
+set(out "// Generated from resources/landen/landen.txt; do not edit.\n")
+set(count 0)
+foreach(line IN LISTS lines)
+  if(line STREQUAL "" OR line MATCHES "^23 ")
+    continue()
+  endif()
+  string(REPLACE "09 " "|" line "${line}")
+  string(REPLACE "|" ";" fields "${line}|")
+  list(LENGTH fields n)
+  if(NOT n EQUAL 4)
+    message(FATAL_ERROR "${SOURCE}: a row must hold code, name and flags (row ${count})")
+  endif()
+  set(row "")
+  foreach(i 0 1 2)
+    list(GET fields ${i} field)
+    string(REGEX REPLACE "([0-9a-f][0-9a-f]) " "\\\\x\\1" field "${field}")
+    string(APPEND row "\"${field}\", ")
+  endforeach()
+  string(REGEX REPLACE ", $" "" row "${row}")
+  string(APPEND out "    {${row}},\n")
+  math(EXPR count "${count} + 1")
+endforeach()
+string(APPEND out "    {nullptr, nullptr, nullptr},\n")
+file(WRITE ${OUTPUT}.tmp "${out}")
+file(COPY_FILE ${OUTPUT}.tmp ${OUTPUT} ONLY_IF_DIFFERENT)
+file(REMOVE ${OUTPUT}.tmp)

@@ -1,0 +1,344 @@
+#include "taxmodel/oversit/OverSit.h"
+
+#include <array>
+#include <cstddef>
+#include <string>
+
+#include "core/components/CAangifte.h"
+#include "core/components/CTxtRepl.h"
+#include "core/gom/CalcCache.h"
+#include "core/gom/ComponentRegistry.h"
+#include "core/root/CGOM.h"
+#include "core/values/ValueOps.h"
+#include "taxmodel/box1/Box1Page.h"
+#include "taxmodel/box1/Box1Support.h"
+#include "taxmodel/box2/Box2.h"
+#include "taxmodel/box3/Box3.h"
+#include "taxmodel/common/Memo.h"
+#include "taxmodel/common/RequestReads.h"
+#include "taxmodel/person/Person.h"
+
+namespace {
+
+GomValue Bool(bool b) { return GomValue::FromBool(b); }
+GomValue EmptyNumber() { return GomValue::WithKind(ValueKind::Number); }
+
+std::size_t Slot(OverSitSection section) { return static_cast<std::size_t>(section); }
+
+// The shared questions, one per section in OverSitSection order, and the deviating payroll tax's;
+// made by the filer's page, which is created first.
+const std::array<SharedComponentArray<CBool>, 3> sharedQuestions;
+constexpr std::array<const char*, 3> kQuestionNames = {"dubbelBelVraag", "bijzondereSituatiesVraag",
+                                                       "teVerrekenBedragenVraag"};
+const SharedComponentArray<CAfwijkendeLoonheffingVraag> sharedAfwijkendeLoonheffingVraag;
+
+// The person answered J to "alAanslagVraag" of the return's "persoon".
+bool HadEarlierAssessment(const CAangifte* personReturn) {
+  auto* person =
+      personReturn != nullptr
+          ? dynamic_cast<CPersoon*>(ComponentAt(FindChild("persoon", personReturn->Index())))
+          : nullptr;
+  return person != nullptr && person->AlAanslagVraag().AnswerIsYes();
+}
+
+// Ticked: the box applies and is ticked (a box that does not apply reads as not ticked).
+bool Ticked(const COverSit* page, OverSitSection section) {
+  return page != nullptr && page->Check(section).IsSelected();
+}
+
+bool RevisionMissing(COverSit* page) { return page != nullptr && page->RevisionInterestMissing(); }
+
+// The partner's name as the phrasing gives it (NaamFiPa of the root's "txt").
+std::string NaamFiPa() {
+  CGOM* root = CGOM::Root();
+  CTxtRepl* wording = root != nullptr ? root->Wording() : nullptr;
+  return wording != nullptr ? wording->NaamFiPa().Text() : std::string();
+}
+
+GomValue Text(const std::string& text) { return GomValue::FromText(text); }
+
+}  // namespace
+
+// --- member table ------------------------------------------------------------------------------
+
+constexpr MemberEntry kOverSitRows[] = {
+    TransientRow<&COverSit::bTaskDone_>("bTaskDone"),
+    AttributeRow<&COverSit::bDone_>("bDone"),
+    FunctionRow<&COverSit::IsVerdelenMogelijk>("IsVerdelenMogelijk"),
+    FunctionRow<&COverSit::ERRDubbelBel>("ERRDubbelBel"),
+    FunctionRow<&COverSit::ERRBijzondereSituaties>("ERRBijzondereSituaties"),
+    FunctionRow<&COverSit::ERRTeVerrekenBedragen>("ERRTeVerrekenBedragen"),
+    FunctionRow<&COverSit::ERRGeenVerrekenWelLijfrenten>("ERRGeenVerrekenWelLijfrenten"),
+    FunctionRow<&COverSit::WRNGeenVerrekenBedragen>("WRNGeenVerrekenBedragen"),
+    FunctionRow<&COverSit::TXTUNaamFiPaCaps>("TXTUNaamFiPaCaps"),
+    FunctionRow<&COverSit::TXTMoet_U_NaamFi_Samen>("TXTMoet_U_NaamFi_Samen"),
+    FunctionRow<&COverSit::TXTUhebtNaamFiPaHeeftCaps>("TXTUhebtNaamFiPaHeeftCaps"),
+    FunctionRow<&COverSit::TXTInkomstenAlsArtiestOfBeroepssporter>(
+        "TXTInkomstenAlsArtiestOfBeroepssporter"),
+    FunctionRow<&COverSit::DividendTotaal>("DividendTotaal"),
+};
+constinit const MemberTable COverSit::kMemberTable{kOverSitRows, &Component::kMemberTable};
+
+// --- children ----------------------------------------------------------------------------------
+
+void COverSit::CreateChildren() {
+  dubbelBel_.Create("dubbelBel", this, 1);
+  dubbelBelCheck_.Create("dubbelBelCheck", this, 1);
+  compRegeling_.Create("compRegeling", this, 1);
+  bijzondereSituaties_.Create("bijzondereSituaties", this, 1);
+  bijzondereSituatiesCheck_.Create("bijzondereSituatiesCheck", this, 1);
+  teVerBedragenAfwijkendeLH_.Create("teVerBedragenAfwijkendeLH", this, 1);
+  teVerrekenBedragenCheck_.Create("teVerrekenBedragenCheck", this, 1);
+  afwijkendeLoonheffingCheck_.Create("afwijkendeLoonheffingCheck", this, 1);
+  for (std::size_t i = 0; i < sharedQuestions.size(); ++i) {
+    sharedQuestions[i].CreateIfEmpty(kQuestionNames[i], this, 1);
+  }
+  sharedAfwijkendeLoonheffingVraag.CreateIfEmpty("afwijkendeLoonheffingVraag", this, 1);
+}
+
+CBool& COverSit::Question(OverSitSection section) const {
+  return sharedQuestions.at(Slot(section)).At(0);
+}
+
+CBool& COverSit::Check(OverSitSection section) const {
+  switch (section) {
+    case OverSitSection::kDubbelBel:
+      return dubbelBelCheck_.At(0);
+    case OverSitSection::kBijzondereSituaties:
+      return bijzondereSituatiesCheck_.At(0);
+    case OverSitSection::kTeVerrekenBedragen:
+      break;
+  }
+  return teVerrekenBedragenCheck_.At(0);
+}
+
+CAfwijkendeLoonheffingVraag& COverSit::AfwijkendeLoonheffingVraag() const {
+  return sharedAfwijkendeLoonheffingVraag.At(0);
+}
+
+COverSit* OverSitOf(const Component* personReturn) {
+  if (personReturn == nullptr) return nullptr;
+  return dynamic_cast<COverSit*>(ComponentAt(FindChild("oversit", personReturn->Index())));
+}
+
+COverSit* EnclosingOverSit(const Component& component) {
+  for (Component* c = component.Parent(); c != nullptr && !c->IsRoot(); c = c->Parent()) {
+    if (auto* page = dynamic_cast<COverSit*>(c)) return page;
+  }
+  return nullptr;
+}
+
+COverSit* FilerOverSit() { return OverSitOf(FilerReturn()); }
+COverSit* PartnerOverSit() { return OverSitOf(PartnerReturn()); }
+
+// --- relevance ---------------------------------------------------------------------------------
+
+bool COverSit::IsPartnersPage() const {
+  const CAangifte* partner = PartnerReturn();
+  return partner != nullptr && Parent() == partner;
+}
+
+bool COverSit::IsApplicable() {
+  static CalcCache::Head head;
+  return MemoisedTruth(head, *this, [this] {
+    return Component::IsApplicable() && request_.AllReturnsDone() &&
+           (!IsPartnersPage() || RequestIsJoint());
+  });
+}
+
+bool CSectionCheck::IsApplicable() {
+  static CalcCache::Head head;
+  return MemoisedTruth(head, *this, [this] {
+    auto* page = dynamic_cast<COverSit*>(Parent());
+    return page != nullptr && Component::IsApplicable() && page->Question(section_).IsSelected() &&
+           RequestIsJoint();
+  });
+}
+
+bool CAfwijkendeLoonheffingCheck::IsApplicable() {
+  static CalcCache::Head head;
+  return MemoisedTruth(head, *this, [this] {
+    auto* page = dynamic_cast<COverSit*>(Parent());
+    return page != nullptr && page->IsApplicable() && RequestIsJoint() &&
+           page->AfwijkendeLoonheffingVraag().IsSelected() && page->NeedsDeviatingPayrollTax();
+  });
+}
+
+bool CAfwijkendeLoonheffingVraag::IsApplicable() {
+  static CalcCache::Head head;
+  return MemoisedTruth(head, *this, [this] {
+    Component* page = Parent();
+    if (page == nullptr || !page->IsApplicable()) return false;
+    COverSit* filers = FilerOverSit();
+    COverSit* partners = PartnerOverSit();
+    return (filers != nullptr && filers->NeedsDeviatingPayrollTax()) ||
+           (RequestIsJoint() && partners != nullptr && partners->NeedsDeviatingPayrollTax());
+  });
+}
+
+// --- selections --------------------------------------------------------------------------------
+
+bool COverSit::Selected(OverSitSection section) {
+  if (!IsApplicable()) return false;
+  CBool& check = Check(section);
+  if (check.IsApplicable()) return check.IsSelected();
+  return Question(section).IsSelected();
+}
+
+bool COverSit::DeviatingPayrollTaxSelected() {
+  CAfwijkendeLoonheffingCheck& check = AfwijkendeLoonheffingCheck();
+  if (check.IsApplicable()) return check.IsSelected();
+  return AfwijkendeLoonheffingVraag().IsSelected() && !RequestIsJoint();
+}
+
+GomValue COverSit::SelectionMissing(OverSitSection section) {
+  if (!IsApplicable() || !Question(section).IsSelected()) return Bool(false);
+  COverSit* filers = FilerOverSit();
+  COverSit* partners = PartnerOverSit();
+  const bool anyCheckApplies = (filers != nullptr && filers->Check(section).IsApplicable()) ||
+                               (partners != nullptr && partners->Check(section).IsApplicable());
+  if (!anyCheckApplies) return Bool(true);
+  return Bool(!Ticked(filers, section) && !Ticked(partners, section));
+}
+
+// --- revision interest and the elderly test ------------------------------------------------------
+
+bool COverSit::RevisionInterestMissing() {
+  if (!IsApplicable()) return false;
+  CBox1* box1 = Box1Of(Parent());
+  if (box1 == nullptr || !box1->Loon().LoonBinnenland().HasAnnuityBuyOff()) return false;
+  if (RequestIsJoint()) return !Check(OverSitSection::kTeVerrekenBedragen).IsSelected();
+  return !Question(OverSitSection::kTeVerrekenBedragen).IsSelected();
+}
+
+GomValue COverSit::IncomeForElderlyTest() {
+  if (!IsApplicable()) return EmptyNumber();
+  GomValue income = GomValue::FromInt(0);
+  if (CBox1* box1 = Box1Of(Parent())) {
+    income.AddAssign(box1->NetNonDivisibleIncome());
+    income.AddAssign(box1->OwnHomeTotal());
+  }
+  const CAangifte* filer = FilerReturn();
+  if (auto* box2 =
+          filer != nullptr ? dynamic_cast<CBox2*>(ComponentAtPath(*filer, "box2")) : nullptr) {
+    income.AddAssign(Read(box2->AanmBelang().wBedrag_));
+  }
+  if (auto* box3 =
+          filer != nullptr ? dynamic_cast<CBox3*>(ComponentAtPath(*filer, "box3")) : nullptr) {
+    income.AddAssign(box3->SparenEnBeleggen().Bedrag());
+  }
+  return income;
+}
+
+bool COverSit::NeedsDeviatingPayrollTax() {
+  static CalcCache::Head head;
+  return MemoisedTruth(head, *this, [this] {
+    if (!IsApplicable()) return false;
+    CPersoon* person = PersonOf(*this);
+    CBox1* box1 = Box1Of(Parent());
+    return person != nullptr && box1 != nullptr && person->Is65Geworden().IsTrue() &&
+           ValueGreater(IncomeForElderlyTest(), YearFigure(tpElderlyCreditIncomeLimit)) &&
+           box1->Loon().LoonBinnenland().Uitkeringen().TotalFromSeveralRows();
+  });
+}
+
+// --- members -----------------------------------------------------------------------------------
+
+GomValue COverSit::IsVerdelenMogelijk() {
+  if (!IsApplicable()) return Bool(false);
+  CGOM* root = CGOM::Root();
+  const CAangifte* current = root != nullptr ? root->CurrentReturn() : nullptr;
+  if (current == nullptr) return Bool(false);
+  return Bool(ValueGreaterThanInt(MemberAtPath(*current, "", "DividendVoorVerdeel"), 0));
+}
+
+GomValue COverSit::ERRGeenVerrekenWelLijfrenten() {
+  return Bool(IsApplicable() &&
+              (RevisionMissing(FilerOverSit()) || RevisionMissing(PartnerOverSit())));
+}
+
+GomValue COverSit::WRNGeenVerrekenBedragen() {
+  if (!IsApplicable()) return Bool(false);
+  COverSit* filers = FilerOverSit();
+  constexpr OverSitSection kSettle = OverSitSection::kTeVerrekenBedragen;
+  if (RequestIsJoint()) {
+    COverSit* partners = PartnerOverSit();
+    if (HadEarlierAssessment(FilerReturn()) && !Ticked(filers, kSettle)) return Bool(true);
+    return Bool(HadEarlierAssessment(PartnerReturn()) && !Ticked(partners, kSettle));
+  }
+  return Bool(HadEarlierAssessment(FilerReturn()) && !Question(kSettle).IsSelected());
+}
+
+COverSit::RevisionCase COverSit::WhoMissesRevisionInterest() {
+  if (!ERRGeenVerrekenWelLijfrenten().IsTrue() || !RevisionMissing(FilerOverSit())) {
+    return RevisionCase::kOther;
+  }
+  return RevisionMissing(PartnerOverSit()) ? RevisionCase::kBoth : RevisionCase::kFilerAlone;
+}
+
+GomValue COverSit::TXTUNaamFiPaCaps() {
+  if (!IsApplicable()) return EmptyText();
+  switch (WhoMissesRevisionInterest()) {
+    case RevisionCase::kBoth:
+      return Text("U en " + NaamFiPa() + " hebben");
+    case RevisionCase::kFilerAlone:
+      return Text("U hebt");
+    case RevisionCase::kOther:
+      break;
+  }
+  return Text(NaamFiPa() + " heeft");
+}
+
+GomValue COverSit::TXTMoet_U_NaamFi_Samen() {
+  if (!IsApplicable()) return EmptyText();
+  switch (WhoMissesRevisionInterest()) {
+    case RevisionCase::kBoth:
+      return Text("moeten u en " + NaamFiPa());
+    case RevisionCase::kFilerAlone:
+      return Text("moet u");
+    case RevisionCase::kOther:
+      break;
+  }
+  return Text("moet " + NaamFiPa());
+}
+
+GomValue COverSit::TXTUhebtNaamFiPaHeeftCaps() {
+  if (!IsApplicable()) return EmptyText();
+  if (!RequestIsJoint()) return Text("U hebt");
+  constexpr OverSitSection kSettle = OverSitSection::kTeVerrekenBedragen;
+  const bool filerHad = HadEarlierAssessment(FilerReturn());
+  const bool filerTicked = Ticked(FilerOverSit(), kSettle);
+  if (filerHad && HadEarlierAssessment(PartnerReturn()) && !filerTicked &&
+      !Ticked(PartnerOverSit(), kSettle)) {
+    return Text("U en " + NaamFiPa() + " hebben");
+  }
+  if (filerHad && !filerTicked) return Text("U hebt");
+  return Text(NaamFiPa() + " heeft");
+}
+
+GomValue COverSit::TXTInkomstenAlsArtiestOfBeroepssporter() {
+  if (!IsApplicable()) return EmptyText();
+  CBox1* box1 = Box1Of(Parent());
+  if (box1 == nullptr || box1->InkomenZakelijk().OverigWerk().Inkomsten().IsEmpty()) {
+    return EmptyText();
+  }
+  return Text(" of inkomsten als artiest of beroepssporter");
+}
+
+GomValue COverSit::DividendTotaal() {
+  if (!IsApplicable()) return EmptyNumber();
+  CGOM* root = CGOM::Root();
+  const CAangifte* current = root != nullptr ? root->CurrentReturn() : nullptr;
+  CVoorheffing& prepaid = TeVerBedragenAfwijkendeLH().TeVerrekenBedragen().Voorheffing();
+  GomValue total = EmptyNumber();
+  if (FilerHasFiscalPartner() && current != nullptr &&
+      ValueGreaterThanInt(MemberAtPath(*current, "", "DividendVoorVerdeel"), 0)) {
+    // The division comes with the calculation; while it is not there its part reads as empty.
+    const GomValue divided = MemberAtPath(*Parent(), "verdeling.dividend", "BERBedrag");
+    if (!divided.IsUnset()) total.AddAssign(divided);
+  } else {
+    total.AddAssign(Read(prepaid.Dividend().wBedrag_));
+  }
+  total.AddAssign(Read(prepaid.BronHeffing().wBedrag_));
+  return total;
+}

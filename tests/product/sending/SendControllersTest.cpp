@@ -1,0 +1,419 @@
+// The send controllers driving the real web-service clients against the loopback TLS server, on
+// the product's tree with the messages built from the program's own templates: one and two
+// persons on the pre-fill and the PIN path, a second person that fails, and what each person's
+// send component records.
+#include "formengine/controllers/SendControllers.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/iface/FormEngineHost.h"
+#include "filing/clients/WebserviceClients.h"
+#include "filing/send/FilingSendDocuments.h"
+#include "formengine/FormEngineContext.h"
+#include "product/send/HeaderFields.h"
+#include "tests/filing/documents/DocumentTestSupport.h"
+#include "tests/filing/server/PinReplies.h"
+#include "tests/filing/server/PrefillReplies.h"
+#include "tests/filing/server/SigningPair.h"
+#include "tests/filing/server/TempFolder.h"
+#include "tests/filing/server/TestPki.h"
+#include "tests/filing/server/TestSettings.h"
+#include "tests/filing/server/TlsTestServer.h"
+#include "tests/support/RecordingPlatformFactory.h"
+
+namespace {
+
+using namespace filing_test;
+
+constexpr char kFiler[] = "123456782";
+constexpr char kPartner[] = "111222333";
+constexpr char kAddressPath[] = "/aangever.verzend.sUrl";
+constexpr char kReplyPath[] = "/aangifte.verzend.sDigest";
+constexpr char kSigningBase[] = "https://ondertekenen.cijnshuis.example/teken";
+
+// The screens as the send controllers see them: the progress screen is the factory's progress
+// dialog.
+class ProgressScreens : public FormEngineHost {
+ public:
+  explicit ProgressScreens(RecordingPlatformFactory& factory) : factory_(factory) {}
+
+  bool OpenProgressScreen() override {
+    calls.push_back("OpenProgressScreen");
+    dialog_ = factory_.CreateProgressDialog(nullptr, "");
+    return dialog_ != nullptr;
+  }
+  void NotifyCurrentScreen() override { calls.push_back("NotifyCurrentScreen"); }
+  void CloseCurrentScreen() override {
+    calls.push_back("CloseCurrentScreen");
+    if (dialog_ != nullptr) dialog_->Destroy();
+    dialog_ = nullptr;
+  }
+
+  void RefreshBoundControllers(int, int) override {}
+  bool ConfirmLeaveScreen() override { return true; }
+  void UpdateTaskStates(bool) override {}
+  void RestartTasks(bool) override {}
+  void RefreshCurrentScreen() override {}
+  std::string CurrentTaskScreenName() override { return "VERZEND"; }
+  bool OpenFileManagerScreen(std::string_view) override { return false; }
+  bool ChooseDirectory(std::string_view) override { return false; }
+  std::string CurrentScreenValue() override { return {}; }
+  bool CommitAndCloseScreen() override { return false; }
+  bool OpenFileScreen() override { return false; }
+  void MarkToolbarButton(ToolbarCommand, int) override {}
+  bool PrintWithScript(std::string_view, int, std::string*, int) override { return false; }
+  std::optional<BoundValueText> BindPathValue(std::string_view) override { return std::nullopt; }
+  bool RunPinSend(const std::vector<std::string>&, std::string_view) override { return false; }
+  bool RunQmvSend(std::string_view, std::string_view, const std::vector<std::string>&) override {
+    return false;
+  }
+  void ReleasePendingControllers() override {}
+
+  std::vector<std::string> calls;
+
+ private:
+  RecordingPlatformFactory& factory_;
+  PlatformControl* dialog_ = nullptr;
+};
+
+// The application as the send controllers reach it: it makes a person current for the model
+// (the test host's current person).
+class PersonSelection : public ApplicationHost {
+ public:
+  explicit PersonSelection(ModelTestHost& host) : host_(host) {}
+
+  bool SelectPerson(Person person) override {
+    host_.person = person;
+    return true;
+  }
+  bool ReplacePlaceholders(std::string&, int, bool) override { return true; }
+  bool ConfirmExit() override { return true; }
+  bool BatchCopyReturns() override { return false; }
+  bool BatchPrintReturns() override { return false; }
+  char FileManagementChoice() override { return ' '; }
+  void EnableDocumentKinds(int) override {}
+  std::vector<DocumentKind> DocumentKinds() override { return {}; }
+  bool HasEarlierDataFolder() override { return false; }
+  std::optional<std::string> FindEarlierDataFolder(int) override { return std::nullopt; }
+  bool ClearReturn() override { return false; }
+  void MarkTakeOverDone() override {}
+  bool FinishPrefill() override { return false; }
+  void RefreshAfterLoad() override {}
+  std::string DataFolder() override { return {}; }
+  bool HasChosenDataFolder() override { return false; }
+  std::string DataFileName() override { return {}; }
+  void BeginTransaction(std::string_view) override {}
+  void RollbackTransaction() override {}
+  std::string AboutText() override { return {}; }
+  bool ExecuteProductCommand(int) override { return false; }
+  bool QueryXmlOption() override { return true; }
+
+ private:
+  ModelTestHost& host_;
+};
+
+std::string Between(const std::string& text, const std::string& open, const std::string& close) {
+  const std::size_t start = text.find(open);
+  if (start == std::string::npos) return {};
+  const std::size_t end = text.find(close, start + open.size());
+  return end == std::string::npos ? std::string()
+                                  : text.substr(start + open.size(), end - start - open.size());
+}
+
+PrefillReplyParts PlacedAs(std::string id) {
+  PrefillReplyParts parts;
+  parts.messageId = std::move(id);
+  parts.signingUrl = kSigningBase;
+  return parts;
+}
+
+class SendControllers : public DocumentTest {
+ protected:
+  void SetUp() override {
+    DocumentTest::SetUp();
+    ASSERT_TRUE(templates.IsOpen()) << "the built resource folder has no EFR archive";
+    server_ = std::make_unique<TlsTestServer>(StandardPki::Get().Server(Identity::kLocalhost));
+    ASSERT_TRUE(server_->Started()) << server_->StartError();
+    TestSettings settings;
+    settings.endpoint = server_->Url("127.0.0.1", "/ontvangst");
+    environment_.settingsFile = WriteTestSettings(folder_, settings, StandardPki::Get().CaFile());
+    environment_.certificateFile = folder_.File(settings.caFile);
+    environment_.sendHelpTopic = [] { return 5006; };
+    environment_.signingCredentials = [] {
+      return std::optional<SigningCredentials>(std::in_place, StandardSigningPair().keyPem,
+                                               StandardSigningPair().certificatePem);
+    };
+    // The factory hands out the real clients.
+    factory_.SetClientMaker([this](bool pinPath) {
+      return pinPath ? MakePinClient(environment_) : MakePrefillClient(environment_);
+    });
+    Program().formEngine = &screens_;
+    application_ = std::make_unique<PersonSelection>(*host);
+    Engine().application = application_.get();
+    documents_ = std::make_unique<FilingSendDocuments>(true, templates.Services());
+    // The PIN sends go the program's way, over the registered documents.
+    Engine().sendDocuments = documents_.get();
+  }
+
+  void PinEdition() {
+    host->identity.editionCode = "QZOL";
+    Write("/aangever.verzend.handtekening.cHandtekeningType", GomValue::FromChar('P'));
+    Write("/aangever.verzend.handtekening.sPin1", GomValue::FromText("12345"));
+    Write("/partner.verzend.handtekening.sPin1", GomValue::FromText("54321"));
+  }
+
+  bool SendPrefill(const std::vector<std::string>& keys) {
+    return RunQmvSend(*documents_, keys, kAddressPath, kReplyPath);
+  }
+  bool SendPin(const std::vector<std::string>& keys) { return RunPinSend(keys, "IBPVZorgXR2013"); }
+  std::vector<HttpRequest> Received() {
+    server_->Stop();
+    return server_->Requests();
+  }
+
+  // What a person's send component records.
+  struct Recorded {
+    std::string type;
+    bool ok;
+    std::string time;
+    std::string digest;
+  };
+  static Recorded Of(const std::string& person) {
+    const std::string send = "/" + person + ".verzend.";
+    const GomValue type = ReadForced(send + "cVerzendType");
+    return {type.IsEmpty() ? std::string() : type.Text(), ReadForced(send + "bVerzendOk").IsTrue(),
+            ReadForced(send + "sVerzendTijdstip").Text(), ReadForced(send + "sDigest").Text()};
+  }
+  static std::string Address() { return ReadForced(kAddressPath).Text(); }
+
+  BuiltTemplates templates;
+  TempFolder folder_;
+  std::unique_ptr<TlsTestServer> server_;
+  ClientEnvironment environment_;
+  RecordingPlatformFactory factory_;
+  ScopedPlatformFactory scopedFactory_{factory_};
+  ProgressScreens screens_{factory_};
+  ScopedFormEngineContext engineContext_;
+  std::unique_ptr<PersonSelection> application_;
+  std::unique_ptr<FilingSendDocuments> documents_;
+};
+
+TEST_F(SendControllers, OnePersonIsPlacedReadyAndGetsTheSigningAddress) {
+  SingleFiler();
+  server_->Then(ServerAction::Reply(PrefillReply(PlacedAs("KZB-1"))));
+  ASSERT_TRUE(SendPrefill({kFiler, ""})) << ::testing::PrintToString(context->QueuedTexts());
+
+  const auto requests = Received();
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_NE(requests[0].body.find("<lg:Kenmerk>123456782</lg:Kenmerk>"), std::string::npos);
+  EXPECT_EQ(Address(), std::string(kSigningBase) + "?berichtID=KZB-1");
+  const Recorded filer = Of("aangever");
+  EXPECT_EQ(filer.type, "U");
+  EXPECT_TRUE(filer.ok);
+  EXPECT_EQ(filer.time, "2013-05-06 10:20:30");
+  // The digest of the message as it was signed on the wire.
+  EXPECT_EQ(filer.digest,
+            Between(Between(requests[0].body, "<ds:Reference URI=\"#Bericht\">", "</ds:Reference>"),
+                    "<ds:DigestValue>", "</ds:DigestValue>"));
+  EXPECT_EQ(filer.digest.size(), 28u);
+  EXPECT_TRUE(context->QueuedTexts().empty());
+
+  // The client came from the factory, the wait went through it, the progress was shown.
+  const std::vector<std::string>& calls = factory_.Calls();
+  EXPECT_NE(std::find(calls.begin(), calls.end(), "CreateWebserviceClient() -> client#1"),
+            calls.end());
+  EXPECT_NE(std::find(calls.begin(), calls.end(), "WaitForSendThread()"), calls.end());
+  EXPECT_EQ(screens_.calls, (std::vector<std::string>{"OpenProgressScreen", "NotifyCurrentScreen",
+                                                      "CloseCurrentScreen"}));
+}
+
+TEST_F(SendControllers, TwoPersonsShareOneSigningAddressWithEncodedIdentifiers) {
+  JointRequest();
+  server_->Then(ServerAction::Reply(PrefillReply(PlacedAs("KZB-1"))));
+  server_->Then(ServerAction::Reply(PrefillReply(PlacedAs("KZB 2&x=y"))));
+  ASSERT_TRUE(SendPrefill({kFiler, kPartner})) << ::testing::PrintToString(context->QueuedTexts());
+
+  const auto requests = Received();
+  ASSERT_EQ(requests.size(), 2u);
+  EXPECT_NE(requests[0].body.find("<lg:Kenmerk>123456782</lg:Kenmerk>"), std::string::npos);
+  EXPECT_NE(requests[1].body.find("<lg:Kenmerk>111222333</lg:Kenmerk>"), std::string::npos);
+  EXPECT_EQ(Address(), std::string(kSigningBase) + "?berichtID=KZB-1&bericht2ID=KZB%202%26x%3Dy");
+  const Recorded filer = Of("aangever");
+  const Recorded partner = Of("partner");
+  EXPECT_EQ(filer.type, "U");
+  EXPECT_EQ(partner.type, "U");
+  EXPECT_TRUE(filer.ok && partner.ok);
+  // One dialog with the pre-fill title and its extras hidden; each person's send ends their band
+  // (37..50, 87..100).
+  std::vector<std::string> progress;
+  for (const std::string& call : factory_.Calls()) {
+    for (const char* operation :
+         {".SetTitle(", ".HideExtras(", ".SetPosition(50)", ".SetPosition(100)"}) {
+      if (call.find(operation) != std::string::npos)
+        progress.push_back(call.substr(call.find('.')));
+    }
+  }
+  EXPECT_EQ(progress, (std::vector<std::string>{".SetTitle(\"M3323\")", ".HideExtras()",
+                                                ".SetPosition(50)", ".SetPosition(100)"}));
+  // Each person's own digest.
+  EXPECT_EQ(filer.digest.size(), 28u);
+  EXPECT_EQ(partner.digest.size(), 28u);
+  EXPECT_NE(filer.digest, partner.digest);
+  // Once the send screen marks the request sent, both persons carry the reference made of the
+  // two digests.
+  Write("/aangever.verzend.bDone", GomValue::FromBool(true));
+  EXPECT_EQ(Read("/aangever.verzend.Kenmerk()").Text(), KenmerkOf(filer.digest, partner.digest));
+  EXPECT_EQ(Read("/partner.verzend.Kenmerk()").Text().size(), kKenmerkLength);
+}
+
+// The second person fails: the first stays recorded as placed, with an address to sign it; the
+// next send places only the second and names both.
+TEST_F(SendControllers, HalfFinishedPrefillSendNeverPlacesTheFirstPersonTwice) {
+  JointRequest();
+  PrefillReplyParts refused = PlacedAs("KZB-2");
+  refused.classification = "fout";
+  refused.code = "4";
+  refused.text = "Onbekend BSN";
+  server_->Then(ServerAction::Reply(PrefillReply(PlacedAs("KZB-1"))));
+  server_->Then(ServerAction::Reply(PrefillReply(refused)));
+  EXPECT_FALSE(SendPrefill({kFiler, kPartner}));
+  EXPECT_EQ(context->QueuedTexts(), std::vector<std::string>{"Code: 4\nOnbekend BSN"});
+
+  const Recorded filer = Of("aangever");
+  EXPECT_EQ(filer.type, "U");
+  EXPECT_TRUE(filer.ok);
+  EXPECT_EQ(filer.time, "2013-05-06 10:20:30");
+  EXPECT_EQ(filer.digest.size(), 28u);
+  EXPECT_EQ(Address(), std::string(kSigningBase) + "?berichtID=KZB-1");
+  const Recorded partner = Of("partner");
+  EXPECT_EQ(partner.type, "");
+  EXPECT_FALSE(partner.ok);
+  EXPECT_EQ(partner.time, "");
+  EXPECT_EQ(partner.digest, "");
+
+  sink->Clear();
+  PrefillReplyParts later = PlacedAs("KZB-3");
+  later.placedTime = "2013-05-07T08:00:00Z";
+  server_->Then(ServerAction::Reply(PrefillReply(later)));
+  ASSERT_TRUE(SendPrefill({kFiler, kPartner})) << ::testing::PrintToString(context->QueuedTexts());
+  const auto requests = Received();
+  ASSERT_EQ(requests.size(), 3u);  // the filer once, the partner twice
+  EXPECT_NE(requests[2].body.find("<lg:Kenmerk>111222333</lg:Kenmerk>"), std::string::npos);
+  EXPECT_EQ(Address(), std::string(kSigningBase) + "?berichtID=KZB-1&bericht2ID=KZB-3");
+  EXPECT_EQ(Of("aangever").time, "2013-05-06 10:20:30");
+  EXPECT_EQ(Of("partner").time, "2013-05-07 08:00:00");
+  EXPECT_TRUE(Of("partner").ok);
+}
+
+TEST_F(SendControllers, ThreePersonsArePlacedButGetNoAddress) {
+  JointRequest();
+  server_->SetDefault(ServerAction::Reply(PrefillReply(PlacedAs("KZB-1"))));
+  EXPECT_FALSE(SendPrefill({kFiler, kPartner, kFiler}));
+  EXPECT_EQ(context->QueuedTexts(), std::vector<std::string>{"M5116"});
+  EXPECT_EQ(Received().size(), 3u);
+}
+
+TEST_F(SendControllers, SigningAddressThatIsNotHttpsIsNotRecorded) {
+  SingleFiler();
+  // The client refuses it already; the controller would as well.
+  server_->Then(ServerAction::Reply(PrefillReply(PlacedAs("KZB-1"))));
+  PrefillReplyParts plain = PlacedAs("KZB-1");
+  plain.signingUrl = "http://ondertekenen.cijnshuis.example/teken";
+  server_->Then(ServerAction::Reply(PrefillReply(plain)));
+  Write("/aangever.verzend.bVerzendOk", GomValue::FromBool(false));
+  ASSERT_TRUE(SendPrefill({kFiler}));
+  Write("/aangever.verzend.bVerzendOk", GomValue::FromBool(false));
+  sink->Clear();
+  EXPECT_FALSE(SendPrefill({kFiler}));
+  EXPECT_EQ(context->QueuedTexts(), std::vector<std::string>{"M3642\n"});
+  EXPECT_EQ(Address(), std::string(kSigningBase) + "?berichtID=KZB-1");
+}
+
+TEST_F(SendControllers, OnePersonIsFiledWithAPin) {
+  PinEdition();
+  SingleFiler();
+  Write("/aangever.verzend.handtekening.cHandtekeningType", GomValue::FromChar('P'));
+  server_->Then(ServerAction::Reply(PinAcknowledgement("M-1", "R-1", "20130401123005")));
+  ASSERT_TRUE(SendPin({kFiler})) << ::testing::PrintToString(context->QueuedTexts());
+  const auto requests = Received();
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_NE(requests[0].body.find("<IBPVZorgXR2013"), std::string::npos);
+  EXPECT_NE(requests[0].body.find("<UserId>tester</UserId>"), std::string::npos);
+  const Recorded filer = Of("aangever");
+  EXPECT_EQ(filer.type, "I");
+  EXPECT_TRUE(filer.ok);
+  EXPECT_EQ(filer.time, "01-04-2013 12:30:05");
+  const std::vector<std::string>& calls = factory_.Calls();
+  EXPECT_NE(std::find(calls.begin(), calls.end(), "CreatePinServiceClient() -> client#1"),
+            calls.end());
+}
+
+TEST_F(SendControllers, TwoPersonsAreFiledWithTheirPins) {
+  JointRequest();
+  PinEdition();
+  server_->Then(ServerAction::Reply(PinAcknowledgement("M-1", "R-1", "20130401123005")));
+  server_->Then(ServerAction::Reply(PinAcknowledgement("M-2", "R-2", "20130401123010")));
+  ASSERT_TRUE(SendPin({kFiler, kPartner})) << ::testing::PrintToString(context->QueuedTexts());
+  EXPECT_EQ(Received().size(), 2u);
+  EXPECT_EQ(Of("aangever").time, "01-04-2013 12:30:05");
+  EXPECT_EQ(Of("partner").time, "01-04-2013 12:30:10");
+  EXPECT_EQ(Of("partner").type, "I");
+}
+
+TEST_F(SendControllers, HalfFinishedPinSendNeverFilesTheFirstPersonTwice) {
+  JointRequest();
+  PinEdition();
+  server_->Then(ServerAction::Reply(PinAcknowledgement("M-1", "R-1", "20130401123005")));
+  server_->Then(ServerAction::Reply(PinErrorReply("M-2", "404", "Onbekend")));
+  EXPECT_FALSE(SendPin({kFiler, kPartner}));
+  EXPECT_EQ(context->QueuedTexts(),
+            std::vector<std::string>{"M3519\n\nFoutcode: 20404\n\nOnbekend\n"});
+  EXPECT_TRUE(Of("aangever").ok);
+  EXPECT_EQ(Of("aangever").type, "I");
+  EXPECT_FALSE(Of("partner").ok);
+  EXPECT_EQ(Of("partner").time, "");
+
+  server_->Then(ServerAction::Reply(PinAcknowledgement("M-3", "R-3", "20130401130000")));
+  ASSERT_TRUE(SendPin({kFiler, kPartner}));
+  const auto requests = Received();
+  ASSERT_EQ(requests.size(), 3u);
+  EXPECT_EQ(Of("aangever").time, "01-04-2013 12:30:05");
+  EXPECT_EQ(Of("partner").time, "01-04-2013 13:00:00");
+}
+
+TEST_F(SendControllers, DocumentsWithoutTextSendNothing) {
+  SingleFiler();
+  Write("/aangever.soFi.sNr", GomValue::FromText("12345"));  // breaks the templates' rules
+  EXPECT_FALSE(SendPrefill({"12345"}));
+  EXPECT_EQ(server_->Connections(), 0);
+  // The documents name the field first; the controller's error is shown first (newest).
+  EXPECT_EQ(context->QueuedTexts(), (std::vector<std::string>{"M5117", "M5115"}));
+  EXPECT_FALSE(Of("aangever").ok);
+}
+
+TEST_F(SendControllers, WithoutRegisteredDocumentsNothingIsSent) {
+  SingleFiler();
+  Engine().sendDocuments = nullptr;
+  EXPECT_FALSE(RunPinSend({kFiler}, "IBPVZorgXR2013"));
+  EXPECT_FALSE(RunQmvSend({kFiler}, kAddressPath, kReplyPath));
+  EXPECT_EQ(context->QueuedTexts(), (std::vector<std::string>{"M5015", "M5115"}));
+  EXPECT_EQ(server_->Connections(), 0);
+  EXPECT_FALSE(Of("aangever").ok);
+}
+
+TEST_F(SendControllers, WithoutAClientNothingIsSent) {
+  SingleFiler();
+  factory_.ScriptFailure("CreateWebserviceClient", 1);
+  EXPECT_FALSE(SendPrefill({kFiler}));
+  EXPECT_EQ(context->QueuedTexts(), std::vector<std::string>{"M5012"});
+  EXPECT_EQ(server_->Connections(), 0);
+  EXPECT_FALSE(Of("aangever").ok);
+  // The progress screen was closed all the same.
+  EXPECT_EQ(screens_.calls.back(), "CloseCurrentScreen");
+}
+
+}  // namespace
