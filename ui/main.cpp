@@ -5,20 +5,17 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "core/appl/CAppl.h"
-#include "core/root/CGOM.h"
-#include "core/savefile/SavedReturnFile.h"
 #include "core/text/Cp1252.h"
 #include "core/util/ProgramContext.h"
+#include "filing/send/FilingSendDocuments.h"
 #include "formengine/FormEngineContext.h"
-#include "formengine/controllers/StandardParts.h"
 #include "platform/UserFolders.h"
-#include "product/appl/ProductApplicationHost.h"
-#include "product/appl/XRProductHooks.h"
-#include "product/root/XRCGOM.h"
+#include "product/appl/ProgramWiring.h"
 
 namespace {
 
@@ -41,32 +38,16 @@ void ShowStartFailure() {
   if (!ShowQueued()) Print(kErrorTitle, kStartFailedText);
 }
 
-// The composition root: which product, which saved-return file.
-void WireProgram() {
-  ProductParts parts;
-  parts.makeRoot = [] { return std::make_unique<XRCGOM>(); };
-  static XRProductHooks hooks(std::move(parts));
-  ProgramContext& program = Program();
-  program.productHooks = &hooks;
-  program.makeReturnStore = [](CGOM& root) { return std::make_unique<SavedReturnFile>(root); };
-  // The form engine's parts for the program's life: the standard controller parts and the
-  // application host. Its message queue (MessageDialogQueue) shows dialogs through the platform
-  // factory and comes with the main window; until then the start-up messages stay in the fallback
-  // queue, which Start's caller prints.
-  static StandardControllerParts controllerParts;
-  static ProductApplicationHost application;
-  Engine().application = &application;
-}
-
-bool Start(const std::string& programFolder) {
-  if (!StartApplication(programFolder)) return false;
-  CAppl* appl = GetApplication();
-  return appl->OpenResources() && appl->LoadParametersAndRoot();
+// The sends' message documents follow the application's XML option, known once it started.
+void WireSendDocuments() {
+  static std::unique_ptr<SendDocuments> documents;
+  documents = ApplicationSendDocuments();
+  Engine().sendDocuments = documents.get();
 }
 
 void Stop() {
-  static_cast<void>(ReleaseDataModel());  // always succeeds: nothing is written at exit
-  DestroyApplication();
+  Engine().sendDocuments = nullptr;
+  StopProgram();
 }
 
 }  // namespace
@@ -77,11 +58,12 @@ int main() {
   WireProgram();
 
   const auto programFolder = ExecutableFolder();
-  if (!programFolder || !Start(*programFolder)) {
+  if (!programFolder || !StartProgram(*programFolder)) {
     ShowStartFailure();
     Stop();
     return 1;
   }
+  WireSendDocuments();
   CAppl* appl = GetApplication();
   std::printf("%s: gestart (editie %s)\n", cp1252::ToUtf8(appl->GetTitle()).c_str(),
               cp1252::ToUtf8(appl->GetEditionCode()).c_str());

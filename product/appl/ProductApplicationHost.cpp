@@ -3,6 +3,7 @@
 #include "core/appl/CAppl.h"
 #include "core/appl/ProductHooks.h"
 #include "core/root/CGOM.h"
+#include "product/appl/ApplicationArchiveSource.h"
 
 bool ProductApplicationHost::SelectPerson(Person person) { return ::SelectPerson(person); }
 
@@ -121,12 +122,5 @@ bool ProductApplicationHost::QueryXmlOption() {
 }
 
 std::optional<std::string> ProductApplicationHost::ExplanationText(std::string_view identifier) {
-  CAppl* appl = GetApplication();
-  if (appl == nullptr) return std::nullopt;
-  std::size_t size = 0;
-  const char* entry = appl->GetResource(identifier, "TOP", &size);
-  if (entry == nullptr) return std::nullopt;
-  std::string text(entry, size);
-  appl->ReleaseResource("TOP");
-  return text;
+  return ApplicationArchiveEntry(identifier, "TOP");
 }

@@ -23,16 +23,12 @@
 #include <vector>
 
 #include "core/appl/CAppl.h"
+#include "core/gom/Component.h"
 #include "core/gom/ComponentRegistry.h"
 #include "core/gom/GomAccess.h"
-#include "core/savefile/SavedReturnFile.h"
 #include "core/text/Cp1252.h"
 #include "core/util/ProgramContext.h"
-#include "formengine/FormEngineContext.h"
-#include "formengine/controllers/StandardParts.h"
-#include "product/appl/ProductApplicationHost.h"
-#include "product/appl/XRProductHooks.h"
-#include "product/root/XRCGOM.h"
+#include "product/appl/ProgramWiring.h"
 #include "tools/calccase/CaseFile.h"
 
 namespace {
@@ -90,31 +86,6 @@ void ShowQueued() {
     std::fprintf(stderr, "%s\n", cp1252::ToUtf8(it->text).c_str());
   }
   queue.Clear();
-}
-
-void WireProgram() {
-  ProductParts parts;
-  parts.makeRoot = [] { return std::make_unique<XRCGOM>(); };
-  static XRProductHooks hooks(std::move(parts));
-  ProgramContext& program = Program();
-  program.productHooks = &hooks;
-  program.makeReturnStore = [](CGOM& root) { return std::make_unique<SavedReturnFile>(root); };
-  static StandardControllerParts controllerParts;
-  static ProductApplicationHost application;
-  Engine().application = &application;
-}
-
-[[nodiscard]] bool Start(const std::string& resources) {
-  std::string folder = resources;
-  if (folder.empty() || folder.back() != '/') folder += '/';
-  if (!StartApplication(folder)) return false;
-  CAppl* appl = GetApplication();
-  return appl->OpenResources() && appl->LoadParametersAndRoot();
-}
-
-void Stop() {
-  static_cast<void>(ReleaseDataModel());  // always succeeds: nothing is written
-  DestroyApplication();
 }
 
 // --- applying a case ---------------------------------------------------------------------------
@@ -284,10 +255,10 @@ int main(int argc, char** argv) {
   // What the program writes holds incomes: the user's alone.
   ::umask(077);
   WireProgram();
-  if (!Start(options.resources)) {
+  if (!StartProgram(options.resources)) {
     ShowQueued();
     std::fprintf(stderr, "the program did not start on %s\n", options.resources.c_str());
-    Stop();
+    StopProgram();
     return 1;
   }
   bool ok = true;
@@ -302,6 +273,6 @@ int main(int argc, char** argv) {
     const Printed printed = PrintAll();
     if (!options.expect.empty()) ok = CheckExpected(options.expect, printed);
   }
-  Stop();
+  StopProgram();
   return ok ? 0 : 1;
 }

@@ -10,12 +10,13 @@
 #include "core/root/CGOM.h"
 #include "core/util/ProgramContext.h"
 #include "tests/core/appl/ApplTestSupport.h"
+#include "tests/support/StubFormEngineHost.h"
 
 using namespace appltest;
 
 namespace {
 
-class RecordingHost : public FormEngineHost {
+class RecordingHost : public StubFormEngineHost {
  public:
   void RefreshBoundControllers(int component, int member) override {
     refreshed.push_back({component, member});
@@ -34,15 +35,12 @@ class RecordingHost : public FormEngineHost {
   std::string CurrentScreenValue() override { return "waarde"; }
   bool CommitAndCloseScreen() override { return true; }
   bool OpenProgressScreen() override { return true; }
-  void NotifyCurrentScreen() override {}
-  void CloseCurrentScreen() override {}
   bool OpenFileScreen() override { return true; }
   void MarkToolbarButton(ToolbarCommand command, int value) override {
     calls.push_back("mark " + std::to_string(static_cast<int>(command)) + " " +
                     std::to_string(value));
   }
   bool PrintWithScript(std::string_view, int, std::string*, int) override { return true; }
-  std::optional<BoundValueText> BindPathValue(std::string_view) override { return std::nullopt; }
   bool RunPinSend(const std::vector<std::string>&, std::string_view) override { return true; }
   bool RunQmvSend(std::string_view, std::string_view, const std::vector<std::string>&) override {
     return true;

@@ -15,6 +15,7 @@
 #include "formengine/print/PrintElements.h"
 #include "formengine/print/PrintRun.h"
 #include "tests/support/RecordingPlatformFactory.h"
+#include "tests/support/StubFormEngineHost.h"
 
 // Records "r,c text" per drawing, "page N" per next page, "job end", "progress N".
 class RecordingSurface : public PrintSurface {
@@ -39,32 +40,17 @@ class RecordingSurface : public PrintSurface {
 
 // The form engine's host as far as a print run asks it: the progress screen is a progress
 // dialog of the recording factory.
-class ProgressScreenHost : public FormEngineHost {
+class ProgressScreenHost : public StubFormEngineHost {
  public:
   explicit ProgressScreenHost(RecordingPlatformFactory& factory) : factory_(factory) {}
 
-  void RefreshBoundControllers(int, int) override {}
-  bool ConfirmLeaveScreen() override { return true; }
-  void UpdateTaskStates(bool) override {}
-  void RestartTasks(bool) override {}
-  void RefreshCurrentScreen() override {}
-  std::string CurrentTaskScreenName() override { return {}; }
-  bool OpenFileManagerScreen(std::string_view) override { return false; }
-  bool ChooseDirectory(std::string_view) override { return false; }
-  std::string CurrentScreenValue() override { return {}; }
-  bool CommitAndCloseScreen() override { return false; }
   bool OpenProgressScreen() override;
   void NotifyCurrentScreen() override { calls.push_back("NotifyCurrentScreen"); }
   void CloseCurrentScreen() override { calls.push_back("CloseCurrentScreen"); }
-  bool OpenFileScreen() override { return false; }
-  void MarkToolbarButton(ToolbarCommand, int) override {}
-  bool PrintWithScript(std::string_view, int, std::string*, int) override { return false; }
   std::optional<BoundValueText> BindPathValue(std::string_view) override { return {}; }
-  bool RunPinSend(const std::vector<std::string>&, std::string_view) override { return false; }
   bool RunQmvSend(std::string_view, std::string_view, const std::vector<std::string>&) override {
     return false;
   }
-  void ReleasePendingControllers() override {}
 
   bool opensDialog = true;
   std::vector<std::string> calls;

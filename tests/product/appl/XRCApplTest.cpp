@@ -16,6 +16,7 @@
 #include "product/appl/XRCAppl.h"
 #include "product/appl/XRProductHooks.h"
 #include "tests/core/appl/ApplTestSupport.h"
+#include "tests/support/StubFormEngineHost.h"
 
 namespace fs = std::filesystem;
 using namespace appltest;
@@ -271,30 +272,12 @@ TEST_F(XRCApplTest, CommandTenAsksButNeverResets) {
 }
 
 TEST_F(XRCApplTest, NothingIsAskedOnTheSendScreens) {
-  class ScreenHost : public FormEngineHost {
+  class ScreenHost : public StubFormEngineHost {
    public:
-    void RefreshBoundControllers(int, int) override {}
-    bool ConfirmLeaveScreen() override { return true; }
-    void UpdateTaskStates(bool) override {}
-    void RestartTasks(bool) override {}
-    void RefreshCurrentScreen() override {}
     std::string CurrentTaskScreenName() override { return "VERZEPIN"; }
-    bool OpenFileManagerScreen(std::string_view) override { return false; }
-    bool ChooseDirectory(std::string_view) override { return false; }
-    std::string CurrentScreenValue() override { return {}; }
-    bool CommitAndCloseScreen() override { return false; }
-    bool OpenProgressScreen() override { return false; }
-    void NotifyCurrentScreen() override {}
-    void CloseCurrentScreen() override {}
-    bool OpenFileScreen() override { return false; }
-    void MarkToolbarButton(ToolbarCommand, int) override {}
-    bool PrintWithScript(std::string_view, int, std::string*, int) override { return false; }
-    std::optional<BoundValueText> BindPathValue(std::string_view) override { return std::nullopt; }
-    bool RunPinSend(const std::vector<std::string>&, std::string_view) override { return false; }
     bool RunQmvSend(std::string_view, std::string_view, const std::vector<std::string>&) override {
       return false;
     }
-    void ReleasePendingControllers() override {}
   } host;
   Start();
   Program().formEngine = &host;

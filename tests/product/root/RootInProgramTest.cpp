@@ -20,6 +20,7 @@
 #include "product/appl/XRProductHooks.h"
 #include "tests/core/appl/ApplTestSupport.h"
 #include "tests/product/root/ProductTreeFixture.h"
+#include "tests/support/StubFormEngineHost.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ using namespace appltest;
 
 // The form engine as the print action meets it: every print is recorded with the person current
 // while it ran.
-class PrintRecorder : public FormEngineHost {
+class PrintRecorder : public StubFormEngineHost {
  public:
   struct Print {
     std::string script;
@@ -37,21 +38,6 @@ class PrintRecorder : public FormEngineHost {
     Person person;
   };
 
-  void RefreshBoundControllers(int, int) override {}
-  bool ConfirmLeaveScreen() override { return true; }
-  void UpdateTaskStates(bool) override {}
-  void RestartTasks(bool) override {}
-  void RefreshCurrentScreen() override {}
-  std::string CurrentTaskScreenName() override { return {}; }
-  bool OpenFileManagerScreen(std::string_view) override { return false; }
-  bool ChooseDirectory(std::string_view) override { return false; }
-  std::string CurrentScreenValue() override { return {}; }
-  bool CommitAndCloseScreen() override { return false; }
-  bool OpenProgressScreen() override { return false; }
-  void NotifyCurrentScreen() override {}
-  void CloseCurrentScreen() override {}
-  bool OpenFileScreen() override { return false; }
-  void MarkToolbarButton(ToolbarCommand, int) override {}
   bool PrintWithScript(std::string_view script, int pages, std::string* file,
                        int preview) override {
     prints.push_back({std::string(script), pages,
@@ -59,12 +45,9 @@ class PrintRecorder : public FormEngineHost {
                       GomCurrentPerson()});
     return printResult;
   }
-  std::optional<BoundValueText> BindPathValue(std::string_view) override { return std::nullopt; }
-  bool RunPinSend(const std::vector<std::string>&, std::string_view) override { return false; }
   bool RunQmvSend(std::string_view, std::string_view, const std::vector<std::string>&) override {
     return false;
   }
-  void ReleasePendingControllers() override {}
 
   std::vector<Print> prints;
   bool printResult = true;

@@ -24,6 +24,7 @@
 #include "tests/filing/server/TestSettings.h"
 #include "tests/filing/server/TlsTestServer.h"
 #include "tests/support/RecordingPlatformFactory.h"
+#include "tests/support/StubFormEngineHost.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ constexpr char kSigningBase[] = "https://ondertekenen.cijnshuis.example/teken";
 
 // The screens as the send controllers see them: the progress screen is the factory's progress
 // dialog.
-class ProgressScreens : public FormEngineHost {
+class ProgressScreens : public StubFormEngineHost {
  public:
   explicit ProgressScreens(RecordingPlatformFactory& factory) : factory_(factory) {}
 
@@ -53,25 +54,10 @@ class ProgressScreens : public FormEngineHost {
     dialog_ = nullptr;
   }
 
-  void RefreshBoundControllers(int, int) override {}
-  bool ConfirmLeaveScreen() override { return true; }
-  void UpdateTaskStates(bool) override {}
-  void RestartTasks(bool) override {}
-  void RefreshCurrentScreen() override {}
   std::string CurrentTaskScreenName() override { return "VERZEND"; }
-  bool OpenFileManagerScreen(std::string_view) override { return false; }
-  bool ChooseDirectory(std::string_view) override { return false; }
-  std::string CurrentScreenValue() override { return {}; }
-  bool CommitAndCloseScreen() override { return false; }
-  bool OpenFileScreen() override { return false; }
-  void MarkToolbarButton(ToolbarCommand, int) override {}
-  bool PrintWithScript(std::string_view, int, std::string*, int) override { return false; }
-  std::optional<BoundValueText> BindPathValue(std::string_view) override { return std::nullopt; }
-  bool RunPinSend(const std::vector<std::string>&, std::string_view) override { return false; }
   bool RunQmvSend(std::string_view, std::string_view, const std::vector<std::string>&) override {
     return false;
   }
-  void ReleasePendingControllers() override {}
 
   std::vector<std::string> calls;
 

@@ -1,0 +1,92 @@
+#include "formengine/ProgramFormEngineHost.h"
+
+#include "formengine/FormEngineContext.h"
+#include "formengine/controllers/SendControllers.h"
+#include "formengine/parser/ScriptParse.h"
+#include "formengine/print/PrintRun.h"
+#include "formengine/tasks/TaskControllers.h"
+
+namespace {
+
+// The screen stack when it has a screen above the main one (the only kind that closes).
+ScreenStack* StackWithDialog() {
+  ScreenStack* screens = Engine().screens;
+  if (screens == nullptr) return nullptr;
+  BaseController* current = screens->CurrentScreen();
+  return current != nullptr && current != screens->MainScreen() ? screens : nullptr;
+}
+
+}  // namespace
+
+bool ProgramFormEngineHost::ConfirmLeaveScreen() {
+  ScreenStack* screens = Engine().screens;
+  return screens == nullptr || screens->ConfirmLeave();  // true on purpose: no screen to leave
+}
+
+void ProgramFormEngineHost::UpdateTaskStates(bool reevaluate) {
+  if (auto* list = dynamic_cast<TaskList*>(Engine().tasks)) list->UpdateTaskStates(reevaluate);
+}
+
+void ProgramFormEngineHost::RestartTasks(bool /*reload*/) {}
+
+void ProgramFormEngineHost::RefreshCurrentScreen() {
+  if (ScreenStack* screens = Engine().screens) screens->ReevaluateBindings();
+}
+
+std::string ProgramFormEngineHost::CurrentTaskScreenName() {
+  TaskCursor* tasks = Engine().tasks;
+  if (tasks == nullptr) return {};
+  const auto* task = dynamic_cast<const TaskController*>(tasks->CurrentTaskEntry());
+  return task != nullptr ? task->ScreenName() : std::string();
+}
+
+bool ProgramFormEngineHost::OpenFileManagerScreen(std::string_view fileName) {
+  ScreenStack* screens = Engine().screens;
+  if (screens == nullptr) return false;
+  return screens->OpenFileManagerScreen(fileName.empty() ? std::nullopt : std::optional(fileName));
+}
+
+bool ProgramFormEngineHost::ChooseDirectory(std::string_view /*folder*/) { return false; }
+
+std::string ProgramFormEngineHost::CurrentScreenValue() { return {}; }
+
+bool ProgramFormEngineHost::CommitAndCloseScreen() {
+  ScreenStack* screens = StackWithDialog();
+  if (screens == nullptr) return false;
+  screens->CloseScreenRefreshPrevious();
+  return true;
+}
+
+bool ProgramFormEngineHost::OpenProgressScreen() { return false; }
+
+void ProgramFormEngineHost::NotifyCurrentScreen() {}
+
+void ProgramFormEngineHost::CloseCurrentScreen() {
+  if (ScreenStack* screens = StackWithDialog()) screens->CloseScreenRefreshPrevious();
+}
+
+bool ProgramFormEngineHost::OpenFileScreen() {
+  ScreenStack* screens = Engine().screens;
+  return screens != nullptr && screens->OpenFileScreen();
+}
+
+void ProgramFormEngineHost::MarkToolbarButton(ToolbarCommand /*command*/, int /*value*/) {}
+
+bool ProgramFormEngineHost::PrintWithScript(std::string_view script, int a, std::string* output,
+                                            int b) {
+  PrintScriptParser parser(printScripts_ ? printScripts_ : PrintScriptSource([](std::string_view) {
+    return std::optional<std::string>();
+  }));
+  return ::PrintWithScript(parser, script, a != 0, output != nullptr ? *output : std::string(),
+                           b != 0);
+}
+
+bool ProgramFormEngineHost::RunPinSend(const std::vector<std::string>& citizenNumbers,
+                                       std::string_view messageType) {
+  return ::RunPinSend(citizenNumbers, messageType);
+}
+
+bool ProgramFormEngineHost::RunQmvSend(std::string_view urlPath, std::string_view digestPath,
+                                       const std::vector<std::string>& citizenNumbers) {
+  return ::RunQmvSend(citizenNumbers, urlPath, digestPath);
+}

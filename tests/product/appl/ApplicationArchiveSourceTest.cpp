@@ -1,0 +1,39 @@
+// The running application's archives as the form engine reads them: an entry's text copied out
+// and released, nothing for a missing entry or without an application.
+#include "product/appl/ApplicationArchiveSource.h"
+
+#include <gtest/gtest.h>
+
+#include "core/appl/CAppl.h"
+#include "product/appl/ProductApplicationHost.h"
+#include "tests/core/appl/ApplTestSupport.h"
+
+using namespace appltest;
+
+namespace {
+
+class ApplicationArchiveSourceTest : public ApplFixture {};
+
+TEST_F(ApplicationArchiveSourceTest, ReadsTheEntriesOfItsKey) {
+  ASSERT_TRUE(StartAll(MakeProgramFolder())) << ::testing::PrintToString(QueuedTexts());
+  ApplicationArchiveSource screens("SCR");
+  EXPECT_EQ(screens.LoadEntry("MENU.SCR"), "screen menu");
+  EXPECT_EQ(screens.LoadEntry("MENU.SCR"), "screen menu");  // released and read again
+  EXPECT_EQ(screens.LoadEntry("GEEN.SCR"), std::nullopt);
+  EXPECT_EQ(screens.LoadEntry("AANGIFTE.PRT"), std::nullopt);  // another archive's entry
+  EXPECT_EQ(ApplicationArchiveEntry("AANGIFTE.PRT", "PRT"), "print");
+}
+
+TEST_F(ApplicationArchiveSourceTest, TheProductsHostReadsExplanationsWithoutTerminators) {
+  ASSERT_TRUE(StartAll(MakeProgramFolder())) << ::testing::PrintToString(QueuedTexts());
+  ProductApplicationHost host;
+  EXPECT_EQ(host.ExplanationText("TOEL1.HTM"), "<p>uitleg</p>");
+  EXPECT_EQ(host.ExplanationText("GEEN.HTM"), std::nullopt);
+}
+
+TEST_F(ApplicationArchiveSourceTest, WithoutAnApplicationReadsNothing) {
+  ASSERT_EQ(GetApplication(), nullptr);
+  EXPECT_EQ(ApplicationArchiveEntry("MENU.SCR", "SCR"), std::nullopt);
+}
+
+}  // namespace
