@@ -7,7 +7,8 @@
 //     partner (XRCPartner)          the partner's request: the same without the shared children
 //     printerInst (XRCGomPrinter)   print target
 //     txt  ontvink                  phrasing and untick rules
-//     settings  beheer  overnemenGeg   made by CGOM
+//     settings  beheer              CGOM's classes
+//     overnemenGeg (COvernemen)     the take-over screen's candidate and questions
 //
 // The product makes each child with its own class as soon as that class exists. Until then a row
 // says how the tree does without it:
@@ -37,7 +38,7 @@ inline constexpr ProductChild kRootChildren[] = {
     {"ontvink", "XRCOntvink", false, ChildState::kCreated},
     {"settings", "CSettings", false, ChildState::kCreated},
     {"beheer", "CBeheer", false, ChildState::kCreated},
-    {"overnemenGeg", "COvernemen", false, ChildState::kStandIn},  // CGOM's empty one until then
+    {"overnemenGeg", "COvernemen", false, ChildState::kCreated},
 };
 
 // ORDER: creation order of a request (XRCAangifte::CreateChildren, then CAangifte's).

@@ -5,11 +5,13 @@
 #include "core/appl/CAppl.h"
 #include "core/components/CAangifte.h"
 #include "core/components/COntvink.h"
+#include "core/components/CSettings.h"
 #include "core/components/CSoFiNp.h"
 #include "core/components/CTxtRepl.h"
 #include "core/components/CVerzend.h"
 #include "core/components/ChildArrays.h"
 #include "core/components/ComponentValues.h"
+#include "core/components/GenericValues.h"
 #include "core/components/ModelHost.h"
 #include "core/gom/CalcCache.h"
 #include "core/gom/GomHost.h"
@@ -18,6 +20,7 @@
 #include "product/return/RequestQuestions.h"
 #include "product/return/XRCAangifte.h"
 #include "product/return/XRCOntvink.h"
+#include "product/takeover/COvernemen.h"
 #include "product/takeover/TakeOverCheck.h"
 #include "product/takeover/XRCOvernm.h"
 
@@ -99,6 +102,11 @@ void XRCGOM::CreateChildren() {
   CreateChild<XRCGomPrinter>(printerInst_, "printerInst");
   CreateChild<XRCTxtRepl>(txt_, "txt");
   CreateChild<XRCOntvink>(ontvink_, "ontvink");
+  // ORDER: "overnemenGeg" comes after the generic step's "settings" and "beheer"; those are made
+  // here first so that the product's take-over component keeps its place.
+  CreateChild<CSettings>(settings_, "settings");
+  CreateChild<CBeheer>(beheer_, "beheer");
+  CreateChild<COvernemen>(overnemenGeg_, "overnemenGeg");
   CGOM::CreateChildren();
 }
 
