@@ -25,6 +25,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/components/ModelHost.h"
@@ -307,6 +308,12 @@ class CAppl : public DataFileContext,
   void NotifyCurrentScreen();
   void CloseCurrentScreen() override;
   [[nodiscard]] bool OpenFileScreen();
+  // Keeps the current screen out of the task history (the take-over screen asks it); the screens
+  // take the mark when they record the history, which clears it.
+  void KeepScreenOutOfTaskHistory() { keepOutOfTaskHistory_ = true; }
+  [[nodiscard]] bool TakeKeepOutOfTaskHistory() {
+    return std::exchange(keepOutOfTaskHistory_, false);
+  }
   void MarkToolbarButton(ToolbarMark button, int value) override;
   [[nodiscard]] bool PrintWithScript(std::string_view script, int a, std::string* output, int b);
   std::string GetCurrencySignText();
@@ -398,6 +405,7 @@ class CAppl : public DataFileContext,
   Person currentPerson_ = Person::kTaxpayer;
   bool sentFlag_ = false;
   std::function<bool()> returnBackup_;
+  bool keepOutOfTaskHistory_ = false;
 };
 
 // --- singleton -----------------------------------------------------------------------------------

@@ -29,18 +29,18 @@ class ApplTakeOverPlatform : public TakeOverPlatform {
   void EnableDocumentKinds(int mask) override {
     if (CAppl* appl = GetApplication()) appl->EnableDocumentKinds(mask);
   }
-  // The file screen opens where the data folder is; it takes no folder of its own.
-  bool OpenFileManager(std::string_view /*folder*/) override {
+  bool OpenFileManager(std::string_view folder) override {
     CAppl* appl = GetApplication();
-    return appl != nullptr && appl->OpenFileScreen();
+    return appl != nullptr && appl->OpenScreen(folder);
   }
   std::string DisplayCitizenNumber(std::string_view number) override {
     std::string text(number);
     if (CAppl* appl = GetApplication()) appl->FormatValueText(text, 11, 'S', "");
     return text;
   }
-  // The screens keep no task history of their own yet.
-  void KeepScreenOutOfTaskHistory() override {}
+  void KeepScreenOutOfTaskHistory() override {
+    if (CAppl* appl = GetApplication()) appl->KeepScreenOutOfTaskHistory();
+  }
 };
 
 std::string TextOf(const Attribute& attribute) { return ReadForced(attribute).Text(); }

@@ -15,6 +15,7 @@
 #include "platform/SettingsStore.h"
 #include "product/appl/XRCAppl.h"
 #include "product/appl/XRProductHooks.h"
+#include "product/takeover/COvernemen.h"
 #include "tests/core/appl/ApplTestSupport.h"
 #include "tests/support/StubFormEngineHost.h"
 
@@ -370,6 +371,19 @@ TEST_F(XRCApplTest, CommandsWithoutTheProductsSendComponentSaySo) {
             (std::vector<std::string>{"ExecuteProductCommand(802)", "ExecuteProductCommand(803)"}));
   // A script may name a number this product has no command for: it does nothing.
   EXPECT_TRUE(ExecuteProductCommand(static_cast<ProductCommand>(1)));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(XRCApplTest, TheTakeOverScreenKeepsItselfOutOfTheTaskHistoryOnce) {
+  XRCAppl& appl = Start();
+  COvernemen takeOver;
+  EXPECT_FALSE(appl.TakeKeepOutOfTaskHistory());
+  EXPECT_TRUE(takeOver.ACTNietInTaakHistory().IsTrue());
+  EXPECT_TRUE(appl.TakeKeepOutOfTaskHistory());
+  EXPECT_FALSE(appl.TakeKeepOutOfTaskHistory()) << "taking the mark clears it";
 }
 
 }  // namespace
