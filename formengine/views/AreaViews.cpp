@@ -13,18 +13,6 @@ namespace {
 // The key kinds a popup takes itself.
 constexpr int kPopupKeyKinds[] = {1, 3, 6};
 
-[[nodiscard]] bool AcceptCurrentScreen() {
-  ScreenStack* screens = Engine().screens;
-  return screens != nullptr && screens->Accept();
-}
-
-void CancelCurrentScreen() {
-  if (ScreenStack* screens = Engine().screens) {
-    // A screen that refuses to be cancelled stays open and says why itself.
-    [[maybe_unused]] const bool cancelled = screens->Cancel();
-  }
-}
-
 }  // namespace
 
 // --- areas ----------------------------------------------------------------------------------
@@ -107,24 +95,8 @@ bool PopupView::RequestClose() {
   return true;  // the close button was handled
 }
 
-void ProgressDialogView::CreateControl() {
-  if (Control() != nullptr) return;
-  AbstractPlatformFactory* factory = Factory();
-  if (factory == nullptr) return;
-  AdoptControl(factory->CreateProgressDialog(this, Text()));
-  if (Control() != nullptr) MarkShown();
-}
-
-void ProgressDialogView::Show() {
-  if (PlatformControl* control = Control()) control->Show();
-  MarkShown();
-}
-
-bool ProgressDialogView::Click() { return AcceptCurrentScreen(); }
-
-bool ProgressDialogView::RequestClose() {
-  CancelCurrentScreen();
-  return true;  // the close button was handled
+PlatformControl* ProgressDialogView::MakeDialog(AbstractPlatformFactory& factory) {
+  return factory.CreateProgressDialog(this, Text());
 }
 
 // --- task entries ---------------------------------------------------------------------------

@@ -73,16 +73,12 @@ class PopupView : public ScreenView {
   [[nodiscard, gnu::warn_unused_result]] bool RequestClose() override;
 };
 
-class ProgressDialogView : public ScreenView {
+class ProgressDialogView : public DialogScreenView {
  public:
-  using ScreenView::ScreenView;
-  // Titled with the view's text; counts as shown from then on.
-  void CreateControl() override;
-  void Show() override;
-  // The dialog's button accepts the screen.
-  [[nodiscard, gnu::warn_unused_result]] bool Click() override;
-  // The close button cancels it; true.
-  [[nodiscard, gnu::warn_unused_result]] bool RequestClose() override;
+  using DialogScreenView::DialogScreenView;
+
+ protected:
+  PlatformControl* MakeDialog(AbstractPlatformFactory& factory) override;
 };
 
 // What a task entry's view reads of its controller for the control's drawing (the task list's

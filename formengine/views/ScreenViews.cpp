@@ -4,23 +4,19 @@
 #include "formengine/FormEngineContext.h"
 #include "formengine/controllers/BaseController.h"
 
-namespace {
+// --- ScreenView -----------------------------------------------------------------------------
 
-[[nodiscard]] bool AcceptCurrentScreen() {
+bool ScreenView::AcceptCurrentScreen() {
   ScreenStack* screens = Engine().screens;
   return screens != nullptr && screens->Accept();
 }
 
-void CancelCurrentScreen() {
+void ScreenView::CancelCurrentScreen() {
   if (ScreenStack* screens = Engine().screens) {
     // A dialog's cancel always closes it; a screen that refuses keeps itself open.
     [[maybe_unused]] const bool cancelled = screens->Cancel();
   }
 }
-
-}  // namespace
-
-// --- ScreenView -----------------------------------------------------------------------------
 
 bool ScreenView::SwitchArea(bool direction) {
   ScreenStack* screens = Engine().screens;
@@ -36,26 +32,30 @@ bool ScreenView::MoveFocus(bool backward) {
   return true;
 }
 
-// --- DirectoryDialogView --------------------------------------------------------------------
+// --- DialogScreenView -----------------------------------------------------------------------
 
-void DirectoryDialogView::CreateControl() {
+void DialogScreenView::CreateControl() {
   if (Control() != nullptr) return;
   AbstractPlatformFactory* factory = Factory();
   if (factory == nullptr) return;
-  AdoptControl(factory->CreateDirectoryDialog(this, Text()));
+  AdoptControl(MakeDialog(*factory));
   if (Control() != nullptr) MarkShown();
 }
 
-void DirectoryDialogView::Show() {
+void DialogScreenView::Show() {
   if (PlatformControl* control = Control()) control->Show();
   MarkShown();
 }
 
-bool DirectoryDialogView::Click() { return AcceptCurrentScreen(); }
+bool DialogScreenView::Click() { return AcceptCurrentScreen(); }
 
-bool DirectoryDialogView::RequestClose() {
+bool DialogScreenView::RequestClose() {
   CancelCurrentScreen();
-  return true;
+  return true;  // the close button was handled
+}
+
+PlatformControl* DirectoryDialogView::MakeDialog(AbstractPlatformFactory& factory) {
+  return factory.CreateDirectoryDialog(this, Text());
 }
 
 // --- FileManagerView ------------------------------------------------------------------------
