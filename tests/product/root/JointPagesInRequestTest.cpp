@@ -15,6 +15,7 @@
 #include "taxmodel/box2/Box2.h"
 #include "taxmodel/deductions/Deductions.h"
 #include "tests/product/root/ProductTreeFixture.h"
+#include "tests/support/GomPaths.h"
 
 namespace {
 
@@ -37,14 +38,7 @@ class JointPagesInRequestTest : public ProductTreeTest {
     EXPECT_GE(index, 0) << path;
     return index >= 0 && ComponentAt(index)->IsApplicable();
   }
-  static void Edit(std::string_view path, std::string_view text) {
-    int component = -1;
-    int member = -1;
-    ASSERT_GE(ResolveGomPath(path, &component, &member, -1, nullptr), 0) << path;
-    GomCallChangeHook(true, component, member);
-    GomValueAccess(component, member, GomValue::FromText(text), false, nullptr);
-    GomCallChangeHook(false, component, member);
-  }
+  static void Edit(std::string_view path, std::string_view text) { EditAtPath(path, text); }
   static void Set(std::string_view path, std::string_view text) {
     Write(path, GomValue::FromText(text));
   }

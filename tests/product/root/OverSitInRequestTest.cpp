@@ -9,6 +9,7 @@
 #include "product/root/TaxModelReads.h"
 #include "taxmodel/oversit/OverSit.h"
 #include "tests/product/root/ProductTreeFixture.h"
+#include "tests/support/GomPaths.h"
 
 namespace {
 
@@ -30,14 +31,7 @@ class OverSitInRequestTest : public ProductTreeTest {
     EXPECT_GE(index, 0) << path;
     return index >= 0 && ComponentAt(index)->IsApplicable();
   }
-  static void Edit(std::string_view path, std::string_view text) {
-    int component = -1;
-    int member = -1;
-    ASSERT_GE(ResolveGomPath(path, &component, &member, -1, nullptr), 0) << path;
-    GomCallChangeHook(true, component, member);
-    GomValueAccess(component, member, GomValue::FromText(text), false, nullptr);
-    GomCallChangeHook(false, component, member);
-  }
+  static void Edit(std::string_view path, std::string_view text) { EditAtPath(path, text); }
   // Married all year (fiscal partners by the rules), both requests done.
   void MarriedAndDone() {
     Edit("/aangever.persoon.alAanslagVraag.cAntwoord", "N");
