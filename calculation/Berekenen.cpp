@@ -149,33 +149,3 @@ const TaxParameters& CBerekenen::Amounts() {
   const TaxParameters* amounts = CurrentTaxParameters();
   return amounts != nullptr ? *amounts : none;
 }
-
-// --- built with their own work: the empty default of each member's kind ------------------------
-
-GomValue CBerekenen::EDIVerschuldigdeBelastingPartner() { return calc::EmptyAmount(); }
-GomValue CBerekenen::TotaalLHBerekend() { return calc::EmptyAmount(); }
-GomValue CBerekenen::TotaalLoonheffing() { return calc::EmptyAmount(); }
-GomValue CBerekenen::AlgemeneHeffingsKorting() { return calc::EmptyAmount(); }
-GomValue CBerekenen::Inkomstenbelasting() { return calc::EmptyAmount(); }
-GomValue CBerekenen::TotaalIB() { return calc::EmptyAmount(); }
-GomValue CBerekenen::TotaalDubbelBox1() { return calc::EmptyAmount(); }
-GomValue CBerekenen::TotaalIBPV() { return calc::EmptyAmount(); }
-GomValue CBerekenen::VerrekenenBuitBronLoon() { return calc::EmptyAmount(); }
-GomValue CBerekenen::VerrekenenBuitBronSport() { return calc::EmptyAmount(); }
-GomValue CBerekenen::VerrekenenBuitBronDividend() { return calc::EmptyAmount(); }
-GomValue CBerekenen::VrijstellingBuitBronOverig() { return calc::EmptyAmount(); }
-GomValue CBerekenen::VISPremieTotaalIsAfgerond() { return calc::Flag(false); }
-GomValue CBerekenen::BijdrageZVW() { return calc::EmptyAmount(); }
-GomValue CBerekenen::TeruggaafHeffingskorting() { return calc::EmptyAmount(); }
-GomValue CBerekenen::TotaalBelasting() { return calc::EmptyAmount(); }
-GomValue CBerekenen::OuderenKorting() { return calc::EmptyAmount(); }
-GomValue CBerekenen::OuderenKortingLH() { return calc::EmptyAmount(); }
-GomValue CBerekenen::AlleenStaandeOuderenKortingLH() { return calc::EmptyAmount(); }
-GomValue CBerekenen::ArbeidsKortingLH() { return calc::EmptyAmount(); }
-GomValue CBerekenen::ArbeidsKortingIB() { return calc::EmptyAmount(); }
-GomValue CBerekenen::LevensloopKorting() { return calc::EmptyAmount(); }
-GomValue CBerekenen::JongGehandicaptenkorting() { return calc::EmptyAmount(); }
-GomValue CBerekenen::GroeneBeleggingen() { return calc::EmptyAmount(); }
-GomValue CBerekenen::StandaardHeffingsKortingen() { return calc::EmptyAmount(); }
-GomValue CBerekenen::TotaalHefKortLH() { return calc::EmptyAmount(); }
-GomValue CBerekenen::VISTotaalHefkortGemaximeerd() { return calc::Flag(false); }

@@ -8,9 +8,9 @@
 //       premieAOW  premieANW  premieAWBZ (CPremieVerz family, Premiums.h)
 //       belastingTabel (CBelastingTabel, Brackets.h)
 // The members are spread over files by family: box-1 income and deductions (Box1Income.cpp), the
-// premiums (Premiums.cpp), the brackets (Brackets.cpp), boxes 2 and 3 (Boxes23.cpp). The credits,
-// the wage tax, the relief for foreign income and the totals answer their empty default until
-// they are built (Berekenen.cpp).
+// premiums (Premiums.cpp), the brackets (Brackets.cpp), boxes 2 and 3 (Boxes23.cpp), the credits
+// (Credits.cpp), the wage tax (WageTax.cpp), the relief for foreign income (ForeignRelief.cpp)
+// and the totals (Totals.cpp). The outcome of the request is the overview's (Overview.h).
 #include "core/components/CAangifte.h"
 #include "core/data/TaxParameters.h"
 #include "core/gom/CalcCache.h"
@@ -60,6 +60,7 @@ class CBerekenen : public Component, public PersonCalculation {
   GomValue VerrekenenBuitBronDividend();
   GomValue VrijstellingBuitBronOverig();
   GomValue VISPremieTotaalIsAfgerond();
+  // The profit entered on the person's contribution page (calculation/zvw/Zvw.cpp).
   GomValue BijdrageZVW();
   GomValue TeruggaafHeffingskorting();
   GomValue TotaalBelasting();
@@ -74,6 +75,45 @@ class CBerekenen : public Component, public PersonCalculation {
   GomValue StandaardHeffingsKortingen();
   GomValue TotaalHefKortLH();
   GomValue VISTotaalHefkortGemaximeerd();
+
+  // --- credits (Credits.cpp) and the wage tax (WageTax.cpp): operations without a row --------
+  // A full credit scaled to the parts of tax and premiums the person is liable for, rounded up,
+  // at most the credit; the second without the old-age pension part (not memoised).
+  GomValue CreditForLiableParts(const GomValue& credit) override;
+  GomValue CreditForLiablePartsNoAow(const GomValue& credit) override;
+  // Memoised: wages, foreign wages from work, an entrepreneur's profit and other work.
+  GomValue WorkIncome() override;
+  // The labour credit for an income from work and its two steps (not memoised; empty for an
+  // empty income).
+  GomValue LabourCreditFirstStep(const GomValue& income);
+  GomValue LabourCreditSecondStep(const GomValue& income);
+  GomValue LabourCredit(const GomValue& income);
+  // Memoised: what the payer of the wage grants, with and without the labour credit; whether the
+  // wage's payer (rather than the benefit's) grants them; their total capped at the tax withheld.
+  GomValue PayrollCreditsWithLabour();
+  GomValue PayrollCreditsWithoutLabour();
+  [[nodiscard]] bool PayrollLabourCreditApplies();
+  GomValue PayrollCreditsCapped();
+  // The credits that may be paid out for a share of the general credit (not rounded), and that
+  // share for this person (a fraction, the amount flag off); neither memoised.
+  GomValue PayableCreditsTotal(const GomValue& share) override;
+  GomValue PayableGeneralCreditShare();
+
+  // --- relief for foreign income (ForeignRelief.cpp) and the totals (Totals.cpp) -------------
+  // The box-1 tax on a foreign income, in proportion to the box-1 income, rounded up (not
+  // memoised; 0 when the taxable box-1 income is 0 or below).
+  GomValue ForeignReliefByRatio(const GomValue& foreignIncome);
+  // Memoised: the relief of box 1 plus the foreign credits and exemption of boxes 2 and 3.
+  GomValue ForeignReliefTotal();
+  // Memoised: TotaalIBPV (the tax and premiums of box 1).
+  GomValue TaxAndPremiumsBox1();
+  // Memoised: the credits above the total tax, at least 0; empty without credits.
+  GomValue ExcessCredits();
+  // Memoised: the tax after credits of the partner who does not join the request, from the income
+  // the filer entered for the partner (always the partner's, whichever calculation asks).
+  GomValue PartnerTaxAfterCredits();
+  // The income-tax bracket tax (bracket 0 to 3), rounded down; no applicability test.
+  GomValue IncomeBracketTax(int bracket);
 
   // --- premiums (Premiums.cpp) ----------------------------------------------------------------
   GomValue BelastingPremie();    // rate, income-tax side (not memoised)
@@ -191,7 +231,6 @@ class CBerekenen : public Component, public PersonCalculation {
   GomValue WageBracketPart(int bracket);
   GomValue WageBracketTax(int bracket);
   GomValue IncomeBracketPart(int bracket);
-  GomValue IncomeBracketTax(int bracket);
   GomValue TaxOnHighestRow(const GomValue& highest);
   // The total of the deductions: the divided one when the division applies, else the entered.
   GomValue DeductionsTotal();

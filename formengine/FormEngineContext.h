@@ -100,6 +100,11 @@ class ApplicationHost {
   [[nodiscard, gnu::warn_unused_result]] virtual bool SaveReturn() {
     return true;  // nothing to save without a product
   }
+  // Whether a screen asked that the task opened next stays out of the task history; taking the
+  // mark clears it.
+  [[nodiscard, gnu::warn_unused_result]] virtual bool TakeKeepOutOfTaskHistory() {
+    return false;  // without a product nothing asks
+  }
 
   // --- the script actions ---------------------------------------------------------------------
   // The about text (at most 1023 characters).
@@ -184,6 +189,20 @@ class ScreenStack {
   virtual void ShowNoteInstruction(BaseController& /*instruction*/) {}
   // The script name of the current screen's content area; nothing when it has none.
   virtual std::optional<std::string> ContentScreenName() { return std::nullopt; }
+
+  // --- what the application object asks of the screens (nothing without a main screen) -------
+  // Starts the main screen's tasks again: from the first one (after a load) or the current one.
+  virtual void RestartTasks(bool /*fromFirst*/) {}
+  // Opens the directory dialog on the folder; false when it could not.
+  [[nodiscard, gnu::warn_unused_result]] virtual bool ChooseDirectory(std::string_view /*folder*/) {
+    return false;
+  }
+  [[nodiscard, gnu::warn_unused_result]] virtual bool OpenProgressScreen() { return false; }
+  // The text of the current screen's view, and showing that view.
+  virtual std::string CurrentScreenText() { return {}; }
+  virtual void ShowCurrentScreenView() {}
+  // Shows (value not 0) or hides the main toolbar's button of the command.
+  virtual void MarkToolbarButton(ToolbarCommand /*command*/, int /*value*/) {}
 };
 
 // The task list's current task. Without one no task is open.

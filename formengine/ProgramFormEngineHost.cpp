@@ -27,7 +27,10 @@ void ProgramFormEngineHost::UpdateTaskStates(bool reevaluate) {
   if (auto* list = dynamic_cast<TaskList*>(Engine().tasks)) list->UpdateTaskStates(reevaluate);
 }
 
-void ProgramFormEngineHost::RestartTasks(bool /*reload*/) {}
+void ProgramFormEngineHost::RestartTasks(bool reload) {
+  // A loaded file starts from the first task; otherwise the current one opens again.
+  if (ScreenStack* screens = Engine().screens) screens->RestartTasks(reload);
+}
 
 void ProgramFormEngineHost::RefreshCurrentScreen() {
   if (ScreenStack* screens = Engine().screens) screens->ReevaluateBindings();
@@ -46,9 +49,15 @@ bool ProgramFormEngineHost::OpenFileManagerScreen(std::string_view fileName) {
   return screens->OpenFileManagerScreen(fileName.empty() ? std::nullopt : std::optional(fileName));
 }
 
-bool ProgramFormEngineHost::ChooseDirectory(std::string_view /*folder*/) { return false; }
+bool ProgramFormEngineHost::ChooseDirectory(std::string_view folder) {
+  ScreenStack* screens = Engine().screens;
+  return screens != nullptr && screens->ChooseDirectory(folder);
+}
 
-std::string ProgramFormEngineHost::CurrentScreenValue() { return {}; }
+std::string ProgramFormEngineHost::CurrentScreenValue() {
+  ScreenStack* screens = Engine().screens;
+  return screens != nullptr ? screens->CurrentScreenText() : std::string();
+}
 
 bool ProgramFormEngineHost::CommitAndCloseScreen() {
   ScreenStack* screens = StackWithDialog();
@@ -57,9 +66,14 @@ bool ProgramFormEngineHost::CommitAndCloseScreen() {
   return true;
 }
 
-bool ProgramFormEngineHost::OpenProgressScreen() { return false; }
+bool ProgramFormEngineHost::OpenProgressScreen() {
+  ScreenStack* screens = Engine().screens;
+  return screens != nullptr && screens->OpenProgressScreen();
+}
 
-void ProgramFormEngineHost::NotifyCurrentScreen() {}
+void ProgramFormEngineHost::NotifyCurrentScreen() {
+  if (ScreenStack* screens = Engine().screens) screens->ShowCurrentScreenView();
+}
 
 void ProgramFormEngineHost::CloseCurrentScreen() {
   if (ScreenStack* screens = StackWithDialog()) screens->CloseScreenRefreshPrevious();
@@ -70,7 +84,9 @@ bool ProgramFormEngineHost::OpenFileScreen() {
   return screens != nullptr && screens->OpenFileScreen();
 }
 
-void ProgramFormEngineHost::MarkToolbarButton(ToolbarCommand /*command*/, int /*value*/) {}
+void ProgramFormEngineHost::MarkToolbarButton(ToolbarCommand command, int value) {
+  if (ScreenStack* screens = Engine().screens) screens->MarkToolbarButton(command, value);
+}
 
 bool ProgramFormEngineHost::PrintWithScript(std::string_view script, int a, std::string* output,
                                             int b) {

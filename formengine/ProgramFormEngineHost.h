@@ -1,8 +1,8 @@
 #pragma once
 // The program's FormEngineHost: the bindings' share (BindingsHost), the print action over the
 // form-script parser, the two send runs over the registered message documents, and the screen
-// and task operations over the registered ScreenStack and TaskCursor. What needs a screen
-// controller the form engine does not have yet answers as without a screen (see each below).
+// and task operations over the registered ScreenStack and TaskCursor (without one each answers
+// as without a screen, see below).
 #include <functional>
 #include <optional>
 #include <string>
@@ -23,7 +23,8 @@ class ProgramFormEngineHost : public BindingsHost {
   [[nodiscard, gnu::warn_unused_result]] bool ConfirmLeaveScreen() override;
   // The task list's state update with that flag; nothing without a task list.
   void UpdateTaskStates(bool reevaluate) override;
-  // Needs the main screen's controller: nothing yet.
+  // The main screen's tasks from the first one (reload) or the current one; nothing without
+  // screens.
   void RestartTasks(bool reload) override;
   // Re-evaluates the bindings of the task list and the content; nothing without screens.
   void RefreshCurrentScreen() override;
@@ -33,21 +34,21 @@ class ProgramFormEngineHost : public BindingsHost {
   // The file-manager screen on the file (empty: the current data file); false without screens.
   [[nodiscard, gnu::warn_unused_result]] bool OpenFileManagerScreen(
       std::string_view fileName) override;
-  // Needs the directory dialog screen: false.
+  // Opens the directory dialog screen on the folder; false without screens.
   [[nodiscard, gnu::warn_unused_result]] bool ChooseDirectory(std::string_view folder) override;
-  // Needs the current screen's view text: empty.
+  // The current screen's view text; empty without screens.
   std::string CurrentScreenValue() override;
   // Closes the current screen (a dialog) after refreshing the one below it; false without one.
   [[nodiscard, gnu::warn_unused_result]] bool CommitAndCloseScreen() override;
-  // Needs the progress dialog screen: false.
+  // Opens the progress dialog screen; false without screens.
   [[nodiscard, gnu::warn_unused_result]] bool OpenProgressScreen() override;
-  // Needs the current screen's view: nothing.
+  // Shows the current screen's view; nothing without screens.
   void NotifyCurrentScreen() override;
   // Closes the current screen (a dialog), refreshing the one below; nothing without one.
   void CloseCurrentScreen() override;
   // The popup screen "BESTAND"; false without screens.
   [[nodiscard, gnu::warn_unused_result]] bool OpenFileScreen() override;
-  // Needs the main screen's toolbar: nothing.
+  // Shows or hides the main toolbar's button; nothing without screens.
   void MarkToolbarButton(ToolbarCommand command, int value) override;
   // The print action: a non-zero a waits per page, output names the text file (null: printed),
   // a non-zero b closes the progress before the preview.

@@ -58,7 +58,7 @@ int main() {
   WireProgram();
 
   const auto programFolder = ExecutableFolder();
-  if (!programFolder || !StartProgram(*programFolder)) {
+  if (!programFolder || !StartProgram(*programFolder) || !StartMainScreen()) {
     ShowStartFailure();
     Stop();
     return 1;

@@ -192,10 +192,12 @@ class BaseController {
   void SetView(std::unique_ptr<BaseView> view);
   // AddChild at a place of the children list (at most its end); answers the child.
   BaseController* InsertChild(std::size_t index, std::unique_ptr<BaseController> child);
+  // Binds the controller to the RECALC node of the current scope's data tree (once per tree), so
+  // that it is refreshed on every recalculation.
+  void BindRecalcRef();
 
  private:
   void Unbind(GOMREF*& ref);
-  void BindRecalcRef();
   void AfterMemberSet(bool report);
   // The child of this controller that is `descendant` or holds it; null when none does.
   BaseController* ChildHolding(BaseController* descendant);

@@ -322,6 +322,7 @@ void ScriptBuilder::Message(ScriptReduction& r) {
   if (checks == nullptr) return;
   auto made = std::make_unique<MessageController>(kind == ::MessageKind::kWarning, kind);
   MessageController& message = *made;
+  message.SetOwner(current_);  // the element the message is about: it fires on its value and view
   checks->AddChild(std::move(made), true);
   std::string check = std::to_string(static_cast<int>(kind));
   for (const std::string& condition : pendingConditions_) {

@@ -98,6 +98,7 @@ void TaskController::ForgetBinding(const GOMREF& node) {
 void TaskController::SetScreenName(std::string_view name) {
   screenName_ = std::string(name.substr(0, kMaxScreenName));
   list_.Register(*this);
+  BindRecalcRef();  // every task listens to RECALC
 }
 
 void TaskController::BindBlockRef(std::string_view path) {

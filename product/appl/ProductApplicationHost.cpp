@@ -107,6 +107,11 @@ bool ProductApplicationHost::SaveReturn() {
   return appl == nullptr || appl->SaveReturn();  // nothing to save without an application
 }
 
+bool ProductApplicationHost::TakeKeepOutOfTaskHistory() {
+  CAppl* appl = GetApplication();
+  return appl != nullptr && appl->TakeKeepOutOfTaskHistory();
+}
+
 std::string ProductApplicationHost::AboutText() {
   CAppl* appl = GetApplication();
   return appl != nullptr ? appl->GetAboutText(1024) : std::string();

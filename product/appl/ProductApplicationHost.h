@@ -30,6 +30,8 @@ class ProductApplicationHost : public ApplicationHost {
   [[nodiscard, gnu::warn_unused_result]] bool ApplyUntickRules(
       std::string_view screenName) override;
   [[nodiscard, gnu::warn_unused_result]] bool SaveReturn() override;
+  // The application object's keep-out-of-history mark (CAppl::TakeKeepOutOfTaskHistory).
+  [[nodiscard, gnu::warn_unused_result]] bool TakeKeepOutOfTaskHistory() override;
   std::string AboutText() override;
   bool ExecuteProductCommand(int command) override;
   bool QueryXmlOption() override;

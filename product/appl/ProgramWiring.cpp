@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/appl/CAppl.h"
+#include "core/iface/PlatformFactory.h"
 #include "core/root/CGOM.h"
 #include "core/savefile/SavedReturnFile.h"
 #include "core/util/ProgramContext.h"
@@ -12,10 +13,33 @@
 #include "formengine/ProgramFormEngineHost.h"
 #include "formengine/controllers/StandardParts.h"
 #include "formengine/parser/ScriptParse.h"
+#include "formengine/screens/Areas.h"
+#include "formengine/screens/MainController.h"
+#include "formengine/screens/MenuController.h"
+#include "formengine/screens/ScreenStack.h"
 #include "product/appl/ApplicationArchiveSource.h"
 #include "product/appl/ProductApplicationHost.h"
 #include "product/appl/XRProductHooks.h"
 #include "product/root/XRCGOM.h"
+
+namespace {
+
+// The screens archive: the scripts' inclusions and the screens' own scripts.
+ApplicationArchiveSource& ScreenEntries() {
+  static ApplicationArchiveSource entries("SCR");
+  return entries;
+}
+
+// The open screens, from the main screen's start to the program's stop.
+std::unique_ptr<ProgramScreenStack>& Screens() {
+  static std::unique_ptr<ProgramScreenStack> screens;
+  return screens;
+}
+
+// The task list the program starts with.
+constexpr std::string_view kMenuScreen = "menu";
+
+}  // namespace
 
 void WireProgram() {
   ProductParts parts;
@@ -35,8 +59,7 @@ void WireProgram() {
   static ProgramFormEngineHost formEngine(
       [](std::string_view name) { return ApplicationArchiveEntry(name, "PRT"); });
   program.formEngine = &formEngine;
-  static ApplicationArchiveSource screenEntries("SCR");
-  SetScriptIncludeSource(&screenEntries);
+  SetScriptIncludeSource(&ScreenEntries());
 }
 
 bool StartProgram(std::string resourceFolder) {
@@ -46,7 +69,33 @@ bool StartProgram(std::string resourceFolder) {
   return appl->OpenResources() && appl->LoadParametersAndRoot();
 }
 
+bool StartMainScreen() {
+  std::unique_ptr<ProgramScreenStack>& screens = Screens();
+  if (screens == nullptr) screens = std::make_unique<ProgramScreenStack>(ScreenEntries());
+  MainController& main = screens->CreateMainScreen();
+  // With a platform the main window must exist now; without one the screens run bare.
+  if (GetPlatformFactory() != nullptr &&
+      (main.OwnOrNearestView() == nullptr || BaseController::LastPlatformStatus() != 0))
+    return false;
+  CAppl* appl = GetApplication();
+  if (appl != nullptr) appl->SetLoading(true);
+  const bool loaded = main.LoadTaskList(kMenuScreen);
+  if (loaded) {
+    if (main.Menu() != nullptr) main.RequestRefresh(*main.Menu());
+    main.UpdateScreenState();
+    main.RefreshScreenLayout();
+    if (main.Content() != nullptr) main.Content()->FocusForward(nullptr);
+  }
+  if (appl != nullptr) appl->SetLoading(false);
+  return loaded;
+}
+
 void StopProgram() {
+  if (std::unique_ptr<ProgramScreenStack>& screens = Screens()) {
+    // Nothing of an open screen is kept at exit.
+    if (MainController* main = screens->Main()) main->DiscardAndClear();
+    screens.reset();
+  }
   static_cast<void>(ReleaseDataModel());  // always succeeds: nothing is written at exit
   DestroyApplication();
 }

@@ -13,5 +13,11 @@ void WireProgram();
 // queued).
 [[nodiscard]] bool StartProgram(std::string resourceFolder);
 
-// Releases the data model and the application object; nothing is written.
+// Makes the main screen (once) and loads the task list "menu" into it, opening its first task;
+// false when the main window could not be made or the task list does not load. After
+// StartProgram.
+[[nodiscard]] bool StartMainScreen();
+
+// Closes the screens (an open screen's changes are rolled back), then releases the data model and
+// the application object; nothing is written.
 void StopProgram();

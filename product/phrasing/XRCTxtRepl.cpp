@@ -12,6 +12,7 @@
 #include "core/values/ValueOps.h"
 #include "product/return/XRCAangifte.h"
 #include "product/root/XRCGOM.h"
+#include "taxmodel/credits/CreditFigures.h"
 
 namespace {
 
@@ -398,7 +399,7 @@ GomValue XRCTxtRepl::PercRendementsHeffing() {
 
 GomValue XRCTxtRepl::MaxUrenPerJaarOuderschapsverlofk() {
   if (!IsApplicable()) return EmptyNumber();
-  return Count(static_cast<long>(DaysInYear(CurrentTaxYear())) * 8);
+  return Count(MaxHoursPerYear(CurrentTaxYear()));  // the credits page's limit
 }
 
 GomValue XRCTxtRepl::NulBedrag() { return IsApplicable() ? GomValue::FromInt(0) : EmptyNumber(); }

@@ -1,6 +1,10 @@
 #include "product/return/XRCAangifte.h"
 
 #include "calculation/Berekenen.h"
+#include "calculation/Credits.h"
+#include "calculation/Overview.h"
+#include "calculation/division/Verdeling.h"
+#include "calculation/zvw/Zvw.h"
 #include "core/components/CSoFiNp.h"
 #include "core/components/CVerzend.h"
 #include "core/components/ChildArrays.h"
@@ -19,6 +23,7 @@
 #include "taxmodel/box1/Box1Page.h"
 #include "taxmodel/box2/Box2.h"
 #include "taxmodel/box3/Box3.h"
+#include "taxmodel/credits/Credits.h"
 #include "taxmodel/deductions/Deductions.h"
 #include "taxmodel/oversit/OverSit.h"
 #include "taxmodel/person/MaritalStatus.h"
@@ -53,6 +58,16 @@ class RootRequestFacts final : public RequestFacts {
   }
 };
 const RootRequestFacts requestFacts;
+
+// Whether joint items must be divided, answered by the product's root.
+class RootDivisionFacts final : public DivisionFacts {
+ public:
+  bool NeedsDistribution() const override {
+    XRCGOM* root = ProductRoot();
+    return root != nullptr && root->NeedsDistribution();
+  }
+};
+const RootDivisionFacts divisionFacts;
 
 constexpr std::string_view kNotarialContract = "burgerlijkeStaat.samenwonend.notarielContract";
 
@@ -111,7 +126,11 @@ void XRCAangifte::CreateChildren() {
   sharedBox3.CreateIfEmpty("box3", this, 1, requestFacts);
   sharedAftrek.CreateIfEmpty("aftrek", this, 1, requestFacts);
   CreateSingleChild<COverSit>(oversit_, "oversit", this, requestFacts);
+  CreateSingleChild<CKorting>(korting_, "korting", this, requestFacts);
+  CreateSingleChild<CVerdeling>(verdeling_, "verdeling", this, divisionFacts);
   CreateSingleChild<CBerekenen>(berekenen_, "berekenen", this, requestFacts);
+  CreateSingleChild<COverzicht>(overzicht_, "overzicht", this, requestFacts);
+  CreateSingleChild<CZvw>(zvw_, "zvw", this);
   CreateSingleChild<XRCVerzend>(verzend_, "verzend", this);
   CreateSingleChild<CVerzoekTekst>(verzoekTekst_, "verzoekTekst", this);
   sharedAfsluiting.CreateIfEmpty("afsluiting", this, 1);
@@ -125,7 +144,11 @@ CHeeftPartnerInkomenVraag& XRCAangifte::HeeftPartnerInkomen() const {
   return sharedHeeftPartnerInkomen.At(0);
 }
 CBox1& XRCAangifte::Box1() const { return static_cast<CBox1&>(box1_.At(0)); }
+CVerdeling& XRCAangifte::Verdeling() const { return static_cast<CVerdeling&>(verdeling_.At(0)); }
+CKorting& XRCAangifte::Korting() const { return static_cast<CKorting&>(korting_.At(0)); }
 CBerekenen& XRCAangifte::Berekenen() const { return static_cast<CBerekenen&>(berekenen_.At(0)); }
+COverzicht& XRCAangifte::Overzicht() const { return static_cast<COverzicht&>(overzicht_.At(0)); }
+CZvw& XRCAangifte::Zvw() const { return static_cast<CZvw&>(zvw_.At(0)); }
 CVerzoekTekst& XRCAangifte::VerzoekTekst() const {
   return static_cast<CVerzoekTekst&>(verzoekTekst_.At(0));
 }
@@ -277,11 +300,9 @@ GomValue XRCAangifte::AgeOn(int day, int month) {
 }
 
 int XRCAangifte::MonthsAged65() {
-  const GomValue atYearEnd = AgeOn(31, 12);
-  if (atYearEnd.IsEmpty() || ValueLessThanInt(atYearEnd, 65)) return 0;
-  if (ValueAtLeastInt(AgeOn(1, 1), 65)) return 12;
-  if (ValueEqualsInt(atYearEnd, 65)) return 13 - Geboorte()->Geboorte().Month();
-  return 0;
+  // One count for the request and the credits (the calculation's).
+  if (!IsApplicable() || Geboorte() == nullptr) return 0;
+  return ::MonthsAged65(Geboorte()->Geboorte(), CurrentTaxYear());
 }
 
 bool XRCAangifte::QualifiesForElderlyAllowance() {

@@ -10,7 +10,11 @@
 //     box1 (CBox1)                                         taxmodel/box1
 //     box2  box3  aftrek (shared)                          taxmodel/box2, box3, deductions
 //     oversit (COverSit)                                   taxmodel/oversit
+//     korting (CKorting)                                   taxmodel/credits
+//     verdeling (CVerdeling)                               calculation/division
 //     berekenen (CBerekenen)                               calculation/
+//     overzicht (COverzicht)                               calculation/Overview.h
+//     zvw (CZvw)                                           calculation/zvw/Zvw.h
 //     verzend (XRCVerzend, product/send)
 //     verzoekTekst  afsluiting (shared)
 //     soFi  geboorte                                       made by CAangifte
@@ -31,7 +35,11 @@ class CBerekenen;
 class CBox1;
 class CBurgerlijkeStaat;
 class CHeeftPartnerInkomenVraag;
+class CKorting;
+class COverzicht;
+class CZvw;
 class CPersoon;
+class CVerdeling;
 class CVerzoekPartnerXRVraag;
 class CVerzoekTekst;
 class XRCGOM;
@@ -105,7 +113,11 @@ class XRCAangifte : public CAangifte, public PersonRequest {
   CVerzoekPartnerXRVraag& VerzoekPartner() const;
   CHeeftPartnerInkomenVraag& HeeftPartnerInkomen() const;
   CBox1& Box1() const;
+  CVerdeling& Verdeling() const;
+  CKorting& Korting() const;
   CBerekenen& Berekenen() const;
+  COverzicht& Overzicht() const;
+  CZvw& Zvw() const;
   CVerzoekTekst& VerzoekTekst() const;
   CAfsluiting& Afsluiting() const;
 
@@ -133,7 +145,11 @@ class XRCAangifte : public CAangifte, public PersonRequest {
   ComponentArray persoon_;
   ComponentArray box1_;
   ComponentArray oversit_;
+  ComponentArray korting_;
+  ComponentArray verdeling_;
   ComponentArray berekenen_;
+  ComponentArray overzicht_;
+  ComponentArray zvw_;
   ComponentArray verzoekTekst_;
 };
 

@@ -44,6 +44,16 @@ class PersonCalculation {
   virtual GomValue LiabilityStartDate() { return GomValue(); }
   virtual GomValue LiabilityEndDate() { return GomValue(); }
   virtual GomValue DaysInYearFromBirth() { return GomValue(); }
+  // What the credits page ("korting") reads, none of them a member of the table: the income from
+  // work; a full credit scaled to the parts of tax and premiums the person is liable for (the
+  // second without the old-age pension part); the credits that may be paid out for a share of the
+  // general credit (a Number); the income the payout to a partner is tested against. Unset until
+  // the calculation answers them.
+  virtual GomValue WorkIncome() { return GomValue(); }
+  virtual GomValue CreditForLiableParts(const GomValue& /*credit*/) { return GomValue(); }
+  virtual GomValue CreditForLiablePartsNoAow(const GomValue& /*credit*/) { return GomValue(); }
+  virtual GomValue PayableCreditsTotal(const GomValue& /*share*/) { return GomValue(); }
+  virtual GomValue IncomeForCreditPayout() { return GomValue(); }
 };
 
 // The persons' returns of the current root; null when there is none.

@@ -10,15 +10,6 @@
 #include "core/gom/GomAccess.h"
 #include "core/util/ProgramContext.h"
 
-void CalculationTest::SetUp() {
-  realTaxModel = true;
-  ProductTreeTest::SetUp();
-  ASSERT_TRUE(ControleerResourceVersie(
-      FixedDataFileContext("XR", 2013, std::string(TARVALON_RESOURCE_DIR) + "/"), amounts));
-  Program().taxParameters = &amounts;  // put back by the context
-  CalcCache::Instance().EnableIfNeeded();
-}
-
 void CalculationTest::Edit(std::string_view path, std::string_view text) {
   int component = -1;
   int member = -1;
@@ -93,6 +84,15 @@ void CalculationTest::Savings(std::string_view amount) {
   Edit("/aangever.box3.sparenEnBeleggen.bankGiroSpaarTegoeden.wBedrag", amount);
 }
 
+void CalculationTest::PartnerIncomeEntered() {
+  Edit("/aangever.verzoekPartnerXRVraag.cAntwoord", "N");
+  Wages("aangever", {"5000"});
+  Edit("/partner.sNaam", "Jansen");  // the question on the partner's income names the partner
+  Edit("/aangever.heeftPartnerInkomenVraag.cAntwoord", "J");
+  Edit("/aangever.korting.inkomenPartnerVraag.cAntwoord", "J");
+  Edit("/aangever.korting.AHKUitbetalenVraag.cAntwoord", "J");
+}
+
 int FillTwoPersonRequest(void (*edit)(std::string_view path, std::string_view text)) {
   // ORDER: the answers as a couple would give them, screen by screen.
   static constexpr std::pair<std::string_view, std::string_view> kAnswers[] = {
@@ -121,6 +121,14 @@ int FillTwoPersonRequest(void (*edit)(std::string_view path, std::string_view te
       {"/aangever.box3.sparenEnBeleggen.bankGiroSpaarTegoeden.wBedrag", "150000"},
       {"/aangever.aftrek.giften.wBedrag", "800"},
       {"/aangever.aftrek.alimentatie.wBedrag", "2400"},
+      // The division between the partners: the filer takes every joint item (the box-3 yield of
+      // 107,722 x 4 % is 4,308).
+      {"/aangever.verdeling.eigenWoning.wBedrag", "9500"},
+      {"/aangever.verdeling.giften.wBedrag", "800"},
+      {"/aangever.verdeling.alimentatie.wBedrag", "2400"},
+      {"/aangever.verdeling.aanmBelang.wBedrag", "12000"},
+      {"/aangever.verdeling.sparenEnBeleggen.wBedrag", "4308"},
+      {"/aangever.verdeling.bDone", "J"},
   };
   for (const auto& [path, text] : kAnswers) edit(path, text);
   return static_cast<int>(std::size(kAnswers));

@@ -12,9 +12,9 @@
 
 #include "core/data/TaxParameters.h"
 #include "core/values/GomValue.h"
-#include "tests/product/root/ProductTreeFixture.h"
+#include "tests/product/root/RealRequestFixture.h"
 
-class CalculationTest : public ProductTreeTest {
+class CalculationTest : public RealRequestTest {
  public:
   // Sets a member from its text between the change hooks, as a screen does (clears the cache).
   static void Edit(std::string_view path, std::string_view text);
@@ -23,8 +23,6 @@ class CalculationTest : public ProductTreeTest {
   static std::string Figure(const GomValue& value);
 
  protected:
-  void SetUp() override;
-
   // A member of a person's calculation ("aangever" or "partner"); "premieAOW.Percentage" reaches
   // a premium component.
   static GomValue Calc(std::string_view person, std::string_view member);
@@ -45,10 +43,12 @@ class CalculationTest : public ProductTreeTest {
   static void Benefits(std::string_view person, std::initializer_list<const char*> amounts);
   // Savings in the shared box 3 (bank accounts).
   static void Savings(std::string_view amount);
-
-  TaxParameters amounts;
+  // A filer with a small wage (5,000: tax below the credits) and a partner with an income of his
+  // own who does not join: the filer wants the general credit paid out, so the filer may enter
+  // the partner's income ("korting.verzamelInkomenPartner").
+  static void PartnerIncomeEntered();
 };
 
 // Fills the request of a benchmark or a test: a couple, both employed, home, savings, box 2,
-// deductions; answers the number of members it set.
+// deductions, all divided to the filer; answers the number of members it set.
 int FillTwoPersonRequest(void (*edit)(std::string_view path, std::string_view text));

@@ -79,6 +79,7 @@ TEST_F(CalculationRootTest, AChangeInTheOtherReturnIsSeen) {
   EXPECT_EQ(Figure(PartnerCalc("SchijfLB1")), "19645");  // 18,000 + 9,000
   // The shared box 2, written through the partner's request.
   Edit("/partner.box2.aanmBelang.wBedrag", "8000");
+  Edit("/aangever.verdeling.aanmBelang.wBedrag", "8000");  // the filer's share, as divided again
   EXPECT_EQ(Figure(FilerCalc("InkomenBox2")), "8000");
   EXPECT_EQ(Figure(FilerCalc("BelastingBox2")), "2000");
   // The partner's wages only: the partner's figures follow, the filer's stay.

@@ -10,8 +10,10 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "core/util/Files.h"
 #include "formengine/controllers/StandardParts.h"
 #include "formengine/parser/ControllerTreeDump.h"
 #include "formengine/parser/ScriptParse.h"
@@ -34,18 +36,22 @@ class FolderIncludeSource final : public ScriptIncludeSource {
   std::optional<std::string> LoadEntry(std::string_view entryName) override {
     // Entry names come from the scripts: only plain names inside the folder are read.
     if (entryName.find('/') != std::string_view::npos ||
-        entryName.find('\\') != std::string_view::npos || entryName.starts_with('.'))
+        entryName.find('\\') != std::string_view::npos || entryName.starts_with('.')) {
+      missing_.emplace_back(entryName);
       return std::nullopt;
-    if (auto text = ReadFile(folder_ / std::string(entryName))) return text;
-    std::string lower(entryName);
-    for (char& c : lower) {
-      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     }
-    return ReadFile(folder_ / lower);
+    // The program's archive matches entry names without regard to case; so does the folder.
+    if (const auto file = FindFileNoCase(folder_ / std::string(entryName))) return ReadFile(*file);
+    missing_.emplace_back(entryName);
+    return std::nullopt;
   }
+
+  // The entries asked for since the last call that the folder does not hold.
+  std::vector<std::string> TakeMissing() { return std::exchange(missing_, {}); }
 
  private:
   std::filesystem::path folder_;
+  std::vector<std::string> missing_;
 };
 
 struct Options {
@@ -113,6 +119,14 @@ int main(int argc, char** argv) {
       std::cerr << script.string() << ":" << stop.line << ": does not parse (token " << stop.token
                 << ")\n";
       allParsed = false;
+    }
+    // An inclusion the folder does not hold would leave part of a shipped screen unread.
+    if (includes) {
+      for (const std::string& name : includes->TakeMissing()) {
+        std::cerr << script.string() << ": includes " << name << ", which "
+                  << options->includeDir->string() << " does not hold\n";
+        allParsed = false;
+      }
     }
     if (!options->check) std::cout << DumpControllerTree(area, sink);
   }

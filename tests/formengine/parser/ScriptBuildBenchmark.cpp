@@ -34,14 +34,23 @@ std::string GeneratedScreen(std::size_t bytes) {
   return script + "}\n";
 }
 
-std::string LargestShippedScript() {
+struct ShippedScreen {
+  std::string name;
+  std::string text;
+};
+
+// The largest screen script (".scr") of the folder; the task list ("menu") and the task watch
+// lists (".SUR") are no screens.
+ShippedScreen LargestShippedScreen() {
   const std::filesystem::path folder = std::filesystem::path(TARVALON_SOURCE_DIR) / "resources/scr";
-  std::string largest;
+  ShippedScreen largest;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.path().extension() != ".scr" || entry.path().stem() == "menu") continue;
     std::ifstream in(entry.path(), std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
-    if (text.str().size() > largest.size()) largest = text.str();
+    if (text.str().size() > largest.text.size())
+      largest = {entry.path().filename().string(), text.str()};
   }
   return largest;
 }
@@ -49,8 +58,8 @@ std::string LargestShippedScript() {
 void Build(benchmark::State& state, const std::string& script) {
   StandardControllerParts parts;
   NullSink sink;
-  RecordingBuildSink unused;
   for (auto _ : state) {
+    RecordingBuildSink unused;  // takes only the area's scope notes
     DumpArea area(unused, 3, false);
     if (!ParseScriptInto(script, area, true, sink)) state.SkipWithError("does not parse");
     benchmark::DoNotOptimize(area.Panel());
@@ -66,8 +75,10 @@ void BM_BuildGeneratedScreen(benchmark::State& state) {
 BENCHMARK(BM_BuildGeneratedScreen)->Unit(benchmark::kMillisecond);
 
 void BM_BuildLargestShippedScript(benchmark::State& state) {
-  static const std::string script = LargestShippedScript();
-  Build(state, script);
+  static const ShippedScreen screen = LargestShippedScreen();
+  if (screen.text.empty()) state.SkipWithError("no shipped screen");  // the loop does not run
+  state.SetLabel(screen.name);
+  Build(state, screen.text);
 }
 BENCHMARK(BM_BuildLargestShippedScript);
 

@@ -6,7 +6,10 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "formengine/controllers/InputControllers.h"
+#include "formengine/controllers/MessageControllers.h"
 #include "formengine/controllers/StandardParts.h"
 #include "formengine/parser/ControllerTreeDump.h"
 #include "formengine/parser/ScriptParse.h"
@@ -130,3 +133,28 @@ TEST_F(ScriptParseTest, ShippedScriptsParse) {
 }
 
 }  // namespace
+
+TEST_F(ScriptParseTest, AMessageConcernsTheElementWhoseChecksHoldIt) {
+  DumpArea area(sink_, 3, false);
+  ASSERT_TRUE(ParseScriptInto("ok { itekst <a.x> 10 error [a.E] \"Fout\" warning \"Twee\" }\n",
+                              area, true, sink_));
+  BaseController* field = nullptr;
+  const auto findField = [&](const auto& self, const BaseController& c) -> void {
+    if (const BaseController::ChildList* children = c.Children())
+      for (const auto& child : *children) {
+        if (child == nullptr) continue;
+        if (dynamic_cast<ITextController*>(child.get()) != nullptr) field = child.get();
+        self(self, *child);
+      }
+  };
+  findField(findField, area);
+  ASSERT_NE(field, nullptr);
+  std::vector<MessageController*> messages;
+  if (const BaseController::ChildList* checks = field->CheckController()->Children())
+    for (const auto& child : *checks)
+      if (auto* message = dynamic_cast<MessageController*>(child.get()))
+        messages.push_back(message);
+  ASSERT_EQ(messages.size(), 2u);
+  // Without its owner a message never fires: it reads the owner's value and view.
+  for (MessageController* message : messages) EXPECT_EQ(message->Owner(), field);
+}

@@ -151,6 +151,63 @@ ok
       LabelController kind="2" text="na"
     PrintCmdEndBlockController
 )dump"},
+    {"LoopsAsItemsRepeatInclusionsEachInItsOwnScope", R"scr(#for n = 1 #to 2
+#include [a.JA] <aangifte.kind(#n#)> SUB
+#next
+ok
+{
+  #for i = 1 #to 2
+    #for i = 5 #to 5
+      "#i# en #1i#"
+    #next
+  #next
+}
+)scr",
+     false, false,
+     R"dump(DumpArea area-scope="aangifte.kind(1)" include-scope="aangifte.kind(1)" flags="16" title="Sub" area-scope="aangifte.kind(2)" include-scope="aangifte.kind(2)" flags="16" title="Sub" flags="16"
+  PanelController
+    PrintCmdStartBlockController
+    RowController
+      LabelController kind="0" text="Sub"
+    RowController
+    RowController
+      LabelController kind="2" text="in sub"
+      ValueController data="wBedrag"
+    PrintCmdEndBlockController
+    PrintCmdStartBlockController
+    RowController
+      LabelController kind="0" text="Sub"
+    RowController
+    RowController
+      LabelController kind="2" text="in sub"
+      ValueController data="wBedrag"
+    PrintCmdEndBlockController
+    PrintCmdStartBlockController
+    RowController
+      LabelController kind="2" text="1 en 2"
+      LabelController kind="2" text="2 en 3"
+    PrintCmdEndBlockController
+)dump"},
+    {"ScreenReaderComposesLabelCheckAndListTextsFromNamedTexts", R"scr(ok
+{
+  $1$= "Eerste" $2$= "Tweede"
+  "Zichtbaar" $1,2$
+  icheck bold $3$= "Vink aan" $3,1$ <a.vink>
+  keuzelijst $2$ 4 <a.lijst> { 'X' "Iks" }
+}
+)scr",
+     false, true, R"dump(DumpArea flags="16"
+  PanelController
+    PrintCmdStartBlockController
+    RowController
+      LabelController kind="2" named="1" text="Eerste"
+      LabelController kind="2" named="2" text="Tweede"
+      LabelController kind="2" text="Zichtbaar" accessible="Eerste Tweede"
+      CheckboxController text="Vink aan" accessible="Vink aan Eerste" data="a.vink"
+      ListboxController accessible="Tweede" data="a.lijst"
+        ListboxItemController code="X" text="Iks"
+    PrintCmdEndBlockController
+)dump"},
     {"ScreenReaderModeBuildsListsAndAccessibleTexts", R"scr(ok
 {
   $1$= "Naam van de persoon" itekst $1,2$ <a.naam>
@@ -262,6 +319,35 @@ ok { "Regel" lijn (+) "Twee" @(##) }
       ITextController data="a.x" max="10" check="3 [a.E] \"Fout\" \"Titel\" t1234" check="2 \"Twee\""
       LineController line="operator 0 length 5 horizontal style 1"
       LabelController align="right" width="30" kind="1" text="Rechts"
+    PrintCmdEndBlockController
+)dump"},
+    // A bracket right after an element is that element's visibility, so a group that follows a
+    // label needs something in between; after "}" the current controller is the group itself
+    // (the parent of its current row) until a new row moves on.
+    {"ABracketAfterAnElementIsItsVisibilityNotTheGroups", R"scr(ok
+{
+  "Kop" [a.V] { "binnen" }
+  (+) "Kop" (,3) [a.G] { "binnen" }
+  itekst <a.x> [a.W] { "na" }
+}
+)scr",
+     false, false, R"dump(DumpArea flags="16"
+  PanelController
+    PrintCmdStartBlockController
+    RowController
+      LabelController kind="2" text="Kop" visible="a.V"
+    GroupController
+      RowController
+        LabelController kind="2" text="binnen"
+    RowController
+      LabelController kind="2" text="Kop"
+    GroupController visible="a.G"
+      RowController
+        LabelController kind="2" text="binnen"
+      ITextController data="a.x" visible="a.W"
+    GroupController
+      RowController
+        LabelController kind="2" text="na"
     PrintCmdEndBlockController
 )dump"},
 };

@@ -321,13 +321,18 @@ TEST_F(PhrasingTest, TheProductsTableFollowsTheGenericOne) {
   }
 }
 
-// Without a test's answers the wordings read the pages of the tree; the overview of the
-// calculation is not there yet and reads as nothing to pay.
+// Without a test's answers the wordings read the pages of the tree; the overview's outcome of a
+// request without income is 0, which counts as to pay.
 TEST_F(ProductTreeTest, TheWordingsReadThePagesOfTheTree) {
   Write("/aangever.bDone", GomValue::FromBool(true));  // the pages apply
   EXPECT_EQ(Read("/txt.Box2IsNegatief()").Text(), "");
   Write("/aangever.box2.aanmBelang.wBedrag", GomValue::FromInt(-5));
   EXPECT_EQ(Read("/txt.Box2IsNegatief()").Text(), " (negatief)");
+  EXPECT_EQ(Read("/txt.TeBetalenTeOntvangen()").Text(), "Te betalen");
+  // Dividend tax set off and nothing else: money back.
+  Write("/aangever.oversit.teVerrekenBedragenVraag.bGeselecteerd", GomValue::FromBool(true));
+  const std::string settle = "/aangever.oversit.teVerBedragenAfwijkendeLH.teVerrekenBedragen.";
+  Write(settle + "voorheffing.dividend.wBedrag", GomValue::FromInt(300));
   EXPECT_EQ(Read("/txt.TeBetalenTeOntvangen()").Text(), "Terug te krijgen");
   EXPECT_EQ(Read("/txt.HeffingsEnRevisierente()").Text(), "heffingsrente");
 }

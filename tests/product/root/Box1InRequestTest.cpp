@@ -21,11 +21,6 @@ GomValue Flag(bool b) { return GomValue::FromBool(b); }
 
 class Box1InRequestTest : public ProductTreeTest {
  protected:
-  static bool Applies(const char* path) {
-    const int index = ComponentIndex(path);
-    EXPECT_GE(index, 0) << path;
-    return index >= 0 && ComponentAt(index)->IsApplicable();
-  }
   // Fiscal partners for the whole year, both requests done, the partner joining.
   void JointRequestDone() {
     Model().SetFiscalPartner(true);

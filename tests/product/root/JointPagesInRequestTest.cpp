@@ -14,34 +14,15 @@
 #include "taxmodel/box1/Box1Page.h"
 #include "taxmodel/box2/Box2.h"
 #include "taxmodel/deductions/Deductions.h"
-#include "tests/product/root/ProductTreeFixture.h"
+#include "tests/product/root/RealRequestFixture.h"
 #include "tests/support/GomPaths.h"
 
 namespace {
 
 GomValue Flag(bool b) { return GomValue::FromBool(b); }
 
-class JointPagesInRequestTest : public ProductTreeTest {
+class JointPagesInRequestTest : public RealRequestTest {
  protected:
-  void SetUp() override {
-    realTaxModel = true;
-    ProductTreeTest::SetUp();
-    ASSERT_TRUE(ControleerResourceVersie(
-        FixedDataFileContext("XR", 2013, std::string(TARVALON_RESOURCE_DIR) + "/"), amounts));
-    Program().taxParameters = &amounts;  // put back by the context
-    // The root is asked directly here: switch the memo on as the first read of a screen does.
-    CalcCache::Instance().EnableIfNeeded();
-  }
-
-  static bool Applies(std::string_view path) {
-    const int index = ComponentIndex(path);
-    EXPECT_GE(index, 0) << path;
-    return index >= 0 && ComponentAt(index)->IsApplicable();
-  }
-  static void Edit(std::string_view path, std::string_view text) { EditAtPath(path, text); }
-  static void Set(std::string_view path, std::string_view text) {
-    Write(path, GomValue::FromText(text));
-  }
   // Married all year (fiscal partners by the rules), both requests done.
   void MarriedAndDone() {
     Edit("/aangever.persoon.alAanslagVraag.cAntwoord", "N");
@@ -53,8 +34,6 @@ class JointPagesInRequestTest : public ProductTreeTest {
     ASSERT_TRUE(Root().HeeftFiscalePartner().IsTrue());
   }
   bool ToBeDivided(JointItem item) { return Root().Reads().ToBeDivided(Filer(), item); }
-
-  TaxParameters amounts;
 };
 
 TEST_F(JointPagesInRequestTest, ThePagesWaitUntilTheRequestsAreDone) {

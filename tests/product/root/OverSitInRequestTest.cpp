@@ -26,12 +26,6 @@ class OverSitInRequestTest : public ProductTreeTest {
     // The root is asked directly here: switch the memo on as the first read of a screen does.
     CalcCache::Instance().EnableIfNeeded();
   }
-  static bool Applies(std::string_view path) {
-    const int index = ComponentIndex(path);
-    EXPECT_GE(index, 0) << path;
-    return index >= 0 && ComponentAt(index)->IsApplicable();
-  }
-  static void Edit(std::string_view path, std::string_view text) { EditAtPath(path, text); }
   // Married all year (fiscal partners by the rules), both requests done.
   void MarriedAndDone() {
     Edit("/aangever.persoon.alAanslagVraag.cAntwoord", "N");

@@ -1,7 +1,9 @@
 #include "tests/product/root/ProductTreeFixture.h"
 
 #include "core/gom/CalcCache.h"
+#include "core/gom/ComponentRegistry.h"
 #include "core/gom/GomAccess.h"
+#include "tests/support/GomPaths.h"
 
 PageState FakeTaxModel::Page(XRCAangifte& person, RequestPage page) {
   const auto found = pages.find({Who(person), page});
@@ -71,3 +73,11 @@ GomValue ProductTreeTest::ReadForced(std::string_view path) {
 void ProductTreeTest::Write(std::string_view path, const GomValue& value) {
   Access(path, value, true);
 }
+
+bool ProductTreeTest::Applies(std::string_view path) {
+  const int index = ComponentIndex(path);
+  EXPECT_GE(index, 0) << path;
+  return index >= 0 && ComponentAt(index)->IsApplicable();
+}
+
+void ProductTreeTest::Edit(std::string_view path, std::string_view text) { EditAtPath(path, text); }

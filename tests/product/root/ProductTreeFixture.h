@@ -75,6 +75,14 @@ class ProductTreeTest : public ::testing::Test {
   // Writes a member with force through the access layer (which clears the calculation cache).
   static void Write(std::string_view path, const GomValue& value);
   static bool Truth(std::string_view path) { return Read(path).IsTrue(); }
+  // Whether the component at a path applies (a path that does not resolve fails the test).
+  static bool Applies(std::string_view path);
+  // Sets a member from its text between the change hooks, as a screen does.
+  static void Edit(std::string_view path, std::string_view text);
+  // Writes a text member with force.
+  static void Set(std::string_view path, std::string_view text) {
+    Write(path, GomValue::FromText(text));
+  }
 
   std::unique_ptr<ModelTestContext> context;
   ModelTestHost* host = nullptr;

@@ -1,0 +1,380 @@
+#include "calculation/zvw/Zvw.h"
+
+#include <string_view>
+#include <utility>
+
+#include "calculation/Berekenen.h"
+#include "calculation/CalcInputs.h"
+#include "calculation/CalcValues.h"
+#include "calculation/Premiums.h"
+#include "calculation/zvw/ZvwChildren.h"
+#include "core/components/ChildArrays.h"
+#include "core/components/ComponentValues.h"
+#include "core/components/PersonDates.h"
+#include "core/values/TaxYearDates.h"
+#include "core/values/ValueOps.h"
+#include "taxmodel/common/Memo.h"
+#include "taxmodel/common/RequestReads.h"
+#include "taxmodel/person/Person.h"
+
+using namespace calc;
+
+namespace {
+
+// The inputs of the page, by path below the person's return.
+constexpr std::string_view kDomesticWages = "box1.loon.loonBinnenland";
+constexpr std::string_view kPresentWages = "box1.loon.loonBinnenland.loonTegenwoordig";
+constexpr std::string_view kEarlierWages = "box1.loon.loonBinnenland.uitkeringen.loonVroeger";
+constexpr std::string_view kForeignWages = "box1.loon.loonBuitenland";
+constexpr std::string_view kProfit = "box1.inkomenZakelijk.winst";
+constexpr std::string_view kOtherWork = "box1.inkomenZakelijk.overigWerk";
+constexpr std::string_view kOtherIncome = "box1.inkomenOverig";
+constexpr std::string_view kSpecialSituations = "oversit.bijzondereSituaties";
+constexpr std::string_view kOnlyPremiumsQuestion = "oversit.bijzondereSituaties.alleenPVVraag";
+constexpr std::string_view kCarePremium = "berekenen.premieAWBZ";
+
+constexpr long kYearDays = 360;
+
+GomValue EmptyBool() { return Flag(false); }
+
+}  // namespace
+
+// --- member tables -----------------------------------------------------------------------------
+
+// ORDER: the member index is how screens address a member.
+constexpr MemberEntry kZvwRows[] = {
+    AttributeRow<&CZvw::bDone_>("bDone"),
+    FunctionRow<&CZvw::WinstZvwTotaal>("WinstZvwTotaal"),
+    FunctionRow<&CZvw::OntvinkLoon>("OntvinkLoon"),
+    FunctionRow<&CZvw::LoonZvwWetTeHoog>("LoonZvwWetTeHoog"),
+    FunctionRow<&CZvw::VISBlok1>("VISBlok1"),
+    FunctionRow<&CZvw::VISBlok5>("VISBlok5"),
+    FunctionRow<&CZvw::BERLoonZvwIRTMaximum>("BERLoonZvwIRTMaximum"),
+    FunctionRow<&CZvw::ERRBuitenlandLoonGeenZvwInhoudingTeHoog>(
+        "ERRBuitenlandLoonGeenZvwInhoudingTeHoog"),
+};
+constinit const MemberTable CZvw::kMemberTable{kZvwRows, &Component::kMemberTable};
+
+constexpr MemberEntry kMilitairPeriodeRows[] = {
+    AttributeRow<&CMilitairPeriodeZvw::dmVan_>("dmVan"),
+    AttributeRow<&CMilitairPeriodeZvw::dmTot_>("dmTot"),
+    FunctionRow<&CMilitairPeriodeZvw::VISHeleJaarMilitair>("VISHeleJaarMilitair"),
+    FunctionRow<&CMilitairPeriodeZvw::ERRVanDatumVoorGeboortedatum>("ERRVanDatumVoorGeboortedatum"),
+    FunctionRow<&CMilitairPeriodeZvw::ERRTotDatumOpOfNa65eVerjaardag>(
+        "ERRTotDatumOpOfNa65eVerjaardag"),
+};
+constinit const MemberTable CMilitairPeriodeZvw::kMemberTable{kMilitairPeriodeRows,
+                                                              &Component::kMemberTable};
+
+// --- tree --------------------------------------------------------------------------------------
+
+namespace {
+
+template <class T>
+T& ChildOf(const ComponentArray& array) {
+  return static_cast<T&>(array.At(0));
+}
+
+}  // namespace
+
+void CZvw::CreateChildren() {
+  // ORDER: the order of the questions on the page.
+  CreateSingleChild<CMilitairZvwVraag>(militairZvwVraag_, "militairZvwVraag", this);
+  CreateSingleChild<CMilitairPeriodeZvw>(militairPeriodeZvw_, "militairPeriodeZvw", this);
+  CreateSingleChild<CAlimentatieZvwVraag>(alimentatieZvwVraag_, "alimentatieZvwVraag", this);
+  CreateSingleChild<CWinstZvwVraag>(winstZvwVraag_, "winstZvwVraag", this);
+  CreateSingleChild<CWinstZvw>(winstZvw_, "winstZvw", this);
+  CreateSingleChild<CWinstAlsDeelvisserVraag>(winstAlsDeelvisserVraag_, "winstAlsDeelvisserVraag",
+                                              this);
+  CreateSingleChild<CWinstAlsDeelvisser>(winstAlsDeelvisser_, "winstAlsDeelvisser", this);
+  CreateSingleChild<CInkomenNietSocialeStelselVraag>(inkomenNietSocialeStelselVraag_,
+                                                     "inkomenNietSocialeStelselVraag", this);
+  CreateSingleChild<CInkomenCorrectie>(inkomenCorrectie_, "inkomenCorrectie", this);
+  CreateSingleChild<CInkomenVermindering>(inkomenVermindering_, "inkomenVermindering", this);
+  CreateSingleChild<CBuitenlandLoonGeenZvwIngehoudenVraag>(
+      buitenlandLoonGeenZvwIngehoudenVraag_, "buitenlandLoonGeenZvwIngehoudenVraag", this);
+  CreateSingleChild<CBuitenlandLoonGeenZvwInhouding>(buitenlandLoonGeenZvwInhouding_,
+                                                     "buitenlandLoonGeenZvwInhouding", this);
+}
+
+CMilitairZvwVraag& CZvw::MilitairZvwVraag() const {
+  return ChildOf<CMilitairZvwVraag>(militairZvwVraag_);
+}
+CMilitairPeriodeZvw& CZvw::MilitairPeriodeZvw() const {
+  return ChildOf<CMilitairPeriodeZvw>(militairPeriodeZvw_);
+}
+CAlimentatieZvwVraag& CZvw::AlimentatieZvwVraag() const {
+  return ChildOf<CAlimentatieZvwVraag>(alimentatieZvwVraag_);
+}
+CWinstZvwVraag& CZvw::WinstZvwVraag() const { return ChildOf<CWinstZvwVraag>(winstZvwVraag_); }
+CWinstZvw& CZvw::WinstZvw() const { return ChildOf<CWinstZvw>(winstZvw_); }
+CWinstAlsDeelvisserVraag& CZvw::WinstAlsDeelvisserVraag() const {
+  return ChildOf<CWinstAlsDeelvisserVraag>(winstAlsDeelvisserVraag_);
+}
+CWinstAlsDeelvisser& CZvw::WinstAlsDeelvisser() const {
+  return ChildOf<CWinstAlsDeelvisser>(winstAlsDeelvisser_);
+}
+CInkomenNietSocialeStelselVraag& CZvw::InkomenNietSocialeStelselVraag() const {
+  return ChildOf<CInkomenNietSocialeStelselVraag>(inkomenNietSocialeStelselVraag_);
+}
+CInkomenCorrectie& CZvw::InkomenCorrectie() const {
+  return ChildOf<CInkomenCorrectie>(inkomenCorrectie_);
+}
+CInkomenVermindering& CZvw::InkomenVermindering() const {
+  return ChildOf<CInkomenVermindering>(inkomenVermindering_);
+}
+CBuitenlandLoonGeenZvwIngehoudenVraag& CZvw::BuitenlandLoonGeenZvwIngehoudenVraag() const {
+  return ChildOf<CBuitenlandLoonGeenZvwIngehoudenVraag>(buitenlandLoonGeenZvwIngehoudenVraag_);
+}
+CBuitenlandLoonGeenZvwInhouding& CZvw::BuitenlandLoonGeenZvwInhouding() const {
+  return ChildOf<CBuitenlandLoonGeenZvwInhouding>(buitenlandLoonGeenZvwInhouding_);
+}
+
+CAangifte& CZvw::PersonReturn() const { return static_cast<CAangifte&>(*Parent()); }
+
+GomValue CZvw::AmountOf(const CBedrag& amount) { return Read(amount.wBedrag_); }
+
+// --- inputs ------------------------------------------------------------------------------------
+
+GomValue CZvw::LiableDays() {
+  auto* premium = dynamic_cast<CPremieVerz*>(ComponentAtPath(PersonReturn(), kCarePremium));
+  return premium != nullptr ? premium->LiableDays() : EmptyAmount();
+}
+
+GomValue CZvw::ProratedMaximum() {
+  GomValue days = LiableDays();
+  const double d = days.IsEmpty() || days.IsUnset() ? kYearDays : days.NumberValue();
+  // The product first, then the division; nothing rounded.
+  return GomValue::FromDouble(CBerekenen::Amounts().Get(tpZvwMaxIncome) * d / kYearDays);
+}
+
+GomValue CZvw::DomesticWagesOrZero() {
+  if (!Component::IsApplicable()) return EmptyAmount();
+  return EmptyAsZero(AmountAt(PersonReturn(), kDomesticWages, "TotaalLoonBinnenland"));
+}
+
+bool CZvw::PassesRulesBesidesWages() {
+  if (!Component::IsApplicable()) return false;
+  CAangifte& person = PersonReturn();
+  // The partner's page belongs to a joint request only.
+  if (!person.IsDeclarant() && !RequestIsJoint()) return false;
+  if (AppliesAt(person, kSpecialSituations) && !AnsweredYesAt(person, kOnlyPremiumsQuestion) &&
+      !(AnsweredNoAt(person, kOnlyPremiumsQuestion) && AnsweredYesAt(person, kAwbzQuestion))) {
+    return false;
+  }
+  // ORDER: tested in this order, the first filled one decides.
+  constexpr std::pair<std::string_view, std::string_view> kIncomes[] = {
+      {kProfit, "Belastbaar"},         {kOtherWork, "Inkomsten"},
+      {kOtherIncome, "TotaalAliment"}, {kOtherIncome, "TotaalPeriodiek"},
+      {kForeignWages, "wBedragWerk"},  {kForeignWages, "wBedragUitkering"},
+  };
+  for (const auto& [path, member] : kIncomes) {
+    if (!AmountAt(person, path, member).IsEmpty()) return true;
+  }
+  return false;
+}
+
+bool CZvw::IsApplicable() {
+  static CalcCache::Head head;
+  return MemoisedTruth(head, *this, [this] {
+    return PassesRulesBesidesWages() && ValueLess(DomesticWagesOrZero(), ProratedMaximum());
+  });
+}
+
+GomValue CZvw::DomesticWages() {
+  static CalcCache::Head head;
+  return Memo(head, [this] {
+    return IsApplicable() ? AmountAt(PersonReturn(), kDomesticWages, "TotaalLoonBinnenland")
+                          : EmptyAmount();
+  });
+}
+
+GomValue CZvw::WagesAndProfit() {
+  static CalcCache::Head head;
+  return Memo(head, [this] {
+    return IsApplicable() ? ValueAdd(DomesticWages(), AmountOf(WinstZvw())) : EmptyAmount();
+  });
+}
+
+bool CZvw::HasWagesOrBenefits() {
+  return IsApplicable() && (!AmountAt(PersonReturn(), kPresentWages, "Totaal").IsEmpty() ||
+                            !AmountAt(PersonReturn(), kEarlierWages, "Totaal").IsEmpty());
+}
+
+bool CZvw::HasForeignWages() {
+  return IsApplicable() && !AmountAt(PersonReturn(), kForeignWages, "wBedragWerk").IsEmpty();
+}
+
+bool CZvw::HasBusinessProfit() {
+  return IsApplicable() && !AmountAt(PersonReturn(), kProfit, "Belastbaar").IsEmpty();
+}
+
+// --- members -----------------------------------------------------------------------------------
+
+GomValue CZvw::WinstZvwTotaal() {
+  static CalcCache::Head head;
+  return Memo(head, [this] {
+    return IsApplicable() ? ValueAdd(AmountOf(WinstZvw()), AmountOf(WinstAlsDeelvisser()))
+                          : EmptyAmount();
+  });
+}
+
+GomValue CZvw::OntvinkLoon() {
+  static CalcCache::Head head;
+  return Memo(head, [this] {
+    if (!IsApplicable()) return EmptyAmount();
+    CAangifte& person = PersonReturn();
+    GomValue total = DomesticWagesOrZero();
+    for (const GomValue& income :
+         {AmountAt(person, kForeignWages, "wBedragWerk"),
+          AmountAt(person, kForeignWages, "wBedragUitkering"),
+          AmountAt(person, kProfit, "Belastbaar"), AmountAt(person, kOtherWork, "Inkomsten"),
+          AmountAt(person, kOtherIncome, "TotaalAliment"),
+          AmountAt(person, kOtherIncome, "TotaalPeriodiek")}) {
+      total = ValueAdd(total, income);
+    }
+    return total;
+  });
+}
+
+GomValue CZvw::LoonZvwWetTeHoog() {
+  static CalcCache::Head head;
+  return Memo(head, [this] {
+    // Against the whole year's maximum, not the pro-rated one.
+    return Flag(IsApplicable() &&
+                ValueGreaterOrEqual(WagesAndProfit(),
+                                    GomValue::FromInt(CBerekenen::Amounts().Get(tpZvwMaxIncome))));
+  });
+}
+
+GomValue CZvw::VISBlok1() {
+  static CalcCache::Head head;
+  return Memo(head, [this] {
+    if (!IsApplicable()) return EmptyBool();
+    CWinstZvwVraag& question = WinstZvwVraag();
+    return Flag(!question.IsApplicable() || question.AnswerIsNo() ||
+                (!AmountOf(WinstZvw()).IsEmpty() && !LoonZvwWetTeHoog().IsTrue()));
+  });
+}
+
+GomValue CZvw::VISBlok5() {
+  static CalcCache::Head head;
+  return Memo(head, [this] {
+    if (!IsApplicable() || !VISBlok1().IsTrue()) return EmptyBool();
+    CMilitairZvwVraag& question = MilitairZvwVraag();
+    CMilitairPeriodeZvw& period = MilitairPeriodeZvw();
+    return Flag(!question.IsApplicable() || question.AnswerIsNo() ||
+                (!period.Van().IsEmpty() && !period.Tot().IsEmpty() && !period.CoversWholeYear()));
+  });
+}
+
+GomValue CZvw::BERLoonZvwIRTMaximum() {
+  if (IsApplicable()) return GomValue::FromChar(LoonZvwWetTeHoog().IsTrue() ? 'J' : 'N');
+  // Closed because the withheld wages already reach the pro-rated maximum: still 'J'.
+  if (PassesRulesBesidesWages() && ValueGreaterOrEqual(DomesticWagesOrZero(), ProratedMaximum())) {
+    return GomValue::FromChar('J');
+  }
+  return EmptyChar();
+}
+
+GomValue CZvw::ERRBuitenlandLoonGeenZvwInhoudingTeHoog() {
+  static CalcCache::Head head;
+  return Memo(head, [this] {
+    return Flag(IsApplicable() &&
+                ValueGreater(AmountOf(BuitenlandLoonGeenZvwInhouding()),
+                             AmountAt(PersonReturn(), kForeignWages, "wBedragWerk")));
+  });
+}
+
+// --- when the children apply -------------------------------------------------------------------
+
+bool CZvw::MilitaryQuestionApplies() {
+  if (!IsApplicable() || !VISBlok1().IsTrue()) return false;
+  auto* person = dynamic_cast<CPersoon*>(ComponentAtPath(PersonReturn(), "persoon"));
+  const bool was65 = person != nullptr && person->Was65BeforeYear();
+  return !was65 && HasWagesOrBenefits();
+}
+
+bool CZvw::MilitaryPeriodApplies() { return IsApplicable() && MilitairZvwVraag().AnswerIsYes(); }
+
+bool CZvw::AlimonyQuestionApplies() {
+  return IsApplicable() && VISBlok5().IsTrue() &&
+         !AmountAt(PersonReturn(), kOtherIncome, "TotaalAliment").IsEmpty();
+}
+
+bool CZvw::ProfitQuestionApplies() { return IsApplicable() && HasBusinessProfit(); }
+
+bool CZvw::ProfitApplies() { return IsApplicable() && WinstZvwVraag().AnswerIsYes(); }
+
+bool CZvw::FishermanQuestionApplies() {
+  return IsApplicable() && VISBlok5().IsTrue() && HasBusinessProfit();
+}
+
+bool CZvw::FishermanProfitApplies() {
+  return IsApplicable() && WinstAlsDeelvisserVraag().AnswerIsYes();
+}
+
+bool CZvw::OutsideSchemesQuestionApplies() { return IsApplicable() && VISBlok5().IsTrue(); }
+
+bool CZvw::CorrectionApplies() {
+  return IsApplicable() && InkomenNietSocialeStelselVraag().AnswerIsYes();
+}
+
+bool CZvw::ReductionApplies() {
+  // A reduction only for a part of the year.
+  return CorrectionApplies() && ValueLessThanInt(LiableDays(), kYearDays);
+}
+
+bool CZvw::ForeignQuestionApplies() {
+  return IsApplicable() && VISBlok5().IsTrue() && HasForeignWages();
+}
+
+bool CZvw::ForeignAmountApplies() {
+  return IsApplicable() && BuitenlandLoonGeenZvwIngehoudenVraag().AnswerIsYes();
+}
+
+// --- the military period -----------------------------------------------------------------------
+
+bool CMilitairPeriodeZvw::IsApplicable() {
+  static CalcCache::Head head;
+  return MemoisedTruth(head, *this, [this] {
+    auto* page = dynamic_cast<CZvw*>(Parent());
+    return page != nullptr && page->MilitaryPeriodApplies();
+  });
+}
+
+GomValue CMilitairPeriodeZvw::Van() { return Read(dmVan_); }
+GomValue CMilitairPeriodeZvw::Tot() { return Read(dmTot_); }
+
+bool CMilitairPeriodeZvw::CoversWholeYear() {
+  static CalcCache::Head head;
+  return MemoisedTruth(head, *this, [this] {
+    if (!IsApplicable()) return false;
+    const GomValue from = Van();
+    const GomValue to = Tot();
+    if (from.IsEmpty() || to.IsEmpty()) return false;
+    // 1-1 to 30-12 counts as the whole year too: 30-day months.
+    return ValueAtLeastInt(Days360Between(ToDateValue(from), NextDay(ToDateValue(to))), kYearDays);
+  });
+}
+
+GomValue CMilitairPeriodeZvw::VISHeleJaarMilitair() { return Flag(CoversWholeYear()); }
+
+// The two checks ask the page, not the military question: they hold on what is stored.
+GomValue CMilitairPeriodeZvw::ERRVanDatumVoorGeboortedatum() {
+  return Flag(Component::IsApplicable() && DayMonthBeforeBirthDate(ReadForced(dmVan_)));
+}
+
+GomValue CMilitairPeriodeZvw::ERRTotDatumOpOfNa65eVerjaardag() {
+  return Flag(Component::IsApplicable() && DayMonthOnOrAfter65thBirthday(ReadForced(dmTot_)));
+}
+
+// --- the calculation's member ------------------------------------------------------------------
+
+GomValue CBerekenen::BijdrageZVW() {
+  static CalcCache::Head head;
+  return MemoAmount(head, [this] {
+    auto* page = dynamic_cast<CZvw*>(ComponentAtPath(PersonReturn(), "zvw"));
+    return page != nullptr ? page->WinstZvwTotaal() : EmptyAmount();
+  });
+}

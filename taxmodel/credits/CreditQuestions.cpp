@@ -1,0 +1,174 @@
+#include "taxmodel/credits/CreditQuestions.h"
+
+#include "core/components/CAangifte.h"
+#include "core/gom/CalcCache.h"
+#include "core/values/TaxYear.h"
+#include "core/values/ValueOps.h"
+#include "taxmodel/common/Memo.h"
+#include "taxmodel/common/RequestReads.h"
+#include "taxmodel/credits/Credits.h"
+#include "taxmodel/person/MaritalStatus.h"
+#include "taxmodel/person/Person.h"
+
+namespace {
+
+// The page the question is asked on (its parent) while the page applies; null otherwise.
+CKorting* ApplicablePage(const Component& question) {
+  auto* page = dynamic_cast<CKorting*>(question.Parent());
+  return page != nullptr && page->IsApplicable() ? page : nullptr;
+}
+
+bool HasPartnerAtLeastSixMonths(CKorting& page) {
+  CBurgerlijkeStaat* status = page.Status();
+  return status != nullptr && status->HasPartnerAtLeastSixMonths();
+}
+
+bool HasPartnerOverSixMonths(CKorting& page) {
+  CBurgerlijkeStaat* status = page.Status();
+  return status != nullptr && status->HasPartnerOverSixMonths();
+}
+
+// Two incomes compared by the value rules: two empty ones are equal, an empty and a filled one
+// are not.
+bool SameIncome(const GomValue& a, const GomValue& b) {
+  if (a.IsEmpty() || b.IsEmpty()) return a.IsEmpty() && b.IsEmpty();
+  return ValueEquals(a, b);
+}
+
+// The question goes to the partner who earns less from work; on equal incomes to the filer when
+// the filer is at least as old.
+bool AskedOfLowerEarner(const CKorting& page) {
+  CKorting* filers = FilerKorting();
+  CKorting* partners = PartnerKorting();
+  const GomValue a = filers != nullptr ? filers->WorkIncome() : GomValue();
+  const GomValue b = partners != nullptr ? partners->WorkIncome() : GomValue();
+  const bool older = CKorting::FilerIsOlderOrSameAge();
+  if (page.IsFilersPage()) return ValueLess(a, b) || (SameIncome(a, b) && older);
+  return ValueGreater(a, b) || (SameIncome(a, b) && !older);
+}
+
+// An amount of the person's box-1 page (read as a screen reads it).
+GomValue Box1Amount(const CKorting& page, std::string_view path, std::string_view member) {
+  const CAangifte* person = page.PersonReturn();
+  return person != nullptr ? MemberAtPath(*person, path, member) : GomValue();
+}
+
+constexpr std::string_view kWages = "box1.loon.loonBinnenland.loonTegenwoordig";
+constexpr std::string_view kBenefits = "box1.loon.loonBinnenland.uitkeringen";
+constexpr std::string_view kExempt = "box1.loon.vrijgesteldeInkomsten";
+constexpr std::string_view kForeignWages = "box1.loon.loonBuitenland";
+
+}  // namespace
+
+bool CHogerLagerVraag::IsApplicable() {
+  static CalcCache::Head head;
+  return MemoisedTruth(head, *this, [this] {
+    CKorting* page = ApplicablePage(*this);
+    return page != nullptr && page->IsFilersPage() && HasPartnerAtLeastSixMonths(*page) &&
+           page->PartnerHasOwnIncome() && page->EarnsEnough();
+  });
+}
+
+bool CKindGeborenNaVraag::IsApplicable() {
+  static CalcCache::Head head;
+  return MemoisedTruth(head, *this, [this] {
+    CKorting* page = ApplicablePage(*this);
+    if (page == nullptr) return false;
+    if (page->HogerLagerAnswerMatches()) return true;
+    if (!page->EarnsEnough() || page->HogerLagerVraag().IsApplicable()) return false;
+    if (RequestIsJoint() && HasPartnerAtLeastSixMonths(*page)) return AskedOfLowerEarner(*page);
+    return !HasPartnerAtLeastSixMonths(*page);
+  });
+}
+
+bool CMinstens6MaandenVraag::IsApplicable() {
+  static CalcCache::Head head;
+  return MemoisedTruth(head, *this, [this] {
+    CKorting* page = ApplicablePage(*this);
+    return page != nullptr && page->KindGeborenNaVraag().AnswerIsYes();
+  });
+}
+
+bool CMinder6MndHuisgenootVraag::IsApplicable() {
+  CKorting* page = ApplicablePage(*this);
+  CBurgerlijkeStaat* status = page != nullptr ? page->Status() : nullptr;
+  return status != nullptr && status->IsCohabiting() &&
+         !status->Samenwonend().SamenwoonPeriode().IsApplicable();
+}
+
+bool CInkomenPartnerVraag::IsApplicable() {
+  static CalcCache::Head head;
+  return MemoisedTruth(head, *this, [this] {
+    CKorting* page = ApplicablePage(*this);
+    return page != nullptr && page->IsFilersPage() && page->PartnerHasOwnIncome() &&
+           HasPartnerOverSixMonths(*page) && page->TaxBelowPayableCredits();
+  });
+}
+
+bool CAHKUitbetalenVraag::IsApplicable() {
+  static CalcCache::Head head;
+  return MemoisedTruth(head, *this, [this] {
+    CKorting* page = ApplicablePage(*this);
+    return page != nullptr && HasPartnerOverSixMonths(*page) && page->TaxBelowPayableCredits() &&
+           (page->InkomenPartnerVraag().AnswerIsYes() ||
+            (RequestIsJoint() && page->OtherPersonAbovePayoutLimit()));
+  });
+}
+
+bool CVerzamelInkomenPartner::IsApplicable() {
+  static CalcCache::Head head;
+  return MemoisedTruth(head, *this, [this] {
+    // Its parent is the filer's page: the payout question read is the filer's.
+    CKorting* page = ApplicablePage(*this);
+    if (page == nullptr) return false;
+    if (!RequestIsJoint() && page->AHKUitbetalenVraag().AnswerIsYes()) return true;
+    const CAangifte* filer = page->PersonReturn();
+    if (filer == nullptr || !page->PartnerHasOwnIncome()) return false;
+    return !ValueGreaterThanInt(MemberAtPath(*filer, "box3.sparenEnBeleggen", "Totaal"), 0) &&
+           !MemberAtPath(*filer, "box3.beleggingen", "wGroeneBeleggingen").IsEmpty();
+  });
+}
+
+bool COuderschapsVerlofKortingVraag::IsApplicable() {
+  static CalcCache::Head head;
+  return MemoisedTruth(head, *this, [this] {
+    CKorting* page = ApplicablePage(*this);
+    if (page == nullptr || page->KindGeborenNaVraag().AnswerIsNo()) return false;
+    if (!ValueGreaterOrEqual(page->BirthDate(), GomValue::FromDate(1, 1, CurrentTaxYear() - 65))) {
+      return false;
+    }
+    return ValueGreaterThanInt(Box1Amount(*page, kWages, "Totaal"), 0) ||
+           ValueGreaterThanInt(Box1Amount(*page, kForeignWages, "wBedragWerk"), 0);
+  });
+}
+
+bool CJongGehandicaptenkortingVraag::IsApplicable() {
+  static CalcCache::Head head;
+  return MemoisedTruth(head, *this, [this] {
+    CKorting* page = ApplicablePage(*this);
+    CPersoon* person = page != nullptr ? page->Persoon() : nullptr;
+    if (person == nullptr) return false;
+    // A filled 0 counts: the person has wages, benefits or exempt income at all.
+    const bool anyIncome = !Box1Amount(*page, kWages, "Totaal").IsEmpty() ||
+                           !Box1Amount(*page, kBenefits, "Totaal").IsEmpty() ||
+                           !Box1Amount(*page, kExempt, "Totaal").IsEmpty();
+    if (!anyIncome) return false;
+    if (person->IsUnder65()) return true;
+    const CAangifte* personReturn = page->PersonReturn();
+    return person->Turns65InYear() && personReturn != nullptr &&
+           MemberAtPath(*personReturn, "berekenen", "OuderenKorting").IsEmpty();
+  });
+}
+
+bool CAlleenStaandeOuderenKortingVraag::IsApplicable() {
+  static CalcCache::Head head;
+  return MemoisedTruth(head, *this, [this] {
+    CKorting* page = ApplicablePage(*this);
+    CPersoon* person = page != nullptr ? page->Persoon() : nullptr;
+    CBurgerlijkeStaat* status = page != nullptr ? page->Status() : nullptr;
+    if (person == nullptr || !person->Is65Geworden().IsTrue()) return false;
+    // Not living with a spouse at one address for the whole year.
+    return status == nullptr || !status->Getrouwd().HeleJaar().AnswerIsYes() ||
+           !status->Getrouwd().AdresPeriode().IsWholeYear();
+  });
+}

@@ -1,0 +1,813 @@
+// The shipped form scripts against the product's real tree, read back from the built archives as
+// the program reads them: every screen parses and loads for each person and scope it is opened
+// with, and every path it binds (data, visibility, enabled, fills, functions, message conditions,
+// "@@" placeholders) names a member or component of the tree; every ".SUR" path resolves and its
+// watch lists take a done mark in the program's own task list; every explanation an instruction
+// names is in the explanation archive; the task list names shipped screens, or later ones that it
+// never enables; the parts the screens include are included. The task screens' names are the
+// untick-rule groups applied when they are left. Golden dumps (the text tools/scripttree prints,
+// with the inclusions read from the source folder) pin the tree of every script.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <span>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/components/COntvink.h"
+#include "core/data/FileVersion.h"
+#include "core/data/HeaderTokenizer.h"
+#include "core/data/RepositorySet.h"
+#include "core/gom/GomAccess.h"
+#include "formengine/bindings/GomRef.h"
+#include "formengine/bindings/GomScope.h"
+#include "formengine/controllers/GroupControllers.h"
+#include "formengine/controllers/LabelControllers.h"
+#include "formengine/controllers/MessageControllers.h"
+#include "formengine/controllers/StandardParts.h"
+#include "formengine/parser/ControllerTreeDump.h"
+#include "formengine/parser/ScriptParse.h"
+#include "formengine/script/ScriptIncludeSource.h"
+#include "formengine/tasks/TaskControllers.h"
+#include "formengine/tasks/TaskWatchList.h"
+#include "tests/formengine/EngineDoubles.h"
+#include "tests/product/root/ProductTreeFixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kTaskList = "menu";
+// The popups the program opens by name; they are loaded without scope for the taxpayer.
+constexpr std::string_view kPopups[] = {"PRINT", "SETTINGS", "BESTAND"};
+// Parts of screens, read only through "#include": the person's questions and the marital status.
+constexpr std::string_view kIncludedParts[] = {"persoon", "burgst"};
+// Screens the task list names before they are shipped: their tasks must never be enabled.
+constexpr std::string_view kLaterScreens[] = {"BOX1",    "BOX2",    "BOX3",    "AFTREK",
+                                              "OVERSIT", "KORTING", "VERDEEL", "OVERZ",
+                                              "ZVW",     "VERZEND", "AFSLUIT"};
+
+bool Contains(std::span<const std::string_view> names, std::string_view name) {
+  return std::ranges::find(names, name) != names.end();
+}
+
+fs::path SourceFolder(std::string_view kind) {
+  return fs::path(TARVALON_SOURCE_DIR) / "resources" / kind;
+}
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The names of the files of a source folder with the extension, without it, sorted.
+std::vector<std::string> Stems(std::string_view kind, std::string_view extension) {
+  std::vector<std::string> stems;
+  for (const auto& entry : fs::directory_iterator(SourceFolder(kind)))
+    if (entry.path().extension() == extension) stems.push_back(entry.path().stem().string());
+  std::ranges::sort(stems);
+  return stems;
+}
+
+// The scripts opened as screens: neither the task list nor an included part.
+std::vector<std::string> ShippedScreens() {
+  std::vector<std::string> screens = Stems("scr", ".scr");
+  std::erase(screens, std::string(kTaskList));
+  std::erase_if(screens, [](const std::string& name) { return Contains(kIncludedParts, name); });
+  return screens;
+}
+
+// The built screens and explanation archives, opened once.
+const RepositorySet& BuiltArchives() {
+  static const std::unique_ptr<RepositorySet> archives = [] {
+    auto set = std::make_unique<RepositorySet>();
+    const FixedDataFileContext folder("XR", 2013, std::string(TARVALON_RESOURCE_DIR) + "/");
+    EXPECT_TRUE(set->OpenFromTable("SCR", folder));
+    EXPECT_TRUE(set->OpenFromTable("TOP", folder));
+    return set;
+  }();
+  return *archives;
+}
+
+std::string ScreenEntry(std::string_view name, std::string_view extension) {
+  const std::optional<std::string> text =
+      BuiltArchives().EntryContent(std::string(name) + std::string(extension), "SCR");
+  EXPECT_TRUE(text.has_value()) << name << extension << " is not in the screens archive";
+  return text.value_or("");
+}
+
+// "#include NAME" as the program reads it: NAME.SCR from the built screens archive.
+class ArchiveIncludes final : public ScriptIncludeSource {
+ public:
+  ArchiveIncludes() { SetScriptIncludeSource(this); }
+  ~ArchiveIncludes() override { SetScriptIncludeSource(nullptr); }
+  ArchiveIncludes(const ArchiveIncludes&) = delete;
+  ArchiveIncludes& operator=(const ArchiveIncludes&) = delete;
+
+  std::optional<std::string> LoadEntry(std::string_view entryName) override {
+    std::optional<std::string> text = BuiltArchives().EntryContent(std::string(entryName), "SCR");
+    if (text) read.emplace(entryName.substr(0, entryName.rfind('.')));
+    return text;
+  }
+  std::set<std::string> read;  // the names of the entries included, without extension
+};
+
+// "#include NAME" as tools/scripttree reads it for the golden dumps: the source folder.
+class FolderIncludes final : public ScriptIncludeSource {
+ public:
+  FolderIncludes() { SetScriptIncludeSource(this); }
+  ~FolderIncludes() override { SetScriptIncludeSource(nullptr); }
+  FolderIncludes(const FolderIncludes&) = delete;
+  FolderIncludes& operator=(const FolderIncludes&) = delete;
+
+  std::optional<std::string> LoadEntry(std::string_view entryName) override {
+    const std::string name(entryName.substr(0, entryName.rfind('.')));
+    const fs::path path = SourceFolder("scr") / (name + ".scr");
+    if (!fs::exists(path)) return std::nullopt;
+    return ReadFile(path);
+  }
+};
+
+// --- building against the tree --------------------------------------------------------------
+
+// Binds into the model as the program does, and lists every path that names nothing.
+class CheckingSink final : public ScriptBuildSink {
+ public:
+  void Bind(BaseController& controller, ScriptBinding binding, std::string_view path) override {
+    recorder_.Bind(controller, binding, path);
+    // An empty message condition is no path: the message fires on empty input.
+    if (!path.empty() && !ResolveBindingPath(&controller, path, CurrentScope()))
+      unresolved.push_back(std::string(ScriptBindingName(binding)) + " <" + std::string(path) +
+                           ">");
+    model_.Bind(controller, binding, path);
+  }
+  void Note(BaseController& controller, std::string_view name, std::string_view value) override {
+    recorder_.Note(controller, name, value);
+    if (name == "text" || name == "title" || name == "accessible") CheckPlaceholders(value);
+  }
+  [[nodiscard, gnu::warn_unused_result]] bool ConditionHolds(std::string_view path) override {
+    if (!ResolveBindingPath(nullptr, path, CurrentScope()))
+      unresolved.push_back("include-if <" + std::string(path) + ">");
+    return model_.ConditionHolds(path);
+  }
+
+  std::vector<std::string> unresolved;
+
+ private:
+  // "@@<path>", "@@<~Lpattern~path>", each optionally with two width digits after "@@"; "@@NN"
+  // alone is a numbered filler. The paths are bound in the content scope when shown.
+  void CheckPlaceholders(std::string_view text) {
+    for (std::size_t at = text.find("@@"); at != std::string_view::npos;
+         at = text.find("@@", at + 2)) {
+      std::string_view rest = text.substr(at + 2);
+      if (rest.size() >= 2 && std::isdigit(static_cast<unsigned char>(rest[0])) &&
+          std::isdigit(static_cast<unsigned char>(rest[1])))
+        rest.remove_prefix(2);
+      if (!rest.starts_with('<')) continue;
+      const std::size_t close = rest.find('>');
+      std::string_view path =
+          close == std::string_view::npos ? std::string_view() : rest.substr(1, close - 1);
+      if (path.starts_with('~')) {
+        const std::size_t second = path.find('~', 1);
+        path = second == std::string_view::npos ? std::string_view() : path.substr(second + 1);
+      }
+      if (path.empty() || !ResolveBindingPath(nullptr, path, CurrentScope()))
+        unresolved.push_back("placeholder <" + std::string(path) + ">");
+    }
+  }
+
+  RecordingBuildSink recorder_;
+  ModelBuildSink model_;
+};
+
+// A script-filled area whose scope statements set its GOM scope, as a content area does.
+class ModelArea final : public ParserController {
+ public:
+  ModelArea(int areaKind, bool screenReader) : areaKind_(areaKind), screenReader_(screenReader) {
+    panel_ = AddChild(std::make_unique<PanelController>(), true);
+  }
+  ~ModelArea() override {
+    const ScopedCurrentScope current(scope_);
+    DeleteChildren();
+  }
+  ModelArea(const ModelArea&) = delete;
+  ModelArea& operator=(const ModelArea&) = delete;
+
+  int AreaKind() const override { return areaKind_; }
+  void SetScope(std::string_view path) override {
+    if (!scope_.SetFromPath(path) && !path.empty()) badScopes.emplace_back(path);
+  }
+  void TargetArea(int screenFlags) override { flags_ = screenFlags; }
+  void ShowContext(std::string_view /*text*/, bool /*shown*/) override {}
+  int ScreenFlags() const override { return flags_; }
+  BaseController* Panel() override { return panel_; }
+  [[nodiscard, gnu::warn_unused_result]] bool Finish() override {
+    return true;  // nothing to lay out
+  }
+  [[nodiscard, gnu::warn_unused_result]] bool PrintAborted() override { return false; }
+  [[nodiscard, gnu::warn_unused_result]] bool ScreenReaderMode() const override {
+    return screenReader_;
+  }
+  void SetTitle(std::string_view /*title*/) override {}
+
+  GomScope& Scope() { return scope_; }
+  std::vector<std::string> badScopes;
+
+ private:
+  GomScope scope_;
+  BaseController* panel_ = nullptr;
+  int areaKind_;
+  bool screenReader_;
+  int flags_ = 0;
+};
+
+// One entry of the task list as the parser hands it over.
+struct TaskEntry {
+  std::string screen;
+  std::string path;
+  std::string caption;
+  bool partner = false;
+  BaseController* row = nullptr;
+
+  // The identifier its watch list block is found by.
+  std::string Identifier() const { return path + (partner ? ":1:" : ":0:") + screen; }
+};
+
+// Rows in place of the tasks, recording what each task names.
+class RecordingTaskParts final : public ScriptTaskParts {
+ public:
+  RecordingTaskParts() { RegisterScriptTaskParts(this); }
+  ~RecordingTaskParts() override { RegisterScriptTaskParts(nullptr); }
+  RecordingTaskParts(const RecordingTaskParts&) = delete;
+  RecordingTaskParts& operator=(const RecordingTaskParts&) = delete;
+
+  std::unique_ptr<BaseController> MakeTask(BaseController* previous, bool partner) override {
+    auto row = std::make_unique<RowController>(previous);
+    partnerTasks_[row.get()] = partner;
+    return row;
+  }
+  std::unique_ptr<BaseController> MakeSeparator(BaseController* previous) override {
+    return std::make_unique<RowController>(previous);
+  }
+  void SetTaskTexts(BaseController& task, std::string_view screenName, std::string_view taskPath,
+                    std::string_view caption) override {
+    tasks.push_back({std::string(screenName), std::string(taskPath), std::string(caption),
+                     partnerTasks_[&task], &task});
+  }
+  void BindBlock(BaseController& /*task*/, std::string_view /*path*/) override {}
+  void MarkNested(BaseController& /*task*/) override {}
+
+  std::vector<TaskEntry> tasks;
+
+ private:
+  std::map<const BaseController*, bool> partnerTasks_;
+};
+
+// How a screen is opened: by a task (its person and path) or as a popup (taxpayer, no scope).
+struct Opening {
+  std::string screen;
+  Person person = Person::kTaxpayer;
+  std::string scopePath;
+};
+
+class ShippedScriptsTest : public ProductTreeTest {
+ protected:
+  void SetUp() override {
+    realTaxModel = true;
+    ProductTreeTest::SetUp();
+  }
+
+  // Parses the text into a new area scoped and for the person as the opening says.
+  std::unique_ptr<ModelArea> Load(std::string_view text, const Opening& opening, bool taskList,
+                                  bool screenReader) {
+    host->person = opening.person;
+    auto area = std::make_unique<ModelArea>(taskList ? 0 : 3, screenReader);
+    const ScopedCurrentScope current(area->Scope());
+    if (!opening.scopePath.empty()) {
+      EXPECT_TRUE(area->Scope().SetFromPath(opening.scopePath))
+          << opening.screen << ": scope <" << opening.scopePath << "> does not resolve";
+    }
+    EXPECT_TRUE(ParseScriptInto(text, *area, !taskList, sink_))
+        << opening.screen << " does not parse; stopped on line " << LastScriptParseStop().line;
+    return area;
+  }
+
+  // The task list against the tree, with its tasks recorded.
+  std::unique_ptr<ModelArea> LoadTaskList() {
+    return Load(ScreenEntry(kTaskList, ".scr"), {std::string(kTaskList), Person::kTaxpayer, ""},
+                true, false);
+  }
+
+  // Every way a shipped screen is opened: by each task naming it, popups on their own.
+  std::vector<Opening> Openings() {
+    std::vector<Opening> openings;
+    for (const std::string& screen : ShippedScreens()) {
+      if (Contains(kPopups, screen)) openings.push_back({screen, Person::kTaxpayer, ""});
+      for (const TaskEntry& task : taskParts_.tasks)
+        if (task.screen == screen)
+          openings.push_back(
+              {screen, task.partner ? Person::kPartner : Person::kTaxpayer, task.path});
+    }
+    return openings;
+  }
+
+  StandardControllerParts parts_;
+  RecordingTaskParts taskParts_;
+  CheckingSink sink_;
+  ArchiveIncludes includes_;
+};
+
+void CollectInstructions(BaseController& node, std::string_view screen,
+                         std::set<std::string>& ids) {
+  if (auto* instruction = dynamic_cast<InstructionController*>(&node)) {
+    // An instruction without a name of its own explains by the screen's name.
+    ids.insert(instruction->ExplanationId().value_or(
+        NumberedExplanationId(screen, instruction->Number())));
+  }
+  if (const BaseController::ChildList* children = node.Children())
+    for (const auto& child : *children)
+      if (child != nullptr) CollectInstructions(*child, screen, ids);
+}
+
+// --- screens --------------------------------------------------------------------------------
+
+TEST_F(ShippedScriptsTest, EveryScreenLoadsWithEveryPathResolvedInBothModes) {
+  const std::unique_ptr<ModelArea> taskList = LoadTaskList();
+  const std::vector<Opening> openings = Openings();
+  ASSERT_FALSE(openings.empty());
+  for (const Opening& opening : openings) {
+    for (const bool screenReader : {false, true}) {
+      SCOPED_TRACE(opening.screen + " <" + opening.scopePath + ">" +
+                   (screenReader ? " screen reader" : ""));
+      sink_.unresolved.clear();
+      const std::unique_ptr<ModelArea> area =
+          Load(ScreenEntry(opening.screen, ".scr"), opening, false, screenReader);
+      EXPECT_EQ(sink_.unresolved, std::vector<std::string>{});
+      EXPECT_EQ(area->badScopes, std::vector<std::string>{});
+      EXPECT_FALSE(area->Scope().Data().IsEmpty()) << "binds no data";
+    }
+  }
+  // Every part is read by a screen that includes it.
+  for (const std::string_view part : kIncludedParts)
+    EXPECT_TRUE(includes_.read.contains(std::string(part))) << part << " is included by no screen";
+}
+
+// The filer's screen is the person's questions and then the marital status (which has no done
+// mark of its own, so it must be answered before the filer's task counts as done); the partner's
+// is the person's questions alone. The parts are read in the person's request: the content
+// panel's visibility follows the relevance of its scope, so a part scoped to the marital status
+// would hide the whole screen until the opening questions, which are on it, are answered.
+TEST_F(ShippedScriptsTest, PersonScreensIncludeTheirPartsInThePersonsScope) {
+  const std::unique_ptr<ModelArea> taskList = LoadTaskList();
+  struct Case {
+    Opening opening;
+    std::vector<std::string> parts;
+    std::string scope;  // the area's scope after the last part
+  };
+  const Case cases[] = {
+      {{"AANGEVER", Person::kTaxpayer, "aangever"}, {"burgst", "persoon"}, "aangever"},
+      {{"PARTNER", Person::kPartner, "partner"}, {"persoon"}, "partner"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.opening.screen);
+    includes_.read.clear();
+    const std::unique_ptr<ModelArea> area =
+        Load(ScreenEntry(c.opening.screen, ".scr"), c.opening, false, false);
+    EXPECT_EQ(std::vector<std::string>(includes_.read.begin(), includes_.read.end()), c.parts);
+    EXPECT_EQ(area->Scope().Component(), ComponentIndex(c.scope));
+  }
+}
+
+TEST_F(ShippedScriptsTest, AMisspeltPathFailsTheLoad) {
+  // Each fault a script writer makes: a misspelt member, a function named without "()", a
+  // misspelt component in a visibility and a misspelt placeholder.
+  const Opening opening{"FOUT", Person::kTaxpayer, "aangever"};
+  const std::unique_ptr<ModelArea> area = Load(R"scr(ok
+{
+  itekst <persoon.sAdress>
+  "Adres @@</txt.NaamFiPaa()>" [persoon.VISLetopReknrWijzigen]
+  itekst <sNaam> error [geboorte.WRNGeboortedatum0000] "Fout"
+  [persoon.alAanslagVraagg] { itekst <persoon.sPlaats> }
+}
+)scr",
+                                               opening, false, false);
+  std::vector<std::string> unresolved = sink_.unresolved;
+  std::ranges::sort(unresolved);
+  EXPECT_EQ(unresolved, (std::vector<std::string>{
+                            "condition <geboorte.WRNGeboortedatum0000>",
+                            "data <persoon.sAdress>",
+                            "placeholder </txt.NaamFiPaa()>",
+                            "visible <persoon.VISLetopReknrWijzigen>",
+                            "visible <persoon.alAanslagVraagg>",
+                        }));
+  EXPECT_EQ(area->badScopes, std::vector<std::string>{});
+}
+
+TEST_F(ShippedScriptsTest, AMisspeltScopeFailsTheLoad) {
+  const std::unique_ptr<ModelArea> area =
+      Load("<aangifte.persooon>\nok { \"x\" }\n", {"FOUT", Person::kTaxpayer, ""}, false, false);
+  EXPECT_EQ(area->badScopes, std::vector<std::string>{"aangifte.persooon"});
+}
+
+TEST_F(ShippedScriptsTest, ExplanationsOfEveryInstructionAreShippedAndUsed) {
+  const std::unique_ptr<ModelArea> taskList = LoadTaskList();
+  std::set<std::string> named;
+  for (const Opening& opening : Openings()) {
+    const std::unique_ptr<ModelArea> area =
+        Load(ScreenEntry(opening.screen, ".scr"), opening, false, false);
+    CollectInstructions(*area, opening.screen, named);
+  }
+  ASSERT_FALSE(named.empty());
+  for (const std::string& id : named) {
+    const std::optional<std::string> text = BuiltArchives().EntryContent(id, "TOP");
+    EXPECT_TRUE(text.has_value() && !text->empty()) << id << " is not in the explanations";
+  }
+  // The other way round: no explanation is shipped that no instruction shows.
+  for (const auto& entry : fs::directory_iterator(SourceFolder("top"))) {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with('.')) continue;
+    EXPECT_TRUE(named.contains(name)) << name << " is never shown";
+  }
+}
+
+// --- the task list --------------------------------------------------------------------------
+
+TEST_F(ShippedScriptsTest, TasksNameShippedScreensOrNeverEnableLaterOnes) {
+  const std::unique_ptr<ModelArea> area = LoadTaskList();
+  EXPECT_EQ(sink_.unresolved, std::vector<std::string>{});
+  ASSERT_FALSE(taskParts_.tasks.empty());
+  const std::vector<std::string> shipped = ShippedScreens();
+  std::set<std::string> opened;
+  for (const TaskEntry& task : taskParts_.tasks) {
+    SCOPED_TRACE(task.Identifier());
+    EXPECT_LE(task.screen.size(), TaskController::kMaxScreenName);
+    EXPECT_GE(ComponentIndex(task.path), 0) << "the task path names no component";
+    EXPECT_EQ(task.path.starts_with("partner"), task.partner) << "opens the other person's page";
+    if (std::ranges::find(shipped, task.screen) != shipped.end()) {
+      opened.insert(task.screen);
+      continue;
+    }
+    EXPECT_TRUE(Contains(kLaterScreens, task.screen)) << "names a screen that is not shipped";
+    GOMREF* enabled = task.row->EnabledRef();
+    ASSERT_NE(enabled, nullptr) << "a task without its screen must be disabled";
+    EXPECT_FALSE(enabled->IsTrue()) << "a task without its screen must be disabled";
+  }
+  for (const std::string& screen : shipped) {
+    if (Contains(kPopups, screen)) continue;
+    EXPECT_TRUE(opened.contains(screen)) << screen << " is opened by no task";
+  }
+}
+
+// Which tasks the empty request offers, and how the answers open the partner's. The marital
+// status is no task of its own: it is answered on the filer's screen.
+TEST_F(ShippedScriptsTest, AnswersOpenThePartnersTask) {
+  const std::unique_ptr<ModelArea> area = LoadTaskList();
+  const auto taskAt = [&](std::string_view identifier) -> BaseController& {
+    for (const TaskEntry& task : taskParts_.tasks)
+      if (task.Identifier() == identifier) return *task.row;
+    ADD_FAILURE() << identifier << " is not in the task list";
+    return *area;
+  };
+  const auto enabled = [](BaseController& task) {
+    return task.EnabledRef() == nullptr || task.EnabledRef()->IsTrue();
+  };
+  const auto visible = [](BaseController& task) {
+    return task.VisibilityRef() == nullptr || task.VisibilityRef()->IsTrue();
+  };
+  EXPECT_FALSE(std::ranges::any_of(taskParts_.tasks, [](const TaskEntry& task) {
+    return task.path.starts_with("aangever.burgerlijkeStaat");
+  })) << "the marital status has a task of its own";
+  BaseController& filer = taskAt("aangever:0:AANGEVER");
+  BaseController& partner = taskAt("partner:1:PARTNER");
+
+  EXPECT_TRUE(enabled(filer) && visible(filer));
+  EXPECT_FALSE(visible(partner)) << "without a fiscal partner";
+
+  Write("aangever.persoon.alAanslagVraag.cAntwoord", GomValue::FromChar('N'));
+  Write("aangever.persoon.rekVraagWijzigen.cAntwoord", GomValue::FromChar('N'));
+  EXPECT_FALSE(visible(partner));
+
+  Write("aangever.burgerlijkeStaat.cAntwoord", GomValue::FromChar('G'));
+  Write("aangever.burgerlijkeStaat.getrouwd.heleJaarVraag.cAntwoord", GomValue::FromChar('J'));
+  EXPECT_TRUE(visible(partner)) << "married all year: fiscal partners";
+  EXPECT_TRUE(enabled(partner));
+}
+
+// --- watch lists ----------------------------------------------------------------------------
+
+struct WatchBlock {
+  std::string identifier;
+  std::vector<std::string> paths;
+};
+
+// Every block of a ".SUR" text; false when anything but whole blocks follows.
+bool ReadBlocks(std::string_view text, std::vector<WatchBlock>& blocks) {
+  HeaderTokenizer tokens;
+  tokens.SetText(text);
+  for (int token = tokens.NextToken(); token != HeaderTokenizer::kEnd; token = tokens.NextToken()) {
+    if (token != HeaderTokenizer::kString) return false;
+    WatchBlock block{tokens.TokenText(), {}};
+    token = tokens.NextToken();
+    if (token != '{' && token != HeaderTokenizer::kLeftBrace) return false;
+    for (token = tokens.NextToken(); token == HeaderTokenizer::kString; token = tokens.NextToken())
+      block.paths.push_back(tokens.TokenText());
+    if (token != '}' && token != HeaderTokenizer::kRightBrace) return false;
+    blocks.push_back(std::move(block));
+  }
+  return true;
+}
+
+TEST_F(ShippedScriptsTest, WatchListsNameTasksOfTheirScreenAndEveryPathResolves) {
+  const std::unique_ptr<ModelArea> area = LoadTaskList();
+  const std::vector<std::string> lists = Stems("scr", ".SUR");
+  ASSERT_FALSE(lists.empty());
+  std::set<std::string> listed;
+  for (const std::string& screen : lists) {
+    SCOPED_TRACE(screen + ".SUR");
+    const std::string text = ScreenEntry(screen, ".SUR");
+    std::vector<WatchBlock> blocks;
+    EXPECT_TRUE(ReadBlocks(text, blocks)) << "not made of whole blocks";
+    for (const WatchBlock& block : blocks) {
+      const auto task = std::ranges::find(taskParts_.tasks, block.identifier,
+                                          [](const TaskEntry& t) { return t.Identifier(); });
+      EXPECT_TRUE(task != taskParts_.tasks.end() && task->screen == screen)
+          << block.identifier << " is no task of this screen";
+      EXPECT_FALSE(block.paths.empty()) << block.identifier;
+      for (const std::string& path : block.paths)
+        EXPECT_TRUE(WatchedValue::ForPath(path).has_value()) << path << " is not watched";
+      // What the program's reader takes for the task is the block.
+      EXPECT_EQ(ReadTaskWatchList(text, block.identifier), block.paths);
+      listed.insert(block.identifier);
+    }
+  }
+  // A task that can be marked done names what takes its mark away.
+  for (const TaskEntry& task : taskParts_.tasks) {
+    if (task.row->DataRef() == nullptr) continue;
+    EXPECT_TRUE(listed.contains(task.Identifier())) << task.Identifier() << " has no watch list";
+  }
+}
+
+// The program's own task list over the shipped one, with the watch lists of the built archive: a
+// change behind a done task's back takes its mark, the task that is open keeps its own.
+TEST_F(ShippedScriptsTest, AWatchedChangeBehindADoneTasksBackTakesItsMark) {
+  RegisterScriptTaskParts(nullptr);  // the task list's own entries
+  TaskList list;
+  // Married all year: fiscal partners, so the partner's request applies.
+  Write("aangever.persoon.alAanslagVraag.cAntwoord", GomValue::FromChar('N'));
+  Write("aangever.persoon.rekVraagWijzigen.cAntwoord", GomValue::FromChar('N'));
+  Write("aangever.burgerlijkeStaat.cAntwoord", GomValue::FromChar('G'));
+  Write("aangever.burgerlijkeStaat.getrouwd.heleJaarVraag.cAntwoord", GomValue::FromChar('J'));
+  const std::unique_ptr<ModelArea> area = LoadTaskList();
+  list.LoadAllWatchLists(
+      [](std::string_view name) { return BuiltArchives().EntryContent(name, "SCR"); });
+  const auto taskAt = [&](std::string_view identifier) -> TaskController* {
+    for (TaskController* task : list.Tasks())
+      if (task->Identifier() == identifier) return task;
+    return nullptr;
+  };
+  TaskController* filer = taskAt("aangever:0:AANGEVER");
+  TaskController* partner = taskAt("partner:1:PARTNER");
+  ASSERT_NE(filer, nullptr);
+  ASSERT_NE(partner, nullptr);
+  EXPECT_EQ(filer->WatchedValues().size(), 6u);
+  EXPECT_EQ(partner->WatchedValues().size(), 5u);
+
+  Write("aangever.bDone", GomValue::FromBool(true));
+  Write("partner.bDone", GomValue::FromBool(true));
+  for (TaskController* task : {filer, partner}) {
+    bool hasData = false;
+    [[maybe_unused]] const bool shown = task->UpdateState(hasData, nullptr);  // takes the mark
+    ASSERT_TRUE(task->IsComplete());
+  }
+  list.SelectTask(partner);
+
+  // Watched by the partner's task only, which is open: both keep their marks.
+  Write("aangever.soFi.sNr", GomValue::FromText("111222333"));
+  list.UpdateTaskStates(true);
+  EXPECT_TRUE(Truth("aangever.bDone"));
+  EXPECT_TRUE(Truth("partner.bDone"));
+
+  // The partner's name is watched by the filer's task, done but not open.
+  Write("partner.sNaam", GomValue::FromText("Jansen"));
+  list.UpdateTaskStates(true);
+  EXPECT_FALSE(Truth("aangever.bDone"));
+  EXPECT_FALSE(filer->IsComplete());
+  EXPECT_TRUE(Truth("partner.bDone"));
+}
+
+// --- untick groups --------------------------------------------------------------------------
+
+// Leaving a task's screen applies the untick rules of the group named after the screen (the
+// screens pass the task's screen name), so the person screens carry the groups' names.
+class ShippedUntickTest : public ShippedScriptsTest {
+ protected:
+  void SetUp() override {
+    ShippedScriptsTest::SetUp();
+    // Married all year and asking together: the partner's request and the couple's pages apply.
+    Write("aangever.persoon.alAanslagVraag.cAntwoord", GomValue::FromChar('N'));
+    Write("aangever.persoon.rekVraagWijzigen.cAntwoord", GomValue::FromChar('N'));
+    Write("aangever.burgerlijkeStaat.cAntwoord", GomValue::FromChar('G'));
+    Write("aangever.burgerlijkeStaat.getrouwd.heleJaarVraag.cAntwoord", GomValue::FromChar('J'));
+    Write("aangever.verzoekPartnerXRVraag.cAntwoord", GomValue::FromChar('J'));
+    Write("aangever.box1.eigenWoningVraag.bGeselecteerd", GomValue::FromBool(true));
+    Write("partner.soFi.sNr", GomValue::FromText("111222333"));
+    taskList_ = LoadTaskList();
+  }
+
+  // The screen the task of the identifier opens.
+  std::string ScreenOf(std::string_view identifier) const {
+    for (const TaskEntry& task : taskParts_.tasks)
+      if (task.Identifier() == identifier) return task.screen;
+    ADD_FAILURE() << identifier << " is not in the task list";
+    return {};
+  }
+
+  // The screen opened with the person, changed, and left.
+  template <class Change>
+  void OnScreen(const std::string& screen, Person person, Change&& change) {
+    host->person = person;
+    Root().Untick()->Snapshot(screen);
+    change();
+    Root().Untick()->Apply(screen);
+  }
+
+  // Ticks the done marks whose page the tree holds; the ones ticked.
+  static std::vector<std::string> Tick(const std::vector<std::string>& marks) {
+    std::vector<std::string> ticked;
+    for (const std::string& mark : marks) {
+      if (ComponentIndex(mark.substr(0, mark.rfind('.'))) < 0) continue;
+      Write(mark, GomValue::FromBool(true));
+      ticked.push_back(mark);
+    }
+    return ticked;
+  }
+  static std::vector<std::string> StillTicked(const std::vector<std::string>& marks) {
+    std::vector<std::string> ticked;
+    for (const std::string& mark : marks)
+      if (ReadForced(mark).IsTrue()) ticked.push_back(mark);
+    return ticked;
+  }
+
+  std::unique_ptr<ModelArea> taskList_;
+};
+
+TEST_F(ShippedUntickTest, LeavingThePartnersScreenAfterANewNumberReopensTheCouplesTasks) {
+  const std::string screen = ScreenOf("partner:1:PARTNER");
+  ASSERT_EQ(screen, "PARTNER");
+  // The rule group's eleven marks, "aangifte" being the partner's request on the partner's screen.
+  const std::vector<std::string> marks = {"partner.box1.loon.bDone",
+                                          "partner.box1.inkomenOverig.bDone",
+                                          "aangifte.box1.eigenWoning.bDone",
+                                          "aangifte.box2.bDone",
+                                          "aangifte.box3.bDone",
+                                          "aangifte.aftrek.bDone",
+                                          "aangever.oversit.bDone",
+                                          "partner.oversit.bDone",
+                                          "aangever.korting.bDone",
+                                          "partner.korting.bDone",
+                                          "aangifte.verdeling.bDone"};
+  host->person = Person::kPartner;
+  const std::vector<std::string> ticked = Tick(marks);
+  ASSERT_GE(ticked.size(), 8u) << "the pages of the couple are in the tree";
+  Write("aangever.box1.loon.bDone", GomValue::FromBool(true));  // the filer's own wages
+
+  // The name the screen had before carries no rules: nothing is reopened.
+  OnScreen("PERSOON", Person::kPartner,
+           [] { Write("partner.soFi.sNr", GomValue::FromText("123456782")); });
+  EXPECT_EQ(StillTicked(ticked), ticked);
+
+  OnScreen(screen, Person::kPartner,
+           [] { Write("partner.soFi.sNr", GomValue::FromText("111222333")); });
+  host->person = Person::kPartner;
+  EXPECT_EQ(StillTicked(ticked), std::vector<std::string>{});
+  EXPECT_TRUE(ReadForced("aangever.box1.loon.bDone").IsTrue());
+}
+
+TEST_F(ShippedUntickTest, LeavingTheFilersScreenAfterTheFiscalPartnerWentReopensBoxesTwoAndThree) {
+  const std::string screen = ScreenOf("aangever:0:AANGEVER");
+  ASSERT_EQ(screen, "AANGEVER");
+  host->person = Person::kTaxpayer;
+  const std::vector<std::string> ticked = Tick({"aangifte.box2.bDone", "aangifte.box3.bDone"});
+  ASSERT_EQ(ticked.size(), 2u);
+  ASSERT_TRUE(Truth("aangever.burgerlijkeStaat.HeeftFiscalePartner()"));
+
+  OnScreen(screen, Person::kTaxpayer, [] {
+    Write("aangever.burgerlijkeStaat.cAntwoord", GomValue::FromChar('A'));  // single after all
+  });
+  EXPECT_FALSE(Truth("aangever.burgerlijkeStaat.HeeftFiscalePartner()"));
+  EXPECT_EQ(StillTicked(ticked), std::vector<std::string>{});
+}
+
+// --- the filer's checks ---------------------------------------------------------------------
+
+// The checks a screen runs before its task is marked done, over the shown controllers: the
+// marital status has no done mark of its own, so the filer's screen must require it.
+class ShippedCheckTest : public ShippedScriptsTest {
+ protected:
+  void SetUp() override {
+    ShippedScriptsTest::SetUp();
+    Engine().parts = &parts_;  // the program's parts, not the doubles'
+    Write("aangever.sNaam", GomValue::FromText("Jansen A"));
+    Write("aangever.soFi.sNr", GomValue::FromText("123456782"));
+    Write("aangever.geboorte.dGeboorte", GomValue::FromDate(1, 5, 1970));
+    Write("aangever.persoon.alAanslagVraag.cAntwoord", GomValue::FromChar('N'));
+    Write("aangever.persoon.rekVraagWijzigen.cAntwoord", GomValue::FromChar('N'));
+  }
+
+  // The members of the fields whose errors the filer's screen fires when it is checked.
+  std::vector<std::pair<int, int>> ErrorsOfTheFilersScreen() {
+    const std::unique_ptr<ModelArea> area = Load(
+        ScreenEntry("AANGEVER", ".scr"), {"AANGEVER", Person::kTaxpayer, "aangever"}, false, false);
+    const ScopedCurrentScope current(area->Scope());
+    ShowTree(*area);
+    engine_.queue.fired.clear();
+    const int previousMode = SetMessageCheckMode(1);    // every message, as for a task not done
+    [[maybe_unused]] const bool found = area->Check();  // what it found is in the queue
+    SetMessageCheckMode(previousMode);
+    std::vector<std::pair<int, int>> owners;
+    for (MessageController* message : engine_.queue.fired) {
+      if (message->Kind() != MessageKind::kError) continue;
+      const BaseController* owner = message->Parent();
+      while (owner != nullptr && owner->DataRef() == nullptr) owner = owner->Parent();
+      if (owner != nullptr)
+        owners.emplace_back(owner->DataRef()->Component(), owner->DataRef()->Member());
+    }
+    return owners;
+  }
+  static std::pair<int, int> Member(std::string_view path) {
+    int component = -1;
+    int member = -1;
+    EXPECT_GE(ResolveGomPath(path, &component, &member, -1, nullptr), 0) << path;
+    return {component, member};
+  }
+
+  EngineTestContext engine_;
+};
+
+TEST_F(ShippedCheckTest, TheFilersScreenRefusesAnUnansweredMaritalStatus) {
+  EXPECT_EQ(ErrorsOfTheFilersScreen(),
+            (std::vector<std::pair<int, int>>{Member("aangever.burgerlijkeStaat.cAntwoord")}));
+
+  Write("aangever.burgerlijkeStaat.cAntwoord", GomValue::FromChar('A'));  // single: all answered
+  EXPECT_EQ(ErrorsOfTheFilersScreen(), (std::vector<std::pair<int, int>>{}));
+}
+
+// --- texts ----------------------------------------------------------------------------------
+
+// The program reads its data files as Windows-1252: no UTF-8 sequences, none of the five bytes
+// the code page leaves undefined.
+TEST(ShippedScriptTexts, AreWindows1252) {
+  for (const std::string_view kind : {"scr", "top"}) {
+    for (const auto& entry : fs::directory_iterator(SourceFolder(kind))) {
+      const std::string text = ReadFile(entry.path());
+      for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+        EXPECT_FALSE(byte >= 0xC2 && byte <= 0xF4 && next >= 0x80 && next <= 0xBF)
+            << entry.path() << " at " << i << " looks like UTF-8";
+        EXPECT_TRUE(byte != 0x81 && byte != 0x8D && byte != 0x8F && byte != 0x90 && byte != 0x9D)
+            << entry.path() << " at " << i;
+      }
+    }
+  }
+}
+
+// --- golden dumps ---------------------------------------------------------------------------
+
+// Every shipped script has the reviewed dump of its tree beside this test: an optional part that
+// swallows what follows it (a bracket that becomes an element's visibility instead of opening a
+// group) shows there, even when every path resolves.
+TEST(ShippedScriptGoldenTest, EveryScriptBuildsTheTreeOfItsDump) {
+  StandardControllerParts parts;
+  const FolderIncludes includes;
+  const std::vector<std::string> scripts = Stems("scr", ".scr");
+  ASSERT_FALSE(scripts.empty());
+  for (const std::string& name : scripts) {
+    SCOPED_TRACE(name);
+    const bool taskList = name == kTaskList;
+    RecordingBuildSink sink;
+    DumpArea area(sink, taskList ? 0 : 3, false);
+    EXPECT_TRUE(
+        ParseScriptInto(ReadFile(SourceFolder("scr") / (name + ".scr")), area, !taskList, sink));
+    const fs::path golden =
+        fs::path(TARVALON_SOURCE_DIR) / "tests/product/scripts" / (name + ".golden");
+    ASSERT_TRUE(fs::exists(golden)) << "no golden dump " << golden.string();
+    EXPECT_EQ(DumpControllerTree(area, sink), ReadFile(golden))
+        << "after review, regenerate with: scripttree --include-dir resources/scr "
+        << (taskList ? "--task-list " : "") << "resources/scr/" << name << ".scr > "
+        << golden.string();
+  }
+}
+
+}  // namespace
