@@ -1,0 +1,141 @@
+#include "tests/product/road/RoadCases.h"
+
+namespace road {
+
+namespace {
+
+constexpr char kRule[] =
+    "------------------------------------------------------------------------------\n";
+
+// A person's two sections of the printed request.
+std::string PrintedPerson(const std::string& who, const std::string& personal,
+                          const std::string& wages) {
+  return std::string("\n") + kRule + "Persoonlijke gegevens van de " + who + "\n" + kRule + "\n" +
+         personal + "\n\n" + kRule + "Loon en uitkeringen van de " + who + "\n" + kRule + "\n" +
+         wages + "\n";
+}
+
+}  // namespace
+
+void PrintTo(const RoadCase& c, std::ostream* out) { *out << c.name; }
+
+// A single employee born 1 May 1970 with one wage of 40,000 (tools/calccase/cases/single_employee):
+//   box 1: 19,645 x 5.85 % -> 1,149; 13,718 x 10.85 % -> 1,488; 6,637 x 42 % -> 2,787: 5,424;
+//   premiums over 33,363: AOW 17.9 % -> 5,971, ANW 0.6 % -> 200, AWBZ 12.65 % -> 4,220: 10,392;
+//   credits: the general credit 2,001, the labour credit 1,723 (40,000 is below 40,721, where it
+//   starts to fall);
+//   the wage tax over the same wage, with the same credits, is the same, so nothing is left to
+//   pay or refund.
+const RoadCase kSingle{
+    "SingleEmployee",
+    {
+        {"aangever.sNaam", "Jan de Vries"},
+        {"aangever.soFi.sNr", "123456782"},
+        {"aangever.persoon.sAdres", "Dorpsstraat 1"},
+        {"aangever.persoon.sPostcode", "1234 AB"},
+        {"aangever.persoon.sPlaats", "Ergens"},
+        {"aangever.persoon.alAanslagVraag.cAntwoord", "N"},
+        {"aangever.persoon.rekVraagWijzigen.cAntwoord", "N"},
+        {"aangever.burgerlijkeStaat.cAntwoord", "A"},
+        {"aangever.geboorte.dGeboorte", "01-05-1970", "01051970"},
+        {"aangever.bDone", "J", "true"},
+        {"aangever.box1.loonVraag.bGeselecteerd", "J", "true"},
+        {"aangever.box1.loon.loonBinnenland.loonTegenwoordig.regels(0).sOmschrijving",
+         "Werkgever BV"},
+        {"aangever.box1.loon.loonBinnenland.loonTegenwoordig.regels(0).wBedrag", "40000"},
+    },
+    {
+        {"aangever.berekenen.BelastbaarInkomenBox1", "40000"},
+        {"aangever.berekenen.SchijfIB1", "19645"},
+        {"aangever.berekenen.SchijfIB2", "13718"},
+        {"aangever.berekenen.SchijfIB3", "6637"},
+        {"aangever.berekenen.TotaalTariefIB", "5424"},
+        {"aangever.berekenen.PVBelasting", "10392"},
+        {"aangever.berekenen.TotaalLB", "15816"},
+        {"aangever.berekenen.AlgemeneHeffingsKorting", "2001"},
+        {"aangever.berekenen.ArbeidsKortingIB", "1723"},
+        {"aangever.overzicht.VerzamelInkomen", "40000"},
+        {"aangever.overzicht.BedragVoorlopigeAanslag", "0"},
+    },
+    {{"aangever", "123456782", "Jan de Vries", "40000", "0", "12345"}},
+    "12345678.xrd",
+    PrintedPerson("aanvrager",
+                  "Burgerservicenummer               1234.56.782\n"
+                  "Geboortedatum                     01-05-1970\n"
+                  "Adres                             Dorpsstraat 1\n"
+                  "Postcode en woonplaats            1234 AB Ergens\n",
+                  "Werkgever BV                                      e      40.000\n"),
+};
+
+// A married couple asking together (tools/calccase/cases/couple_division): wages of 40,000 and
+// 25,000, joint savings of 150,000, gifts of 1,000 and alimony of 3,000, divided 1,000 / 0,
+// 2,000 / 1,000 and the box-3 yield 2,000 / 2,308:
+//   filer: deductions 3,000 in bracket 3 save 1,260, box 3 2,000 x 30 % = 600: -660;
+//   partner: 1,000 in bracket 2 saves 109 + 311 = 420, box 3 2,308 x 30 % -> 692: 272.
+const RoadCase kCouple{
+    "MarriedCoupleTogether",
+    {
+        {"aangever.sNaam", "J\xc3\xa9r\xc3\xb4me M\xc3\xbcller"},
+        {"aangever.soFi.sNr", "123456782"},
+        {"aangever.persoon.alAanslagVraag.cAntwoord", "N"},
+        {"aangever.persoon.rekVraagWijzigen.cAntwoord", "N"},
+        {"aangever.burgerlijkeStaat.cAntwoord", "G"},
+        {"aangever.burgerlijkeStaat.getrouwd.heleJaarVraag.cAntwoord", "J"},
+        {"aangever.verzoekPartnerXRVraag.cAntwoord", "J"},
+        {"partner.sNaam", "Zo\xc3\xab M\xc3\xbcller-\xc5\x92uvre"},
+        {"partner.soFi.sNr", "111222333"},
+        {"aangever.geboorte.dGeboorte", "01-05-1970", "01051970"},
+        {"partner.geboorte.dGeboorte", "01-05-1972", "01051972"},
+        {"aangever.bDone", "J", "true"},
+        {"partner.bDone", "J", "true"},
+        {"aangever.box1.loonVraag.bGeselecteerd", "J", "true"},
+        {"aangever.box1.loonCheck.bGeselecteerd", "J", "true"},
+        {"partner.box1.loonCheck.bGeselecteerd", "J", "true"},
+        {"aangever.box1.loon.loonBinnenland.loonTegenwoordig.regels(0).sOmschrijving",
+         "Bakkerij Brood"},
+        {"aangever.box1.loon.loonBinnenland.loonTegenwoordig.regels(0).wBedrag", "40000"},
+        {"aangever.box1.loon.loonBinnenland.loonTegenwoordig.iAantalZichtbareRegels", "1"},
+        {"partner.box1.loon.loonBinnenland.loonTegenwoordig.regels(0).wBedrag", "25000"},
+        {"partner.box1.loon.loonBinnenland.loonTegenwoordig.iAantalZichtbareRegels", "1"},
+        {"aangever.box3.bezittingenVraag.cAntwoord", "J"},
+        {"aangever.box3.sparenEnBeleggen.bankGiroSpaarTegoeden.wBedrag", "150000"},
+        {"aangever.aftrek.giften.wBedrag", "1000"},
+        {"aangever.aftrek.alimentatie.wBedrag", "3000"},
+        {"aangever.verdeling.giften.wBedrag", "1000"},
+        {"aangever.verdeling.alimentatie.wBedrag", "2000"},
+        {"partner.verdeling.giften.wBedrag", "0"},
+        {"partner.verdeling.alimentatie.wBedrag", "1000"},
+        {"aangever.verdeling.sparenEnBeleggen.wBedrag", "2000"},
+        {"partner.verdeling.sparenEnBeleggen.wBedrag", "2308"},
+        {"aangever.verdeling.bDone", "J", "true"},
+    },
+    {
+        {"aangever.berekenen.BelastbaarInkomenBox1", "37000"},
+        {"aangever.berekenen.SchijfIB3", "3637"},
+        {"aangever.berekenen.BelastingBox3", "600"},
+        {"partner.berekenen.BelastbaarInkomenBox1", "24000"},
+        {"partner.berekenen.SchijfIB2", "4355"},
+        {"partner.berekenen.ArbeidsKortingIB", "1723"},
+        {"partner.berekenen.BelastingBox3", "692"},
+        {"aangever.verdeling.sparenEnBeleggen.BERGrondslag", "50010"},
+        {"partner.verdeling.sparenEnBeleggen.BERGrondslag", "57712"},
+        {"aangever.overzicht.VerzamelInkomen", "39000"},
+        {"partner.overzicht.VerzamelInkomen", "26308"},
+        {"aangever.overzicht.BedragVoorlopigeAanslag", "-660"},
+        {"partner.overzicht.BedragVoorlopigeAanslag", "272"},
+        {"aangever.verdeling.GezamenlijkBedrag", "-388"},
+    },
+    {{"aangever", "123456782", "J\xc3\xa9r\xc3\xb4me M\xc3\xbcller", "39000", "-660", "12345"},
+     {"partner", "111222333", "Zo\xc3\xab M\xc3\xbcller-\xc5\x92uvre", "26308", "272", "54321"}},
+    "12345678.xrd",
+    PrintedPerson("aanvrager",
+                  "Burgerservicenummer               1234.56.782\n"
+                  "Geboortedatum                     01-05-1970\n",
+                  "Bakkerij Brood                                    e      40.000\n") +
+        PrintedPerson("partner",
+                      "Burgerservicenummer               1112.22.333\n"
+                      "Geboortedatum                     01-05-1972\n",
+                      "                                                  e      25.000\n"),
+};
+
+}  // namespace road

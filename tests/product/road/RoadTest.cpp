@@ -1,0 +1,564 @@
+// The program's whole road, wired as its entry wires it (WireProgram, StartProgram,
+// StartMainScreen, the registered send documents) on a copy of the built resource folder whose
+// connection settings and certificate file name the loopback TLS server, in a home of its own:
+//   fill in a request through member paths as an input control does (check, change hooks)
+//   compute, and read the outcome and the calculation's figures by name
+//   save (twice: the same bytes), stop, start again, reopen: every value and figure came back;
+//   a saved return damaged on disk is refused whole
+//   print the request through the print action, to a text file and on the printer (the
+//   recording factory's lines and pages)
+//   file it over the PIN path and over the pre-fill path: the server gets each person's message,
+//   the send state is kept in the saved return; a refused send leaves the request unsent and its
+//   data and saved return as they were
+// One employee alone, and a married couple asking together.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/appl/CAppl.h"
+#include "core/gom/GomAccess.h"
+#include "core/root/CGOM.h"
+#include "core/text/Cp1252.h"
+#include "core/util/ProgramContext.h"
+#include "filing/clients/WebserviceClients.h"
+#include "filing/send/FilingSendDocuments.h"
+#include "formengine/FormEngineContext.h"
+#include "product/appl/ProgramWiring.h"
+#include "tests/filing/server/PinReplies.h"
+#include "tests/filing/server/PrefillReplies.h"
+#include "tests/filing/server/TempFolder.h"
+#include "tests/filing/server/TestPki.h"
+#include "tests/filing/server/TestSettings.h"
+#include "tests/filing/server/TlsTestServer.h"
+#include "tests/product/road/RoadCases.h"
+#include "tests/support/RecordingPlatformFactory.h"
+
+namespace {
+
+using namespace filing_test;
+using namespace road;
+namespace fs = std::filesystem;
+
+constexpr char kPinMessage[] = "IBPVZorgXR2013";
+constexpr char kAddressPath[] = "/aangever.verzend.sUrl";
+constexpr char kDigestPath[] = "/aangifte.verzend.sDigest";
+constexpr char kSigningBase[] = "https://ondertekenen.cijnshuis.example/teken";
+
+// --- reaching the tree as the screens do ------------------------------------------------------
+
+struct Member {
+  int component = -1;
+  int member = -1;
+};
+
+Member Resolve(const std::string& path) {
+  Member found;
+  int kind = 0;
+  if (ResolveGomPath("/" + path, &found.component, &found.member, -1, &kind) < 0) return {};
+  return found;
+}
+
+// Sets one input as an input control does: the text must pass the member's check, and the change
+// hooks run around the write. Answers the reason when it cannot.
+std::string Fill(const Input& input) {
+  const Member at = Resolve(input.path);
+  if (at.member < 0) return "no member at this path";
+  if (!IsComponentApplicable(at.component)) return "the input does not apply";
+  const std::string text = cp1252::FromUtf8(input.value);
+  if (!GomValidateText(at.component, at.member, text, nullptr)) return "the value is refused";
+  GomCallChangeHook(true, at.component, at.member);
+  GomValueAccess(at.component, at.member, GomValue::FromText(text), false, nullptr);
+  GomCallChangeHook(false, at.component, at.member);
+  return {};
+}
+
+// A member's value as the case runner prints it: numbers at full precision, UTF-8 text, an empty
+// value as "", a member that is not there as "<none>".
+std::string ValueAt(const std::string& path) {
+  const Member at = Resolve(path);
+  if (at.member < 0) return "<none>";
+  const GomValue value = GomValueAccess(at.component, at.member, GomValue(), true, nullptr);
+  if (value.IsEmpty()) return {};
+  switch (value.Kind()) {
+    case ValueKind::Number: {
+      std::array<char, 64> buffer{};
+      const auto result =
+          std::to_chars(buffer.data(), buffer.data() + buffer.size(), value.NumberValue());
+      return std::string(buffer.data(), result.ptr);
+    }
+    case ValueKind::Bool:
+      return "true";
+    default:
+      return cp1252::ToUtf8(value.Text());
+  }
+}
+
+std::string Between(const std::string& text, const std::string& open, const std::string& close) {
+  const std::size_t start = text.find(open);
+  if (start == std::string::npos) return {};
+  const std::size_t end = text.find(close, start + open.size());
+  return end == std::string::npos ? std::string()
+                                  : text.substr(start + open.size(), end - start - open.size());
+}
+
+// --- the program around the test ----------------------------------------------------------------
+
+// A home of its own (the program's settings and its documents folder with the saved returns) and
+// a copy of the built resource folder whose connection settings name the test server and whose
+// certificate file holds the test authority.
+class Installation {
+ public:
+  explicit Installation(const std::string& endpoint) {
+    fs::copy(TARVALON_RESOURCE_DIR, resources_.Path(), fs::copy_options::recursive);
+    TestSettings settings;
+    settings.endpoint = endpoint;
+    const std::string written =
+        WriteTestSettings(resources_, settings, StandardPki::Get().CaFile());
+    fs::rename(written, resources_.File("xr2013d.cfg"));
+    TempFolder::Write(resources_.File("xr2013.pem"), TempFolder::Read(StandardPki::Get().CaFile()));
+    ::setenv("HOME", home_.Path().c_str(), 1);
+    for (const char* name : {"XDG_CONFIG_HOME", "XDG_DOCUMENTS_DIR", "XDG_DATA_HOME"})
+      ::unsetenv(name);
+  }
+
+  const std::string& ResourceFolder() const { return resources_.Path(); }
+  const std::string& Home() const { return home_.Path(); }
+
+ private:
+  TempFolder resources_;
+  TempFolder home_;
+};
+
+class RoadTest : public ::testing::TestWithParam<RoadCase> {
+ protected:
+  static void SetUpTestSuite() { WireProgram(); }
+
+  void SetUp() override {
+    ASSERT_TRUE(server_.Started()) << server_.StartError();
+    FallbackMessageSink().Clear();
+    // One key byte for every save, so that two saves of one tree can be compared byte for byte.
+    Program().keyByteSource = [] { return std::uint8_t{0x5a}; };
+    factory_.SetMessageResponder([this](const MessageDialog& dialog) {
+      dialogs_.push_back(cp1252::ToUtf8(dialog.text));
+      return 1;
+    });
+    // The program's own clients, on the installation's connection settings and certificates.
+    factory_.SetClientMaker(
+        [](bool pinPath) { return pinPath ? MakePinClient() : MakePrefillClient(); });
+    Start();
+  }
+
+  void TearDown() override { Stop(); }
+
+  // As the program's entry: start, the main screen with its task list, the send documents.
+  void Start() {
+    running_ = true;  // a failed start is stopped as well
+    ASSERT_TRUE(StartProgram(installation_.ResourceFolder()))
+        << Queued() << ::testing::PrintToString(dialogs_);
+    ASSERT_TRUE(StartMainScreen()) << Queued();
+    documents_ = ApplicationSendDocuments();
+    Engine().sendDocuments = documents_.get();
+  }
+
+  void Stop() {
+    if (!running_) return;
+    Engine().sendDocuments = nullptr;
+    StopProgram();
+    documents_.reset();
+    // The program stops only at its exit: the model's registry is left to the process's end, and
+    // a new process starts from an empty one.
+    ResetGomState();
+    running_ = false;
+  }
+
+  // The messages the user was shown (dialogs) and those still waiting in the program's queue (the
+  // queue of the time before the form engine's own), in order, as UTF-8.
+  std::vector<std::string> Messages() const {
+    std::vector<std::string> messages = dialogs_;
+    for (const QueuedMessage& message : FallbackMessageSink().queued)
+      messages.push_back(cp1252::ToUtf8(message.text));
+    return messages;
+  }
+  void ClearMessages() {
+    dialogs_.clear();
+    FallbackMessageSink().Clear();
+  }
+
+  static std::string Queued() {
+    std::string texts;
+    for (const QueuedMessage& message : FallbackMessageSink().queued)
+      texts += cp1252::ToUtf8(message.text) + "\n";
+    return texts;
+  }
+
+  // Fills in every input; each is then held as typed (a date as its digits, a tick as true).
+  void FillIn(const RoadCase& c) {
+    for (const Input& input : c.inputs) EXPECT_EQ(Fill(input), "") << input.path;
+    for (const Input& input : c.inputs)
+      EXPECT_EQ(ValueAt(input.path), input.stored != nullptr ? input.stored : input.value)
+          << input.path;
+  }
+
+  // Each sender signs with a PIN, as on the send screen (which tells once how a PIN signs).
+  void Sign(const RoadCase& c) {
+    for (const Sender& sender : c.senders) {
+      const std::string signature = std::string(sender.person) + ".verzend.handtekening.";
+      EXPECT_EQ(Fill({(signature + "cHandtekeningType").c_str(), "P"}), "");
+      EXPECT_EQ(Fill({(signature + "sPin1").c_str(), sender.pin}), "");
+    }
+  }
+
+  // Every filled input and every pinned figure, as "path = value".
+  static std::vector<std::string> Snapshot(const RoadCase& c) {
+    std::vector<std::string> values;
+    for (const Input& input : c.inputs)
+      values.push_back(std::string(input.path) + " = " + ValueAt(input.path));
+    for (const Figure& figure : c.figures)
+      values.push_back(std::string(figure.path) + " = " + ValueAt(std::string(figure.path) + "()"));
+    return values;
+  }
+
+  // Where the program saved the return: in its data folder in the home, named after the filer.
+  std::string SavedPath(const RoadCase& c) const {
+    const std::string path = GetApplication()->CurrentDataFileName();
+    EXPECT_EQ(path.rfind(installation_.Home() + "/", 0), 0u) << path;
+    EXPECT_TRUE(path.ends_with(std::string("/") + c.savedName)) << path;
+    return path;
+  }
+
+  static std::vector<std::string> Keys(const RoadCase& c) {
+    std::vector<std::string> keys;
+    for (const Sender& sender : c.senders) keys.emplace_back(sender.citizenNumber);
+    return keys;
+  }
+
+  std::vector<HttpRequest> Received() {
+    server_.Stop();
+    return server_.Requests();
+  }
+
+  TlsTestServer server_{StandardPki::Get().Server(Identity::kLocalhost)};
+  Installation installation_{server_.Url("127.0.0.1", "/ontvangst")};
+  ScopedProgramContext context_;
+  ScopedFormEngineContext engineContext_;
+  RecordingPlatformFactory factory_;
+  ScopedPlatformFactory scopedFactory_{factory_};
+  std::unique_ptr<SendDocuments> documents_;
+  std::vector<std::string> dialogs_;
+  bool running_ = false;
+};
+
+// --- compute, save, reopen
+// ------------------------------------------------------------------------
+
+TEST_P(RoadTest, TheComputedRequestComesBackUnchangedFromItsSavedReturn) {
+  const RoadCase& c = GetParam();
+  FillIn(c);
+  for (const Figure& figure : c.figures)
+    EXPECT_EQ(ValueAt(std::string(figure.path) + "()"), figure.value) << figure.path;
+  const std::vector<std::string> before = Snapshot(c);
+
+  // Saved where the program keeps its returns, named after the filer; a second save of the same
+  // tree writes the same bytes.
+  ASSERT_TRUE(GetApplication()->SaveReturn()) << Queued();
+  const std::string path = SavedPath(c);
+  // It holds incomes and citizen numbers: the user's alone, whatever the process's mask.
+  EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(fs::status(fs::path(path).parent_path()).permissions(), fs::perms::owner_all);
+  const std::string first = TempFolder::Read(path);
+  ASSERT_FALSE(first.empty());
+  ASSERT_TRUE(GetApplication()->SaveReturn()) << Queued();
+  EXPECT_TRUE(TempFolder::Read(path) == first) << "the saves differ";
+
+  // A new start knows nothing of it until the file is opened.
+  Stop();
+  Start();
+  EXPECT_EQ(ValueAt("aangever.sNaam"), "");
+  ASSERT_TRUE(GetApplication()->OpenReturnFile(path)) << Queued();
+  EXPECT_EQ(Snapshot(c), before);
+  // Saved again, the reopened tree writes the bytes it was read from.
+  ASSERT_TRUE(GetApplication()->SaveReturn()) << Queued();
+  EXPECT_EQ(GetApplication()->CurrentDataFileName(), path);
+  EXPECT_TRUE(TempFolder::Read(path) == first) << "the saves differ";
+  EXPECT_EQ(Messages(), std::vector<std::string>());
+}
+
+// A saved return damaged on disk is refused whole on opening: a file message, an empty request,
+// and the file itself left as it is.
+TEST_P(RoadTest, ADamagedSavedReturnIsRefusedAndLeftAsItIs) {
+  const RoadCase& c = GetParam();
+  FillIn(c);
+  ASSERT_TRUE(GetApplication()->SaveReturn()) << Queued();
+  const std::string path = SavedPath(c);
+  std::string damaged = TempFolder::Read(path);
+  ASSERT_GT(damaged.size(), 200u);
+  damaged[damaged.size() / 2] = static_cast<char>(damaged[damaged.size() / 2] ^ 0x20);
+  TempFolder::Write(path, damaged);
+
+  Stop();
+  Start();
+  ClearMessages();
+  EXPECT_FALSE(GetApplication()->OpenReturnFile(path));
+  const std::vector<std::string> messages = Messages();
+  ASSERT_EQ(messages.size(), 1u) << ::testing::PrintToString(messages);
+  EXPECT_EQ(messages[0], "Het bestand " + path + " is beschadigd en kan niet worden gelezen.");
+  EXPECT_EQ(ValueAt("aangever.sNaam"), "");
+  EXPECT_EQ(ValueAt("aangever.box1.loon.loonBinnenland.loonTegenwoordig.regels(0).wBedrag"), "");
+  EXPECT_TRUE(TempFolder::Read(path) == damaged) << "the damaged file was changed";
+}
+
+// --- print ---------------------------------------------------------------------------------------
+
+// The recorded text argument back as it was given: '"', the text with \\, \" and \n escaped,
+// '"'; anything after the closing quote is left out.
+std::string Unquoted(std::string_view quoted) {
+  std::string text;
+  for (std::size_t i = 1; i < quoted.size() && quoted[i] != '"'; ++i) {
+    if (quoted[i] == '\\' && i + 1 < quoted.size()) {
+      ++i;
+      text += quoted[i] == 'n' ? '\n' : quoted[i];
+    } else {
+      text += quoted[i];
+    }
+  }
+  return text;
+}
+
+// The text the print wrote to its file: the lines given to the factory's file-line controls
+// ("CreatePrintFileTextLine(...) -> #n", then "#n.SetText(...)").
+std::string PrintedText(const std::vector<std::string>& calls) {
+  std::vector<std::string> lineControls;
+  std::string text;
+  for (const std::string& call : calls) {
+    if (call.rfind("CreatePrintFileTextLine(", 0) == 0) {
+      lineControls.push_back(call.substr(call.rfind("-> ") + 3));
+      continue;
+    }
+    for (const std::string& control : lineControls) {
+      const std::string prefix = control + ".SetText(";
+      if (call.rfind(prefix, 0) == 0)
+        text += Unquoted(std::string_view(call).substr(prefix.size()));
+    }
+  }
+  return text;
+}
+
+TEST_P(RoadTest, ThePrintedRequestShowsWhatWasFilledIn) {
+  const RoadCase& c = GetParam();
+  FillIn(c);
+  factory_.ClearCalls();
+  ASSERT_EQ(Fill({"printerInst.aangifte", "A"}), "");
+  ASSERT_EQ(Fill({"printerInst.destination", "B"}), "");
+  ASSERT_EQ(Fill({"printerInst.filename", "verzoek.txt"}), "");
+  EXPECT_EQ(ValueAt("ACTDoAfdrukken()"), "true");
+  const std::vector<std::string>& calls = factory_.Calls();
+  ASSERT_NE(std::find_if(calls.begin(), calls.end(),
+                         [](const std::string& call) {
+                           return call.rfind("CreatePrint(", 0) == 0 &&
+                                  call.find("\"verzoek.txt\"") != std::string::npos;
+                         }),
+            calls.end())
+      << ::testing::PrintToString(calls);
+  // The request as filled in, each person's sections with their rule lines; the citizen number
+  // and the amount in their display formats.
+  EXPECT_EQ(PrintedText(calls), c.printed);
+  EXPECT_EQ(Messages(), std::vector<std::string>());
+
+  // On the printer the same request comes on pages with the header and footer.
+  factory_.ClearCalls();
+  ASSERT_EQ(Fill({"printerInst.destination", "D"}), "");
+  EXPECT_EQ(ValueAt("ACTDoAfdrukken()"), "true");
+  std::vector<std::string> strings;
+  for (const std::string& call : factory_.Calls()) {
+    if (call.rfind("CreatePrintString(", 0) != 0) continue;
+    strings.push_back(Unquoted(call.substr(call.find('"'))));
+  }
+  // Each page opens with the header (the title, the page number) and ends with the footer; the
+  // request's figures are on it as in the text file.
+  ASSERT_GE(strings.size(), 4u) << ::testing::PrintToString(strings);
+  EXPECT_EQ(std::vector<std::string>(strings.begin(), strings.begin() + 3),
+            (std::vector<std::string>{"Verzoek voorlopige aanslag inkomstenbelasting 2013", "Blad",
+                                      " 1"}));
+  EXPECT_EQ(strings.back(), "Tarvalon 2013");
+  for (const Sender& sender : c.senders) {
+    const std::string number = sender.citizenNumber;
+    const std::string shown =
+        number.substr(0, 4) + "." + number.substr(4, 2) + "." + number.substr(6);
+    EXPECT_NE(std::find(strings.begin(), strings.end(), shown), strings.end()) << shown;
+  }
+  EXPECT_NE(std::find(strings.begin(), strings.end(), "      40.000"), strings.end());
+  EXPECT_EQ(Messages(), std::vector<std::string>());
+}
+
+// --- send ----------------------------------------------------------------------------------------
+
+TEST_P(RoadTest, FiledWithPinsTheServerGetsEachPersonsFiguresAndTheSendIsSaved) {
+  const RoadCase& c = GetParam();
+  FillIn(c);
+  Sign(c);
+  ClearMessages();
+  for (std::size_t i = 0; i < c.senders.size(); ++i) {
+    server_.Then(ServerAction::Reply(PinAcknowledgement("M-" + std::to_string(i + 1),
+                                                        "R-" + std::to_string(i + 1),
+                                                        "2013040112300" + std::to_string(i + 5))));
+  }
+  // The saved return is the send's backup, as the batch operations keep it.
+  GetApplication()->SetReturnBackup([] { return TrySaveReturn(); });
+  ASSERT_TRUE(GetApplication()->SendMessageAndBackup(Keys(c), kPinMessage))
+      << ::testing::PrintToString(Messages());
+
+  const std::vector<HttpRequest> requests = Received();
+  ASSERT_EQ(requests.size(), c.senders.size());
+  for (std::size_t i = 0; i < c.senders.size(); ++i) {
+    const Sender& sender = c.senders[i];
+    const std::string& body = requests[i].body;
+    EXPECT_NE(body.find("<IBPVZorgXR2013"), std::string::npos);
+    EXPECT_EQ(Between(body, "<BSN>", "</BSN>"), sender.citizenNumber) << body;
+    EXPECT_EQ(Between(body, "<Naam>", "</Naam>"), sender.name) << body;
+    EXPECT_EQ(Between(body, "<Verzamelinkomen>", "</Verzamelinkomen>"), sender.income) << body;
+    EXPECT_EQ(Between(body, "<BedragVoorlopigeAanslag>", "</BedragVoorlopigeAanslag>"),
+              sender.outcome)
+        << body;
+    const std::string send = std::string(sender.person) + ".verzend.";
+    EXPECT_EQ(ValueAt(send + "cVerzendType"), "I");
+    EXPECT_EQ(ValueAt(send + "bVerzendOk"), "true");
+    EXPECT_EQ(ValueAt(send + "sVerzendTijdstip"), "01-04-2013 12:30:0" + std::to_string(i + 5));
+  }
+
+  // The send state was saved with the request: the file's summary (what the file manager lists)
+  // names the filer and the send, and a new start reads it back.
+  const std::vector<std::string> before = Snapshot(c);
+  const std::string path = SavedPath(c);
+  ReturnFileSummary summary;
+  ASSERT_TRUE(GetApplication()->GetDataRoot()->ReadFileSummary(path, &summary));
+  EXPECT_EQ(cp1252::ToUtf8(summary.nameDeclarant), c.senders[0].name);
+  EXPECT_EQ(summary.citizenNumberDeclarant, c.senders[0].citizenNumber);
+  EXPECT_EQ(summary.sendTimeDeclarant, "01-04-2013 12:30:05");
+  EXPECT_EQ(summary.sendType, 'I');
+  EXPECT_EQ(summary.taxYear, 2013);
+  Stop();
+  Start();
+  ASSERT_TRUE(GetApplication()->OpenReturnFile(path)) << Queued();
+  EXPECT_EQ(Snapshot(c), before);
+  for (std::size_t i = 0; i < c.senders.size(); ++i) {
+    const std::string send = std::string(c.senders[i].person) + ".verzend.";
+    EXPECT_EQ(ValueAt(send + "cVerzendType"), "I");
+    EXPECT_EQ(ValueAt(send + "bVerzendOk"), "true");
+    EXPECT_EQ(ValueAt(send + "sVerzendTijdstip"), "01-04-2013 12:30:0" + std::to_string(i + 5));
+  }
+}
+
+// What a refusing server answers, and the message the user gets.
+struct Refusal {
+  const char* name;
+  ServerAction action;
+  const char* message;
+};
+
+TEST_P(RoadTest, ARefusedSendLeavesTheRequestUnsentAndIntact) {
+  const RoadCase& c = GetParam();
+  FillIn(c);
+  Sign(c);
+  ClearMessages();
+  ASSERT_TRUE(GetApplication()->SaveReturn()) << Queued();
+  const std::string path = SavedPath(c);
+  const std::string saved = TempFolder::Read(path);
+  const std::vector<std::string> before = Snapshot(c);
+  const Refusal refusals[] = {
+      {"ErrorReply", ServerAction::Reply(PinErrorReply("M-1", "404", "Onbekend")),
+       "Het verzenden is niet gelukt.\n\nFoutcode: 20404\n\nOnbekend\n"},
+      {"SoapFault", ServerAction::Reply(SoapFault("Server", "Onderhoud"), 500),
+       "Foutcode: 20500\n\nHet verzenden is niet gelukt.\n"},
+      {"HttpError", ServerAction::HttpError(503),
+       "Foutcode: 20503\n\nHet verzenden is niet gelukt.\n"},
+  };
+  int connections = 0;
+  for (const Refusal& refusal : refusals) {
+    SCOPED_TRACE(refusal.name);
+    server_.SetDefault(refusal.action);
+    EXPECT_FALSE(GetApplication()->SendMessageAndBackup(Keys(c), kPinMessage));
+    // The first refusal ends the send.
+    EXPECT_EQ(server_.Connections(), ++connections);
+    const std::vector<std::string> messages = Messages();
+    ASSERT_EQ(messages.size(), 1u) << ::testing::PrintToString(messages);
+    EXPECT_EQ(messages[0], refusal.message);
+    ClearMessages();
+    for (const Sender& sender : c.senders) {
+      const std::string send = std::string(sender.person) + ".verzend.";
+      EXPECT_EQ(ValueAt(send + "cVerzendType"), "");
+      EXPECT_EQ(ValueAt(send + "bVerzendOk"), "");
+      EXPECT_EQ(ValueAt(send + "sVerzendTijdstip"), "");
+    }
+    EXPECT_EQ(Snapshot(c), before);
+    EXPECT_TRUE(TempFolder::Read(path) == saved) << "the saved return changed";
+  }
+}
+
+// The edition's own path: each person's request is placed ready for signing, and the signing
+// page of all of them opens in the browser.
+TEST_P(RoadTest, PlacedForSigningTheSigningPageOpensAndTheSendIsSaved) {
+  const RoadCase& c = GetParam();
+  FillIn(c);
+  std::string address = std::string(kSigningBase) + "?berichtID=KZB-1";
+  for (std::size_t i = 0; i < c.senders.size(); ++i) {
+    PrefillReplyParts parts;
+    parts.messageId = "KZB-" + std::to_string(i + 1);
+    parts.signingUrl = kSigningBase;
+    server_.Then(ServerAction::Reply(PrefillReply(parts)));
+    if (i > 0) address += "&bericht2ID=KZB-" + std::to_string(i + 1);
+  }
+  ASSERT_TRUE(GetApplication()->SendViaBrowser(kAddressPath, kDigestPath, Keys(c)))
+      << ::testing::PrintToString(Messages());
+
+  const std::vector<HttpRequest> requests = Received();
+  ASSERT_EQ(requests.size(), c.senders.size());
+  for (std::size_t i = 0; i < c.senders.size(); ++i) {
+    const Sender& sender = c.senders[i];
+    const std::string& body = requests[i].body;
+    EXPECT_NE(body.find("<lg:Kenmerk>" + std::string(sender.citizenNumber) + "</lg:Kenmerk>"),
+              std::string::npos)
+        << body;
+    const std::string send = std::string(sender.person) + ".verzend.";
+    EXPECT_EQ(ValueAt(send + "cVerzendType"), "U");
+    EXPECT_EQ(ValueAt(send + "bVerzendOk"), "true");
+    EXPECT_EQ(ValueAt(send + "sVerzendTijdstip"), "2013-05-06 10:20:30");
+    EXPECT_EQ(ValueAt(send + "sDigest").size(), 28u);
+  }
+  EXPECT_EQ(ValueAt("aangever.verzend.sUrl"), address);
+  const std::vector<std::string>& calls = factory_.Calls();
+  EXPECT_NE(std::find(calls.begin(), calls.end(), "OpenUrl(\"" + address + "\", true) -> true"),
+            calls.end());
+
+  // Saved by the program's save, the send comes back with the request.
+  ASSERT_TRUE(GetApplication()->SaveReturn()) << Queued();
+  const std::vector<std::string> before = Snapshot(c);
+  std::vector<std::string> digests;
+  for (const Sender& sender : c.senders)
+    digests.push_back(ValueAt(std::string(sender.person) + ".verzend.sDigest"));
+  const std::string path = SavedPath(c);
+  Stop();
+  Start();
+  ASSERT_TRUE(GetApplication()->OpenReturnFile(path)) << Queued();
+  EXPECT_EQ(Snapshot(c), before);
+  EXPECT_EQ(ValueAt("aangever.verzend.sUrl"), address);
+  for (std::size_t i = 0; i < c.senders.size(); ++i) {
+    const std::string send = std::string(c.senders[i].person) + ".verzend.";
+    EXPECT_EQ(ValueAt(send + "cVerzendType"), "U");
+    EXPECT_EQ(ValueAt(send + "bVerzendOk"), "true");
+    EXPECT_EQ(ValueAt(send + "sDigest"), digests[i]);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RoadTest, ::testing::Values(kSingle, kCouple),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
