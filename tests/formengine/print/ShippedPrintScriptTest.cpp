@@ -1,4 +1,4 @@
-// The print script the program ships must be accepted by the form-script grammar.
+// The print scripts the program ships must be accepted by the form-script grammar.
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -25,8 +25,10 @@ std::string ShippedScript(const std::string& name) {
   return text.str();
 }
 
-TEST(ShippedPrintScriptTest, TheRequestsPrintScriptParses) {
-  const std::string script = ShippedScript("aangifte.PRT");
+class ShippedPrintScriptTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ShippedPrintScriptTest, Parses) {
+  const std::string script = ShippedScript(GetParam());
   ASSERT_FALSE(script.empty());
   ScriptLexer lexer;
   NoBuild actions;
@@ -34,5 +36,9 @@ TEST(ShippedPrintScriptTest, TheRequestsPrintScriptParses) {
   EXPECT_TRUE(parser.ParseText(script));
   EXPECT_EQ(parser.OpenLoopCount(), 0u);
 }
+
+// The request and the calculation (the print popup's two choices).
+INSTANTIATE_TEST_SUITE_P(Scripts, ShippedPrintScriptTest,
+                         ::testing::Values("aangifte.PRT", "bereken.PRT"));
 
 }  // namespace

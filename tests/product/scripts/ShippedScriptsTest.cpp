@@ -363,6 +363,23 @@ TEST_F(ShippedScriptsTest, EveryScreenLoadsWithEveryPathResolvedInBothModes) {
     EXPECT_TRUE(includes_.read.contains(std::string(part))) << part << " is included by no screen";
 }
 
+// The print layouts (the request and the calculation) name only members of the tree, printed for
+// either person.
+TEST_F(ShippedScriptsTest, EveryPrintLayoutLoadsWithEveryPathResolved) {
+  const std::vector<std::string> layouts = Stems("pfr", ".PRT");
+  ASSERT_EQ(layouts, (std::vector<std::string>{"aangifte", "bereken"}));
+  for (const std::string& layout : layouts) {
+    for (const Person person : {Person::kTaxpayer, Person::kPartner}) {
+      SCOPED_TRACE(layout + (person == Person::kPartner ? " for the partner" : ""));
+      sink_.unresolved.clear();
+      const std::unique_ptr<ModelArea> area = Load(
+          ReadFile(SourceFolder("pfr") / (layout + ".PRT")), {layout, person, ""}, false, false);
+      EXPECT_EQ(sink_.unresolved, std::vector<std::string>{});
+      EXPECT_EQ(area->badScopes, std::vector<std::string>{});
+    }
+  }
+}
+
 // The filer's screen is the person's questions and then the marital status (which has no done
 // mark of its own, so it must be answered before the filer's task counts as done); the partner's
 // is the person's questions alone. The parts are read in the person's request: the content
