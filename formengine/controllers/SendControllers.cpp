@@ -89,9 +89,9 @@ VerzendController::VerzendController(SendDocuments& documents, std::vector<std::
 VerzendController::~VerzendController() = default;
 
 void VerzendController::OpenProgress() {
-  FormEngineHost* host = CurrentFormEngineHost();
   // Without a progress screen the send goes on unseen.
-  [[maybe_unused]] const bool opened = host != nullptr && host->OpenProgressScreen();
+  [[maybe_unused]] const bool opened = progressScreen_.Open();
+  FormEngineHost* host = CurrentFormEngineHost();
   progress_ = std::make_unique<SendProgress>(progressTitle_, SendBandLimits(PersonCount()));
   if (ProgressDialogImp* dialog = CurrentProgressDialog(0)) {
     dialog->HideExtras();
@@ -101,7 +101,8 @@ void VerzendController::OpenProgress() {
 }
 
 void VerzendController::CloseProgress() {
-  if (FormEngineHost* host = CurrentFormEngineHost()) host->CloseCurrentScreen();
+  // Only the screen the send opened is closed, and only while it is the current one.
+  [[maybe_unused]] const bool closed = progressScreen_.Close();
   if (progress_) progress_->Close();
   progress_.reset();
 }

@@ -25,6 +25,7 @@
 
 #include "core/iface/WebserviceClient.h"
 #include "formengine/controllers/BaseController.h"
+#include "formengine/send/ProgressScreen.h"
 #include "formengine/send/SendProgress.h"
 #include "formengine/send/SendServices.h"
 
@@ -45,7 +46,7 @@ class VerzendController : public BaseController {
   // Sends for every person in order (see above); false when one failed (without a client error
   // 5012 is queued). The current person is reset afterwards.
   [[nodiscard]] bool SendAll();
-  // Closes the progress screen and the tracker.
+  // Closes the progress screen (only the one it opened) and the tracker.
   void CloseProgress();
 
   int PersonCount() const { return static_cast<int>(personKeys_.size()); }
@@ -73,6 +74,7 @@ class VerzendController : public BaseController {
   std::vector<std::string> personKeys_;
   MessageNumber progressTitle_;
   char sendType_;
+  ProgressScreen progressScreen_;
   std::unique_ptr<SendProgress> progress_;
 };
 

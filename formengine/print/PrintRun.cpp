@@ -7,6 +7,7 @@
 
 #include "core/iface/FormEngineHost.h"
 #include "core/iface/PlatformFactory.h"
+#include "core/util/ProgramContext.h"
 #include "formengine/FormEngineContext.h"
 #include "formengine/print/PrintViews.h"
 #include "formengine/progress/ProgressTracker.h"
@@ -80,16 +81,16 @@ template <typename View, typename... Args>
 // --- PrintRunPanel --------------------------------------------------------------------------
 
 PrintRunPanel::PrintRunPanel() {
-  FormEngineHost* host = CurrentFormEngineHost();
   // Without a progress screen the print goes on unseen.
-  [[maybe_unused]] const bool opened = host != nullptr && host->OpenProgressScreen();
+  [[maybe_unused]] const bool opened = progressScreen_.Open();
   progress_ = OpenProgress(0, 16151_msg, {100});
+  if (progress_->HasDialog()) dialog_ = Program().progressDialog;
   Cursor().SetLimits(kPrintColumns, -1);
 }
 
 PrintRunPanel::~PrintRunPanel() {
   page_.reset();
-  if (progress_ != nullptr) CloseProgress(*progress_);
+  CloseProgressDialog();
 }
 
 void PrintRunPanel::Add(std::unique_ptr<CPrintElem> element) {
@@ -239,8 +240,8 @@ bool PrintRunPanel::StartPrint() {
     if (factory != nullptr) factory->BeginPrintJob();
     started = factory != nullptr && PlatformOk();
   }
-  if (progress_ != nullptr && progress_->HasDialog()) {
-    progress_->SetStepPercent(0);
+  if (ProgressTracker* progress = LiveProgress(); progress != nullptr && progress->HasDialog()) {
+    progress->SetStepPercent(0);
     if (FormEngineHost* host = CurrentFormEngineHost()) host->NotifyCurrentScreen();
   }
   started_ = started;
@@ -272,7 +273,7 @@ bool PrintRunPanel::EndPrint() {
     page_.reset();
     ended = started_ && finished && !aborted_ && !failed_;
     ShowProgressText(ended ? kPrintMade : kPrintAborted);
-    if (progress_ != nullptr) progress_->SetStepPercent(100);
+    if (ProgressTracker* progress = LiveProgress()) progress->SetStepPercent(100);
   } else {
     ShowProgressText(kPrintAborted);
   }
@@ -282,29 +283,47 @@ bool PrintRunPanel::EndPrint() {
 
 void PrintRunPanel::CheckCancel() {
   // Without a dialog there is nobody to cancel (the tracker would say "cancelled").
-  if (progress_ == nullptr || !progress_->HasDialog() || !progress_->IsCancelled()) return;
+  ProgressTracker* progress = LiveProgress();
+  if (progress == nullptr || !progress->HasDialog() || !progress->IsCancelled()) return;
   aborted_ = true;
   if (runner_ != nullptr) runner_->AbortParse();
 }
 
 void PrintRunPanel::ShowProgress(int pageNumber) {
-  if (progress_ == nullptr) return;
+  ProgressTracker* progress = LiveProgress();
+  if (progress == nullptr) return;
   if (pageNumber > 0) {
-    progress_->SetText(std::string(kPageText) + std::to_string(pageNumber));
+    progress->SetText(std::string(kPageText) + std::to_string(pageNumber));
   } else {
-    progress_->SetStepPercent(runner_ != nullptr ? runner_->ProgressPercent() : 0);
+    progress->SetStepPercent(runner_ != nullptr ? runner_->ProgressPercent() : 0);
   }
   CheckCancel();
 }
 
 void PrintRunPanel::ShowProgressText(std::string_view text) {
-  if (progress_ == nullptr) return;
-  progress_->SetText(text);
+  ProgressTracker* progress = LiveProgress();
+  if (progress == nullptr) return;
+  progress->SetText(text);
   CheckCancel();
 }
 
+ProgressTracker* PrintRunPanel::LiveProgress() {
+  // The user closed the progress screen, and its dialog went with it: the run goes on unseen.
+  if (dialog_ != nullptr && Program().progressDialog != dialog_) {
+    dialog_ = nullptr;
+    progress_.reset();
+  }
+  return progress_.get();
+}
+
 void PrintRunPanel::CloseProgressDialog() {
-  if (progress_ != nullptr) CloseProgress(*progress_);
+  // A screen of ours that is no longer current (or none: the host's own dialog) stays.
+  [[maybe_unused]] const bool screenClosed = progressScreen_.Close();
+  // The dialog is the screen's control and usually went with it; one that outlived the screen
+  // is ended here. Either way it is ended once.
+  if (ProgressTracker* progress = LiveProgress()) CloseProgress(*progress);
+  dialog_ = nullptr;
+  progress_.reset();
 }
 
 bool PrintRunPanel::DrawString(std::string_view text, int row, int column, int style) {
@@ -329,7 +348,8 @@ bool PrintRunPanel::NextPage(int nextPageNumber) {
   factory->EndPrintPage();
   bool next = PlatformOk();
   ShowProgress(nextPageNumber);
-  if (waitPerPage_ && progress_ != nullptr) progress_->SetTextAndAdvance(kWaitText);
+  ProgressTracker* progress = LiveProgress();
+  if (waitPerPage_ && progress != nullptr) progress->SetTextAndAdvance(kWaitText);
   factory->NewPrintPage();
   return next && PlatformOk();
 }

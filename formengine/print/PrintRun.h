@@ -10,7 +10,9 @@
 //   PrintScriptRunner    what the run asks of the form-script parser: the script's text, the
 //                        parse into the area, the share read, stopping the parse
 //
-// A print run owns its page and progress dialog; the panel closes the dialog when it goes.
+// A print run owns its page and progress dialog; the panel closes the dialog when it goes. The
+// dialog lives on the progress screen the panel opened: closing it closes that screen first, so
+// the screen below is enabled again and gets its focus back.
 // Failures: 16217 when the print cannot start, 16119 when the script cannot be parsed (or a
 // section cannot be laid out); the user's cancel stops the parse and is no error.
 #include <memory>
@@ -21,8 +23,10 @@
 #include "formengine/bindings/GomScope.h"
 #include "formengine/print/PrintPage.h"
 #include "formengine/print/PrintPanel.h"
+#include "formengine/send/ProgressScreen.h"
 
 class PrintController;
+class ProgressDialogImp;
 class ProgressTracker;
 
 // What a print run asks of the form-script parser (the grammar's actions implement it).
@@ -90,6 +94,8 @@ class PrintRunPanel final : public PrintPanelController, public PrintSurface {
   // The platform's rows per page (72 when it gives none).
   int PageRows();
   void ShowProgressText(std::string_view text);
+  // Closes the progress screen (while it is the current one) and then the tracker; once: the
+  // progress shows nothing afterwards.
   void CloseProgressDialog();
 
   [[nodiscard]] bool IsAborted() const { return aborted_; }
@@ -120,9 +126,13 @@ class PrintRunPanel final : public PrintPanelController, public PrintSurface {
                      int alignment, int width);
   void Add(std::unique_ptr<CPrintElem> element);
   void CheckCancel();
+  // The tracker while its dialog is still open (or it never had one); null once the dialog went.
+  ProgressTracker* LiveProgress();
 
   std::unique_ptr<CPrintPage> page_;
+  ProgressScreen progressScreen_;
   std::unique_ptr<ProgressTracker> progress_;
+  ProgressDialogImp* dialog_ = nullptr;  // the tracker's dialog, compared only
   PrintScriptRunner* runner_ = nullptr;
   bool waitPerPage_ = false;
   bool started_ = false;  // the print job began (or a text file is written)

@@ -19,6 +19,8 @@
 #include "formengine/screens/ScreenStack.h"
 #include "product/appl/ApplicationArchiveSource.h"
 #include "product/appl/ProductApplicationHost.h"
+#include "product/appl/ProductSend.h"
+#include "product/appl/ReturnBackup.h"
 #include "product/appl/XRProductHooks.h"
 #include "product/root/XRCGOM.h"
 
@@ -44,6 +46,7 @@ constexpr std::string_view kMenuScreen = "menu";
 void WireProgram() {
   ProductParts parts;
   parts.makeRoot = [] { return std::make_unique<XRCGOM>(); };
+  parts.send = [](XRCAppl& application) { return SendRequest(application); };
   static XRProductHooks hooks(std::move(parts));
   ProgramContext& program = Program();
   program.productHooks = &hooks;
@@ -66,6 +69,8 @@ bool StartProgram(std::string resourceFolder) {
   if (resourceFolder.empty() || resourceFolder.back() != '/') resourceFolder += '/';
   if (!StartApplication(resourceFolder)) return false;
   CAppl* appl = GetApplication();
+  // After a PIN send the saved return is backed up into the companion folder.
+  appl->SetReturnBackup([appl] { return BackupReturn(*appl); });
   return appl->OpenResources() && appl->LoadParametersAndRoot();
 }
 

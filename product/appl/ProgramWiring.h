@@ -8,9 +8,9 @@
 // screens archive as the scripts' inclusions. Once per process, before StartProgram.
 void WireProgram();
 
-// Starts the application object on the resource folder (a '/' is added when missing), opens the
-// archives and loads the amounts and the data root; false when any step fails (the reasons are
-// queued).
+// Starts the application object on the resource folder (a '/' is added when missing), registers
+// the backup of the saved return after a PIN send, opens the archives and loads the amounts and
+// the data root; false when any step fails (the reasons are queued).
 [[nodiscard]] bool StartProgram(std::string resourceFolder);
 
 // Makes the main screen (once) and loads the task list "menu" into it, opening its first task;

@@ -94,6 +94,12 @@ class ApplFixture : public ::testing::Test {
   bool StartAll(const std::string& programFolder);
   // The queued message texts, newest first.
   std::vector<std::string> QueuedTexts() const { return sink_.QueuedTextsNewestFirst(); }
+  // The texts of the messages shown at once, in their order.
+  std::vector<std::string> ShownTexts() const {
+    std::vector<std::string> texts;
+    for (const auto& message : sink_.shown) texts.push_back(message.text);
+    return texts;
+  }
 
   std::filesystem::path temp_;
   std::filesystem::path home_;

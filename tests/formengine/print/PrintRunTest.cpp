@@ -416,6 +416,25 @@ TEST_F(PrintRunTest, TheProgressOptionClosesTheDialogBeforeThePreview) {
   EXPECT_EQ(engine.factory.UseAfterDestroy(), 0);
 }
 
+TEST_F(PrintRunTest, TheProgressScreenIsClosedOnceWithOrWithoutTheProgressOption) {
+  for (const bool progressOption : {false, true}) {
+    SCOPED_TRACE(progressOption ? "progress option" : "no progress option");
+    host.calls.clear();
+    EXPECT_TRUE(Run(
+        [](PrintController& area) {
+          return Section(area, [](BaseController& section) { Label(Row(section), "a", 0); });
+        },
+        "", false, progressOption));
+    ASSERT_FALSE(host.calls.empty());
+    EXPECT_EQ(host.calls.front(), "OpenProgressScreen");
+    EXPECT_EQ(host.calls.back(), "CloseCurrentScreen");
+    EXPECT_EQ(std::count(host.calls.begin(), host.calls.end(), "CloseCurrentScreen"), 1);
+    EXPECT_TRUE(host.dialog->Destroyed());
+    EXPECT_EQ(CurrentProgress(), nullptr);
+    EXPECT_EQ(engine.factory.UseAfterDestroy(), 0);
+  }
+}
+
 // --- failures and cancel ------------------------------------------------------------------------
 
 TEST_F(PrintRunTest, AMissingScriptAnswersNoAndKeepsThePreviousScope) {

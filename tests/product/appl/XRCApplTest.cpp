@@ -73,11 +73,6 @@ class XRCApplTest : public ApplFixture {
     EXPECT_GE(ResolveGomPath(path, &component, &member, -1, nullptr), 0) << path;
     return GomValueAccess(component, member, UnsetValue(), true, nullptr);
   }
-  std::vector<std::string> ShownTexts() const {
-    std::vector<std::string> texts;
-    for (const auto& message : sink_.shown) texts.push_back(message.text);
-    return texts;
-  }
 
   std::optional<XRProductHooks> productHooks_;
 };

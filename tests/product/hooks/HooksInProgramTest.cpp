@@ -58,11 +58,6 @@ class HooksInProgramTest : public ApplFixture {
     EXPECT_GE(ResolveGomPath(path, &component, &member, -1, nullptr), 0) << path;
     return GomValueAccess(component, member, UnsetValue(), true, nullptr).IsTrue();
   }
-  std::vector<std::string> ShownTexts() const {
-    std::vector<std::string> texts;
-    for (const auto& message : sink_.shown) texts.push_back(message.text);
-    return texts;
-  }
 
   std::optional<XRProductHooks> productHooks;
 };

@@ -32,6 +32,8 @@
 #include "filing/clients/WebserviceClients.h"
 #include "filing/send/FilingSendDocuments.h"
 #include "formengine/FormEngineContext.h"
+#include "formengine/controllers/BaseController.h"
+#include "formengine/views/BaseView.h"
 #include "product/appl/ProgramWiring.h"
 #include "tests/filing/server/PinReplies.h"
 #include "tests/filing/server/PrefillReplies.h"
@@ -48,9 +50,6 @@ using namespace filing_test;
 using namespace road;
 namespace fs = std::filesystem;
 
-constexpr char kPinMessage[] = "IBPVZorgXR2013";
-constexpr char kAddressPath[] = "/aangever.verzend.sUrl";
-constexpr char kDigestPath[] = "/aangifte.verzend.sDigest";
 constexpr char kSigningBase[] = "https://ondertekenen.cijnshuis.example/teken";
 
 // --- reaching the tree as the screens do ------------------------------------------------------
@@ -235,11 +234,9 @@ class RoadTest : public ::testing::TestWithParam<RoadCase> {
     return path;
   }
 
-  static std::vector<std::string> Keys(const RoadCase& c) {
-    std::vector<std::string> keys;
-    for (const Sender& sender : c.senders) keys.emplace_back(sender.citizenNumber);
-    return keys;
-  }
+  // The installation's edition places requests ready for signing; a PIN edition files them with
+  // the PIN (the program's send chooses the path by the edition).
+  static void UsePinEdition() { GetApplication()->SetEditionCode("QZOL"); }
 
   std::vector<HttpRequest> Received() {
     server_.Stop();
@@ -352,6 +349,20 @@ std::string PrintedText(const std::vector<std::string>& calls) {
   return text;
 }
 
+// After a print the screens are as it found them: its progress screen is closed again, the main
+// screen is the only one, enabled, and no dialog was driven after it ended.
+void ExpectScreensAsBeforeThePrint(const RecordingPlatformFactory& factory) {
+  ScreenStack* screens = Engine().screens;
+  ASSERT_NE(screens, nullptr);
+  BaseController* main = screens->MainScreen();
+  ASSERT_NE(main, nullptr);
+  EXPECT_EQ(screens->CurrentScreen(), main);
+  ASSERT_NE(main->View(), nullptr);
+  EXPECT_TRUE(main->View()->IsEnabledFlag()) << "the main screen is enabled again";
+  EXPECT_EQ(factory.UseAfterDestroy(), 0);
+  EXPECT_EQ(Program().progressDialog, nullptr);
+}
+
 TEST_P(RoadTest, ThePrintedRequestShowsWhatWasFilledIn) {
   const RoadCase& c = GetParam();
   FillIn(c);
@@ -372,6 +383,7 @@ TEST_P(RoadTest, ThePrintedRequestShowsWhatWasFilledIn) {
   // and the amount in their display formats.
   EXPECT_EQ(PrintedText(calls), c.printed);
   EXPECT_EQ(Messages(), std::vector<std::string>());
+  ExpectScreensAsBeforeThePrint(factory_);
 
   // On the printer the same request comes on pages with the header and footer.
   factory_.ClearCalls();
@@ -397,6 +409,7 @@ TEST_P(RoadTest, ThePrintedRequestShowsWhatWasFilledIn) {
   }
   EXPECT_NE(std::find(strings.begin(), strings.end(), "      40.000"), strings.end());
   EXPECT_EQ(Messages(), std::vector<std::string>());
+  ExpectScreensAsBeforeThePrint(factory_);
 }
 
 // --- send ----------------------------------------------------------------------------------------
@@ -411,10 +424,15 @@ TEST_P(RoadTest, FiledWithPinsTheServerGetsEachPersonsFiguresAndTheSendIsSaved) 
                                                         "R-" + std::to_string(i + 1),
                                                         "2013040112300" + std::to_string(i + 5))));
   }
-  // The saved return is the send's backup, as the batch operations keep it.
-  GetApplication()->SetReturnBackup([] { return TrySaveReturn(); });
-  ASSERT_TRUE(GetApplication()->SendMessageAndBackup(Keys(c), kPinMessage))
-      << ::testing::PrintToString(Messages());
+  // The program's own send (saved before and after) in a PIN edition, which backs the saved
+  // return up into the companion program's folder.
+  UsePinEdition();
+  const fs::path companion = fs::path(installation_.Home()) / "companion";
+  fs::create_directories(companion);
+  GetApplication()->SetCompanionFolder(companion.string());
+  ASSERT_TRUE(GetApplication()->SendReturn()) << ::testing::PrintToString(Messages());
+  const fs::path backup = companion / "XR2013" / (fs::path(c.savedName).stem().string() + ".XRD");
+  EXPECT_TRUE(fs::is_regular_file(backup)) << backup;
 
   const std::vector<HttpRequest> requests = Received();
   ASSERT_EQ(requests.size(), c.senders.size());
@@ -473,6 +491,7 @@ TEST_P(RoadTest, ARefusedSendLeavesTheRequestUnsentAndIntact) {
   const std::string path = SavedPath(c);
   const std::string saved = TempFolder::Read(path);
   const std::vector<std::string> before = Snapshot(c);
+  UsePinEdition();
   const Refusal refusals[] = {
       {"ErrorReply", ServerAction::Reply(PinErrorReply("M-1", "404", "Onbekend")),
        "Het verzenden is niet gelukt.\n\nFoutcode: 20404\n\nOnbekend\n"},
@@ -485,7 +504,7 @@ TEST_P(RoadTest, ARefusedSendLeavesTheRequestUnsentAndIntact) {
   for (const Refusal& refusal : refusals) {
     SCOPED_TRACE(refusal.name);
     server_.SetDefault(refusal.action);
-    EXPECT_FALSE(GetApplication()->SendMessageAndBackup(Keys(c), kPinMessage));
+    EXPECT_FALSE(GetApplication()->SendReturn());
     // The first refusal ends the send.
     EXPECT_EQ(server_.Connections(), ++connections);
     const std::vector<std::string> messages = Messages();
@@ -516,8 +535,7 @@ TEST_P(RoadTest, PlacedForSigningTheSigningPageOpensAndTheSendIsSaved) {
     server_.Then(ServerAction::Reply(PrefillReply(parts)));
     if (i > 0) address += "&bericht2ID=KZB-" + std::to_string(i + 1);
   }
-  ASSERT_TRUE(GetApplication()->SendViaBrowser(kAddressPath, kDigestPath, Keys(c)))
-      << ::testing::PrintToString(Messages());
+  ASSERT_TRUE(GetApplication()->SendReturn()) << ::testing::PrintToString(Messages());
 
   const std::vector<HttpRequest> requests = Received();
   ASSERT_EQ(requests.size(), c.senders.size());

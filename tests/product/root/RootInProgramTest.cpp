@@ -89,11 +89,6 @@ class RootInProgramTest : public ApplFixture {
     ASSERT_GE(ResolveGomPath(path, &component, &member, -1, nullptr), 0) << path;
     GomValueAccess(component, member, value, true, nullptr);
   }
-  std::vector<std::string> ShownTexts() const {
-    std::vector<std::string> texts;
-    for (const auto& message : sink_.shown) texts.push_back(message.text);
-    return texts;
-  }
 
   std::optional<XRProductHooks> productHooks;
   PrintRecorder engine;

@@ -1,0 +1,32 @@
+#pragma once
+// The product's send operation (XRCAppl::Send, registered as ProductParts::send). CAppl::SendReturn
+// saves before and after it. It files the request of the filer and, on a joint request, of the
+// partner:
+//   not a PIN edition   the request is placed ready for signing (CAppl::SendViaBrowser); the
+//                       signing address goes to the filer's sUrl, each person's digest to sDigest
+//   a PIN edition       the send state of the persons whose send component applies is reset and
+//                       saved, the request filed with the PIN (CAppl::SendMessageAndBackup, which
+//                       backs the saved return up) under send help topic 630, and saved again
+#include <string>
+#include <string_view>
+#include <vector>
+
+class XRCAppl;
+class XRCGOM;
+
+// The message type of the PIN path.
+inline constexpr std::string_view kPinMessageType = "IBPVZorgXR2013";
+// Where the pre-fill path puts the signing address and each person's digest.
+inline constexpr std::string_view kSigningAddressPath = "/aangever.verzend.sUrl";
+inline constexpr std::string_view kDigestPath = "/aangifte.verzend.sDigest";
+// The help topic of the send while the PIN send runs.
+inline constexpr int kPinSendHelpTopic = 630;
+
+// The citizen numbers of the persons who file: the filer's, then the partner's on a joint
+// request; the list ends with an empty entry, as the send runs read it.
+std::vector<std::string> SendingCitizenNumbers(XRCGOM& root);
+
+// The send operation; true when the request was sent (and, on the PIN path, saved after it).
+// False without this product's root, when no send component applies on the PIN path, or when a
+// save fails (the save reports that itself).
+[[nodiscard]] bool SendRequest(XRCAppl& application);
