@@ -174,7 +174,6 @@ class ProductSendTest : public ApplFixture {
     return folder;
   }
 
-
   std::optional<XRProductHooks> productHooks_;
   SendRecorder engine_;
   FakeTaxModel* model_ = nullptr;

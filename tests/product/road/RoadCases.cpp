@@ -60,6 +60,7 @@ const RoadCase kSingle{
     {{"aangever", "123456782", "Jan de Vries", "40000", "0", "12345"}},
     "12345678.xrd",
     PrintedPerson("aanvrager",
+                  "Naam                              Jan de Vries\n"
                   "Burgerservicenummer               1234.56.782\n"
                   "Geboortedatum                     01-05-1970\n"
                   "Adres                             Dorpsstraat 1\n"
@@ -128,11 +129,14 @@ const RoadCase kCouple{
     {{"aangever", "123456782", "J\xc3\xa9r\xc3\xb4me M\xc3\xbcller", "39000", "-660", "12345"},
      {"partner", "111222333", "Zo\xc3\xab M\xc3\xbcller-\xc5\x92uvre", "26308", "272", "54321"}},
     "12345678.xrd",
+    // The print hands its file lines the program's own Windows-1252 text.
     PrintedPerson("aanvrager",
+                  "Naam                              J\xe9r\xf4me M\xfcller\n"
                   "Burgerservicenummer               1234.56.782\n"
                   "Geboortedatum                     01-05-1970\n",
                   "Bakkerij Brood                                    e      40.000\n") +
         PrintedPerson("partner",
+                      "Naam                              Zo\xeb M\xfcller-\x8cuvre\n"
                       "Burgerservicenummer               1112.22.333\n"
                       "Geboortedatum                     01-05-1972\n",
                       "                                                  e      25.000\n"),

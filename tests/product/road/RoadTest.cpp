@@ -317,14 +317,20 @@ TEST_P(RoadTest, ADamagedSavedReturnIsRefusedAndLeftAsItIs) {
 
 // The recorded text argument back as it was given: '"', the text with \\, \" and \n escaped,
 // '"'; anything after the closing quote is left out.
+// The inverse of the recorder's quoting: \n, \r, \t, \xHH and the escaped quote and backslash.
 std::string Unquoted(std::string_view quoted) {
   std::string text;
   for (std::size_t i = 1; i < quoted.size() && quoted[i] != '"'; ++i) {
-    if (quoted[i] == '\\' && i + 1 < quoted.size()) {
-      ++i;
-      text += quoted[i] == 'n' ? '\n' : quoted[i];
-    } else {
+    if (quoted[i] != '\\' || i + 1 >= quoted.size()) {
       text += quoted[i];
+      continue;
+    }
+    const char escaped = quoted[++i];
+    if (escaped == 'x' && i + 2 < quoted.size()) {
+      text += static_cast<char>(std::stoi(std::string(quoted.substr(i + 1, 2)), nullptr, 16));
+      i += 2;
+    } else {
+      text += escaped == 'n' ? '\n' : escaped == 'r' ? '\r' : escaped == 't' ? '\t' : escaped;
     }
   }
   return text;
