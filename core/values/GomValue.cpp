@@ -354,7 +354,8 @@ GomValue GomValue::Negate() const {
   if (IsEmpty()) return *this;
   if (!IsNumber(*this)) return GomValue();
   GomValue result = *this;
-  result.AsNumber().value = -result.AsNumber().value;
+  // 0 - v rather than -v: a negated zero stays 0 instead of becoming -0.
+  result.AsNumber().value = 0.0 - result.AsNumber().value;
   return result;
 }
 

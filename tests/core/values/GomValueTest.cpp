@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <cmath>
 
 #include "core/values/TaxYear.h"
 
@@ -426,6 +427,9 @@ TEST(GomValueArithmetic, Negate) {
   EXPECT_TRUE(Empty(ValueKind::Date).Negate().IsEmpty());
   EXPECT_EQ(Empty(ValueKind::Date).Negate().Kind(), ValueKind::Date);
   EXPECT_TRUE(Text("x").Negate().IsUnset());
+  // A zero taken from an empty term stays 0: "-0" would show its sign in the figures.
+  EXPECT_FALSE(std::signbit(GomValue::FromInt(0).Negate().NumberValue()));
+  EXPECT_FALSE(std::signbit(ValueSubtract(Empty(ValueKind::Number), Amount(0, 0)).NumberValue()));
 }
 
 TEST(GomValueArithmetic, MinAndMax) {
