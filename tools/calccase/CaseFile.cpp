@@ -1,5 +1,10 @@
 #include "tools/calccase/CaseFile.h"
 
+#include <array>
+#include <charconv>
+
+#include "core/text/Cp1252.h"
+
 namespace {
 
 std::string_view Trim(std::string_view text) {
@@ -45,4 +50,20 @@ CaseParse ParseCaseText(std::string_view text, bool startAtPerson) {
     parse.lines.push_back({number, std::string(path), std::string(Trim(line.substr(equals + 1)))});
   }
   return parse;
+}
+
+std::string CaseValueText(const GomValue& value) {
+  if (value.IsEmpty()) return {};
+  switch (value.Kind()) {
+    case ValueKind::Number: {
+      std::array<char, 64> buffer{};
+      const auto result =
+          std::to_chars(buffer.data(), buffer.data() + buffer.size(), value.NumberValue());
+      return std::string(buffer.data(), result.ptr);
+    }
+    case ValueKind::Bool:
+      return "true";  // false is the empty Bool
+    default:
+      return cp1252::ToUtf8(value.Text());
+  }
 }

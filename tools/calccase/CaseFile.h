@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/values/GomValue.h"
+
 struct CaseLine {
   int number = 0;  // 1-based line number in the file
   std::string path;
@@ -21,3 +23,8 @@ struct CaseParse {
 // Parses the text of a case file. A line without '=' or with an empty path is an error; a path
 // must start at "aangever" or "partner" when startAtPerson is set.
 CaseParse ParseCaseText(std::string_view text, bool startAtPerson);
+
+// A figure as a case file writes it: a number at full precision (the shortest text that reads
+// back as the same double), a true Bool as "true", a text in UTF-8; an empty value (the false
+// Bool included) as nothing.
+std::string CaseValueText(const GomValue& value);

@@ -135,24 +135,6 @@ std::string ApplyLine(const CaseLine& line) {
 
 // --- printing ----------------------------------------------------------------------------------
 
-// A number at full precision (the shortest text that reads back as the same double), an empty
-// value as nothing.
-std::string ValueText(const GomValue& value) {
-  if (value.IsEmpty()) return {};
-  switch (value.Kind()) {
-    case ValueKind::Number: {
-      std::array<char, 64> buffer{};
-      const auto result =
-          std::to_chars(buffer.data(), buffer.data() + buffer.size(), value.NumberValue());
-      return std::string(buffer.data(), result.ptr);
-    }
-    case ValueKind::Bool:
-      return "true";  // false is the empty Bool
-    default:
-      return cp1252::ToUtf8(value.Text());
-  }
-}
-
 [[nodiscard]] bool SkippedRole(std::string_view name) {
   return std::any_of(kSkippedRoles.begin(), kSkippedRoles.end(),
                      [&](std::string_view role) { return name.substr(0, 3) == role; });
@@ -167,7 +149,7 @@ void PrintMembers(int index, const std::string& path, bool allRoles, Printed& pr
   for (int member = 0; component->MemberInfo(member, &kind, &name); ++member) {
     if (kind != MemberKind::Function || (!allRoles && SkippedRole(name))) continue;
     const GomValue value = GomValueAccess(index, member, GomValue(), false, nullptr);
-    printed.emplace_back(path + "." + std::string(name), ValueText(value));
+    printed.emplace_back(path + "." + std::string(name), CaseValueText(value));
   }
 }
 

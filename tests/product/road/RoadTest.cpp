@@ -14,8 +14,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -43,6 +41,7 @@
 #include "tests/filing/server/TlsTestServer.h"
 #include "tests/product/road/RoadCases.h"
 #include "tests/support/RecordingPlatformFactory.h"
+#include "tools/calccase/CaseFile.h"
 
 namespace {
 
@@ -85,20 +84,7 @@ std::string Fill(const Input& input) {
 std::string ValueAt(const std::string& path) {
   const Member at = Resolve(path);
   if (at.member < 0) return "<none>";
-  const GomValue value = GomValueAccess(at.component, at.member, GomValue(), true, nullptr);
-  if (value.IsEmpty()) return {};
-  switch (value.Kind()) {
-    case ValueKind::Number: {
-      std::array<char, 64> buffer{};
-      const auto result =
-          std::to_chars(buffer.data(), buffer.data() + buffer.size(), value.NumberValue());
-      return std::string(buffer.data(), result.ptr);
-    }
-    case ValueKind::Bool:
-      return "true";
-    default:
-      return cp1252::ToUtf8(value.Text());
-  }
+  return CaseValueText(GomValueAccess(at.component, at.member, GomValue(), true, nullptr));
 }
 
 std::string Between(const std::string& text, const std::string& open, const std::string& close) {
