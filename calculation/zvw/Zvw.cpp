@@ -25,9 +25,9 @@ namespace {
 constexpr std::string_view kDomesticWages = "box1.loon.loonBinnenland";
 constexpr std::string_view kPresentWages = "box1.loon.loonBinnenland.loonTegenwoordig";
 constexpr std::string_view kEarlierWages = "box1.loon.loonBinnenland.uitkeringen.loonVroeger";
-constexpr std::string_view kForeignWages = "box1.loon.loonBuitenland";
-constexpr std::string_view kProfit = "box1.inkomenZakelijk.winst";
-constexpr std::string_view kOtherWork = "box1.inkomenZakelijk.overigWerk";
+using zvw::kForeignWages;
+using zvw::kOtherWork;
+using zvw::kProfit;
 constexpr std::string_view kOtherIncome = "box1.inkomenOverig";
 constexpr std::string_view kSpecialSituations = "oversit.bijzondereSituaties";
 constexpr std::string_view kOnlyPremiumsQuestion = "oversit.bijzondereSituaties.alleenPVVraag";

@@ -21,9 +21,9 @@ using namespace calc;
 
 namespace {
 
-constexpr std::string_view kForeignWages = "box1.loon.loonBuitenland";
-constexpr std::string_view kProfit = "box1.inkomenZakelijk.winst";
-constexpr std::string_view kOtherWork = "box1.inkomenZakelijk.overigWerk";
+using zvw::kForeignWages;
+using zvw::kOtherWork;
+using zvw::kProfit;
 constexpr std::string_view kOtherIncome = "box1.inkomenOverig";
 constexpr std::string_view kCarePremium = "berekenen.premieAWBZ";
 constexpr std::string_view kContributionAssessed =

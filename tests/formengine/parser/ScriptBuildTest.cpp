@@ -39,6 +39,16 @@ constexpr std::string_view kSubEntry = R"scr(ok "Sub"
 }
 )scr";
 
+// One screen built with and without screen-reader mode.
+constexpr const char* kNamedTextsScreen = R"scr(ok
+{
+  $1$= "Naam van de persoon" itekst $1,2$ <a.naam>
+  $2$= "tweede"
+  keuzegroep $1$ <a.keuze> { 'J' "Ja" 3 'N' "Nee" 4 }
+  popup $2$ <scope> "Meer" X
+}
+)scr";
+
 const GoldenCase kCases[] = {
     {"EveryElementOfAContentScreen",
      R"scr(t0101 wit ok verder save contexttekst: "Ctx" paars "Persoon"
@@ -208,15 +218,8 @@ ok
         ListboxItemController code="X" text="Iks"
     PrintCmdEndBlockController
 )dump"},
-    {"ScreenReaderModeBuildsListsAndAccessibleTexts", R"scr(ok
-{
-  $1$= "Naam van de persoon" itekst $1,2$ <a.naam>
-  $2$= "tweede"
-  keuzegroep $1$ <a.keuze> { 'J' "Ja" 3 'N' "Nee" 4 }
-  popup $2$ <scope> "Meer" X
-}
-)scr",
-     false, true, R"dump(DumpArea flags="16"
+    {"ScreenReaderModeBuildsListsAndAccessibleTexts", kNamedTextsScreen, false, true,
+     R"dump(DumpArea flags="16"
   PanelController
     PrintCmdStartBlockController
     RowController
@@ -229,15 +232,8 @@ ok
       ButtonController accessible="tweede" text="Meer" on 7="open X on <scope>"
     PrintCmdEndBlockController
 )dump"},
-    {"WithoutScreenReaderTheSameScriptBuildsRadios", R"scr(ok
-{
-  $1$= "Naam van de persoon" itekst $1,2$ <a.naam>
-  $2$= "tweede"
-  keuzegroep $1$ <a.keuze> { 'J' "Ja" 3 'N' "Nee" 4 }
-  popup $2$ <scope> "Meer" X
-}
-)scr",
-     false, false, R"dump(DumpArea flags="16"
+    {"WithoutScreenReaderTheSameScriptBuildsRadios", kNamedTextsScreen, false, false,
+     R"dump(DumpArea flags="16"
   PanelController
     PrintCmdStartBlockController
     RowController
