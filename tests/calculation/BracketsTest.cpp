@@ -74,14 +74,30 @@ TEST_F(BracketsTest, AnEmployeeOnBothSides) {
 }
 
 TEST_F(BracketsTest, BornBefore1946TheSecondBracketEndsLater) {
-  SingleDone("01-06-1940");
-  Benefits("aangever", {"40000"});
-  ExpectFigures({
-      {"SchijfIB2", "13910"},  // up to 33,555
-      {"SchijfIB3", "6445"},
-      {"GemaximaliseerdPremieInkomen", "33555"},
-      {"SchijfLB2", "13910"},
-  });
+  const struct {
+    const char* birth;
+    const char* bracket2;  // SchijfIB2 and SchijfLB2
+    const char* bracket3;
+    const char* premiumIncome;
+  } cases[] = {
+      // Up to 33,555: 33,555 - 19,645 = 13,910; 40,000 - 33,555 = 6,445.
+      {"01-06-1940", "13910", "6445", "33555"},
+      {"31-12-1945", "13910", "6445", "33555"},  // the last day before 1946
+      // Born on 1 January 1946 is not born before it: up to 33,363, 13,718 and 6,637.
+      {"01-01-1946", "13718", "6637", "33363"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.birth);
+    ResetTree();
+    SingleDone(c.birth);
+    Benefits("aangever", {"40000"});
+    ExpectFigures({
+        {"SchijfIB2", c.bracket2},
+        {"SchijfIB3", c.bracket3},
+        {"GemaximaliseerdPremieInkomen", c.premiumIncome},
+        {"SchijfLB2", c.bracket2},
+    });
+  }
 }
 
 TEST_F(BracketsTest, AnIncomeOfNothingAndALoss) {
@@ -97,6 +113,46 @@ TEST_F(BracketsTest, AnIncomeOfNothingAndALoss) {
                  {"TotaalTariefIB", "0"},
                  {"SchijfIB1en2", "0"},
                  {"PremieIB1en2", "0"}});
+}
+
+TEST_F(BracketsTest, TheWageTaxNoteWhenTheRoundedPremiumRateChangesThePremium) {
+  // Turning 65 in April the wage-tax premium rate is 3 months at 31.15 % and 9 at 13.25 %:
+  // (0.9345 + 1.1925) / 12 = 0.17725, rounded to 4 decimals 0.1773 (cut without adding the half
+  // it would be 0.1772). The wages lie in bracket 1, so SchijfLB1en2 is the wage.
+  const struct {
+    const char* name;
+    const char* birth;
+    const char* wage;
+    bool refusesBoth;     // both insurance questions answered N
+    const char* premium;  // PremieLB1en2
+    const char* rounded;  // VISPremieBedragLHIsAfgerond, and so VISLetOpLH
+  } cases[] = {
+      // 10,030 x 0.17725 = 1,777.82 -> 1,777; x 0.1773 = 1,778.32 -> 1,778: the note is on.
+      {"the rounded rate gives a euro more", "10-04-1948", "10030", false, "1777", "true"},
+      // 10,010 x 0.17725 = 1,774.27 -> 1,774; x 0.1773 = 1,774.77 -> 1,774: no note.
+      {"the rounded rate gives the same euro", "10-04-1948", "10010", false, "1774", "false"},
+      // 0.3115 has 4 decimals already.
+      {"under 65", "01-05-1970", "10030", false, "3124", "false"},  // 3,124.345
+      // Insured for nothing: no premium and no note.
+      {"insured for nothing", "10-04-1948", "10030", true, "", "false"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetTree();
+    SingleDone(c.birth);
+    Wages("aangever", {c.wage});
+    if (c.refusesBoth) {
+      Edit("/aangever.oversit.bijzondereSituatiesVraag.bGeselecteerd", "J");
+      Edit("/aangever.oversit.bijzondereSituatiesCheck.bGeselecteerd", "J");
+      Edit("/aangever.oversit.bijzondereSituaties.alleenPVVraag.cAntwoord", "N");
+      Edit("/aangever.oversit.bijzondereSituaties.prmVolk.verzekerdAowAnwVraag.cAntwoord", "N");
+      Edit("/aangever.oversit.bijzondereSituaties.prmVolk.verzekerdAWBZVraag.cAntwoord", "N");
+    }
+    ExpectFigures({{"SchijfLB1en2", c.wage},
+                   {"PremieLB1en2", c.premium},
+                   {"VISPremieBedragLHIsAfgerond", c.rounded},
+                   {"VISLetOpLH", c.rounded}});
+  }
 }
 
 TEST_F(BracketsTest, ParallelIncomesGoThroughTheBracketsOneByOne) {

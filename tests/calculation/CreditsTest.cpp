@@ -122,6 +122,7 @@ TEST(MonthsAged65Test, CountsTheBirthdayMonth) {
       {"01-01-1949", 0},  // 64 at the end of 2013
       {"31-12-1948", 1},  // 65 on the last day
       {"15-10-1948", 3},
+      {"10-02-1948", 11},  // 13 - 2: February counts
       {"10-04-1948", 9},
       {"02-01-1948", 12},  // turns 65 in January
       {"01-01-1948", 12},  // 65 on 1 January already
@@ -279,6 +280,8 @@ TEST_F(CreditsTest, ElderlyCredits) {
       // The payer grants the months from the birthday month: 1,032 x 9 / 12 = 774.
       {"turns 65 in April", "10-04-1948", "20000", "1032", "774"},
       {"turns 65 in October", "15-10-1948", "20000", "1032", "258"},  // 3 / 12
+      // February to December: 1,032 x 11 / 12 = 946.
+      {"turns 65 in February", "10-02-1948", "20000", "1032", "946"},
       {"turns 65 in January", "20-01-1948", "20000", "1032", "1032"},
       {"65 on 31 December", "31-12-1948", "20000", "1032", "86"},  // 1 / 12
       {"64 at the end of the year", "01-01-1949", "20000", "", ""},
@@ -362,6 +365,7 @@ TEST_F(CreditsTest, TheSingleElderlyCredit) {
       // 429 scaled without AOW: 297.6 -> 298 and 131.4 -> 132, 430 -> 429.
       {"01-06-1940", "429"},
       {"15-10-1948", "108"},  // 429 x 3 / 12 = 107.25, rounded up
+      {"10-02-1948", "394"},  // 429 x 11 / 12 = 393.25, rounded up
       {"20-01-1948", "429"},  // turns 65 in January: the whole year
   };
   for (const auto& c : cases) {

@@ -1,6 +1,7 @@
 // The national-insurance premiums per birth year, with the 2013 rates AOW 17.9 %, ANW 0.6 % and
-// AWBZ 12.65 % over the income up to the premium maximum (the end of bracket 2). No premium
-// block is answered, so each person is insured for the whole part of the year since birth.
+// AWBZ 12.65 % over the income up to the premium maximum (the end of bracket 2). Unless a test
+// enters a period, no premium block is answered, so each person is insured for the whole part of
+// the year since birth.
 #include <string>
 
 #include "calculation/Berekenen.h"
@@ -66,6 +67,47 @@ TEST_F(PremiumsTest, PremiumsByBirthYear) {
     EXPECT_EQ(Figure(FilerCalc("PVBelasting")), c.total);
     EXPECT_EQ(Figure(FilerCalc("VISPremieVolksverzekeringen")), "true");
     EXPECT_EQ(Figure(FilerCalc("VISGedeeltelijkPremieplichtig")), "false");
+  }
+}
+
+TEST_F(PremiumsTest, TurningSixtyFiveTheAowStopsWithAPeriodFromTheBirthMonth) {
+  // Born 10 May 1948, wages of 40,000, insured for AOW and ANW from the day-month entered to 31
+  // December, no AWBZ period. AOW is due for the months before May only: D65 = 120 days (1
+  // January to 1 May), out of the days liable.
+  const struct {
+    const char* from;
+    const char* liableDays;
+    const char* percentage;
+    const char* income;  // PremieInkomenVV
+    const char* premium;
+  } cases[] = {
+      // 120 / 360 x 17.9 % = 0.059666 -> 0.0596; 33,363 x 0.0596 = 1,988.43.
+      {"0101", "360", "0.0596", "33363", "1988"},
+      // From April: 120 / 270 x 17.9 % = 0.079555 -> 0.0795; limit C 270 / 360 x 33,363 =
+      // 25,022.25 -> 25,022 (B: 40,000 x 0.75 = 30,000); 25,022 x 0.0795 = 1,989.25.
+      {"0104", "270", "0.0795", "25022", "1989"},
+      // From the birth month on: no AOW (not 120 / 240 x 17.9 % = 0.0895). C: 240 / 360 x
+      // 33,363 = 22,242.
+      {"0105", "240", "0", "22242", "0"},
+      // Later still: none either. C: 210 / 360 x 33,363 = 19,461.75 -> 19,461.
+      {"0106", "210", "0", "19461", "0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.from);
+    ResetTree();
+    SingleDone("10-05-1948");
+    Wages("aangever", {"40000"});
+    const std::string situations = "/aangever.oversit.bijzondereSituaties.";
+    Edit("/aangever.oversit.bijzondereSituatiesVraag.bGeselecteerd", "J");
+    Edit("/aangever.oversit.bijzondereSituatiesCheck.bGeselecteerd", "J");
+    Edit(situations + "alleenPVVraag.cAntwoord", "N");
+    Edit(situations + "prmVolk.verzekerdAowAnwVraag.cAntwoord", "J");
+    Edit(situations + "prmVolk.verplichtVerzekerdAOWANW.dmVanPeriode", c.from);
+    CPremieVerz& aow = Filer().Berekenen().PremieAOW();
+    EXPECT_EQ(Figure(aow.LiableDays()), c.liableDays);
+    EXPECT_EQ(Figure(FilerCalc("premieAOW.Percentage")), c.percentage);
+    EXPECT_EQ(Figure(FilerCalc("premieAOW.PremieInkomenVV")), c.income);
+    EXPECT_EQ(Figure(FilerCalc("premieAOW.PVBelasting")), c.premium);
   }
 }
 

@@ -119,6 +119,11 @@ TEST_F(WageTaxTest, PerPayerRow) {
       // Brackets: 6,000 x 5.85 % = 351; premiums 1,869.
       {"the credits are capped at the tax on the highest row", "3000", "3000", "", "2220", "55",
        "1109", "true", "1111"},
+      // A wage and a benefit of 3,000 each: both payers withhold 175 + 934 = 1,109, below the
+      // credits either could grant (2,001 + 55 and 2,001), so min(2,001, 1,109) equals
+      // min(2,056, 1,109). A tie goes to the wage's payer: the labour credit is granted, the
+      // total capped at 1,109. Brackets as two wages of 3,000.
+      {"a tie goes to the wage's payer", "3000", "", "3000", "2220", "55", "1109", "true", "1111"},
   };
   for (const PayerCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -23,6 +23,7 @@ class LeaveContent : public TestController {
   LeaveContent() : TestController("content", ViewKind::kPanel) {}
   bool Check() override {
     ++checks;
+    modes.push_back(Engine().messageCheckMode);
     if (queueError) engine::QueueMessage(MessageKind::kError, 1234, this);
     if (queueWarning) engine::QueueMessage(MessageKind::kWarning, 1235, this);
     return queueError || queueWarning;
@@ -32,10 +33,26 @@ class LeaveContent : public TestController {
     return !(refuseStore && event == ControllerEvent::kStore);
   }
   int checks = 0;
+  std::vector<int> modes;  // the message check mode of each check
   bool queueError = false;
   bool queueWarning = false;
   bool refuseStore = false;
   std::vector<int> events;
+};
+
+// A field whose typed text its member refuses: the refusal queues an error. With `takesBack` the
+// field shows the stored value again, and the control then holds no edit any more (the platform
+// drops the modification when the program's own text comes back).
+class RefusingField : public TestController {
+ public:
+  RefusingField() : TestController("field") {}
+  bool ValidateInput() override {
+    engine::QueueMessage(MessageKind::kError, 1018, this);
+    if (takesBack) [[maybe_unused]]
+      const bool was = ControlOf(*this)->SetModified(false);
+    return false;
+  }
+  bool takesBack = false;
 };
 
 class LeaveScreenTest : public GomTreeTest {
@@ -136,6 +153,49 @@ INSTANTIATE_TEST_SUITE_P(
         LeaveCase{"NoSaveNoDialogStays", true, 0x1000, false, 0, false, "2402/2/3", "", false, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct RefusedFieldCase {
+  const char* name;
+  bool takesBack;  // the refused text is replaced by the stored value: no edit left
+  int answer;
+  bool allowed;
+  const char* question;
+  const char* ending;
+};
+
+class RefusedFieldLeaveTest : public LeaveScreenTest,
+                              public ::testing::WithParamInterface<RefusedFieldCase> {};
+
+// Nothing stored changed on the screen; the focused field refuses its text.
+TEST_P(RefusedFieldLeaveTest, StaysUnaskedOnlyWithoutAnEdit) {
+  const RefusedFieldCase& c = GetParam();
+  RefusingField field;
+  ShowTree(field);
+  ASSERT_TRUE(field.View()->Activate());
+  ControlOf(field)->SimulateUserEdit("x");
+  field.takesBack = c.takesBack;
+  parts.currentTask = task;
+  engine.queue.answers = {static_cast<MessageAnswer>(c.answer)};
+  EXPECT_EQ(ConfirmLeave(parts, nullptr), c.allowed);
+  EXPECT_EQ(engine.queue.questions,
+            *c.question ? std::vector<std::string>{c.question} : std::vector<std::string>{});
+  EXPECT_EQ(Ending(), c.ending);
+  EXPECT_EQ(transaction.IsOpen(), !*c.ending);
+  EXPECT_FALSE(Saved());
+  EXPECT_EQ(content.checks, 0);  // a field that refuses keeps the screen's checks from running
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refused, RefusedFieldLeaveTest,
+    ::testing::Values(
+        // Unchanged and invalid: the field's own message says why; no question, the frame stays.
+        RefusedFieldCase{"UnchangedStaysUnasked", true, 1, false, "", ""},
+        // The refused text is still an edit: the screen counts as changed, and the refusal's
+        // error makes the question 2402.
+        RefusedFieldCase{"TheEditAsks2402OkDiscards", false, 1, true, "2402/2/3",
+                         "RollbackTransaction"},
+        RefusedFieldCase{"TheEditAsks2402CancelStays", false, 4, false, "2402/2/3", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(LeaveScreenTest, TheQuestionDropsWhatTheChecksQueued) {
   Change();
   content.queueError = true;
@@ -222,6 +282,30 @@ TEST_F(LeaveScreenTest, AcceptingMarksTheTaskDoneCommitsAndSaves) {
             (std::vector<std::string>{"ApplyUntickRules PERS", "CommitTransaction", "SaveReturn"}));
   EXPECT_EQ(content.events, (std::vector<int>{1, 2}));  // "ssave", then "sokay"
   EXPECT_EQ(content.checks, 1);
+}
+
+TEST_F(LeaveScreenTest, AcceptingChecksADoneTaskOnlyForWhatMayChange) {
+  const struct {
+    const char* name;
+    bool complete;  // the task and its subtasks were done before
+    int mode;
+  } cases[] = {
+      {"a task not yet done: every message", false, 1},
+      {"a done task: messages about members that may change", true, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (!transaction.IsOpen()) transaction.Begin("PERS");
+    Write("aangever.bDone", GomValue::FromBool(c.complete));
+    bool hasData = false;
+    [[maybe_unused]] const bool shown = task->UpdateState(hasData, nullptr);
+    ASSERT_EQ(task->IsComplete(), c.complete);
+    content.modes.clear();
+    parts.currentTask = task;
+    ASSERT_TRUE(LeaveTask(parts));
+    EXPECT_EQ(content.modes, (std::vector<int>{c.mode}));
+    EXPECT_EQ(Engine().messageCheckMode, kDefaultMessageCheckMode);  // put back afterwards
+  }
 }
 
 TEST_F(LeaveScreenTest, AcceptingADoneUnchangedTaskSavesNothing) {
