@@ -10,15 +10,18 @@ function(make_wx_target name)
   target_link_libraries(${name} INTERFACE ${wxWidgets_LIBRARIES})
 endfunction()
 
-# tarvalon_library(NAME DIR <folder> | FOLDERS <folder>... [DEPS libs...])
+# tarvalon_library(NAME DIR <folder> | FOLDERS <folder>... [FILES <file>...] [DEPS libs...])
 # A static library of every .cpp below its folders (an interface library while they hold none).
 # Headers are included by their path below the source root: #include "core/values/GomValue.h".
+# FILES adds single files, by their path below the source root, where a library owns files at the
+# top of a folder whose sub-folders belong to other libraries (filing/).
 #
 # A library sees only its own folders and those of the libraries it depends on: each library
-# publishes a staged include root (build/layers/NAME) that links to its own folders alone. An
-# include of a folder the library does not depend on -- an upward include -- does not compile.
+# publishes a staged include root (build/layers/NAME) that links to its own folders and files
+# alone. An include of a folder the library does not depend on -- an upward include -- does not
+# compile.
 function(tarvalon_library name)
-  cmake_parse_arguments(ARG "" "DIR" "FOLDERS;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "DIR" "FOLDERS;FILES;DEPS" ${ARGN})
   set(folders ${ARG_FOLDERS})
   if(ARG_DIR)
     file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${ARG_DIR})
@@ -34,6 +37,16 @@ function(tarvalon_library name)
     file(MAKE_DIRECTORY ${parent})
     if(NOT EXISTS ${stage}/${folder})
       file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${stage}/${folder} SYMBOLIC)
+    endif()
+  endforeach()
+  foreach(single ${ARG_FILES})
+    if(single MATCHES "\\.(cpp|c)$")
+      list(APPEND sources ${PROJECT_SOURCE_DIR}/${single})
+    endif()
+    get_filename_component(parent ${stage}/${single} DIRECTORY)
+    file(MAKE_DIRECTORY ${parent})
+    if(NOT EXISTS ${stage}/${single})
+      file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${single} ${stage}/${single} SYMBOLIC)
     endif()
   endforeach()
   if(sources)

@@ -12,6 +12,7 @@
 #include <mutex>
 #include <string>
 
+#include "filing/soap/PluginData.h"
 #include "stdsoap2.h"
 
 namespace {
@@ -64,28 +65,12 @@ SOAP_SOCKET CheckedConnect(soap* context, const char* endpoint, const char* host
   return socket;
 }
 
-int CopyPlugin([[maybe_unused]] soap* context, soap_plugin* to, soap_plugin* from) {
-  auto* data = static_cast<CheckPlugin*>(SOAP_MALLOC(context, sizeof(CheckPlugin)));
-  if (data == nullptr) return SOAP_EOM;
-  *data = *static_cast<CheckPlugin*>(from->data);
-  to->data = data;
-  return SOAP_OK;
-}
-
-void DeletePlugin([[maybe_unused]] soap* context, soap_plugin* plugin) {
-  SOAP_FREE(context, plugin->data);
-  plugin->data = nullptr;
-}
-
 int CreatePlugin(soap* context, soap_plugin* plugin, void*) {
-  auto* data = static_cast<CheckPlugin*>(SOAP_MALLOC(context, sizeof(CheckPlugin)));
+  auto* data = plugin_data::New<CheckPlugin>(context);
   if (data == nullptr) return SOAP_EOM;
   data->connect = context->fopen;
   context->fopen = CheckedConnect;
-  plugin->id = kPluginId;
-  plugin->data = data;
-  plugin->fcopy = CopyPlugin;
-  plugin->fdelete = DeletePlugin;
+  plugin_data::Attach(plugin, kPluginId, data);
   return SOAP_OK;
 }
 

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "filing/ServerCertificateRule.h"
+#include "filing/soap/PluginData.h"
 #include "stdsoap2.h"
 
 namespace {
@@ -273,31 +274,15 @@ void ApplyLimits(GuardState& state, const ExchangeLimits& limits) {
   state.maxReplyBytes = limits.maxReplyBytes > 0 ? limits.maxReplyBytes : kDefaultMaxReplyBytes;
 }
 
-int CopyPlugin([[maybe_unused]] soap* context, soap_plugin* to, soap_plugin* from) {
-  auto* data = static_cast<GuardState*>(SOAP_MALLOC(context, sizeof(GuardState)));
-  if (data == nullptr) return SOAP_EOM;
-  *data = *static_cast<GuardState*>(from->data);
-  to->data = data;
-  return SOAP_OK;
-}
-
-void DeletePlugin([[maybe_unused]] soap* context, soap_plugin* plugin) {
-  SOAP_FREE(context, plugin->data);
-  plugin->data = nullptr;
-}
-
 int CreatePlugin(soap* context, soap_plugin* plugin, void* argument) {
-  auto* state = static_cast<GuardState*>(SOAP_MALLOC(context, sizeof(GuardState)));
+  auto* state = plugin_data::New<GuardState>(context);
   if (state == nullptr) return SOAP_EOM;
   *state = GuardState{context->fopen, context->fsend, context->frecv, 0, 0, 0, 0, SOAP_OK};
   ApplyLimits(*state, *static_cast<const ExchangeLimits*>(argument));
   context->fopen = GuardedOpen;
   context->fsend = GuardedSend;
   context->frecv = GuardedRecv;
-  plugin->id = kPluginId;
-  plugin->data = state;
-  plugin->fcopy = CopyPlugin;
-  plugin->fdelete = DeletePlugin;
+  plugin_data::Attach(plugin, kPluginId, state);
   return SOAP_OK;
 }
 

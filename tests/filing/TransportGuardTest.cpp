@@ -38,6 +38,11 @@ const char kPassword[] = "wachtwoord-77";
 
 std::string Acknowledgement() { return PinAcknowledgement("M-1", "R-1", "20130401123005"); }
 
+// The deadline of the exchanges that wait it out: a parameter of the exchange (the program's
+// own is kDefaultDeadline or the PIN sender's time-outs together), short so that the waits cost
+// little, and still several handshakes long.
+constexpr auto kDeadline = 300ms;
+
 // One exchange through the PIN path's connection, with the request's own deadline.
 struct Outcome {
   bool sent = false;
@@ -288,34 +293,62 @@ TEST(GuardedContext, RefusesAMalformedEndpointBeforeConnecting) {
   EXPECT_EQ(server->Requests()[0].target, "/a");
 }
 
+// A ping on a context set up for TLS, its reply read as any XML; the connection is left open.
+bool Ping(soap* c, const std::string& url) {
+  c->connect_timeout = c->send_timeout = c->recv_timeout = 5;
+  soap_dom_element reply(c);
+  return soap_connect(c, url.c_str(), "") == SOAP_OK && soap_send(c, "<ping/>") == SOAP_OK &&
+         soap_end_send(c) == SOAP_OK && soap_begin_recv(c) == SOAP_OK &&
+         soap_in_xsd__anyType(c, nullptr, &reply, nullptr) != nullptr &&
+         soap_end_recv(c) == SOAP_OK;
+}
+
 TEST(GuardedContext, EndsAnExchangeAtItsDeadline) {
   auto server = StartServer();
   server->Then(ServerAction::Drip(HttpResponse(Acknowledgement()), 1, 50ms));
   SoapContextPtr context = NewSoapContext(SOAP_C_UTFSTRING, SOAP_C_UTFSTRING);
   soap* c = context.get();
-  ASSERT_EQ(
-      SetupServerAuthenticatedTls(c, StandardPki::Get().CaFile().c_str(), ExchangeLimits{1s, 0}),
-      SOAP_OK);
-  c->connect_timeout = c->send_timeout = c->recv_timeout = 5;
+  ASSERT_EQ(SetupServerAuthenticatedTls(c, StandardPki::Get().CaFile().c_str(),
+                                        ExchangeLimits{kDeadline, 0}),
+            SOAP_OK);
   const auto start = Clock::now();
-  soap_dom_element reply(c);
-  const bool exchanged = soap_connect(c, server->Url("127.0.0.1", "/").c_str(), "") == SOAP_OK &&
-                         soap_send(c, "<ping/>") == SOAP_OK && soap_end_send(c) == SOAP_OK &&
-                         soap_begin_recv(c) == SOAP_OK &&
-                         soap_in_xsd__anyType(c, nullptr, &reply, nullptr) != nullptr &&
-                         soap_end_recv(c) == SOAP_OK;
+  const bool exchanged = Ping(c, server->Url("127.0.0.1", "/"));
   const auto took = Clock::now() - start;
   EXPECT_FALSE(exchanged);
   EXPECT_EQ(RestoreGuardedError(c), SOAP_EOF);
   EXPECT_EQ(c->error, SOAP_EOF);
   EXPECT_STREQ(soap_fault_string(c), transport_guard::kTimeoutFaultString);
-  EXPECT_LT(took, 3s);
+  EXPECT_GE(took, kDeadline - 50ms);
+  EXPECT_LT(took, kDeadline + 2s);
   soap_closesock(c);
 }
 
-// --- Deadline ----------------------------------------------------------------------------------
+// A copy of a context (soap_copy) carries the server check and the guard with data of its own:
+// the copy's exchange ends at the deadline, and ending the copy leaves the original's intact.
+TEST(GuardedContext, ACopyHasTheCheckAndTheGuardOfItsOwn) {
+  auto server = StartServer();
+  server->Then(ServerAction::Drip(HttpResponse(Acknowledgement()), 1, 50ms));
+  server->Then(ServerAction::Reply(Acknowledgement()));
+  SoapContextPtr original = NewSoapContext(SOAP_C_UTFSTRING, SOAP_C_UTFSTRING);
+  ASSERT_EQ(SetupServerAuthenticatedTls(original.get(), StandardPki::Get().CaFile().c_str(),
+                                        ExchangeLimits{kDeadline, 0}),
+            SOAP_OK);
+  const std::string url = server->Url("127.0.0.1", "/");
+  {
+    const SoapContextPtr copy(soap_copy(original.get()));
+    ASSERT_NE(copy, nullptr);
+    const auto start = Clock::now();
+    EXPECT_FALSE(Ping(copy.get(), url));
+    EXPECT_LT(Clock::now() - start, kDeadline + 2s);
+    EXPECT_EQ(RestoreGuardedError(copy.get()), SOAP_EOF);
+    soap_closesock(copy.get());
+  }
+  EXPECT_TRUE(Ping(original.get(), url));
+  soap_closesock(original.get());
+  EXPECT_EQ(server->Handshakes(), 2);
+}
 
-constexpr auto kDeadline = 1s;
+// --- Deadline ----------------------------------------------------------------------------------
 
 std::string ChunkedHead() {
   return "HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nTransfer-Encoding: chunked\r\n\r\n";
