@@ -163,7 +163,7 @@ GomValue CBerekenen::RendementGrondslagBinBox3() {
     if (savings == nullptr || savings->GrondslagVoordeelSparenEnBeleggen().IsEmpty()) {
       return EmptyAmount();
     }
-    if (!RequestIsJoint()) return savings->RendementGrondslag();
+    if (!RequestIsJoint(*this)) return savings->RendementGrondslag();
     // This person's share of the couple's yield base.
     const GomValue amount = savings->Bedrag();
     if (ValueEqualsInt(amount, 0)) return Zero();

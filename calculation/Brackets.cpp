@@ -147,7 +147,7 @@ GomValue CBerekenen::WageTaxIncome() {
   if (!IsApplicable()) return income;
   CBox1* box1 = Box1();
   const bool filer = PersonReturn().IsDeclarant();
-  if (filer || RequestIsJoint()) {
+  if (filer || RequestIsJoint(*this)) {
     if (box1 != nullptr) income = box1->Loon().LoonBinnenland().TotaalVoorLoonHeffing();
   } else if (AppliesAt(PersonReturn(), kPartnerIncomeEntered)) {
     income = AmountAt(PersonReturn(), kPartnerIncomeEntered);

@@ -133,7 +133,7 @@ bool Turns65InYear(CBerekenen& calc) {
 
 // The filer's calculation, or a partner who joins the request: the person's own figures count.
 bool HasOwnFigures(CBerekenen& calc) {
-  return calc.PersonReturn().IsDeclarant() || RequestIsJoint();
+  return calc.PersonReturn().IsDeclarant() || RequestIsJoint(calc);
 }
 
 // credit x months / 12 for a person who turns 65 during the year (12 months: the whole credit).
@@ -436,7 +436,7 @@ GomValue CBerekenen::TotaalHefKortLH() {
 GomValue CBerekenen::VISTotaalHefkortGemaximeerd() {
   if (!IsApplicable()) return Flag(false);
   // The question of the person on screen, the figures of this calculation.
-  const CGOM* root = CGOM::Root();
+  const ModelRoot* root = RootOf(*this);
   const CAangifte* shown = root != nullptr ? root->CurrentReturn() : nullptr;
   return Flag(shown != nullptr && ParallelIncomes(*shown) &&
               ValueGreater(UncappedPayrollCredits(*this), PayrollCreditsCapped()));

@@ -113,7 +113,7 @@ bool COverzicht::IsApplicable() {
     if (!Component::IsApplicable() || !request_.AllReturnsDone()) return false;
     // A partner who does not join the request has no outcome of his own.
     auto* person = dynamic_cast<CAangifte*>(Parent());
-    return person == nullptr || person->IsDeclarant() || RequestIsJoint();
+    return person == nullptr || person->IsDeclarant() || RequestIsJoint(*this);
   });
 }
 
@@ -274,7 +274,7 @@ GomValue COverzicht::VISSchijfLB4() {
 }
 
 GomValue COverzicht::VISFoutInBerekening() {
-  if (!IsApplicable() || !FilerHasFiscalPartner()) return Flag(false);
+  if (!IsApplicable() || !FilerHasFiscalPartner(*this)) return Flag(false);
   CBerekenen* calculation = Calculation();
   if (calculation == nullptr) return Flag(false);
   // The 65th birthday falls between 1 February and 31 December.

@@ -82,7 +82,7 @@ GomValue CBerekenen::TeruggaafHeffingskorting() {
     if (!ValueLess(tax, payable)) return FloorAtZero(tax);
     // The partner's tax the credits may further be set against.
     GomValue partnerTax = Zero();
-    if (RequestIsJoint()) {
+    if (RequestIsJoint(*this)) {
       CBerekenen* other = dynamic_cast<CBerekenen*>(OtherPersonCounterpart());
       if (other != nullptr) {
         const GomValue otherTax = other->TotaalBelasting();
@@ -117,8 +117,8 @@ GomValue CBerekenen::Inkomstenbelasting() {
 
 GomValue CBerekenen::PartnerTaxAfterCredits() {
   static CalcCache::Head head;
-  return MemoAmount(head, [] {
-    CAangifte* partnerReturn = PartnerReturn();
+  return MemoAmount(head, [this] {
+    CAangifte* partnerReturn = PartnerReturn(*this);
     CBerekenen* partner = CalculationUnder(partnerReturn);
     if (partner == nullptr) return EmptyAmount();
     const GomValue income = AmountAt(*partnerReturn, kPartnerIncomeEntered);
@@ -145,7 +145,7 @@ GomValue CBerekenen::EDIVerschuldigdeBelastingPartner() {
   static CalcCache::Head head;
   return MemoAmount(head, [this] {
     if (!AnsweredYesAt(PersonReturn(), kPayoutQuestion)) return EmptyAmount();
-    if (!RequestIsJoint()) return FloorAtZero(PartnerTaxAfterCredits());
+    if (!RequestIsJoint(*this)) return FloorAtZero(PartnerTaxAfterCredits());
     auto* other = dynamic_cast<CBerekenen*>(OtherPersonCounterpart());
     return other != nullptr ? FloorAtZero(other->Inkomstenbelasting()) : EmptyAmount();
   });

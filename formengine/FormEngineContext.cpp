@@ -9,6 +9,11 @@ FormEngineContext& Engine() {
   return context;
 }
 
+CGOM* EngineDataRoot() {
+  ApplicationHost* application = Engine().application;
+  return application != nullptr ? application->DataRoot() : nullptr;
+}
+
 int SetMessageCheckMode(int mode) {
   const int previous = Engine().messageCheckMode;
   Engine().messageCheckMode = mode;

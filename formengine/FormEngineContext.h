@@ -34,6 +34,7 @@
 class ActionListBase;
 class BaseController;
 class BaseView;
+class CGOM;
 class ChoiceItemController;
 class GomScope;
 class MessageController;
@@ -45,6 +46,8 @@ class ApplicationHost {
  public:
   virtual ~ApplicationHost() = default;
 
+  // The root of the data the screens show and edit; null while there is none.
+  virtual CGOM* DataRoot() = 0;
   // Makes the person the one "aangifte" stands for; false when it cannot.
   [[nodiscard, gnu::warn_unused_result]] virtual bool SelectPerson(Person person) = 0;
   // Fills the "@@" placeholders of a text in place (core/iface/DisplayFormat.h); false when the
@@ -293,6 +296,9 @@ struct FormEngineContext {
 
 // The one context of the form engine.
 FormEngineContext& Engine();
+
+// The data root the application shows; null without an application or a root.
+CGOM* EngineDataRoot();
 
 // Sets the message check mode and answers the previous one.
 int SetMessageCheckMode(int mode);

@@ -85,7 +85,7 @@ CAangifte* CJointItemShare::PersonReturn() const {
 
 // --- own home ----------------------------------------------------------------------------------
 
-CEigenWoning* CEigenWoningVerdeel::Home() { return SharedOwnHome(); }
+CEigenWoning* CEigenWoningVerdeel::Home() const { return SharedOwnHome(*this); }
 
 bool CEigenWoningVerdeel::IsApplicable() {
   static CalcCache::Head head;
@@ -190,7 +190,7 @@ GomValue CSparenEnBeleggenVerdeel::BERGrondslag() {
   if (savings == nullptr) return EmptyAmount();
   const GomValue base = savings->GrondslagVoordeelSparenEnBeleggen();
   // Whether the base is split is decided by the current person's item.
-  CGOM* root = CGOM::Root();
+  const ModelRoot* root = RootOf(*this);
   CAangifte* current = root != nullptr ? root->CurrentReturn() : nullptr;
   auto* currentItem = dynamic_cast<CSparenEnBeleggenVerdeel*>(
       current != nullptr ? ComponentAtPath(*current, "verdeling.sparenEnBeleggen") : nullptr);
@@ -233,16 +233,16 @@ GomValue CGroeneBeleggingen::EvenRedig() {
 bool CGroeneBeleggingen::PartnerTakesAll() {
   if (!DivisionApplies() || IsErVoordeelUitSparenEnBeleggen().IsTrue()) return false;
   if (JointAmount().IsEmpty()) return false;
-  CAangifte* filer = FilerReturn();
+  CAangifte* filer = FilerReturn(*this);
   CAangifte* person = PersonReturn();
   const GomValue filerIncome = OverviewFigure(filer, "VerzamelInkomen");
   GomValue partnerIncome = EmptyAmount();
-  if (RequestIsJoint()) {
-    partnerIncome = OverviewFigure(PartnerReturn(), "VerzamelInkomen");
+  if (RequestIsJoint(*this)) {
+    partnerIncome = OverviewFigure(PartnerReturn(*this), "VerzamelInkomen");
   } else if (person != nullptr && calc::AnsweredYesAt(*person, "heeftPartnerInkomenVraag")) {
     partnerIncome = calc::AmountAt(*person, calc::kPartnerIncomeEntered);
   }
-  CGOM* root = CGOM::Root();
+  ModelRoot* root = RootOf(*this);
   if (root == nullptr) return false;
   return calc::PartnerTakesWhole(filerIncome, partnerIncome, root->BirthDate(Person::kTaxpayer),
                                  root->BirthDate(Person::kPartner));
@@ -264,7 +264,7 @@ GomValue CGroeneBeleggingen::BERBedrag() {
 // --- dividend tax ------------------------------------------------------------------------------
 
 GomValue CDividendVerdeel::JointAmount() const {
-  CGOM* root = CGOM::Root();
+  const ModelRoot* root = RootOf(*this);
   CAangifte* current = root != nullptr ? root->CurrentReturn() : nullptr;
   if (current == nullptr) current = PersonReturn();
   return current != nullptr ? calc::AmountAt(*current, "", "DividendVoorVerdeel") : EmptyAmount();

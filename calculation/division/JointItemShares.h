@@ -44,7 +44,7 @@ class CEigenWoningVerdeel final : public CJointItemShare {
   GomValue BERBedragGeringeSchuld();
 
  private:
-  static CEigenWoning* Home();
+  CEigenWoning* Home() const;
 };
 
 class CAanmBelangVerdeel final : public CJointItemShare {

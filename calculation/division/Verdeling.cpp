@@ -184,12 +184,12 @@ GomValue CVerdeling::VISAlleVeldenGevuld() {
 
 GomValue CVerdeling::TXTMoetEnEwFiscalePartnerMoeten() {
   if (!IsApplicable()) return GomValue::WithKind(ValueKind::Text);
-  return GomValue::FromText(RequestIsJoint() ? "en uw fiscale partner moeten" : "moet");
+  return GomValue::FromText(RequestIsJoint(*this) ? "en uw fiscale partner moeten" : "moet");
 }
 
 GomValue CVerdeling::JointOverviewFigure(std::string_view member) {
   GomValue total = EmptyAmount();
-  for (CAangifte* person : {FilerReturn(), PartnerReturn()}) {
+  for (CAangifte* person : {FilerReturn(*this), PartnerReturn(*this)}) {
     if (person == nullptr) continue;
     const GomValue figure = MemberAtPath(*person, "overzicht", member);
     if (!figure.IsUnset()) total = ValueAdd(total, figure);  // an absent overview adds nothing

@@ -157,7 +157,7 @@ bool CZvw::PassesRulesBesidesWages() {
   if (!Component::IsApplicable()) return false;
   CAangifte& person = PersonReturn();
   // The partner's page belongs to a joint request only.
-  if (!person.IsDeclarant() && !RequestIsJoint()) return false;
+  if (!person.IsDeclarant() && !RequestIsJoint(*this)) return false;
   if (AppliesAt(person, kSpecialSituations) && !AnsweredYesAt(person, kOnlyPremiumsQuestion) &&
       !(AnsweredNoAt(person, kOnlyPremiumsQuestion) && AnsweredYesAt(person, kAwbzQuestion))) {
     return false;
@@ -362,11 +362,12 @@ GomValue CMilitairPeriodeZvw::VISHeleJaarMilitair() { return Flag(CoversWholeYea
 
 // The two checks ask the page, not the military question: they hold on what is stored.
 GomValue CMilitairPeriodeZvw::ERRVanDatumVoorGeboortedatum() {
-  return Flag(Component::IsApplicable() && DayMonthBeforeBirthDate(ReadForced(dmVan_)));
+  return Flag(Component::IsApplicable() && DayMonthBeforeBirthDate(*this, ReadForced(dmVan_)));
 }
 
 GomValue CMilitairPeriodeZvw::ERRTotDatumOpOfNa65eVerjaardag() {
-  return Flag(Component::IsApplicable() && DayMonthOnOrAfter65thBirthday(ReadForced(dmTot_)));
+  return Flag(Component::IsApplicable() &&
+              DayMonthOnOrAfter65thBirthday(*this, ReadForced(dmTot_)));
 }
 
 // --- the calculation's member ------------------------------------------------------------------

@@ -41,8 +41,8 @@ long YearMaximum() { return CBerekenen::Amounts().Get(tpZvwMaxIncome); }
 GomValue Text(std::string_view text) { return GomValue::FromText(text); }
 
 // The amount as the wordings write it (with the currency sign); its own text without a root.
-std::string AmountWording(const GomValue& amount) {
-  CGOM* root = CGOM::Root();
+std::string AmountWording(const Component& from, const GomValue& amount) {
+  const CGOM* root = GomRootOf(from);
   CTxtRepl* wording = root != nullptr ? root->Wording() : nullptr;
   return wording != nullptr ? wording->AmountText(amount).Text() : amount.Text();
 }
@@ -396,7 +396,8 @@ GomValue COverzichtZvw::TXTMinMaxAfgeleid() {
     case zvw::IncomeLimit::kProrated:
       return Text(kDerived);
     case zvw::IncomeLimit::kMaximum:
-      return Text(std::string(kAtMostOpen) + AmountWording(GomValue::FromInt(YearMaximum())) + ")");
+      return Text(std::string(kAtMostOpen) +
+                  AmountWording(*this, GomValue::FromInt(YearMaximum())) + ")");
     case zvw::IncomeLimit::kNone:
       break;
   }

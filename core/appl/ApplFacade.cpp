@@ -8,6 +8,7 @@
 #include "core/gom/CalcCache.h"
 #include "core/gom/ComponentRegistry.h"
 #include "core/gom/GomAccess.h"
+#include "core/gom/MemberRef.h"
 #include "core/gom/TransLog.h"
 #include "core/iface/DisplayFormat.h"
 #include "core/iface/FormEngineHost.h"
@@ -24,10 +25,8 @@ CGOM* Root() {
 
 // Sets a Bool attribute at a path from the root, logged and without notification.
 void SetBoolAtPath(std::string_view path, bool value) {
-  int component = -1;
-  int member = -1;
-  if (ResolveGomPath(path, &component, &member, -1, nullptr) < 0 || member < 0) return;
-  GomValueAccess(component, member, GomValue::FromBool(value), false, nullptr);
+  const MemberRef member = ResolveMember(path);
+  if (member.Exists()) member.Write(GomValue::FromBool(value), MemberWriteMode::kUser);
 }
 
 // The placeholder values of the running program: the form engine's bindings, the product's
@@ -125,7 +124,7 @@ bool GetMemberValue(GomValue& out, int component, int member, bool force) {
 }
 
 int GetMemberMaxLength(int component, int member) {
-  const GomValue value = GomValueAccess(component, member, UnsetValue(), true, nullptr);
+  const GomValue value = MemberRef(component, member).ReadForced();
   return value.Kind() == ValueKind::Text ? value.MaxLength() : 0;
 }
 
@@ -135,9 +134,7 @@ bool GetMemberValueFor(GomValue& out, int component, int member, const GomValue&
   return !out.IsUnset();
 }
 
-bool IsComponentApplicable(int component) {
-  return GomValueAccess(component, -1, UnsetValue(), false, nullptr).IsTrue();
-}
+bool IsComponentApplicable(int component) { return MemberRef(component, -1).IsApplicable(); }
 
 bool InvokeMember(GomValue& out, int component, int member, const GomValue& value, bool force,
                   bool* changed) {
@@ -147,20 +144,20 @@ bool InvokeMember(GomValue& out, int component, int member, const GomValue& valu
 
 bool SetMemberFromText(GomValue& out, int component, int member, std::string_view text,
                        BaseController* controller) {
-  const bool ok = GomValidateText(component, member, text, controller);
+  const bool ok = MemberRef(component, member).ValidateText(text, controller);
   out = GomValue::FromBool(ok);
   return ok;
 }
 
 void NotifyBeforeMemberCall(int component, int member) {
-  GomCallChangeHook(true, component, member);
+  MemberRef(component, member).BeforeChange();
 }
 void NotifyAfterMemberCall(int component, int member) {
-  GomCallChangeHook(false, component, member);
+  MemberRef(component, member).AfterChange();
 }
 
 bool CheckComponentCondition(int component, int a, int b) {
-  return GomIsMemberEditable(component, a, b);
+  return MemberRef(component, a).IsEditable(b);
 }
 
 bool IsSharedComponentIndex(int index) { return IsSharedComponent(index); }

@@ -5,9 +5,9 @@
 #include "core/components/ChildArrays.h"
 #include "core/components/ComponentValues.h"
 #include "core/components/ModelHost.h"
+#include "core/components/ModelRoot.h"
 #include "core/gom/GomHost.h"
 #include "core/iface/MessageSink.h"
-#include "core/root/CGOM.h"
 
 // --- CAangifte ---------------------------------------------------------------------------------
 
@@ -35,7 +35,7 @@ CGeboorte* CAangifte::Geboorte() const { return SingleChild<CGeboorte>(geboorte_
 CVerzend* CAangifte::SendComponent() const { return SingleChild<CVerzend>(verzend_); }
 
 GomValue CAangifte::SofinrsZelfde() {
-  CGOM* root = CGOM::Root();
+  ModelRoot* root = RootOf(*this);
   if (!IsApplicable() || root == nullptr || !root->HeeftFiscalePartner().IsTrue()) {
     return GomValue::FromBool(false);
   }
@@ -53,7 +53,7 @@ GomValue CAangifte::SofinrsZelfde() {
 GomValue CAangifte::VISIsWindowsVersie() { return GomValue::FromBool(true); }
 
 GomValue CAangifte::ACTAangifteBestaat() {
-  if (CGOM* root = CGOM::Root()) root->CheckReturnFileExists();
+  if (ModelRoot* root = RootOf(*this)) root->CheckReturnFileExists();
   return GomValue::FromBool(true);
 }
 
@@ -68,14 +68,16 @@ GomValue CAangifte::ACTCheckVerzendtermijn() {
 }
 
 GomValue CAangifte::PersonField(const GomValue& argument, bool name) {
-  CGOM* root = CGOM::Root();
+  ModelRoot* root = RootOf(*this);
   if (argument.IsEmpty() || root == nullptr) return EmptyText();
   switch (ValueAsInt(argument)) {
     case 0:
-      return GomValue::FromText(name ? root->NameDeclarant() : root->CitizenNumberDeclarant());
+      return GomValue::FromText(name ? root->Name(Person::kTaxpayer)
+                                     : root->CitizenNumber(Person::kTaxpayer));
     case 1:
       if (!IsPartOfRequest()) return EmptyText();
-      return GomValue::FromText(name ? root->NamePartner() : root->CitizenNumberPartner());
+      return GomValue::FromText(name ? root->Name(Person::kPartner)
+                                     : root->CitizenNumber(Person::kPartner));
     default:
       return EmptyText();
   }

@@ -4,17 +4,12 @@
 #include <cstdio>
 
 #include "core/gom/ComponentRegistry.h"
-#include "core/gom/GomAccess.h"
 #include "core/gom/GomHost.h"
 
 namespace {
 
-GomValue ReadMember(int component, int member) {
-  return GomValueAccess(component, member, GomValue(), true, nullptr);
-}
-
-void SetFalse(int component, int member) {
-  GomValueAccess(component, member, GomValue::FromBool(false), true, nullptr);
+void SetFalse(const MemberRef& member) {
+  member.Write(GomValue::FromBool(false), MemberWriteMode::kForced);
 }
 
 bool IsApplicableComponent(int component) {
@@ -46,16 +41,17 @@ void COntvink::BuildRules(std::span<const UntickRuleRow> rows) {
 void COntvink::Resolve(Rule& rule) {
   // "aangifte" and "ander" stand for a person: a rule is resolved again for the other person.
   const Person person = GomCurrentPerson();
-  if (rule.targetRef.component != -2 && rule.resolvedForPerson == person) return;
-  auto resolve = [&](const std::string& path, MemberRef& ref) {
-    ref = MemberRef{-1, -1};
+  if (rule.targetRef.state != RuleRef::State::kUnresolved && rule.resolvedForPerson == person) {
+    return;
+  }
+  auto resolve = [&](const std::string& path, RuleRef& ref) {
+    ref = RuleRef{RuleRef::State::kAbsent, MemberRef()};
     if (path.empty()) return;
-    int component = -1;
-    int member = -1;
-    if (ResolveGomPath(path, &component, &member, -1, nullptr) >= 0 && member >= 0) {
-      ref = MemberRef{component, member};
+    ref.member = ResolveMember(path);
+    if (ref.member.Exists()) {
+      ref.state = RuleRef::State::kFound;
     } else {
-      ref = MemberRef{-3, -3};  // named but not found: the rule never acts
+      ref.state = RuleRef::State::kNotFound;
       ReportUnresolved(rule.screen, path);
     }
   };
@@ -77,26 +73,21 @@ void COntvink::Snapshot(std::string_view screen) {
   for (Rule& rule : rules_) {
     if (rule.screen != screen) continue;
     Resolve(rule);
-    if (rule.watchedRef.component >= 0) {
-      rule.snapshot = ReadMember(rule.watchedRef.component, rule.watchedRef.member);
-    }
+    if (rule.watchedRef.Found()) rule.snapshot = rule.watchedRef.member.ReadForced();
   }
 }
 
 void COntvink::Apply(std::string_view screen) {
   for (Rule& rule : rules_) {
-    if (rule.screen != screen || rule.targetRef.component < 0) continue;
-    if (rule.watchedRef.component < -1 || rule.guardRef.component < -1) continue;
-    if (!ReadMember(rule.targetRef.component, rule.targetRef.member).IsTrue()) continue;
-    if (!rule.guardRef.Absent() &&
-        !ReadMember(rule.guardRef.component, rule.guardRef.member).IsTrue()) {
-      continue;
-    }
+    if (rule.screen != screen || !rule.targetRef.Found()) continue;
+    if (!rule.watchedRef.Usable() || !rule.guardRef.Usable()) continue;
+    if (!rule.targetRef.member.ReadForced().IsTrue()) continue;
+    if (!rule.guardRef.Absent() && !rule.guardRef.member.ReadForced().IsTrue()) continue;
     if (rule.watchedRef.Absent()) {
       ClearTarget(rule);
     } else {
-      const GomValue current = ReadMember(rule.watchedRef.component, rule.watchedRef.member);
-      if (IsApplicableComponent(rule.targetRef.component) &&
+      const GomValue current = rule.watchedRef.member.ReadForced();
+      if (IsApplicableComponent(rule.targetRef.member.ComponentIndex()) &&
           !ValueNotEquals(rule.snapshot, current)) {
         continue;
       }
@@ -107,12 +98,10 @@ void COntvink::Apply(std::string_view screen) {
   }
 }
 
-void COntvink::ClearTarget(const Rule& rule) {
-  SetFalse(rule.targetRef.component, rule.targetRef.member);
-}
+void COntvink::ClearTarget(const Rule& rule) { SetFalse(rule.targetRef.member); }
 
 void COntvink::WalkUp(const Rule& rule) {
-  Component* target = ComponentAt(rule.targetRef.component);
+  Component* target = ComponentAt(rule.targetRef.member.ComponentIndex());
   if (target == nullptr) return;
   bool metInapplicable = !target->IsApplicable();
   for (Component* ancestor = target->Parent();
@@ -122,7 +111,7 @@ void COntvink::WalkUp(const Rule& rule) {
     const bool applies = ancestor->IsApplicable();
     if (metInapplicable && applies) break;
     const int done = ancestor->FindMember("bDone", MemberKind::Attribute);
-    if (done >= 0) SetFalse(ancestor->Index(), done);
+    if (done >= 0) SetFalse(MemberRef(ancestor->Index(), done));
     if (!applies) metInapplicable = true;
   }
 }

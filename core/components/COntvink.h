@@ -10,6 +10,7 @@
 
 #include "core/gom/Component.h"
 #include "core/gom/GomHost.h"
+#include "core/gom/MemberRef.h"
 #include "core/gom/MemberTable.h"
 #include "core/values/GomValue.h"
 
@@ -46,11 +47,20 @@ class COntvink : public Component {
   const std::vector<std::string>& UnresolvedPaths() const { return unresolved_; }
 
  private:
-  // A member reference: component -2 until resolved, -1 for an absent path.
-  struct MemberRef {
-    int component = -2;
-    int member = -2;
-    [[nodiscard]] bool Absent() const { return component == -1; }
+  // A rule's reference to a member by one of its paths.
+  struct RuleRef {
+    enum class State {
+      kUnresolved,  // not resolved yet
+      kAbsent,      // the rule has no such path
+      kNotFound,    // the path names nothing in the tree: the rule never acts
+      kFound,
+    };
+    State state = State::kUnresolved;
+    MemberRef member;
+    [[nodiscard]] bool Absent() const { return state == State::kAbsent; }
+    [[nodiscard]] bool Found() const { return state == State::kFound; }
+    // Resolved, and either found or not asked for.
+    [[nodiscard]] bool Usable() const { return Found() || Absent(); }
   };
 
   struct Rule {
@@ -59,9 +69,9 @@ class COntvink : public Component {
     std::string target;
     bool walkUp = false;
     std::string guard;  // empty: none
-    MemberRef watchedRef;
-    MemberRef targetRef;
-    MemberRef guardRef;
+    RuleRef watchedRef;
+    RuleRef targetRef;
+    RuleRef guardRef;
     std::optional<Person> resolvedForPerson;  // none: not resolved yet
     GomValue snapshot;
   };

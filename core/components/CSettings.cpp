@@ -3,11 +3,11 @@
 #include "core/components/ChildArrays.h"
 #include "core/components/ComponentValues.h"
 #include "core/components/ModelHost.h"
+#include "core/components/ModelRoot.h"
 #include "core/gom/GomHost.h"
 #include "core/iface/MessageSink.h"
 #include "core/iface/PlatformFactory.h"
 #include "core/iface/ScreenRefresh.h"
-#include "core/root/CGOM.h"
 #include "core/util/Files.h"
 
 namespace {
@@ -143,7 +143,7 @@ GomValue CSettings::ACTOkay() {
     const std::string folder = ReadForced(CompanionPath()->sPelmoPath_).Text();
     folders->SetCompanionFolder(companion ? folder : std::string());
   }
-  if (CGOM* root = CGOM::Root()) root->SaveSessionStateOrReport();
+  if (ModelRoot* root = RootOf(*this)) root->SaveSessionStateOrReport();
   return True();
 }
 
@@ -195,9 +195,9 @@ GomValue CSettings::ACTPelmoDir() {
 }
 
 GomValue CSettings::VISDataDirPopup() {
-  CGOM* root = CGOM::Root();
+  ModelRoot* root = RootOf(*this);
   return GomValue::FromBool(IsApplicable() && root != nullptr &&
-                            root->CitizenNumberDeclarant().empty());
+                            root->CitizenNumber(Person::kTaxpayer).empty());
 }
 
 GomValue CSettings::VISPelmoDir() {

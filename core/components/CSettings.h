@@ -9,7 +9,6 @@
 #include "core/components/ComponentValues.h"
 #include "core/gom/Component.h"
 #include "core/gom/MemberTable.h"
-#include "core/root/CGOM.h"
 #include "core/values/GomValue.h"
 
 // A folder text: as long as a data-file path may be.

@@ -4,8 +4,8 @@
 #include "core/components/ComponentValues.h"
 #include "core/components/DisplayText.h"
 #include "core/components/ModelHost.h"
+#include "core/components/ModelRoot.h"
 #include "core/gom/GomHost.h"
-#include "core/root/CGOM.h"
 #include "core/values/TaxYear.h"
 
 namespace {
@@ -14,8 +14,8 @@ constexpr std::size_t kBufferSize = 512;
 
 int TaxYearNow() { return CurrentTaxYear(); }
 
-bool HasFiscalPartnerNow() {
-  CGOM* root = CGOM::Root();
+bool HasFiscalPartnerNow(const Component& wording) {
+  ModelRoot* root = RootOf(wording);
   return root != nullptr && root->HeeftFiscalePartner().IsTrue();
 }
 
@@ -69,17 +69,17 @@ GomValue CTxtRepl::YearText(int offset) { return Wording(std::to_string(TaxYearN
 // --- person wordings ---------------------------------------------------------------------------
 
 GomValue CTxtRepl::NaamAang() {
-  CGOM* root = CGOM::Root();
-  return Wording(root != nullptr ? root->NameDeclarant() : std::string());
+  ModelRoot* root = RootOf(*this);
+  return Wording(root != nullptr ? root->Name(Person::kTaxpayer) : std::string());
 }
 
 GomValue CTxtRepl::NaamAangIndienFiPa() {
-  if (!IsApplicable() || !HasFiscalPartnerNow()) return EmptyText();
+  if (!IsApplicable() || !HasFiscalPartnerNow(*this)) return EmptyText();
   return Wording(": " + NaamAang().Text());
 }
 
 GomValue CTxtRepl::NaamFiPaIndienFiPa() {
-  if (!IsApplicable() || !HasFiscalPartnerNow()) return EmptyText();
+  if (!IsApplicable() || !HasFiscalPartnerNow(*this)) return EmptyText();
   return Wording(": " + NaamFiPa().Text());
 }
 
@@ -91,25 +91,24 @@ GomValue CTxtRepl::NaamAangGezamenlijk() { return GomValue::FromInt(0); }
 GomValue CTxtRepl::NaamFiPaGezamenlijk() { return GomValue::FromInt(0); }
 
 GomValue CTxtRepl::Geboortedatum() {
-  CGOM* root = CGOM::Root();
+  ModelRoot* root = RootOf(*this);
   if (root == nullptr) return Wording({});
-  const GomValue date = GomCurrentPerson() == Person::kPartner ? root->BirthDatePartner()
-                                                               : root->BirthDateDeclarant();
+  const GomValue date = root->BirthDate(GomCurrentPerson());
   return Wording(date.Format("DD-MM-JJJJ"));
 }
 
 GomValue CTxtRepl::VerzendTijdAangever() {
-  CGOM* root = CGOM::Root();
-  return Wording(root != nullptr ? root->SendTimeDeclarant() : std::string());
+  ModelRoot* root = RootOf(*this);
+  return Wording(root != nullptr ? root->SendTime(Person::kTaxpayer) : std::string());
 }
 
 GomValue CTxtRepl::VerzendTijdPartner() {
-  CGOM* root = CGOM::Root();
-  return Wording(root != nullptr ? root->SendTimePartner() : std::string());
+  ModelRoot* root = RootOf(*this);
+  return Wording(root != nullptr ? root->SendTime(Person::kPartner) : std::string());
 }
 
 GomValue CTxtRepl::PrintBestand() {
-  CGOM* root = CGOM::Root();
+  ModelRoot* root = RootOf(*this);
   CGomPrinter* printer = root != nullptr ? root->Printer() : nullptr;
   return Wording(printer != nullptr ? printer->PrintFileName() : std::string());
 }
@@ -130,12 +129,12 @@ GomValue CTxtRepl::InBelJaar18() { return YearText(-19); }
 GomValue CTxtRepl::InBelJaar27() { return YearText(-28); }
 
 GomValue CTxtRepl::DatumJonger27Jonger12() {
-  CGOM* root = CGOM::Root();
+  ModelRoot* root = RootOf(*this);
   return root != nullptr && root->UsesAge27Rule() ? InBelJaar27() : InBelJaar12();
 }
 
 GomValue CTxtRepl::DatumJonger27Jonger18() {
-  CGOM* root = CGOM::Root();
+  ModelRoot* root = RootOf(*this);
   return root != nullptr && root->UsesAge27Rule() ? InBelJaar27() : InBelJaar18();
 }
 

@@ -4,10 +4,10 @@
 #include "core/components/ChildArrays.h"
 #include "core/components/ComponentValues.h"
 #include "core/components/ModelHost.h"
+#include "core/components/ModelRoot.h"
 #include "core/gom/ClassValue.h"
 #include "core/gom/GomHost.h"
 #include "core/iface/MessageSink.h"
-#include "core/root/CGOM.h"
 #include "core/values/NumberPattern.h"
 
 ClassValue& CHandtekening::SharedSignatureType() {
@@ -94,7 +94,7 @@ void CVerzend::CreateChildren() {
 
 bool CVerzend::IsApplicable() {
   if (!Component::IsApplicable()) return false;
-  CGOM* root = CGOM::Root();
+  ModelRoot* root = RootOf(*this);
   return root != nullptr && root->VDone().IsTrue();
 }
 
@@ -109,7 +109,7 @@ GomValue CVerzend::ACTAangifteVerzonden() {
 }
 
 GomValue CVerzend::ACTResetVerzendScherm() {
-  if (CGOM* root = CGOM::Root()) {
+  if (ModelRoot* root = RootOf(*this)) {
     for (CAangifte* person : {root->Declarant(), root->Partner()}) {
       CVerzend* send = person != nullptr ? person->SendComponent() : nullptr;
       CHandtekening* signature = send != nullptr ? send->Signature() : nullptr;
@@ -139,7 +139,7 @@ GomValue CVerzend::VISVerzendenDone() {
   if (!IsApplicable() || !Read(bDone_).IsTrue()) {
     return GomValue::FromBool(false);
   }
-  CGOM* root = CGOM::Root();
+  ModelRoot* root = RootOf(*this);
   if (root == nullptr || !root->VDone().IsTrue()) return GomValue::FromBool(false);
   bool sentOk = false;
   for (CAangifte* person : {root->Declarant(), root->Partner()}) {

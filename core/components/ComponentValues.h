@@ -17,6 +17,9 @@ inline GomValue EmptyChar() { return GomValue::WithKind(ValueKind::Char); }
 // than this, so that a save never fails on a text the input accepted.
 inline constexpr int kMaxStorableTextLength = 757;
 
+// The most a data-file path may hold.
+inline constexpr std::size_t kMaxDataFilePath = 260;
+
 // An empty Text that holds at most maxLength characters.
 inline GomValue TextWithMaximum(int maxLength) {
   GomValue value = EmptyText();

@@ -1,14 +1,14 @@
 #include "core/components/PersonDates.h"
 
 #include "core/components/CAangifte.h"
-#include "core/root/CGOM.h"
+#include "core/components/ModelRoot.h"
 #include "core/values/TaxYear.h"
 
 namespace {
 
 // The current person's birth date; empty without a root or a return.
-GomValue CurrentBirthDate() {
-  const CGOM* root = CGOM::Root();
+GomValue CurrentBirthDate(const Component& asker) {
+  const ModelRoot* root = RootOf(asker);
   const CAangifte* person = root != nullptr ? root->CurrentReturn() : nullptr;
   CGeboorte* birth = person != nullptr ? person->Geboorte() : nullptr;
   return birth != nullptr ? birth->Geboorte() : GomValue::WithKind(ValueKind::Date);
@@ -21,12 +21,12 @@ GomValue InYear(const GomValue& dayMonth, int year) {
 
 }  // namespace
 
-bool DayMonthBeforeBirthDate(const GomValue& dayMonth) {
+bool DayMonthBeforeBirthDate(const Component& asker, const GomValue& dayMonth) {
   if (dayMonth.IsEmpty()) return false;
-  return ValueLess(InYear(dayMonth, CurrentTaxYear()), CurrentBirthDate());
+  return ValueLess(InYear(dayMonth, CurrentTaxYear()), CurrentBirthDate(asker));
 }
 
-bool DayMonthOnOrAfter65thBirthday(const GomValue& dayMonth) {
+bool DayMonthOnOrAfter65thBirthday(const Component& asker, const GomValue& dayMonth) {
   if (dayMonth.IsEmpty()) return false;
-  return ValueGreaterOrEqual(InYear(dayMonth, CurrentTaxYear() - 65), CurrentBirthDate());
+  return ValueGreaterOrEqual(InYear(dayMonth, CurrentTaxYear() - 65), CurrentBirthDate(asker));
 }

@@ -45,6 +45,14 @@ int Component::LookupIndex(std::string_view /*name*/) const { return -1; }
 
 const MemberTable& Component::GetMemberTable() const { return kMemberTable; }
 
+Component& Component::Top() {
+  Component* c = this;
+  while (c->parent_ != nullptr && c->parent_ != c) c = c->parent_;
+  return *c;
+}
+
+const Component& Component::Top() const { return const_cast<Component*>(this)->Top(); }
+
 bool Component::IsApplicable() {
   if (parent_ == nullptr || parent_ == this) return true;
   if (index_ < parent_->index_) return true;  // a shared component under an ordinary parent

@@ -38,6 +38,11 @@ class Component {
   const std::string& Name() const { return name_; }
   Component* Parent() const { return parent_; }
   [[nodiscard]] bool IsRoot() const { return parent_ == this; }
+  // The top of this component's tree: the root once the tree is set up (the root is its own
+  // parent), else the highest ancestor there is. A component finds its root here, never through
+  // a global, so a tree works whichever root is current.
+  Component& Top();
+  const Component& Top() const;
   [[nodiscard]] bool IsNumbered() const { return numbered_; }
 
   // --- virtual operations, in slot order ---------------------------------------------------

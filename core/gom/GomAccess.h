@@ -1,9 +1,12 @@
 #pragma once
-// The procedural access layer over the component tree, through which the application object
-// (and through it the form engine) reaches the model: resolve a dotted path to (component index,
+// The procedural access layer over the component tree: resolve a dotted path to (component index,
 // member index), read, write or call a member by that pair, check a typed text for a member, and
 // call the change hooks around an edit. Reads switch the calculation cache on; writes clear it.
 // The layer never notifies bound controls itself: its callers do.
+//
+// Code reaches members through the typed MemberRef and PathResolution (MemberRef.h); the
+// functions below keep the access layer's procedural names and int conventions as one-line
+// forwarders over them.
 //
 // A GOM path is made of segments separated by '.' (empty segments are ignored): component names
 // (an element of a repeated child with its number, as loon(2)) and, last, a member name; a last

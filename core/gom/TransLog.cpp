@@ -4,7 +4,7 @@
 
 #include "core/gom/Component.h"
 #include "core/gom/ComponentRegistry.h"
-#include "core/gom/GomAccess.h"
+#include "core/gom/MemberRef.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ bool TransactionLog::UpdateEntry(int component, int member, const GomValue& valu
 void TransactionLog::Restore(const CTransLog& entry) {
   const bool wasSuppressed = suppress_;
   suppress_ = true;
-  GomValueAccess(entry.component, entry.member, entry.oldValue, true, nullptr);
+  MemberRef(entry.component, entry.member).Write(entry.oldValue, MemberWriteMode::kForced);
   suppress_ = wasSuppressed;
 }
 

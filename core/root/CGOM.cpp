@@ -111,6 +111,10 @@ CGOM::~CGOM() {
 
 CGOM* CGOM::Root() { return theRoot; }
 
+CGOM* GomRootOf(const Component& component) {
+  return dynamic_cast<CGOM*>(&const_cast<Component&>(component).Top());
+}
+
 void CGOM::SetSavedReturnStore(std::unique_ptr<SavedReturnStore> store) {
   store_ = std::move(store);
 }

@@ -10,8 +10,10 @@
 // CGOM::CreateChildren, which fills every child array still empty. It implements the pure
 // operations (fiscal-partner test, completion, joint request, person selection, take-over).
 //
-// One root per run: the first CGOM constructed becomes the root (CGOM::Root); the first
-// Reinitialise builds and numbers its tree.
+// A component reaches its root through its own tree (RootOf, core/components/ModelRoot.h, for
+// what every component asks; GomRootOf below for the whole root). The first CGOM constructed is
+// also the program's root (CGOM::Root), which only the program's wiring, the tools and tests read.
+// The first Reinitialise builds and numbers the tree.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,6 +21,7 @@
 #include <vector>
 
 #include "core/components/ComponentValues.h"
+#include "core/components/ModelRoot.h"
 #include "core/data/FileState.h"
 #include "core/gom/Component.h"
 #include "core/gom/GomHost.h"
@@ -33,9 +36,6 @@ class CSettings;
 class CTxtRepl;
 class CVerzend;
 class SavedReturnStore;
-
-// The most a data-file path may hold.
-inline constexpr std::size_t kMaxDataFilePath = 260;
 
 // Keys of the records of the program-settings file.
 enum SessionStateKey : int {
@@ -58,14 +58,15 @@ struct ReturnFileSummary {
   int documentTypeCode = 0;
 };
 
-class CGOM : public Component {
+class CGOM : public Component, public ModelRoot {
  public:
   static const MemberTable kMemberTable;
 
   CGOM();
   ~CGOM() override;
 
-  // The root: the first CGOM constructed, null before it and after it is destroyed.
+  // The program's root: the first CGOM constructed, null before it and after it is destroyed.
+  // For the program's wiring, the tools and tests; a component uses GomRootOf(*this).
   static CGOM* Root();
 
   const MemberTable& GetMemberTable() const override { return kMemberTable; }
@@ -81,7 +82,7 @@ class CGOM : public Component {
 
   // --- product slots -------------------------------------------------------------------------
   // Bool: the taxpayer has a fiscal partner (the one fiscal-partner test of the program).
-  virtual GomValue HeeftFiscalePartner() = 0;
+  GomValue HeeftFiscalePartner() override = 0;
   [[nodiscard, gnu::warn_unused_result]] virtual bool SpareQuery() { return false; }
 
   // --- functions (member-table rows) -------------------------------------------------------
@@ -100,7 +101,7 @@ class CGOM : public Component {
   GomValue VISUseScreenReader();
 
   // Bool: the whole request is complete.
-  virtual GomValue VDone() = 0;
+  GomValue VDone() override = 0;
 
   // --- send state and files ----------------------------------------------------------------
   // After a change of a sent return: asks whether the change may be made (false when refused)
@@ -108,7 +109,7 @@ class CGOM : public Component {
   [[nodiscard, gnu::warn_unused_result]] virtual bool ResetSendStateAfterChange();
   // Queues message 2110 when the taxpayer's citizen number changed in the current transaction
   // and a saved return named after the new number already exists in the data folder.
-  virtual void CheckReturnFileExists();
+  void CheckReturnFileExists() override;
   // Reads the current data file into the tree; state receives the file state (0: read).
   [[nodiscard, gnu::warn_unused_result]] virtual bool ReadDataFile(FileState* state);
   // The title a saved return is named after: the name text when given, else the taxpayer's
@@ -143,11 +144,11 @@ class CGOM : public Component {
   void SetSendOk(Person person, bool ok);
   [[nodiscard]] bool SendOk(Person person);
   void SetSendTime(Person person, std::string_view time);
-  std::string SendTime(Person person);
+  std::string SendTime(Person person) override;
   // The birth date as entered (a Date; empty when not filled in).
-  GomValue BirthDate(Person person);
-  std::string CitizenNumber(Person person);
-  std::string Name(Person person);
+  GomValue BirthDate(Person person) override;
+  std::string CitizenNumber(Person person) override;
+  std::string Name(Person person) override;
   // The PIN typed for the person's signature (read with force: it is transient).
   std::string Pin(Person person);
   void SetSendDone(Person person, bool done);
@@ -174,7 +175,7 @@ class CGOM : public Component {
   [[nodiscard]] bool SentAndChangedDeclarant() { return SentAndChanged(Person::kTaxpayer); }
   [[nodiscard]] bool SentAndChangedPartner() { return SentAndChanged(Person::kPartner); }
 
-  [[nodiscard, gnu::warn_unused_result]] virtual bool IsJointRequest() = 0;
+  [[nodiscard, gnu::warn_unused_result]] bool IsJointRequest() override = 0;
   // Makes the person with that citizen number (or person key) current; false when no person
   // matches.
   [[nodiscard, gnu::warn_unused_result]] virtual bool SelectPersonBySofiNr(
@@ -184,7 +185,7 @@ class CGOM : public Component {
   // number, which also writes the program settings) or the last run's file.
   virtual const std::string& DataFileName();
   // Whether the people under 27 rule of the wordings applies (false in the base).
-  [[nodiscard, gnu::warn_unused_result]] virtual bool UsesAge27Rule() { return false; }
+  [[nodiscard, gnu::warn_unused_result]] bool UsesAge27Rule() override { return false; }
 
   // --- take-over of files of another year or kind -----------------------------------------
   [[nodiscard, gnu::warn_unused_result]] virtual bool StartOvernemen(int /*year*/,
@@ -219,7 +220,7 @@ class CGOM : public Component {
   [[nodiscard]] bool SaveSessionState();
   // The same where the caller goes on regardless: a failed write is reported with the settings
   // file's name.
-  void SaveSessionStateOrReport();
+  void SaveSessionStateOrReport() override;
   void MarkTakeOverDone();
   void SetTakeOverBusy(bool busy) { takeOverBusy_ = busy; }
   [[nodiscard]] bool IsTakeOverBusy() const { return takeOverBusy_; }
@@ -231,13 +232,11 @@ class CGOM : public Component {
 
   // --- the tree ----------------------------------------------------------------------------
   // The persons' returns; null before the tree exists.
-  CAangifte* Return(Person person) const;
-  CAangifte* Declarant() const { return Return(Person::kTaxpayer); }
-  CAangifte* Partner() const { return Return(Person::kPartner); }
+  CAangifte* Return(Person person) const override;
   // The current person's return ("aangifte").
-  CAangifte* CurrentReturn() const;
+  CAangifte* CurrentReturn() const override;
   CSettings* Settings() const;
-  CGomPrinter* Printer() const;
+  CGomPrinter* Printer() const override;
   COntvink* Untick() const;
   CTxtRepl* Wording() const;
   CBeheer* FileManagement() const;
@@ -281,3 +280,6 @@ class CGOM : public Component {
   long fiscalDays_ = 0;
   std::unique_ptr<SavedReturnStore> store_;
 };
+
+// The root of the component's tree; null while the component hangs in no root's tree.
+CGOM* GomRootOf(const Component& component);

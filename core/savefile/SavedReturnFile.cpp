@@ -10,8 +10,8 @@
 #include "core/data/FileVersion.h"
 #include "core/gom/Component.h"
 #include "core/gom/ComponentRegistry.h"
-#include "core/gom/GomAccess.h"
 #include "core/gom/GomHost.h"
+#include "core/gom/MemberRef.h"
 #include "core/iface/MessageSink.h"
 #include "core/savefile/BuildStamp.h"
 #include "core/savefile/FileReplace.h"
@@ -238,20 +238,16 @@ bool SavedReturnFile::SetAtPair(const MemberRecord& record) {
   const MemberEntry* row = component != nullptr ? component->MemberRow(record.member) : nullptr;
   if (row == nullptr || row->kind != MemberKind::Attribute) return false;
   if (MemberPathText(record.component, record.member) != record.path) return false;
-  GomValueAccess(record.component, record.member, GomValue::FromText(record.value), true, nullptr);
+  MemberRef(record.component, record.member)
+      .Write(GomValue::FromText(record.value), MemberWriteMode::kForced);
   return true;
 }
 
 // Sets a stored member found by its path; a path that names nothing stored is passed over.
 void SavedReturnFile::SetByPath(const MemberRecord& record) {
-  int component = -1;
-  int member = -1;
-  int kind = kPathNothing;
-  if (ResolveGomPath(record.path, &component, &member, -1, &kind) < 0 || member < 0 ||
-      kind != static_cast<int>(MemberKind::Attribute)) {
-    return;
-  }
-  GomValueAccess(component, member, GomValue::FromText(record.value), true, nullptr);
+  const PathResolution found = ResolvePath(record.path);
+  if (!found.IsMember() || found.kind != MemberKind::Attribute) return;
+  found.Member().Write(GomValue::FromText(record.value), MemberWriteMode::kForced);
 }
 
 // A file saved by another edition or version is marked; the root then carries this program's.

@@ -3,30 +3,16 @@
 #include <algorithm>
 #include <optional>
 
-#include "core/gom/GomAccess.h"
+#include "core/gom/MemberRef.h"
 #include "core/gom/MemberTable.h"
 
 namespace {
 
-struct MemberRef {
-  int component = -1;
-  int member = -1;
-  int kind = kPathNothing;
-};
-
-std::optional<MemberRef> ResolveMember(std::string_view path) {
-  MemberRef ref;
-  if (ResolveGomPath(path, &ref.component, &ref.member, -1, &ref.kind) < 0 || ref.member < 0) {
-    return std::nullopt;
-  }
-  return ref;
-}
-
-bool IsFunction(const MemberRef& ref) { return ref.kind == static_cast<int>(MemberKind::Function); }
-
-bool IsStored(const MemberRef& ref) {
-  return ref.kind == static_cast<int>(MemberKind::Attribute) ||
-         ref.kind == static_cast<int>(MemberKind::TransientAttribute);
+// The member an element names; nothing when its path names no member.
+std::optional<PathResolution> ElementMember(std::string_view path) {
+  const PathResolution found = ResolvePath(path);
+  if (!found.IsMember()) return std::nullopt;
+  return found;
 }
 
 }  // namespace
@@ -39,29 +25,28 @@ std::string FormatElementValue(const GomValue& value, std::string_view mask) {
 }
 
 std::string ElementValueText(const ElementSettings& settings) {
-  const auto ref = ResolveMember(settings.gomPath);
-  if (!ref) return {};
+  const auto found = ElementMember(settings.gomPath);
+  if (!found) return {};
   // Only a function takes an argument: given to a stored member it would be written.
-  const GomValue argument = settings.repetitionIndex != -1 && IsFunction(*ref)
-                                ? GomValue::FromInt(settings.repetitionIndex)
-                                : GomValue();
-  const GomValue value = GomValueAccess(ref->component, ref->member, argument, false, nullptr);
+  const GomValue value = settings.repetitionIndex != -1 && found->kind == MemberKind::Function
+                             ? found->Member().Call(GomValue::FromInt(settings.repetitionIndex))
+                             : found->Member().Read();
   return value.IsEmpty() ? std::string() : FormatElementValue(value, settings.mask);
 }
 
 bool ElementMemberAccepts(const ElementSettings& settings) {
   std::string path = settings.gomPath;
   std::replace(path.begin(), path.end(), '#', '0');
-  const auto ref = ResolveMember(path);
-  return ref && GomIsMemberEditable(ref->component, ref->member, 0);
+  const auto found = ElementMember(path);
+  return found && found->Member().IsEditable();
 }
 
 bool StoreElementText(const ElementSettings& settings, std::string_view text) {
-  const auto ref = ResolveMember(settings.gomPath);
-  if (!ref || !IsStored(*ref)) return false;
-  if (!GomValidateText(ref->component, ref->member, text, nullptr)) return false;
-  const GomValue current = GomValueAccess(ref->component, ref->member, GomValue(), true, nullptr);
-  GomValueAccess(ref->component, ref->member, GomValue::FromTextAs(text, current.Kind()), true,
-                 nullptr);
+  const auto found = ElementMember(settings.gomPath);
+  if (!found || !IsAttributeKind(found->kind)) return false;
+  const MemberRef member = found->Member();
+  if (!member.ValidateText(text, nullptr)) return false;
+  const GomValue current = member.ReadForced();
+  member.Write(GomValue::FromTextAs(text, current.Kind()), MemberWriteMode::kForced);
   return true;
 }

@@ -7,7 +7,7 @@
 #include "core/components/ModelHost.h"
 #include "core/gom/Component.h"
 #include "core/gom/ComponentRegistry.h"
-#include "core/gom/GomAccess.h"
+#include "core/gom/MemberRef.h"
 #include "core/gom/TransLog.h"
 #include "core/values/DecimalText.h"
 #include "formengine/FormEngineContext.h"
@@ -34,26 +34,30 @@ char FormatLetter(const GomValue& value) {
 }  // namespace
 
 GOMREF::GOMREF(int component, int member, MemberKind kind, BindingTree* owner)
-    : component_(component), member_(member), kind_(kind), owner_(owner) {}
+    : member_(component, member), kind_(kind), owner_(owner) {}
 
 GOMREF::~GOMREF() = default;
 
 GomValue GOMREF::Value() const {
-  return GomValueAccess(component_, member_, UnsetValue(), false, nullptr);
+  // A node bound to a component, not a member, stands for the component's applicability.
+  if (Member() < 0) {
+    return ComponentAt(Component()) != nullptr ? GomValue::FromBool(member_.IsApplicable())
+                                               : GomValue();
+  }
+  return member_.Read();
 }
 
 bool GOMREF::Resolves() const {
-  ::Component* component = ComponentAt(component_);
-  return component != nullptr && (member_ < 0 || component->MemberRow(member_) != nullptr);
+  return ComponentAt(Component()) != nullptr && (Member() < 0 || member_.Exists());
 }
 
 std::string GOMREF::PathText() const {
-  return IsRecalc() ? std::string(kRecalcPath) : MemberPathText(component_, member_);
+  return IsRecalc() ? std::string(kRecalcPath) : MemberPathText(Component(), Member());
 }
 
 int GOMREF::MaxLength() const {
   if (!IsAttributeKind(kind_)) return 0;
-  const GomValue value = GomValueAccess(component_, member_, UnsetValue(), true, nullptr);
+  const GomValue value = member_.ReadForced();
   return value.Kind() == ValueKind::Text ? value.MaxLength() : 0;
 }
 
@@ -100,11 +104,11 @@ BoundValueText GOMREF::ValueText() {
 }
 
 bool GOMREF::Store(const GomValue& value, BaseController* controller) {
-  GomCallChangeHook(true, component_, member_);
+  member_.BeforeChange();
   bool changed = false;
   if (!value.IsUnset() && (kind_ != MemberKind::Attribute || SentRequestMayChange()))
-    GomValueAccess(component_, member_, value, false, &changed);
-  GomCallChangeHook(false, component_, member_);
+    member_.Write(value, MemberWriteMode::kUser, &changed);
+  member_.AfterChange();
   if (changed && controller != nullptr) {
     RefreshDependants(controller);
     // Nothing of this node is touched from here on: a refresh may have let it go.
@@ -125,15 +129,13 @@ bool GOMREF::IsTrue() { return Value().IsTrue(); }
 
 bool GOMREF::HasValue() { return !Value().IsEmpty(); }
 
-bool GOMREF::IsApplicable() {
-  return GomValueAccess(component_, -1, UnsetValue(), false, nullptr).IsTrue();
-}
+bool GOMREF::IsApplicable() { return member_.IsApplicable(); }
 
 bool GOMREF::ValidateText(std::optional<std::string_view> text, BaseController* controller) {
-  return !text || GomValidateText(component_, member_, *text, controller);
+  return !text || member_.ValidateText(*text, controller);
 }
 
-bool GOMREF::IsChangeable() { return TransLogHasChanged(component_, member_, false); }
+bool GOMREF::IsChangeable() { return TransLogHasChanged(Component(), Member(), false); }
 
 // --- GOMVisibilityREF -----------------------------------------------------------------------
 

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/gom/MemberRef.h"
 #include "core/gom/MemberTable.h"
 #include "core/iface/FormEngineHost.h"
 #include "core/values/GomValue.h"
@@ -65,10 +66,11 @@ class GOMREF {
   virtual GOMREF& Target() { return *this; }
 
   // --- non-virtual ---------------------------------------------------------------------------
-  int Component() const { return component_; }
-  int Member() const { return member_; }
+  int Component() const { return member_.ComponentIndex(); }
+  int Member() const { return member_.MemberIndex(); }
+  const MemberRef& Ref() const { return member_; }
   MemberKind Kind() const { return kind_; }
-  std::uint32_t Key() const { return KeyOf(component_, member_); }
+  std::uint32_t Key() const { return KeyOf(Component(), Member()); }
   [[nodiscard]] bool IsRecalc() const { return Key() == kRecalcKey; }
   // Whether the member is still there to answer (never for RECALC).
   [[nodiscard]] bool Resolves() const;
@@ -97,8 +99,7 @@ class GOMREF {
   [[nodiscard]] bool Store(const GomValue& value, BaseController* controller);
   void AddDependant(BaseController& controller) { dependants_.push_back(&controller); }
 
-  int component_;
-  int member_;
+  MemberRef member_;
   MemberKind kind_;
   BindingTree* owner_;
   std::unique_ptr<GOMREF_inverse> inverse_;

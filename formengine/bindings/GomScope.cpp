@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "core/gom/ComponentRegistry.h"
-#include "core/gom/GomAccess.h"
+#include "core/gom/MemberRef.h"
 #include "formengine/FormEngineContext.h"
 #include "formengine/controllers/BaseController.h"
 
@@ -104,16 +104,15 @@ BindingTree& GomScope::Tree(BindingKind kind) {
 bool GomScope::SetFromPath(std::string_view path) {
   component_ = -1;
   if (path.empty()) return false;
-  int kind = kPathNothing;
-  const int found = ResolveGomPath(path, nullptr, nullptr, -1, &kind);
-  // A bare "aangifte" or "ander" answers the person's return without a kind.
-  const bool namesComponent = kind == kPathComponent || (kind == kPathNothing && found >= 0);
-  if (namesComponent && ComponentAt(found) != nullptr) component_ = found;
+  const PathResolution found = ResolvePath(path);
+  // A bare "aangifte" or "ander" names the person's return.
+  const bool namesComponent = found.IsComponent() || found.target == PathTarget::kPersonReturn;
+  if (namesComponent && ComponentAt(found.component) != nullptr) component_ = found.component;
   return component_ >= 0;
 }
 
 bool GomScope::IsApplicable() const {
-  return component_ < 0 || GomValueAccess(component_, -1, UnsetValue(), false, nullptr).IsTrue();
+  return component_ < 0 || MemberRef(component_, -1).IsApplicable();
 }
 
 std::string GomScope::Path() const { return MemberPathText(component_, -1); }
@@ -164,21 +163,12 @@ std::optional<BindingTarget> ResolveBindingPath(const BaseController* controller
   } else if (path.starts_with('.')) {
     start = RelativeStart(controller).value_or(scope.Component());
   }
-  int component = -1;
-  int member = -1;
-  int kind = kPathNothing;
-  const int found = ResolveGomPath(path, &component, &member, start, &kind);
-  if (found < 0) return std::nullopt;
-  if (kind == kPathNothing || kind == kPathComponent) {
-    // A component (a bare "aangifte" or "ander" answers it only as the result).
-    target.component = kind == kPathComponent ? component : found;
-    target.member = -1;
-    target.kind = MemberKind::None;
-  } else {
-    target.component = component;
-    target.member = member;
-    target.kind = static_cast<MemberKind>(kind);
-  }
+  const PathResolution found = ResolvePath(path, start);
+  if (found.target == PathTarget::kNothing) return std::nullopt;
+  // A component (a bare "aangifte" or "ander" names the person's return), or a member.
+  target.component = found.component;
+  target.member = found.member;
+  target.kind = found.kind;
   if (ComponentAt(target.component) == nullptr) return std::nullopt;
   return target;
 }

@@ -41,7 +41,7 @@ std::unique_ptr<WebserviceClient> PinClient() {
 // The person a key names: no key or the filer's citizen number the filer, the partner's number
 // the partner; nothing for any other key.
 std::optional<Person> PersonOfKey(std::string_view key) {
-  CGOM* root = CGOM::Root();
+  CGOM* root = EngineDataRoot();
   if (root == nullptr) return std::nullopt;
   if (key.empty() || key == root->CitizenNumberDeclarant()) return Person::kTaxpayer;
   if (key == root->CitizenNumberPartner()) return Person::kPartner;
@@ -119,12 +119,12 @@ void VerzendController::ReleaseDocuments() {
 }
 
 bool VerzendController::AlreadySent(int /*person*/) {
-  CGOM* root = CGOM::Root();
+  CGOM* root = EngineDataRoot();
   return root != nullptr && root->SendOk() && root->SendType() == sendType_;
 }
 
 void VerzendController::RecordSent() {
-  CGOM* root = CGOM::Root();
+  CGOM* root = EngineDataRoot();
   if (root == nullptr) return;
   root->SetSendType(sendType_);
   root->SetSendOk(true);

@@ -134,7 +134,7 @@ ContextController::ContextController() { SetView(std::make_unique<ContextView>(*
 void ContextController::SetContext(bool shown, bool scopeValid,
                                    std::optional<std::string_view> text) {
   shown_ = shown;
-  CGOM* root = CGOM::Root();
+  CGOM* root = EngineDataRoot();
   const bool joint = root != nullptr && root->IsJointRequest();
   const Person person = GomCurrentPerson();
   kind_ = ContextPersonKind::kBoth;

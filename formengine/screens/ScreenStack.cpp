@@ -29,7 +29,7 @@ void SetPenParent(const ScreenController* screen) {
 }
 
 bool RootStateFlag() {
-  const CGOM* root = CGOM::Root();
+  const CGOM* root = EngineDataRoot();
   return root != nullptr && root->IsForeignFile();
 }
 
@@ -142,7 +142,7 @@ void ProgramScreenStack::CloseFileManagerScreen(bool refresh) {
   ApplicationHost* application = Engine().application;
   if (refresh && application != nullptr) application->RefreshAfterLoad();
   if (RootStateFlag() != fileManagerRootState_) TransLogSetChanged(true);
-  if (CGOM* root = CGOM::Root()) root->SpareHook(GomValue::FromInt(refresh ? 1 : 0));
+  if (CGOM* root = EngineDataRoot()) root->SpareHook(GomValue::FromInt(refresh ? 1 : 0));
 }
 
 bool ProgramScreenStack::OpenPopupScreen(std::string_view name, std::string_view scopePath) {

@@ -6,7 +6,7 @@
 #include "core/data/HeaderTokenizer.h"
 #include "core/gom/Component.h"
 #include "core/gom/ComponentRegistry.h"
-#include "core/gom/GomAccess.h"
+#include "core/gom/MemberRef.h"
 #include "core/gom/MemberTable.h"
 
 namespace {
@@ -30,11 +30,12 @@ bool ComponentApplies(int component) {
 
 std::optional<WatchedValue> WatchedValue::ForPath(std::string_view path) {
   WatchedValue watched;
-  int kind = kPathNothing;
-  if (ResolveGomPath(path, &watched.component, &watched.member, -1, &kind) < 0) return std::nullopt;
-  const auto memberKind = static_cast<MemberKind>(kind);
-  if (memberKind != MemberKind::Attribute && memberKind != MemberKind::Function)
+  const PathResolution found = ResolvePath(path);
+  if (found.kind != MemberKind::Attribute && found.kind != MemberKind::Function) {
     return std::nullopt;
+  }
+  watched.component = found.component;
+  watched.member = found.member;
   return watched;
 }
 
@@ -44,7 +45,7 @@ bool WatchedValue::Changed() {
     last = GomValue();
     return true;
   }
-  GomValue current = GomValueAccess(component, member, GomValue(), false, nullptr);
+  GomValue current = MemberRef(component, member).Read();
   if (!last.IsUnset() && ValueEquals(last, current)) return false;
   last = std::move(current);
   return true;

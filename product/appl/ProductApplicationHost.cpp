@@ -5,6 +5,11 @@
 #include "core/root/CGOM.h"
 #include "product/appl/ApplicationArchiveSource.h"
 
+CGOM* ProductApplicationHost::DataRoot() {
+  const CAppl* appl = GetApplication();
+  return appl != nullptr ? appl->GetDataRoot() : nullptr;
+}
+
 bool ProductApplicationHost::SelectPerson(Person person) { return ::SelectPerson(person); }
 
 bool ProductApplicationHost::ReplacePlaceholders(std::string& text, int capacity, bool keepMode) {
@@ -49,8 +54,7 @@ bool ProductApplicationHost::ClearReturn() {
 }
 
 void ProductApplicationHost::MarkTakeOverDone() {
-  CAppl* appl = GetApplication();
-  if (CGOM* root = appl != nullptr ? appl->GetDataRoot() : nullptr) root->MarkTakeOverDone();
+  if (CGOM* root = DataRoot()) root->MarkTakeOverDone();
 }
 
 bool ProductApplicationHost::FinishPrefill() {

@@ -6,6 +6,7 @@
 
 class ProductApplicationHost : public ApplicationHost {
  public:
+  CGOM* DataRoot() override;
   bool SelectPerson(Person person) override;
   bool ReplacePlaceholders(std::string& text, int capacity, bool keepMode) override;
   bool ConfirmExit() override;

@@ -4,7 +4,7 @@
 #include "core/components/CAangifte.h"
 #include "core/components/GenericValues.h"
 #include "core/gom/CalcCache.h"
-#include "core/gom/GomAccess.h"
+#include "core/gom/MemberRef.h"
 #include "core/iface/FormEngineHost.h"
 #include "core/iface/PlatformFactory.h"
 #include "core/root/CGOM.h"
@@ -25,30 +25,18 @@ CGOM* Root() {
   return appl ? appl->GetDataRoot() : nullptr;
 }
 
-struct MemberRef {
-  int component = -1;
-  int member = -1;
-};
-
-std::optional<MemberRef> Resolve(std::string_view path) {
-  MemberRef ref;
-  if (ResolveGomPath(path, &ref.component, &ref.member, -1, nullptr) < 0 || ref.member < 0)
-    return std::nullopt;
-  return ref;
-}
-
-// The stored value at a path (read with force), or nothing when the path does not resolve.
+// The stored value at a path (read with force), or nothing when the path names no member.
 std::optional<GomValue> ValueAt(std::string_view path) {
-  const auto ref = Resolve(path);
-  if (!ref) return std::nullopt;
-  return GomValueAccess(ref->component, ref->member, UnsetValue(), true, nullptr);
+  const MemberRef member = ResolveMember(path);
+  if (!member.Exists()) return std::nullopt;
+  return member.ReadForced();
 }
 
-// Sets the member at a path, logged and without notification; false when it does not resolve.
+// Sets the member at a path, logged and without notification; false when it names no member.
 bool SetAt(std::string_view path, const GomValue& value) {
-  const auto ref = Resolve(path);
-  if (!ref) return false;
-  GomValueAccess(ref->component, ref->member, value, true, nullptr);
+  const MemberRef member = ResolveMember(path);
+  if (!member.Exists()) return false;
+  member.Write(value, MemberWriteMode::kForced);
   return true;
 }
 
@@ -58,8 +46,8 @@ bool SetAt(std::string_view path, const GomValue& value) {
 void ResetFilersSendState() {
   CGOM* root = Root();
   CAangifte* filer = root != nullptr ? root->Declarant() : nullptr;
-  if (filer != nullptr && dynamic_cast<XRCVerzend*>(filer->SendComponent()) != nullptr) {
-    XRCVerzend::ResetSendState();
+  if (auto* send = filer != nullptr ? dynamic_cast<XRCVerzend*>(filer->SendComponent()) : nullptr) {
+    send->ResetSendState();
     return;
   }
   for (std::string_view path : {kFilerSendDone, kFilerSendOk, kPartnerSendOk}) {

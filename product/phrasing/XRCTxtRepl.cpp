@@ -101,12 +101,12 @@ void XRCTxtRepl::UseReads(std::unique_ptr<PhrasingReads> reads) {
 bool XRCTxtRepl::PartnerIsCurrent() { return GomCurrentPerson() == Person::kPartner; }
 
 XRCAangifte* XRCTxtRepl::CurrentRequest() const {
-  XRCGOM* root = ProductRoot();
+  XRCGOM* root = ProductRootOf(*this);
   return root != nullptr ? root->Request(GomCurrentPerson()) : nullptr;
 }
 
 bool XRCTxtRepl::Holds(Test test) {
-  XRCGOM* root = ProductRoot();
+  XRCGOM* root = ProductRootOf(*this);
   if (root == nullptr) return false;
   switch (test) {
     case Test::kPartner:
@@ -139,14 +139,14 @@ GomValue XRCTxtRepl::Amount(TaxIntField field, long factor) {
 }
 
 std::string XRCTxtRepl::PartnerName() {
-  CGOM* root = CGOM::Root();
-  const std::string name = root != nullptr ? root->NamePartner() : std::string();
+  ModelRoot* root = RootOf(*this);
+  const std::string name = root != nullptr ? root->Name(Person::kPartner) : std::string();
   return name.empty() ? "uw fiscale partner" : name;
 }
 
 std::string XRCTxtRepl::FilerName() {
-  CGOM* root = CGOM::Root();
-  return root != nullptr ? root->NameDeclarant() : std::string();
+  ModelRoot* root = RootOf(*this);
+  return root != nullptr ? root->Name(Person::kTaxpayer) : std::string();
 }
 
 std::string XRCTxtRepl::OfCurrentPerson() {
@@ -166,22 +166,22 @@ GomValue XRCTxtRepl::NaamFiPaIndienFiPa() {
 GomValue XRCTxtRepl::NaamFiPa() { return Wording(PartnerName()); }
 
 GomValue XRCTxtRepl::SofiNr() {
-  CGOM* root = CGOM::Root();
+  ModelRoot* root = RootOf(*this);
   if (!IsApplicable() || root == nullptr) return EmptyText();
-  return PlainText(GomValue::FromText(root->CitizenNumberDeclarant()));
+  return PlainText(GomValue::FromText(root->CitizenNumber(Person::kTaxpayer)));
 }
 
 GomValue XRCTxtRepl::GebJaarAangever() {
-  CGOM* root = CGOM::Root();
+  ModelRoot* root = RootOf(*this);
   if (!IsApplicable() || root == nullptr) return EmptyNumber();
-  const GomValue born = root->BirthDateDeclarant();
+  const GomValue born = root->BirthDate(Person::kTaxpayer);
   return born.IsEmpty() ? EmptyNumber() : Count(born.Year());
 }
 
 GomValue XRCTxtRepl::GebJaarPartner() {
-  CGOM* root = CGOM::Root();
+  ModelRoot* root = RootOf(*this);
   if (!IsApplicable() || root == nullptr) return EmptyNumber();
-  const GomValue born = root->BirthDatePartner();
+  const GomValue born = root->BirthDate(Person::kPartner);
   return born.IsEmpty() ? EmptyNumber() : Count(born.Year());
 }
 
@@ -233,9 +233,9 @@ GomValue XRCTxtRepl::UwAanslagAanslagNaamFiPa() {
 }
 
 GomValue XRCTxtRepl::NaamAangNaamFiPa() {
-  CGOM* root = CGOM::Root();
+  ModelRoot* root = RootOf(*this);
   if (!IsApplicable() || root == nullptr) return EmptyText();
-  return Wording(PartnerIsCurrent() ? root->NamePartner() : root->NameDeclarant());
+  return Wording(PartnerIsCurrent() ? root->Name(Person::kPartner) : root->Name(Person::kTaxpayer));
 }
 
 // --- the fiscal partner ------------------------------------------------------------------------
@@ -294,7 +294,7 @@ GomValue XRCTxtRepl::HebHebbenPELMO() { return Pick(Test::kRequestForPerson, "he
 
 GomValue XRCTxtRepl::BelastbaarAftrekbaar() {
   if (!IsApplicable()) return EmptyText();
-  XRCGOM* root = ProductRoot();
+  XRCGOM* root = ProductRootOf(*this);
   XRCAangifte* filer = root != nullptr ? root->Filer() : nullptr;
   const bool deductible = filer != nullptr && ValueLessThanInt(reads_->OwnHomeBalance(*filer), 0);
   return Wording(deductible ? "Aftrekbaar" : "Belastbaar");
@@ -302,7 +302,7 @@ GomValue XRCTxtRepl::BelastbaarAftrekbaar() {
 
 GomValue XRCTxtRepl::belastbaarOfaftrekbaar() {
   if (!IsApplicable()) return EmptyText();
-  XRCGOM* root = ProductRoot();
+  XRCGOM* root = ProductRootOf(*this);
   XRCAangifte* filer = root != nullptr ? root->Filer() : nullptr;
   const bool deductible = filer != nullptr && ValueLessThanInt(reads_->OwnHomeBalance(*filer), 0);
   return Wording(deductible ? "(aftrekbaar)" : "(belastbaar)");
@@ -333,7 +333,7 @@ GomValue XRCTxtRepl::HeffingsEnRevisierente() {
 
 GomValue XRCTxtRepl::Box2IsNegatief() {
   if (!IsApplicable()) return EmptyText();
-  XRCGOM* root = ProductRoot();
+  XRCGOM* root = ProductRootOf(*this);
   XRCAangifte* filer = root != nullptr ? root->Filer() : nullptr;
   const bool negative =
       filer != nullptr && ValueLessThanInt(reads_->SubstantialInterest(*filer), 0);
@@ -342,7 +342,7 @@ GomValue XRCTxtRepl::Box2IsNegatief() {
 
 GomValue XRCTxtRepl::HuisOfEchtgenoot() {
   if (!IsApplicable()) return EmptyText();
-  XRCGOM* root = ProductRoot();
+  XRCGOM* root = ProductRootOf(*this);
   XRCAangifte* filer = root != nullptr ? root->Filer() : nullptr;
   const MaritalState state = filer != nullptr ? reads_->Marital(*filer) : MaritalState::kNone;
   if (state == MaritalState::kCohabiting) return Wording("huisgenoot");
@@ -351,7 +351,7 @@ GomValue XRCTxtRepl::HuisOfEchtgenoot() {
 
 GomValue XRCTxtRepl::PersoonlijkeSituatie() {
   if (!IsApplicable()) return EmptyText();
-  XRCGOM* root = ProductRoot();
+  XRCGOM* root = ProductRootOf(*this);
   XRCAangifte* filer = root != nullptr ? root->Filer() : nullptr;
   switch (filer != nullptr ? reads_->Marital(*filer) : MaritalState::kNone) {
     case MaritalState::kMarried:
@@ -375,7 +375,7 @@ GomValue XRCTxtRepl::ReisaftrekMaxBedrag() { return Amount(tpTravelDeductionMax)
 // The box-3 model's tax-free capital: the couple's with a fiscal partner by the root's own test,
 // as the box-3 calculation counts it.
 GomValue XRCTxtRepl::Heffingsvrijevermogen() {
-  CGOM* root = CGOM::Root();
+  ModelRoot* root = RootOf(*this);
   const bool partner = root != nullptr && root->HeeftFiscalePartner().IsTrue();
   return Amount(partner ? tpTaxFreeCapitalPartner : tpTaxFreeCapitalSingle);
 }

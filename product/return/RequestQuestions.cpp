@@ -9,8 +9,8 @@
 namespace {
 
 // The partner's request when it applies; null otherwise.
-XRCPartner* ApplicablePartner() {
-  XRCGOM* root = ProductRoot();
+XRCPartner* ApplicablePartner(const Component& question) {
+  XRCGOM* root = ProductRootOf(question);
   XRCPartner* partner = root != nullptr ? root->PartnerRequest() : nullptr;
   return partner != nullptr && partner->IsApplicable() ? partner : nullptr;
 }
@@ -25,13 +25,14 @@ bool AnsweredOrNotAsked(const Component& from, std::string_view path) {
 }  // namespace
 
 bool CVerzoekPartnerXRVraag::IsApplicable() {
-  XRCGOM* root = ProductRoot();
-  return ApplicablePartner() != nullptr && root != nullptr && root->HeeftFiscalePartner().IsTrue();
+  XRCGOM* root = ProductRootOf(*this);
+  return ApplicablePartner(*this) != nullptr && root != nullptr &&
+         root->HeeftFiscalePartner().IsTrue();
 }
 
 bool CHeeftPartnerInkomenVraag::IsApplicable() {
-  XRCGOM* root = ProductRoot();
-  XRCPartner* partner = ApplicablePartner();
+  XRCGOM* root = ProductRootOf(*this);
+  XRCPartner* partner = ApplicablePartner(*this);
   if (partner == nullptr || root == nullptr || !HasName(*partner)) return false;
   XRCAangifte* filer = root->Filer();
   return filer != nullptr && (AnsweredNoAt(*filer, "burgerlijkeStaat.fiscalePartnerVraag") ||
@@ -49,8 +50,8 @@ bool CVerzoekTekst::IsApplicable() {
   return CalcCache::Instance()
       .Memoise(head, *this,
                [this] {
-                 XRCGOM* root = ProductRoot();
-                 XRCPartner* partner = ApplicablePartner();
+                 XRCGOM* root = ProductRootOf(*this);
+                 XRCPartner* partner = ApplicablePartner(*this);
                  auto* request = dynamic_cast<XRCAangifte*>(Parent());
                  XRCAangifte* filer = root != nullptr ? root->Filer() : nullptr;
                  return GomValue::FromBool(
@@ -65,7 +66,7 @@ bool CVerzoekTekst::IsApplicable() {
 }
 
 GomValue CVerzoekTekst::VISGezamenlijkVerzoek() {
-  XRCGOM* root = ProductRoot();
+  XRCGOM* root = ProductRootOf(*this);
   XRCAangifte* filer = root != nullptr ? root->Filer() : nullptr;
   return GomValue::FromBool(IsApplicable() && filer != nullptr &&
                             filer->VerzoekPartner().AnswerIsYes());
@@ -76,7 +77,7 @@ bool CAfsluiting::IsApplicable() {
   return CalcCache::Instance()
       .Memoise(head, *this,
                [this] {
-                 XRCGOM* root = ProductRoot();
+                 XRCGOM* root = ProductRootOf(*this);
                  XRCAangifte* filer = root != nullptr ? root->Filer() : nullptr;
                  CVerzend* send = filer != nullptr ? filer->SendComponent() : nullptr;
                  return GomValue::FromBool(Component::IsApplicable() && send != nullptr &&

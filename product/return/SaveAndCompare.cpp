@@ -78,7 +78,7 @@ GomValue XRCAangifte::AlAanslagAnswer() {
 }
 
 void XRCAangifte::SnapshotAnswers() {
-  XRCGOM* root = ProductRoot();
+  XRCGOM* root = ProductRootOf(*this);
   XRCAangifte* filer = root != nullptr ? root->Filer() : nullptr;
   if (filer == nullptr) return;
   AnswerSnapshot& snapshot = root->Snapshot();
@@ -93,7 +93,7 @@ void XRCAangifte::SnapshotAnswers() {
 }
 
 GomValue XRCAangifte::ACTSaveValues() {
-  XRCGOM* root = ProductRoot();
+  XRCGOM* root = ProductRootOf(*this);
   if (root == nullptr) return Bool(true);
   SetWasDone(Read(bDone_).IsTrue());
   AnswerSnapshot& snapshot = root->Snapshot();
@@ -113,7 +113,7 @@ GomValue XRCAangifte::ACTResetWasDoneFlag() {
 }
 
 GomValue XRCAangifte::ACTCheckPartnerOpnieuw() {
-  XRCGOM* root = ProductRoot();
+  XRCGOM* root = ProductRootOf(*this);
   XRCPartner* partner = root != nullptr ? root->PartnerRequest() : nullptr;
   if (!IsDeclarant() || partner == nullptr || !Read(partner->bDone_).IsTrue() ||
       !AppliesAt(*this, "burgerlijkeStaat.samenwonend")) {
@@ -149,7 +149,7 @@ GomValue XRCAangifte::WRNResetPartner() {
 }
 
 void XRCAangifte::ResetPartnerData() {
-  XRCGOM* root = ProductRoot();
+  XRCGOM* root = ProductRootOf(*this);
   XRCAangifte* filer = root != nullptr ? root->Filer() : nullptr;
   XRCPartner* partner = root != nullptr ? root->PartnerRequest() : nullptr;
   if (filer == nullptr || partner == nullptr) return;
@@ -166,7 +166,7 @@ void XRCAangifte::ResetPartnerData() {
 }
 
 GomValue XRCAangifte::ACTPersoonCheck() {
-  XRCGOM* root = ProductRoot();
+  XRCGOM* root = ProductRootOf(*this);
   XRCAangifte* filer = root != nullptr ? root->Filer() : nullptr;
   if (filer == nullptr) return Bool(true);
 
@@ -199,7 +199,7 @@ GomValue XRCAangifte::ACTPersoonCheck() {
 }
 
 void XRCAangifte::ClearDroppedQuestions() {
-  XRCGOM* root = ProductRoot();
+  XRCGOM* root = ProductRootOf(*this);
   XRCAangifte* filer = root != nullptr ? root->Filer() : nullptr;
   if (filer == nullptr) return;
   const AnswerSnapshot& snapshot = root->Snapshot();

@@ -49,29 +49,22 @@ bool BornAfterYearEnd(XRCAangifte& request, int yearsBack) {
          ValueGreater(birth->Geboorte(), GomValue::FromDate(31, 12, CurrentTaxYear() - yearsBack));
 }
 
-// What the tax model's pages ask of the request as a whole, answered by the product's root.
-class RootRequestFacts final : public RequestFacts {
- public:
-  bool AllReturnsDone() const override {
-    XRCGOM* root = ProductRoot();
-    return root != nullptr && root->AllReturnsDone();
-  }
-};
-const RootRequestFacts requestFacts;
-
-// Whether joint items must be divided, answered by the product's root.
-class RootDivisionFacts final : public DivisionFacts {
- public:
-  bool NeedsDistribution() const override {
-    XRCGOM* root = ProductRoot();
-    return root != nullptr && root->NeedsDistribution();
-  }
-};
-const RootDivisionFacts divisionFacts;
-
 constexpr std::string_view kNotarialContract = "burgerlijkeStaat.samenwonend.notarielContract";
 
 }  // namespace
+
+// --- what the pages ask of the request as a whole ------------------------------------------------
+
+bool XRCAangifte::RootFacts::AllReturnsDone() const {
+  XRCGOM* root = ProductRootOf(request_);
+  return root != nullptr && root->AllReturnsDone();
+}
+
+// Whether joint items must be divided.
+bool XRCAangifte::RootFacts::NeedsDistribution() const {
+  XRCGOM* root = ProductRootOf(request_);
+  return root != nullptr && root->NeedsDistribution();
+}
 
 // --- member table ------------------------------------------------------------------------------
 
@@ -121,15 +114,15 @@ void XRCAangifte::CreateChildren() {
   sharedBurgerlijkeStaat.CreateIfEmpty("burgerlijkeStaat", this, 1);
   sharedVerzoekPartner.CreateIfEmpty("verzoekPartnerXRVraag", this, 1);
   sharedHeeftPartnerInkomen.CreateIfEmpty("heeftPartnerInkomenVraag", this, 1);
-  CreateSingleChild<CBox1>(box1_, "box1", this, requestFacts);
-  sharedBox2.CreateIfEmpty("box2", this, 1, requestFacts);
-  sharedBox3.CreateIfEmpty("box3", this, 1, requestFacts);
-  sharedAftrek.CreateIfEmpty("aftrek", this, 1, requestFacts);
-  CreateSingleChild<COverSit>(oversit_, "oversit", this, requestFacts);
-  CreateSingleChild<CKorting>(korting_, "korting", this, requestFacts);
-  CreateSingleChild<CVerdeling>(verdeling_, "verdeling", this, divisionFacts);
-  CreateSingleChild<CBerekenen>(berekenen_, "berekenen", this, requestFacts);
-  CreateSingleChild<COverzicht>(overzicht_, "overzicht", this, requestFacts);
+  CreateSingleChild<CBox1>(box1_, "box1", this, rootFacts_);
+  sharedBox2.CreateIfEmpty("box2", this, 1, rootFacts_);
+  sharedBox3.CreateIfEmpty("box3", this, 1, rootFacts_);
+  sharedAftrek.CreateIfEmpty("aftrek", this, 1, rootFacts_);
+  CreateSingleChild<COverSit>(oversit_, "oversit", this, rootFacts_);
+  CreateSingleChild<CKorting>(korting_, "korting", this, rootFacts_);
+  CreateSingleChild<CVerdeling>(verdeling_, "verdeling", this, rootFacts_);
+  CreateSingleChild<CBerekenen>(berekenen_, "berekenen", this, rootFacts_);
+  CreateSingleChild<COverzicht>(overzicht_, "overzicht", this, rootFacts_);
   CreateSingleChild<CZvw>(zvw_, "zvw", this);
   CreateSingleChild<XRCVerzend>(verzend_, "verzend", this);
   CreateSingleChild<CVerzoekTekst>(verzoekTekst_, "verzoekTekst", this);
@@ -157,7 +150,7 @@ CAfsluiting& XRCAangifte::Afsluiting() const { return sharedAfsluiting.At(0); }
 XRCAangifte* XRCAangifte::Other() { return dynamic_cast<XRCAangifte*>(OtherPersonCounterpart()); }
 
 bool XRCPartner::IsApplicable() {
-  XRCGOM* root = ProductRoot();
+  XRCGOM* root = ProductRootOf(*this);
   return CAangifte::IsApplicable() && root != nullptr && root->HasFiscalPartnerAnyTime().IsTrue();
 }
 
@@ -179,14 +172,14 @@ void XRCAangifte::SetWasDone(bool done) {
 bool XRCAangifte::CountsAsDone() { return Read(bDone_).IsTrue() || wasDone_; }
 
 bool XRCAangifte::IsPartOfRequest() {
-  XRCGOM* root = ProductRoot();
+  XRCGOM* root = ProductRootOf(*this);
   return IsApplicable() && root != nullptr &&
          (root->IsGezamenlijkVerzoek().IsTrue() ||
           AnsweredYesAt(*this, "burgerlijkeStaat.fiscalePartnerVraag"));
 }
 
 bool XRCAangifte::IsVerzoekVoorPersoon() {
-  XRCGOM* root = ProductRoot();
+  XRCGOM* root = ProductRootOf(*this);
   return IsApplicable() && root != nullptr &&
          (root->IsGezamenlijkVerzoek().IsTrue() || AppliesAt(*this, "verzend.verzoek"));
 }
@@ -210,7 +203,7 @@ GomValue XRCAangifte::WRNTeJongVoorNotarieel() {
 }
 
 GomValue XRCAangifte::ERRPartnerTeJongContract() {
-  XRCGOM* root = ProductRoot();
+  XRCGOM* root = ProductRootOf(*this);
   XRCPartner* partner = root != nullptr ? root->PartnerRequest() : nullptr;
   return Bool(IsApplicable() && partner != nullptr && AnsweredYesAt(*this, kNotarialContract) &&
               Read(partner->bDone_).IsTrue() && BornAfterYearEnd(*partner, 18));
@@ -260,7 +253,7 @@ GomValue XRCAangifte::BERIdentificatieSubject() {
 }
 
 GomValue XRCAangifte::VISAlleenstaand() {
-  XRCGOM* root = ProductRoot();
+  XRCGOM* root = ProductRootOf(*this);
   return Bool(IsApplicable() && root != nullptr && root->Filer() != nullptr &&
               root->Reads().IsSingle(*root->Filer()));
 }
@@ -278,7 +271,7 @@ GomValue XRCAangifte::DividendVoorVerdeel() {
       "oversit.teVerBedragenAfwijkendeLH.teVerrekenBedragen.voorheffing.dividend";
   const GomValue empty = GomValue::WithKind(ValueKind::Number);
   GomValue total = empty;
-  XRCGOM* root = ProductRoot();
+  XRCGOM* root = ProductRootOf(*this);
   if (root == nullptr || root->Filer() == nullptr) return total;
   total.AddAssign(MemberAt(*root->Filer(), kDividend, "wBedrag", empty));
   if (root->IsGezamenlijkVerzoek().IsTrue() && root->PartnerRequest() != nullptr) {
@@ -310,7 +303,7 @@ bool XRCAangifte::QualifiesForElderlyAllowance() {
   return CalcCache::Instance()
       .Memoise(head, *this,
                [this] {
-                 XRCGOM* root = ProductRoot();
+                 XRCGOM* root = ProductRootOf(*this);
                  const TaxParameters* amounts = CurrentTaxParameters();
                  if (root == nullptr || root->Filer() == nullptr || amounts == nullptr ||
                      !ValueAtLeastInt(AgeOn(31, 12), 65)) {

@@ -23,11 +23,13 @@
 // Besides its children a request carries the product's questions and checks of a person (the
 // save-and-compare actions run on entering and leaving the person's questions are in
 // SaveAndCompare.cpp), the message-header fields of the other person, and the person's age.
+#include "calculation/division/Verdeling.h"
 #include "core/components/CAangifte.h"
 #include "core/gom/ClassValue.h"
 #include "core/gom/Component.h"
 #include "core/gom/MemberTable.h"
 #include "core/values/GomValue.h"
+#include "taxmodel/box1/RequestFacts.h"
 #include "taxmodel/common/RequestReads.h"
 
 class CAfsluiting;
@@ -136,6 +138,19 @@ class XRCAangifte : public CAangifte, public PersonRequest {
   void ResetPartnerData();
   // After a joint request became a single one: unticks the shared questions only the partner had.
   void ClearDroppedQuestions();
+
+  // What the pages ask of the request as a whole, answered by the root of this request's tree; the
+  // shared pages take the filer's, which lives as long as they do.
+  class RootFacts final : public RequestFacts, public DivisionFacts {
+   public:
+    explicit RootFacts(const Component& request) : request_(request) {}
+    [[nodiscard, gnu::warn_unused_result]] bool AllReturnsDone() const override;
+    [[nodiscard, gnu::warn_unused_result]] bool NeedsDistribution() const override;
+
+   private:
+    const Component& request_;
+  };
+  const RootFacts rootFacts_{*this};
 
   // In memory only, never saved.
   bool wasDone_ = false;

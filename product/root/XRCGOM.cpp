@@ -94,7 +94,9 @@ XRCGOM::XRCGOM(std::unique_ptr<TaxModelReads> reads) : reads_(std::move(reads)) 
 
 XRCGOM::~XRCGOM() = default;
 
-XRCGOM* ProductRoot() { return dynamic_cast<XRCGOM*>(CGOM::Root()); }
+XRCGOM* ProductRootOf(const Component& component) {
+  return dynamic_cast<XRCGOM*>(GomRootOf(component));
+}
 
 void XRCGOM::CreateChildren() {
   CreateChild<XRCAangifte>(aangever_, "aangever");

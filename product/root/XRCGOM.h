@@ -128,5 +128,5 @@ class XRCGOM : public CGOM {
   std::unique_ptr<XRCOvernm> overnemen_;  // only while a file is being taken over
 };
 
-// The product's root; null when there is none (or it is not this product's).
-XRCGOM* ProductRoot();
+// The product's root of the component's tree; null while the component hangs in no such tree.
+XRCGOM* ProductRootOf(const Component& component);

@@ -27,11 +27,9 @@ CAangifte* RequestOf(const Component& send) { return dynamic_cast<CAangifte*>(se
 
 bool IsFilersRequest(CAangifte* request) { return request == nullptr || request->IsDeclarant(); }
 
-XRCVerzend* SendOf(Person person) {
-  CGOM* root = CGOM::Root();
-  CAangifte* request = root == nullptr               ? nullptr
-                       : person == Person::kTaxpayer ? root->Declarant()
-                                                     : root->Partner();
+XRCVerzend* SendOf(const Component& from, Person person) {
+  const ModelRoot* root = RootOf(from);
+  CAangifte* request = root != nullptr ? root->Return(person) : nullptr;
   return request != nullptr ? dynamic_cast<XRCVerzend*>(request->SendComponent()) : nullptr;
 }
 
@@ -72,7 +70,7 @@ bool XRCVerzend::IsApplicable() {
       .Memoise(
           head, *this,
           [this] {
-            XRCGOM* root = ProductRoot();
+            XRCGOM* root = ProductRootOf(*this);
             if (!Component::IsApplicable() || root == nullptr || !root->AllReturnsDone()) {
               return Bool(false);
             }
@@ -111,7 +109,7 @@ std::string XRCVerzend::ComputeKenmerk() {
     auto* filers = dynamic_cast<XRCVerzend*>(OtherPersonCounterpart());
     return filers != nullptr ? filers->Kenmerk().Text() : std::string();
   }
-  const XRCVerzend* partner = SendOf(Person::kPartner);
+  const XRCVerzend* partner = SendOf(*this, Person::kPartner);
   const std::string other = partner != nullptr ? Read(partner->sDigest_).Text() : std::string();
   return KenmerkOf(Read(sDigest_).Text(), other);
 }
@@ -128,13 +126,14 @@ GomValue XRCVerzend::ACTResetVerzenden() {
 }
 
 void XRCVerzend::ResetSendState() {
-  XRCVerzend* filer = SendOf(Person::kTaxpayer);
+  XRCVerzend* filer = SendOf(*this, Person::kTaxpayer);
   // The stored truth: a request changed after its send may no longer be complete.
   if (filer == nullptr || !ReadForced(filer->bDone_).IsTrue()) return;
   const GomValue no = Bool(false);
   Write(filer->bDone_, no, kForced);
   Write(filer->bVerzendOk_, no, kForced);
-  if (XRCVerzend* partner = SendOf(Person::kPartner)) Write(partner->bVerzendOk_, no, kForced);
+  if (XRCVerzend* partner = SendOf(*this, Person::kPartner))
+    Write(partner->bVerzendOk_, no, kForced);
   CalcCache::Instance().InvalidateAll();
 }
 
@@ -216,7 +215,7 @@ int XRCPin::PersonOf(const GomValue& argument) {
 GomValue XRCPin::BERPinCode(const GomValue& argument) {
   const int person = PersonOf(argument);
   if (person < 0 || !IsApplicable()) return EmptyText();
-  XRCVerzend* send = SendOf(static_cast<Person>(person));
+  XRCVerzend* send = SendOf(*this, static_cast<Person>(person));
   CHandtekening* signature = send != nullptr ? send->Signature() : nullptr;
   if (signature == nullptr) return EmptyText();
   return GomValue::FromText(Md5HexDigest(Read(signature->sPin1_)));
@@ -224,8 +223,8 @@ GomValue XRCPin::BERPinCode(const GomValue& argument) {
 
 GomValue XRCPin::BERSofiNr(const GomValue& argument) {
   const int person = PersonOf(argument);
-  CGOM* root = CGOM::Root();
+  ModelRoot* root = RootOf(*this);
   if (person < 0 || root == nullptr || !IsApplicable()) return EmptyText();
-  return GomValue::FromText(person == 0 ? root->CitizenNumberDeclarant()
-                                        : root->CitizenNumberPartner());
+  return GomValue::FromText(
+      root->CitizenNumber(person == 0 ? Person::kTaxpayer : Person::kPartner));
 }

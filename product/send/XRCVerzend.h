@@ -51,7 +51,7 @@ class XRCVerzend : public CVerzend {
 
   // When the filer's request was sent: the request counts as not sent, and neither person's send
   // as succeeded (written with force, not reported).
-  static void ResetSendState();
+  void ResetSendState();
 
  private:
   std::string ComputeKenmerk();

@@ -133,7 +133,7 @@ TakeOverPlatform& COvernemen::Platform() const {
 }
 
 bool COvernemen::IsApplicable() {
-  const CGOM* root = CGOM::Root();
+  const CGOM* root = GomRootOf(*this);
   return Component::IsApplicable() && root != nullptr && root->TakeOverMark() != 'J' &&
          bGegevensUitAangifte_;
 }
@@ -144,7 +144,7 @@ bool COvernemen::FindCandidates() {
     Write(*text, GomValue::FromText(""), kForced);
   }
   bGegevensUitAangifte_ = false;
-  CGOM* root = CGOM::Root();
+  CGOM* root = GomRootOf(*this);
   const ModelHost* host = CurrentModelHost();
   if (root == nullptr || host == nullptr) return false;
   const auto& kinds = host->Identity().documentKinds;
@@ -197,7 +197,7 @@ bool COvernemen::FindCandidates() {
 
 GomValue COvernemen::ACTInitOvernemen() {
   if (!FindCandidates()) {
-    if (CGOM* root = CGOM::Root()) root->MarkTakeOverDone();
+    if (CGOM* root = GomRootOf(*this)) root->MarkTakeOverDone();
   }
   return Bool(true);  // the screen opens whether or not a candidate was found
 }
@@ -218,7 +218,7 @@ bool COvernemen::OpenFileManager(const std::optional<std::string>& folder) {
 }
 
 GomValue COvernemen::ACTDoOk() {
-  CGOM* root = CGOM::Root();
+  CGOM* root = GomRootOf(*this);
   if (root == nullptr) return Bool(false);
   root->SetTakeOverBusy(true);
   if (HasAnswerJ(EnkeleVraag())) {

@@ -1,7 +1,5 @@
 #include "product/takeover/MapperTables.h"
 
-#include "core/gom/GomAccess.h"
-
 namespace takeover {
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "core/gom/GomAccess.h"
+#include "core/gom/MemberRef.h"
 #include "core/text/MessageCodes.h"
 #include "taxmodel/foreign/CountryTable.h"
 
@@ -78,23 +78,16 @@ GomValue CountryCodeCheck(const GomValue& value) {
 
 void WriteMember(const TakeOverTarget& target, std::string_view path, const GomValue& value) {
   if (value.IsUnset() || path.empty()) return;
-  int component = -1;
-  int member = -1;
-  int kind = kPathNothing;
-  if (ResolveGomPath(path, &component, &member, target.request, &kind) < 0 || member < 0 ||
-      kind != static_cast<int>(MemberKind::Attribute)) {
+  const PathResolution found = ResolvePath(path, target.request);
+  if (!found.IsMember() || found.kind != MemberKind::Attribute) {
     return;  // a page this request does not have yet
   }
-  GomValueAccess(component, member, value, true, nullptr);
+  found.Member().Write(value, MemberWriteMode::kForced);
 }
 
 GomValue ReadMember(const TakeOverTarget& target, std::string_view path) {
-  int component = -1;
-  int member = -1;
-  if (ResolveGomPath(path, &component, &member, target.request, nullptr) < 0 || member < 0) {
-    return GomValue();
-  }
-  return GomValueAccess(component, member, GomValue(), true, nullptr);
+  const MemberRef member = ResolveMember(path, target.request);
+  return member.Exists() ? member.ReadForced() : GomValue();
 }
 
 bool PatternMatches(std::string_view pattern, std::string_view rest, const std::string& indexText) {

@@ -8,6 +8,7 @@
 #include "core/root/CGOM.h"
 #include "taxmodel/box1/Box1Support.h"
 #include "taxmodel/common/Memo.h"
+#include "taxmodel/common/RequestReads.h"
 #include "taxmodel/ownhome/OwnHome.h"
 #include "taxmodel/person/MaritalStatus.h"
 
@@ -23,11 +24,6 @@ std::size_t Slot(Box1Kind kind) { return static_cast<std::size_t>(kind); }
 const SharedComponentArray<CEigenWoning> sharedEigenWoning;
 const std::array<SharedComponentArray<CBool>, kBox1KindCount> sharedQuestions;
 const SharedComponentArray<CEigenWoningCheck> sharedEigenWoningVraag;
-
-bool IsJointRequest() {
-  CGOM* root = CGOM::Root();
-  return root != nullptr && root->IsJointRequest();
-}
 
 }  // namespace
 
@@ -115,7 +111,7 @@ CBox1* Box1Of(const Component* personReturn) {
 // --- relevance ---------------------------------------------------------------------------------
 
 bool CBox1::IsPartnersPage() const {
-  CGOM* root = CGOM::Root();
+  const ModelRoot* root = RootOf(*this);
   return root != nullptr && root->Partner() != nullptr && Parent() == root->Partner();
 }
 
@@ -123,7 +119,7 @@ bool CBox1::IsApplicable() {
   static CalcCache::Head head;
   return MemoisedTruth(head, *this, [this] {
     return Component::IsApplicable() && request_.AllReturnsDone() &&
-           (!IsPartnersPage() || IsJointRequest());
+           (!IsPartnersPage() || RequestIsJoint(*this));
   });
 }
 
@@ -132,7 +128,7 @@ bool CBox1Check::IsApplicable() {
   return MemoisedTruth(head, *this, [this] {
     CBox1* page = dynamic_cast<CBox1*>(Parent());
     return page != nullptr && Component::IsApplicable() && page->Question(kind_).IsSelected() &&
-           IsJointRequest();
+           RequestIsJoint(*this);
   });
 }
 
@@ -161,9 +157,8 @@ bool CBox1::Selected(Box1Kind kind) {
 
 GomValue CBox1::SelectionMissing(Box1Kind kind) {
   if (!IsApplicable() || !Question(kind).IsSelected()) return Bool(false);
-  CGOM* root = CGOM::Root();
-  CBox1* filers = root != nullptr ? Box1Of(root->Declarant()) : nullptr;
-  CBox1* partners = root != nullptr ? Box1Of(root->Partner()) : nullptr;
+  CBox1* filers = Box1Of(FilerReturn(*this));
+  CBox1* partners = Box1Of(PartnerReturn(*this));
   CBox1Check* filerFlag = filers != nullptr ? &filers->Check(kind) : nullptr;
   CBox1Check* partnerFlag = partners != nullptr ? &partners->Check(kind) : nullptr;
   const bool anyFlagApplies = (filerFlag != nullptr && filerFlag->IsApplicable()) ||

@@ -93,9 +93,9 @@ GomValue CInkomenOverig::TotalOtherIncome() {
 GomValue CInkomenOverig::UwEigenWoningDeWoningvanNaanFipa() {
   if (!IsApplicable()) return EmptyText();
   CBox1* page = EnclosingPage(*this);
-  CGOM* root = CGOM::Root();
+  ModelRoot* root = RootOf(*this);
   if (page != nullptr && page->IsPartnersPage() && root != nullptr && root->IsJointRequest()) {
-    return GomValue::FromText("de woning van " + root->NamePartner());
+    return GomValue::FromText("de woning van " + root->Name(Person::kPartner));
   }
   return GomValue::FromText("uw eigen woning");
 }

@@ -49,7 +49,8 @@ GomValue CBox2::VISGeenAanmerkelijkBelang() {
 }
 
 bool CBox2::IsToBeDivided() {
-  return IsApplicable() && ValueGreaterThanNumber(TeVerdelenBedrag(), 0) && FilerHasFiscalPartner();
+  return IsApplicable() && ValueGreaterThanNumber(TeVerdelenBedrag(), 0) &&
+         FilerHasFiscalPartner(*this);
 }
 
 GomValue CBox2::ACTSaveValues() {
@@ -59,7 +60,7 @@ GomValue CBox2::ACTSaveValues() {
 
 GomValue CBox2::ACTCheckGewijzigd() {
   if (IsApplicable() && ValueNotEquals(Read(AanmBelang().wBedrag_), savedAmount_)) {
-    ResetDivisionItem("aanmBelang");
+    ResetDivisionItem(*this, "aanmBelang");
   }
   return Bool(true);  // an action of the screen: it never stops the screen
 }

@@ -15,13 +15,6 @@ namespace {
 GomValue Bool(bool b) { return GomValue::FromBool(b); }
 GomValue EmptyAmount() { return GomValue::WithKind(ValueKind::Number); }
 
-// The partner's name as the wording component gives it ("uw fiscale partner" without a name).
-std::string PartnerName() {
-  CGOM* root = CGOM::Root();
-  CTxtRepl* wording = root != nullptr ? root->Wording() : nullptr;
-  return wording != nullptr ? wording->NaamFiPa().Text() : std::string();
-}
-
 }  // namespace
 
 // --- member tables -----------------------------------------------------------------------------
@@ -63,14 +56,14 @@ bool CBox3::IsApplicable() {
 GomValue CBox3::HeffingvrijVermogenExclKinderen() {
   const TaxParameters* amounts = CurrentTaxParameters();
   if (!IsApplicable() || amounts == nullptr) return EmptyAmount();
-  return GomValue::FromInt(
-      amounts->Get(FilerHasFiscalPartner() ? tpTaxFreeCapitalPartner : tpTaxFreeCapitalSingle));
+  return GomValue::FromInt(amounts->Get(FilerHasFiscalPartner(*this) ? tpTaxFreeCapitalPartner
+                                                                     : tpTaxFreeCapitalSingle));
 }
 
 GomValue CBox3::TXTUwMinJrgKndrn_DeMinJrgKndrnUenFipa() {
   if (!IsApplicable()) return GomValue::WithKind(ValueKind::Text);
-  if (!FilerHasFiscalPartner()) return GomValue::FromText("uw minderjarige kinderen");
-  return GomValue::FromText("de minderjarige kinderen van u of " + PartnerName());
+  if (!FilerHasFiscalPartner(*this)) return GomValue::FromText("uw minderjarige kinderen");
+  return GomValue::FromText("de minderjarige kinderen van u of " + PartnerWordingName(*this));
 }
 
 GomValue CBox3::VISWelSparenBeleggen() {
@@ -83,7 +76,7 @@ GomValue CBox3::VISGeenSparenBeleggen() {
 }
 
 bool CBox3::IsToBeDivided() {
-  return IsApplicable() && FilerHasFiscalPartner() &&
+  return IsApplicable() && FilerHasFiscalPartner(*this) &&
          (ValueGreaterThanNumber(SparenEnBeleggen().Bedrag(), 0) ||
           ValueGreaterThanNumber(Read(Beleggingen().wGroeneBeleggingen_), 0));
 }
@@ -110,7 +103,7 @@ GomValue CBeleggingen::TXTMaxVrijGroeneBeleggingen() {
   const TaxParameters* amounts = CurrentTaxParameters();
   if (!IsApplicable() || amounts == nullptr) return EmptyAmount();
   const long maximum = amounts->Get(tpGreenInvestmentExemptionMax);
-  return GomValue::FromInt(FilerHasFiscalPartner() ? 2 * maximum : maximum);
+  return GomValue::FromInt(FilerHasFiscalPartner(*this) ? 2 * maximum : maximum);
 }
 
 GomValue CBeleggingen::ERRGroeneBeleggingenTeHoog() {

@@ -26,8 +26,8 @@ bool Qualifies(CAangifte* personReturn) {
 }
 
 // SaldoAbsoluut of the couple's own home; empty while there is none or it does not apply.
-GomValue OwnHomeBalance() {
-  CEigenWoning* home = SharedOwnHome();
+GomValue OwnHomeBalance(const Component& from) {
+  CEigenWoning* home = SharedOwnHome(from);
   return home != nullptr ? home->SaldoAbsoluut() : EmptyAmount();
 }
 
@@ -103,8 +103,8 @@ bool CSparenEnBeleggen::IsApplicable() {
 GomValue CSparenEnBeleggen::SchuldenDrempel() {
   const TaxParameters* amounts = CurrentTaxParameters();
   if (!IsApplicable() || amounts == nullptr) return EmptyAmount();
-  return GomValue::FromInt(amounts->Get(FilerHasFiscalPartner() ? tpBox3DebtThresholdPartner
-                                                                : tpBox3DebtThresholdSingle));
+  return GomValue::FromInt(amounts->Get(FilerHasFiscalPartner(*this) ? tpBox3DebtThresholdPartner
+                                                                     : tpBox3DebtThresholdSingle));
 }
 
 GomValue CSparenEnBeleggen::WaardeBezittingen() {
@@ -172,14 +172,14 @@ GomValue COuderenToeslag::FixedBedrag() {
     const TaxParameters* amounts = CurrentTaxParameters();
     if (!IsApplicable() || amounts == nullptr) return EmptyAmount();
     long supplement = 0;
-    CAangifte* filer = FilerReturn();
+    CAangifte* filer = FilerReturn(*this);
     if (Qualifies(filer))
       supplement += ElderlySupplementFor(*amounts, ElderlySupplementIncomeOf(filer));
     // The partner's own supplement counts in a joint request, unless the own-home balance is to be
     // divided (then the couple enters the supplement themselves).
-    const GomValue homeBalance = OwnHomeBalance();
-    if (RequestIsJoint() && (homeBalance.IsEmpty() || ValueEqualsInt(homeBalance, 0))) {
-      CAangifte* partner = PartnerReturn();
+    const GomValue homeBalance = OwnHomeBalance(*this);
+    if (RequestIsJoint(*this) && (homeBalance.IsEmpty() || ValueEqualsInt(homeBalance, 0))) {
+      CAangifte* partner = PartnerReturn(*this);
       if (Qualifies(partner)) {
         supplement += ElderlySupplementFor(*amounts, ElderlySupplementIncomeOf(partner));
       }
@@ -191,19 +191,20 @@ GomValue COuderenToeslag::FixedBedrag() {
 GomValue COuderenToeslag::VISBlok1() {
   static CalcCache::Head head;
   return CalcCache::Instance().Memoise(head, *this, [this] {
-    return Bool(IsApplicable() && (Qualifies(FilerReturn()) || Qualifies(PartnerReturn())));
+    return Bool(IsApplicable() &&
+                (Qualifies(FilerReturn(*this)) || Qualifies(PartnerReturn(*this))));
   });
 }
 
 GomValue COuderenToeslag::VISFixedBedrag() {
   return Bool(IsApplicable() &&
-              (!FilerHasFiscalPartner() ||
-               (RequestIsJoint() && !ValueGreaterThanNumber(OwnHomeBalance(), 0))));
+              (!FilerHasFiscalPartner(*this) ||
+               (RequestIsJoint(*this) && !ValueGreaterThanNumber(OwnHomeBalance(*this), 0))));
 }
 
 GomValue COuderenToeslag::VISInvulBedrag() {
-  return Bool(IsApplicable() && FilerHasFiscalPartner() &&
-              (ValueGreaterThanNumber(OwnHomeBalance(), 0) || !RequestIsJoint()));
+  return Bool(IsApplicable() && FilerHasFiscalPartner(*this) &&
+              (ValueGreaterThanNumber(OwnHomeBalance(*this), 0) || !RequestIsJoint(*this)));
 }
 
 GomValue COuderenToeslag::Totaal() {

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "core/components/CAangifte.h"
+#include "core/components/CTxtRepl.h"
+#include "core/components/ModelRoot.h"
 #include "core/gom/CalcCache.h"
 #include "core/gom/ComponentRegistry.h"
 #include "core/root/CGOM.h"
@@ -24,24 +26,30 @@ GomValue MemberAtPath(const Component& from, std::string_view path, std::string_
   return component->AccessMember(index, UnsetValue(), false, nullptr, false);
 }
 
-CAangifte* FilerReturn() {
-  const CGOM* root = CGOM::Root();
+CAangifte* FilerReturn(const Component& from) {
+  const ModelRoot* root = RootOf(from);
   return root != nullptr ? root->Declarant() : nullptr;
 }
 
-CAangifte* PartnerReturn() {
-  const CGOM* root = CGOM::Root();
+CAangifte* PartnerReturn(const Component& from) {
+  const ModelRoot* root = RootOf(from);
   return root != nullptr ? root->Partner() : nullptr;
 }
 
-bool FilerHasFiscalPartner() {
-  CGOM* root = CGOM::Root();
+bool FilerHasFiscalPartner(const Component& from) {
+  ModelRoot* root = RootOf(from);
   return root != nullptr && root->HeeftFiscalePartner().IsTrue();
 }
 
-bool RequestIsJoint() {
-  CGOM* root = CGOM::Root();
+bool RequestIsJoint(const Component& from) {
+  ModelRoot* root = RootOf(from);
   return root != nullptr && root->IsJointRequest();
+}
+
+std::string PartnerWordingName(const Component& from) {
+  const CGOM* root = GomRootOf(from);
+  CTxtRepl* wording = root != nullptr ? root->Wording() : nullptr;
+  return wording != nullptr ? wording->NaamFiPa().Text() : std::string();
 }
 
 PersonRequest* RequestOf(Component* personReturn) {
@@ -61,9 +69,9 @@ PersonCalculation* CalculationOf(const CAangifte* personReturn) {
       personReturn != nullptr ? ComponentAtPath(*personReturn, "berekenen") : nullptr);
 }
 
-void ResetDivisionItem(std::string_view item) {
+void ResetDivisionItem(const Component& from, std::string_view item) {
   const std::string path = "verdeling." + std::string(item);
-  for (CAangifte* personReturn : {FilerReturn(), PartnerReturn()}) {
+  for (CAangifte* personReturn : {FilerReturn(from), PartnerReturn(from)}) {
     Component* division = personReturn != nullptr ? ComponentAtPath(*personReturn, path) : nullptr;
     if (division != nullptr) division->ResetSubtree();
   }

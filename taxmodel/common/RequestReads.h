@@ -8,6 +8,7 @@
 //   GOM
 //     aangever (the product's request: PersonRequest)   box1 ...   berekenen (PersonCalculation)
 //     partner  (the same)
+#include <string>
 #include <string_view>
 
 #include "core/gom/Component.h"
@@ -56,12 +57,15 @@ class PersonCalculation {
   virtual GomValue IncomeForCreditPayout() { return GomValue(); }
 };
 
-// The persons' returns of the current root; null when there is none.
-CAangifte* FilerReturn();
-CAangifte* PartnerReturn();
+// The persons' returns in the root of the component's tree; null when there is none.
+CAangifte* FilerReturn(const Component& from);
+CAangifte* PartnerReturn(const Component& from);
 // The root's one fiscal-partner test; whether the partner joins the request. False without a root.
-[[nodiscard]] bool FilerHasFiscalPartner();
-[[nodiscard]] bool RequestIsJoint();
+[[nodiscard]] bool FilerHasFiscalPartner(const Component& from);
+[[nodiscard]] bool RequestIsJoint(const Component& from);
+// The partner's name as the root's wording ("txt") gives it: "uw fiscale partner" without a name;
+// empty without a wording.
+std::string PartnerWordingName(const Component& from);
 // The request behind a person's return; null when the return is no product request.
 PersonRequest* RequestOf(Component* personReturn);
 // ElderlySupplementIncome of the person's "berekenen"; Unset while there is none.
@@ -70,7 +74,7 @@ GomValue ElderlySupplementIncomeOf(CAangifte* personReturn);
 // The person's "berekenen"; null while there is none.
 PersonCalculation* CalculationOf(const CAangifte* personReturn);
 
-// Empties the division item (a child of "verdeling") in the filer's and in the partner's return, so
-// that the division is asked again; a return without it has nothing to empty. The reset clears the
-// calculation cache like every write.
-void ResetDivisionItem(std::string_view item);
+// Empties the division item (a child of "verdeling") in the filer's and in the partner's return of
+// the component's tree, so that the division is asked again; a return without it has nothing to
+// empty. The reset clears the calculation cache like every write.
+void ResetDivisionItem(const Component& from, std::string_view item);

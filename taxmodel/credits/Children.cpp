@@ -198,7 +198,7 @@ bool CAftoppingAHK::IsApplicable() {
     CVraag& sixMonths = page->Minstens6MaandenVraag();
     if (payout.IsApplicable() && !payout.AnswerIsYes()) return false;
     if (sixMonths.IsApplicable() && !sixMonths.AnswerIsYes()) return false;
-    if (RequestIsJoint()) {
+    if (RequestIsJoint(*this)) {
       return page->TaxBelowPayableCredits() && page->OtherPersonAbovePayoutLimit();
     }
     return page->InkomenPartnerVraag().AnswerIsYes();

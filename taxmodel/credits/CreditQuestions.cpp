@@ -38,11 +38,11 @@ bool SameIncome(const GomValue& a, const GomValue& b) {
 // The question goes to the partner who earns less from work; on equal incomes to the filer when
 // the filer is at least as old.
 bool AskedOfLowerEarner(const CKorting& page) {
-  CKorting* filers = FilerKorting();
-  CKorting* partners = PartnerKorting();
+  CKorting* filers = FilerKorting(page);
+  CKorting* partners = PartnerKorting(page);
   const GomValue a = filers != nullptr ? filers->WorkIncome() : GomValue();
   const GomValue b = partners != nullptr ? partners->WorkIncome() : GomValue();
-  const bool older = CKorting::FilerIsOlderOrSameAge();
+  const bool older = CKorting::FilerIsOlderOrSameAge(page);
   if (page.IsFilersPage()) return ValueLess(a, b) || (SameIncome(a, b) && older);
   return ValueGreater(a, b) || (SameIncome(a, b) && !older);
 }
@@ -76,7 +76,8 @@ bool CKindGeborenNaVraag::IsApplicable() {
     if (page == nullptr) return false;
     if (page->HogerLagerAnswerMatches()) return true;
     if (!page->EarnsEnough() || page->HogerLagerVraag().IsApplicable()) return false;
-    if (RequestIsJoint() && HasPartnerAtLeastSixMonths(*page)) return AskedOfLowerEarner(*page);
+    if (RequestIsJoint(*this) && HasPartnerAtLeastSixMonths(*page))
+      return AskedOfLowerEarner(*page);
     return !HasPartnerAtLeastSixMonths(*page);
   });
 }
@@ -111,7 +112,7 @@ bool CAHKUitbetalenVraag::IsApplicable() {
     CKorting* page = ApplicablePage(*this);
     return page != nullptr && HasPartnerOverSixMonths(*page) && page->TaxBelowPayableCredits() &&
            (page->InkomenPartnerVraag().AnswerIsYes() ||
-            (RequestIsJoint() && page->OtherPersonAbovePayoutLimit()));
+            (RequestIsJoint(*this) && page->OtherPersonAbovePayoutLimit()));
   });
 }
 
@@ -121,7 +122,7 @@ bool CVerzamelInkomenPartner::IsApplicable() {
     // Its parent is the filer's page: the payout question read is the filer's.
     CKorting* page = ApplicablePage(*this);
     if (page == nullptr) return false;
-    if (!RequestIsJoint() && page->AHKUitbetalenVraag().AnswerIsYes()) return true;
+    if (!RequestIsJoint(*this) && page->AHKUitbetalenVraag().AnswerIsYes()) return true;
     const CAangifte* filer = page->PersonReturn();
     if (filer == nullptr || !page->PartnerHasOwnIncome()) return false;
     return !ValueGreaterThanInt(MemberAtPath(*filer, "box3.sparenEnBeleggen", "Totaal"), 0) &&

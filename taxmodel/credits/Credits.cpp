@@ -102,8 +102,8 @@ CKorting* EnclosingKorting(const Component& component) {
   return nullptr;
 }
 
-CKorting* FilerKorting() { return KortingOf(FilerReturn()); }
-CKorting* PartnerKorting() { return KortingOf(PartnerReturn()); }
+CKorting* FilerKorting(const Component& from) { return KortingOf(FilerReturn(from)); }
+CKorting* PartnerKorting(const Component& from) { return KortingOf(PartnerReturn(from)); }
 
 const TaxParameters* CreditAmounts() { return CurrentTaxParameters(); }
 
@@ -118,7 +118,7 @@ CAangifte* CKorting::OtherPersonReturn() {
 }
 
 bool CKorting::IsFilersPage() const {
-  const CAangifte* filer = FilerReturn();
+  const CAangifte* filer = FilerReturn(*this);
   return filer != nullptr && Parent() == filer;
 }
 
@@ -157,10 +157,10 @@ bool CKorting::PartnerHasOwnIncome() const {
 bool CKorting::IsApplicable() {
   static CalcCache::Head head;
   return MemoisedTruth(head, *this, [this] {
-    const CAangifte* partner = PartnerReturn();
+    const CAangifte* partner = PartnerReturn(*this);
     const bool partnersPage = partner != nullptr && Parent() == partner;
     return Component::IsApplicable() && request_.AllReturnsDone() &&
-           (!partnersPage || RequestIsJoint());
+           (!partnersPage || RequestIsJoint(*this));
   });
 }
 
@@ -175,13 +175,14 @@ GomValue CKorting::WorkIncome() {
   });
 }
 
-bool CKorting::FilerIsOlderOrSameAge() {
-  return ValueLessOrEqual(BirthDateOf(FilerReturn()), BirthDateOf(PartnerReturn()));
+bool CKorting::FilerIsOlderOrSameAge(const Component& from) {
+  return ValueLessOrEqual(BirthDateOf(FilerReturn(from)), BirthDateOf(PartnerReturn(from)));
 }
 
 bool CKorting::HogerLagerAnswerMatches() {
   if (!IsApplicable()) return false;
-  return FilerIsOlderOrSameAge() ? HogerLagerVraag().AnswerIsNo() : HogerLagerVraag().AnswerIsYes();
+  return FilerIsOlderOrSameAge(*this) ? HogerLagerVraag().AnswerIsNo()
+                                      : HogerLagerVraag().AnswerIsYes();
 }
 
 bool CKorting::EarnsEnough() {
@@ -284,11 +285,11 @@ GomValue CKorting::BERGeboorteDatumJongsteKind() {
 
 GomValue CKorting::TXTHogerLager() {
   if (!IsApplicable()) return GomValue::WithKind(ValueKind::Text);
-  return GomValue::FromText(FilerIsOlderOrSameAge() ? "hoger" : "lager");
+  return GomValue::FromText(FilerIsOlderOrSameAge(*this) ? "hoger" : "lager");
 }
 
 GomValue CKorting::VISCurrentPersonIs(Person person) {
-  const CGOM* root = CGOM::Root();
+  const ModelRoot* root = RootOf(*this);
   CAangifte* current = root != nullptr ? root->CurrentReturn() : nullptr;
   return Bool(IsApplicable() && current != nullptr &&
               current->IsDeclarant() == (person == Person::kTaxpayer));
@@ -317,7 +318,7 @@ GomValue CKorting::VISVragenBeantwoorden() {
 
 GomValue CKorting::EDIVerzamelinkomenPartnerHuisgenoot() {
   if (!IsApplicable() || !AHKUitbetalenVraag().AnswerIsYes()) return EmptyAmount();
-  if (RequestIsJoint()) {
+  if (RequestIsJoint(*this)) {
     const CAangifte* other = OtherPersonReturn();
     const GomValue income =
         other != nullptr ? MemberAtPath(*other, "overzicht", "VerzamelInkomen") : GomValue();

@@ -75,7 +75,7 @@ class CKorting : public Component {
   GomValue WorkIncome();
   // The filer's birth date is not after the partner's (false when either is unknown); the same
   // whichever page asks.
-  [[nodiscard]] static bool FilerIsOlderOrSameAge();
+  [[nodiscard]] static bool FilerIsOlderOrSameAge(const Component& from);
   // The page applies and "hogerLagerVraag" is answered N for an older (or same-age) filer, J
   // otherwise: the same meaning under either wording of the question.
   [[nodiscard]] bool HogerLagerAnswerMatches();
@@ -153,8 +153,8 @@ class CKorting : public Component {
 // The credits page of a person's return, and the one above a component; null when there is none.
 CKorting* KortingOf(const Component* personReturn);
 CKorting* EnclosingKorting(const Component& component);
-// The filer's and the partner's pages of the current root; null when there is none.
-CKorting* FilerKorting();
-CKorting* PartnerKorting();
+// The filer's and the partner's pages in the root of the component's tree; null when there is none.
+CKorting* FilerKorting(const Component& from);
+CKorting* PartnerKorting(const Component& from);
 // The tax year's amounts; null before they were loaded.
 const TaxParameters* CreditAmounts();

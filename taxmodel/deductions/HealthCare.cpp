@@ -45,7 +45,7 @@ GomValue ExemptIncome(CAangifte& person) {
 // The total of the couple's own home, as the filer's box-1 page gives it.
 GomValue OwnHomeTotal(CAangifte& filer) {
   Component* page = ComponentAtPath(filer, "box1");
-  CEigenWoning* home = SharedOwnHome();
+  CEigenWoning* home = SharedOwnHome(filer);
   if (page == nullptr || !page->IsApplicable() || home == nullptr) return EmptyAmount();
   return home->Totaal();
 }
@@ -140,12 +140,12 @@ constinit const MemberTable CSpecZorgKosten::kMemberTable{kSpecZorgKostenRows,
 bool COnverdeeldInkomenPartner::IsApplicable() {
   static CalcCache::Head head;
   return MemoisedTruth(head, *this, [this] {
-    CAangifte* filer = FilerReturn();
+    CAangifte* filer = FilerReturn(*this);
     auto* question =
         filer != nullptr
             ? dynamic_cast<CVraag*>(ComponentAtPath(*filer, "heeftPartnerInkomenVraag"))
             : nullptr;
-    return Parent() != nullptr && Parent()->IsApplicable() && FilerHasFiscalPartner() &&
+    return Parent() != nullptr && Parent()->IsApplicable() && FilerHasFiscalPartner(*this) &&
            question != nullptr && question->AnswerIsYes();
   });
 }
@@ -206,8 +206,9 @@ GomValue CVerhogingSpecZorgkosten::Uitgaven() {
   return CalcCache::Instance().Memoise(head, *this, [this] {
     const TaxParameters* amounts = CurrentTaxParameters();
     if (!IsApplicable() || amounts == nullptr) return EmptyAmount();
-    const bool older = BornBeforeElderlyDate(FilerReturn()) ||
-                       (FilerHasFiscalPartner() && BornBeforeElderlyDate(PartnerReturn()));
+    const bool older =
+        BornBeforeElderlyDate(FilerReturn(*this)) ||
+        (FilerHasFiscalPartner(*this) && BornBeforeElderlyDate(PartnerReturn(*this)));
     const double factor =
         amounts->Get(older ? tpCareCostIncreaseFactorOlder : tpCareCostIncreaseFactor);
     return RoundUpToEuro(ValueTimesFactor(Grondslag(), factor));
@@ -240,13 +241,13 @@ bool CSpecZorgKosten::IsApplicable() {
 GomValue CSpecZorgKosten::ThresholdIncome() {
   static CalcCache::Head head;
   return CalcCache::Instance().Memoise(head, *this, [this] {
-    CAangifte* filer = FilerReturn();
+    CAangifte* filer = FilerReturn(*this);
     if (!IsApplicable() || filer == nullptr) return EmptyAmount();
     GomValue income = GomValue::FromInt(0);
     income.AddAssign(NetNonDivisibleIncome(*filer));
     income.AddAssign(ExemptIncome(*filer));
-    CAangifte* partner = PartnerReturn();
-    if (RequestIsJoint() && partner != nullptr) {
+    CAangifte* partner = PartnerReturn(*this);
+    if (RequestIsJoint(*this) && partner != nullptr) {
       income.AddAssign(NetNonDivisibleIncome(*partner));
       income.AddAssign(ExemptIncome(*partner));
     } else {
@@ -297,7 +298,7 @@ GomValue CSpecZorgKosten::DrempelSpecZorgkstn() {
   return CalcCache::Instance().Memoise(head, *this, [this] {
     const TaxParameters* amounts = CurrentTaxParameters();
     if (!IsApplicable() || amounts == nullptr) return EmptyAmount();
-    CAangifte* filer = FilerReturn();
+    CAangifte* filer = FilerReturn(*this);
     auto* status =
         filer != nullptr
             ? dynamic_cast<CBurgerlijkeStaat*>(ComponentAtPath(*filer, "burgerlijkeStaat"))

@@ -85,9 +85,9 @@ GomValue CCompRegeling::VISMeldingCompBijzonderVraag() {
 
 GomValue CCompRegeling::MayPhrase(const char* mag) {
   if (!IsApplicable()) return EmptyText();
-  CGOM* root = CGOM::Root();
+  ModelRoot* root = RootOf(*this);
   if (GomCurrentPerson() == Person::kPartner && root != nullptr) {
-    return GomValue::FromText(std::string(mag) + " " + root->NamePartner());
+    return GomValue::FromText(std::string(mag) + " " + root->Name(Person::kPartner));
   }
   return GomValue::FromText(std::string(mag) + " u");
 }

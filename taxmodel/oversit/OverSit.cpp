@@ -48,13 +48,6 @@ bool Ticked(const COverSit* page, OverSitSection section) {
 
 bool RevisionMissing(COverSit* page) { return page != nullptr && page->RevisionInterestMissing(); }
 
-// The partner's name as the phrasing gives it (NaamFiPa of the root's "txt").
-std::string NaamFiPa() {
-  CGOM* root = CGOM::Root();
-  CTxtRepl* wording = root != nullptr ? root->Wording() : nullptr;
-  return wording != nullptr ? wording->NaamFiPa().Text() : std::string();
-}
-
 GomValue Text(const std::string& text) { return GomValue::FromText(text); }
 
 }  // namespace
@@ -128,13 +121,13 @@ COverSit* EnclosingOverSit(const Component& component) {
   return nullptr;
 }
 
-COverSit* FilerOverSit() { return OverSitOf(FilerReturn()); }
-COverSit* PartnerOverSit() { return OverSitOf(PartnerReturn()); }
+COverSit* FilerOverSit(const Component& from) { return OverSitOf(FilerReturn(from)); }
+COverSit* PartnerOverSit(const Component& from) { return OverSitOf(PartnerReturn(from)); }
 
 // --- relevance ---------------------------------------------------------------------------------
 
 bool COverSit::IsPartnersPage() const {
-  const CAangifte* partner = PartnerReturn();
+  const CAangifte* partner = PartnerReturn(*this);
   return partner != nullptr && Parent() == partner;
 }
 
@@ -142,7 +135,7 @@ bool COverSit::IsApplicable() {
   static CalcCache::Head head;
   return MemoisedTruth(head, *this, [this] {
     return Component::IsApplicable() && request_.AllReturnsDone() &&
-           (!IsPartnersPage() || RequestIsJoint());
+           (!IsPartnersPage() || RequestIsJoint(*this));
   });
 }
 
@@ -151,7 +144,7 @@ bool CSectionCheck::IsApplicable() {
   return MemoisedTruth(head, *this, [this] {
     auto* page = dynamic_cast<COverSit*>(Parent());
     return page != nullptr && Component::IsApplicable() && page->Question(section_).IsSelected() &&
-           RequestIsJoint();
+           RequestIsJoint(*this);
   });
 }
 
@@ -159,7 +152,7 @@ bool CAfwijkendeLoonheffingCheck::IsApplicable() {
   static CalcCache::Head head;
   return MemoisedTruth(head, *this, [this] {
     auto* page = dynamic_cast<COverSit*>(Parent());
-    return page != nullptr && page->IsApplicable() && RequestIsJoint() &&
+    return page != nullptr && page->IsApplicable() && RequestIsJoint(*this) &&
            page->AfwijkendeLoonheffingVraag().IsSelected() && page->NeedsDeviatingPayrollTax();
   });
 }
@@ -169,10 +162,10 @@ bool CAfwijkendeLoonheffingVraag::IsApplicable() {
   return MemoisedTruth(head, *this, [this] {
     Component* page = Parent();
     if (page == nullptr || !page->IsApplicable()) return false;
-    COverSit* filers = FilerOverSit();
-    COverSit* partners = PartnerOverSit();
+    COverSit* filers = FilerOverSit(*this);
+    COverSit* partners = PartnerOverSit(*this);
     return (filers != nullptr && filers->NeedsDeviatingPayrollTax()) ||
-           (RequestIsJoint() && partners != nullptr && partners->NeedsDeviatingPayrollTax());
+           (RequestIsJoint(*this) && partners != nullptr && partners->NeedsDeviatingPayrollTax());
   });
 }
 
@@ -188,13 +181,13 @@ bool COverSit::Selected(OverSitSection section) {
 bool COverSit::DeviatingPayrollTaxSelected() {
   CAfwijkendeLoonheffingCheck& check = AfwijkendeLoonheffingCheck();
   if (check.IsApplicable()) return check.IsSelected();
-  return AfwijkendeLoonheffingVraag().IsSelected() && !RequestIsJoint();
+  return AfwijkendeLoonheffingVraag().IsSelected() && !RequestIsJoint(*this);
 }
 
 GomValue COverSit::SelectionMissing(OverSitSection section) {
   if (!IsApplicable() || !Question(section).IsSelected()) return Bool(false);
-  COverSit* filers = FilerOverSit();
-  COverSit* partners = PartnerOverSit();
+  COverSit* filers = FilerOverSit(*this);
+  COverSit* partners = PartnerOverSit(*this);
   const bool anyCheckApplies = (filers != nullptr && filers->Check(section).IsApplicable()) ||
                                (partners != nullptr && partners->Check(section).IsApplicable());
   if (!anyCheckApplies) return Bool(true);
@@ -207,7 +200,7 @@ bool COverSit::RevisionInterestMissing() {
   if (!IsApplicable()) return false;
   CBox1* box1 = Box1Of(Parent());
   if (box1 == nullptr || !box1->Loon().LoonBinnenland().HasAnnuityBuyOff()) return false;
-  if (RequestIsJoint()) return !Check(OverSitSection::kTeVerrekenBedragen).IsSelected();
+  if (RequestIsJoint(*this)) return !Check(OverSitSection::kTeVerrekenBedragen).IsSelected();
   return !Question(OverSitSection::kTeVerrekenBedragen).IsSelected();
 }
 
@@ -218,7 +211,7 @@ GomValue COverSit::IncomeForElderlyTest() {
     income.AddAssign(box1->NetNonDivisibleIncome());
     income.AddAssign(box1->OwnHomeTotal());
   }
-  const CAangifte* filer = FilerReturn();
+  const CAangifte* filer = FilerReturn(*this);
   if (auto* box2 =
           filer != nullptr ? dynamic_cast<CBox2*>(ComponentAtPath(*filer, "box2")) : nullptr) {
     income.AddAssign(Read(box2->AanmBelang().wBedrag_));
@@ -246,7 +239,7 @@ bool COverSit::NeedsDeviatingPayrollTax() {
 
 GomValue COverSit::IsVerdelenMogelijk() {
   if (!IsApplicable()) return Bool(false);
-  CGOM* root = CGOM::Root();
+  const ModelRoot* root = RootOf(*this);
   const CAangifte* current = root != nullptr ? root->CurrentReturn() : nullptr;
   if (current == nullptr) return Bool(false);
   return Bool(ValueGreaterThanInt(MemberAtPath(*current, "", "DividendVoorVerdeel"), 0));
@@ -254,66 +247,66 @@ GomValue COverSit::IsVerdelenMogelijk() {
 
 GomValue COverSit::ERRGeenVerrekenWelLijfrenten() {
   return Bool(IsApplicable() &&
-              (RevisionMissing(FilerOverSit()) || RevisionMissing(PartnerOverSit())));
+              (RevisionMissing(FilerOverSit(*this)) || RevisionMissing(PartnerOverSit(*this))));
 }
 
 GomValue COverSit::WRNGeenVerrekenBedragen() {
   if (!IsApplicable()) return Bool(false);
-  COverSit* filers = FilerOverSit();
+  COverSit* filers = FilerOverSit(*this);
   constexpr OverSitSection kSettle = OverSitSection::kTeVerrekenBedragen;
-  if (RequestIsJoint()) {
-    COverSit* partners = PartnerOverSit();
-    if (HadEarlierAssessment(FilerReturn()) && !Ticked(filers, kSettle)) return Bool(true);
-    return Bool(HadEarlierAssessment(PartnerReturn()) && !Ticked(partners, kSettle));
+  if (RequestIsJoint(*this)) {
+    COverSit* partners = PartnerOverSit(*this);
+    if (HadEarlierAssessment(FilerReturn(*this)) && !Ticked(filers, kSettle)) return Bool(true);
+    return Bool(HadEarlierAssessment(PartnerReturn(*this)) && !Ticked(partners, kSettle));
   }
-  return Bool(HadEarlierAssessment(FilerReturn()) && !Question(kSettle).IsSelected());
+  return Bool(HadEarlierAssessment(FilerReturn(*this)) && !Question(kSettle).IsSelected());
 }
 
 COverSit::RevisionCase COverSit::WhoMissesRevisionInterest() {
-  if (!ERRGeenVerrekenWelLijfrenten().IsTrue() || !RevisionMissing(FilerOverSit())) {
+  if (!ERRGeenVerrekenWelLijfrenten().IsTrue() || !RevisionMissing(FilerOverSit(*this))) {
     return RevisionCase::kOther;
   }
-  return RevisionMissing(PartnerOverSit()) ? RevisionCase::kBoth : RevisionCase::kFilerAlone;
+  return RevisionMissing(PartnerOverSit(*this)) ? RevisionCase::kBoth : RevisionCase::kFilerAlone;
 }
 
 GomValue COverSit::TXTUNaamFiPaCaps() {
   if (!IsApplicable()) return EmptyText();
   switch (WhoMissesRevisionInterest()) {
     case RevisionCase::kBoth:
-      return Text("U en " + NaamFiPa() + " hebben");
+      return Text("U en " + PartnerWordingName(*this) + " hebben");
     case RevisionCase::kFilerAlone:
       return Text("U hebt");
     case RevisionCase::kOther:
       break;
   }
-  return Text(NaamFiPa() + " heeft");
+  return Text(PartnerWordingName(*this) + " heeft");
 }
 
 GomValue COverSit::TXTMoet_U_NaamFi_Samen() {
   if (!IsApplicable()) return EmptyText();
   switch (WhoMissesRevisionInterest()) {
     case RevisionCase::kBoth:
-      return Text("moeten u en " + NaamFiPa());
+      return Text("moeten u en " + PartnerWordingName(*this));
     case RevisionCase::kFilerAlone:
       return Text("moet u");
     case RevisionCase::kOther:
       break;
   }
-  return Text("moet " + NaamFiPa());
+  return Text("moet " + PartnerWordingName(*this));
 }
 
 GomValue COverSit::TXTUhebtNaamFiPaHeeftCaps() {
   if (!IsApplicable()) return EmptyText();
-  if (!RequestIsJoint()) return Text("U hebt");
+  if (!RequestIsJoint(*this)) return Text("U hebt");
   constexpr OverSitSection kSettle = OverSitSection::kTeVerrekenBedragen;
-  const bool filerHad = HadEarlierAssessment(FilerReturn());
-  const bool filerTicked = Ticked(FilerOverSit(), kSettle);
-  if (filerHad && HadEarlierAssessment(PartnerReturn()) && !filerTicked &&
-      !Ticked(PartnerOverSit(), kSettle)) {
-    return Text("U en " + NaamFiPa() + " hebben");
+  const bool filerHad = HadEarlierAssessment(FilerReturn(*this));
+  const bool filerTicked = Ticked(FilerOverSit(*this), kSettle);
+  if (filerHad && HadEarlierAssessment(PartnerReturn(*this)) && !filerTicked &&
+      !Ticked(PartnerOverSit(*this), kSettle)) {
+    return Text("U en " + PartnerWordingName(*this) + " hebben");
   }
   if (filerHad && !filerTicked) return Text("U hebt");
-  return Text(NaamFiPa() + " heeft");
+  return Text(PartnerWordingName(*this) + " heeft");
 }
 
 GomValue COverSit::TXTInkomstenAlsArtiestOfBeroepssporter() {
@@ -327,11 +320,11 @@ GomValue COverSit::TXTInkomstenAlsArtiestOfBeroepssporter() {
 
 GomValue COverSit::DividendTotaal() {
   if (!IsApplicable()) return EmptyNumber();
-  CGOM* root = CGOM::Root();
+  const ModelRoot* root = RootOf(*this);
   const CAangifte* current = root != nullptr ? root->CurrentReturn() : nullptr;
   CVoorheffing& prepaid = TeVerBedragenAfwijkendeLH().TeVerrekenBedragen().Voorheffing();
   GomValue total = EmptyNumber();
-  if (FilerHasFiscalPartner() && current != nullptr &&
+  if (FilerHasFiscalPartner(*this) && current != nullptr &&
       ValueGreaterThanInt(MemberAtPath(*current, "", "DividendVoorVerdeel"), 0)) {
     // The division comes with the calculation; while it is not there its part reads as empty.
     const GomValue divided = MemberAtPath(*Parent(), "verdeling.dividend", "BERBedrag");

@@ -124,7 +124,7 @@ GomValue CWoningHoofdRegel::Forfait() {
   static CalcCache::Head head;
   return CalcCache::Instance().Memoise(head, *this, [this] {
     const TaxParameters* amounts = CurrentTaxParameters();
-    CGOM* root = CGOM::Root();
+    CGOM* root = GomRootOf(*this);
     const GomValue woz = Read(wWoz_);
     const GomValue to = Read(dmTot_);
     const GomValue from = Read(dmVan_);

@@ -63,8 +63,8 @@ constinit const MemberTable CGeringeSchuld::kMemberTable{kGeringeSchuldRows,
 
 // --- tree and relevance ------------------------------------------------------------------------
 
-CEigenWoning* SharedOwnHome() {
-  CAangifte* filer = FilerReturn();
+CEigenWoning* SharedOwnHome(const Component& from) {
+  CAangifte* filer = FilerReturn(from);
   return filer != nullptr ? dynamic_cast<CEigenWoning*>(ComponentAtPath(*filer, "box1.eigenWoning"))
                           : nullptr;
 }
@@ -90,7 +90,7 @@ bool CEigenWoning::IsApplicable() {
                       : nullptr;
     if (asked != nullptr && asked->IsSelected()) return true;
     // A couple living together who own their home jointly.
-    CAangifte* filer = FilerReturn();
+    CAangifte* filer = FilerReturn(*this);
     auto* jointlyOwned = filer != nullptr ? dynamic_cast<CVraag*>(ComponentAtPath(
                                                 *filer, "burgerlijkeStaat.samenwonend.eigenWoning"))
                                           : nullptr;
@@ -250,7 +250,7 @@ GomValue CEigenWoning::ACTSaveValues() {
 
 GomValue CEigenWoning::ACTCheckGewijzigd() {
   if (IsApplicable() && ValueNotEquals(SaldoInkomstenAftrekposten(), savedBalance_)) {
-    ResetDivisionItem("eigenWoning");
+    ResetDivisionItem(*this, "eigenWoning");
   }
   return Bool(true);  // an action of the screen: it never stops the screen
 }

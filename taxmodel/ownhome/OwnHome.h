@@ -110,5 +110,6 @@ class CGeringeSchuld : public Component {
   CEigenWoning* OwnHome() const { return dynamic_cast<CEigenWoning*>(Parent()); }
 };
 
-// The couple's own home: "eigenWoning" of the filer's box-1 page; null while there is none.
-CEigenWoning* SharedOwnHome();
+// The couple's own home: "eigenWoning" of the filer's box-1 page in the component's tree; null
+// while there is none.
+CEigenWoning* SharedOwnHome(const Component& from);

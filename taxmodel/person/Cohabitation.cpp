@@ -5,15 +5,15 @@
 #include "core/values/Calendar.h"
 #include "core/values/TaxYear.h"
 #include "taxmodel/common/Memo.h"
+#include "taxmodel/common/RequestReads.h"
 #include "taxmodel/person/MaritalStatus.h"
 
 namespace {
 
 // A notarial contract counts for a filer who is 18 by the end of the tax year at the latest
 // (born before 1 January of the tax year - 17); without a birth date it is not asked.
-bool FilerOldEnoughForContract() {
-  CGOM* root = CGOM::Root();
-  CAangifte* filer = root != nullptr ? root->Declarant() : nullptr;
+bool FilerOldEnoughForContract(const Component& question) {
+  CAangifte* filer = FilerReturn(question);
   CGeboorte* birth = filer != nullptr ? filer->Geboorte() : nullptr;
   return birth != nullptr &&
          ValueLess(birth->Geboorte(), GomValue::FromDate(1, 1, CurrentTaxYear() - 17));
@@ -49,7 +49,7 @@ bool CNotarieelContractVraag::IsApplicable() {
   return MemoisedTruth(head, *this, [this] {
     CSamenwonend* s = Samenwonend();
     return s != nullptr && Component::IsApplicable() && s->LivedTogetherToYearEndOrCare() &&
-           FilerOldEnoughForContract();
+           FilerOldEnoughForContract(*this);
   });
 }
 

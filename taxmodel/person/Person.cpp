@@ -6,6 +6,7 @@
 #include "core/root/CGOM.h"
 #include "core/values/TaxYear.h"
 #include "taxmodel/common/Memo.h"
+#include "taxmodel/common/RequestReads.h"
 #include "taxmodel/person/MaritalStatus.h"
 
 namespace {
@@ -60,8 +61,7 @@ bool CAlAanslagVraag::IsApplicable() {
   CAangifte* personReturn = person != nullptr ? person->PersonReturn() : nullptr;
   if (personReturn == nullptr || !Component::IsApplicable()) return false;
   // The partner is asked only in a joint request.
-  CGOM* root = CGOM::Root();
-  return personReturn->IsDeclarant() || (root != nullptr && root->IsJointRequest());
+  return personReturn->IsDeclarant() || RequestIsJoint(*this);
 }
 
 bool CRekVraagWijzigen::IsApplicable() {

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/root/CGOM.h"
 #include "core/util/ProgramContext.h"
 #include "formengine/FormEngineContext.h"
 #include "formengine/controllers/BaseController.h"
@@ -224,6 +225,8 @@ class RecordingQueue : public MessageQueue {
 // answers what the test sets.
 class RecordingApplication : public ApplicationHost {
  public:
+  // The test's root (the program's root of the test's model).
+  CGOM* DataRoot() override { return CGOM::Root(); }
   bool SelectPerson(Person person) override;
   bool ReplacePlaceholders(std::string& text, int capacity, bool keepMode) override;
   bool ConfirmExit() override;

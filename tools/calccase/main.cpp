@@ -25,7 +25,7 @@
 #include "core/appl/CAppl.h"
 #include "core/gom/Component.h"
 #include "core/gom/ComponentRegistry.h"
-#include "core/gom/GomAccess.h"
+#include "core/gom/MemberRef.h"
 #include "core/text/Cp1252.h"
 #include "core/util/ProgramContext.h"
 #include "product/appl/ProgramWiring.h"
@@ -93,23 +93,18 @@ void ShowQueued() {
 // Sets one input as a screen does: the member must be a stored value of a component that applies,
 // and the text must pass the member's check. Answers the reason when it cannot.
 std::string ApplyLine(const CaseLine& line) {
-  int component = -1;
-  int member = -1;
-  int kind = 0;
-  if (ResolveGomPath("/" + line.path, &component, &member, -1, &kind) < 0 || member < 0 ||
-      (kind != static_cast<int>(MemberKind::Attribute) &&
-       kind != static_cast<int>(MemberKind::TransientAttribute))) {
-    return "no input at this path";
-  }
-  if (!IsComponentApplicable(component)) return "the input does not apply here";
+  const PathResolution found = ResolvePath("/" + line.path);
+  if (!found.IsMember() || !IsAttributeKind(found.kind)) return "no input at this path";
+  const MemberRef member = found.Member();
+  if (!member.IsApplicable()) return "the input does not apply here";
   const std::string text = cp1252::FromUtf8(line.value);
-  if (!GomValidateText(component, member, text, nullptr)) {
+  if (!member.ValidateText(text, nullptr)) {
     FallbackMessageSink().Clear();  // the reason is given on the line
     return "the value is not accepted";
   }
-  GomCallChangeHook(true, component, member);
-  GomValueAccess(component, member, GomValue::FromText(text), false, nullptr);
-  GomCallChangeHook(false, component, member);
+  member.BeforeChange();
+  member.Write(GomValue::FromText(text), MemberWriteMode::kUser);
+  member.AfterChange();
   return {};
 }
 
@@ -148,7 +143,7 @@ void PrintMembers(int index, const std::string& path, bool allRoles, Printed& pr
   std::string_view name;
   for (int member = 0; component->MemberInfo(member, &kind, &name); ++member) {
     if (kind != MemberKind::Function || (!allRoles && SkippedRole(name))) continue;
-    const GomValue value = GomValueAccess(index, member, GomValue(), false, nullptr);
+    const GomValue value = MemberRef(index, member).Read();
     printed.emplace_back(path + "." + std::string(name), CaseValueText(value));
   }
 }
@@ -156,10 +151,9 @@ void PrintMembers(int index, const std::string& path, bool allRoles, Printed& pr
 // The component and, for a calculation part, every component below it (preorder).
 void PrintPart(const std::string& person, std::string_view part, bool withChildren,
                Printed& printed) {
-  int root = -1;
-  if (ResolveGomPath("/" + person + "." + std::string(part), &root, nullptr, -1, nullptr) < 0) {
-    return;  // not in this program yet
-  }
+  const PathResolution found = ResolvePath("/" + person + "." + std::string(part));
+  if (!found.IsComponent()) return;  // not in this program yet
+  const int root = found.component;
   std::map<int, std::string> paths{{root, person + "." + std::string(part)}};
   PrintMembers(root, paths[root], withChildren, printed);
   if (!withChildren) return;

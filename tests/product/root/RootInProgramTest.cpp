@@ -76,7 +76,7 @@ class RootInProgramTest : public ApplFixture {
     EXPECT_TRUE(StartAll(MakeProgramFolder(DefaultMessages("QZOL"))))
         << ::testing::PrintToString(QueuedTexts());
     appl = GetApplication();
-    return *ProductRoot();
+    return *ProductRootOf(*CGOM::Root());
   }
   void WithPartner() {
     model->SetFiscalPartner(true);
@@ -375,7 +375,7 @@ TEST_F(RootInProgramTest, APrintOfTheFilerFromThePartnerGivesThePartnerBack) {
   ASSERT_TRUE(SelectPartner());
   Set("/printerInst.aangifte", GomValue::FromChar('Y'));
   engine.printResult = false;  // the print shows its own failure; the action is done either way
-  EXPECT_TRUE(ProductRoot()->ACTDoAfdrukken().IsTrue());
+  EXPECT_TRUE(ProductRootOf(*CGOM::Root())->ACTDoAfdrukken().IsTrue());
   ASSERT_EQ(engine.prints.size(), 1u);
   EXPECT_EQ(engine.prints[0].person, Person::kTaxpayer);
   EXPECT_EQ(GomCurrentPerson(), Person::kPartner);

@@ -279,7 +279,7 @@ TEST_F(SendTest, ResetOfTheSendStateReachesARequestNoLongerDone) {
   Write("/aangever.verzend.bVerzendOk", Flag(true));
   Write("/aangever.bDone", Flag(false));
   ASSERT_FALSE(Send(Person::kTaxpayer).IsApplicable());
-  XRCVerzend::ResetSendState();
+  Send(Person::kTaxpayer).ResetSendState();
   EXPECT_FALSE(ReadForced("/aangever.verzend.bDone").IsTrue());
   EXPECT_FALSE(ReadForced("/aangever.verzend.bVerzendOk").IsTrue());
 }

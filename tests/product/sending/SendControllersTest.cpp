@@ -72,6 +72,7 @@ class PersonSelection : public ApplicationHost {
  public:
   explicit PersonSelection(ModelTestHost& host) : host_(host) {}
 
+  CGOM* DataRoot() override { return CGOM::Root(); }
   bool SelectPerson(Person person) override {
     host_.person = person;
     return true;

@@ -44,11 +44,11 @@ GomValue OverSitReturn::DividendVoorVerdeel() {
   constexpr std::string_view kDividend =
       "oversit.teVerBedragenAfwijkendeLH.teVerrekenBedragen.voorheffing.dividend";
   GomValue total = GomValue::WithKind(ValueKind::Number);
-  if (const CAangifte* filer = FilerReturn()) {
+  if (const CAangifte* filer = FilerReturn(*this)) {
     total.AddAssign(MemberAtPath(*filer, kDividend, "wBedrag"));
   }
-  const CAangifte* partner = PartnerReturn();
-  if (RequestIsJoint() && partner != nullptr) {
+  const CAangifte* partner = PartnerReturn(*this);
+  if (RequestIsJoint(*this) && partner != nullptr) {
     total.AddAssign(MemberAtPath(*partner, kDividend, "wBedrag"));
   }
   return total;
