@@ -156,4 +156,6 @@ PathResolution ResolvePath(std::string_view path, int start) {
   return found;
 }
 
-MemberRef ResolveMember(std::string_view path, int start) { return ResolvePath(path, start).Member(); }
+MemberRef ResolveMember(std::string_view path, int start) {
+  return ResolvePath(path, start).Member();
+}

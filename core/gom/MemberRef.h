@@ -79,8 +79,8 @@ enum class PathTarget {
 
 struct PathResolution {
   PathTarget target = PathTarget::kNothing;
-  int component = -1;                 // the component found (the member's owner for a member)
-  int member = -1;                    // the member index; -1 unless a member was found
+  int component = -1;                  // the component found (the member's owner for a member)
+  int member = -1;                     // the member index; -1 unless a member was found
   MemberKind kind = MemberKind::None;  // the member's kind; None unless a member was found
 
   [[nodiscard]] bool IsMember() const { return target == PathTarget::kMember; }
