@@ -1,10 +1,14 @@
 #include "formengine/parser/ScriptBuilder.h"
 
 #include <array>
+#include <optional>
 #include <utility>
 
 #include "core/data/HeaderTokenizer.h"
+#include "core/text/MessageCodes.h"
 #include "formengine/controllers/ActionControllers.h"
+#include "formengine/controllers/ButtonController.h"
+#include "formengine/controllers/DisplayControllers.h"
 #include "formengine/controllers/GroupControllers.h"
 #include "formengine/controllers/LabelControllers.h"
 #include "formengine/parser/ScriptBuilderSupport.h"
@@ -16,29 +20,135 @@ using namespace script_values;
 
 namespace {
 
-// Screen flags in the grammar's order of screen_flag.
-constexpr std::array<int, 12> kScreenFlags = {0x1,  0x2,   0x8,   0x10,   0x20,   0x40,
-                                              0x80, 0x200, 0x800, 0x1000, 0x2000, 0x8000};
-
-struct EventRow {
-  ControllerEvent event;
-  bool message;  // the alternative is a message, built by its own reduction
+// What the keyword alternatives of the rules stand for: the value their reduction gives.
+constexpr AlternativeTable<int, rule::screen_flag::kAlternatives> kScreenFlags = {
+    {rule::screen_flag::CALCULATOR::kAlternative, 0x1},
+    {rule::screen_flag::TOELICHTING::kAlternative, 0x2},
+    {rule::screen_flag::AFDRUKKEN::kAlternative, 0x8},
+    {rule::screen_flag::OK::kAlternative, 0x10},
+    {rule::screen_flag::AFSLUITEN::kAlternative, 0x20},
+    {rule::screen_flag::VERDER::kAlternative, 0x40},
+    {rule::screen_flag::VERZENDEN::kAlternative, 0x80},
+    {rule::screen_flag::BESTANDEN::kAlternative, 0x200},
+    {rule::screen_flag::ANNULEREN::kAlternative, 0x800},
+    {rule::screen_flag::SAVE::kAlternative, 0x1000},
+    {rule::screen_flag::CONTEXT::kAlternative, 0x2000},
+    {rule::screen_flag::ONDERTEKENEN::kAlternative, 0x8000},
 };
-// screen_event in grammar order: each event with a NUMBER and with a path, "sinfo", a message.
-constexpr std::array<EventRow, 12> kScreenEvents = {{
-    {ControllerEvent::kAccept, false},
-    {ControllerEvent::kAccept, false},
-    {ControllerEvent::kInit, false},
-    {ControllerEvent::kInit, false},
-    {ControllerEvent::kLeave, false},
-    {ControllerEvent::kLeave, false},
-    {ControllerEvent::kCancel, false},
-    {ControllerEvent::kCancel, false},
-    {ControllerEvent::kStore, false},
-    {ControllerEvent::kStore, false},
-    {ControllerEvent::kShown, false},
-    {ControllerEvent::kShown, true},
-}};
+
+constexpr AlternativeTable<PrintPart, rule::page_kind::kAlternatives> kPageKinds = {
+    {rule::page_kind::FF::kAlternative, PrintPart::kPageBreak},
+    {rule::page_kind::PAGE_NUMBER::kAlternative, PrintPart::kPageNumber},
+};
+
+constexpr AlternativeTable<LineOperator, rule::opt_line_operator::kAlternatives> kLineOperators = {
+    {rule::opt_line_operator::empty::kAlternative, LineOperator::kNone},
+    {rule::opt_line_operator::MINUS::kAlternative, LineOperator::kMinus},
+    {rule::opt_line_operator::PLUS_SIGN::kAlternative, LineOperator::kPlus},
+    {rule::opt_line_operator::SLASH::kAlternative, LineOperator::kDivide},
+    {rule::opt_line_operator::STAR::kAlternative, LineOperator::kTimes},
+};
+
+constexpr AlternativeTable<Orientation, rule::opt_orientation::kAlternatives> kOrientations = {
+    {rule::opt_orientation::empty::kAlternative, Orientation::kUnset},
+    {rule::opt_orientation::HORIZONTAAL::kAlternative, Orientation::kHorizontal},
+    {rule::opt_orientation::VERTICAAL::kAlternative, Orientation::kVertical},
+};
+
+constexpr AlternativeTable<LineStyle, rule::opt_line_style::kAlternatives> kLineStyles = {
+    {rule::opt_line_style::empty::kAlternative, LineStyle::kSolid},
+    {rule::opt_line_style::DOT::kAlternative, LineStyle::kDotted},
+    {rule::opt_line_style::MINUS::kAlternative, LineStyle::kDashed},
+    {rule::opt_line_style::DASH_DOT::kAlternative, LineStyle::kDashDot},
+    {rule::opt_line_style::DASH_DOT_DOT::kAlternative, LineStyle::kDashDotDot},
+};
+
+constexpr AlternativeTable<bool, rule::opt_negative::kAlternatives> kNegative = {
+    {rule::opt_negative::empty::kAlternative, false},
+    {rule::opt_negative::MINUS::kAlternative, true},
+};
+
+constexpr AlternativeTable<bool, rule::opt_bold::kAlternatives> kBold = {
+    {rule::opt_bold::empty::kAlternative, false},
+    {rule::opt_bold::BOLD::kAlternative, true},
+};
+
+constexpr AlternativeTable<CharacterClass, rule::opt_character_class::kAlternatives>
+    kCharacterClasses = {
+        {rule::opt_character_class::empty::kAlternative, CharacterClass::kAny},
+        {rule::opt_character_class::ASCII::kAlternative, CharacterClass::kAscii},
+        {rule::opt_character_class::ALPHA::kAlternative, CharacterClass::kAlpha},
+        {rule::opt_character_class::ALNUM::kAlternative, CharacterClass::kAlnum},
+        {rule::opt_character_class::DIGIT::kAlternative, CharacterClass::kDigit},
+        {rule::opt_character_class::LOWER::kAlternative, CharacterClass::kLower},
+        {rule::opt_character_class::UPPER::kAlternative, CharacterClass::kUpper},
+};
+
+constexpr AlternativeTable<LabelKind, rule::label_kind::kAlternatives> kLabelKinds = {
+    {rule::label_kind::empty::kAlternative, LabelKind::kPlain},
+    {rule::label_kind::TITEL::kAlternative, LabelKind::kTitle},
+    {rule::label_kind::RUBRIEK::kAlternative, LabelKind::kSection},
+};
+
+constexpr AlternativeTable<bool, rule::opt_right_align::kAlternatives> kRightAlign = {
+    {rule::opt_right_align::empty::kAlternative, false},
+    {rule::opt_right_align::RALIGN::kAlternative, true},
+};
+
+constexpr AlternativeTable<ButtonCommand, rule::step_kind::kAlternatives> kStepCommands = {
+    {rule::step_kind::LINKS::kAlternative, ButtonCommand::kLeft},
+    {rule::step_kind::RECHTS::kAlternative, ButtonCommand::kRight},
+    {rule::step_kind::PLUS::kAlternative, ButtonCommand::kPlus},
+    {rule::step_kind::TOGGLE::kAlternative, ButtonCommand::kToggle},
+};
+
+constexpr AlternativeTable<MessageKind, rule::message_kind::kAlternatives> kMessageKinds = {
+    {rule::message_kind::MSG_ERROR::kAlternative, MessageKind::kError},
+    {rule::message_kind::MSG_WARNING::kAlternative, MessageKind::kWarning},
+    {rule::message_kind::MSG_INFO::kAlternative, MessageKind::kInformation},
+};
+
+// The colour codes: none 1, "wit" 2 ... "year" 6, a hexadecimal value 7.
+constexpr AlternativeTable<int, rule::colour::kAlternatives> kColourCodes = {
+    {rule::colour::empty::kAlternative, 1},     {rule::colour::WIT::kAlternative, 2},
+    {rule::colour::LPAARS::kAlternative, 3},    {rule::colour::PAARS::kAlternative, 4},
+    {rule::colour::DPAARS::kAlternative, 5},    {rule::colour::YEAR::kAlternative, 6},
+    {rule::colour::HEXNUMBER::kAlternative, 7},
+};
+
+constexpr AlternativeTable<PrintPart, rule::print_section_start::kAlternatives> kPrintSections = {
+    {rule::print_section_start::PRINTHEADER::kAlternative, PrintPart::kHeader},
+    {rule::print_section_start::PRINTFOOTER::kAlternative, PrintPart::kFooter},
+};
+
+// The screen's events: each with a command NUMBER or a function path; a message is built by its
+// own reduction.
+constexpr AlternativeTable<std::optional<EventAction>, rule::screen_event::kAlternatives>
+    kScreenEvents = {
+        {rule::screen_event::SOKAY_NUMBER::kAlternative,
+         EventAction{ControllerEvent::kAccept, rule::screen_event::SOKAY_NUMBER::NUMBER}},
+        {rule::screen_event::SOKAY_ANGLE_TEXT::kAlternative,
+         EventAction{ControllerEvent::kAccept, rule::screen_event::SOKAY_ANGLE_TEXT::ANGLE_TEXT}},
+        {rule::screen_event::SINIT_NUMBER::kAlternative,
+         EventAction{ControllerEvent::kInit, rule::screen_event::SINIT_NUMBER::NUMBER}},
+        {rule::screen_event::SINIT_ANGLE_TEXT::kAlternative,
+         EventAction{ControllerEvent::kInit, rule::screen_event::SINIT_ANGLE_TEXT::ANGLE_TEXT}},
+        {rule::screen_event::SLEAVE_NUMBER::kAlternative,
+         EventAction{ControllerEvent::kLeave, rule::screen_event::SLEAVE_NUMBER::NUMBER}},
+        {rule::screen_event::SLEAVE_ANGLE_TEXT::kAlternative,
+         EventAction{ControllerEvent::kLeave, rule::screen_event::SLEAVE_ANGLE_TEXT::ANGLE_TEXT}},
+        {rule::screen_event::SCANCEL_NUMBER::kAlternative,
+         EventAction{ControllerEvent::kCancel, rule::screen_event::SCANCEL_NUMBER::NUMBER}},
+        {rule::screen_event::SCANCEL_ANGLE_TEXT::kAlternative,
+         EventAction{ControllerEvent::kCancel, rule::screen_event::SCANCEL_ANGLE_TEXT::ANGLE_TEXT}},
+        {rule::screen_event::SSAVE_NUMBER::kAlternative,
+         EventAction{ControllerEvent::kStore, rule::screen_event::SSAVE_NUMBER::NUMBER}},
+        {rule::screen_event::SSAVE_ANGLE_TEXT::kAlternative,
+         EventAction{ControllerEvent::kStore, rule::screen_event::SSAVE_ANGLE_TEXT::ANGLE_TEXT}},
+        {rule::screen_event::SINFO_ANGLE_TEXT::kAlternative,
+         EventAction{ControllerEvent::kShown, rule::screen_event::SINFO_ANGLE_TEXT::ANGLE_TEXT}},
+        {rule::screen_event::message::kAlternative, std::nullopt},
+};
 
 constexpr std::size_t kSymbolSlots = 128;
 
@@ -90,7 +200,7 @@ void ScriptBuilder::Reduce(ScriptReduction& reduction) {
         {S::scope_statement, &B::ScopeStatement},
         {S::screen_start, &B::ScreenStart},
         {S::screen_header, &B::ScreenHeader},
-        {S::screen_flag, &B::ScreenFlag},
+        {S::screen_flag, &B::KeywordValue<kScreenFlags>},
         {S::screen_flags, &B::ScreenFlags},
         {S::opt_context, &B::Context},
         {S::colour, &B::Colour},
@@ -100,46 +210,46 @@ void ScriptBuilder::Reduce(ScriptReduction& reduction) {
         {S::print_section_start, &B::PrintSectionStart},
         {S::opt_print_scope, &B::PrintScope},
         {S::print_section, &B::PrintSection},
-        {S::page_kind, &B::AlternativeValue},
+        {S::page_kind, &B::KeywordValue<kPageKinds>},
         {S::page_command, &B::PageCommand},
         {S::opt_page_visibility, &B::PageVisibility},
         {S::page_item, &B::PageItem},
         {S::element, &B::Element},
         {S::simple_element, &B::SimpleElement},
         {S::line, &B::Line},
-        {S::opt_line_operator, &B::AlternativeValue},
-        {S::opt_orientation, &B::AlternativeValue},
-        {S::opt_line_style, &B::AlternativeValue},
+        {S::opt_line_operator, &B::KeywordValue<kLineOperators>},
+        {S::opt_orientation, &B::KeywordValue<kOrientations>},
+        {S::opt_line_style, &B::KeywordValue<kLineStyles>},
         {S::arrow_start, &B::ArrowStart},
         {S::arrow, &B::Arrow},
         {S::separator, &B::Separator},
         {S::input_kind, &B::InputKind},
-        {S::opt_negative, &B::AlternativeValue},
-        {S::opt_bold, &B::AlternativeValue},
+        {S::opt_negative, &B::KeywordValue<kNegative>},
+        {S::opt_bold, &B::KeywordValue<kBold>},
         {S::input_tail, &B::InputTail},
-        {S::opt_character_class, &B::AlternativeValue},
+        {S::opt_character_class, &B::KeywordValue<kCharacterClasses>},
         {S::opt_decimals, &B::Decimals},
-        {S::label_kind, &B::LabelKindValue},
-        {S::opt_right_align, &B::AlternativeValue},
+        {S::label_kind, &B::KeywordValue<kLabelKinds>},
+        {S::opt_right_align, &B::KeywordValue<kRightAlign>},
         {S::hotspot, &B::Hotspot},
         {S::label, &B::Label},
         {S::value_display_start, &B::ValueDisplayStart},
         {S::bitmap, &B::Bitmap},
         {S::popup_button, &B::PopupButton},
-        {S::step_kind, &B::StepKind},
+        {S::step_kind, &B::KeywordValue<kStepCommands>},
         {S::step_button, &B::StepButton},
         {S::instruction, &B::Instruction},
         {S::element_event, &B::ElementEvent},
-        {S::message_kind, &B::MessageKindValue},
+        {S::message_kind, &B::KeywordValue<kMessageKinds>},
         {S::message_conditions, &B::MessageConditions},
         {S::message, &B::Message},
         {S::group_start, &B::GroupStart},
         {S::group, &B::Group},
         {S::choice_group_start, &B::ChoiceGroupStart},
-        {S::choice_group, &B::ChoiceContainer},
+        {S::choice_group, &B::ChoiceGroup},
         {S::choice, &B::Choice},
         {S::choice_list_start, &B::ChoiceListStart},
-        {S::choice_list, &B::ChoiceContainer},
+        {S::choice_list, &B::ChoiceList},
         {S::list_item, &B::ListItem},
         {S::period_start, &B::PeriodStart},
         {S::period_first, &B::PeriodFirst},
@@ -201,7 +311,7 @@ std::string ScriptBuilder::ComposeAccessibleText(std::string_view text) const {
 // --- items ----------------------------------------------------------------------------------
 
 void ScriptBuilder::ScopeStatement(ScriptReduction& r) {
-  const std::string path = TextOr(At(r, 0));
+  const std::string path = TextOr(At(r, rule::scope_statement::ANGLE_TEXT));
   if (auto* area = dynamic_cast<ParserController*>(current_)) {
     area->SetScope(path);
   } else if (auto* group = dynamic_cast<BaseGroupController*>(current_)) {
@@ -215,48 +325,51 @@ void ScriptBuilder::ScreenStart(ScriptReduction& /*r*/) {
   AddToPanel(MakePrintPart(PrintPart::kStartBlock));
 }
 
-void ScriptBuilder::ScreenFlag(ScriptReduction& r) {
-  r.result = static_cast<std::int64_t>(kScreenFlags.at(static_cast<std::size_t>(r.alternative)));
-}
-
 void ScriptBuilder::ScreenFlags(ScriptReduction& r) {
-  if (r.alternative == 1) r.result = Number(At(r, 0)).value_or(0) | Number(At(r, 1)).value_or(0);
+  namespace more = rule::screen_flags::screen_flags_screen_flag;
+  if (r.alternative != more::kAlternative) return;
+  r.result =
+      Number(At(r, more::screen_flags)).value_or(0) | Number(At(r, more::screen_flag)).value_or(0);
 }
 
 void ScriptBuilder::Context(ScriptReduction& r) {
-  if (r.alternative == 1) r.result = At(r, 2);
+  namespace given = rule::opt_context::CONTEXTTEKST_QTEXT;
+  if (r.alternative == given::kAlternative) r.result = At(r, given::QTEXT);
 }
 
 void ScriptBuilder::Colour(ScriptReduction& r) {
+  namespace hex = rule::colour::HEXNUMBER;
   ColourPair colour;
-  colour.code = r.alternative + 1;  // none 1, "wit" 2 ... "year" 6, a hexadecimal value 7
-  if (const auto value = Number(At(r, 0)); r.alternative == 6 && value) {
+  colour.code = kColourCodes[r.alternative];
+  if (const auto value = Number(At(r, hex::HEXNUMBER));
+      r.alternative == hex::kAlternative && value) {
     colour.value = static_cast<std::uint32_t>(*value);
   }
   r.result = colour;
 }
 
 void ScriptBuilder::ScreenHeader(ScriptReduction& r) {
-  // opt_help_topic colour screen_flags opt_context colour opt_title
+  // opt_help_topic colour[screen_colour] screen_flags opt_context colour[row_colour] opt_title
+  namespace header = rule::screen_header;
   BaseController& area = *current_;
-  const int topic = NumberOr(At(r, 0), 0);
+  const int topic = NumberOr(At(r, header::opt_help_topic), 0);
   area.SetHelpTopic(topic);
-  const auto* screenColour = std::get_if<ColourPair>(&At(r, 1));
+  const auto* screenColour = std::get_if<ColourPair>(&At(r, header::screen_colour));
   area.SetSize(screenColour != nullptr ? *screenColour : ColourPair{});
-  const int flags = NumberOr(At(r, 2), 0);
+  const int flags = NumberOr(At(r, header::screen_flags), 0);
   area_->TargetArea(flags);
   NoteNumber(*area_, "flags", flags);
   if (topic != 0) NoteNumber(*area_, "help", topic);
-  if (const std::string* context = Text(At(r, 3))) {
+  if (const std::string* context = Text(At(r, header::opt_context))) {
     area_->ShowContext(*context, true);
     Note(*area_, "context", *context);
   }
   BaseController* panel = area_->Panel();
   if (panel == nullptr) panel = area_;
   current_ = panel;
-  const std::string* title = Text(At(r, 5));
+  const std::string* title = Text(At(r, header::opt_title));
   if (rowMode_) {
-    if (const auto* rowColour = std::get_if<ColourPair>(&At(r, 4))) {
+    if (const auto* rowColour = std::get_if<ColourPair>(&At(r, header::row_colour))) {
       panel->Cursor().SetSize(*rowColour);
     }
     BaseController* row = AddRow(*panel);
@@ -289,14 +402,13 @@ void ScriptBuilder::Screen(ScriptReduction& /*r*/) {
 }
 
 void ScriptBuilder::ScreenEvent(ScriptReduction& r) {
-  const EventRow& row = kScreenEvents.at(static_cast<std::size_t>(r.alternative));
-  if (row.message) return;
-  AddAction(*current_, static_cast<int>(row.event), At(r, 1));
+  const std::optional<EventAction>& action = kScreenEvents[r.alternative];
+  if (!action) return;  // a message, built by its own reduction
+  AddAction(*current_, static_cast<int>(action->event), At(r, action->what));
 }
 
 void ScriptBuilder::PrintSectionStart(ScriptReduction& r) {
-  BaseController* section =
-      AddToPanel(MakePrintPart(r.alternative == 0 ? PrintPart::kHeader : PrintPart::kFooter));
+  BaseController* section = AddToPanel(MakePrintPart(kPrintSections[r.alternative]));
   if (section == nullptr) return;
   auto row = std::make_unique<RowController>(currentRow_);
   currentRow_ = section->AddChild(std::move(row), true);
@@ -304,12 +416,13 @@ void ScriptBuilder::PrintSectionStart(ScriptReduction& r) {
 }
 
 void ScriptBuilder::PrintScope(ScriptReduction& r) {
-  if (r.alternative == 1) {
+  namespace given = rule::opt_print_scope::ANGLE_TEXT;
+  if (r.alternative == given::kAlternative) {
     // A row's scope is where it fills from.
     if (auto* area = dynamic_cast<ParserController*>(current_)) {
-      area->SetScope(TextOr(At(r, 0)));
+      area->SetScope(TextOr(At(r, given::ANGLE_TEXT)));
     } else {
-      Bind(*current_, ScriptBinding::kFillSource, At(r, 0));
+      Bind(*current_, ScriptBinding::kFillSource, At(r, given::ANGLE_TEXT));
     }
   } else {
     area_->SetScope("");
@@ -322,18 +435,20 @@ void ScriptBuilder::PrintSection(ScriptReduction& /*r*/) {
 }
 
 void ScriptBuilder::PageVisibility(ScriptReduction& r) {
-  if (r.alternative == 1) r.result = At(r, 1);
+  namespace given = rule::opt_page_visibility::BRACKET_TEXT;
+  if (r.alternative == given::kAlternative) r.result = At(r, given::BRACKET_TEXT);
 }
 
 void ScriptBuilder::PageCommand(ScriptReduction& r) {
   // '@' '(' page_kind opt_page_visibility ')'
-  const bool pageBreak = NumberOr(At(r, 2), 0) == 0;
-  std::unique_ptr<BaseController> command =
-      MakePrintPart(pageBreak ? PrintPart::kPageBreak : PrintPart::kPageNumber);
+  namespace page = rule::page_command;
+  const auto part = static_cast<PrintPart>(
+      NumberOr(At(r, page::page_kind), static_cast<int>(PrintPart::kPageBreak)));
+  std::unique_ptr<BaseController> command = MakePrintPart(part);
   if (command == nullptr) return;
-  Bind(*command, ScriptBinding::kVisibility, At(r, 3));
+  Bind(*command, ScriptBinding::kVisibility, At(r, page::opt_page_visibility));
   r.result = command.get();
-  if (pageBreak) {
+  if (part == PrintPart::kPageBreak) {
     AddToPanel(std::move(command));
   } else {
     pendingPageNumber_ = std::move(command);
@@ -352,8 +467,9 @@ void ScriptBuilder::Element(ScriptReduction& /*r*/) {
 
 // --- helpers --------------------------------------------------------------------------------
 
-void ScriptBuilder::AlternativeValue(ScriptReduction& r) {
-  r.result = static_cast<std::int64_t>(r.alternative);
+template <const auto& kValues>
+void ScriptBuilder::KeywordValue(ScriptReduction& r) {
+  r.result = static_cast<std::int64_t>(kValues[r.alternative]);
 }
 
 BaseController* ScriptBuilder::AddToCurrent(std::unique_ptr<BaseController> controller) {

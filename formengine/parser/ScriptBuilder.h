@@ -8,7 +8,8 @@
 // Constructs reduce bottom-up, so a controller is made at the first reduction that knows enough
 // of it (a "..._start" rule, an input kind, a label), becomes the current controller while its
 // nested parts reduce, and the reduction of the whole construct gives the current controller
-// back.
+// back. Handlers read the reduction by the grammar's names for its alternatives and positions
+// (ScriptBuilderSupport.h).
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -54,7 +55,6 @@ class ScriptBuilder final : public ScriptActions {
   void ScopeStatement(ScriptReduction& r);
   void ScreenStart(ScriptReduction& r);
   void ScreenHeader(ScriptReduction& r);
-  void ScreenFlag(ScriptReduction& r);
   void ScreenFlags(ScriptReduction& r);
   void Context(ScriptReduction& r);
   void Colour(ScriptReduction& r);
@@ -68,9 +68,11 @@ class ScriptBuilder final : public ScriptActions {
   void PageVisibility(ScriptReduction& r);
   void PageItem(ScriptReduction& r);
   void Element(ScriptReduction& r);
+  // The value a keyword alternative stands for: its row in kValues (an AlternativeTable).
+  template <const auto& kValues>
+  void KeywordValue(ScriptReduction& r);
   // --- simple elements ----------------------------------------------------------------------
   void SimpleElement(ScriptReduction& r);
-  void AlternativeValue(ScriptReduction& r);
   void Line(ScriptReduction& r);
   void ArrowStart(ScriptReduction& r);
   void Arrow(ScriptReduction& r);
@@ -78,17 +80,14 @@ class ScriptBuilder final : public ScriptActions {
   void InputKind(ScriptReduction& r);
   void InputTail(ScriptReduction& r);
   void Decimals(ScriptReduction& r);
-  void LabelKindValue(ScriptReduction& r);
   void Hotspot(ScriptReduction& r);
   void Label(ScriptReduction& r);
   void ValueDisplayStart(ScriptReduction& r);
   void Bitmap(ScriptReduction& r);
   void PopupButton(ScriptReduction& r);
-  void StepKind(ScriptReduction& r);
   void StepButton(ScriptReduction& r);
   void Instruction(ScriptReduction& r);
   void ElementEvent(ScriptReduction& r);
-  void MessageKindValue(ScriptReduction& r);
   void MessageConditions(ScriptReduction& r);
   void Message(ScriptReduction& r);
   // --- composites ---------------------------------------------------------------------------
@@ -96,7 +95,8 @@ class ScriptBuilder final : public ScriptActions {
   void Group(ScriptReduction& r);
   void ChoiceGroupStart(ScriptReduction& r);
   void ChoiceListStart(ScriptReduction& r);
-  void ChoiceContainer(ScriptReduction& r);
+  void ChoiceGroup(ScriptReduction& r);
+  void ChoiceList(ScriptReduction& r);
   void Choice(ScriptReduction& r);
   void ListItem(ScriptReduction& r);
   void PeriodStart(ScriptReduction& r);
@@ -126,6 +126,7 @@ class ScriptBuilder final : public ScriptActions {
   void AddOpenScreenAction(BaseController& button, const ScriptValue& screen,
                            const ScriptValue& scopePath);
   void FinishSection();
+  void EndChoiceContainer(const ScriptValue& visibility, const ScriptValue& helpTopic);
   void AddChoiceItem(std::unique_ptr<BaseController> item, const ScriptValue& code,
                      const ScriptValue& text);
   void FillFromModel(const ScriptValue& condition, const ScriptValue& source);

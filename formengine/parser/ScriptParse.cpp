@@ -42,7 +42,8 @@ bool ParseScriptInto(std::string_view text, ParserController& area, bool rowMode
   global.lexer.SetScreenReaderMode(area.ScreenReaderMode());
   global.builder.Begin(area, rowMode, sink, CurrentScriptTaskParts());
   const bool accepted = global.parser.ParseText(text);
-  global.lastStop = {global.lexer.LineNumber(), global.parser.LookaheadToken()};
+  const ScriptLexer::TextPosition stop = global.lexer.TokenPosition();
+  global.lastStop = {stop.line, stop.column, global.parser.LookaheadToken()};
   const bool finished = global.builder.End();
   global.running = false;
   return accepted && finished;

@@ -31,9 +31,12 @@ void SetScriptIncludeSource(ScriptIncludeSource* source);
 
 std::string ComposeAccessibleText(std::string_view text);
 std::string ExpandLoopNames(std::string_view text);
-// Where the last parse stopped: its line (from 1) and the token that did not fit.
+// Where the last parse stopped: the line and column (both from 1) where the token that did not
+// fit begins, in the text being read (an included entry while one was being read; the end of the
+// script for a parse that ran to its end), and that token.
 struct ScriptParseStop {
   int line = 0;
+  int column = 0;
   int token = -1;
 };
 ScriptParseStop LastScriptParseStop();

@@ -14,6 +14,8 @@ struct ScriptReduction {
   ScriptSymbol lhs;            // the left-hand nonterminal
   int alternative;             // which of the rules of that nonterminal, from 0 in grammar order
   std::span<ScriptValue> rhs;  // the right-hand values, first to last
+  // Both by name: script_rule::<lhs>::<rule>::kAlternative and the positions beside it
+  // (ScriptRuleNames.h, generated from the grammar).
   // The value of the left-hand symbol: starts as a copy of rhs[0], or empty for an empty rule.
   // Optional parts are empty rules when absent, so an absent part reads as std::monostate.
   ScriptValue& result;

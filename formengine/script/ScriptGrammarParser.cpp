@@ -3,9 +3,17 @@
 #include <optional>
 #include <utility>
 
+#include "formengine/script/ScriptRuleNames.h"  // generated from ScriptGrammar.y
+
 namespace {
 
 const std::string* Text(const ScriptValue& value) { return std::get_if<std::string>(&value); }
+
+// The right-hand value at a position of the rule (script_rule), or nothing.
+const ScriptValue& At(std::span<const ScriptValue> rhs, std::size_t position) {
+  static const ScriptValue kNothing;
+  return position < rhs.size() ? rhs[position] : kNothing;
+}
 
 std::int64_t Integer(const ScriptValue& value) {
   const auto* number = std::get_if<std::int64_t>(&value);
@@ -66,15 +74,17 @@ void ScriptGrammarParser::RunReduction(int action) {
   actions_.Reduce(reduction);
   if (exitRequested_) return;
 
+  namespace inclusion = script_rule::inclusion;
   switch (rule.lhs) {
-    case ScriptSymbol::loop_head:  // FOR IDENT '=' NUMBER TO NUMBER
+    case ScriptSymbol::loop_head:  // FOR IDENT '=' NUMBER[first] TO NUMBER[last]
       OpenLoop(kept);
       break;
     case ScriptSymbol::loop_next:
       NextLoopPass();
       break;
     case ScriptSymbol::inclusion:  // INCLUDE opt_include_condition opt_include_scope IDENT
-      if (kept.size() == 4) Include(kept[1], kept[2], kept[3]);
+      Include(At(kept, inclusion::opt_include_condition), At(kept, inclusion::opt_include_scope),
+              At(kept, inclusion::IDENT));
       break;
     case ScriptSymbol::scope_statement:
       if (lexer_.InclusionActive() && actions_.SkipRestOfInclusion()) lexer_.EndInclusion();
@@ -85,9 +95,11 @@ void ScriptGrammarParser::RunReduction(int action) {
 }
 
 void ScriptGrammarParser::OpenLoop(std::span<const ScriptValue> head) {
-  if (head.size() != 6 || Text(head[1]) == nullptr) return;
-  const std::int64_t first = Integer(head[3]);
-  loops_.push_back({*Text(head[1]), Integer(head[5]), first, lexer_.GetReadPosition()});
+  namespace loop = script_rule::loop_head;
+  const std::string* name = Text(At(head, loop::IDENT));
+  if (name == nullptr) return;
+  loops_.push_back({*name, Integer(At(head, loop::last)), Integer(At(head, loop::first)),
+                    lexer_.GetReadPosition()});
 }
 
 void ScriptGrammarParser::NextLoopPass() {

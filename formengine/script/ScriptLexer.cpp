@@ -29,6 +29,12 @@ std::int64_t DigitsValue(std::string_view digits, int base, std::int64_t limit) 
   return value;
 }
 
+// The line (from 1) of an offset in a text.
+int LineAt(std::string_view text, std::size_t offset) {
+  const std::string_view before = text.substr(0, offset);
+  return 1 + static_cast<int>(std::count(before.begin(), before.end(), '\n'));
+}
+
 std::string_view Inner(std::string_view text) {
   return text.size() >= 2 ? text.substr(1, text.size() - 2) : std::string_view{};
 }
@@ -45,8 +51,8 @@ void ScriptLexer::Reset(std::string_view text) {
   included_.clear();
   includedPosition_ = 0;
   inclusion_ = 0;
-  savedLine_ = 0;
-  line_ = 0;
+  savedLine_ = 1;
+  line_ = 1;
   ClearNamedTexts();
   value_ = std::monostate{};
   tokenCount_ = 0;
@@ -61,10 +67,22 @@ bool ScriptLexer::SetReadPosition(const ReadPosition& position) {
   if (position.inclusion != inclusion_) return false;
   if (inclusion_ != 0) {
     includedPosition_ = std::min(position.offset, included_.size());
+    line_ = LineAt(included_, includedPosition_);
   } else {
     mainPosition_ = std::min(position.offset, main_.size());
+    line_ = LineAt(main_, mainPosition_);
   }
   return true;
+}
+
+ScriptLexer::TextPosition ScriptLexer::TokenPosition() const {
+  const std::string& text = inclusion_ != 0 ? included_ : main_;
+  const std::size_t end =
+      std::min(inclusion_ != 0 ? includedPosition_ : mainPosition_, text.size());
+  const std::size_t start = end - std::min(end, text_.size());
+  const std::size_t newline = start == 0 ? std::string::npos : text.rfind('\n', start - 1);
+  const std::size_t lineStart = newline == std::string::npos ? 0 : newline + 1;
+  return {LineAt(text, start), static_cast<int>(start - lineStart) + 1};
 }
 
 bool ScriptLexer::BeginInclusion(std::string text) {
@@ -74,7 +92,7 @@ bool ScriptLexer::BeginInclusion(std::string text) {
   includedPosition_ = 0;
   inclusion_ = ++inclusions_;
   savedLine_ = line_;
-  line_ = 0;
+  line_ = 1;
   return true;
 }
 

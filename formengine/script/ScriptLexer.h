@@ -25,8 +25,14 @@ class ScriptLexer : public yyflexer {
 
   ScriptLexer();
 
-  // Starts over on a new main text: read position at its start, no inclusion, line counters 0,
-  // no named texts. Reading stops at the text's end or at its first NUL byte.
+  // Where a token stands in the text being read, both from 1.
+  struct TextPosition {
+    int line = 1;
+    int column = 1;
+  };
+
+  // Starts over on a new main text: read position at its start, no inclusion, line 1, no named
+  // texts. Reading stops at the text's end or at its first NUL byte.
   void Reset(std::string_view text);
 
   // In screen-reader mode named-text definitions ("$12$=") and lists ("$12,13$") are tokens;
@@ -39,12 +45,16 @@ class ScriptLexer : public yyflexer {
 
   // The active read position (inside the inclusion while one is active).
   ReadPosition GetReadPosition() const;
-  // Moves the active read position; false (nothing moves) when it belongs to a text that is no
-  // longer being read.
+  // Moves the active read position (the line follows it); false (nothing moves) when it belongs
+  // to a text that is no longer being read.
   bool SetReadPosition(const ReadPosition& position);
 
-  // Reads this entry next, then goes on in the main text. Only one inclusion at a time: false
-  // (nothing changes) while one is active.
+  // Where the token returned last begins in its text (the main text or the active inclusion);
+  // after the end of input, the end of the main text.
+  TextPosition TokenPosition() const;
+
+  // Reads this entry next (counting its lines from 1), then goes on in the main text at the line
+  // it left. Only one inclusion at a time: false (nothing changes) while one is active.
   bool BeginInclusion(std::string text);
   // Drops the rest of the active inclusion; reading goes on in the main text.
   void EndInclusion();
@@ -82,7 +92,7 @@ class ScriptLexer : public yyflexer {
   std::size_t includedPosition_ = 0;
   std::uint64_t inclusion_ = 0;   // number of the active inclusion, 0 none
   std::uint64_t inclusions_ = 0;  // inclusions begun since the program started
-  int savedLine_ = 0;
+  int savedLine_ = 1;
 
   bool screenReaderMode_ = false;
   std::vector<std::pair<std::string, std::string>> namedTexts_;

@@ -8,23 +8,14 @@
 #include <stdexcept>
 #include <string_view>
 
-namespace {
+#include "tools/scriptgen/RuleNames.h"
 
-constexpr std::array<std::string_view, 30> kReserved{
-    "alignas", "auto",     "bool",    "break",  "case",     "catch",  "char",     "class",
-    "const",   "continue", "default", "delete", "do",       "double", "else",     "enum",
-    "float",   "for",      "if",      "int",    "long",     "new",    "operator", "private",
-    "return",  "short",    "static",  "switch", "template", "while"};
+namespace {
 
 std::string Identifier(const std::string& name) {
   if (name == "$accept") return "accept_";
-  const bool valid =
-      !name.empty() && (std::isalpha(static_cast<unsigned char>(name[0])) || name[0] == '_') &&
-      std::all_of(name.begin(), name.end(),
-                  [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
-  if (!valid || std::find(kReserved.begin(), kReserved.end(), name) != kReserved.end()) {
+  if (!IsUsableCppName(name))
     throw std::runtime_error("symbol name " + name + " is no usable C++ name");
-  }
   return name;
 }
 
@@ -160,6 +151,42 @@ std::vector<GeneratedFile> WriteParserCode(const ParserBuild& build, const Bison
     << "    if (entry.token == token) return entry.name;\n"
     << "  }\n  return nullptr;\n}\n";
   return {{headerName, h.str()}, {p + "GrammarTables.cpp", c.str()}};
+}
+
+GeneratedFile WriteRuleNamesCode(const std::vector<NamedRule>& rules, const CodeNames& names) {
+  const std::string space = Lower(names.prefix) + "_rule";
+  std::ostringstream h;
+  h << Banner(names.grammarFile) << "#pragma once\n\n#include <cstddef>\n\n"
+    << "// The grammar's rules by name. Per left-hand side a namespace: kAlternatives,\n"
+    << "// the number of its rules, and per rule a namespace named after its symbols:\n"
+    << "// kAlternative, the reduction's alternative, and the index of each named\n"
+    << "// right-hand value. A left-hand side with one rule holds the indexes itself.\n"
+    << "namespace " << space << " {\n";
+  const auto positions = [&h](const NamedAlternative& alternative) {
+    for (const auto& position : alternative.positions) {
+      h << "inline constexpr std::size_t " << position.name << " = " << position.index << ";\n";
+    }
+  };
+  for (const auto& rule : rules) {
+    h << "\n";
+    if (rule.alternatives.size() == 1) h << "// " << rule.alternatives.front().text << "\n";
+    h << "namespace " << rule.lhs << " {\n"
+      << "inline constexpr int kAlternatives = " << rule.alternatives.size() << ";\n";
+    if (rule.alternatives.size() == 1) {
+      positions(rule.alternatives.front());
+    } else {
+      for (const auto& alternative : rule.alternatives) {
+        h << "// " << alternative.text << "\n"
+          << "namespace " << alternative.name << " {\n"
+          << "inline constexpr int kAlternative = " << alternative.number << ";\n";
+        positions(alternative);
+        h << "}  // namespace " << alternative.name << "\n";
+      }
+    }
+    h << "}  // namespace " << rule.lhs << "\n";
+  }
+  h << "\n}  // namespace " << space << "\n";
+  return {names.prefix + "RuleNames.h", h.str()};
 }
 
 std::vector<GeneratedFile> WriteLexerCode(const LexerBuild& build, const TokenRuleFile& rules,

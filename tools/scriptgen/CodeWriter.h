@@ -8,6 +8,7 @@
 #include "tools/scriptgen/BisonReport.h"
 #include "tools/scriptgen/LexerTableBuilder.h"
 #include "tools/scriptgen/ParserTableBuilder.h"
+#include "tools/scriptgen/RuleNames.h"
 #include "tools/scriptgen/TokenRules.h"
 
 struct CodeNames {
@@ -24,6 +25,9 @@ struct GeneratedFile {
 
 std::vector<GeneratedFile> WriteParserCode(const ParserBuild& build, const BisonReport& report,
                                            const CodeNames& names);
+
+// <prefix>RuleNames.h: the names of every rule's alternatives and right-hand positions.
+GeneratedFile WriteRuleNamesCode(const std::vector<NamedRule>& rules, const CodeNames& names);
 
 // tokens: the token code of each rule (index = rule number - 1; 0 for rules without a token).
 std::vector<GeneratedFile> WriteLexerCode(const LexerBuild& build, const TokenRuleFile& rules,

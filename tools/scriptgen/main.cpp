@@ -4,7 +4,8 @@
 //             --include-dir formengine/script --out-dir DIR [--lookahead-free a,b,c]
 //
 // G.xml is bison's --xml report of the grammar G.y; R.rules the token-rule file. Writes
-// <prefix>GrammarTables.{h,cpp} and <prefix>LexerTables.{h,cpp} into DIR.
+// <prefix>GrammarTables.{h,cpp}, <prefix>RuleNames.h (the rules' alternatives and right-hand
+// positions by name, labels read from G.y) and <prefix>LexerTables.{h,cpp} into DIR.
 #include <exception>
 #include <fstream>
 #include <iostream>
@@ -16,8 +17,10 @@
 
 #include "tools/scriptgen/BisonReport.h"
 #include "tools/scriptgen/CodeWriter.h"
+#include "tools/scriptgen/GrammarFile.h"
 #include "tools/scriptgen/LexerTableBuilder.h"
 #include "tools/scriptgen/ParserTableBuilder.h"
+#include "tools/scriptgen/RuleNames.h"
 #include "tools/scriptgen/TokenRules.h"
 
 namespace {
@@ -83,6 +86,8 @@ int main(int argc, char** argv) {
   try {
     if (argc % 2 != 1) throw std::runtime_error("options come in pairs");
     const BisonReport report = ReadBisonReport(ReadFile(option("--grammar-xml")));
+    const std::vector<GrammarRule> grammar = ReadGrammarRules(ReadFile(option("--grammar")));
+    CheckRulesMatchReport(grammar, report);
     const TokenRuleFile rules = ReadTokenRules(ReadFile(option("--rules")));
     const std::vector<std::string> lookaheadFree = options.count("--lookahead-free")
                                                        ? SplitCommas(options["--lookahead-free"])
@@ -95,6 +100,8 @@ int main(int argc, char** argv) {
     const std::string dir = option("--out-dir");
     for (const auto& file : WriteParserCode(parser, report, names))
       WriteFile(dir + "/" + file.name, file.text);
+    const GeneratedFile ruleNames = WriteRuleNamesCode(NameRules(grammar), names);
+    WriteFile(dir + "/" + ruleNames.name, ruleNames.text);
     for (const auto& file : WriteLexerCode(lexer, rules, ResolveTokens(rules, report), names)) {
       WriteFile(dir + "/" + file.name, file.text);
     }

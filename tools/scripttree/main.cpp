@@ -2,8 +2,10 @@
 //            [--stamp FILE] SCRIPT...
 // Parses each script into an area of its own and prints the controller tree it built (with
 // --check only the failures). "#include" conditions hold for the paths given with --true.
-// Inclusions are read from DIR as NAME.scr or NAME.SCR. The exit
-// status is 1 when a script is missing or does not parse; --stamp touches FILE when all parsed.
+// Inclusions are read from DIR as NAME.scr or NAME.SCR. A script that does not parse is reported
+// as "SCRIPT:LINE:COLUMN: does not parse (token N)", where the token that did not fit begins. The
+// exit status is 1 when a script is missing or does not parse; --stamp touches FILE when all
+// parsed.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -116,8 +118,8 @@ int main(int argc, char** argv) {
     const bool parsed = ParseScriptInto(*text, area, !options->taskList, sink);
     if (!parsed) {
       const ScriptParseStop stop = LastScriptParseStop();
-      std::cerr << script.string() << ":" << stop.line << ": does not parse (token " << stop.token
-                << ")\n";
+      std::cerr << script.string() << ":" << stop.line << ":" << stop.column
+                << ": does not parse (token " << stop.token << ")\n";
       allParsed = false;
     }
     // An inclusion the folder does not hold would leave part of a shipped screen unread.

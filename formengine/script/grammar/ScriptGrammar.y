@@ -3,7 +3,10 @@
  * Only the grammar lives here. At build time bison computes the LALR(1) automaton (its --xml
  * report) and scriptgen packs it into the parser tables; every reduction is handed, by rule
  * number, to the script actions (formengine/script/ScriptActions.h). Action blocks are
- * therefore absent on purpose.
+ * therefore absent on purpose. scriptgen also names every rule's alternatives and right-hand
+ * positions after its symbols for the actions (ScriptRuleNames.h): a label such as
+ * colour[row_colour] names a position where the symbol's name would not tell it apart, or
+ * would not say what it is.
  *
  * Optional parts are written as their own small nonterminals so that each construct is reduced
  * at the points where the builder needs to act: a "..._start" rule reduces when the construct's
@@ -74,7 +77,7 @@ screen_start
     ;
 
 screen_header
-    : opt_help_topic colour screen_flags opt_context colour opt_title
+    : opt_help_topic colour[screen_colour] screen_flags opt_context colour[row_colour] opt_title
     ;
 
 screen_flags
@@ -198,7 +201,7 @@ loop
     ;
 
 loop_head
-    : FOR IDENT '=' NUMBER TO NUMBER
+    : FOR IDENT '=' NUMBER[first] TO NUMBER[last]
     ;
 
 loop_next
@@ -539,7 +542,7 @@ group
     ;
 
 group_start
-    : '{'
+    : '{'[brace]
     | BRACKET_TEXT '{'
     ;
 
@@ -558,7 +561,7 @@ choices
 
 choice
     : opt_position CHAR QTEXT opt_choice_number
-    | ANGLE_TEXT ANGLE_TEXT
+    | ANGLE_TEXT[condition] ANGLE_TEXT[source]
     ;
 
 opt_choice_number
@@ -591,7 +594,7 @@ list_items
 
 list_item
     : opt_position CHAR QTEXT
-    | ANGLE_TEXT ANGLE_TEXT
+    | ANGLE_TEXT[condition] ANGLE_TEXT[source]
     ;
 
 /* periode { from-element to-element } */
@@ -627,7 +630,7 @@ task_start
 
 task_keyword
     : TAAK
-    | '!' TAAK
+    | '!'[bang] TAAK
     ;
 
 opt_partner
@@ -666,9 +669,9 @@ task_entry
 
 /* ( row [, column] )  ( new-row [, column] )  ( , column ) */
 position
-    : '(' NUMBER opt_column ')'
+    : '(' NUMBER[row] opt_column ')'
     | '(' new_row opt_column ')'
-    | '(' ',' NUMBER ')'
+    | '(' ',' NUMBER[column] ')'
     ;
 
 opt_column

@@ -63,6 +63,37 @@ TEST_F(ScriptParseTest, SyntaxErrorFailsAndKeepsWhatWasBuilt) {
   EXPECT_TRUE(ParseScriptInto("ok { \"na\" }", next, true, sink_));
 }
 
+// Where a parse stops is reported as the user counts: lines and columns from 1, at the first
+// character of the token that did not fit.
+struct StopCase {
+  const char* name;
+  const char* script;
+  int line;
+  int column;
+  int token;
+};
+
+TEST_F(ScriptParseTest, StopIsWhereTheTokenThatDidNotFitBegins) {
+  const StopCase cases[] = {
+      {"OnTheFirstLine", "ok { ( }", 1, 8, '}'},
+      {"OnTheFourthLine", "ok\n{\n  \"voor\"\n  itekst }\n", 4, 10, '}'},
+      {"AfterABlockCommentOverThreeLines", "/* een\n twee\n drie */ ok { ( }", 3, 17, '}'},
+      {"AfterALineComment", "// een\nok { ( }", 2, 8, '}'},
+      {"AfterTabsAndCarriageReturns", "ok {\r\n\t( }\r\n", 2, 4, '}'},
+      {"AfterALoopThatRanThreeTimes", "#for i = 1 #to 3\n#next\nok { ( }\n", 3, 8, '}'},
+      {"AtTheEndOfTheText", "ok {\n  \"a\"\n", 3, 1, 0},
+      {"AtTheEndOfATextWithoutNewline", "ok { \"a\"", 1, 9, 0},
+  };
+  for (const StopCase& c : cases) {
+    DumpArea area(sink_, 3, false);
+    EXPECT_FALSE(ParseScriptInto(c.script, area, true, sink_)) << c.name;
+    const ScriptParseStop stop = LastScriptParseStop();
+    EXPECT_EQ(stop.line, c.line) << c.name;
+    EXPECT_EQ(stop.column, c.column) << c.name;
+    EXPECT_EQ(stop.token, c.token) << c.name;
+  }
+}
+
 TEST_F(ScriptParseTest, MalformedScriptsFailWithoutCrashing) {
   const char* const scripts[] = {
       "",

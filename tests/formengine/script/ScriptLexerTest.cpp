@@ -1,4 +1,5 @@
-// The form-script scanner: tricky lexemes, comments, named texts, inclusions, read positions.
+// The form-script scanner: tricky lexemes, comments, named texts, inclusions, read positions,
+// lines.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -202,6 +203,38 @@ TEST(ScriptLexer, ReadPositionJumpsBackOnlyWithinTheTextItBelongsTo) {
   EXPECT_EQ(lexer.NextToken(), script_token::HELP);
   EXPECT_EQ(lexer.NextToken(), script_token::TITEL);  // the entry has ended
   EXPECT_FALSE(lexer.SetReadPosition(inEntry));       // and cannot be returned to
+}
+
+// Lines count from 1 in each text: an inclusion counts its own and the main text goes on at the
+// line it left; a jump back to a read position takes the line with it.
+TEST(ScriptLexer, LinesCountFromOneInTheTextBeingRead) {
+  ScriptLexer lexer;
+  lexer.Reset("ok\n\ntaak\ntitel");
+  EXPECT_EQ(lexer.LineNumber(), 1);
+  ASSERT_EQ(lexer.NextToken(), script_token::OK);
+  ASSERT_EQ(lexer.NextToken(), script_token::TAAK);
+  EXPECT_EQ(lexer.LineNumber(), 3);
+  EXPECT_EQ(lexer.TokenPosition().line, 3);
+  EXPECT_EQ(lexer.TokenPosition().column, 1);
+
+  ASSERT_TRUE(lexer.BeginInclusion("\n  hotspot"));
+  EXPECT_EQ(lexer.LineNumber(), 1);
+  ASSERT_EQ(lexer.NextToken(), script_token::HOTSPOT);
+  EXPECT_EQ(lexer.LineNumber(), 2);
+  EXPECT_EQ(lexer.TokenPosition().line, 2);
+  EXPECT_EQ(lexer.TokenPosition().column, 3);
+  ASSERT_EQ(lexer.NextToken(), script_token::TITEL);  // the entry has ended
+  EXPECT_EQ(lexer.LineNumber(), 4);
+  EXPECT_EQ(lexer.TokenPosition().line, 4);
+
+  lexer.Reset("ok\ntaak");
+  ASSERT_EQ(lexer.NextToken(), script_token::OK);
+  const auto afterOk = lexer.GetReadPosition();
+  ASSERT_EQ(lexer.NextToken(), script_token::TAAK);
+  ASSERT_TRUE(lexer.SetReadPosition(afterOk));
+  EXPECT_EQ(lexer.LineNumber(), 1);
+  EXPECT_EQ(lexer.NextToken(), script_token::TAAK);
+  EXPECT_EQ(lexer.LineNumber(), 2);
 }
 
 TEST(ScriptLexer, EndInclusionSkipsTheRestOfTheEntry) {
