@@ -178,21 +178,21 @@ void ScriptBuilder::InputTail(ScriptReduction& r) {
   BaseController& input = *current_;
   SetAccessibleText(input, At(r, 0));
   if (const auto width = Number(At(r, 1))) {
-    input.SetTextWidth(static_cast<int>(*width));
+    SetWidthAttribute(input, static_cast<int>(*width));
     NoteNumber(input, "width", *width);
   }
   if (const int characterClass = NumberOr(At(r, 2), 0); characterClass != 0) {
-    input.SetCharacterClass(static_cast<CharacterClass>(characterClass));
+    SetCharacterClassAttribute(input, static_cast<CharacterClass>(characterClass));
     NoteNumber(input, "class", characterClass);
   }
   Bind(input, ScriptBinding::kEnabled, At(r, 3));
   Bind(input, ScriptBinding::kData, At(r, 4));
   if (const auto maxLength = Number(At(r, 5))) {
-    input.SetMaxLength(static_cast<int>(*maxLength));
+    SetMaxLengthAttribute(input, static_cast<int>(*maxLength));
     NoteNumber(input, "max", *maxLength);
   }
   if (const auto decimals = Number(At(r, 6))) {
-    input.SetDecimals(static_cast<int>(*decimals));
+    SetDecimalsAttribute(input, static_cast<int>(*decimals));
     NoteNumber(input, "decimals", *decimals);
   }
 }
