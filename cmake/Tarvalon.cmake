@@ -10,15 +10,18 @@ function(make_wx_target name)
   target_link_libraries(${name} INTERFACE ${wxWidgets_LIBRARIES})
 endfunction()
 
-# tarvalon_library(NAME DIR <folder> | FOLDERS <folder>... [DEPS libs...])
-# A static library of every .cpp below its folders (an interface library while they hold none).
-# Headers are included by their path below the source root: #include "core/values/GomValue.h".
+# tarvalon_library(NAME DIR <folder> | FOLDERS <folder>... [FILES <file>...] [DEPS libs...])
+# A static library of every .cpp below its folders and of its listed files (an interface library
+# while they hold none). Headers are included by their path below the source root:
+# #include "core/values/GomValue.h".
 #
-# A library sees only its own folders and those of the libraries it depends on: each library
-# publishes a staged include root (build/layers/NAME) that links to its own folders alone. An
-# include of a folder the library does not depend on -- an upward include -- does not compile.
+# A library sees only its own folders and files and those of the libraries it depends on: each
+# library publishes a staged include root (build/layers/NAME) that links to its own folders and
+# files alone. An include of a folder the library does not depend on -- an upward include -- does
+# not compile. FILES stages single files of a folder whose subfolders are other libraries
+# (formengine/FormEngineContext.h).
 function(tarvalon_library name)
-  cmake_parse_arguments(ARG "" "DIR" "FOLDERS;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "DIR" "FOLDERS;FILES;DEPS" ${ARGN})
   set(folders ${ARG_FOLDERS})
   if(ARG_DIR)
     file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${ARG_DIR})
@@ -30,11 +33,13 @@ function(tarvalon_library name)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp
          ${PROJECT_SOURCE_DIR}/${folder}/*.c)
     list(APPEND sources ${found})
-    get_filename_component(parent ${stage}/${folder} DIRECTORY)
-    file(MAKE_DIRECTORY ${parent})
-    if(NOT EXISTS ${stage}/${folder})
-      file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${stage}/${folder} SYMBOLIC)
+    _tarvalon_stage(${stage} ${folder})
+  endforeach()
+  foreach(single ${ARG_FILES})
+    if(single MATCHES "\\.(cpp|c)$")
+      list(APPEND sources ${PROJECT_SOURCE_DIR}/${single})
     endif()
+    _tarvalon_stage(${stage} ${single})
   endforeach()
   if(sources)
     add_library(${name} STATIC ${sources})
@@ -44,6 +49,27 @@ function(tarvalon_library name)
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${stage})
     target_link_libraries(${name} INTERFACE ${ARG_DEPS})
+  endif()
+endfunction()
+
+# Links a folder or file below the source root into a stage. A folder on the way that an earlier
+# layout staged whole (a link) becomes a real folder again, so that the stage shows no more than
+# its library lists; removing a link leaves its target alone.
+function(_tarvalon_stage stage path)
+  get_filename_component(parent ${path} DIRECTORY)
+  set(at ${stage})
+  if(parent)
+    string(REPLACE "/" ";" steps ${parent})
+    foreach(step ${steps})
+      set(at ${at}/${step})
+      if(IS_SYMLINK ${at})
+        file(REMOVE ${at})
+      endif()
+    endforeach()
+  endif()
+  file(MAKE_DIRECTORY ${at})
+  if(NOT EXISTS ${stage}/${path})
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${path} ${stage}/${path} SYMBOLIC)
   endif()
 endfunction()
 

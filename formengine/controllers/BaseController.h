@@ -47,7 +47,10 @@ class BaseController : public ViewOwner, public BindingDependant {
   BaseController(const BaseController&) = delete;
   BaseController& operator=(const BaseController&) = delete;
 
-  // --- virtual operations, in slot order ---------------------------------------------------
+  // --- operations, in slot order ----------------------------------------------------------------
+  // Virtual where a kind overrides them, or where the view (ViewOwner) or the bindings
+  // (BindingDependant) ask them.
+  //
   // Appends the child (or puts it in front) and places it at this controller's cursor, when it
   // has one. Answers the child.
   virtual BaseController* AddChild(std::unique_ptr<BaseController> child, bool append);

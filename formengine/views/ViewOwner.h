@@ -11,7 +11,6 @@
 #include <string>
 #include <string_view>
 
-#include "core/iface/PlatformFactory.h"
 #include "formengine/script/ScriptValue.h"  // ColourPair
 
 class BaseController;
