@@ -11,15 +11,15 @@ function(make_wx_target name)
 endfunction()
 
 # tarvalon_library(NAME DIR <folder> | FOLDERS <folder>... [FILES <file>...] [DEPS libs...])
-# A static library of every .cpp below its folders (an interface library while they hold none).
-# Headers are included by their path below the source root: #include "core/values/GomValue.h".
-# FILES adds single files, by their path below the source root, where a library owns files at the
-# top of a folder whose sub-folders belong to other libraries (filing/).
+# A static library of every .cpp below its folders and of its listed files (an interface library
+# while they hold none). Headers are included by their path below the source root:
+# #include "core/values/GomValue.h".
 #
-# A library sees only its own folders and those of the libraries it depends on: each library
-# publishes a staged include root (build/layers/NAME) that links to its own folders and files
-# alone. An include of a folder the library does not depend on -- an upward include -- does not
-# compile.
+# A library sees only its own folders and files and those of the libraries it depends on: each
+# library publishes a staged include root (build/layers/NAME) that links to its own folders and
+# files alone. An include of a folder the library does not depend on -- an upward include -- does
+# not compile. FILES stages single files of a folder whose subfolders are other libraries
+# (formengine/FormEngineContext.h, the top files of filing/).
 function(tarvalon_library name)
   cmake_parse_arguments(ARG "" "DIR" "FOLDERS;FILES;DEPS" ${ARGN})
   set(folders ${ARG_FOLDERS})
@@ -33,21 +33,13 @@ function(tarvalon_library name)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp
          ${PROJECT_SOURCE_DIR}/${folder}/*.c)
     list(APPEND sources ${found})
-    get_filename_component(parent ${stage}/${folder} DIRECTORY)
-    file(MAKE_DIRECTORY ${parent})
-    if(NOT EXISTS ${stage}/${folder})
-      file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${stage}/${folder} SYMBOLIC)
-    endif()
+    _tarvalon_stage(${stage} ${folder})
   endforeach()
   foreach(single ${ARG_FILES})
     if(single MATCHES "\\.(cpp|c)$")
       list(APPEND sources ${PROJECT_SOURCE_DIR}/${single})
     endif()
-    get_filename_component(parent ${stage}/${single} DIRECTORY)
-    file(MAKE_DIRECTORY ${parent})
-    if(NOT EXISTS ${stage}/${single})
-      file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${single} ${stage}/${single} SYMBOLIC)
-    endif()
+    _tarvalon_stage(${stage} ${single})
   endforeach()
   if(sources)
     add_library(${name} STATIC ${sources})
@@ -57,6 +49,27 @@ function(tarvalon_library name)
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${stage})
     target_link_libraries(${name} INTERFACE ${ARG_DEPS})
+  endif()
+endfunction()
+
+# Links a folder or file below the source root into a stage. A folder on the way that an earlier
+# layout staged whole (a link) becomes a real folder again, so that the stage shows no more than
+# its library lists; removing a link leaves its target alone.
+function(_tarvalon_stage stage path)
+  get_filename_component(parent ${path} DIRECTORY)
+  set(at ${stage})
+  if(parent)
+    string(REPLACE "/" ";" steps ${parent})
+    foreach(step ${steps})
+      set(at ${at}/${step})
+      if(IS_SYMLINK ${at})
+        file(REMOVE ${at})
+      endif()
+    endforeach()
+  endif()
+  file(MAKE_DIRECTORY ${at})
+  if(NOT EXISTS ${stage}/${path})
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${path} ${stage}/${path} SYMBOLIC)
   endif()
 endfunction()
 

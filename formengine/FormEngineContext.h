@@ -40,6 +40,7 @@ class GomScope;
 class MessageController;
 class ProgressTracker;
 class SendDocuments;
+class ViewOwner;
 
 // What the form engine asks of the application object.
 class ApplicationHost {
@@ -180,9 +181,9 @@ class ScreenStack {
   [[nodiscard, gnu::warn_unused_result]] virtual bool IsToolbarButtonReady(
       ToolbarCommand command) = 0;
 
-  // The instruction whose explanation the main screen's note shows (null while it is hidden),
-  // and closing the note.
-  virtual BaseController* NoteInstruction() = 0;
+  // The instruction whose explanation the main screen's note shows (null while it is hidden), as
+  // the views see it, and closing the note.
+  virtual ViewOwner* NoteInstruction() = 0;
   virtual void HideNote() = 0;
   // Whether the main screen has a note; without one the instructions show nothing.
   [[nodiscard, gnu::warn_unused_result]] virtual bool HasNote() { return false; }

@@ -12,7 +12,6 @@
 #include "core/values/DecimalText.h"
 #include "formengine/FormEngineContext.h"
 #include "formengine/bindings/GomScope.h"
-#include "formengine/controllers/BaseController.h"
 
 namespace {
 
@@ -68,7 +67,7 @@ GOMREF& GOMREF::Inverse() {
 
 const GOMREF* GOMREF::InverseIfMade() const { return inverse_.get(); }
 
-void GOMREF::RemoveDependant(BaseController& controller) {
+void GOMREF::RemoveDependant(BindingDependant& controller) {
   const auto at = std::find(dependants_.begin(), dependants_.end(), &controller);
   if (at == dependants_.end()) return;
   dependants_.erase(at);
@@ -77,11 +76,11 @@ void GOMREF::RemoveDependant(BaseController& controller) {
   if (dependants_.empty() && owner_ != nullptr) owner_->Release(*this);
 }
 
-void GOMREF::RefreshDependants(const BaseController* except) {
+void GOMREF::RefreshDependants(const BindingDependant* except) {
   std::optional<BindingTree::WalkGuard> guard;
   if (owner_ != nullptr) guard.emplace(*owner_);
-  const std::vector<BaseController*> snapshot = dependants_;
-  for (BaseController* controller : snapshot) {
+  const std::vector<BindingDependant*> snapshot = dependants_;
+  for (BindingDependant* controller : snapshot) {
     if (controller == except) continue;
     // A refresh may unbind other controllers: only those still bound are refreshed.
     if (std::find(dependants_.begin(), dependants_.end(), controller) == dependants_.end())
@@ -103,7 +102,7 @@ BoundValueText GOMREF::ValueText() {
   return out;
 }
 
-bool GOMREF::Store(const GomValue& value, BaseController* controller) {
+bool GOMREF::Store(const GomValue& value, BindingDependant* controller) {
   member_.BeforeChange();
   bool changed = false;
   if (!value.IsUnset() && (kind_ != MemberKind::Attribute || SentRequestMayChange()))
@@ -117,11 +116,11 @@ bool GOMREF::Store(const GomValue& value, BaseController* controller) {
   return changed;
 }
 
-bool GOMREF::SetFromText(std::optional<std::string_view> text, BaseController* controller) {
+bool GOMREF::SetFromText(std::optional<std::string_view> text, BindingDependant* controller) {
   return Store(text ? GomValue::FromText(*text) : UnsetValue(), controller);
 }
 
-bool GOMREF::SetFromNumber(int number, BaseController* controller) {
+bool GOMREF::SetFromNumber(int number, BindingDependant* controller) {
   return Store(GomValue::FromInt(number), controller);
 }
 
@@ -157,7 +156,7 @@ bool GOMVisibilityREF::IsTrue() {
 GOMREF_inverse::GOMREF_inverse(GOMREF& target)
     : GOMREF(target.Component(), target.Member(), target.Kind(), nullptr), target_(target) {}
 
-void GOMREF_inverse::RemoveDependant(BaseController& controller) {
+void GOMREF_inverse::RemoveDependant(BindingDependant& controller) {
   target_.RemoveDependant(controller);
 }
 
@@ -169,13 +168,14 @@ BoundValueText GOMREF_inverse::ValueText() {
   return out;
 }
 
-bool GOMREF_inverse::SetFromText(std::optional<std::string_view> text, BaseController* controller) {
+bool GOMREF_inverse::SetFromText(std::optional<std::string_view> text,
+                                 BindingDependant* controller) {
   return target_.SetFromText(text, controller);
 }
 
 bool GOMREF_inverse::IsTrue() { return !target_.IsTrue(); }
 
-bool GOMREF_inverse::SetFromNumber(int number, BaseController* controller) {
+bool GOMREF_inverse::SetFromNumber(int number, BindingDependant* controller) {
   return target_.SetFromNumber(number == 0 ? 1 : 0, controller);
 }
 

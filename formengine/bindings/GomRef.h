@@ -9,7 +9,8 @@
 //     GOMREF_inverse    the "!" twin of a node: the negated truth; binds to its target
 // Nodes live in the sorted trees of a scope (GomScope.h), one node per member and tree, shared by
 // every controller bound to it; the RECALC node (key 0xFFFFFFFF) is the rightmost of its tree.
-// A node goes when its last dependant leaves.
+// A node goes when its last dependant leaves. A dependant is what the node asks of a bound
+// controller (BindingDependant.h).
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -21,6 +22,7 @@
 #include "core/gom/MemberTable.h"
 #include "core/iface/FormEngineHost.h"
 #include "core/values/GomValue.h"
+#include "formengine/bindings/BindingDependant.h"
 
 class BaseController;
 class BindingTree;
@@ -42,21 +44,22 @@ class GOMREF {
 
   // --- virtual operations, in slot order -------------------------------------------------
   // Removes one entry of the controller; the last one gone, a tree node leaves its tree.
-  virtual void RemoveDependant(BaseController& controller);
+  virtual void RemoveDependant(BindingDependant& controller);
   // The member's value as display text with its format letter and currency (Unset: empty).
   virtual BoundValueText ValueText();
   // Sets the member from a typed text between its change hooks; a stored member of a sent
   // request first needs the user's consent. When it changed and a controller was given, every
   // other dependant is refreshed and the screen re-evaluates its bindings. Whether it changed.
   [[nodiscard, gnu::warn_unused_result]] virtual bool SetFromText(
-      std::optional<std::string_view> text, BaseController* controller);
+      std::optional<std::string_view> text, BindingDependant* controller);
   [[nodiscard, gnu::warn_unused_result]] virtual bool IsTrue();
   [[nodiscard, gnu::warn_unused_result]] virtual bool SetFromNumber(int number,
-                                                                    BaseController* controller);
+                                                                    BindingDependant* controller);
   // Neither unset nor empty.
   [[nodiscard, gnu::warn_unused_result]] virtual bool HasValue();
   [[nodiscard, gnu::warn_unused_result]] virtual bool IsApplicable();
-  // Whether the text may be stored (no text passes); refusals queue their message.
+  // Whether the text may be stored (no text passes); refusals queue their message for the
+  // controller.
   [[nodiscard, gnu::warn_unused_result]] virtual bool ValidateText(
       std::optional<std::string_view> text, BaseController* controller);
   // Whether the member changed in the current transaction.
@@ -85,9 +88,9 @@ class GOMREF {
 
   BindingTree* Owner() const { return owner_; }
   int DependantCount() const { return static_cast<int>(dependants_.size()); }
-  const std::vector<BaseController*>& Dependants() const { return dependants_; }
+  const std::vector<BindingDependant*>& Dependants() const { return dependants_; }
   // Refreshes every dependant but `except` (null: all).
-  void RefreshDependants(const BaseController* except);
+  void RefreshDependants(const BindingDependant* except);
 
  protected:
   // The member's value, read without force.
@@ -96,14 +99,14 @@ class GOMREF {
  private:
   friend class BindingTree;
   // Writes the value (Unset writes nothing) between the change hooks.
-  [[nodiscard]] bool Store(const GomValue& value, BaseController* controller);
-  void AddDependant(BaseController& controller) { dependants_.push_back(&controller); }
+  [[nodiscard]] bool Store(const GomValue& value, BindingDependant* controller);
+  void AddDependant(BindingDependant& controller) { dependants_.push_back(&controller); }
 
   MemberRef member_;
   MemberKind kind_;
   BindingTree* owner_;
   std::unique_ptr<GOMREF_inverse> inverse_;
-  std::vector<BaseController*> dependants_;  // bind order; a controller bound twice is in twice
+  std::vector<BindingDependant*> dependants_;  // bind order; a controller bound twice is in twice
 };
 
 class GOMDataREF : public GOMREF {
@@ -126,15 +129,15 @@ class GOMREF_inverse : public GOMREF {
  public:
   explicit GOMREF_inverse(GOMREF& target);
 
-  void RemoveDependant(BaseController& controller) override;
+  void RemoveDependant(BindingDependant& controller) override;
   // A twin shows no value: the empty text.
   BoundValueText ValueText() override;
   [[nodiscard, gnu::warn_unused_result]] bool SetFromText(std::optional<std::string_view> text,
-                                                          BaseController* controller) override;
+                                                          BindingDependant* controller) override;
   [[nodiscard, gnu::warn_unused_result]] bool IsTrue() override;
   // 1 for 0 and 0 for any other number.
   [[nodiscard, gnu::warn_unused_result]] bool SetFromNumber(int number,
-                                                            BaseController* controller) override;
+                                                            BindingDependant* controller) override;
   [[nodiscard, gnu::warn_unused_result]] bool HasValue() override;
   [[nodiscard, gnu::warn_unused_result]] bool IsApplicable() override;
   [[nodiscard, gnu::warn_unused_result]] bool ValidateText(std::optional<std::string_view> text,

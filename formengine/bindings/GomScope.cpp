@@ -7,7 +7,6 @@
 #include "core/gom/ComponentRegistry.h"
 #include "core/gom/MemberRef.h"
 #include "formengine/FormEngineContext.h"
-#include "formengine/controllers/BaseController.h"
 
 namespace {
 
@@ -26,11 +25,10 @@ constexpr std::array<NodeMaker, 3> kNodeMakers = {
 };
 
 // The component a "." path starts from: that of the nearest ancestor with a data binding.
-std::optional<int> RelativeStart(const BaseController* controller) {
-  if (controller == nullptr) return std::nullopt;
-  for (const BaseController* c = controller->Parent(); c != nullptr; c = c->Parent())
-    if (const GOMREF* ref = c->DataRef()) return ref->Component();
-  return std::nullopt;
+std::optional<int> RelativeStart(const BindingDependant* controller) {
+  const GOMREF* ref = controller != nullptr ? controller->AncestorDataRef() : nullptr;
+  if (ref == nullptr) return std::nullopt;
+  return ref->Component();
 }
 
 }  // namespace
@@ -39,7 +37,7 @@ std::optional<int> RelativeStart(const BaseController* controller) {
 
 BindingTree::~BindingTree() {
   for (const auto& [key, node] : nodes_)
-    for (BaseController* controller : node->Dependants()) controller->ForgetBinding(*node);
+    for (BindingDependant* controller : node->Dependants()) controller->ForgetBinding(*node);
 }
 
 BindingTree::WalkGuard::~WalkGuard() {
@@ -53,14 +51,15 @@ std::unique_ptr<GOMREF> BindingTree::MakeNode(int component, int member, MemberK
   return kNodeMakers[static_cast<std::size_t>(kind_)](component, member, kind, this);
 }
 
-GOMREF& BindingTree::Bind(BaseController& controller, int component, int member, MemberKind kind) {
+GOMREF& BindingTree::Bind(BindingDependant& controller, int component, int member,
+                          MemberKind kind) {
   auto [at, made] = nodes_.try_emplace(GOMREF::KeyOf(component, member));
   if (made) at->second = MakeNode(component, member, kind);
   at->second->AddDependant(controller);
   return *at->second;
 }
 
-GOMREF& BindingTree::BindRecalc(BaseController& controller) {
+GOMREF& BindingTree::BindRecalc(BindingDependant& controller) {
   return Bind(controller, -1, -1, MemberKind::Function);
 }
 
@@ -143,7 +142,7 @@ bool SelectPerson(bool taxpayer) {
 
 // --- binding --------------------------------------------------------------------------------
 
-std::optional<BindingTarget> ResolveBindingPath(const BaseController* controller,
+std::optional<BindingTarget> ResolveBindingPath(const BindingDependant* controller,
                                                 std::string_view path, const GomScope& scope) {
   BindingTarget target;
   if (path.starts_with('!')) {
@@ -173,7 +172,7 @@ std::optional<BindingTarget> ResolveBindingPath(const BaseController* controller
   return target;
 }
 
-GOMREF* BindControllerPath(BaseController& controller, std::string_view path, BindingTree& tree) {
+GOMREF* BindControllerPath(BindingDependant& controller, std::string_view path, BindingTree& tree) {
   const std::optional<BindingTarget> target = ResolveBindingPath(&controller, path, CurrentScope());
   if (!target) return nullptr;
   GOMREF& node = target->recalc
@@ -182,15 +181,15 @@ GOMREF* BindControllerPath(BaseController& controller, std::string_view path, Bi
   return target->inverse ? &node.Inverse() : &node;
 }
 
-GOMREF* BindPathRef(BaseController& controller, std::string_view path) {
+GOMREF* BindPathRef(BindingDependant& controller, std::string_view path) {
   return BindControllerPath(controller, path, CurrentScope().Data());
 }
 
-GOMREF* BindVisibility(BaseController& controller, std::string_view path) {
+GOMREF* BindVisibility(BindingDependant& controller, std::string_view path) {
   return BindControllerPath(controller, path, CurrentScope().Visibility());
 }
 
-GOMREF* BindEnabled(BaseController& controller, std::string_view path) {
+GOMREF* BindEnabled(BindingDependant& controller, std::string_view path) {
   return BindControllerPath(controller, path, CurrentScope().Enabled());
 }
 

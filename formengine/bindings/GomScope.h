@@ -29,8 +29,6 @@
 #include "core/gom/MemberTable.h"
 #include "formengine/bindings/GomRef.h"
 
-class BaseController;
-
 inline constexpr std::string_view kRecalcPath = "RECALC";
 
 enum class BindingKind : int { kData = 0, kVisibility = 1, kEnabled = 2 };
@@ -45,9 +43,9 @@ class BindingTree {
 
   BindingKind Kind() const { return kind_; }
   // Adds the controller to the node of the member, making the node when missing.
-  GOMREF& Bind(BaseController& controller, int component, int member, MemberKind kind);
+  GOMREF& Bind(BindingDependant& controller, int component, int member, MemberKind kind);
   // Adds the controller to the RECALC node (kind 8, indexes -1), making it when missing.
-  GOMREF& BindRecalc(BaseController& controller);
+  GOMREF& BindRecalc(BindingDependant& controller);
   GOMREF* Find(int component, int member) const;
 
   // Refreshes the dependants of the member's node (nothing without one).
@@ -149,16 +147,16 @@ struct BindingTarget {
   bool recalc = false;
   bool inverse = false;
 };
-std::optional<BindingTarget> ResolveBindingPath(const BaseController* controller,
+std::optional<BindingTarget> ResolveBindingPath(const BindingDependant* controller,
                                                 std::string_view path, const GomScope& scope);
 
 // Binds the path, resolved in the current scope, in the tree and adds the controller to the
 // node's dependants; the twin for "!". Null when the path is empty or does not resolve.
-GOMREF* BindControllerPath(BaseController& controller, std::string_view path, BindingTree& tree);
+GOMREF* BindControllerPath(BindingDependant& controller, std::string_view path, BindingTree& tree);
 // The same in the current scope's data, visibility or enabled tree.
-GOMREF* BindPathRef(BaseController& controller, std::string_view path);
-GOMREF* BindVisibility(BaseController& controller, std::string_view path);
-GOMREF* BindEnabled(BaseController& controller, std::string_view path);
+GOMREF* BindPathRef(BindingDependant& controller, std::string_view path);
+GOMREF* BindVisibility(BindingDependant& controller, std::string_view path);
+GOMREF* BindEnabled(BindingDependant& controller, std::string_view path);
 
 // --- notification ---------------------------------------------------------------------------
 // Refreshes the dependants of the member in the scope's data tree (null: the current scope).

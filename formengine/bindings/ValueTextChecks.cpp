@@ -5,7 +5,6 @@
 
 #include "core/values/DecimalText.h"
 #include "core/values/GomValue.h"
-#include "formengine/controllers/BaseController.h"
 
 namespace {
 
@@ -40,10 +39,10 @@ bool DoubleLessEqual(double a, double b) { return a < b || EqualWithinTolerance(
 
 bool DoubleGreaterEqual(double a, double b) { return a > b || EqualWithinTolerance(a, b); }
 
-bool ValuesDiffer(BaseController* first, BaseController* second) {
-  if (first == nullptr || second == nullptr) return true;
-  const GomValue a = GomValue::FromText(first->ViewText());
-  const GomValue b = GomValue::FromText(second->ViewText());
+bool ValuesDiffer(std::optional<std::string_view> first, std::optional<std::string_view> second) {
+  if (!first || !second) return true;
+  const GomValue a = GomValue::FromText(*first);
+  const GomValue b = GomValue::FromText(*second);
   if (a.IsEmpty() || b.IsEmpty()) return true;
   return ValueNotEquals(a, b);
 }

@@ -5,8 +5,6 @@
 #include <optional>
 #include <string_view>
 
-class BaseController;
-
 // Digits, '.' and ',' only, with '+' or '-' allowed as the first character.
 [[nodiscard]] bool IsNumericText(std::optional<std::string_view> text);
 // The text read as a number lies strictly between -999999999999 and 9999999999999; a value equal
@@ -18,6 +16,7 @@ class BaseController;
 [[nodiscard]] bool DoubleLessEqual(double a, double b);
 [[nodiscard]] bool DoubleGreaterEqual(double a, double b);
 
-// The two controllers' view texts as values: true when either controller is absent or either
-// value is empty, otherwise whether they differ.
-[[nodiscard]] bool ValuesDiffer(BaseController* first, BaseController* second);
+// Two controllers' view texts as values (nothing: no controller): true when either controller is
+// absent or either value is empty, otherwise whether they differ.
+[[nodiscard]] bool ValuesDiffer(std::optional<std::string_view> first,
+                                std::optional<std::string_view> second);

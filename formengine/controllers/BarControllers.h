@@ -9,8 +9,7 @@
 // Both carry out their buttons' commands (DoCommand) on the current screen.
 #include "core/iface/FormEngineHost.h"
 #include "formengine/controllers/BaseController.h"
-
-class ButtonController;
+#include "formengine/controllers/ButtonController.h"
 
 // The screen flags the commit bar reads (a screen script's flag word).
 struct ScreenFlags {
@@ -21,7 +20,7 @@ struct ScreenFlags {
   static constexpr int kSign = 0x8000;   // "ondertekenen"
 };
 
-class ToolbarController : public BaseController {
+class ToolbarController : public BaseController, public ButtonContainer {
  public:
   ToolbarController();
 
@@ -49,7 +48,7 @@ class ToolbarController : public BaseController {
   ButtonController* fileButton_ = nullptr;
 };
 
-class CommitController : public BaseController {
+class CommitController : public BaseController, public ButtonContainer {
  public:
   // `screen` is the screen the bar serves.
   explicit CommitController(BaseController* screen);

@@ -380,6 +380,25 @@ BaseController* BaseController::LastDescendant(ControllerTest skip) {
   return last->LastDescendant(skip);
 }
 
+// --- what the view asks ---------------------------------------------------------------------
+
+bool BaseController::OnFocusLost() { return HandleEvent(ControllerEvent::kKillFocus); }
+
+bool BaseController::OnFocusGained() { return HandleEvent(ControllerEvent::kSetFocus); }
+
+BaseView* BaseController::FirstFocusableView() {
+  BaseController* found = NextInTree(nullptr, IsFocusableController, IsHiddenController);
+  return found != nullptr && found != this ? found->OwnOrNearestView() : nullptr;
+}
+
+BaseView* BaseController::FocusableViewBeside(const BaseView* from, bool backward) {
+  BaseController* child = from != nullptr ? from->Controller() : nullptr;
+  BaseController* found = backward
+                              ? PreviousBefore(child, IsFocusableController, IsHiddenController)
+                              : NextAfter(child, IsFocusableController, IsHiddenController);
+  return found != nullptr ? found->OwnOrNearestView() : nullptr;
+}
+
 // --- looks, help and instructions ------------------------------------------------------------
 
 void BaseController::ShowInstruction() {
@@ -532,6 +551,10 @@ GOMREF* BaseController::NearestEnabledRef() const {
   for (const BaseController* c = this; c != nullptr; c = c->parent_)
     if (c->enabledRef_ != nullptr) return c->enabledRef_;
   return nullptr;
+}
+
+GOMREF* BaseController::AncestorDataRef() const {
+  return parent_ != nullptr ? parent_->NearestDataRef() : nullptr;
 }
 
 // --- the value ------------------------------------------------------------------------------

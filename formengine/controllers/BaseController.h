@@ -9,9 +9,13 @@
 //   ActionListBase   what a controller asks of its action list (the script actions implement it)
 //
 // The parser and the screens build the tree (AddChild), bind it to the model (BindDataRef ...)
-// and set the script attributes; CreateView makes the platform controls top-down; UpdateState
-// and Refresh run after loading and after every change. Boolean answers carry the control flow:
-// a refusal stops the walk that asked and leaves its messages queued for the caller to show.
+// and set the script attributes (the kinds that have them: ScriptAttributes.h); CreateView makes
+// the platform controls top-down; UpdateState and Refresh run after loading and after every
+// change. Boolean answers carry the control flow: a refusal stops the walk that asked and leaves
+// its messages queued for the caller to show.
+//
+// The controller answers what its view asks of it (ViewOwner) and what its bindings ask of it
+// (BindingDependant); neither the views nor the bindings know the controllers.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -20,9 +24,11 @@
 #include <vector>
 
 #include "core/iface/PlatformFactory.h"
+#include "formengine/bindings/BindingDependant.h"
 #include "formengine/controllers/ControllerEvent.h"
 #include "formengine/controllers/Cursor.h"
 #include "formengine/script/ScriptValue.h"
+#include "formengine/views/ViewOwner.h"
 
 class ActionListBase;
 class BaseView;
@@ -32,22 +38,25 @@ class PrintPanelController;
 // A predicate of the focus walks (null: every controller passes).
 using ControllerTest = bool (*)(BaseController& controller);
 
-class BaseController {
+class BaseController : public ViewOwner, public BindingDependant {
  public:
   using ChildList = std::vector<std::unique_ptr<BaseController>>;
 
   BaseController();
-  virtual ~BaseController();
+  ~BaseController() override;
   BaseController(const BaseController&) = delete;
   BaseController& operator=(const BaseController&) = delete;
 
-  // --- virtual operations, in slot order ---------------------------------------------------
+  // --- operations, in slot order ----------------------------------------------------------------
+  // Virtual where a kind overrides them, or where the view (ViewOwner) or the bindings
+  // (BindingDependant) ask them.
+  //
   // Appends the child (or puts it in front) and places it at this controller's cursor, when it
   // has one. Answers the child.
   virtual BaseController* AddChild(std::unique_ptr<BaseController> child, bool append);
-  [[nodiscard]] virtual bool HasChildren() const { return children_ != nullptr; }
+  [[nodiscard]] bool HasChildren() const { return children_ != nullptr; }
   // The children list; null before the first AddChild and after DeleteChildren.
-  virtual const ChildList* Children() const { return children_.get(); }
+  const ChildList* Children() const { return children_.get(); }
   // Empties the controller for reuse: children, platform control, cursor position, actions and
   // checks.
   virtual void DeleteChildren();
@@ -55,7 +64,7 @@ class BaseController {
   // LastPlatformStatus).
   virtual void CreateView();
   // Marks the view's content for pushing again, and that of every child.
-  virtual void Refresh();
+  void Refresh() override;
   // Shows or hides the views by the bindings; `hasData` tells whether the controller is bound;
   // `rowLabel` is where the enclosing row collects the label that names it. False when hidden.
   [[nodiscard, gnu::warn_unused_result]] virtual bool UpdateState(bool& hasData,
@@ -68,42 +77,34 @@ class BaseController {
   [[nodiscard, gnu::warn_unused_result]] virtual bool IsEnabled();
   [[nodiscard, gnu::warn_unused_result]] virtual bool HasValue();
   [[nodiscard, gnu::warn_unused_result]] virtual bool IsChangeable();
-  virtual void HideViews();
-  virtual void ShowInstruction();
-  virtual BaseView* OwnOrNearestView();
+  void HideViews();
+  void ShowInstruction() override;
+  BaseView* OwnOrNearestView() override;
   // The controller whose text labels the enclosing row; none in the base.
-  virtual BaseController* RowLabel() { return nullptr; }
+  BaseController* RowLabel() override { return nullptr; }
   // The accessible label; an empty text is ignored.
-  virtual void SetLabelText(std::string_view text);
+  void SetLabelText(std::string_view text) override;
   // The layout cursor, made without limits on first use (inside controller classes the type is
   // spelled ::Cursor).
-  virtual ::Cursor& Cursor();
+  ::Cursor& Cursor();
   virtual void SetColumn(int column) { column_ = column; }
-  virtual int Column() const { return column_; }
+  int Column() const override { return column_; }
   virtual void SetSize(ColourPair colour) { colour_ = colour; }
-  // Script attributes of the inputs and labels; nothing in the base.
-  virtual void SetDecimals(int /*decimals*/) {}
-  virtual void SetMaxLength(int /*maxLength*/) {}
-  virtual void SetCharacterClass(CharacterClass /*characterClass*/) {}
-  virtual void SetTextWidth(int /*width*/) {}
-  virtual void SetHelpTopic(int topic) { helpTopic_ = topic; }
+  void SetHelpTopic(int topic) { helpTopic_ = topic; }
   // The own topic; else, when inheriting, the parent's; else -1.
-  virtual int HelpTopic(bool inherit) const;
-  virtual void SetLayoutFlag(std::uint8_t flag) { layoutFlag_ = flag; }
-  virtual std::uint8_t LayoutFlag() const { return layoutFlag_; }
+  int HelpTopic(bool inherit) const override;
+  void SetLayoutFlag(std::uint8_t flag) { layoutFlag_ = flag; }
+  std::uint8_t LayoutFlag() const { return layoutFlag_; }
   // The user activated the controller (button, check box, task).
-  [[nodiscard, gnu::warn_unused_result]] virtual bool Activate(std::string_view text);
-  [[nodiscard, gnu::warn_unused_result]] virtual bool DoCommand(int /*commandCode*/) {
-    return true;  // a plain controller has no commands to refuse
-  }
+  [[nodiscard, gnu::warn_unused_result]] bool Activate(std::string_view text) override;
   [[nodiscard, gnu::warn_unused_result]] virtual bool OnChildActivated(BaseController* child);
   // Accepts a typed text (nothing: the view's own text).
-  [[nodiscard, gnu::warn_unused_result]] virtual bool AcceptInput(
-      std::optional<std::string_view> text);
-  [[nodiscard, gnu::warn_unused_result]] virtual bool ValidateInput();
+  [[nodiscard, gnu::warn_unused_result]] bool AcceptInput(
+      std::optional<std::string_view> text) override;
+  [[nodiscard, gnu::warn_unused_result]] bool ValidateInput() override;
   // Moves the focus to the next (previous) focusable controller and answers it; null when none.
-  virtual BaseController* FocusForward(BaseController* start);
-  virtual BaseController* FocusBackward(BaseController* start);
+  BaseController* FocusForward(BaseController* start) override;
+  BaseController* FocusBackward(BaseController* start) override;
   // The next controller in preorder after `after` (a descendant of this, or null), wrapping at
   // the root, that passes `accept`; subtrees passing `skip` are not entered.
   virtual BaseController* NextInTree(BaseController* after, ControllerTest accept,
@@ -111,16 +112,14 @@ class BaseController {
   virtual BaseController* PreviousInTree(BaseController* before, ControllerTest accept,
                                          ControllerTest skip);
   // The same, wrapping at this controller's first (last) child.
-  virtual BaseController* NextAfter(BaseController* child, ControllerTest accept,
-                                    ControllerTest skip);
-  virtual BaseController* PreviousBefore(BaseController* child, ControllerTest accept,
-                                         ControllerTest skip);
-  virtual BaseController* LastDescendant(ControllerTest skip);
+  BaseController* NextAfter(BaseController* child, ControllerTest accept, ControllerTest skip);
+  BaseController* PreviousBefore(BaseController* child, ControllerTest accept, ControllerTest skip);
+  BaseController* LastDescendant(ControllerTest skip);
   // About a child; null: about this controller in its parent (true at the root).
-  [[nodiscard]] virtual bool IsFirstChild(const BaseController* child) const;
-  [[nodiscard]] virtual bool IsLastChild(const BaseController* child) const;
+  [[nodiscard]] bool IsFirstChild(const BaseController* child) const;
+  [[nodiscard]] bool IsLastChild(const BaseController* child) const;
   // Whether the controller lies below this one; null: whether this one has a parent.
-  [[nodiscard]] virtual bool Contains(const BaseController* controller) const;
+  [[nodiscard]] bool Contains(const BaseController* controller) const;
   // Lays the controller out into a print panel; false: nothing printed.
   [[nodiscard, gnu::warn_unused_result]] virtual bool RenderPrint(PrintPanelController* panel,
                                                                   int& boundCount,
@@ -128,14 +127,25 @@ class BaseController {
   virtual BaseController* ClearMarks();
   virtual void UnbindRefs();
   // Made on first use with this controller as parent; null without ControllerParts.
-  virtual BaseController* CheckController();
-  virtual BaseController* CreateInstruction();
-  virtual BaseController* Instruction() const { return instruction_; }
+  BaseController* CheckController();
+  BaseController* CreateInstruction();
+  BaseController* Instruction() const override { return instruction_; }
   // Passes the instruction of a child up to the container that places (and then owns) it. The
   // instruction comes back when nobody placed it.
   virtual std::unique_ptr<BaseController> PlaceInstruction(
       BaseController& child, std::unique_ptr<BaseController> instruction);
-  virtual ActionListBase* ActionList();
+  ActionListBase* ActionList();
+
+  // --- what the view asks beyond the operations above (ViewOwner) ----------------------------
+  BaseController* Controller() override { return this; }
+  // The killfocus and setfocus events.
+  [[nodiscard, gnu::warn_unused_result]] bool OnFocusLost() override;
+  [[nodiscard, gnu::warn_unused_result]] bool OnFocusGained() override;
+  // The first focusable controller below (NextInTree with IsFocusableController, hidden
+  // subtrees skipped) and the one beside the holder of `from` (NextAfter, PreviousBefore); their
+  // own or nearest view.
+  BaseView* FirstFocusableView() override;
+  BaseView* FocusableViewBeside(const BaseView* from, bool backward) override;
 
   // --- bindings ------------------------------------------------------------------------------
   // Binds the controller's value (a function member locks it: never enabled); an empty path is
@@ -146,14 +156,16 @@ class BaseController {
   GOMREF* DataRef() const { return dataRef_; }
   GOMREF* VisibilityRef() const { return visibilityRef_; }
   GOMREF* EnabledRef() const { return enabledRef_; }
-  GOMREF* RecalcRef() const { return recalcRef_; }
+  GOMREF* RecalcRef() const override { return recalcRef_; }
   [[nodiscard]] bool HasDataRef() const { return dataRef_ != nullptr; }
   // The binding of this controller or its nearest ancestor that has one.
-  GOMREF* NearestDataRef() const;
-  GOMREF* NearestVisibilityRef() const;
+  GOMREF* NearestDataRef() const override;
+  GOMREF* NearestVisibilityRef() const override;
   GOMREF* NearestEnabledRef() const;
+  // The parent's NearestDataRef: where a "." path of this controller's bindings starts.
+  GOMREF* AncestorDataRef() const override;
   // A binding's tree is going away (its scope ended before this controller).
-  virtual void ForgetBinding(const GOMREF& node);
+  void ForgetBinding(const GOMREF& node) override;
   // The instruction placed for this element is going away.
   void ForgetInstruction(const BaseController* instruction);
 
@@ -163,13 +175,13 @@ class BaseController {
   void SetText(std::string_view text);
   std::string ViewText() const;
   // The label text, else the text of the row label of the nearest ancestor that has one.
-  std::string LabelOrRowLabel();
-  const std::optional<std::string>& LabelText() const { return labelText_; }
+  std::string LabelOrRowLabel() override;
+  const std::optional<std::string>& LabelText() const override { return labelText_; }
   // Sets the bound member from a typed text (a number); a refusal of a text equal to the
   // member's value counts as accepted. `report` tells the parent afterwards.
   [[nodiscard]] bool SetFromText(std::string_view text, bool report);
   [[nodiscard]] bool SetFromNumber(int number, bool report);
-  int DataMaxLength() const;
+  int DataMaxLength() const override;
   void SetRowHeight(int rows);
   // Runs the first action of the event; false without one.
   [[nodiscard]] bool RunFirstAction(ControllerEvent event);
@@ -178,11 +190,11 @@ class BaseController {
   void RefreshScreenLayout();
 
   // --- place and looks ------------------------------------------------------------------------
-  BaseController* Parent() const { return parent_; }
-  BaseView* View() const { return view_.get(); }
-  int Row() const { return row_; }
+  BaseController* Parent() const override { return parent_; }
+  BaseView* View() const override { return view_.get(); }
+  int Row() const override { return row_; }
   void SetRow(int row) { row_ = row; }
-  ColourPair Size() const { return colour_; }
+  ColourPair Size() const override { return colour_; }
   [[nodiscard]] bool IsLocked() const { return lock_; }
   BaseController* FirstChild() const;
   BaseController* LastChild() const;

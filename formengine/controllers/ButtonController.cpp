@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 
+#include "core/components/ModelHost.h"
 #include "formengine/FormEngineContext.h"
 #include "formengine/bindings/GomRef.h"
 #include "formengine/print/PrintPanel.h"
-#include "formengine/views/ButtonView.h"
 
 namespace {
 
@@ -61,6 +61,11 @@ ButtonController::ButtonController(int commandCode)
   SetView(std::make_unique<ButtonView>(*this));
 }
 
+void ButtonController::UseCaptionMessage() {
+  if (const std::optional<MessageNumber> message = ButtonCaptionMessage(commandCode_))
+    SetText(ModelMessageText(*message));
+}
+
 bool ButtonController::UpdateState(bool& hasData, BaseController** rowLabel) {
   if (!Is(commandCode_, ButtonCommand::kPrint) && !Is(commandCode_, ButtonCommand::kFiles))
     return BaseController::UpdateState(hasData, rowLabel);
@@ -104,7 +109,9 @@ bool ButtonController::Activate(std::string_view /*text*/) {
 }
 
 bool ButtonController::PassToContainer() {
-  return Parent() != nullptr && Parent()->DoCommand(commandCode_);
+  if (Parent() == nullptr) return false;
+  auto* container = dynamic_cast<ButtonContainer*>(Parent());
+  return container == nullptr || container->DoCommand(commandCode_);
 }
 
 bool ButtonController::RunWhenFocusedAccepts() {

@@ -1,14 +1,15 @@
 #pragma once
 // Buttons: a command code decides the caption and what a press does.
-//   ButtonController   toolbar and commit-bar commands go to the container (DoCommand), a popup
-//                      button runs its click actions, the step buttons count or toggle the bound
-//                      member
+//   ButtonController   toolbar and commit-bar commands go to the container (a ButtonContainer's
+//                      DoCommand), a popup button runs its click actions, the step buttons count
+//                      or toggle the bound member
 //     view: ButtonView (its control made by the factory with the code and the caption)
 #include <optional>
 #include <string_view>
 
 #include "core/text/MessageNumber.h"
 #include "formengine/controllers/BaseController.h"
+#include "formengine/views/ButtonView.h"
 
 // The command codes of the buttons (the numbers are the scripts' and the platform's).
 enum class ButtonCommand : int {
@@ -38,7 +39,15 @@ enum class ButtonCommand : int {
 // The caption message of a command code; nothing for the codes whose caption the script gives.
 std::optional<MessageNumber> ButtonCaptionMessage(int commandCode);
 
-class ButtonController : public BaseController {
+// What a button asks of the container it sits in: to carry out its command (the toolbar, the
+// commit bar, the note ...). A press in a container without commands goes through.
+class ButtonContainer {
+ public:
+  virtual ~ButtonContainer() = default;
+  [[nodiscard, gnu::warn_unused_result]] virtual bool DoCommand(int commandCode) = 0;
+};
+
+class ButtonController : public BaseController, public ButtonOwner {
  public:
   explicit ButtonController(int commandCode);
 
@@ -51,7 +60,9 @@ class ButtonController : public BaseController {
                                                           int& boundCount,
                                                           int& filledCount) override;
 
-  int CommandCode() const { return commandCode_; }
+  int CommandCode() const override { return commandCode_; }
+  // The caption message of the command, when it has one, becomes the text.
+  void UseCaptionMessage() override;
   [[nodiscard]] bool IsShownFlag() const { return shown_; }
   void SetShownFlag(bool shown) { shown_ = shown; }
 

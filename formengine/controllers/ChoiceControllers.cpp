@@ -89,6 +89,10 @@ ListboxController* ListboxItemController::List() const {
   return dynamic_cast<ListboxController*>(Parent());
 }
 
+void ListboxItemController::ClearChoice() {
+  if (ListboxController* list = List()) list->ClearSelection(*this);
+}
+
 bool ListboxItemController::RenderPrint(PrintPanelController* panel, int& /*boundCount*/,
                                         int& /*filledCount*/) {
   ListboxController* list = List();
@@ -105,6 +109,10 @@ RadioController::RadioController() { SetView(std::make_unique<RadioView>(*this))
 
 BaseGroupController* RadioController::Group() const {
   return dynamic_cast<BaseGroupController*>(Parent());
+}
+
+void RadioController::SelectByMnemonic(char character) {
+  if (BaseGroupController* group = Group()) group->SelectByMnemonic(*this, character);
 }
 
 int RadioController::ItemNumber() const {

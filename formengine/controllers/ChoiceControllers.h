@@ -11,9 +11,11 @@
 // A choice the member refuses leaves the member as it was and redraws every item from it.
 #include <string_view>
 
+#include "formengine/controllers/ButtonController.h"
 #include "formengine/controllers/GroupControllers.h"
+#include "formengine/controllers/ScriptAttributes.h"
 
-class ListboxController : public BaseGroupController {
+class ListboxController : public BaseGroupController, public ListboxOwner, public ButtonContainer {
  public:
   // The script's list style (also the width the list takes) and list size.
   ListboxController(int listStyle, int listSize);
@@ -35,8 +37,8 @@ class ListboxController : public BaseGroupController {
   // deselected and the list takes the focus.
   void ClearSelection(BaseController& item);
 
-  int ListStyle() const { return SizeA(); }
-  int ListSize() const { return SizeB(); }
+  int ListStyle() const override { return SizeA(); }
+  int ListSize() const override { return SizeB(); }
 };
 
 class ListboxItemController : public ChoiceItemController {
@@ -47,19 +49,23 @@ class ListboxItemController : public ChoiceItemController {
   [[nodiscard, gnu::warn_unused_result]] bool RenderPrint(PrintPanelController* panel,
                                                           int& boundCount,
                                                           int& filledCount) override;
+  // The Delete key on the item: the list clears its choice.
+  void ClearChoice() override;
   // The list holding the item; null outside one.
   ListboxController* List() const;
 };
 
-class RadioController : public ChoiceItemController {
+class RadioController : public ChoiceItemController, public RadioOwner, public TextWidthAttribute {
  public:
   RadioController();
 
   // The width in columns the caption wraps at (0: none).
   void SetTextWidth(int width) override { wrapWidth_ = width; }
-  int WrapWidth() const { return wrapWidth_; }
+  int WrapWidth() const override { return wrapWidth_; }
   // The item's number in its group, 1 for the first; 0 outside a group.
-  int ItemNumber() const;
+  int ItemNumber() const override;
+  // The group chooses by mnemonic from this item.
+  void SelectByMnemonic(char character) override;
   // Only the chosen item prints: its caption.
   [[nodiscard, gnu::warn_unused_result]] bool RenderPrint(PrintPanelController* panel,
                                                           int& boundCount,
@@ -74,13 +80,13 @@ class RadioController : public ChoiceItemController {
 // The looks of a check box's caption (the numbers are the scripts').
 enum class CheckboxStyle : int { kNormal = 2, kBold = 3 };
 
-class CheckboxController : public BaseController {
+class CheckboxController : public BaseController, public CheckboxOwner, public TextWidthAttribute {
  public:
   explicit CheckboxController(CheckboxStyle style);
 
   // The option number: the width in columns the caption wraps at and prints in.
   void SetTextWidth(int width) override { option_ = width; }
-  int Option() const { return option_; }
+  int Option() const override { return option_; }
   CheckboxStyle Style() const { return style_; }
 
   // Flips the bound truth value. A changed member takes the focus to the box; a refused one

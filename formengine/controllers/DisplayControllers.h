@@ -1,6 +1,7 @@
 #pragma once
 // Decorations of a screen: pure looks, which the print layout reproduces. None of them takes part
-// in a press, a command or a choice: each answers true without passing anything up.
+// in a press, a command or a choice: each answers true without passing anything up (and, as no
+// ButtonContainer, lets a button's command through).
 //   DisplayController    the shared answers
 //     BitmapController   a picture; its text is the bitmap name (BitmapView)
 //     LineController     a horizontal or vertical line, with an operator mark (LineView)
@@ -10,13 +11,11 @@
 #include <string_view>
 
 #include "formengine/controllers/BaseController.h"
+#include "formengine/views/DisplayViews.h"
 
 class DisplayController : public BaseController {
  public:
   [[nodiscard, gnu::warn_unused_result]] bool Activate(std::string_view /*text*/) override {
-    return true;  // decoration: nothing to do
-  }
-  [[nodiscard, gnu::warn_unused_result]] bool DoCommand(int /*commandCode*/) override {
     return true;  // decoration: nothing to do
   }
   [[nodiscard, gnu::warn_unused_result]] bool OnChildActivated(BaseController* /*child*/) override {
@@ -29,12 +28,10 @@ class BitmapController : public DisplayController {
   BitmapController();
 };
 
-// The operator mark beside a line (the numbers are the scripts').
-enum class LineOperator : int { kNone = 0, kMinus = 1, kPlus = 2, kDivide = 3, kTimes = 4 };
 // The dash pattern of a printed line.
 enum class LineStyle : int { kSolid = 0, kDotted = 1, kDashed = 2, kDashDot = 3, kDashDotDot = 4 };
 
-class LineController : public DisplayController {
+class LineController : public DisplayController, public LineOwner {
  public:
   LineController();
 
@@ -51,9 +48,9 @@ class LineController : public DisplayController {
   void SetNumberValue(int value) { numberValue_ = value; }
   void SetLineStyle(LineStyle style) { lineStyle_ = style; }
 
-  [[nodiscard]] bool IsHorizontal() const { return horizontal_ != 0; }
-  int Length() const { return length_; }
-  LineOperator Operator() const { return operator_; }
+  [[nodiscard]] bool IsHorizontal() const override { return horizontal_ != 0; }
+  int Length() const override { return length_; }
+  LineOperator Operator() const override { return operator_; }
   int NumberValue() const { return numberValue_; }
   LineStyle Style() const { return lineStyle_; }
 
@@ -65,7 +62,7 @@ class LineController : public DisplayController {
   LineStyle lineStyle_ = LineStyle::kSolid;
 };
 
-class ArrowController : public DisplayController {
+class ArrowController : public DisplayController, public ArrowOwner {
  public:
   ArrowController();
 
@@ -82,9 +79,9 @@ class ArrowController : public DisplayController {
     endColumn_ = column;
   }
 
-  std::uint8_t OrientationMark() const { return mark_; }
-  int EndRow() const { return endRow_; }
-  int EndColumn() const { return endColumn_; }
+  std::uint8_t OrientationMark() const override { return mark_; }
+  int EndRow() const override { return endRow_; }
+  int EndColumn() const override { return endColumn_; }
 
  private:
   std::uint8_t mark_ = 0;

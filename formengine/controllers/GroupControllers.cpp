@@ -63,6 +63,10 @@ const std::string& ChoiceItemController::AnswerCode() const {
   return answerCode_ ? *answerCode_ : kNone;
 }
 
+void ChoiceItemController::ClearChoice() {
+  if (auto* group = dynamic_cast<BaseGroupController*>(Parent())) group->ClearChoice();
+}
+
 // --- BaseGroupController --------------------------------------------------------------------
 
 BaseGroupController::BaseGroupController(int sizeA, int sizeB) : sizeA_(sizeA), sizeB_(sizeB) {}

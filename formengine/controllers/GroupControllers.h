@@ -22,17 +22,20 @@
 #include <string_view>
 
 #include "formengine/controllers/BaseController.h"
+#include "formengine/views/ChoiceViews.h"
 
 class IBalanceController;
 
 // An item of a choice group: the answer code the group's member takes when it is chosen, and
 // its caption (the view's text, '&' marking the mnemonic).
-class ChoiceItemController : public BaseController {
+class ChoiceItemController : public BaseController, public ChoiceItemOwner {
  public:
   // The first code given stays: a later one does not replace it.
   void SetAnswerCode(std::string_view code);
   // Empty while none was given.
-  const std::string& AnswerCode() const;
+  const std::string& AnswerCode() const override;
+  // The Delete key on the item: the group holding it clears the choice (nothing outside one).
+  void ClearChoice() override;
 
  private:
   std::optional<std::string> answerCode_;

@@ -31,18 +31,19 @@
 
 #include "core/text/MessageNumber.h"
 #include "formengine/controllers/BaseController.h"
+#include "formengine/controllers/ScriptAttributes.h"
 
 class BalanceGroupController;
 class INumericView;
 class ITextView;
 
-class ITextController : public BaseController {
+class ITextController : public BaseController, public TextWidthAttribute {
  public:
   ITextController();
 
-  // The script attributes go to the view.
-  void SetMaxLength(int maxLength) override;
-  void SetCharacterClass(CharacterClass characterClass) override;
+  // The script attributes go to the view (the width is its visible width).
+  void SetMaxLength(int maxLength);
+  void SetCharacterClass(CharacterClass characterClass);
   void SetTextWidth(int width) override;
 
   // The acceptance above; no text means the view's text.
@@ -138,7 +139,7 @@ class INumericController : public ITextController {
  public:
   INumericController();
   // A number of decimals above 0 goes to the view.
-  void SetDecimals(int decimals) override;
+  void SetDecimals(int decimals);
   INumericView& NumericView() const;
 
  protected:

@@ -14,13 +14,10 @@
 #include <string_view>
 
 #include "formengine/controllers/BaseController.h"
+#include "formengine/controllers/ScriptAttributes.h"
+#include "formengine/views/LabelViews.h"
 
-// The kinds of label (the numbers are the scripts' and the platform's).
-enum class LabelKind : int { kRowTitle = 0, kSection = 1, kPlain = 2, kTitle = 3 };
-
-class LabelView;
-
-class LabelController : public BaseController {
+class LabelController : public BaseController, public TextWidthAttribute {
  public:
   // `namedText`: the number of the label's named-text definition (screen-reader mode; 0: none).
   explicit LabelController(LabelKind kind, int namedText = 0);
@@ -60,11 +57,9 @@ class HotspotController : public BaseController {
   HotspotController(int target, std::string_view text);
 };
 
-class InstructionController : public BaseController {
+class InstructionController : public BaseController, public InstructionOwner {
  public:
   static constexpr int kMaxNumber = 99;
-  // The explanation shown when the archive has none for the identifier.
-  static constexpr std::string_view kMissingExplanation = "Toelichting (%s) bestaat niet!";
 
   // The element the instruction explains; it is told when the instruction goes.
   explicit InstructionController(BaseController& element);
@@ -85,9 +80,9 @@ class InstructionController : public BaseController {
   void SetNumber(int number);
   // The identifier: the one set, else the content screen's name with ".iNN" (computed once);
   // nothing without either.
-  std::optional<std::string> ExplanationId();
+  std::optional<std::string> ExplanationId() override;
   int Number() const { return number_; }
-  BaseController& Element() const { return element_; }
+  BaseController& Element() const override { return element_; }
 
  private:
   BaseController& element_;

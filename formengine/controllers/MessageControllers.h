@@ -16,10 +16,9 @@
 
 #include "core/text/MessageCodes.h"
 #include "formengine/controllers/BaseController.h"
+#include "formengine/views/MessageView.h"
 
-class MessageView;
-
-class MessageController : public BaseController {
+class MessageController : public BaseController, public MessageOwner {
  public:
   // With hints the dialog also points to the help (when it has a topic) and asks whether to go
   // on (for the default and the yes/no buttons).
@@ -42,14 +41,14 @@ class MessageController : public BaseController {
   void AddCondition(std::string_view path);
   // A text of at least one character; an empty one is ignored.
   void SetTitle(std::string_view title);
-  const std::optional<std::string>& Title() const { return title_; }
+  const std::optional<std::string>& Title() const override { return title_; }
   void SetOwner(BaseController* owner) { owner_ = owner; }
-  BaseController* Owner() const { return owner_; }
+  BaseController* Owner() const override { return owner_; }
   void SetButtonSet(ButtonSet buttons) { buttons_ = buttons; }
-  ButtonSet Buttons() const { return buttons_; }
+  ButtonSet Buttons() const override { return buttons_; }
   void SetKind(MessageKind kind) { kind_ = kind; }
-  MessageKind Kind() const { return kind_; }
-  [[nodiscard]] bool HasHints() const { return hints_; }
+  MessageKind Kind() const override { return kind_; }
+  [[nodiscard]] bool HasHints() const override { return hints_; }
   [[nodiscard]] bool OnlyWhenEmpty() const { return onlyWhenEmpty_; }
   std::size_t ConditionCount() const { return conditions_.size(); }
   // The button chosen the last time the dialog ran (0 before, or without a view).

@@ -204,23 +204,23 @@ void ScriptBuilder::InputTail(ScriptReduction& r) {
   BaseController& input = *current_;
   SetAccessibleText(input, At(r, tail::opt_accessible_text));
   if (const auto width = Number(At(r, tail::opt_width))) {
-    input.SetTextWidth(static_cast<int>(*width));
+    SetWidthAttribute(input, static_cast<int>(*width));
     NoteNumber(input, "width", *width);
   }
   constexpr int kAny = static_cast<int>(CharacterClass::kAny);
   if (const int characterClass = NumberOr(At(r, tail::opt_character_class), kAny);
       characterClass != kAny) {
-    input.SetCharacterClass(static_cast<CharacterClass>(characterClass));
+    SetCharacterClassAttribute(input, static_cast<CharacterClass>(characterClass));
     NoteNumber(input, "class", characterClass);
   }
   Bind(input, ScriptBinding::kEnabled, At(r, tail::opt_enabled));
   Bind(input, ScriptBinding::kData, At(r, tail::ANGLE_TEXT));
   if (const auto maxLength = Number(At(r, tail::opt_max_length))) {
-    input.SetMaxLength(static_cast<int>(*maxLength));
+    SetMaxLengthAttribute(input, static_cast<int>(*maxLength));
     NoteNumber(input, "max", *maxLength);
   }
   if (const auto decimals = Number(At(r, tail::opt_decimals))) {
-    input.SetDecimals(static_cast<int>(*decimals));
+    SetDecimalsAttribute(input, static_cast<int>(*decimals));
     NoteNumber(input, "decimals", *decimals);
   }
 }

@@ -4,8 +4,8 @@
 
 // --- PrintView ------------------------------------------------------------------------------
 
-PrintView::PrintView(BaseController& controller, std::string_view outputName, int printOption)
-    : BaseView(controller), outputName_(outputName), printOption_(printOption) {
+PrintView::PrintView(ViewOwner& owner, std::string_view outputName, int printOption)
+    : BaseView(owner), outputName_(outputName), printOption_(printOption) {
   BaseView::SetText(outputName);
 }
 
@@ -22,9 +22,9 @@ void PrintView::Show() {
 
 // --- the element views ----------------------------------------------------------------------
 
-PrintStringView::PrintStringView(BaseController& controller, std::string_view text, int row,
-                                 int column, int width)
-    : PrintViewBase(controller), text_(text), row_(row), column_(column), width_(width) {}
+PrintStringView::PrintStringView(ViewOwner& owner, std::string_view text, int row, int column,
+                                 int width)
+    : PrintViewBase(owner), text_(text), row_(row), column_(column), width_(width) {}
 
 void PrintStringView::CreateControl() {
   if (Control() != nullptr) return;
@@ -33,9 +33,9 @@ void PrintStringView::CreateControl() {
     AdoptControl(factory->CreatePrintString(this, text_, row_, column_, width_));
 }
 
-PrintLineView::PrintLineView(BaseController& controller, const PrintLineSpec& line, int row,
-                             int column, int style)
-    : PrintViewBase(controller), line_(line), row_(row), column_(column), style_(style) {}
+PrintLineView::PrintLineView(ViewOwner& owner, const PrintLineSpec& line, int row, int column,
+                             int style)
+    : PrintViewBase(owner), line_(line), row_(row), column_(column), style_(style) {}
 
 void PrintLineView::CreateControl() {
   if (Control() != nullptr) return;
@@ -46,9 +46,9 @@ void PrintLineView::CreateControl() {
                                           line_.horizontal));
 }
 
-PrintArrowView::PrintArrowView(BaseController& controller, int row, int column, int style,
-                               int endRow, int endColumn)
-    : PrintViewBase(controller),
+PrintArrowView::PrintArrowView(ViewOwner& owner, int row, int column, int style, int endRow,
+                               int endColumn)
+    : PrintViewBase(owner),
       row_(row),
       column_(column),
       style_(style),
@@ -62,9 +62,9 @@ void PrintArrowView::CreateControl() {
     AdoptControl(factory->CreatePrintArrow(this, row_, column_, style_, endRow_, endColumn_, 0));
 }
 
-PrintCurrencySymbolView::PrintCurrencySymbolView(BaseController& controller, int row, int column,
+PrintCurrencySymbolView::PrintCurrencySymbolView(ViewOwner& owner, int row, int column,
                                                  std::string_view currencyCode)
-    : PrintViewBase(controller), row_(row), column_(column), currencyCode_(currencyCode) {}
+    : PrintViewBase(owner), row_(row), column_(column), currencyCode_(currencyCode) {}
 
 void PrintCurrencySymbolView::CreateControl() {
   if (Control() != nullptr) return;

@@ -16,7 +16,7 @@
 
 class PrintView : public BaseView {
  public:
-  PrintView(BaseController& controller, std::string_view outputName, int printOption);
+  PrintView(ViewOwner& owner, std::string_view outputName, int printOption);
 
   // The print control (AbstractPlatformFactory::CreatePrint); the status code tells a failure.
   void CreateControl() override;
@@ -33,8 +33,7 @@ class PrintView : public BaseView {
 
 class PrintStringView : public PrintViewBase {
  public:
-  PrintStringView(BaseController& controller, std::string_view text, int row, int column,
-                  int width);
+  PrintStringView(ViewOwner& owner, std::string_view text, int row, int column, int width);
   void CreateControl() override;
 
  private:
@@ -46,8 +45,7 @@ class PrintStringView : public PrintViewBase {
 
 class PrintLineView : public PrintViewBase {
  public:
-  PrintLineView(BaseController& controller, const PrintLineSpec& line, int row, int column,
-                int style);
+  PrintLineView(ViewOwner& owner, const PrintLineSpec& line, int row, int column, int style);
   void CreateControl() override;
 
  private:
@@ -59,8 +57,7 @@ class PrintLineView : public PrintViewBase {
 
 class PrintArrowView : public PrintViewBase {
  public:
-  PrintArrowView(BaseController& controller, int row, int column, int style, int endRow,
-                 int endColumn);
+  PrintArrowView(ViewOwner& owner, int row, int column, int style, int endRow, int endColumn);
   void CreateControl() override;
 
  private:
@@ -73,8 +70,7 @@ class PrintArrowView : public PrintViewBase {
 
 class PrintCurrencySymbolView : public PrintViewBase {
  public:
-  PrintCurrencySymbolView(BaseController& controller, int row, int column,
-                          std::string_view currencyCode);
+  PrintCurrencySymbolView(ViewOwner& owner, int row, int column, std::string_view currencyCode);
   void CreateControl() override;
 
  private:

@@ -58,7 +58,7 @@ bool NoteController::UpdateState(bool& hasData, BaseController** /*rowLabel*/) {
 }
 
 bool NoteController::DoCommand(int commandCode) {
-  if (commandCode != kHelpCommand) return BaseController::DoCommand(commandCode);
+  if (commandCode != kHelpCommand) return true;  // as in a container without commands
   if (BaseView* focused = Engine().focusedView) focused->ShowHelp();
   return true;  // the help opened or said why not
 }

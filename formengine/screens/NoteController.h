@@ -4,10 +4,9 @@
 #include <string_view>
 
 #include "formengine/controllers/BaseController.h"
+#include "formengine/controllers/ButtonController.h"
 
-class ButtonController;
-
-class NoteController : public BaseController {
+class NoteController : public BaseController, public ButtonContainer {
  public:
   static constexpr int kHelpCommand = 32774;
 

@@ -272,7 +272,7 @@ void ProgramScreenStack::MarkToolbarButton(ToolbarCommand command, int value) {
   main_->Toolbar()->MarkButton(command, value != 0);
 }
 
-BaseController* ProgramScreenStack::NoteInstruction() {
+ViewOwner* ProgramScreenStack::NoteInstruction() {
   return main_ != nullptr && main_->Note() != nullptr ? main_->Note()->ShownInstruction() : nullptr;
 }
 

@@ -73,7 +73,7 @@ class ProgramScreenStack final : public ScreenStack {
   BaseController* ContentPanel() override;
   [[nodiscard, gnu::warn_unused_result]] bool SwitchFocusArea(bool direction) override;
   [[nodiscard, gnu::warn_unused_result]] bool IsToolbarButtonReady(ToolbarCommand command) override;
-  BaseController* NoteInstruction() override;
+  ViewOwner* NoteInstruction() override;
   void HideNote() override;
   [[nodiscard, gnu::warn_unused_result]] bool HasNote() override;
   void SetNoteText(std::string_view text) override;

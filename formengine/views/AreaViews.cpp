@@ -5,8 +5,7 @@
 #include "core/components/ModelHost.h"
 #include "core/iface/PlatformFactory.h"
 #include "formengine/FormEngineContext.h"
-#include "formengine/controllers/BaseController.h"
-#include "formengine/controllers/LabelControllers.h"
+#include "formengine/views/LabelViews.h"
 
 namespace {
 
@@ -60,8 +59,8 @@ bool NoteView::ConfirmQueuedMessages() {
 
 BaseView* NoteView::SubjectView() {
   ScreenStack* screens = Engine().screens;
-  BaseController* shown = screens != nullptr ? screens->NoteInstruction() : nullptr;
-  auto* instruction = dynamic_cast<InstructionController*>(shown);
+  ViewOwner* shown = screens != nullptr ? screens->NoteInstruction() : nullptr;
+  auto* instruction = dynamic_cast<InstructionOwner*>(shown);
   return instruction != nullptr ? instruction->Element().OwnOrNearestView() : nullptr;
 }
 
@@ -110,7 +109,7 @@ void TaskView::CreateControl() {
 void TaskView::UpdateControl() {
   PlatformControl* control = Control();
   const std::string text = Text();
-  if (control != nullptr && !text.empty() && Controller()->RecalcRef() != nullptr &&
+  if (control != nullptr && !text.empty() && Owner().RecalcRef() != nullptr &&
       text.find("@@") == std::string::npos) {
     control->SetText(text);
   } else {
@@ -124,11 +123,11 @@ void TaskView::UpdateControl() {
 
 bool TaskView::ConfirmQueuedMessages() {
   // A task that does not open says so through the queue.
-  [[maybe_unused]] const bool opened = Controller()->Activate("Clicked");
+  [[maybe_unused]] const bool opened = Owner().Activate("Clicked");
   return Engine().focusedView == this;
 }
 
-TaskEntry* TaskView::Entry() const { return dynamic_cast<TaskEntry*>(Controller()); }
+TaskEntry* TaskView::Entry() const { return dynamic_cast<TaskEntry*>(&Owner()); }
 
 bool TaskView::HasSubTasks() { return Entry() != nullptr && Entry()->HasSubTasks(); }
 bool TaskView::IsCurrentTask() { return Entry() != nullptr && Entry()->IsCurrentTask(); }

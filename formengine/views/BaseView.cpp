@@ -8,7 +8,6 @@
 #include "core/iface/PlatformFactory.h"
 #include "core/iface/PlatformServices.h"
 #include "formengine/FormEngineContext.h"
-#include "formengine/controllers/BaseController.h"
 #include "formengine/views/ContainerViews.h"
 
 namespace {
@@ -37,9 +36,16 @@ void OpenWhenFocusedAccepts(Open open) {
   return screens != nullptr && screens->IsToolbarButtonReady(command);
 }
 
+// Whether the owner lies inside the screen (the screens name a screen by its controller).
+[[nodiscard]] bool LiesInside(const ViewOwner& owner, const BaseController* screen) {
+  for (ViewOwner* o = owner.Parent(); o != nullptr; o = o->Parent())
+    if (o->Controller() == screen) return true;
+  return false;
+}
+
 }  // namespace
 
-BaseView::BaseView(BaseController& controller) : controller_(&controller) {}
+BaseView::BaseView(ViewOwner& owner) : owner_(&owner) {}
 
 BaseView::~BaseView() {
   if (Engine().focusedView == this) Engine().focusedView = nullptr;
@@ -51,7 +57,7 @@ BaseView::~BaseView() {
 AbstractPlatformFactory* BaseView::Factory() { return GetPlatformFactory(); }
 
 BaseView* BaseView::ParentView() const {
-  BaseController* parent = controller_->Parent();
+  ViewOwner* parent = owner_->Parent();
   return parent != nullptr ? parent->OwnOrNearestView() : nullptr;
 }
 
@@ -61,12 +67,12 @@ void BaseView::CreateControl() { PlaceAtPen(); }
 
 void BaseView::PlaceAtPen() {
   AbstractPlatformFactory* factory = Factory();
-  BaseController* parent = controller_->Parent();
+  const ViewOwner* parent = owner_->Parent();
   if (factory == nullptr || parent == nullptr || parent->View() == nullptr) return;
   Pen& pen = factory->GetPen();
   pen.SetParent(parent->View()->NearestControl());
-  pen.SetCell(controller_->Row(), controller_->Column());
-  const ColourPair colour = controller_->Size();
+  pen.SetCell(owner_->Row(), owner_->Column());
+  const ColourPair colour = owner_->Size();
   pen.SetExtent(colour.code, static_cast<int>(colour.value));
 }
 
@@ -87,8 +93,8 @@ void BaseView::DestroyControl() {
 
 PlatformControl* BaseView::NearestControl() const {
   if (control_ != nullptr) return control_;
-  for (const BaseController* c = controller_->Parent(); c != nullptr; c = c->Parent())
-    if (c->View() != nullptr && c->View()->control_ != nullptr) return c->View()->control_;
+  for (const ViewOwner* o = owner_->Parent(); o != nullptr; o = o->Parent())
+    if (o->View() != nullptr && o->View()->control_ != nullptr) return o->View()->control_;
   return nullptr;
 }
 
@@ -102,7 +108,7 @@ void BaseView::Show() {
   if (shown_) return;
   if (control_ != nullptr) control_->Show();
   shown_ = true;
-  if (BaseController* instruction = controller_->Instruction())
+  if (const ViewOwner* instruction = owner_->Instruction())
     if (BaseView* view = instruction->View()) view->Show();
 }
 
@@ -111,7 +117,7 @@ void BaseView::Hide() {
     if (control_ != nullptr) control_->Hide();
     shown_ = false;
   }
-  BaseController* instruction = controller_->Instruction();
+  const ViewOwner* instruction = owner_->Instruction();
   ScreenStack* screens = Engine().screens;
   if (instruction != nullptr && screens != nullptr && screens->NoteInstruction() == instruction)
     screens->HideNote();
@@ -159,9 +165,9 @@ std::string BaseView::Text() {
   return *textCopy_;
 }
 
-std::string BaseView::LabelText() { return controller_->LabelOrRowLabel(); }
+std::string BaseView::LabelText() { return owner_->LabelOrRowLabel(); }
 
-void BaseView::SetLabelText(std::string_view text) { controller_->SetLabelText(text); }
+void BaseView::SetLabelText(std::string_view text) { owner_->SetLabelText(text); }
 
 // --- focus ----------------------------------------------------------------------------------
 
@@ -178,15 +184,14 @@ bool BaseView::Activate() {
   if (!IsFocusable() || control_ == nullptr || !control_->SetFocus()) return false;
   BaseView* old = Engine().focusedView;
   SetFocusedView(this);
-  if (old != nullptr && old->controller_ != nullptr &&
-      !old->controller_->HandleEvent(ControllerEvent::kKillFocus)) {
+  if (old != nullptr && old->owner_ != nullptr && !old->owner_->OnFocusLost()) {
     engine::ShowQueued();
     SetFocusedView(old);
     return false;
   }
   BaseView* focused = Engine().focusedView;
   if (focused == nullptr) return false;  // an action closed the screen
-  if (!focused->controller_->HandleEvent(ControllerEvent::kSetFocus)) {
+  if (!focused->owner_->OnFocusGained()) {
     engine::ShowQueued();
     SetFocusedView(old);
     return false;
@@ -218,16 +223,16 @@ bool BaseView::MoveFocus(bool backward) {
   const bool noneRefused = engine::ShowQueuedUntilRefused();
   if (!valid || !noneRefused) return valid;
   if (backward) {
-    controller_->FocusBackward(nullptr);
+    owner_->FocusBackward(nullptr);
   } else {
-    controller_->FocusForward(nullptr);
+    owner_->FocusForward(nullptr);
   }
   return true;
 }
 
 bool BaseView::Validate() {
   if (control_ == nullptr || !control_->IsModified()) return true;
-  if (!controller_->ValidateInput()) return false;
+  if (!owner_->ValidateInput()) return false;
   if (control_ != nullptr) {
     // The edit has been taken over; what the flag was does not matter any more.
     [[maybe_unused]] const bool wasModified = control_->SetModified(false);
@@ -237,14 +242,14 @@ bool BaseView::Validate() {
 
 bool BaseView::CommitInput(std::optional<std::string_view> text, bool showMessages) {
   if (control_ == nullptr || (!control_->IsModified() && !text)) return true;
-  const bool accepted = controller_->AcceptInput(text);
+  const bool accepted = owner_->AcceptInput(text);
   if (!accepted && showMessages) engine::ShowQueued();
   return accepted;
 }
 
 bool BaseView::CheckControl() {
   if (control_ == nullptr || control_->Validate()) return true;
-  engine::QueueMessage(MessageKind::kError, 1016_msg, controller_);
+  engine::QueueMessage(MessageKind::kError, 1016_msg, owner_->Controller());
   return false;
 }
 
@@ -321,11 +326,11 @@ void BaseView::ShowHelp() {
   }
   std::optional<int> noteTopic;
   ScreenStack* screens = Engine().screens;
-  if (BaseController* subject = screens != nullptr ? screens->NoteInstruction() : nullptr) {
-    BaseController* current = screens->CurrentScreen();
+  if (ViewOwner* subject = screens != nullptr ? screens->NoteInstruction() : nullptr) {
+    const BaseController* current = screens->CurrentScreen();
     // A popup asks for the help of its own fields, not of the note behind it.
     const bool inPopup = current != nullptr && current != screens->MainScreen();
-    if (!inPopup || current->Contains(subject)) {
+    if (!inPopup || LiesInside(*subject, current)) {
       const int topic = subject->HelpTopic(true);
       if (topic > 0) {
         ShowHelpTopic(topic);
@@ -335,7 +340,7 @@ void BaseView::ShowHelp() {
     }
   }
   if (BaseView* focused = Engine().focusedView; focused != nullptr) {
-    ShowHelpTopic(focused->controller_->HelpTopic(true));
+    ShowHelpTopic(focused->owner_->HelpTopic(true));
     return;
   }
   ShowHelpTopic(noteTopic.value_or(0));
@@ -346,7 +351,7 @@ void BaseView::ShowHelpTopic(int topic) {
     factory->ShowHelpOrCalculator(1, std::to_string(topic));
 }
 
-void BaseView::ShowInstruction() { controller_->ShowInstruction(); }
+void BaseView::ShowInstruction() { owner_->ShowInstruction(); }
 
 bool BaseView::Navigate(HistoryStep step) {
   ScreenStack* screens = Engine().screens;
@@ -395,7 +400,7 @@ void BaseViewText::UpdateControl() {
   if (control == nullptr) return;
   std::string text = ownText_.value_or(std::string());
   ApplicationHost* application = Engine().application;
-  if (Controller()->RecalcRef() != nullptr && application != nullptr) {
+  if (Owner().RecalcRef() != nullptr && application != nullptr) {
     text.resize(std::min<std::size_t>(text.size(), kPlaceholderCapacity - 1));
     // A text cut to fit its buffer is still shown.
     [[maybe_unused]] const bool fitted =

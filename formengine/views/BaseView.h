@@ -7,19 +7,20 @@
 //     BaseViewText    keeps a text of its own (labels, buttons, screens)
 //     container families: ContainerViews.h
 //
-// Exactly one view at a time has the focus (Engine().focusedView, null when none); Activate is
-// the one way it moves. A view asks the factory for its control only when its controller's
-// CreateView runs; until then, and after DestroyControl, it holds none and every operation on
-// the control is passed over.
+// A view reaches its controller only through what it asks of its owner (ViewOwner.h), so that
+// nothing here depends on the controllers. Exactly one view at a time has the focus
+// (Engine().focusedView, null when none); Activate is the one way it moves. A view asks the
+// factory for its control only when its controller's CreateView runs; until then, and after
+// DestroyControl, it holds none and every operation on the control is passed over.
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/iface/PlatformControl.h"
 #include "core/text/MessageNumber.h"
+#include "formengine/views/ViewOwner.h"
 
 class AbstractPlatformFactory;
-class BaseController;
 
 // The function-key commands of the views (the numbers are the platform's key kinds).
 enum class ViewCommand : int {
@@ -35,7 +36,7 @@ enum class HistoryStep : int { kForward = 1, kBack = 2 };
 
 class BaseView {
  public:
-  explicit BaseView(BaseController& controller);
+  explicit BaseView(ViewOwner& owner);
   virtual ~BaseView();
   BaseView(const BaseView&) = delete;
   BaseView& operator=(const BaseView&) = delete;
@@ -118,7 +119,9 @@ class BaseView {
   static void SetFocusedView(BaseView* view);
   static BaseView* FocusedView();
 
-  BaseController* Controller() const { return controller_; }
+  ViewOwner& Owner() const { return *owner_; }
+  // The owner as the engine's seams name it.
+  BaseController* Controller() const { return owner_->Controller(); }
   PlatformControl* Control() const { return control_; }
   [[nodiscard]] bool IsContentPending() const { return contentPending_; }
   [[nodiscard]] bool IsEnabledFlag() const { return enabled_; }
@@ -139,7 +142,7 @@ class BaseView {
   void MarkShown() { shown_ = true; }
 
  private:
-  BaseController* controller_;
+  ViewOwner* owner_;
   PlatformControl* control_ = nullptr;  // ended with Destroy, never deleted here
   bool shown_ = false;
   bool enabled_ = true;

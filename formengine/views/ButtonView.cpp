@@ -2,30 +2,24 @@
 
 #include <string>
 
-#include "core/components/ModelHost.h"
 #include "core/iface/PlatformFactory.h"
 #include "formengine/bindings/GomRef.h"
-#include "formengine/controllers/ButtonController.h"
-
-ButtonView::ButtonView(ButtonController& controller)
-    : BaseViewText(controller), button_(controller) {}
 
 void ButtonView::CreateControl() {
   if (Control() != nullptr) return;
-  if (const std::optional<MessageNumber> message = ButtonCaptionMessage(button_.CommandCode()))
-    button_.SetText(ModelMessageText(*message));
+  button_.UseCaptionMessage();
   BaseView::CreateControl();
   AbstractPlatformFactory* factory = Factory();
   if (factory == nullptr) return;
   std::string caption = Text();
   if (caption.find("@@") != std::string::npos) caption.clear();
-  const std::string toolTip = button_.LabelText().value_or(std::string());
+  const std::string toolTip = Owner().LabelText().value_or(std::string());
   AdoptControl(factory->CreateButton(this, button_.CommandCode(), caption, toolTip));
 }
 
 void ButtonView::UpdateControl() {
   if (PlatformControl* control = Control()) {
-    GOMREF* ref = Controller()->NearestDataRef();
+    GOMREF* ref = Owner().NearestDataRef();
     if (ref != nullptr && ref->Resolves()) {
       if (ref->IsTrue()) {
         control->Select();
@@ -37,4 +31,4 @@ void ButtonView::UpdateControl() {
   BaseViewText::UpdateControl();
 }
 
-bool ButtonView::ConfirmQueuedMessages() { return button_.Activate("Clicked"); }
+bool ButtonView::ConfirmQueuedMessages() { return Owner().Activate("Clicked"); }

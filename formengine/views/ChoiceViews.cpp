@@ -5,7 +5,6 @@
 #include "core/iface/PlatformFactory.h"
 #include "formengine/FormEngineContext.h"
 #include "formengine/bindings/GomRef.h"
-#include "formengine/controllers/ChoiceControllers.h"
 
 namespace {
 
@@ -19,16 +18,14 @@ void ShowSelection(PlatformControl& control, bool selected) {
 }
 
 // Whether the item is the one its member holds: the nearest binding's value text is its code.
-[[nodiscard]] bool HoldsCode(const ChoiceItemController& item) {
-  GOMREF* ref = item.NearestDataRef();
+[[nodiscard]] bool HoldsCode(const ViewOwner& owner, const ChoiceItemOwner& item) {
+  GOMREF* ref = owner.NearestDataRef();
   return ref != nullptr && ref->Resolves() && ref->ValueText().text == item.AnswerCode();
 }
 
 }  // namespace
 
 // --- ListboxView ----------------------------------------------------------------------------
-
-ListboxView::ListboxView(ListboxController& controller) : BaseView(controller), list_(controller) {}
 
 void ListboxView::CreateControl() {
   if (Control() != nullptr) return;
@@ -40,9 +37,6 @@ void ListboxView::CreateControl() {
 
 // --- ListboxItemView ------------------------------------------------------------------------
 
-ListboxItemView::ListboxItemView(ListboxItemController& controller)
-    : BaseViewText(controller), item_(controller) {}
-
 void ListboxItemView::CreateControl() {
   if (Control() != nullptr) return;
   BaseView::CreateControl();
@@ -52,49 +46,44 @@ void ListboxItemView::CreateControl() {
 
 void ListboxItemView::UpdateControl() {
   BaseViewText::UpdateControl();
-  if (PlatformControl* control = Control(); control != nullptr && HoldsCode(item_))
+  if (PlatformControl* control = Control(); control != nullptr && HoldsCode(Owner(), item_))
     control->Select();
 }
 
 bool ListboxItemView::Click() {
-  if (ListboxController* list = item_.List()) list->ClearSelection(item_);
+  item_.ClearChoice();
   return true;  // the key was handled, whatever the member said
 }
 
-bool ListboxItemView::ConfirmQueuedMessages() { return item_.Activate("Clicked"); }
+bool ListboxItemView::ConfirmQueuedMessages() { return Owner().Activate("Clicked"); }
 
 // --- RadioView ------------------------------------------------------------------------------
-
-RadioView::RadioView(RadioController& controller) : BaseViewText(controller), item_(controller) {}
 
 void RadioView::CreateControl() {
   if (Control() != nullptr) return;
   BaseView::CreateControl();
   if (AbstractPlatformFactory* factory = Factory())
-    AdoptControl(factory->CreateRadio(this, item_.ItemNumber(), item_.WrapWidth()));
+    AdoptControl(factory->CreateRadio(this, radio_.ItemNumber(), radio_.WrapWidth()));
 }
 
 void RadioView::UpdateControl() {
-  if (PlatformControl* control = Control()) ShowSelection(*control, HoldsCode(item_));
+  if (PlatformControl* control = Control()) ShowSelection(*control, HoldsCode(Owner(), item_));
   BaseViewText::UpdateControl();
 }
 
 bool RadioView::Click() {
-  if (BaseGroupController* group = item_.Group()) group->ClearChoice();
+  item_.ClearChoice();
   return Engine().focusedView == this;
 }
 
 bool RadioView::CharTyped(char character) {
-  if (BaseGroupController* group = item_.Group()) group->SelectByMnemonic(item_, character);
+  radio_.SelectByMnemonic(character);
   return true;  // a typed character on a radio item is always taken
 }
 
-bool RadioView::ConfirmQueuedMessages() { return item_.Activate("Clicked"); }
+bool RadioView::ConfirmQueuedMessages() { return Owner().Activate("Clicked"); }
 
 // --- CheckboxView ---------------------------------------------------------------------------
-
-CheckboxView::CheckboxView(CheckboxController& controller)
-    : BaseViewText(controller), checkbox_(controller) {}
 
 void CheckboxView::CreateControl() {
   if (Control() != nullptr) return;
@@ -105,10 +94,10 @@ void CheckboxView::CreateControl() {
 
 void CheckboxView::UpdateControl() {
   if (PlatformControl* control = Control()) {
-    GOMREF* ref = checkbox_.NearestDataRef();
+    GOMREF* ref = Owner().NearestDataRef();
     ShowSelection(*control, ref != nullptr && ref->Resolves() && ref->IsTrue());
   }
   BaseViewText::UpdateControl();
 }
 
-bool CheckboxView::ConfirmQueuedMessages() { return checkbox_.Activate("Clicked"); }
+bool CheckboxView::ConfirmQueuedMessages() { return Owner().Activate("Clicked"); }

@@ -5,7 +5,6 @@
 
 #include "core/iface/PlatformFactory.h"
 #include "formengine/FormEngineContext.h"
-#include "formengine/controllers/BaseController.h"
 
 namespace {
 
@@ -20,9 +19,7 @@ std::vector<FrameView*>& LiveFrames() {
 
 // --- FrameView ------------------------------------------------------------------------------
 
-FrameView::FrameView(BaseController& controller) : BaseView(controller) {
-  LiveFrames().push_back(this);
-}
+FrameView::FrameView(ViewOwner& owner) : BaseView(owner) { LiveFrames().push_back(this); }
 
 FrameView::~FrameView() { std::erase(LiveFrames(), this); }
 
@@ -33,10 +30,7 @@ void FrameView::ForgetEverywhere(const BaseView* view) {
 
 bool FrameView::Activate() {
   if (lastFocused_ != nullptr && lastFocused_ != this) return lastFocused_->Activate();
-  BaseController* found =
-      Controller()->NextInTree(nullptr, IsFocusableController, IsHiddenController);
-  if (found == nullptr || found == Controller()) return false;
-  BaseView* view = found->OwnOrNearestView();
+  BaseView* view = Owner().FirstFocusableView();
   if (view == nullptr || view == this) return false;  // nothing of its own to focus
   lastFocused_ = view;
   return view->Activate();
@@ -73,19 +67,14 @@ PlatformControl* BalanceGroupView::MakeControl(AbstractPlatformFactory& factory)
 
 PlatformControl* GroupView::RowLabelControl() {
   if (!hasRowLabel_) return nullptr;
-  BaseController* label = Controller()->RowLabel();
+  const ViewOwner* label = Owner().RowLabel();
   if (label == nullptr || label->View() == nullptr) return nullptr;
   return label->View()->NearestControl();
 }
 
 bool GroupView::ArrowKey(int direction) {
   if (direction < 0 || direction > 3) return BaseView::ArrowKey(direction);
-  BaseView* focused = Engine().focusedView;
-  BaseController* from = focused != nullptr ? focused->Controller() : nullptr;
-  BaseController* found =
-      direction <= 1 ? Controller()->PreviousBefore(from, IsFocusableController, IsHiddenController)
-                     : Controller()->NextAfter(from, IsFocusableController, IsHiddenController);
-  BaseView* target = found != nullptr ? found->OwnOrNearestView() : nullptr;
+  BaseView* target = Owner().FocusableViewBeside(Engine().focusedView, direction <= 1);
   if (target == nullptr || !FocusedViewAccepts()) {
     engine::ShowQueued();
     return false;

@@ -13,7 +13,7 @@
 
 class FrameView : public BaseView {
  public:
-  explicit FrameView(BaseController& controller);
+  explicit FrameView(ViewOwner& owner);
   ~FrameView() override;
 
   [[nodiscard]] bool IsSelectable() override { return true; }
@@ -34,8 +34,7 @@ class FrameView : public BaseView {
 
 class GroupView : public BaseView {
  public:
-  GroupView(BaseController& controller, bool hasRowLabel)
-      : BaseView(controller), hasRowLabel_(hasRowLabel) {}
+  GroupView(ViewOwner& owner, bool hasRowLabel) : BaseView(owner), hasRowLabel_(hasRowLabel) {}
 
   void CreateControl() override;
   [[nodiscard]] bool HasRowLabel() const override { return hasRowLabel_; }
@@ -55,7 +54,7 @@ class GroupView : public BaseView {
 
 class RadioGroupView : public GroupView {
  public:
-  explicit RadioGroupView(BaseController& controller) : GroupView(controller, true) {}
+  explicit RadioGroupView(ViewOwner& owner) : GroupView(owner, true) {}
 
  protected:
   PlatformControl* MakeControl(AbstractPlatformFactory& factory) override;
@@ -63,7 +62,7 @@ class RadioGroupView : public GroupView {
 
 class PeriodGroupView : public GroupView {
  public:
-  explicit PeriodGroupView(BaseController& controller) : GroupView(controller, false) {}
+  explicit PeriodGroupView(ViewOwner& owner) : GroupView(owner, false) {}
 
  protected:
   PlatformControl* MakeControl(AbstractPlatformFactory& factory) override;
@@ -71,7 +70,7 @@ class PeriodGroupView : public GroupView {
 
 class BalanceGroupView : public GroupView {
  public:
-  explicit BalanceGroupView(BaseController& controller) : GroupView(controller, false) {}
+  explicit BalanceGroupView(ViewOwner& owner) : GroupView(owner, false) {}
 
  protected:
   PlatformControl* MakeControl(AbstractPlatformFactory& factory) override;

@@ -1,15 +1,12 @@
 #include "formengine/views/DisplayViews.h"
 
 #include "core/iface/PlatformFactory.h"
-#include "formengine/controllers/DisplayControllers.h"
 
 void BitmapView::CreateControl() {
   if (Control() != nullptr) return;
   BaseView::CreateControl();
   if (AbstractPlatformFactory* factory = Factory()) AdoptControl(factory->CreateBitmap(this));
 }
-
-LineView::LineView(LineController& controller) : BaseView(controller), line_(controller) {}
 
 void LineView::CreateControl() {
   if (Control() != nullptr) return;
@@ -18,8 +15,6 @@ void LineView::CreateControl() {
     AdoptControl(factory->CreateLine(this, line_.Length(), line_.IsHorizontal(),
                                      static_cast<int>(line_.Operator())));
 }
-
-ArrowView::ArrowView(ArrowController& controller) : BaseView(controller), arrow_(controller) {}
 
 void ArrowView::CreateControl() {
   if (Control() != nullptr) return;

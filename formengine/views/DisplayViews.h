@@ -1,13 +1,33 @@
 #pragma once
-// The views of the decorations (DisplayControllers.h): each asks the factory for its control
-// once, at its place.
+// The views of the decorations: each asks the factory for its control once, at its place.
 //   BitmapView   the picture named by its text
-//   LineView     length, horizontal flag and operator mark
-//   ArrowView    end column, end row and orientation mark
+//   LineView     length, horizontal flag and operator mark (LineOwner)
+//   ArrowView    end column, end row and orientation mark (ArrowOwner)
+#include <cstdint>
+
 #include "formengine/views/BaseView.h"
 
-class ArrowController;
-class LineController;
+// The operator mark beside a line (the numbers are the scripts' and the platform's).
+enum class LineOperator : int { kNone = 0, kMinus = 1, kPlus = 2, kDivide = 3, kTimes = 4 };
+
+// What a line's view asks of its controller (LineController).
+class LineOwner {
+ public:
+  virtual ~LineOwner() = default;
+  [[nodiscard]] virtual bool IsHorizontal() const = 0;
+  virtual int Length() const = 0;
+  virtual LineOperator Operator() const = 0;
+};
+
+// What an arrow's view asks of its controller (ArrowController).
+class ArrowOwner {
+ public:
+  virtual ~ArrowOwner() = default;
+  virtual std::uint8_t OrientationMark() const = 0;
+  // The cell the arrow points at.
+  virtual int EndRow() const = 0;
+  virtual int EndColumn() const = 0;
+};
 
 class BitmapView : public BaseViewText {
  public:
@@ -17,18 +37,22 @@ class BitmapView : public BaseViewText {
 
 class LineView : public BaseView {
  public:
-  explicit LineView(LineController& controller);
+  // `line`: the line's controller, the view's owner.
+  template <class Line>
+  explicit LineView(Line& line) : BaseView(line), line_(line) {}
   void CreateControl() override;
 
  private:
-  LineController& line_;
+  LineOwner& line_;
 };
 
 class ArrowView : public BaseView {
  public:
-  explicit ArrowView(ArrowController& controller);
+  // `arrow`: the arrow's controller, the view's owner.
+  template <class Arrow>
+  explicit ArrowView(Arrow& arrow) : BaseView(arrow), arrow_(arrow) {}
   void CreateControl() override;
 
  private:
-  ArrowController& arrow_;
+  ArrowOwner& arrow_;
 };

@@ -6,7 +6,6 @@
 #include "core/values/TextHelpers.h"
 #include "formengine/FormEngineContext.h"
 #include "formengine/bindings/GomRef.h"
-#include "formengine/controllers/BaseController.h"
 
 void SetValueViewsFocusable(bool focusable) { Engine().valueViewsFocusable = focusable; }
 
@@ -14,11 +13,11 @@ bool ValueViewsFocusable() { return Engine().valueViewsFocusable; }
 
 // --- ITextView ------------------------------------------------------------------------------
 
-ITextView::ITextView(BaseController& controller) : BaseView(controller) {}
+ITextView::ITextView(ViewOwner& owner) : BaseView(owner) {}
 
-ITextView::ITextView(BaseController& controller, int minLength, int maxLength, int visibleWidth,
+ITextView::ITextView(ViewOwner& owner, int minLength, int maxLength, int visibleWidth,
                      ::CharacterClass characterClass)
-    : BaseView(controller),
+    : BaseView(owner),
       minLength_(minLength),
       visibleWidth_(visibleWidth),
       characterClass_(characterClass),
@@ -31,13 +30,13 @@ void ITextView::CreateControl() {
 }
 
 PlatformControl* ITextView::MakeControl(AbstractPlatformFactory& factory) {
-  if (maxLength_ == 0) maxLength_ = Controller()->DataMaxLength();
+  if (maxLength_ == 0) maxLength_ = Owner().DataMaxLength();
   if (visibleWidth_ == 0) visibleWidth_ = std::max(maxLength_, 1);
   return factory.CreateTextInput(this, maxLength_, visibleWidth_, characterClass_);
 }
 
 void ITextView::UpdateControl() {
-  GOMREF* ref = Controller()->NearestDataRef();
+  GOMREF* ref = Owner().NearestDataRef();
   if (ref == nullptr || !ref->Resolves()) return;
   const BoundValueText value = ref->ValueText();
   if (!value.currencyText.empty()) currencyCode_ = value.currencyText.substr(0, 3);
@@ -60,35 +59,33 @@ void ITextView::UnformatText(std::string& text) { text = textformat::WithoutTrai
 
 // --- the text kinds -------------------------------------------------------------------------
 
-IMultiView::IMultiView(BaseController& controller, int lineCount)
-    : ITextView(controller, 0, 0, 1, ::CharacterClass::kAny), lineCount_(lineCount) {}
+IMultiView::IMultiView(ViewOwner& owner, int lineCount)
+    : ITextView(owner, 0, 0, 1, ::CharacterClass::kAny), lineCount_(lineCount) {}
 
 PlatformControl* IMultiView::MakeControl(AbstractPlatformFactory& factory) {
   if (MaxLength() == 0) SetMaxLength(lineCount_ * VisibleWidth());
   return factory.CreateMultiInput(this, MaxLength(), VisibleWidth(), lineCount_);
 }
 
-IPasswdView::IPasswdView(BaseController& controller)
-    : ITextView(controller, 5, 8, 8, ::CharacterClass::kAny) {}
+IPasswdView::IPasswdView(ViewOwner& owner) : ITextView(owner, 5, 8, 8, ::CharacterClass::kAny) {}
 
-IPasswdView::IPasswdView(BaseController& controller, int minLength, int maxLength, int visibleWidth,
+IPasswdView::IPasswdView(ViewOwner& owner, int minLength, int maxLength, int visibleWidth,
                          ::CharacterClass characterClass)
-    : ITextView(controller, minLength, maxLength, visibleWidth, characterClass) {}
+    : ITextView(owner, minLength, maxLength, visibleWidth, characterClass) {}
 
 PlatformControl* IPasswdView::MakeControl(AbstractPlatformFactory& factory) {
   return factory.CreatePasswordInput(this, MinLength(), MaxLength(), VisibleWidth());
 }
 
-IPincodeView::IPincodeView(BaseController& controller)
-    : IPasswdView(controller, 5, 5, 5, ::CharacterClass::kDigit) {}
+IPincodeView::IPincodeView(ViewOwner& owner)
+    : IPasswdView(owner, 5, 5, 5, ::CharacterClass::kDigit) {}
 
 PlatformControl* IPincodeView::MakeControl(AbstractPlatformFactory& factory) {
   if (VisibleWidth() == 0) SetVisibleWidth(10);
   return factory.CreatePincodeInput(this, MinLength(), MaxLength(), VisibleWidth());
 }
 
-ISoFiView::ISoFiView(BaseController& controller)
-    : ITextView(controller, 8, 9, 11, ::CharacterClass::kAny) {}
+ISoFiView::ISoFiView(ViewOwner& owner) : ITextView(owner, 8, 9, 11, ::CharacterClass::kAny) {}
 
 void ISoFiView::FormatText(std::string& text) { text = display::FormatCitizenNumber(text); }
 
@@ -98,8 +95,7 @@ PlatformControl* ISoFiView::MakeControl(AbstractPlatformFactory& factory) {
   return factory.CreateSoFiInput(this, MinLength(), MaxLength(), VisibleWidth());
 }
 
-IDateView::IDateView(BaseController& controller)
-    : ITextView(controller, 8, 8, 10, ::CharacterClass::kAny) {}
+IDateView::IDateView(ViewOwner& owner) : ITextView(owner, 8, 8, 10, ::CharacterClass::kAny) {}
 
 void IDateView::FormatText(std::string& text) { text = display::FormatDateText(text); }
 
@@ -109,8 +105,8 @@ PlatformControl* IDateView::MakeControl(AbstractPlatformFactory& factory) {
   return factory.CreateDateInput(this, MinLength(), MaxLength(), VisibleWidth());
 }
 
-IDayMonthView::IDayMonthView(BaseController& controller)
-    : ITextView(controller, 4, 4, 5, ::CharacterClass::kAny) {}
+IDayMonthView::IDayMonthView(ViewOwner& owner)
+    : ITextView(owner, 4, 4, 5, ::CharacterClass::kAny) {}
 
 void IDayMonthView::FormatText(std::string& text) { text = display::FormatDayMonthText(text); }
 
@@ -129,7 +125,7 @@ PlatformControl* INumberView::MakeControl(AbstractPlatformFactory& factory) {
 
 // --- INumericView ---------------------------------------------------------------------------
 
-INumericView::INumericView(BaseController& controller) : ITextView(controller) {}
+INumericView::INumericView(ViewOwner& owner) : ITextView(owner) {}
 
 void INumericView::SetText(std::string_view text) {
   std::string copy = ValueCopy(text);
@@ -181,7 +177,7 @@ bool INumericView::HasRoomForDigit(std::string_view text, int caret) const {
 
 // --- the amount kinds -----------------------------------------------------------------------
 
-IValueView::IValueView(BaseController& controller, bool signAllowed) : INumericView(controller) {
+IValueView::IValueView(ViewOwner& owner, bool signAllowed) : INumericView(owner) {
   SetSignAllowed(signAllowed);
 }
 
@@ -216,8 +212,8 @@ PlatformControl* IFactorView::MakeControl(AbstractPlatformFactory& factory) {
   return factory.CreateFactorInput(this, MaxLength(), VisibleWidth(), SignAllowed());
 }
 
-IBalanceView::IBalanceView(BaseController& controller, int option)
-    : IValueView(controller, false), option_(option) {}
+IBalanceView::IBalanceView(ViewOwner& owner, int option)
+    : IValueView(owner, false), option_(option) {}
 
 int IBalanceView::PrintWidth() { return IValueView::PrintWidth() - 1; }
 

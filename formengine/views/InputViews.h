@@ -32,7 +32,7 @@ class ITextView : public BaseView {
   // Texts set into an input are cut to this length.
   static constexpr std::size_t kMaxValueText = 255;
 
-  explicit ITextView(BaseController& controller);
+  explicit ITextView(ViewOwner& owner);
 
   // The base placement, then the kind's control, once.
   void CreateControl() final;
@@ -55,7 +55,7 @@ class ITextView : public BaseView {
   void SetMaxLength(int length) { maxLength_ = length; }
 
  protected:
-  ITextView(BaseController& controller, int minLength, int maxLength, int visibleWidth,
+  ITextView(ViewOwner& owner, int minLength, int maxLength, int visibleWidth,
             ::CharacterClass characterClass);
   // The kind's control. The text input takes the member's maximum when the script set none, and
   // shows as many characters as it takes.
@@ -74,7 +74,7 @@ class ITextView : public BaseView {
 
 class IMultiView : public ITextView {
  public:
-  IMultiView(BaseController& controller, int lineCount);
+  IMultiView(ViewOwner& owner, int lineCount);
   int LineCount() const { return lineCount_; }
 
  protected:
@@ -87,17 +87,17 @@ class IMultiView : public ITextView {
 
 class IPasswdView : public ITextView {
  public:
-  explicit IPasswdView(BaseController& controller);
+  explicit IPasswdView(ViewOwner& owner);
 
  protected:
-  IPasswdView(BaseController& controller, int minLength, int maxLength, int visibleWidth,
+  IPasswdView(ViewOwner& owner, int minLength, int maxLength, int visibleWidth,
               ::CharacterClass characterClass);
   PlatformControl* MakeControl(AbstractPlatformFactory& factory) override;
 };
 
 class IPincodeView : public IPasswdView {
  public:
-  explicit IPincodeView(BaseController& controller);
+  explicit IPincodeView(ViewOwner& owner);
 
  protected:
   // A visible width of 0 shows ten characters.
@@ -106,7 +106,7 @@ class IPincodeView : public IPasswdView {
 
 class ISoFiView : public ITextView {
  public:
-  explicit ISoFiView(BaseController& controller);
+  explicit ISoFiView(ViewOwner& owner);
   void FormatText(std::string& text) override;
   void UnformatText(std::string& text) override;
 
@@ -116,7 +116,7 @@ class ISoFiView : public ITextView {
 
 class IDateView : public ITextView {
  public:
-  explicit IDateView(BaseController& controller);
+  explicit IDateView(ViewOwner& owner);
   void FormatText(std::string& text) override;
   void UnformatText(std::string& text) override;
 
@@ -126,7 +126,7 @@ class IDateView : public ITextView {
 
 class IDayMonthView : public ITextView {
  public:
-  explicit IDayMonthView(BaseController& controller);
+  explicit IDayMonthView(ViewOwner& owner);
   void FormatText(std::string& text) override;
   void UnformatText(std::string& text) override;
 
@@ -136,7 +136,7 @@ class IDayMonthView : public ITextView {
 
 class INumberView : public ITextView {
  public:
-  explicit INumberView(BaseController& controller) : ITextView(controller) {}
+  explicit INumberView(ViewOwner& owner) : ITextView(owner) {}
 
  protected:
   // A visible width of 0 shows one character more than the maximum.
@@ -145,7 +145,7 @@ class INumberView : public ITextView {
 
 class INumericView : public ITextView {
  public:
-  explicit INumericView(BaseController& controller);
+  explicit INumericView(ViewOwner& owner);
 
   // The focused field gets the edit form, any other the display form of the raw text.
   void SetText(std::string_view text) override;
@@ -181,7 +181,7 @@ class INumericView : public ITextView {
 
 class IValueView : public INumericView {
  public:
-  IValueView(BaseController& controller, bool signAllowed);
+  IValueView(ViewOwner& owner, bool signAllowed);
   // An empty value stays empty; anything else shows grouped with its decimals.
   void FormatText(std::string& text) override;
   void UnformatText(std::string& text) override;
@@ -193,7 +193,7 @@ class IValueView : public INumericView {
 
 class IFactorView : public IValueView {
  public:
-  IFactorView(BaseController& controller, bool signAllowed) : IValueView(controller, signAllowed) {}
+  IFactorView(ViewOwner& owner, bool signAllowed) : IValueView(owner, signAllowed) {}
 
  protected:
   PlatformControl* MakeControl(AbstractPlatformFactory& factory) override;
@@ -201,7 +201,7 @@ class IFactorView : public IValueView {
 
 class IBalanceView : public IValueView {
  public:
-  IBalanceView(BaseController& controller, int option);
+  IBalanceView(ViewOwner& owner, int option);
   int PrintWidth() override;
   int Option() const { return option_; }
 
@@ -215,7 +215,7 @@ class IBalanceView : public IValueView {
 
 class ValueView : public IValueView {
  public:
-  ValueView(BaseController& controller, bool signAllowed) : IValueView(controller, signAllowed) {}
+  ValueView(ViewOwner& owner, bool signAllowed) : IValueView(owner, signAllowed) {}
 
   // Only while value views may take the focus (screen-reader mode), and only when shown.
   [[nodiscard]] bool IsFocusable() override;
@@ -230,7 +230,7 @@ class ValueView : public IValueView {
 
 class IPercView : public INumericView {
  public:
-  explicit IPercView(BaseController& controller) : INumericView(controller) {}
+  explicit IPercView(ViewOwner& owner) : INumericView(owner) {}
   void FormatText(std::string& text) override;
   void UnformatText(std::string& text) override;
   void FormatForEdit(std::string& text) override;

@@ -6,7 +6,6 @@
 #include "core/iface/PlatformFactory.h"
 #include "formengine/FormEngineContext.h"
 #include "formengine/bindings/GomRef.h"
-#include "formengine/controllers/LabelControllers.h"
 
 namespace {
 
@@ -20,7 +19,7 @@ std::string ExplanationFor(const std::string& identifier) {
   ApplicationHost* application = Engine().application;
   if (application != nullptr)
     if (std::optional<std::string> text = application->ExplanationText(identifier)) return *text;
-  std::string missing(InstructionController::kMissingExplanation);
+  std::string missing(InstructionView::kMissingExplanation);
   missing.replace(missing.find("%s"), 2, identifier);
   return missing;
 }
@@ -29,8 +28,7 @@ std::string ExplanationFor(const std::string& identifier) {
 
 // --- LabelView ------------------------------------------------------------------------------
 
-LabelView::LabelView(BaseController& controller, int kind)
-    : BaseViewText(controller), kind_(kind) {}
+LabelView::LabelView(ViewOwner& owner, int kind) : BaseViewText(owner), kind_(kind) {}
 
 void LabelView::CreateControl() {
   if (Control() != nullptr) return;
@@ -43,8 +41,8 @@ bool LabelView::IsFocusable() { return ScreenReaderMode() && BaseViewText::IsFoc
 
 // --- HotspotView ----------------------------------------------------------------------------
 
-HotspotView::HotspotView(BaseController& controller, int target, std::string_view text)
-    : LabelView(controller, static_cast<int>(LabelKind::kPlain)), target_(target) {
+HotspotView::HotspotView(ViewOwner& owner, int target, std::string_view text)
+    : LabelView(owner, static_cast<int>(LabelKind::kPlain)), target_(target) {
   HotspotView::SetText(text);
 }
 
@@ -68,9 +66,6 @@ void HotspotView::SetText(std::string_view text) {
 
 // --- InstructionView ------------------------------------------------------------------------
 
-InstructionView::InstructionView(InstructionController& controller)
-    : BaseViewText(controller), instruction_(controller) {}
-
 void InstructionView::CreateControl() {
   if (Control() != nullptr) return;
   BaseView::CreateControl();
@@ -84,7 +79,7 @@ void InstructionView::Show() {
     return;
   }
   BaseViewText::Show();
-  GOMREF* visibility = instruction_.NearestVisibilityRef();
+  GOMREF* visibility = Owner().NearestVisibilityRef();
   if (visibility != nullptr && visibility->Resolves() && !visibility->IsTrue()) Hide();
 }
 
@@ -94,4 +89,4 @@ std::string InstructionView::Text() {
   return BaseViewText::Text();
 }
 
-bool InstructionView::ConfirmQueuedMessages() { return instruction_.Activate("Clicked"); }
+bool InstructionView::ConfirmQueuedMessages() { return Owner().Activate("Clicked"); }

@@ -5,17 +5,30 @@
 //     HotspotView     a clickable spot that lives in its label's text: no control of its own,
 //                     a target number and a link text
 //   InstructionView   the instruction's button; its text is the explanation from the archive
+//                     (InstructionOwner)
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "formengine/views/BaseView.h"
 
-class InstructionController;
+// The kinds of label (the numbers are the scripts' and the platform's).
+enum class LabelKind : int { kRowTitle = 0, kSection = 1, kPlain = 2, kTitle = 3 };
+
+// What an instruction's view asks of its controller (InstructionController).
+class InstructionOwner {
+ public:
+  virtual ~InstructionOwner() = default;
+  // The element the instruction explains.
+  virtual ViewOwner& Element() const = 0;
+  // The identifier of the explanation; nothing without one.
+  virtual std::optional<std::string> ExplanationId() = 0;
+};
 
 class LabelView : public BaseViewText {
  public:
   // `kind`: the label kind the platform draws it as (LabelKind).
-  LabelView(BaseController& controller, int kind);
+  LabelView(ViewOwner& owner, int kind);
 
   void CreateControl() override;
   // Outside screen-reader mode a label never takes the focus.
@@ -37,7 +50,7 @@ class HotspotView : public LabelView {
   static constexpr std::size_t kMaxLinkText = 511;
 
   // The link text's "@@" placeholders are filled at once.
-  HotspotView(BaseController& controller, int target, std::string_view text);
+  HotspotView(ViewOwner& owner, int target, std::string_view text);
 
   // The factory makes no control: the hotspot lives in its label's text.
   void CreateControl() override;
@@ -53,7 +66,13 @@ class HotspotView : public LabelView {
 
 class InstructionView : public BaseViewText {
  public:
-  explicit InstructionView(InstructionController& controller);
+  // The explanation shown when the archive has none for the identifier.
+  static constexpr std::string_view kMissingExplanation = "Toelichting (%s) bestaat niet!";
+
+  // `instruction`: the instruction's controller, the view's owner.
+  template <class Instruction>
+  explicit InstructionView(Instruction& instruction)
+      : BaseViewText(instruction), instruction_(instruction) {}
 
   void CreateControl() override;
   // The button shows a picture; the explanation goes to the note.
@@ -66,5 +85,5 @@ class InstructionView : public BaseViewText {
   [[nodiscard, gnu::warn_unused_result]] bool ConfirmQueuedMessages() override;
 
  private:
-  InstructionController& instruction_;
+  InstructionOwner& instruction_;
 };

@@ -5,7 +5,6 @@
 #include "core/components/ModelHost.h"
 #include "core/iface/PlatformFactory.h"
 #include "formengine/FormEngineContext.h"
-#include "formengine/controllers/MessageControllers.h"
 
 namespace {
 
@@ -20,13 +19,10 @@ void AppendWithin(std::string& text, std::string_view hint) {
 
 }  // namespace
 
-MessageView::MessageView(MessageController& controller)
-    : BaseView(controller), message_(controller) {}
-
 void MessageView::SetText(std::string_view text) { text_ = std::string(text); }
 
 int MessageView::DialogHelpTopic() const {
-  int topic = message_.HelpTopic(false);
+  int topic = Owner().HelpTopic(false);
   if (topic <= 0 && message_.Owner() != nullptr) topic = message_.Owner()->HelpTopic(false);
   return topic < 1 ? 0 : topic;
 }

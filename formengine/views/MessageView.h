@@ -1,19 +1,34 @@
 #pragma once
 // The dialog of a MessageController. The platform's message dialog is made when the message is
 // shown, runs modally, and is ended right after; the button the user chose stays as the answer.
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "core/text/MessageCodes.h"
 #include "formengine/views/BaseView.h"
 
-class MessageController;
+// What a message's view asks of its controller (MessageController).
+class MessageOwner {
+ public:
+  virtual ~MessageOwner() = default;
+  // The controller the message is about (null: none).
+  virtual ViewOwner* Owner() const = 0;
+  virtual MessageKind Kind() const = 0;
+  virtual ButtonSet Buttons() const = 0;
+  virtual const std::optional<std::string>& Title() const = 0;
+  // Whether the dialog also points to the help and asks whether to go on.
+  [[nodiscard]] virtual bool HasHints() const = 0;
+};
 
 class MessageView : public BaseView {
  public:
   // The longest text a dialog shows, hints included.
   static constexpr std::size_t kMaxDialogText = 1023;
 
-  explicit MessageView(MessageController& controller);
+  // `message`: the message's controller, the view's owner.
+  template <class Message>
+  explicit MessageView(Message& message) : BaseView(message), message_(message) {}
 
   // Nothing to make before the dialog runs.
   void CreateControl() override {}
@@ -31,7 +46,7 @@ class MessageView : public BaseView {
   std::string DialogText(int helpTopic) const;
 
  private:
-  MessageController& message_;
+  MessageOwner& message_;
   std::string text_;
   int answer_ = 0;
 };

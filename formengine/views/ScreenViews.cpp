@@ -2,7 +2,6 @@
 
 #include "core/iface/PlatformFactory.h"
 #include "formengine/FormEngineContext.h"
-#include "formengine/controllers/BaseController.h"
 
 // --- ScreenView -----------------------------------------------------------------------------
 
@@ -25,9 +24,9 @@ bool ScreenView::SwitchArea(bool direction) {
 
 bool ScreenView::MoveFocus(bool backward) {
   if (backward) {
-    Controller()->FocusBackward(nullptr);
+    Owner().FocusBackward(nullptr);
   } else {
-    Controller()->FocusForward(nullptr);
+    Owner().FocusForward(nullptr);
   }
   return true;
 }

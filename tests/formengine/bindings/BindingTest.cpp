@@ -57,7 +57,7 @@ TEST_P(ResolveTest, BindsTheNodeThePathNames) {
   EXPECT_EQ(ref->PathText(), c.expected);
   EXPECT_EQ(ref->Kind(), c.kind);
   EXPECT_EQ(&ref->Target() != ref, c.inverse);
-  EXPECT_EQ(ref->Target().Dependants(), (std::vector<BaseController*>{&field}));
+  EXPECT_EQ(ref->Target().Dependants(), (std::vector<BindingDependant*>{&field}));
   ref->RemoveDependant(field);
 }
 

@@ -57,14 +57,14 @@ TEST(ValuesDiffer, EmptyOrAbsentValuesCountAsDifferent) {
   EngineTestContext engine;
   TestController from("from", TestController::ViewKind::kLabel);
   TestController to("to", TestController::ViewKind::kLabel);
-  EXPECT_TRUE(ValuesDiffer(&from, nullptr));
-  EXPECT_TRUE(ValuesDiffer(&from, &to));
+  EXPECT_TRUE(ValuesDiffer(from.ViewText(), std::nullopt));
+  EXPECT_TRUE(ValuesDiffer(from.ViewText(), to.ViewText()));
   from.SetText("0101");
-  EXPECT_TRUE(ValuesDiffer(&from, &to));
+  EXPECT_TRUE(ValuesDiffer(from.ViewText(), to.ViewText()));
   to.SetText("0101");
-  EXPECT_FALSE(ValuesDiffer(&from, &to));
+  EXPECT_FALSE(ValuesDiffer(from.ViewText(), to.ViewText()));
   to.SetText("3112");
-  EXPECT_TRUE(ValuesDiffer(&from, &to));
+  EXPECT_TRUE(ValuesDiffer(from.ViewText(), to.ViewText()));
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ namespace {
 using Kind = TestController::ViewKind;
 
 // A container that records the commands its buttons give it.
-class CommandContainer : public TestController {
+class CommandContainer : public TestController, public ButtonContainer {
  public:
   CommandContainer() : TestController("bar", Kind::kPanel) {}
   [[nodiscard, gnu::warn_unused_result]] bool DoCommand(int commandCode) override {

@@ -126,7 +126,8 @@ TEST_F(ButtonTest, AToggleButtonFlipsItsMember) {
 TEST_F(ButtonTest, OtherCodesGoToTheContainer) {
   ButtonController& left = AddButton(ButtonCommand::kLeft);
   ShowTree(screen);
-  EXPECT_TRUE(left.Activate("Clicked"));  // TestController's DoCommand takes every code
+  EXPECT_TRUE(
+      left.Activate("Clicked"));  // a TestController has no commands: the press goes through
   EXPECT_EQ(ButtonCaptionMessage(32770), std::nullopt);
   EXPECT_EQ(ButtonCaptionMessage(32774), 2520_msg);
 }

@@ -51,7 +51,7 @@ BaseController& Bind(BaseController& row, std::unique_ptr<BaseController> made,
 
 // A text field showing `width` characters.
 void Field(BaseController& row, std::string_view path, int column, int width) {
-  Bind(row, std::make_unique<ITextController>(), path, column).SetTextWidth(width);
+  SetWidthAttribute(Bind(row, std::make_unique<ITextController>(), path, column), width);
 }
 
 // An amount that may be negative.

@@ -65,7 +65,8 @@ TEST_F(NoteControllerTest, AGoneInstructionHidesTheNoteAndAShownNoteRepaints) {
 
 TEST_F(NoteControllerTest, OnlyTheHelpCommandIsTheNotes) {
   EXPECT_TRUE(note.DoCommand(NoteController::kHelpCommand));
-  EXPECT_EQ(note.DoCommand(1), BaseController().DoCommand(1));
+  // Any other code goes through, as in a container without commands.
+  EXPECT_TRUE(note.DoCommand(1));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// The input views: the control each asks of the factory and with which values, the text forms
-// they show with and without the focus, and what the read-only amount lets through.
+// The input views: the control each asks of the factory and with which values, the script
+// attributes that reach them (and pass over the kinds without them), the text forms they show with
+// and without the focus, and what the read-only amount lets through.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,7 +9,10 @@
 
 #include "core/gom/TransLog.h"
 #include "core/iface/PlatformServices.h"
+#include "formengine/controllers/ChoiceControllers.h"
 #include "formengine/controllers/InputControllers.h"
+#include "formengine/controllers/LabelControllers.h"
+#include "formengine/controllers/ScriptAttributes.h"
 #include "formengine/controllers/StandardParts.h"
 #include "formengine/views/InputViews.h"
 #include "tests/core/gom/TestTree.h"
@@ -113,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
                    Make<IValueController>(
                        [](ITextController& f) {
                          f.SetMaxLength(13);
-                         f.SetDecimals(2);
+                         SetDecimalsAttribute(f, 2);
                        },
                        true),
                    "aangever.loon(0).wBedrag", "CreateValueInput(field, 17, 13, true)"},
@@ -125,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "CreateValueDisplay(field, 12, 9)"},
         CreateCase{"Percentage", Make<IPercController>([](ITextController& f) {
                      f.SetMaxLength(3);
-                     f.SetDecimals(1);
+                     SetDecimalsAttribute(f, 1);
                    }),
                    "", "CreatePercentageInput(field, 5, 6)"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -142,6 +146,55 @@ TEST_F(InputViewTest, TheControlIsMadeOnceAndTheWidthRuleRunsOnce) {
   for (const std::string& call : engine.factory.Calls()) creates += call.starts_with("Create");
   EXPECT_EQ(creates, 1);
 }
+
+// --- the script attributes ----------------------------------------------------------------------
+
+// Every attribute a script gives an element, set as the builder sets it.
+void AllAttributes(BaseController& element) {
+  SetWidthAttribute(element, 30);
+  SetCharacterClassAttribute(element, CharacterClass::kDigit);
+  SetMaxLengthAttribute(element, 12);
+  SetDecimalsAttribute(element, 2);
+}
+
+struct AttributeCase {
+  const char* name;
+  std::function<std::unique_ptr<BaseController>()> make;
+  const char* call;
+};
+
+class ScriptAttributeTest : public InputViewTest,
+                            public ::testing::WithParamInterface<AttributeCase> {};
+
+TEST_P(ScriptAttributeTest, ReachOnlyTheKindsThatHaveThem) {
+  const AttributeCase& c = GetParam();
+  AllAttributes(Add(c.make()));
+  ShowTree(screen);
+  EXPECT_EQ(CreateCall(), c.call);
+}
+
+template <typename Controller, typename... Args>
+std::function<std::unique_ptr<BaseController>()> Element(Args... args) {
+  return [=] { return std::make_unique<Controller>(args...); };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Views, ScriptAttributeTest,
+    ::testing::Values(AttributeCase{"TextHasNoDecimals", Element<ITextController>(),
+                                    "CreateTextInput(field, 12, 30, 4)"},
+                      AttributeCase{"AmountHasThemAll", Element<IValueController>(false),
+                                    "CreateValueInput(field, 17, 30, false)"},
+                      AttributeCase{"CheckboxHasOnlyTheWidth",
+                                    Element<CheckboxController>(CheckboxStyle::kNormal),
+                                    "CreateCheckbox(field, 30)"},
+                      AttributeCase{"LabelHasOnlyTheWidth",
+                                    Element<LabelController>(LabelKind::kPlain),
+                                    "CreateLabel(field, 30, 0, 2)"},
+                      AttributeCase{"RadioItemHasOnlyTheWidth", Element<RadioController>(),
+                                    "CreateRadio(field, 1, 30)"},
+                      AttributeCase{"GroupHasNone", Element<RadioGroupController>(0, 0),
+                                    "CreateRadioGroup(field)"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // --- text forms ---------------------------------------------------------------------------------
 
@@ -229,15 +282,18 @@ INSTANTIATE_TEST_SUITE_P(
                  "0101201"},
         FormCase{"DayMonth", Make<IDayMonthController>(), "0105", "01-05", "0105"},
         FormCase{"Count", Make<INumberController>(), "1234", "1234", "1234"},
-        FormCase{"SignedAmountMinusZero",
-                 Make<IValueController>([](ITextController& f) { f.SetDecimals(2); }, true),
-                 "-0,00", "0,00", "0"},
-        FormCase{"SignedAmount",
-                 Make<IValueController>([](ITextController& f) { f.SetDecimals(2); }, true),
-                 "-1234,5", "-1.234,50", "-1234,5"},
+        FormCase{
+            "SignedAmountMinusZero",
+            Make<IValueController>([](ITextController& f) { SetDecimalsAttribute(f, 2); }, true),
+            "-0,00", "0,00", "0"},
+        FormCase{
+            "SignedAmount",
+            Make<IValueController>([](ITextController& f) { SetDecimalsAttribute(f, 2); }, true),
+            "-1234,5", "-1.234,50", "-1234,5"},
         FormCase{"BalanceInWholeEuros", Make<IBalanceController>({}, 1), "1234,75", "1.234",
                  "1234"},
-        FormCase{"Percentage", Make<IPercController>([](ITextController& f) { f.SetDecimals(1); }),
+        FormCase{"Percentage",
+                 Make<IPercController>([](ITextController& f) { SetDecimalsAttribute(f, 1); }),
                  "5,5", "5,5", "5,5"}),
     [](const auto& info) { return std::string(info.param.name); });
 
