@@ -134,7 +134,7 @@ CBelastingTabel& CBerekenen::BelastingTabel() const {
 CAangifte& CBerekenen::PersonReturn() const { return static_cast<CAangifte&>(*Parent()); }
 
 CPersoon* CBerekenen::Persoon() const {
-  return dynamic_cast<CPersoon*>(ComponentAtPath(PersonReturn(), "persoon"));
+  return dynamic_cast<CPersoon*>(ChildAtPath(PersonReturn(), "persoon"));
 }
 
 CBox1* CBerekenen::Box1() const { return Box1Of(&PersonReturn()); }

@@ -12,7 +12,7 @@ using namespace calc;
 namespace {
 
 CAftrek* DeductionsPage(const Component& personReturn) {
-  return dynamic_cast<CAftrek*>(ComponentAtPath(personReturn, "aftrek"));
+  return dynamic_cast<CAftrek*>(ChildAtPath(personReturn, "aftrek"));
 }
 
 CEigenWoning* OwnHome(CBox1* box1) { return box1 != nullptr ? &box1->EigenWoning() : nullptr; }

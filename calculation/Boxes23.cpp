@@ -17,11 +17,11 @@ namespace {
 constexpr double kBox2ForeignCreditCap = 0.25;
 
 CBox2* Box2Page(const Component& personReturn) {
-  return dynamic_cast<CBox2*>(ComponentAtPath(personReturn, "box2"));
+  return dynamic_cast<CBox2*>(ChildAtPath(personReturn, "box2"));
 }
 
 CSparenEnBeleggen* Savings(const Component& personReturn) {
-  auto* box3 = dynamic_cast<CBox3*>(ComponentAtPath(personReturn, "box3"));
+  auto* box3 = dynamic_cast<CBox3*>(ChildAtPath(personReturn, "box3"));
   return box3 != nullptr ? &box3->SparenEnBeleggen() : nullptr;
 }
 

@@ -16,13 +16,13 @@ GomValue MemberOrEmpty(const Component& personReturn, std::string_view path,
 }
 
 CVraag* QuestionAt(const Component& personReturn, std::string_view path) {
-  return dynamic_cast<CVraag*>(ComponentAtPath(personReturn, path));
+  return dynamic_cast<CVraag*>(ChildAtPath(personReturn, path));
 }
 
 }  // namespace
 
 bool AppliesAt(const Component& personReturn, std::string_view path) {
-  Component* component = ComponentAtPath(personReturn, path);
+  Component* component = ChildAtPath(personReturn, path);
   return component != nullptr && component->IsApplicable();
 }
 
@@ -45,17 +45,17 @@ GomValue DayMonthAt(const Component& personReturn, std::string_view path, std::s
 }
 
 GomValue ForeignBlockTotal(const Component& personReturn, std::string_view blockPath) {
-  auto* block = dynamic_cast<CBlokSpecBuitenland*>(ComponentAtPath(personReturn, blockPath));
+  auto* block = dynamic_cast<CBlokSpecBuitenland*>(ChildAtPath(personReturn, blockPath));
   return block != nullptr ? block->TotalAmount() : GomValue::WithKind(ValueKind::Number);
 }
 
 GomValue ForeignBlockWithholding(const Component& personReturn, std::string_view blockPath) {
-  auto* block = dynamic_cast<CBlokBronBuitenland*>(ComponentAtPath(personReturn, blockPath));
+  auto* block = dynamic_cast<CBlokBronBuitenland*>(ChildAtPath(personReturn, blockPath));
   return block != nullptr ? block->TotalWithholdingTax() : GomValue::WithKind(ValueKind::Number);
 }
 
 PersonDivision* DivisionOf(const Component& personReturn) {
-  return dynamic_cast<PersonDivision*>(ComponentAtPath(personReturn, "verdeling"));
+  return dynamic_cast<PersonDivision*>(ChildAtPath(personReturn, "verdeling"));
 }
 
 bool DivisionApplies(const Component& personReturn) {

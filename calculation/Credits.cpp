@@ -358,7 +358,7 @@ GomValue CBerekenen::PayableGeneralCreditShare() {
   const TaxParameters& amounts = Amounts();
   const double standard = amounts.Get(tpPayableShareDefault);
   const CAangifte& person = PersonReturn();
-  auto* status = dynamic_cast<CBurgerlijkeStaat*>(ComponentAtPath(person, "burgerlijkeStaat"));
+  auto* status = dynamic_cast<CBurgerlijkeStaat*>(ChildAtPath(person, "burgerlijkeStaat"));
   const bool longPartner = status != nullptr && status->HasPartnerOverSixMonths();
   const bool payoutRefused =
       AppliesAt(person, kPayoutQuestion) && !AnsweredYesAt(person, kPayoutQuestion);

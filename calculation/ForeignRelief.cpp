@@ -23,7 +23,7 @@ namespace {
 constexpr std::string_view kForeignBox1 = "oversit.dubbelBel.dubbelBelBox1";
 
 CDubbelBelBox1* ForeignBox1(const Component& personReturn) {
-  return dynamic_cast<CDubbelBelBox1*>(ComponentAtPath(personReturn, kForeignBox1));
+  return dynamic_cast<CDubbelBelBox1*>(ChildAtPath(personReturn, kForeignBox1));
 }
 
 // The credit for the foreign tax withheld in a block: the ratio relief on the block's income with

@@ -118,7 +118,7 @@ bool COverzicht::IsApplicable() {
 }
 
 CBerekenen* COverzicht::Calculation() const {
-  return Parent() != nullptr ? dynamic_cast<CBerekenen*>(ComponentAtPath(*Parent(), "berekenen"))
+  return Parent() != nullptr ? dynamic_cast<CBerekenen*>(ChildAtPath(*Parent(), "berekenen"))
                              : nullptr;
 }
 
@@ -131,7 +131,7 @@ GomValue COverzicht::ImposedToPay() const { return AmountAt(*Parent(), kImposedT
 GomValue COverzicht::ImposedToReceive() const { return AmountAt(*Parent(), kImposedToReceive); }
 
 GomValue COverzicht::DividendTax() const {
-  auto* oversit = dynamic_cast<COverSit*>(ComponentAtPath(*Parent(), "oversit"));
+  auto* oversit = dynamic_cast<COverSit*>(ChildAtPath(*Parent(), "oversit"));
   return oversit != nullptr ? oversit->DividendTotaal() : EmptyAmount();
 }
 
@@ -244,7 +244,7 @@ GomValue COverzicht::VisBedragVoorlopigeAanslagTekst() {
 
 GomValue COverzicht::VISLetOpBerekendeLoonHeffing() {
   if (!IsApplicable()) return Flag(false);
-  auto* oversit = dynamic_cast<COverSit*>(ComponentAtPath(*Parent(), "oversit"));
+  auto* oversit = dynamic_cast<COverSit*>(ChildAtPath(*Parent(), "oversit"));
   return Flag(oversit != nullptr && oversit->NeedsDeviatingPayrollTax() &&
               !AppliesAt(*Parent(), kDeviatingWageTax));
 }

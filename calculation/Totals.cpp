@@ -27,7 +27,7 @@ int AgeAtYearEnd(const GomValue& born) {
 
 CBerekenen* CalculationUnder(CAangifte* personReturn) {
   return personReturn != nullptr
-             ? dynamic_cast<CBerekenen*>(ComponentAtPath(*personReturn, "berekenen"))
+             ? dynamic_cast<CBerekenen*>(ChildAtPath(*personReturn, "berekenen"))
              : nullptr;
 }
 
@@ -74,7 +74,7 @@ GomValue CBerekenen::TeruggaafHeffingskorting() {
     const GomValue payable = ValueSubtract(
         RoundUpToEuro(PayableCreditsTotal(PayableGeneralCreditShare())), foreignRelief);
     const CAangifte& person = PersonReturn();
-    auto* status = dynamic_cast<CBurgerlijkeStaat*>(ComponentAtPath(person, "burgerlijkeStaat"));
+    auto* status = dynamic_cast<CBurgerlijkeStaat*>(ChildAtPath(person, "burgerlijkeStaat"));
     if (status == nullptr || !status->HasPartnerOverSixMonths()) {
       return FloorAtZero(ValueMin(tax, credits));
     }

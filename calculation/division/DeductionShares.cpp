@@ -56,7 +56,7 @@ GomValue CVerdeelBedrag::JointAmountOf(JointDeduction deduction) const {
   if (division == nullptr) return GomValue::WithKind(ValueKind::Number);
   const CAangifte& person = division->PersonReturn();
   if (deduction == JointDeduction::kSpecZorgKosten) {
-    auto* costs = dynamic_cast<CSpecZorgKosten*>(ComponentAtPath(person, "aftrek.specZorgKosten"));
+    auto* costs = dynamic_cast<CSpecZorgKosten*>(ChildAtPath(person, "aftrek.specZorgKosten"));
     return costs != nullptr ? costs->Bedrag() : GomValue::WithKind(ValueKind::Number);
   }
   const GomValue amount =

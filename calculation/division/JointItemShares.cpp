@@ -147,8 +147,7 @@ bool CAanmBelangVerdeel::IsApplicable() {
   static CalcCache::Head head;
   return MemoisedTruth(head, *this, [this] {
     CAangifte* person = PersonReturn();
-    auto* box2 =
-        person != nullptr ? dynamic_cast<CBox2*>(ComponentAtPath(*person, "box2")) : nullptr;
+    auto* box2 = person != nullptr ? dynamic_cast<CBox2*>(ChildAtPath(*person, "box2")) : nullptr;
     return DivisionApplies() && box2 != nullptr && box2->IsToBeDivided();
   });
 }
@@ -167,7 +166,7 @@ GomValue CAanmBelangVerdeel::BERBedrag() { return IsApplicable() ? SignedShare()
 
 CSparenEnBeleggen* CSparenEnBeleggenVerdeel::Savings() const {
   CAangifte* person = PersonReturn();
-  auto* box3 = person != nullptr ? dynamic_cast<CBox3*>(ComponentAtPath(*person, "box3")) : nullptr;
+  auto* box3 = person != nullptr ? dynamic_cast<CBox3*>(ChildAtPath(*person, "box3")) : nullptr;
   return box3 != nullptr ? &box3->SparenEnBeleggen() : nullptr;
 }
 
@@ -193,7 +192,7 @@ GomValue CSparenEnBeleggenVerdeel::BERGrondslag() {
   const ModelRoot* root = RootOf(*this);
   CAangifte* current = root != nullptr ? root->CurrentReturn() : nullptr;
   auto* currentItem = dynamic_cast<CSparenEnBeleggenVerdeel*>(
-      current != nullptr ? ComponentAtPath(*current, "verdeling.sparenEnBeleggen") : nullptr);
+      current != nullptr ? ChildAtPath(*current, "verdeling.sparenEnBeleggen") : nullptr);
   if (currentItem == nullptr || !currentItem->IsApplicable()) return base;
   if (PersonReturn()->IsDeclarant()) {
     return calc::ProportionalPart(Read(wBedrag_), savings->Bedrag(), base);

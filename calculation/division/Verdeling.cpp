@@ -151,15 +151,15 @@ CVerdeelBedrag& CVerdeling::Deduction(JointDeduction deduction) const {
 
 GomValue CVerdeling::VISAftrekPosten() {
   if (!IsApplicable()) return Bool(false);
-  auto* deductions = dynamic_cast<CAftrek*>(ComponentAtPath(PersonReturn(), "aftrek"));
+  auto* deductions = dynamic_cast<CAftrek*>(ChildAtPath(PersonReturn(), "aftrek"));
   return Bool(deductions != nullptr && deductions->HasDeductions());
 }
 
 GomValue CVerdeling::VISBox3() {
   if (!IsApplicable()) return Bool(false);
-  auto* box3 = dynamic_cast<CBox3*>(ComponentAtPath(PersonReturn(), "box3"));
+  auto* box3 = dynamic_cast<CBox3*>(ChildAtPath(PersonReturn(), "box3"));
   if (box3 != nullptr && box3->IsToBeDivided()) return Bool(true);
-  auto* page = dynamic_cast<COverSit*>(ComponentAtPath(PersonReturn(), "oversit"));
+  auto* page = dynamic_cast<COverSit*>(ChildAtPath(PersonReturn(), "oversit"));
   return Bool(page != nullptr && page->IsVerdelenMogelijk().IsTrue());
 }
 

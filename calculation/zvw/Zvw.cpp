@@ -137,7 +137,7 @@ GomValue CZvw::AmountOf(const CBedrag& amount) { return Read(amount.wBedrag_); }
 // --- inputs ------------------------------------------------------------------------------------
 
 GomValue CZvw::LiableDays() {
-  auto* premium = dynamic_cast<CPremieVerz*>(ComponentAtPath(PersonReturn(), kCarePremium));
+  auto* premium = dynamic_cast<CPremieVerz*>(ChildAtPath(PersonReturn(), kCarePremium));
   return premium != nullptr ? premium->LiableDays() : EmptyAmount();
 }
 
@@ -290,7 +290,7 @@ GomValue CZvw::ERRBuitenlandLoonGeenZvwInhoudingTeHoog() {
 
 bool CZvw::MilitaryQuestionApplies() {
   if (!IsApplicable() || !VISBlok1().IsTrue()) return false;
-  auto* person = dynamic_cast<CPersoon*>(ComponentAtPath(PersonReturn(), "persoon"));
+  auto* person = dynamic_cast<CPersoon*>(ChildAtPath(PersonReturn(), "persoon"));
   const bool was65 = person != nullptr && person->Was65BeforeYear();
   return !was65 && HasWagesOrBenefits();
 }
@@ -375,7 +375,7 @@ GomValue CMilitairPeriodeZvw::ERRTotDatumOpOfNa65eVerjaardag() {
 GomValue CBerekenen::BijdrageZVW() {
   static CalcCache::Head head;
   return MemoAmount(head, [this] {
-    auto* page = dynamic_cast<CZvw*>(ComponentAtPath(PersonReturn(), "zvw"));
+    auto* page = dynamic_cast<CZvw*>(ChildAtPath(PersonReturn(), "zvw"));
     return page != nullptr ? page->WinstZvwTotaal() : EmptyAmount();
   });
 }

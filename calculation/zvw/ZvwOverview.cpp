@@ -103,7 +103,7 @@ constinit const MemberTable COverzZvw::kMemberTable{kOverzZvwRows, &Component::k
 Component& COverzichtZvw::PersonReturn() const { return *Parent()->Parent(); }
 
 CZvw* COverzichtZvw::Page() const {
-  return dynamic_cast<CZvw*>(ComponentAtPath(PersonReturn(), "zvw"));
+  return dynamic_cast<CZvw*>(ChildAtPath(PersonReturn(), "zvw"));
 }
 
 bool COverzichtZvw::IsApplicable() {
@@ -225,7 +225,7 @@ bool COverzichtZvw::HasCorrectionOrReduction() {
 
 GomValue COverzichtZvw::InsuredDays() {
   if (!IsApplicable()) return AsCount(EmptyAmount());
-  auto* premium = dynamic_cast<CPremieVerz*>(ComponentAtPath(PersonReturn(), kCarePremium));
+  auto* premium = dynamic_cast<CPremieVerz*>(ChildAtPath(PersonReturn(), kCarePremium));
   return premium != nullptr ? AsCount(premium->LiableDays()) : AsCount(EmptyAmount());
 }
 
@@ -233,7 +233,7 @@ GomValue COverzichtZvw::ContributionDays() {
   static CalcCache::Head head;
   return Memo(head, *this, [this] {
     if (!IsApplicable()) return AsCount(EmptyAmount());
-    auto* premium = dynamic_cast<CPremieVerz*>(ComponentAtPath(PersonReturn(), kCarePremium));
+    auto* premium = dynamic_cast<CPremieVerz*>(ChildAtPath(PersonReturn(), kCarePremium));
     CMilitairPeriodeZvw& military = Page()->MilitairPeriodeZvw();
     const GomValue empty = GomValue::WithKind(ValueKind::Date);
     return zvw::ContributionDays({
@@ -407,7 +407,7 @@ GomValue COverzichtZvw::TXTMinMaxAfgeleid() {
 // --- COverzZvw ---------------------------------------------------------------------------------
 
 COverzichtZvw* COverzZvw::Computation() const {
-  return dynamic_cast<COverzichtZvw*>(ComponentAtPath(*Parent(), "overzichtZvw"));
+  return dynamic_cast<COverzichtZvw*>(ChildAtPath(*Parent(), "overzichtZvw"));
 }
 
 GomValue COverzZvw::EerderBetaaldeZvw() {

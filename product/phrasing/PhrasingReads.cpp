@@ -17,14 +17,14 @@ GomValue PhrasingReads::ProvisionalAssessment(XRCAangifte& person) {
 }
 
 GomValue PhrasingReads::ContributionBalance(XRCAangifte& person) {
-  Component* overview = ChildAt(person, "overzicht.overzZvw");
+  Component* overview = ChildAtPath(person, "overzicht.overzZvw");
   if (overview == nullptr || !overview->IsApplicable()) return EmptyNumber();
   return ValueSubtract(MemberAt(*overview, "BijdrageVerschuldigd"),
                        MemberAt(*overview, "EerderBetaaldeZvw"));
 }
 
 GomValue PhrasingReads::OwnHomeBalance(XRCAangifte& filer) {
-  auto* home = dynamic_cast<CEigenWoning*>(ChildAt(filer, "box1.eigenWoning"));
+  auto* home = dynamic_cast<CEigenWoning*>(ChildAtPath(filer, "box1.eigenWoning"));
   return home != nullptr ? home->SaldoInkomstenAftrekposten() : EmptyNumber();
 }
 

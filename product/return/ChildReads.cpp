@@ -4,38 +4,28 @@
 #include "core/gom/CalcCache.h"
 #include "core/gom/ComponentRegistry.h"
 
-Component* ChildAt(const Component& from, std::string_view path) {
-  int index = from.Index();
-  while (!path.empty() && index >= 0) {
-    const std::size_t dot = path.find('.');
-    index = FindChild(path.substr(0, dot), index);
-    path = dot == std::string_view::npos ? std::string_view() : path.substr(dot + 1);
-  }
-  return index >= 0 ? ComponentAt(index) : nullptr;
-}
-
 bool AnsweredYesAt(const Component& from, std::string_view path) {
-  auto* question = dynamic_cast<CVraag*>(ChildAt(from, path));
+  auto* question = dynamic_cast<CVraag*>(ChildAtPath(from, path));
   return question != nullptr && question->AnswerIsYes();
 }
 
 bool AnsweredNoAt(const Component& from, std::string_view path) {
-  auto* question = dynamic_cast<CVraag*>(ChildAt(from, path));
+  auto* question = dynamic_cast<CVraag*>(ChildAtPath(from, path));
   return question != nullptr && question->AnswerIsNo();
 }
 
 bool HasInputAt(const Component& from, std::string_view path) {
-  Component* child = ChildAt(from, path);
+  Component* child = ChildAtPath(from, path);
   return child != nullptr && child->HasInput();
 }
 
 bool AppliesAt(const Component& from, std::string_view path) {
-  Component* child = ChildAt(from, path);
+  Component* child = ChildAtPath(from, path);
   return child != nullptr && child->IsApplicable();
 }
 
 bool SelectedAt(const Component& from, std::string_view path) {
-  auto* check = dynamic_cast<CBool*>(ChildAt(from, path));
+  auto* check = dynamic_cast<CBool*>(ChildAtPath(from, path));
   return check != nullptr && check->IsSelected();
 }
 
@@ -47,7 +37,7 @@ GomValue MemberAt(Component& component, std::string_view member) {
 
 GomValue MemberAt(const Component& from, std::string_view path, std::string_view member,
                   const GomValue& empty) {
-  Component* child = ChildAt(from, path);
+  Component* child = ChildAtPath(from, path);
   return child != nullptr ? MemberAt(*child, member) : empty;
 }
 
@@ -61,7 +51,7 @@ bool WriteMember(Component& component, std::string_view member, const GomValue& 
 
 bool WriteMemberAt(const Component& from, std::string_view path, std::string_view member,
                    const GomValue& value) {
-  Component* child = ChildAt(from, path);
+  Component* child = ChildAtPath(from, path);
   return child != nullptr && WriteMember(*child, member, value);
 }
 
@@ -71,7 +61,7 @@ void WriteForUser(Attribute& attribute, const GomValue& value) {
 }
 
 void ResetAt(const Component& from, std::string_view path) {
-  Component* child = ChildAt(from, path);
+  Component* child = ChildAtPath(from, path);
   if (child == nullptr) return;
   child->ResetSubtree();
   CalcCache::Instance().InvalidateAll();

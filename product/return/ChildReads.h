@@ -10,12 +10,9 @@
 // write.
 #include <string_view>
 
+#include "core/gom/ChildPath.h"
 #include "core/gom/Component.h"
 #include "core/values/GomValue.h"
-
-// The component at the path below `from` (shared children count under both persons); null when
-// any step is missing.
-Component* ChildAt(const Component& from, std::string_view path);
 
 // CVraag::AnswerIsYes / AnswerIsNo of a question; Component::HasInput; IsApplicable; CBool::
 // IsSelected. False for a missing child.

@@ -56,7 +56,7 @@ bool TaxModelReads::Is65Geworden(XRCAangifte& person) {
 bool TaxModelReads::IsUnder65(XRCAangifte& person) { return person.Persoon().IsUnder65(); }
 
 PageState TaxModelReads::Page(XRCAangifte& person, RequestPage page) {
-  Component* child = ChildAt(person, PageChildName(page));
+  Component* child = ChildAtPath(person, PageChildName(page));
   if (child == nullptr) return {person.IsApplicable(), false};  // not there yet: not done
   return {child->IsApplicable(), MemberAt(*child, PageDoneMember(page)).IsTrue()};
 }
@@ -65,23 +65,23 @@ PageState TaxModelReads::Page(XRCAangifte& person, RequestPage page) {
 bool TaxModelReads::ToBeDivided(XRCAangifte& filer, JointItem item) {
   switch (item) {
     case JointItem::kOwnHome: {
-      auto* home = dynamic_cast<CEigenWoning*>(ChildAt(filer, "box1.eigenWoning"));
+      auto* home = dynamic_cast<CEigenWoning*>(ChildAtPath(filer, "box1.eigenWoning"));
       return home != nullptr && ValueGreaterThanInt(home->SaldoAbsoluut(), 0);
     }
     case JointItem::kBox2: {
-      auto* box2 = dynamic_cast<CBox2*>(ChildAt(filer, "box2"));
+      auto* box2 = dynamic_cast<CBox2*>(ChildAtPath(filer, "box2"));
       return box2 != nullptr && box2->IsToBeDivided();
     }
     case JointItem::kBox3: {
-      auto* box3 = dynamic_cast<CBox3*>(ChildAt(filer, "box3"));
+      auto* box3 = dynamic_cast<CBox3*>(ChildAtPath(filer, "box3"));
       return box3 != nullptr && box3->IsToBeDivided();
     }
     case JointItem::kDividend: {
-      auto* page = dynamic_cast<COverSit*>(ChildAt(filer, "oversit"));
+      auto* page = dynamic_cast<COverSit*>(ChildAtPath(filer, "oversit"));
       return page != nullptr && page->IsVerdelenMogelijk().IsTrue();
     }
     case JointItem::kDeductions: {
-      auto* deductions = dynamic_cast<CAftrek*>(ChildAt(filer, "aftrek"));
+      auto* deductions = dynamic_cast<CAftrek*>(ChildAtPath(filer, "aftrek"));
       return deductions != nullptr && deductions->HasDeductions();
     }
   }
@@ -89,6 +89,6 @@ bool TaxModelReads::ToBeDivided(XRCAangifte& filer, JointItem item) {
 }
 
 GomValue TaxModelReads::SaldoGrondslag(XRCAangifte& filer) {
-  auto* assets = dynamic_cast<CSparenEnBeleggen*>(ChildAt(filer, "box3.sparenEnBeleggen"));
+  auto* assets = dynamic_cast<CSparenEnBeleggen*>(ChildAtPath(filer, "box3.sparenEnBeleggen"));
   return assets != nullptr ? assets->SaldoGrondslag() : GomValue::WithKind(ValueKind::Number);
 }

@@ -9,18 +9,8 @@
 #include "core/gom/ComponentRegistry.h"
 #include "core/root/CGOM.h"
 
-Component* ComponentAtPath(const Component& from, std::string_view path) {
-  int index = from.Index();
-  while (!path.empty() && index >= 0) {
-    const std::size_t dot = path.find('.');
-    index = FindChild(path.substr(0, dot), index);
-    path = dot == std::string_view::npos ? std::string_view() : path.substr(dot + 1);
-  }
-  return index >= 0 ? ComponentAt(index) : nullptr;
-}
-
 GomValue MemberAtPath(const Component& from, std::string_view path, std::string_view member) {
-  Component* component = ComponentAtPath(from, path);
+  Component* component = ChildAtPath(from, path);
   const int index = component != nullptr ? component->MemberIndex(member) : -1;
   if (index < 0) return GomValue();
   return component->AccessMember(index, UnsetValue(), false, nullptr, false);
@@ -60,19 +50,19 @@ GomValue ElderlySupplementIncomeOf(CAangifte* personReturn) {
   // The calculation comes later: until a person's "berekenen" answers, the income is Unset, which
   // the elderly supplement counts as within its first limit.
   auto* calculation = dynamic_cast<PersonCalculation*>(
-      personReturn != nullptr ? ComponentAtPath(*personReturn, "berekenen") : nullptr);
+      personReturn != nullptr ? ChildAtPath(*personReturn, "berekenen") : nullptr);
   return calculation != nullptr ? calculation->ElderlySupplementIncome() : GomValue();
 }
 
 PersonCalculation* CalculationOf(const CAangifte* personReturn) {
   return dynamic_cast<PersonCalculation*>(
-      personReturn != nullptr ? ComponentAtPath(*personReturn, "berekenen") : nullptr);
+      personReturn != nullptr ? ChildAtPath(*personReturn, "berekenen") : nullptr);
 }
 
 void ResetDivisionItem(const Component& from, std::string_view item) {
   const std::string path = "verdeling." + std::string(item);
   for (CAangifte* personReturn : {FilerReturn(from), PartnerReturn(from)}) {
-    Component* division = personReturn != nullptr ? ComponentAtPath(*personReturn, path) : nullptr;
+    Component* division = personReturn != nullptr ? ChildAtPath(*personReturn, path) : nullptr;
     if (division != nullptr) division->ResetSubtree();
   }
   CalcCache::Instance().InvalidateAll();

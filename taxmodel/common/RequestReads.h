@@ -11,14 +11,12 @@
 #include <string>
 #include <string_view>
 
+#include "core/gom/ChildPath.h"
 #include "core/gom/Component.h"
 #include "core/values/GomValue.h"
 
 class CAangifte;
 
-// The component at the dotted path below `from` (shared children count under every component);
-// null when a step is missing.
-Component* ComponentAtPath(const Component& from, std::string_view path);
 // A member of the component at the path, read without force as a screen reads it (an empty value
 // while the component does not apply); Unset when the component or the member is not there.
 GomValue MemberAtPath(const Component& from, std::string_view path, std::string_view member);

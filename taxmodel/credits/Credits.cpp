@@ -25,9 +25,8 @@ constexpr std::string_view kSelfEmployedQuestion =
 
 // The question at the path below the return applies and is answered J.
 bool AnsweredYesBelow(const Component* personReturn, std::string_view path) {
-  auto* question = personReturn != nullptr
-                       ? dynamic_cast<CVraag*>(ComponentAtPath(*personReturn, path))
-                       : nullptr;
+  auto* question =
+      personReturn != nullptr ? dynamic_cast<CVraag*>(ChildAtPath(*personReturn, path)) : nullptr;
   return question != nullptr && question->AnswerIsYes();
 }
 
@@ -127,13 +126,13 @@ GomValue CKorting::BirthDate() const { return BirthDateOf(PersonReturn()); }
 CBurgerlijkeStaat* CKorting::Status() const {
   const CAangifte* person = PersonReturn();
   return person != nullptr
-             ? dynamic_cast<CBurgerlijkeStaat*>(ComponentAtPath(*person, "burgerlijkeStaat"))
+             ? dynamic_cast<CBurgerlijkeStaat*>(ChildAtPath(*person, "burgerlijkeStaat"))
              : nullptr;
 }
 
 CPersoon* CKorting::Persoon() const {
   const CAangifte* person = PersonReturn();
-  return person != nullptr ? dynamic_cast<CPersoon*>(ComponentAtPath(*person, "persoon")) : nullptr;
+  return person != nullptr ? dynamic_cast<CPersoon*>(ChildAtPath(*person, "persoon")) : nullptr;
 }
 
 PersonCalculation* CKorting::Calculation() const { return CalculationOf(PersonReturn()); }

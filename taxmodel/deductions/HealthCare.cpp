@@ -28,7 +28,7 @@ GomValue AmountOf(const GomValue& value) {
 // The person's net box-1 items that are not divided: NietVerdeelPostenBijtelling less the annuity
 // payments and the public-transport travel deduction.
 GomValue NetNonDivisibleIncome(CAangifte& person) {
-  Component* page = ComponentAtPath(person, "box1");
+  Component* page = ChildAtPath(person, "box1");
   if (page == nullptr || !page->IsApplicable()) return EmptyAmount();
   GomValue net = AmountOf(MemberAtPath(*page, "", "NietVerdeelPostenBijtelling"));
   net.SubtractAssign(AmountOf(
@@ -44,7 +44,7 @@ GomValue ExemptIncome(CAangifte& person) {
 
 // The total of the couple's own home, as the filer's box-1 page gives it.
 GomValue OwnHomeTotal(CAangifte& filer) {
-  Component* page = ComponentAtPath(filer, "box1");
+  Component* page = ChildAtPath(filer, "box1");
   CEigenWoning* home = SharedOwnHome(filer);
   if (page == nullptr || !page->IsApplicable() || home == nullptr) return EmptyAmount();
   return home->Totaal();
@@ -141,10 +141,9 @@ bool COnverdeeldInkomenPartner::IsApplicable() {
   static CalcCache::Head head;
   return MemoisedTruth(head, *this, [this] {
     CAangifte* filer = FilerReturn(*this);
-    auto* question =
-        filer != nullptr
-            ? dynamic_cast<CVraag*>(ComponentAtPath(*filer, "heeftPartnerInkomenVraag"))
-            : nullptr;
+    auto* question = filer != nullptr
+                         ? dynamic_cast<CVraag*>(ChildAtPath(*filer, "heeftPartnerInkomenVraag"))
+                         : nullptr;
     return Parent() != nullptr && Parent()->IsApplicable() && FilerHasFiscalPartner(*this) &&
            question != nullptr && question->AnswerIsYes();
   });
@@ -299,10 +298,9 @@ GomValue CSpecZorgKosten::DrempelSpecZorgkstn() {
     const TaxParameters* amounts = CurrentTaxParameters();
     if (!IsApplicable() || amounts == nullptr) return EmptyAmount();
     CAangifte* filer = FilerReturn(*this);
-    auto* status =
-        filer != nullptr
-            ? dynamic_cast<CBurgerlijkeStaat*>(ComponentAtPath(*filer, "burgerlijkeStaat"))
-            : nullptr;
+    auto* status = filer != nullptr
+                       ? dynamic_cast<CBurgerlijkeStaat*>(ChildAtPath(*filer, "burgerlijkeStaat"))
+                       : nullptr;
     const bool couple = status != nullptr && status->HeeftFiscalePartner().IsTrue();
     return CareCostThreshold(*amounts, ThresholdIncome(), couple);
   });

@@ -212,12 +212,10 @@ GomValue COverSit::IncomeForElderlyTest() {
     income.AddAssign(box1->OwnHomeTotal());
   }
   const CAangifte* filer = FilerReturn(*this);
-  if (auto* box2 =
-          filer != nullptr ? dynamic_cast<CBox2*>(ComponentAtPath(*filer, "box2")) : nullptr) {
+  if (auto* box2 = filer != nullptr ? dynamic_cast<CBox2*>(ChildAtPath(*filer, "box2")) : nullptr) {
     income.AddAssign(Read(box2->AanmBelang().wBedrag_));
   }
-  if (auto* box3 =
-          filer != nullptr ? dynamic_cast<CBox3*>(ComponentAtPath(*filer, "box3")) : nullptr) {
+  if (auto* box3 = filer != nullptr ? dynamic_cast<CBox3*>(ChildAtPath(*filer, "box3")) : nullptr) {
     income.AddAssign(box3->SparenEnBeleggen().Bedrag());
   }
   return income;

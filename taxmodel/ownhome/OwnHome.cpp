@@ -65,7 +65,7 @@ constinit const MemberTable CGeringeSchuld::kMemberTable{kGeringeSchuldRows,
 
 CEigenWoning* SharedOwnHome(const Component& from) {
   CAangifte* filer = FilerReturn(from);
-  return filer != nullptr ? dynamic_cast<CEigenWoning*>(ComponentAtPath(*filer, "box1.eigenWoning"))
+  return filer != nullptr ? dynamic_cast<CEigenWoning*>(ChildAtPath(*filer, "box1.eigenWoning"))
                           : nullptr;
 }
 
@@ -86,14 +86,15 @@ bool CEigenWoning::IsApplicable() {
     if (!Component::IsApplicable()) return false;
     // The box-1 page's question next to the home (its check box, a CBool).
     auto* asked = Parent() != nullptr
-                      ? dynamic_cast<CBool*>(ComponentAtPath(*Parent(), "eigenWoningVraag"))
+                      ? dynamic_cast<CBool*>(ChildAtPath(*Parent(), "eigenWoningVraag"))
                       : nullptr;
     if (asked != nullptr && asked->IsSelected()) return true;
     // A couple living together who own their home jointly.
     CAangifte* filer = FilerReturn(*this);
-    auto* jointlyOwned = filer != nullptr ? dynamic_cast<CVraag*>(ComponentAtPath(
-                                                *filer, "burgerlijkeStaat.samenwonend.eigenWoning"))
-                                          : nullptr;
+    auto* jointlyOwned =
+        filer != nullptr
+            ? dynamic_cast<CVraag*>(ChildAtPath(*filer, "burgerlijkeStaat.samenwonend.eigenWoning"))
+            : nullptr;
     return jointlyOwned != nullptr && jointlyOwned->AnswerIsYes();
   });
 }
