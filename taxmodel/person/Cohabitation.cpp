@@ -64,41 +64,20 @@ bool CSamenKindVraag::IsApplicable() {
   });
 }
 
-bool CErkendKindVraag::IsApplicable() {
+bool CVolgendeVoorwaardeVraag::IsApplicable() {
   static CalcCache::Head head;
   return MemoisedTruth(head, *this, [this] {
     CSamenwonend* s = Samenwonend();
-    return s != nullptr && Component::IsApplicable() && s->SamenKind().AnswerIsNo();
+    CVraag* before = s != nullptr ? s->ConditionBefore(*this) : nullptr;
+    return before != nullptr && Component::IsApplicable() && before->AnswerIsNo();
   });
-}
-
-bool CPartnerPensioenVraag::IsApplicable() {
-  static CalcCache::Head head;
-  return MemoisedTruth(head, *this, [this] {
-    CSamenwonend* s = Samenwonend();
-    return s != nullptr && Component::IsApplicable() && s->ErkendKind().AnswerIsNo();
-  });
-}
-
-bool CEigenWoningVraag::IsApplicable() {
-  static CalcCache::Head head;
-  return MemoisedTruth(head, *this, [this] {
-    CSamenwonend* s = Samenwonend();
-    return s != nullptr && Component::IsApplicable() && s->PartnerPensioen().AnswerIsNo();
-  });
-}
-
-bool CMinderjarigKindVraag::IsApplicable() {
-  CSamenwonend* s = Samenwonend();
-  return s != nullptr && Component::IsApplicable() && s->EigenWoning().AnswerIsNo();
 }
 
 bool CZelfdePersoonFipaVraag::IsApplicable() {
   static CalcCache::Head head;
   return MemoisedTruth(head, *this, [this] {
     CSamenwonend* s = Samenwonend();
-    return s != nullptr && Component::IsApplicable() && s->MinderjarigKind().AnswerIsNo() &&
-           !s->ElkaarsFiscPartner().IsApplicable();
+    return CVolgendeVoorwaardeVraag::IsApplicable() && !s->ElkaarsFiscPartner().IsApplicable();
   });
 }
 
@@ -173,6 +152,14 @@ bool CSamenwonend::MeetsPartnerCondition() {
     }
     return false;
   });
+}
+
+CVraag* CSamenwonend::ConditionBefore(const CVraag& question) const {
+  const std::array<CVraag*, 6> chain = ConditionChain();
+  for (std::size_t i = 1; i < chain.size(); ++i) {
+    if (chain[i] == &question) return chain[i - 1];
+  }
+  return nullptr;
 }
 
 bool CSamenwonend::LivedTogetherToYearEndOrCare() {

@@ -17,6 +17,8 @@
 //     samenwoonPeriode (CSamenwoonPeriode)                     SP  the period of living together
 //     minderjarigKindVraag (CMinderjarigKindVraag)             MK  a minor child
 // The marital status (MaritalStatus.h) combines the tests of CSamenwonend.
+#include <array>
+
 #include "core/components/GenericValues.h"
 #include "core/gom/Component.h"
 #include "core/values/GomValue.h"
@@ -65,29 +67,21 @@ class CSamenKindVraag : public CSamenwonendVraag {
   [[nodiscard, gnu::warn_unused_result]] bool IsApplicable() override;
 };
 
-// EK, PP, EW (memoised) and MK: the previous condition answered N.
-class CErkendKindVraag : public CSamenwonendVraag {
+// A condition of the chain SK, EK, PP, EW, MK, DP (CSamenwonend::ConditionChain): asked, with its
+// parent, only when the condition before it was answered N.
+class CVolgendeVoorwaardeVraag : public CSamenwonendVraag {
  public:
   [[nodiscard, gnu::warn_unused_result]] bool IsApplicable() override;
 };
 
-class CPartnerPensioenVraag : public CSamenwonendVraag {
- public:
-  [[nodiscard, gnu::warn_unused_result]] bool IsApplicable() override;
-};
-
-class CEigenWoningVraag : public CSamenwonendVraag {
- public:
-  [[nodiscard, gnu::warn_unused_result]] bool IsApplicable() override;
-};
-
-class CMinderjarigKindVraag : public CSamenwonendVraag {
- public:
-  [[nodiscard, gnu::warn_unused_result]] bool IsApplicable() override;
-};
+// EK, PP, EW and MK (memoised): the condition before answered N.
+class CErkendKindVraag : public CVolgendeVoorwaardeVraag {};
+class CPartnerPensioenVraag : public CVolgendeVoorwaardeVraag {};
+class CEigenWoningVraag : public CVolgendeVoorwaardeVraag {};
+class CMinderjarigKindVraag : public CVolgendeVoorwaardeVraag {};
 
 // DP (memoised): MK answered N and EF not asked.
-class CZelfdePersoonFipaVraag : public CSamenwonendVraag {
+class CZelfdePersoonFipaVraag : public CVolgendeVoorwaardeVraag {
  public:
   [[nodiscard, gnu::warn_unused_result]] bool IsApplicable() override;
 };
@@ -127,6 +121,15 @@ class CSamenwonend : public Component {
   // SP has input and the couple lived together until 31 December, or one of them went into care
   // (OV answered N, or the care period filled): what NC and SK ask first.
   [[nodiscard]] bool LivedTogetherToYearEndOrCare();
+
+  // The partner conditions asked one after another, each only when the one before was answered N
+  // (ORDER: the order the screen asks them in).
+  std::array<CVraag*, 6> ConditionChain() const {
+    return {&SamenKind(),   &ErkendKind(),      &PartnerPensioen(),
+            &EigenWoning(), &MinderjarigKind(), &DezelfdePersoonFipa()};
+  }
+  // The condition before the question in that chain; null for the first and for any other.
+  CVraag* ConditionBefore(const CVraag& question) const;
 
  private:
   ComponentArrayOf<COpgenomenVerzorgingVraag> opgenomenVerzorging_;
