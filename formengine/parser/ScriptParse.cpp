@@ -42,8 +42,8 @@ bool ParseScriptInto(std::string_view text, ParserController& area, bool rowMode
   global.lexer.SetScreenReaderMode(area.ScreenReaderMode());
   global.builder.Begin(area, rowMode, sink, CurrentScriptTaskParts());
   const bool accepted = global.parser.ParseText(text);
-  const ScriptLexer::TextPosition stop = global.lexer.TokenPosition();
-  global.lastStop = {stop.line, stop.column, global.parser.LookaheadToken()};
+  ScriptLexer::TextPosition stop = global.lexer.TokenPosition();
+  global.lastStop = {stop.line, stop.column, global.parser.LookaheadToken(), std::move(stop.entry)};
   const bool finished = global.builder.End();
   global.running = false;
   return accepted && finished;

@@ -38,6 +38,7 @@ struct ScriptParseStop {
   int line = 0;
   int column = 0;
   int token = -1;
+  std::string entry;  // the included entry the stop lies in ("PERSOON.SCR"); empty: the script
 };
 ScriptParseStop LastScriptParseStop();
 

@@ -121,11 +121,12 @@ void ScriptGrammarParser::Include(const ScriptValue& condition, const ScriptValu
   if (const std::string* path = Text(condition);
       path != nullptr && !actions_.IncludeConditionHolds(*path))
     return;
-  std::optional<std::string> text = includeSource_->LoadEntry(*entry + ".SCR");
+  std::string entryName = *entry + ".SCR";
+  std::optional<std::string> text = includeSource_->LoadEntry(entryName);
   if (!text) return;
   const std::string* scopePath = Text(scope);
   actions_.BeginInclusion(scopePath != nullptr ? *scopePath : std::string());
-  lexer_.BeginInclusion(std::move(*text));
+  lexer_.BeginInclusion(std::move(*text), std::move(entryName));
 }
 
 std::string ScriptGrammarParser::ExpandLoopNames(std::string_view text) const {

@@ -49,6 +49,7 @@ void ScriptLexer::Reset(std::string_view text) {
   mainPosition_ = 0;
   hasText_ = true;
   included_.clear();
+  includedName_.clear();
   includedPosition_ = 0;
   inclusion_ = 0;
   savedLine_ = 1;
@@ -82,12 +83,14 @@ ScriptLexer::TextPosition ScriptLexer::TokenPosition() const {
   const std::size_t start = end - std::min(end, text_.size());
   const std::size_t newline = start == 0 ? std::string::npos : text.rfind('\n', start - 1);
   const std::size_t lineStart = newline == std::string::npos ? 0 : newline + 1;
-  return {LineAt(text, start), static_cast<int>(start - lineStart) + 1};
+  return {LineAt(text, start), static_cast<int>(start - lineStart) + 1,
+          inclusion_ != 0 ? includedName_ : std::string()};
 }
 
-bool ScriptLexer::BeginInclusion(std::string text) {
+bool ScriptLexer::BeginInclusion(std::string text, std::string name) {
   if (inclusion_ != 0) return false;
   included_ = std::move(text);
+  includedName_ = std::move(name);
   included_.resize(std::min(included_.size(), included_.find('\0')));
   includedPosition_ = 0;
   inclusion_ = ++inclusions_;
@@ -100,6 +103,7 @@ void ScriptLexer::EndInclusion() {
   if (inclusion_ == 0) return;
   inclusion_ = 0;
   included_.clear();
+  includedName_.clear();
   includedPosition_ = 0;
   line_ = savedLine_;
 }

@@ -25,10 +25,12 @@ class ScriptLexer : public yyflexer {
 
   ScriptLexer();
 
-  // Where a token stands in the text being read, both from 1.
+  // Where a token stands in the text being read, both from 1; in an included entry, that
+  // entry's name.
   struct TextPosition {
     int line = 1;
     int column = 1;
+    std::string entry;  // empty: the main text
   };
 
   // Starts over on a new main text: read position at its start, no inclusion, line 1, no named
@@ -54,8 +56,9 @@ class ScriptLexer : public yyflexer {
   TextPosition TokenPosition() const;
 
   // Reads this entry next (counting its lines from 1), then goes on in the main text at the line
-  // it left. Only one inclusion at a time: false (nothing changes) while one is active.
-  bool BeginInclusion(std::string text);
+  // it left. Only one inclusion at a time: false (nothing changes) while one is active. The name
+  // is where positions inside the entry say they are.
+  bool BeginInclusion(std::string text, std::string name = {});
   // Drops the rest of the active inclusion; reading goes on in the main text.
   void EndInclusion();
   bool InclusionActive() const { return inclusion_ != 0; }
@@ -89,6 +92,7 @@ class ScriptLexer : public yyflexer {
   bool hasText_ = false;
 
   std::string included_;
+  std::string includedName_;
   std::size_t includedPosition_ = 0;
   std::uint64_t inclusion_ = 0;   // number of the active inclusion, 0 none
   std::uint64_t inclusions_ = 0;  // inclusions begun since the program started

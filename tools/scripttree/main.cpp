@@ -3,9 +3,10 @@
 // Parses each script into an area of its own and prints the controller tree it built (with
 // --check only the failures). "#include" conditions hold for the paths given with --true.
 // Inclusions are read from DIR as NAME.scr or NAME.SCR. A script that does not parse is reported
-// as "SCRIPT:LINE:COLUMN: does not parse (token N)", where the token that did not fit begins. The
-// exit status is 1 when a script is missing or does not parse; --stamp touches FILE when all
-// parsed.
+// as "SCRIPT:LINE:COLUMN: does not parse (token N)", where the token that did not fit begins; when
+// that token lies in an included entry, as "ENTRY-FILE:LINE:COLUMN: does not parse (token N),
+// included by SCRIPT". The exit status is 1 when a script is missing or does not parse; --stamp
+// touches FILE when all parsed.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -46,6 +47,12 @@ class FolderIncludeSource final : public ScriptIncludeSource {
     if (const auto file = FindFileNoCase(folder_ / std::string(entryName))) return ReadFile(*file);
     missing_.emplace_back(entryName);
     return std::nullopt;
+  }
+
+  // The file an entry name stands for, as LoadEntry finds it; the name in the folder when none.
+  std::filesystem::path FileOf(std::string_view entryName) const {
+    const std::filesystem::path named = folder_ / std::string(entryName);
+    return FindFileNoCase(named).value_or(named);
   }
 
   // The entries asked for since the last call that the folder does not hold.
@@ -118,8 +125,14 @@ int main(int argc, char** argv) {
     const bool parsed = ParseScriptInto(*text, area, !options->taskList, sink);
     if (!parsed) {
       const ScriptParseStop stop = LastScriptParseStop();
-      std::cerr << script.string() << ":" << stop.line << ":" << stop.column
-                << ": does not parse (token " << stop.token << ")\n";
+      if (!stop.entry.empty() && includes) {
+        std::cerr << includes->FileOf(stop.entry).string() << ":" << stop.line << ":" << stop.column
+                  << ": does not parse (token " << stop.token << "), included by "
+                  << script.string() << "\n";
+      } else {
+        std::cerr << script.string() << ":" << stop.line << ":" << stop.column
+                  << ": does not parse (token " << stop.token << ")\n";
+      }
       allParsed = false;
     }
     // An inclusion the folder does not hold would leave part of a shipped screen unread.

@@ -13,6 +13,7 @@
 #include "formengine/controllers/StandardParts.h"
 #include "formengine/parser/ControllerTreeDump.h"
 #include "formengine/parser/ScriptParse.h"
+#include "formengine/script/ScriptIncludeSource.h"
 
 namespace {
 
@@ -91,7 +92,28 @@ TEST_F(ScriptParseTest, StopIsWhereTheTokenThatDidNotFitBegins) {
     EXPECT_EQ(stop.line, c.line) << c.name;
     EXPECT_EQ(stop.column, c.column) << c.name;
     EXPECT_EQ(stop.token, c.token) << c.name;
+    EXPECT_EQ(stop.entry, "") << c.name;  // in the script itself
   }
+}
+
+// A stop inside an included entry is where the user finds it: the entry, at the entry's own line.
+TEST_F(ScriptParseTest, StopInsideAnIncludedEntryNamesTheEntry) {
+  class OneEntry final : public ScriptIncludeSource {
+   public:
+    std::optional<std::string> LoadEntry(std::string_view name) override {
+      if (name != "Deel.SCR") return std::nullopt;
+      return std::string("ok\n{\n  itekst }\n");
+    }
+  } source;
+  SetScriptIncludeSource(&source);
+  DumpArea area(sink_, 3, false);
+  EXPECT_FALSE(ParseScriptInto("// voor\n#include <aangifte> Deel\n", area, true, sink_));
+  SetScriptIncludeSource(nullptr);
+  const ScriptParseStop stop = LastScriptParseStop();
+  EXPECT_EQ(stop.entry, "Deel.SCR");
+  EXPECT_EQ(stop.line, 3);
+  EXPECT_EQ(stop.column, 10);
+  EXPECT_EQ(stop.token, '}');
 }
 
 TEST_F(ScriptParseTest, MalformedScriptsFailWithoutCrashing) {
