@@ -4,6 +4,7 @@
 
 #include "calculation/Brackets.h"
 #include "calculation/CalcValues.h"
+#include "calculation/InputPaths.h"
 #include "calculation/Premiums.h"
 #include "core/components/CAangifte.h"
 #include "core/components/ChildArrays.h"
@@ -134,7 +135,7 @@ CBelastingTabel& CBerekenen::BelastingTabel() const {
 CAangifte& CBerekenen::PersonReturn() const { return static_cast<CAangifte&>(*Parent()); }
 
 CPersoon* CBerekenen::Persoon() const {
-  return dynamic_cast<CPersoon*>(ChildAtPath(PersonReturn(), "persoon"));
+  return dynamic_cast<CPersoon*>(ChildAtPath(PersonReturn(), calc::path::kPerson));
 }
 
 CBox1* CBerekenen::Box1() const { return Box1Of(&PersonReturn()); }

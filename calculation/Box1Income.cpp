@@ -12,7 +12,7 @@ using namespace calc;
 namespace {
 
 CAftrek* DeductionsPage(const Component& personReturn) {
-  return dynamic_cast<CAftrek*>(ChildAtPath(personReturn, "aftrek"));
+  return dynamic_cast<CAftrek*>(ChildAtPath(personReturn, path::kDeductions));
 }
 
 CEigenWoning* OwnHome(CBox1* box1) { return box1 != nullptr ? &box1->EigenWoning() : nullptr; }
@@ -142,7 +142,7 @@ GomValue CBerekenen::BelastbaarInkomenBox1() {
   // Not floored: a loss of box 1 stays visible here.
   return MemoAmount(head, [this] {
     return ValueSubtract(ValueSubtract(InkomenBox1(), AftrekBox1()),
-                         AmountAt(PersonReturn(), kLossToSetOff));
+                         AmountAt(PersonReturn(), path::kLossToSetOff));
   });
 }
 

@@ -1,7 +1,5 @@
 // Boxes 2 (substantial interest) and 3 (savings and investments) of one person: income, the part
 // of the deductions box 1 left over, taxable income and tax, and the relief for foreign income.
-#include <string>
-
 #include "calculation/Berekenen.h"
 #include "calculation/CalcInputs.h"
 #include "calculation/CalcValues.h"
@@ -17,11 +15,11 @@ namespace {
 constexpr double kBox2ForeignCreditCap = 0.25;
 
 CBox2* Box2Page(const Component& personReturn) {
-  return dynamic_cast<CBox2*>(ChildAtPath(personReturn, "box2"));
+  return dynamic_cast<CBox2*>(ChildAtPath(personReturn, path::kBox2));
 }
 
 CSparenEnBeleggen* Savings(const Component& personReturn) {
-  auto* box3 = dynamic_cast<CBox3*>(ChildAtPath(personReturn, "box3"));
+  auto* box3 = dynamic_cast<CBox3*>(ChildAtPath(personReturn, path::kBox3));
   return box3 != nullptr ? &box3->SparenEnBeleggen() : nullptr;
 }
 
@@ -88,13 +86,13 @@ GomValue CBerekenen::VerrekenenBuitBronBox2() {
   static CalcCache::Head head;
   return MemoAmount(head, [this] {
     const CAangifte& person = PersonReturn();
-    if (!AppliesAt(person, kForeignBox2)) return EmptyAmount();
+    if (!AppliesAt(person, path::kForeignBox2)) return EmptyAmount();
     const GomValue taxable = BelastbaarInkomenBox2();
     if (!ValueGreater(taxable, Zero())) return RoundUpToEuro(Zero());
-    const GomValue base = AnsweredNoAt(person, kForeignIncomeQuestion) ? taxable : InkomenBox2();
-    const std::string block = std::string(kForeignBox2) + ".verrekening";
-    const GomValue foreign = ForeignBlockTotal(person, block);
-    const GomValue withheld = ForeignBlockWithholding(person, block);
+    const GomValue base =
+        AnsweredNoAt(person, path::kForeignIncomeQuestion) ? taxable : InkomenBox2();
+    const GomValue foreign = ForeignBlockTotal(person, path::kForeignBox2Withheld);
+    const GomValue withheld = ForeignBlockWithholding(person, path::kForeignBox2Withheld);
     GomValue credit = CapAt(withheld, Times(foreign, kBox2ForeignCreditCap));
     if (!base.IsEmpty() && !ValueEqualsInt(base, 0)) {
       credit = CapAt(credit, ValueDivide(ValueMultiply(BelastingBox2(), foreign), base));
@@ -174,8 +172,8 @@ GomValue CBerekenen::RendementGrondslagBinBox3() {
 GomValue CBerekenen::RendementGrondslagBuitBox3() {
   static CalcCache::Head head;
   return MemoAmount(head, [this] {
-    if (!AppliesAt(PersonReturn(), kForeignBox3)) return EmptyAmount();
-    return ForeignBlockTotal(PersonReturn(), std::string(kForeignBox3) + ".vrijstelling");
+    if (!AppliesAt(PersonReturn(), path::kForeignBox3)) return EmptyAmount();
+    return ForeignBlockTotal(PersonReturn(), path::kForeignBox3Exempt);
   });
 }
 
@@ -183,10 +181,10 @@ GomValue CBerekenen::VrijstellingBuitInkomstenBox3() {
   static CalcCache::Head head;
   return MemoAmount(head, [this] {
     const CAangifte& person = PersonReturn();
-    if (!AppliesAt(person, kForeignBox3)) return EmptyAmount();
+    if (!AppliesAt(person, path::kForeignBox3)) return EmptyAmount();
     GomValue foreign = RendementGrondslagBuitBox3();
     GomValue base = RendementGrondslagBinBox3();
-    if (AnsweredNoAt(person, kForeignIncomeQuestion)) {
+    if (AnsweredNoAt(person, path::kForeignIncomeQuestion)) {
       foreign = Times(foreign, Amounts().Get(tpBox3YieldRate));
       base = CorrBelInkSparenBeleggenBox3();
     }
@@ -213,9 +211,8 @@ GomValue CBerekenen::VerrekenenBuitBronBox3() {
   static CalcCache::Head head;
   return MemoAmount(head, [this] {
     const CAangifte& person = PersonReturn();
-    if (!AppliesAt(person, kForeignBox3)) return EmptyAmount();
-    const GomValue withheld =
-        ForeignBlockWithholding(person, std::string(kForeignBox3) + ".verrekening");
+    if (!AppliesAt(person, path::kForeignBox3)) return EmptyAmount();
+    const GomValue withheld = ForeignBlockWithholding(person, path::kForeignBox3Withheld);
     return RoundUpToEuro(CapAt(withheld, TaxBox3AfterExemption()));
   });
 }

@@ -149,8 +149,8 @@ GomValue CBerekenen::WageTaxIncome() {
   const bool filer = PersonReturn().IsDeclarant();
   if (filer || RequestIsJoint(*this)) {
     if (box1 != nullptr) income = box1->Loon().LoonBinnenland().TotaalVoorLoonHeffing();
-  } else if (AppliesAt(PersonReturn(), kPartnerIncomeEntered)) {
-    income = AmountAt(PersonReturn(), kPartnerIncomeEntered);
+  } else if (AppliesAt(PersonReturn(), path::kPartnerIncomeEntered)) {
+    income = AmountAt(PersonReturn(), path::kPartnerIncomeEntered);
   }
   return income;
 }
@@ -240,13 +240,14 @@ GomValue CBerekenen::VISLetOpLH() {
 }
 
 GomValue CBerekenen::VISGegevenLoonheffingen() {
-  return Flag(IsApplicable() && (AppliesAt(PersonReturn(), kArtistWageTax) ||
-                                 AppliesAt(PersonReturn(), kBuyOffWageTax)));
+  return Flag(IsApplicable() && (AppliesAt(PersonReturn(), path::kArtistWageTax) ||
+                                 AppliesAt(PersonReturn(), path::kBuyOffWageTax)));
 }
 
 GomValue CBerekenen::VISAfwijkendeLoonheffing() {
   static CalcCache::Head head;
-  return MemoTruth(head, [this] { return !AmountAt(PersonReturn(), kDeviatingWageTax).IsEmpty(); });
+  return MemoTruth(head,
+                   [this] { return !AmountAt(PersonReturn(), path::kDeviatingWageTax).IsEmpty(); });
 }
 
 // --- the highest wage and benefit rows

@@ -1,7 +1,5 @@
 #include "calculation/CalcInputs.h"
 
-#include "core/components/GenericValues.h"
-#include "taxmodel/common/RequestReads.h"
 #include "taxmodel/foreign/ForeignBlocks.h"
 
 namespace calc {
@@ -9,53 +7,33 @@ namespace calc {
 namespace {
 
 // A member read as a screen reads it; Unset becomes the empty value of the expected kind.
-GomValue MemberOrEmpty(const Component& personReturn, std::string_view path,
-                       std::string_view member, ValueKind kind) {
-  GomValue value = MemberAtPath(personReturn, path, member);
+GomValue MemberOrEmpty(const Component& personReturn, const ReadPath& path, ValueKind kind) {
+  GomValue value = ReadBelow(personReturn, path);
   return value.IsUnset() ? GomValue::WithKind(kind) : value;
-}
-
-CVraag* QuestionAt(const Component& personReturn, std::string_view path) {
-  return dynamic_cast<CVraag*>(ChildAtPath(personReturn, path));
 }
 
 }  // namespace
 
-bool AppliesAt(const Component& personReturn, std::string_view path) {
-  Component* component = ChildAtPath(personReturn, path);
-  return component != nullptr && component->IsApplicable();
+GomValue AmountAt(const Component& personReturn, const ReadPath& path) {
+  return MemberOrEmpty(personReturn, path, ValueKind::Number);
 }
 
-bool AnsweredYesAt(const Component& personReturn, std::string_view path) {
-  CVraag* question = QuestionAt(personReturn, path);
-  return question != nullptr && question->AnswerIsYes();
+GomValue DayMonthAt(const Component& personReturn, const ReadPath& path) {
+  return MemberOrEmpty(personReturn, path, ValueKind::DayMonth);
 }
 
-bool AnsweredNoAt(const Component& personReturn, std::string_view path) {
-  CVraag* question = QuestionAt(personReturn, path);
-  return question != nullptr && question->AnswerIsNo();
+GomValue ForeignBlockTotal(const Component& personReturn, const ReadPath& block) {
+  auto* found = dynamic_cast<CBlokSpecBuitenland*>(ChildAtPath(personReturn, block));
+  return found != nullptr ? found->TotalAmount() : GomValue::WithKind(ValueKind::Number);
 }
 
-GomValue AmountAt(const Component& personReturn, std::string_view path, std::string_view member) {
-  return MemberOrEmpty(personReturn, path, member, ValueKind::Number);
-}
-
-GomValue DayMonthAt(const Component& personReturn, std::string_view path, std::string_view member) {
-  return MemberOrEmpty(personReturn, path, member, ValueKind::DayMonth);
-}
-
-GomValue ForeignBlockTotal(const Component& personReturn, std::string_view blockPath) {
-  auto* block = dynamic_cast<CBlokSpecBuitenland*>(ChildAtPath(personReturn, blockPath));
-  return block != nullptr ? block->TotalAmount() : GomValue::WithKind(ValueKind::Number);
-}
-
-GomValue ForeignBlockWithholding(const Component& personReturn, std::string_view blockPath) {
-  auto* block = dynamic_cast<CBlokBronBuitenland*>(ChildAtPath(personReturn, blockPath));
-  return block != nullptr ? block->TotalWithholdingTax() : GomValue::WithKind(ValueKind::Number);
+GomValue ForeignBlockWithholding(const Component& personReturn, const ReadPath& block) {
+  auto* found = dynamic_cast<CBlokBronBuitenland*>(ChildAtPath(personReturn, block));
+  return found != nullptr ? found->TotalWithholdingTax() : GomValue::WithKind(ValueKind::Number);
 }
 
 PersonDivision* DivisionOf(const Component& personReturn) {
-  return dynamic_cast<PersonDivision*>(ChildAtPath(personReturn, "verdeling"));
+  return dynamic_cast<PersonDivision*>(ChildAtPath(personReturn, path::kDivision));
 }
 
 bool DivisionApplies(const Component& personReturn) {

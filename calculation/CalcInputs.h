@@ -1,67 +1,35 @@
 #pragma once
 // What the calculation reads of one person's input pages and of the division between partners.
-// The pages are reached from the person's return by their child names, as the scripts name them
-// (shared pages count under both returns). A page that is not in the tree yet reads as one that
-// does not apply: its questions are answered neither J nor N, its amounts are empty, so every
-// figure is computed as for a request without that page.
+// The pages are reached from the person's return by the paths of InputPaths.h (shared pages count
+// under both returns). A page that is not in the tree yet reads as one that does not apply: its
+// questions are answered neither J nor N (AnsweredYesAt, AnsweredNoAt, AppliesAt of
+// core/components/PathReads.h), its amounts are empty, so every figure is computed as for a
+// request without that page.
 //
 //   aangever / partner (the person's return)
 //     oversit.bijzondereSituaties.prmVolk        premium block: insurance questions and periods,
 //                                                insured income and its reduction
 //     oversit.teVerBedragenAfwijkendeLH          deviating wage tax, loss to set off, wage taxes
-//     oversit.dubbelBel                          foreign income of boxes 2 and 3
-//     korting.verzamelInkomenPartner             the partner's income entered by the filer
+//     oversit.dubbelBel                          foreign income of boxes 1, 2 and 3
+//     korting                                    the credits page and the partner's income
 //     verdeling                                  the division between partners (PersonDivision)
-#include <string_view>
-
+#include "calculation/InputPaths.h"
+#include "core/components/PathReads.h"
+#include "core/gom/ChildPath.h"
 #include "core/gom/Component.h"
 #include "core/values/GomValue.h"
 
 namespace calc {
 
-// The component at the path below the person's return exists and applies.
-[[nodiscard]] bool AppliesAt(const Component& personReturn, std::string_view path);
-// The question (a CVraag) at the path applies and is answered J / N.
-[[nodiscard]] bool AnsweredYesAt(const Component& personReturn, std::string_view path);
-[[nodiscard]] bool AnsweredNoAt(const Component& personReturn, std::string_view path);
-// A member read without setting it (as a screen reads it); the empty value of the kind when the
-// component or the member is not there.
-GomValue AmountAt(const Component& personReturn, std::string_view path,
-                  std::string_view member = "wBedrag");
-GomValue DayMonthAt(const Component& personReturn, std::string_view path, std::string_view member);
-
-// Paths of the inputs named above.
-inline constexpr std::string_view kPremiumBlock = "oversit.bijzondereSituaties.prmVolk";
-inline constexpr std::string_view kAowAnwQuestion =
-    "oversit.bijzondereSituaties.prmVolk.verzekerdAowAnwVraag";
-inline constexpr std::string_view kAwbzQuestion =
-    "oversit.bijzondereSituaties.prmVolk.verzekerdAWBZVraag";
-inline constexpr std::string_view kAowAnwPeriod =
-    "oversit.bijzondereSituaties.prmVolk.verplichtVerzekerdAOWANW";
-inline constexpr std::string_view kAwbzPeriod =
-    "oversit.bijzondereSituaties.prmVolk.verplichtVerzekerdAWBZZVW";
-inline constexpr std::string_view kInsuredIncome =
-    "oversit.bijzondereSituaties.prmVolk.inkVerzekerd";
-inline constexpr std::string_view kInsuredIncomeReduction =
-    "oversit.bijzondereSituaties.prmVolk.inkVermindering";
-inline constexpr std::string_view kDeviatingWageTax =
-    "oversit.teVerBedragenAfwijkendeLH.afwijkendeLoonheffing";
-inline constexpr std::string_view kLossToSetOff =
-    "oversit.teVerBedragenAfwijkendeLH.teVerrekenBedragen.verrekenVerlies";
-inline constexpr std::string_view kArtistWageTax =
-    "oversit.teVerBedragenAfwijkendeLH.teVerrekenBedragen.artiestOfSporterLH";
-inline constexpr std::string_view kBuyOffWageTax =
-    "box1.loon.loonBinnenland.afkoopLijfrente.loonheffing";
-inline constexpr std::string_view kForeignIncomeQuestion =
-    "oversit.dubbelBel.inkomenUitBuitenlandVraag";
-inline constexpr std::string_view kForeignBox2 = "oversit.dubbelBel.dubbelBelBox2";
-inline constexpr std::string_view kForeignBox3 = "oversit.dubbelBel.dubbelBelBox3";
-inline constexpr std::string_view kPartnerIncomeEntered = "korting.verzamelInkomenPartner";
+// The member the path names, read without setting it (as a screen reads it); the empty value of
+// the kind when the component or the member is not there.
+GomValue AmountAt(const Component& personReturn, const ReadPath& path);
+GomValue DayMonthAt(const Component& personReturn, const ReadPath& path);
 
 // The totals of a foreign-income block (its rows' amounts, and the foreign tax withheld on them);
 // empty while the block is not there or does not apply.
-GomValue ForeignBlockTotal(const Component& personReturn, std::string_view blockPath);
-GomValue ForeignBlockWithholding(const Component& personReturn, std::string_view blockPath);
+GomValue ForeignBlockTotal(const Component& personReturn, const ReadPath& block);
+GomValue ForeignBlockWithholding(const Component& personReturn, const ReadPath& block);
 
 // What the calculation takes of the division between partners ("verdeling" of the person's
 // return): per joint item, whether the item applies and this person's share of it. The division

@@ -3,8 +3,6 @@
 // grants when withholding, and what may be paid out to a partner with little tax.
 #include "calculation/Credits.h"
 
-#include <string_view>
-
 #include "calculation/Berekenen.h"
 #include "calculation/CalcInputs.h"
 #include "calculation/CalcValues.h"
@@ -92,20 +90,8 @@ double PayableShareByBirth(const TaxParameters& amounts, const GomValue& birthDa
 
 namespace {
 
-// The credits page and its members, reached by name (an absent page reads as empty).
-constexpr std::string_view kCreditsPage = "korting";
-constexpr std::string_view kParentalLeave = "korting.ouderschapsVerlofKorting";
-constexpr std::string_view kPayoutQuestion = "korting.AHKUitbetalenVraag";
-constexpr std::string_view kYoungChildQuestion = "korting.aftoppingAHK.woont6maandenVraag";
-constexpr std::string_view kLifeCourseCredit =
-    "box1.loon.loonBinnenland.levensloop.levensloopKorting";
-constexpr std::string_view kParallelIncomes = "box1.loon.loonBinnenland.parallelInkomstenVraag";
-
-GomValue PageCredit(const CAangifte& person, std::string_view member) {
-  return AmountAt(person, kCreditsPage, member);
-}
 GomValue ParentalLeaveCredit(const CAangifte& person) {
-  return AmountAt(person, kParentalLeave, "OuderschapsVerlofKorting");
+  return AmountAt(person, path::kParentalLeaveCredit);
 }
 
 // The premium rates the person is liable for: a premium counts when it has days of liability.
@@ -142,7 +128,9 @@ GomValue ForMonthsAged65(const GomValue& credit, int months) {
   return ValueDivide(ValueTimesInt(credit, months), GomValue::FromInt(12));
 }
 
-bool ParallelIncomes(const CAangifte& person) { return AnsweredYesAt(person, kParallelIncomes); }
+bool ParallelIncomes(const CAangifte& person) {
+  return AnsweredYesAt(person, path::kParallelIncomesQuestion);
+}
 
 // The wage the payer's labour credit is computed on; empty without wages.
 GomValue WageForPayrollCredit(CBerekenen& calc) {
@@ -234,8 +222,8 @@ GomValue CBerekenen::AlgemeneHeffingsKorting() {
     // Turning 65 with no income but the old-age pension: the credit for the months before the
     // birthday month, not scaled.
     const bool noOtherIncome = (box1 == nullptr || box1->HulpTotaaIinkomenBox1().IsEmpty()) &&
-                               AmountAt(person, "box2.aanmBelang").IsEmpty() &&
-                               AnsweredNoAt(person, "box3.bezittingenVraag");
+                               AmountAt(person, path::kSubstantialInterest).IsEmpty() &&
+                               AnsweredNoAt(person, path::kAssetsQuestion);
     GomValue credit;
     if (Turns65InYear(*this) && noOtherIncome) {
       credit = Times(GomValue::FromInt(full), (BirthDate().Month() - 1) / 12.0);
@@ -256,9 +244,9 @@ GomValue CBerekenen::OuderenKorting() {
     const CAangifte& person = PersonReturn();
     GomValue income = EmptyAmount();
     if (HasOwnFigures(*this)) {
-      income = AmountAt(person, "overzicht", "VerzamelInkomen");
-    } else if (AppliesAt(person, kPartnerIncomeEntered)) {
-      income = AmountAt(person, kPartnerIncomeEntered);
+      income = AmountAt(person, path::kOverviewAggregateIncome);
+    } else if (AppliesAt(person, path::kPartnerIncomeEntered)) {
+      income = AmountAt(person, path::kPartnerIncomeEntered);
     }
     const TaxParameters& amounts = Amounts();
     const bool low =
@@ -282,7 +270,7 @@ GomValue CBerekenen::OuderenKortingLH() {
 GomValue CBerekenen::AlleenStaandeOuderenKortingLH() {
   static CalcCache::Head head;
   return MemoAmount(head, [this] {
-    const GomValue credit = PageCredit(PersonReturn(), "AlleenStaandeOuderenKorting");
+    const GomValue credit = AmountAt(PersonReturn(), path::kSingleElderlyCredit);
     // Not floored: the page's credit is at least 0 already.
     return RoundUpToEuro(ForMonthsAged65(credit, ::MonthsAged65(BirthDate(), CurrentTaxYear())));
   });
@@ -293,14 +281,13 @@ GomValue CBerekenen::AlleenStaandeOuderenKortingLH() {
 
 GomValue CBerekenen::JongGehandicaptenkorting() {
   static CalcCache::Head head;
-  return MemoAmount(head,
-                    [this] { return PageCredit(PersonReturn(), "JongGehandicaptenkorting"); });
+  return MemoAmount(head, [this] { return AmountAt(PersonReturn(), path::kYoungDisabledCredit); });
 }
 
 GomValue CBerekenen::LevensloopKorting() {
   static CalcCache::Head head;
   return MemoAmount(head, [this] {
-    const GomValue claimed = AmountAt(PersonReturn(), kLifeCourseCredit);
+    const GomValue claimed = AmountAt(PersonReturn(), path::kLifeCourseCredit);
     if (!ValueGreater(claimed, Zero())) return EmptyAmount();
     return RoundUpToEuro(FloorAtZero(CreditForLiableParts(claimed)));
   });
@@ -310,11 +297,10 @@ GomValue CBerekenen::GroeneBeleggingen() {
   static CalcCache::Head head;
   return MemoAmount(head, [this] {
     const CAangifte& person = PersonReturn();
-    constexpr std::string_view kGreen = "box3.beleggingen";
-    const GomValue entered = AmountAt(person, kGreen, "wGroeneBeleggingen");
-    if (!AppliesAt(person, kGreen) || entered.IsEmpty()) return EmptyAmount();
+    const GomValue entered = AmountAt(person, path::kGreenInvestments);
+    if (!AppliesAt(person, path::kGreenInvestments) || entered.IsEmpty()) return EmptyAmount();
     // The person's share from the division; the whole amount while there is no division item.
-    const GomValue share = MemberAtPath(person, "verdeling.groeneBeleggingen", "BERBedrag");
+    const GomValue share = ReadBelow(person, path::kGreenInvestmentsShare);
     const GomValue invested = share.IsUnset() ? entered : share;
     const GomValue credit =
         CreditForLiablePartsNoAow(Times(invested, Amounts().Get(tpGreenInvestmentRate)));
@@ -329,10 +315,10 @@ GomValue CBerekenen::StandaardHeffingsKortingen() {
     GomValue total = AlgemeneHeffingsKorting();
     // ORDER: as the overview adds them up.
     for (const GomValue& credit :
-         {ArbeidsKortingIB(), PageCredit(person, "IACKorting"),
-          PageCredit(person, "AlleenstaandeOuderKorting"), LevensloopKorting(), OuderenKorting(),
-          ParentalLeaveCredit(person), PageCredit(person, "JongGehandicaptenkorting"),
-          PageCredit(person, "AlleenStaandeOuderenKorting"), GroeneBeleggingen()}) {
+         {ArbeidsKortingIB(), AmountAt(person, path::kCombinationCredit),
+          AmountAt(person, path::kSingleParentCredit), LevensloopKorting(), OuderenKorting(),
+          ParentalLeaveCredit(person), AmountAt(person, path::kYoungDisabledCredit),
+          AmountAt(person, path::kSingleElderlyCredit), GroeneBeleggingen()}) {
       total.AddAssign(credit);
     }
     return total;
@@ -347,7 +333,7 @@ GomValue CBerekenen::PayableCreditsTotal(const GomValue& share) {
   const CAangifte& person = PersonReturn();
   GomValue total = ValueMultiply(AlgemeneHeffingsKorting(), share);
   for (const GomValue& credit : {ArbeidsKortingIB(), ParentalLeaveCredit(person),
-                                 PageCredit(person, "IACKorting"), LevensloopKorting()}) {
+                                 AmountAt(person, path::kCombinationCredit), LevensloopKorting()}) {
     total.AddAssign(credit);
   }
   return total;
@@ -358,13 +344,13 @@ GomValue CBerekenen::PayableGeneralCreditShare() {
   const TaxParameters& amounts = Amounts();
   const double standard = amounts.Get(tpPayableShareDefault);
   const CAangifte& person = PersonReturn();
-  auto* status = dynamic_cast<CBurgerlijkeStaat*>(ChildAtPath(person, "burgerlijkeStaat"));
+  auto* status = dynamic_cast<CBurgerlijkeStaat*>(ChildAtPath(person, path::kMaritalStatus));
   const bool longPartner = status != nullptr && status->HasPartnerOverSixMonths();
   const bool payoutRefused =
-      AppliesAt(person, kPayoutQuestion) && !AnsweredYesAt(person, kPayoutQuestion);
+      AppliesAt(person, path::kPayoutQuestion) && !AnsweredYesAt(person, path::kPayoutQuestion);
   if (!longPartner || payoutRefused) return AsCount(Rate(standard));
-  return AsCount(
-      Rate(PayableShareByBirth(amounts, BirthDate(), AnsweredYesAt(person, kYoungChildQuestion))));
+  return AsCount(Rate(
+      PayableShareByBirth(amounts, BirthDate(), AnsweredYesAt(person, path::kYoungChildQuestion))));
 }
 
 // --- the payer's credits

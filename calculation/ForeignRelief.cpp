@@ -20,10 +20,8 @@ using namespace calc;
 
 namespace {
 
-constexpr std::string_view kForeignBox1 = "oversit.dubbelBel.dubbelBelBox1";
-
 CDubbelBelBox1* ForeignBox1(const Component& personReturn) {
-  return dynamic_cast<CDubbelBelBox1*>(ChildAtPath(personReturn, kForeignBox1));
+  return dynamic_cast<CDubbelBelBox1*>(ChildAtPath(personReturn, path::kForeignBox1));
 }
 
 // The credit for the foreign tax withheld in a block: the ratio relief on the block's income with
@@ -47,8 +45,8 @@ GomValue CBerekenen::ForeignReliefByRatio(const GomValue& foreignIncome) {
   if (ValueLessOrEqual(taxable, Zero()) && !taxable.IsEmpty()) return Zero();
   const CAangifte& person = PersonReturn();
   GomValue denominator;
-  if (AnsweredNoAt(person, kForeignIncomeQuestion)) {
-    denominator = ValueAdd(taxable, AmountAt(person, kLossToSetOff));
+  if (AnsweredNoAt(person, path::kForeignIncomeQuestion)) {
+    denominator = ValueAdd(taxable, AmountAt(person, path::kLossToSetOff));
   } else {
     CBox1* box1 = Box1();
     const GomValue annuities =

@@ -24,13 +24,6 @@ using namespace calc;
 
 namespace {
 
-constexpr std::string_view kImposedToPay =
-    "oversit.teVerBedragenAfwijkendeLH.teVerrekenBedragen.voorlopigeIBPV.teBetalenIBPV";
-constexpr std::string_view kImposedToReceive =
-    "oversit.teVerBedragenAfwijkendeLH.teVerrekenBedragen.voorlopigeIBPV.teKrijgenIBPV";
-constexpr std::string_view kContributionAssessed =
-    "oversit.teVerBedragenAfwijkendeLH.teVerrekenBedragen.bijdrageZVW";
-
 // The age on a day of the tax year of a person born on the date; -1 without a birth date.
 int AgeOn(const GomValue& born, int day, int month) {
   if (born.IsEmpty() || born.IsUnset()) return -1;
@@ -118,7 +111,7 @@ bool COverzicht::IsApplicable() {
 }
 
 CBerekenen* COverzicht::Calculation() const {
-  return Parent() != nullptr ? dynamic_cast<CBerekenen*>(ChildAtPath(*Parent(), "berekenen"))
+  return Parent() != nullptr ? dynamic_cast<CBerekenen*>(ChildAtPath(*Parent(), path::kCalculation))
                              : nullptr;
 }
 
@@ -127,11 +120,13 @@ GomValue COverzicht::Figure(GomValue (CBerekenen::*member)()) const {
   return calculation != nullptr ? (calculation->*member)() : EmptyAmount();
 }
 
-GomValue COverzicht::ImposedToPay() const { return AmountAt(*Parent(), kImposedToPay); }
-GomValue COverzicht::ImposedToReceive() const { return AmountAt(*Parent(), kImposedToReceive); }
+GomValue COverzicht::ImposedToPay() const { return AmountAt(*Parent(), path::kImposedToPay); }
+GomValue COverzicht::ImposedToReceive() const {
+  return AmountAt(*Parent(), path::kImposedToReceive);
+}
 
 GomValue COverzicht::DividendTax() const {
-  auto* oversit = dynamic_cast<COverSit*>(ChildAtPath(*Parent(), "oversit"));
+  auto* oversit = dynamic_cast<COverSit*>(ChildAtPath(*Parent(), path::kOverSit));
   return oversit != nullptr ? oversit->DividendTotaal() : EmptyAmount();
 }
 
@@ -206,8 +201,8 @@ GomValue COverzicht::VisTotaalLoonheffing() {
   CBox1* box1 = Box1Of(Parent());
   const bool wages =
       box1 != nullptr && !box1->Loon().LoonBinnenland().TotaalLoonBinnenland().IsEmpty();
-  return Flag(wages || !AmountAt(*Parent(), kArtistWageTax).IsEmpty() ||
-              !AmountAt(*Parent(), kDeviatingWageTax).IsEmpty());
+  return Flag(wages || !AmountAt(*Parent(), path::kArtistWageTax).IsEmpty() ||
+              !AmountAt(*Parent(), path::kDeviatingWageTax).IsEmpty());
 }
 
 GomValue COverzicht::VISvoorheffingTotaal() {
@@ -244,9 +239,9 @@ GomValue COverzicht::VisBedragVoorlopigeAanslagTekst() {
 
 GomValue COverzicht::VISLetOpBerekendeLoonHeffing() {
   if (!IsApplicable()) return Flag(false);
-  auto* oversit = dynamic_cast<COverSit*>(ChildAtPath(*Parent(), "oversit"));
+  auto* oversit = dynamic_cast<COverSit*>(ChildAtPath(*Parent(), path::kOverSit));
   return Flag(oversit != nullptr && oversit->NeedsDeviatingPayrollTax() &&
-              !AppliesAt(*Parent(), kDeviatingWageTax));
+              !AppliesAt(*Parent(), path::kDeviatingWageTax));
 }
 
 GomValue COverzicht::VISHefkortGemaximeerd() {
@@ -281,7 +276,7 @@ GomValue COverzicht::VISFoutInBerekening() {
   const GomValue born = calculation->BirthDate();
   if (AgeOn(born, 31, 12) != 65 || AgeOn(born, 31, 1) != 64) return Flag(false);
   CBox1* box1 = calculation->Box1();
-  const GomValue travel = AmountAt(*Parent(), "box1.loon.reisAftrekOV");
+  const GomValue travel = AmountAt(*Parent(), path::kPublicTransportDeduction);
   const GomValue annuities =
       box1 != nullptr ? box1->ReisAftrekLijfrente().BetalingenVoorLijfrentenPerUitkAnderInk()
                       : EmptyAmount();
@@ -312,7 +307,7 @@ GomValue COverzicht::WRNGeenVoorlopigeAanslag() {
   if (!EmptyOrZero(ImposedToPay()) || !EmptyOrZero(ImposedToReceive())) return Flag(false);
   const GomValue contribution = OverzichtZvw().BijdrageVerschuldigd();
   if (!contribution.IsEmpty() && ValueGreaterThanInt(contribution, highest)) return Flag(false);
-  return Flag(EmptyOrZero(AmountAt(*Parent(), kContributionAssessed)));
+  return Flag(EmptyOrZero(AmountAt(*Parent(), path::kContributionAssessed)));
 }
 
 GomValue COverzicht::TXTGrens_Aanslag() {

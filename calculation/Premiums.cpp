@@ -39,12 +39,13 @@ bool Was65BeforeYear(CBerekenen& calc) {
 
 GomValue CBerekenen::InsuredIncome() {
   static CalcCache::Head head;
-  return MemoAmount(head, [this] { return AmountAt(PersonReturn(), kInsuredIncome); });
+  return MemoAmount(head, [this] { return AmountAt(PersonReturn(), path::kInsuredIncome); });
 }
 
 GomValue CBerekenen::InsuredIncomeReduction() {
   static CalcCache::Head head;
-  return MemoAmount(head, [this] { return AmountAt(PersonReturn(), kInsuredIncomeReduction); });
+  return MemoAmount(head,
+                    [this] { return AmountAt(PersonReturn(), path::kInsuredIncomeReduction); });
 }
 
 GomValue CBerekenen::LiabilityStartDate() {
@@ -100,8 +101,8 @@ GomValue CBerekenen::BelastingPremieLH() {
   double aow = amounts.Get(tpAowRate);
   double anw = amounts.Get(tpAnwRate);
   double awbz = amounts.Get(tpAwbzRate);
-  if (AnsweredNoAt(PersonReturn(), kAowAnwQuestion)) aow = anw = 0.0;
-  if (AnsweredNoAt(PersonReturn(), kAwbzQuestion)) awbz = 0.0;
+  if (AnsweredNoAt(PersonReturn(), path::kAowAnwQuestion)) aow = anw = 0.0;
+  if (AnsweredNoAt(PersonReturn(), path::kAwbzQuestion)) awbz = 0.0;
   if (IsUnder65(*this)) return Rate(aow + anw + awbz);
   if (Was65BeforeYear(*this)) return Rate(anw + awbz);
   const int month = BirthDate().Month();
@@ -113,8 +114,8 @@ bool CBerekenen::IsInsuredForAnyPremium() {
   // An unanswered question counts as insured.
   return MemoTruth(head,
                    [this] {
-                     return !(AnsweredNoAt(PersonReturn(), kAowAnwQuestion) &&
-                              AnsweredNoAt(PersonReturn(), kAwbzQuestion));
+                     return !(AnsweredNoAt(PersonReturn(), path::kAowAnwQuestion) &&
+                              AnsweredNoAt(PersonReturn(), path::kAwbzQuestion));
                    })
       .IsTrue();
 }
@@ -130,14 +131,16 @@ GomValue CBerekenen::VISGedeeltelijkPremieplichtig() {
     const CAangifte& person = PersonReturn();
     // Not the whole year: a period other than 1 January to 31 December, or the other insurance
     // refused.
-    const auto partOfYear = [&](std::string_view period) {
-      return ValueNotEqualsText(DayMonthAt(person, period, "dmVanPeriode"), "0101") ||
-             ValueNotEqualsText(DayMonthAt(person, period, "dmTotPeriode"), "3112");
+    const auto partOfYear = [&](const ReadPath& from, const ReadPath& to) {
+      return ValueNotEqualsText(DayMonthAt(person, from), "0101") ||
+             ValueNotEqualsText(DayMonthAt(person, to), "3112");
     };
-    return (AnsweredYesAt(person, kAowAnwQuestion) &&
-            (partOfYear(kAowAnwPeriod) || AnsweredNoAt(person, kAwbzQuestion))) ||
-           (AnsweredYesAt(person, kAwbzQuestion) &&
-            (partOfYear(kAwbzPeriod) || AnsweredNoAt(person, kAowAnwQuestion)));
+    return (AnsweredYesAt(person, path::kAowAnwQuestion) &&
+            (partOfYear(path::kAowAnwPeriodFrom, path::kAowAnwPeriodTo) ||
+             AnsweredNoAt(person, path::kAwbzQuestion))) ||
+           (AnsweredYesAt(person, path::kAwbzQuestion) &&
+            (partOfYear(path::kAwbzPeriodFrom, path::kAwbzPeriodTo) ||
+             AnsweredNoAt(person, path::kAowAnwQuestion)));
   });
 }
 
@@ -154,19 +157,22 @@ bool CPremieVerz::IsApplicable() { return Parent()->IsApplicable(); }
 
 CBerekenen& CPremieVerz::Calculation() const { return static_cast<CBerekenen&>(*Parent()); }
 
-std::string_view CPremieVerz::PeriodPath() const { return kAowAnwPeriod; }
-std::string_view CPremieAWBZ::PeriodPath() const { return kAwbzPeriod; }
+const ReadPath& CPremieVerz::PeriodFromPath() const { return path::kAowAnwPeriodFrom; }
+const ReadPath& CPremieVerz::PeriodToPath() const { return path::kAowAnwPeriodTo; }
+const ReadPath& CPremieAWBZ::PeriodFromPath() const { return path::kAwbzPeriodFrom; }
+const ReadPath& CPremieAWBZ::PeriodToPath() const { return path::kAwbzPeriodTo; }
 
 GomValue CPremieVerz::PeriodeVan() {
-  return DayMonthAt(Calculation().PersonReturn(), PeriodPath(), "dmVanPeriode");
+  return DayMonthAt(Calculation().PersonReturn(), PeriodFromPath());
 }
 GomValue CPremieVerz::PeriodeTot() {
-  return DayMonthAt(Calculation().PersonReturn(), PeriodPath(), "dmTotPeriode");
+  return DayMonthAt(Calculation().PersonReturn(), PeriodToPath());
 }
 
 bool CPremieVerz::InsuranceQuestionAnswered() {
   const CAangifte& person = Calculation().PersonReturn();
-  return AnsweredYesAt(person, kAowAnwQuestion) || AnsweredNoAt(person, kAowAnwQuestion);
+  return AnsweredYesAt(person, path::kAowAnwQuestion) ||
+         AnsweredNoAt(person, path::kAowAnwQuestion);
 }
 
 GomValue CPremieVerz::InsuredIncome() {

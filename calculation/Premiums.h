@@ -7,9 +7,8 @@
 // Each computes its rate, the premium income (the taxable box-1 income capped at the premium
 // maximum and scaled to the part of the year the person was insured) and the premium. Nothing is
 // memoised but the taxable income they share; the calculation adds the unrounded premiums.
-#include <string_view>
-
 #include "core/gom/CalcCache.h"
+#include "core/gom/ChildPath.h"
 #include "core/gom/Component.h"
 #include "core/gom/MemberTable.h"
 #include "core/values/GomValue.h"
@@ -48,8 +47,9 @@ class CPremieVerz : public Component {
 
  protected:
   CBerekenen& Calculation() const;
-  // The insurance's period in the premium block (AOW/ANW or AWBZ).
-  virtual std::string_view PeriodPath() const;
+  // The start and end of the insurance's period in the premium block (AOW/ANW or AWBZ).
+  virtual const ReadPath& PeriodFromPath() const;
+  virtual const ReadPath& PeriodToPath() const;
   GomValue PeriodeVan();
   GomValue PeriodeTot();
   // The one question that governs all three insurances is answered J or N.
@@ -79,5 +79,6 @@ class CPremieAWBZ : public CPremieVerz {
   GomValue Percentage() override;
 
  protected:
-  std::string_view PeriodPath() const override;
+  const ReadPath& PeriodFromPath() const override;
+  const ReadPath& PeriodToPath() const override;
 };

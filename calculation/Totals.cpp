@@ -17,8 +17,6 @@ using namespace calc;
 
 namespace {
 
-constexpr std::string_view kPayoutQuestion = "korting.AHKUitbetalenVraag";
-
 // The age on 31 December of the tax year; -1 without a birth date.
 int AgeAtYearEnd(const GomValue& born) {
   if (born.IsEmpty() || born.IsUnset()) return -1;
@@ -27,7 +25,7 @@ int AgeAtYearEnd(const GomValue& born) {
 
 CBerekenen* CalculationUnder(CAangifte* personReturn) {
   return personReturn != nullptr
-             ? dynamic_cast<CBerekenen*>(ChildAtPath(*personReturn, "berekenen"))
+             ? dynamic_cast<CBerekenen*>(ChildAtPath(*personReturn, path::kCalculation))
              : nullptr;
 }
 
@@ -74,7 +72,7 @@ GomValue CBerekenen::TeruggaafHeffingskorting() {
     const GomValue payable = ValueSubtract(
         RoundUpToEuro(PayableCreditsTotal(PayableGeneralCreditShare())), foreignRelief);
     const CAangifte& person = PersonReturn();
-    auto* status = dynamic_cast<CBurgerlijkeStaat*>(ChildAtPath(person, "burgerlijkeStaat"));
+    auto* status = dynamic_cast<CBurgerlijkeStaat*>(ChildAtPath(person, path::kMaritalStatus));
     if (status == nullptr || !status->HasPartnerOverSixMonths()) {
       return FloorAtZero(ValueMin(tax, credits));
     }
@@ -90,11 +88,11 @@ GomValue CBerekenen::TeruggaafHeffingskorting() {
         if (ValueGreater(otherTax, otherCredits))
           partnerTax = ValueSubtract(otherTax, otherCredits);
       }
-    } else if (!AmountAt(person, kPartnerIncomeEntered).IsEmpty()) {
+    } else if (!AmountAt(person, path::kPartnerIncomeEntered).IsEmpty()) {
       partnerTax = PartnerTaxAfterCredits();
     }
     if (!ValueGreater(partnerTax, Zero())) return FloorAtZero(tax);
-    if (AnsweredNoAt(person, kPayoutQuestion)) return FloorAtZero(tax);
+    if (AnsweredNoAt(person, path::kPayoutQuestion)) return FloorAtZero(tax);
     const GomValue together = ValueAdd(partnerTax, tax);
     if (ValueGreater(together, payable)) return FloorAtZero(payable);
     return FloorAtZero(ValueSubtract(together, foreignRelief));
@@ -121,7 +119,7 @@ GomValue CBerekenen::PartnerTaxAfterCredits() {
     CAangifte* partnerReturn = PartnerReturn(*this);
     CBerekenen* partner = CalculationUnder(partnerReturn);
     if (partner == nullptr) return EmptyAmount();
-    const GomValue income = AmountAt(*partnerReturn, kPartnerIncomeEntered);
+    const GomValue income = AmountAt(*partnerReturn, path::kPartnerIncomeEntered);
     if (income.IsEmpty()) return EmptyAmount();
     GomValue tax = partner->TotaalLB();
     if (tax.IsEmpty()) return EmptyAmount();
@@ -144,7 +142,7 @@ GomValue CBerekenen::PartnerTaxAfterCredits() {
 GomValue CBerekenen::EDIVerschuldigdeBelastingPartner() {
   static CalcCache::Head head;
   return MemoAmount(head, [this] {
-    if (!AnsweredYesAt(PersonReturn(), kPayoutQuestion)) return EmptyAmount();
+    if (!AnsweredYesAt(PersonReturn(), path::kPayoutQuestion)) return EmptyAmount();
     if (!RequestIsJoint(*this)) return FloorAtZero(PartnerTaxAfterCredits());
     auto* other = dynamic_cast<CBerekenen*>(OtherPersonCounterpart());
     return other != nullptr ? FloorAtZero(other->Inkomstenbelasting()) : EmptyAmount();

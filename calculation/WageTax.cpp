@@ -19,8 +19,8 @@ GomValue CBerekenen::TotaalLHBerekend() {
       // No wages, but a wage tax entered elsewhere (0 included): the computed part is 0, not
       // nothing.
       const CAangifte& person = PersonReturn();
-      if (ValueGreaterOrEqual(AmountAt(person, kArtistWageTax), Zero()) ||
-          ValueGreaterOrEqual(AmountAt(person, kBuyOffWageTax), Zero())) {
+      if (ValueGreaterOrEqual(AmountAt(person, path::kArtistWageTax), Zero()) ||
+          ValueGreaterOrEqual(AmountAt(person, path::kBuyOffWageTax), Zero())) {
         tax = Zero();
       }
     }
@@ -33,11 +33,11 @@ GomValue CBerekenen::TotaalLoonheffing() {
   return MemoAmount(head, [this] {
     const CAangifte& person = PersonReturn();
     // A stated wage tax replaces everything else, also when it is 0.
-    const GomValue deviating = AmountAt(person, kDeviatingWageTax);
+    const GomValue deviating = AmountAt(person, path::kDeviatingWageTax);
     if (!deviating.IsEmpty()) return FloorAtZero(deviating);
     GomValue total = TotaalLHBerekend();
-    total.AddAssign(AmountAt(person, kArtistWageTax));
-    total.AddAssign(AmountAt(person, kBuyOffWageTax));
+    total.AddAssign(AmountAt(person, path::kArtistWageTax));
+    total.AddAssign(AmountAt(person, path::kBuyOffWageTax));
     return FloorAtZero(total);
   });
 }

@@ -1,7 +1,8 @@
 #include "calculation/division/DeductionShares.h"
 
-#include <string>
+#include <iterator>
 
+#include "calculation/InputPaths.h"
 #include "calculation/division/Verdeling.h"
 #include "core/components/CAangifte.h"
 #include "taxmodel/common/Memo.h"
@@ -14,29 +15,9 @@ constexpr MemberEntry kVerdeelBedragRows[] = {
 constinit const MemberTable CVerdeelBedrag::kMemberTable{kVerdeelBedragRows,
                                                          &Component::kMemberTable};
 
-std::string_view DeductionName(JointDeduction deduction) {
-  switch (deduction) {
-    case JointDeduction::kSpecZorgKosten:
-      return "specZorgKosten";
-    case JointDeduction::kGiften:
-      return "giften";
-    case JointDeduction::kLevensOnderhoud:
-      return "levensOnderhoud";
-    case JointDeduction::kWeekendBezoek:
-      return "weekendBezoek";
-    case JointDeduction::kScholing:
-      return "scholing";
-    case JointDeduction::kMonumentenPand:
-      return "monumentenPand";
-    case JointDeduction::kRestantPGA:
-      return "restantPGA";
-    case JointDeduction::kAlimentatie:
-      return "alimentatie";
-    case JointDeduction::kDurfKapitaal:
-      return "durfKapitaal";
-  }
-  return {};
-}
+static_assert(std::size(calc::path::kJointDeductions) ==
+                  static_cast<std::size_t>(JointDeduction::kDurfKapitaal) + 1,
+              "one path per joint deduction");
 
 CVerdeling* CVerdeelBedrag::Division() const { return dynamic_cast<CVerdeling*>(Parent()); }
 
@@ -55,11 +36,11 @@ GomValue CVerdeelBedrag::JointAmountOf(JointDeduction deduction) const {
   const CVerdeling* division = Division();
   if (division == nullptr) return GomValue::WithKind(ValueKind::Number);
   const CAangifte& person = division->PersonReturn();
+  const ReadPath& path = calc::path::kJointDeductions[static_cast<std::size_t>(deduction)];
   if (deduction == JointDeduction::kSpecZorgKosten) {
-    auto* costs = dynamic_cast<CSpecZorgKosten*>(ChildAtPath(person, "aftrek.specZorgKosten"));
+    auto* costs = dynamic_cast<CSpecZorgKosten*>(ChildAtPath(person, path));
     return costs != nullptr ? costs->Bedrag() : GomValue::WithKind(ValueKind::Number);
   }
-  const GomValue amount =
-      MemberAtPath(person, "aftrek." + std::string(DeductionName(deduction)), "wBedrag");
+  const GomValue amount = ReadBelow(person, path);
   return amount.IsUnset() ? GomValue::WithKind(ValueKind::Number) : amount;
 }

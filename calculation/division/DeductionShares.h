@@ -6,8 +6,6 @@
 //   restantPGA (CGiftenVerdeel ... CRestantPGAVerdeel)   wBedrag of the deduction of that name
 // An item applies while the division does and its joint amount is above 0. Its Bedrag is the
 // person's share while it applies, else the whole joint amount.
-#include <string_view>
-
 #include "core/gom/Attribute.h"
 #include "core/gom/Component.h"
 #include "core/gom/MemberTable.h"
@@ -15,7 +13,8 @@
 
 class CVerdeling;
 
-// The nine deductions, in the order the division's total adds them.
+// The nine deductions, in the order the division's total adds them (and of their paths,
+// calc::path::kJointDeductions).
 enum class JointDeduction {
   kSpecZorgKosten,
   kGiften,
@@ -27,8 +26,6 @@ enum class JointDeduction {
   kAlimentatie,
   kDurfKapitaal,
 };
-// The child's name, the same under "aftrek" and under "verdeling".
-std::string_view DeductionName(JointDeduction deduction);
 
 class CVerdeelBedrag : public Component {
  public:

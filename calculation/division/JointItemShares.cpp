@@ -24,9 +24,9 @@ GomValue MemoAmount(CalcCache::Head& head, const Component& item, Compute&& comp
   return CalcCache::Instance().Memoise(head, item, compute);
 }
 
-// A member of a person's overview read by name; empty while there is none.
-GomValue OverviewFigure(CAangifte* person, std::string_view member) {
-  return person != nullptr ? calc::AmountAt(*person, "overzicht", member) : EmptyAmount();
+// A member of a person's overview; empty while there is none.
+GomValue OverviewFigure(CAangifte* person, const ReadPath& figure) {
+  return person != nullptr ? calc::AmountAt(*person, figure) : EmptyAmount();
 }
 
 }  // namespace
@@ -140,14 +140,16 @@ GomValue CEigenWoningVerdeel::BERBedragGeringeSchuld() {
 
 GomValue CAanmBelangVerdeel::JointAmount() const {
   CAangifte* person = PersonReturn();
-  return person != nullptr ? calc::AmountAt(*person, "box2.aanmBelang") : EmptyAmount();
+  return person != nullptr ? calc::AmountAt(*person, calc::path::kSubstantialInterest)
+                           : EmptyAmount();
 }
 
 bool CAanmBelangVerdeel::IsApplicable() {
   static CalcCache::Head head;
   return MemoisedTruth(head, *this, [this] {
     CAangifte* person = PersonReturn();
-    auto* box2 = person != nullptr ? dynamic_cast<CBox2*>(ChildAtPath(*person, "box2")) : nullptr;
+    auto* box2 =
+        person != nullptr ? dynamic_cast<CBox2*>(ChildAtPath(*person, calc::path::kBox2)) : nullptr;
     return DivisionApplies() && box2 != nullptr && box2->IsToBeDivided();
   });
 }
@@ -166,7 +168,8 @@ GomValue CAanmBelangVerdeel::BERBedrag() { return IsApplicable() ? SignedShare()
 
 CSparenEnBeleggen* CSparenEnBeleggenVerdeel::Savings() const {
   CAangifte* person = PersonReturn();
-  auto* box3 = person != nullptr ? dynamic_cast<CBox3*>(ChildAtPath(*person, "box3")) : nullptr;
+  auto* box3 =
+      person != nullptr ? dynamic_cast<CBox3*>(ChildAtPath(*person, calc::path::kBox3)) : nullptr;
   return box3 != nullptr ? &box3->SparenEnBeleggen() : nullptr;
 }
 
@@ -192,7 +195,7 @@ GomValue CSparenEnBeleggenVerdeel::BERGrondslag() {
   const ModelRoot* root = RootOf(*this);
   CAangifte* current = root != nullptr ? root->CurrentReturn() : nullptr;
   auto* currentItem = dynamic_cast<CSparenEnBeleggenVerdeel*>(
-      current != nullptr ? ChildAtPath(*current, "verdeling.sparenEnBeleggen") : nullptr);
+      current != nullptr ? ChildAtPath(*current, calc::path::kSavingsShare) : nullptr);
   if (currentItem == nullptr || !currentItem->IsApplicable()) return base;
   if (PersonReturn()->IsDeclarant()) {
     return calc::ProportionalPart(Read(wBedrag_), savings->Bedrag(), base);
@@ -206,8 +209,7 @@ GomValue CSparenEnBeleggenVerdeel::BERGrondslag() {
 
 GomValue CGroeneBeleggingen::JointAmount() const {
   CAangifte* person = PersonReturn();
-  return person != nullptr ? calc::AmountAt(*person, "box3.beleggingen", "wGroeneBeleggingen")
-                           : EmptyAmount();
+  return person != nullptr ? calc::AmountAt(*person, calc::path::kGreenInvestments) : EmptyAmount();
 }
 
 bool CGroeneBeleggingen::IsApplicable() {
@@ -234,12 +236,12 @@ bool CGroeneBeleggingen::PartnerTakesAll() {
   if (JointAmount().IsEmpty()) return false;
   CAangifte* filer = FilerReturn(*this);
   CAangifte* person = PersonReturn();
-  const GomValue filerIncome = OverviewFigure(filer, "VerzamelInkomen");
+  const GomValue filerIncome = OverviewFigure(filer, calc::path::kOverviewAggregateIncome);
   GomValue partnerIncome = EmptyAmount();
   if (RequestIsJoint(*this)) {
-    partnerIncome = OverviewFigure(PartnerReturn(*this), "VerzamelInkomen");
-  } else if (person != nullptr && calc::AnsweredYesAt(*person, "heeftPartnerInkomenVraag")) {
-    partnerIncome = calc::AmountAt(*person, calc::kPartnerIncomeEntered);
+    partnerIncome = OverviewFigure(PartnerReturn(*this), calc::path::kOverviewAggregateIncome);
+  } else if (person != nullptr && AnsweredYesAt(*person, calc::path::kPartnerIncomeQuestion)) {
+    partnerIncome = calc::AmountAt(*person, calc::path::kPartnerIncomeEntered);
   }
   ModelRoot* root = RootOf(*this);
   if (root == nullptr) return false;
@@ -266,7 +268,8 @@ GomValue CDividendVerdeel::JointAmount() const {
   const ModelRoot* root = RootOf(*this);
   CAangifte* current = root != nullptr ? root->CurrentReturn() : nullptr;
   if (current == nullptr) current = PersonReturn();
-  return current != nullptr ? calc::AmountAt(*current, "", "DividendVoorVerdeel") : EmptyAmount();
+  return current != nullptr ? calc::AmountAt(*current, calc::path::kDividendToDivide)
+                            : EmptyAmount();
 }
 
 bool CDividendVerdeel::IsApplicable() {

@@ -3,6 +3,7 @@
 #include <array>
 #include <iterator>
 
+#include "calculation/InputPaths.h"
 #include "calculation/division/DeductionShares.h"
 #include "calculation/division/JointItemShares.h"
 #include "core/components/CAangifte.h"
@@ -151,15 +152,15 @@ CVerdeelBedrag& CVerdeling::Deduction(JointDeduction deduction) const {
 
 GomValue CVerdeling::VISAftrekPosten() {
   if (!IsApplicable()) return Bool(false);
-  auto* deductions = dynamic_cast<CAftrek*>(ChildAtPath(PersonReturn(), "aftrek"));
+  auto* deductions = dynamic_cast<CAftrek*>(ChildAtPath(PersonReturn(), calc::path::kDeductions));
   return Bool(deductions != nullptr && deductions->HasDeductions());
 }
 
 GomValue CVerdeling::VISBox3() {
   if (!IsApplicable()) return Bool(false);
-  auto* box3 = dynamic_cast<CBox3*>(ChildAtPath(PersonReturn(), "box3"));
+  auto* box3 = dynamic_cast<CBox3*>(ChildAtPath(PersonReturn(), calc::path::kBox3));
   if (box3 != nullptr && box3->IsToBeDivided()) return Bool(true);
-  auto* page = dynamic_cast<COverSit*>(ChildAtPath(PersonReturn(), "oversit"));
+  auto* page = dynamic_cast<COverSit*>(ChildAtPath(PersonReturn(), calc::path::kOverSit));
   return Bool(page != nullptr && page->IsVerdelenMogelijk().IsTrue());
 }
 
@@ -187,24 +188,24 @@ GomValue CVerdeling::TXTMoetEnEwFiscalePartnerMoeten() {
   return GomValue::FromText(RequestIsJoint(*this) ? "en uw fiscale partner moeten" : "moet");
 }
 
-GomValue CVerdeling::JointOverviewFigure(std::string_view member) {
+GomValue CVerdeling::JointOverviewFigure(const ReadPath& figure) {
   GomValue total = EmptyAmount();
   for (CAangifte* person : {FilerReturn(*this), PartnerReturn(*this)}) {
     if (person == nullptr) continue;
-    const GomValue figure = MemberAtPath(*person, "overzicht", member);
-    if (!figure.IsUnset()) total = ValueAdd(total, figure);  // an absent overview adds nothing
+    const GomValue value = ReadBelow(*person, figure);
+    if (!value.IsUnset()) total = ValueAdd(total, value);  // an absent overview adds nothing
   }
   return total;
 }
 
 GomValue CVerdeling::GezamenlijkeIBPVMinLHPVMinVoorheffing() {
   if (!IsApplicable()) return EmptyAmount();
-  return JointOverviewFigure("IBPVMinLHPVMinVoorheffing");
+  return JointOverviewFigure(calc::path::kOverviewBalance);
 }
 
 GomValue CVerdeling::GezamenlijkBedrag() {
   if (!IsApplicable()) return EmptyAmount();
-  return JointOverviewFigure("BedragVoorlopigeAanslag");
+  return JointOverviewFigure(calc::path::kOverviewAssessment);
 }
 
 // --- what the calculation reads ----------------------------------------------------------------

@@ -13,11 +13,10 @@
 //       groeneBeleggingen (CGroeneBeleggingen)         the green investments  JointItemShares.h
 //       dividend (CDividendVerdeel)                    the dividend tax       JointItemShares.h
 // The arithmetic is in DivisionRules.h.
-#include <string_view>
-
 #include "calculation/CalcInputs.h"
 #include "calculation/division/DeductionShares.h"
 #include "core/gom/Attribute.h"
+#include "core/gom/ChildPath.h"
 #include "core/gom/ClassValue.h"
 #include "core/gom/Component.h"
 #include "core/gom/MemberTable.h"
@@ -94,9 +93,9 @@ class CVerdeling : public Component, public calc::PersonDivision {
 
  private:
   static ClassValue& DoneValue();
-  // A member of the overview ("overzicht") of the root's filer plus the partner's, each read by
-  // name (an absent overview or member counts as empty).
-  GomValue JointOverviewFigure(std::string_view member);
+  // A member of the overview ("overzicht") of the root's filer plus the partner's, each read at
+  // its path (an absent overview or member counts as empty).
+  GomValue JointOverviewFigure(const ReadPath& figure);
 
   const DivisionFacts& facts_;
   ComponentArray eigenWoning_;

@@ -1,8 +1,5 @@
 #include "calculation/zvw/Zvw.h"
 
-#include <string_view>
-#include <utility>
-
 #include "calculation/Berekenen.h"
 #include "calculation/CalcInputs.h"
 #include "calculation/CalcValues.h"
@@ -20,18 +17,6 @@
 using namespace calc;
 
 namespace {
-
-// The inputs of the page, by path below the person's return.
-constexpr std::string_view kDomesticWages = "box1.loon.loonBinnenland";
-constexpr std::string_view kPresentWages = "box1.loon.loonBinnenland.loonTegenwoordig";
-constexpr std::string_view kEarlierWages = "box1.loon.loonBinnenland.uitkeringen.loonVroeger";
-using zvw::kForeignWages;
-using zvw::kOtherWork;
-using zvw::kProfit;
-constexpr std::string_view kOtherIncome = "box1.inkomenOverig";
-constexpr std::string_view kSpecialSituations = "oversit.bijzondereSituaties";
-constexpr std::string_view kOnlyPremiumsQuestion = "oversit.bijzondereSituaties.alleenPVVraag";
-constexpr std::string_view kCarePremium = "berekenen.premieAWBZ";
 
 constexpr long kYearDays = 360;
 
@@ -137,7 +122,7 @@ GomValue CZvw::AmountOf(const CBedrag& amount) { return Read(amount.wBedrag_); }
 // --- inputs ------------------------------------------------------------------------------------
 
 GomValue CZvw::LiableDays() {
-  auto* premium = dynamic_cast<CPremieVerz*>(ChildAtPath(PersonReturn(), kCarePremium));
+  auto* premium = dynamic_cast<CPremieVerz*>(ChildAtPath(PersonReturn(), path::kCarePremium));
   return premium != nullptr ? premium->LiableDays() : EmptyAmount();
 }
 
@@ -150,7 +135,7 @@ GomValue CZvw::ProratedMaximum() {
 
 GomValue CZvw::DomesticWagesOrZero() {
   if (!Component::IsApplicable()) return EmptyAmount();
-  return EmptyAsZero(AmountAt(PersonReturn(), kDomesticWages, "TotaalLoonBinnenland"));
+  return EmptyAsZero(AmountAt(PersonReturn(), path::kDomesticWagesTotal));
 }
 
 bool CZvw::PassesRulesBesidesWages() {
@@ -158,18 +143,17 @@ bool CZvw::PassesRulesBesidesWages() {
   CAangifte& person = PersonReturn();
   // The partner's page belongs to a joint request only.
   if (!person.IsDeclarant() && !RequestIsJoint(*this)) return false;
-  if (AppliesAt(person, kSpecialSituations) && !AnsweredYesAt(person, kOnlyPremiumsQuestion) &&
-      !(AnsweredNoAt(person, kOnlyPremiumsQuestion) && AnsweredYesAt(person, kAwbzQuestion))) {
+  if (AppliesAt(person, path::kSpecialSituations) &&
+      !AnsweredYesAt(person, path::kOnlyPremiumsQuestion) &&
+      !(AnsweredNoAt(person, path::kOnlyPremiumsQuestion) &&
+        AnsweredYesAt(person, path::kAwbzQuestion))) {
     return false;
   }
   // ORDER: tested in this order, the first filled one decides.
-  constexpr std::pair<std::string_view, std::string_view> kIncomes[] = {
-      {kProfit, "Belastbaar"},         {kOtherWork, "Inkomsten"},
-      {kOtherIncome, "TotaalAliment"}, {kOtherIncome, "TotaalPeriodiek"},
-      {kForeignWages, "wBedragWerk"},  {kForeignWages, "wBedragUitkering"},
-  };
-  for (const auto& [path, member] : kIncomes) {
-    if (!AmountAt(person, path, member).IsEmpty()) return true;
+  for (const ReadPath* income :
+       {&path::kProfitTaxable, &path::kOtherWorkIncome, &path::kAlimonyTotal,
+        &path::kPeriodicBenefitsTotal, &path::kForeignWagesWork, &path::kForeignWagesBenefits}) {
+    if (!AmountAt(person, *income).IsEmpty()) return true;
   }
   return false;
 }
@@ -184,8 +168,7 @@ bool CZvw::IsApplicable() {
 GomValue CZvw::DomesticWages() {
   static CalcCache::Head head;
   return Memo(head, [this] {
-    return IsApplicable() ? AmountAt(PersonReturn(), kDomesticWages, "TotaalLoonBinnenland")
-                          : EmptyAmount();
+    return IsApplicable() ? AmountAt(PersonReturn(), path::kDomesticWagesTotal) : EmptyAmount();
   });
 }
 
@@ -197,16 +180,16 @@ GomValue CZvw::WagesAndProfit() {
 }
 
 bool CZvw::HasWagesOrBenefits() {
-  return IsApplicable() && (!AmountAt(PersonReturn(), kPresentWages, "Totaal").IsEmpty() ||
-                            !AmountAt(PersonReturn(), kEarlierWages, "Totaal").IsEmpty());
+  return IsApplicable() && (!AmountAt(PersonReturn(), path::kPresentWagesTotal).IsEmpty() ||
+                            !AmountAt(PersonReturn(), path::kEarlierWagesTotal).IsEmpty());
 }
 
 bool CZvw::HasForeignWages() {
-  return IsApplicable() && !AmountAt(PersonReturn(), kForeignWages, "wBedragWerk").IsEmpty();
+  return IsApplicable() && !AmountAt(PersonReturn(), path::kForeignWagesWork).IsEmpty();
 }
 
 bool CZvw::HasBusinessProfit() {
-  return IsApplicable() && !AmountAt(PersonReturn(), kProfit, "Belastbaar").IsEmpty();
+  return IsApplicable() && !AmountAt(PersonReturn(), path::kProfitTaxable).IsEmpty();
 }
 
 // --- members -----------------------------------------------------------------------------------
@@ -226,11 +209,9 @@ GomValue CZvw::OntvinkLoon() {
     CAangifte& person = PersonReturn();
     GomValue total = DomesticWagesOrZero();
     for (const GomValue& income :
-         {AmountAt(person, kForeignWages, "wBedragWerk"),
-          AmountAt(person, kForeignWages, "wBedragUitkering"),
-          AmountAt(person, kProfit, "Belastbaar"), AmountAt(person, kOtherWork, "Inkomsten"),
-          AmountAt(person, kOtherIncome, "TotaalAliment"),
-          AmountAt(person, kOtherIncome, "TotaalPeriodiek")}) {
+         {AmountAt(person, path::kForeignWagesWork), AmountAt(person, path::kForeignWagesBenefits),
+          AmountAt(person, path::kProfitTaxable), AmountAt(person, path::kOtherWorkIncome),
+          AmountAt(person, path::kAlimonyTotal), AmountAt(person, path::kPeriodicBenefitsTotal)}) {
       total = ValueAdd(total, income);
     }
     return total;
@@ -280,9 +261,8 @@ GomValue CZvw::BERLoonZvwIRTMaximum() {
 GomValue CZvw::ERRBuitenlandLoonGeenZvwInhoudingTeHoog() {
   static CalcCache::Head head;
   return Memo(head, [this] {
-    return Flag(IsApplicable() &&
-                ValueGreater(AmountOf(BuitenlandLoonGeenZvwInhouding()),
-                             AmountAt(PersonReturn(), kForeignWages, "wBedragWerk")));
+    return Flag(IsApplicable() && ValueGreater(AmountOf(BuitenlandLoonGeenZvwInhouding()),
+                                               AmountAt(PersonReturn(), path::kForeignWagesWork)));
   });
 }
 
@@ -290,7 +270,7 @@ GomValue CZvw::ERRBuitenlandLoonGeenZvwInhoudingTeHoog() {
 
 bool CZvw::MilitaryQuestionApplies() {
   if (!IsApplicable() || !VISBlok1().IsTrue()) return false;
-  auto* person = dynamic_cast<CPersoon*>(ChildAtPath(PersonReturn(), "persoon"));
+  auto* person = dynamic_cast<CPersoon*>(ChildAtPath(PersonReturn(), path::kPerson));
   const bool was65 = person != nullptr && person->Was65BeforeYear();
   return !was65 && HasWagesOrBenefits();
 }
@@ -299,7 +279,7 @@ bool CZvw::MilitaryPeriodApplies() { return IsApplicable() && MilitairZvwVraag()
 
 bool CZvw::AlimonyQuestionApplies() {
   return IsApplicable() && VISBlok5().IsTrue() &&
-         !AmountAt(PersonReturn(), kOtherIncome, "TotaalAliment").IsEmpty();
+         !AmountAt(PersonReturn(), path::kAlimonyTotal).IsEmpty();
 }
 
 bool CZvw::ProfitQuestionApplies() { return IsApplicable() && HasBusinessProfit(); }
@@ -375,7 +355,7 @@ GomValue CMilitairPeriodeZvw::ERRTotDatumOpOfNa65eVerjaardag() {
 GomValue CBerekenen::BijdrageZVW() {
   static CalcCache::Head head;
   return MemoAmount(head, [this] {
-    auto* page = dynamic_cast<CZvw*>(ChildAtPath(PersonReturn(), "zvw"));
+    auto* page = dynamic_cast<CZvw*>(ChildAtPath(PersonReturn(), path::kZvw));
     return page != nullptr ? page->WinstZvwTotaal() : EmptyAmount();
   });
 }

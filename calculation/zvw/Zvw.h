@@ -16,8 +16,6 @@
 // income outside the withheld wages and those wages stay below the maximum contribution income.
 // Its questions open step by step (the rules are members of the page; ZvwChildren.h); the
 // contribution itself is computed by the overview (ZvwOverview.h).
-#include <string_view>
-
 #include "core/components/CAangifte.h"
 #include "core/components/GenericValues.h"
 #include "core/gom/Attribute.h"
@@ -25,13 +23,6 @@
 #include "core/gom/Component.h"
 #include "core/gom/MemberTable.h"
 #include "core/values/GomValue.h"
-
-namespace zvw {
-// The box-1 incomes the page and its overview read, by path below the person's return.
-inline constexpr std::string_view kForeignWages = "box1.loon.loonBuitenland";
-inline constexpr std::string_view kProfit = "box1.inkomenZakelijk.winst";
-inline constexpr std::string_view kOtherWork = "box1.inkomenZakelijk.overigWerk";
-}  // namespace zvw
 
 class CMilitairZvwVraag;
 class CMilitairPeriodeZvw;

@@ -5,6 +5,7 @@
 #include "calculation/Berekenen.h"
 #include "calculation/CalcInputs.h"
 #include "calculation/CalcValues.h"
+#include "calculation/Overview.h"
 #include "calculation/Premiums.h"
 #include "calculation/zvw/Zvw.h"
 #include "calculation/zvw/ZvwChildren.h"
@@ -20,14 +21,6 @@
 using namespace calc;
 
 namespace {
-
-using zvw::kForeignWages;
-using zvw::kOtherWork;
-using zvw::kProfit;
-constexpr std::string_view kOtherIncome = "box1.inkomenOverig";
-constexpr std::string_view kCarePremium = "berekenen.premieAWBZ";
-constexpr std::string_view kContributionAssessed =
-    "oversit.teVerBedragenAfwijkendeLH.teVerrekenBedragen.bijdrageZVW";
 
 // The notes of the overview (Windows-1252: 0x80 is the euro sign).
 constexpr std::string_view kDerived = "(afgeleid)";
@@ -103,7 +96,7 @@ constinit const MemberTable COverzZvw::kMemberTable{kOverzZvwRows, &Component::k
 Component& COverzichtZvw::PersonReturn() const { return *Parent()->Parent(); }
 
 CZvw* COverzichtZvw::Page() const {
-  return dynamic_cast<CZvw*>(ChildAtPath(PersonReturn(), "zvw"));
+  return dynamic_cast<CZvw*>(ChildAtPath(PersonReturn(), path::kZvw));
 }
 
 bool COverzichtZvw::IsApplicable() {
@@ -118,15 +111,15 @@ bool COverzichtZvw::IsApplicable() {
 // --- contribution incomes ----------------------------------------------------------------------
 
 GomValue COverzichtZvw::WinstUitOnderneming() {
-  return AmountAt(PersonReturn(), kProfit, "Belastbaar");
+  return AmountAt(PersonReturn(), path::kProfitTaxable);
 }
 GomValue COverzichtZvw::BuitenlandLoonVroegerZvw() {
-  return AmountAt(PersonReturn(), kForeignWages, "wBedragUitkering");
+  return AmountAt(PersonReturn(), path::kForeignWagesBenefits);
 }
 GomValue COverzichtZvw::PerUitkeringZvw() {
-  return AmountAt(PersonReturn(), kOtherIncome, "TotaalPeriodiek");
+  return AmountAt(PersonReturn(), path::kPeriodicBenefitsTotal);
 }
-GomValue COverzichtZvw::InkOverigZvw() { return AmountAt(PersonReturn(), kOtherWork, "Inkomsten"); }
+GomValue COverzichtZvw::InkOverigZvw() { return AmountAt(PersonReturn(), path::kOtherWorkIncome); }
 
 GomValue COverzichtZvw::PerAlimentZvw() {
   static CalcCache::Head head;
@@ -134,7 +127,7 @@ GomValue COverzichtZvw::PerAlimentZvw() {
     if (!IsApplicable()) return EmptyAmount();
     CAlimentatieZvwVraag& question = Page()->AlimentatieZvwVraag();
     // Answered J: the alimony already bore contribution; unanswered: no line.
-    if (question.AnswerIsNo()) return AmountAt(PersonReturn(), kOtherIncome, "TotaalAliment");
+    if (question.AnswerIsNo()) return AmountAt(PersonReturn(), path::kAlimonyTotal);
     return question.AnswerIsYes() ? Zero() : EmptyAmount();
   });
 }
@@ -225,7 +218,7 @@ bool COverzichtZvw::HasCorrectionOrReduction() {
 
 GomValue COverzichtZvw::InsuredDays() {
   if (!IsApplicable()) return AsCount(EmptyAmount());
-  auto* premium = dynamic_cast<CPremieVerz*>(ChildAtPath(PersonReturn(), kCarePremium));
+  auto* premium = dynamic_cast<CPremieVerz*>(ChildAtPath(PersonReturn(), path::kCarePremium));
   return premium != nullptr ? AsCount(premium->LiableDays()) : AsCount(EmptyAmount());
 }
 
@@ -233,7 +226,7 @@ GomValue COverzichtZvw::ContributionDays() {
   static CalcCache::Head head;
   return Memo(head, *this, [this] {
     if (!IsApplicable()) return AsCount(EmptyAmount());
-    auto* premium = dynamic_cast<CPremieVerz*>(ChildAtPath(PersonReturn(), kCarePremium));
+    auto* premium = dynamic_cast<CPremieVerz*>(ChildAtPath(PersonReturn(), path::kCarePremium));
     CMilitairPeriodeZvw& military = Page()->MilitairPeriodeZvw();
     const GomValue empty = GomValue::WithKind(ValueKind::Date);
     return zvw::ContributionDays({
@@ -407,11 +400,12 @@ GomValue COverzichtZvw::TXTMinMaxAfgeleid() {
 // --- COverzZvw ---------------------------------------------------------------------------------
 
 COverzichtZvw* COverzZvw::Computation() const {
-  return dynamic_cast<COverzichtZvw*>(ChildAtPath(*Parent(), "overzichtZvw"));
+  auto* overview = dynamic_cast<COverzicht*>(Parent());
+  return overview != nullptr ? &overview->OverzichtZvw() : nullptr;
 }
 
 GomValue COverzZvw::EerderBetaaldeZvw() {
-  return AmountAt(*Parent()->Parent(), kContributionAssessed);
+  return AmountAt(*Parent()->Parent(), path::kContributionAssessed);
 }
 
 bool COverzZvw::IsApplicable() {

@@ -8,33 +8,33 @@
 
 namespace {
 
+namespace path = product_path;
+
 GomValue EmptyNumber() { return GomValue::WithKind(ValueKind::Number); }
 
 }  // namespace
 
 GomValue PhrasingReads::ProvisionalAssessment(XRCAangifte& person) {
-  return MemberAt(person, "overzicht", "BedragVoorlopigeAanslag", EmptyNumber());
+  return MemberAt(person, path::kProvisionalAssessment, EmptyNumber());
 }
 
 GomValue PhrasingReads::ContributionBalance(XRCAangifte& person) {
-  Component* overview = ChildAtPath(person, "overzicht.overzZvw");
-  if (overview == nullptr || !overview->IsApplicable()) return EmptyNumber();
-  return ValueSubtract(MemberAt(*overview, "BijdrageVerschuldigd"),
-                       MemberAt(*overview, "EerderBetaaldeZvw"));
+  if (!AppliesAt(person, path::kContributionOverview)) return EmptyNumber();
+  return ValueSubtract(ReadBelow(person, path::kContributionDue),
+                       ReadBelow(person, path::kContributionPaidBefore));
 }
 
 GomValue PhrasingReads::OwnHomeBalance(XRCAangifte& filer) {
-  auto* home = dynamic_cast<CEigenWoning*>(ChildAtPath(filer, "box1.eigenWoning"));
+  auto* home = dynamic_cast<CEigenWoning*>(ChildAtPath(filer, path::kOwnHome));
   return home != nullptr ? home->SaldoInkomstenAftrekposten() : EmptyNumber();
 }
 
 GomValue PhrasingReads::SubstantialInterest(XRCAangifte& filer) {
-  return MemberAt(filer, "box2.aanmBelang", "wBedrag", EmptyNumber());
+  return MemberAt(filer, path::kSubstantialInterest, EmptyNumber());
 }
 
 GomValue PhrasingReads::RevisionInterest(XRCAangifte& person) {
-  return MemberAt(person, "oversit.teVerBedragenAfwijkendeLH.teVerrekenBedragen.revisieRente",
-                  "wBedrag", EmptyNumber());
+  return MemberAt(person, path::kRevisionInterest, EmptyNumber());
 }
 
 MaritalState PhrasingReads::Marital(XRCAangifte& filer) {

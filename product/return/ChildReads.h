@@ -1,45 +1,32 @@
 #pragma once
-// Components of a request reached by their path below another component ("burgerlijkeStaat.
-// samenwonend.notarielContract"), for the questions, checks and done marks the request's rules read
-// and reset on children that the tax model supplies. A child that is not there reads as an empty
-// request's: not applicable, unanswered, not selected, an empty value; writes and resets to it do
-// nothing. Once the child exists it is read as it is.
+// Components of a request reached by their path below another component (product/root/
+// ProductPaths.h), for the questions, checks and done marks the request's rules read, write and
+// reset on children that the tax model supplies. A child that is not there reads as an empty
+// request's: not applicable, unanswered, not selected (core/components/PathReads.h), an empty
+// value; writes and resets to it do nothing. Once the child exists it is read as it is.
 //
 // The product's own writes go through the attribute protocol as a set (logged, not reported, left
 // alone by a component that does not apply) and clear the calculation cache like every other
 // write.
-#include <string_view>
-
+#include "core/components/PathReads.h"
 #include "core/gom/ChildPath.h"
 #include "core/gom/Component.h"
 #include "core/values/GomValue.h"
+#include "product/root/ProductPaths.h"
 
-// CVraag::AnswerIsYes / AnswerIsNo of a question; Component::HasInput; IsApplicable; CBool::
-// IsSelected. False for a missing child.
-[[nodiscard]] bool AnsweredYesAt(const Component& from, std::string_view path);
-[[nodiscard]] bool AnsweredNoAt(const Component& from, std::string_view path);
-[[nodiscard]] bool HasInputAt(const Component& from, std::string_view path);
-[[nodiscard]] bool AppliesAt(const Component& from, std::string_view path);
-[[nodiscard]] bool SelectedAt(const Component& from, std::string_view path);
+// The member the path names, read without force (empty when its component does not apply);
+// `empty` for a missing child, Unset for a member the child does not have.
+GomValue MemberAt(const Component& from, const ReadPath& path, const GomValue& empty);
 
-// A member of a component read without force (empty when it does not apply); Unset for a member
-// the component does not have.
-GomValue MemberAt(Component& component, std::string_view member);
-// The same at a path; `empty` for a missing child.
-GomValue MemberAt(const Component& from, std::string_view path, std::string_view member,
-                  const GomValue& empty);
-
-// Sets an attribute of a component by name and clears the calculation cache; false when the
-// component has no such attribute.
-[[nodiscard]] bool WriteMember(Component& component, std::string_view member,
-                               const GomValue& value);
-// The same at a path; false for a missing child.
-[[nodiscard]] bool WriteMemberAt(const Component& from, std::string_view path,
-                                 std::string_view member, const GomValue& value);
+// Sets the attribute the path names and clears the calculation cache; false for a missing child
+// or a member that is no attribute of it.
+[[nodiscard]] bool WriteMemberAt(const Component& from, const ReadPath& path,
+                                 const GomValue& value);
 
 // Sets an attribute on the user's behalf and clears the calculation cache.
 void WriteForUser(Attribute& attribute, const GomValue& value);
 
-// Empties the subtree at the path (Component::ResetSubtree) and clears the calculation cache;
-// nothing for a missing child (it has nothing to empty).
-void ResetAt(const Component& from, std::string_view path);
+// Empties the subtree of the component at the path (Component::ResetSubtree; a member the path
+// names is not read) and clears the calculation cache; nothing for a missing child (it has
+// nothing to empty).
+void ResetAt(const Component& from, const ReadPath& path);

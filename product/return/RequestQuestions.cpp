@@ -8,6 +8,8 @@
 
 namespace {
 
+namespace path = product_path;
+
 // The partner's request when it applies; null otherwise.
 XRCPartner* ApplicablePartner(const Component& question) {
   XRCGOM* root = ProductRootOf(question);
@@ -18,8 +20,8 @@ XRCPartner* ApplicablePartner(const Component& question) {
 bool HasName(XRCAangifte& request) { return !Read(request.sNaam_).IsEmpty(); }
 
 // Answered, or not asked.
-bool AnsweredOrNotAsked(const Component& from, std::string_view path) {
-  return !AppliesAt(from, path) || HasInputAt(from, path);
+bool AnsweredOrNotAsked(const Component& from, const ReadPath& question) {
+  return !AppliesAt(from, question) || HasInputAt(from, question);
 }
 
 }  // namespace
@@ -35,7 +37,7 @@ bool CHeeftPartnerInkomenVraag::IsApplicable() {
   XRCPartner* partner = ApplicablePartner(*this);
   if (partner == nullptr || root == nullptr || !HasName(*partner)) return false;
   XRCAangifte* filer = root->Filer();
-  return filer != nullptr && (AnsweredNoAt(*filer, "burgerlijkeStaat.fiscalePartnerVraag") ||
+  return filer != nullptr && (AnsweredNoAt(*filer, path::kFiscalPartnerQuestion) ||
                               filer->VerzoekPartner().AnswerIsNo());
 }
 
@@ -59,8 +61,8 @@ bool CVerzoekTekst::IsApplicable() {
                      filer != nullptr && HasName(*partner) && filer->VerzoekPartner().HasInput() &&
                      (!filer->HeeftPartnerInkomen().IsApplicable() ||
                       filer->HeeftPartnerInkomen().HasInput()) &&
-                     AnsweredOrNotAsked(*request, "persoon.alAanslagVraag") &&
-                     AnsweredOrNotAsked(*request, "persoon.rekVraagWijzigen"));
+                     AnsweredOrNotAsked(*request, path::kAssessedAlready) &&
+                     AnsweredOrNotAsked(*request, path::kChangeAccountQuestion));
                })
       .IsTrue();
 }

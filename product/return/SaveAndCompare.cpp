@@ -1,9 +1,6 @@
 // The save-and-compare actions of a request (XRCAangifte.h): the screens run ACTSaveValues when a
 // person's questions are entered, and the checks when they are left, so that a change of the
 // partner situation resets what hangs on it, with the user's consent.
-#include <array>
-#include <string>
-
 #include "core/appl/ApplFacade.h"
 #include "core/components/CSoFiNp.h"
 #include "core/components/ComponentValues.h"
@@ -16,15 +13,9 @@
 
 namespace {
 
+namespace path = product_path;
+
 GomValue Bool(bool b) { return GomValue::FromBool(b); }
-
-std::string Join(std::string_view a, std::string_view b) {
-  return std::string(a) + "." + std::string(b);
-}
-
-std::string CohabitationPath(std::string_view question) {
-  return Join("burgerlijkeStaat.samenwonend", question);
-}
 
 // A yes/no question shown at once; the user's answer.
 MessageAnswer Ask(MessageNumber number) {
@@ -35,46 +26,10 @@ MessageAnswer Ask(MessageNumber number) {
   return CurrentMessageSink().ShowNow(question);
 }
 
-// The joint components whose done marks hang on the fiscal partner, under the filer.
-constexpr std::array<std::string_view, 4> kJointPages = {"box1.eigenWoning", "box2", "box3",
-                                                         "aftrek"};
-
-// What of the partner's request is emptied when the partner changed, in this order: paths below
-// the partner's request, then the shared ones (below the filer's), then the partner's again.
-constexpr std::array<std::string_view, 13> kPartnerBox1Resets = {
-    "box1.loon",
-    "box1.loonCheck",
-    "box1.levensloopCheck",
-    "box1.afkoopsommenCheck",
-    "box1.loonBuitenlandCheck",
-    "box1.inkomenOverig",
-    "box1.inkomenOverigCheck",
-    "box1.inkomenZakelijk",
-    "box1.winstOndernemingCheck",
-    "box1.inkomenOverigWerkCheck",
-    "box1.inkomenBeschikbaarCheck",
-    "box1.reisAftrekLijfrente",
-    "box1.reisAftrekLijfrenteCheck",
-};
-constexpr std::array<std::string_view, 5> kSharedResets = {
-    "box1.eigenWoning", "box1.eigenWoningVraag", "box2", "box3", "aftrek",
-};
-constexpr std::array<std::string_view, 9> kPartnerOtherResets = {
-    "oversit.dubbelBel",
-    "oversit.dubbelBelCheck",
-    "oversit.compRegeling",
-    "oversit.bijzondereSituaties",
-    "oversit.bijzondereSituatiesCheck",
-    "oversit.teVerBedragenAfwijkendeLH.teVerrekenBedragen",
-    "oversit.teVerrekenBedragenCheck",
-    "korting",
-    "zvw",
-};
-
 }  // namespace
 
 GomValue XRCAangifte::AlAanslagAnswer() {
-  return MemberAt(*this, "persoon.alAanslagVraag", "cAntwoord", EmptyChar());
+  return MemberAt(*this, path::kAssessedAlready, EmptyChar());
 }
 
 void XRCAangifte::SnapshotAnswers() {
@@ -82,13 +37,12 @@ void XRCAangifte::SnapshotAnswers() {
   XRCAangifte* filer = root != nullptr ? root->Filer() : nullptr;
   if (filer == nullptr) return;
   AnswerSnapshot& snapshot = root->Snapshot();
-  for (std::size_t i = 0; i < kCohabitationQuestions.size(); ++i) {
-    snapshot.cohabitation[i] = AnsweredYesAt(*filer, CohabitationPath(kCohabitationQuestions[i]));
+  for (std::size_t i = 0; i < path::kCohabitationQuestions.size(); ++i) {
+    snapshot.cohabitation[i] = AnsweredYesAt(*filer, path::kCohabitationQuestions[i]);
   }
-  for (std::size_t i = 0; i < kQuestionCheckPairs.size(); ++i) {
-    const QuestionCheckPair& pair = kQuestionCheckPairs[i];
-    snapshot.pairs[i] = {SelectedAt(*filer, Join(pair.page, pair.question)),
-                         SelectedAt(*filer, Join(pair.page, pair.check))};
+  for (std::size_t i = 0; i < path::kQuestionCheckPairs.size(); ++i) {
+    const path::QuestionCheckPair& pair = path::kQuestionCheckPairs[i];
+    snapshot.pairs[i] = {SelectedAt(*filer, pair.question), SelectedAt(*filer, pair.check)};
   }
 }
 
@@ -116,14 +70,14 @@ GomValue XRCAangifte::ACTCheckPartnerOpnieuw() {
   XRCGOM* root = ProductRootOf(*this);
   XRCPartner* partner = root != nullptr ? root->PartnerRequest() : nullptr;
   if (!IsDeclarant() || partner == nullptr || !Read(partner->bDone_).IsTrue() ||
-      !AppliesAt(*this, "burgerlijkeStaat.samenwonend")) {
+      !AppliesAt(*this, path::kCohabitation)) {
     return Bool(true);
   }
   const AnswerSnapshot& snapshot = root->Snapshot();
   bool same = true;
-  for (std::size_t i = 0; i < kCohabitationQuestions.size(); ++i) {
-    same = same && AnsweredYesAt(*this, CohabitationPath(kCohabitationQuestions[i])) ==
-                       snapshot.cohabitation[i];
+  for (std::size_t i = 0; i < path::kCohabitationQuestions.size(); ++i) {
+    same =
+        same && AnsweredYesAt(*this, path::kCohabitationQuestions[i]) == snapshot.cohabitation[i];
   }
   if (same) return Bool(true);
   switch (Ask(5401_msg)) {
@@ -153,15 +107,13 @@ void XRCAangifte::ResetPartnerData() {
   XRCAangifte* filer = root != nullptr ? root->Filer() : nullptr;
   XRCPartner* partner = root != nullptr ? root->PartnerRequest() : nullptr;
   if (filer == nullptr || partner == nullptr) return;
-  for (std::string_view path : kPartnerBox1Resets) ResetAt(*partner, path);
-  for (std::string_view path : kSharedResets) ResetAt(*filer, path);
-  for (std::string_view path : kPartnerOtherResets) ResetAt(*partner, path);
+  for (const ReadPath& page : path::kPartnerBox1Resets) ResetAt(*partner, page);
+  for (const ReadPath& page : path::kSharedResets) ResetAt(*filer, page);
+  for (const ReadPath& page : path::kPartnerOtherResets) ResetAt(*partner, page);
   if (!root->IsGezamenlijkVerzoek().IsTrue()) return;
   // A shared question only the partner had ticked goes with the partner.
-  for (const QuestionCheckPair& pair : kQuestionCheckPairs) {
-    if (!SelectedAt(*filer, Join(pair.page, pair.check))) {
-      ResetAt(*filer, Join(pair.page, pair.question));
-    }
+  for (const path::QuestionCheckPair& pair : path::kQuestionCheckPairs) {
+    if (!SelectedAt(*filer, pair.check)) ResetAt(*filer, pair.question);
   }
 }
 
@@ -173,7 +125,7 @@ GomValue XRCAangifte::ACTPersoonCheck() {
   // 1. The person said only now that an assessment came already: the other situations again.
   if (!savedAlAanslagAnswer_ && ValueEquals(AlAanslagAnswer(), Bool(true))) {
     // Without the page (not there yet) there is no done mark to clear.
-    [[maybe_unused]] const bool cleared = WriteMemberAt(*filer, "oversit", "bDone", Bool(false));
+    [[maybe_unused]] const bool cleared = WriteMemberAt(*filer, path::kOverSitDone, Bool(false));
   }
 
   // 2. The fiscal partner changed: the joint pages are emptied, with consent when one was done.
@@ -182,11 +134,11 @@ GomValue XRCAangifte::ACTPersoonCheck() {
     snapshot.taken = false;
     if (snapshot.fiscalPartner != root->HeeftFiscalePartner().IsTrue()) {
       bool anyDone = false;
-      for (std::string_view page : kJointPages) {
-        anyDone = anyDone || MemberAt(*filer, page, "bDone", GomValue()).IsTrue();
+      for (const ReadPath& done : path::kJointPageDoneMarks) {
+        anyDone = anyDone || MemberAt(*filer, done, GomValue()).IsTrue();
       }
       if (anyDone && !AskWarningMessages({5402_msg, 2404_msg})) return Bool(false);
-      for (std::string_view page : kJointPages) ResetAt(*filer, page);
+      for (const ReadPath& done : path::kJointPageDoneMarks) ResetAt(*filer, done);
     }
   }
 
@@ -205,20 +157,18 @@ void XRCAangifte::ClearDroppedQuestions() {
   const AnswerSnapshot& snapshot = root->Snapshot();
   bool box1Cleared = false;
   bool otherCleared = false;
-  for (std::size_t i = 0; i < kQuestionCheckPairs.size(); ++i) {
-    const QuestionCheckPair& pair = kQuestionCheckPairs[i];
+  for (std::size_t i = 0; i < path::kQuestionCheckPairs.size(); ++i) {
+    const path::QuestionCheckPair& pair = path::kQuestionCheckPairs[i];
     if (!snapshot.pairs[i].questionSelected || snapshot.pairs[i].checkSelected) continue;
-    if (!WriteMemberAt(*filer, Join(pair.page, pair.question), "bGeselecteerd", Bool(false))) {
-      continue;  // not there yet
-    }
-    (pair.page == "box1" ? box1Cleared : otherCleared) = true;
+    if (!WriteMemberAt(*filer, pair.question, Bool(false))) continue;  // not there yet
+    (pair.onBox1 ? box1Cleared : otherCleared) = true;
   }
   // The pages of a cleared question are to be checked again (a page not there yet has no mark).
   if (box1Cleared) {
-    [[maybe_unused]] const bool unticked = WriteMemberAt(*filer, "box1.loon", "bDone", Bool(false));
+    [[maybe_unused]] const bool unticked = WriteMemberAt(*filer, path::kWagesDone, Bool(false));
   }
   if (otherCleared) {
     [[maybe_unused]] const bool unticked =
-        WriteMemberAt(*filer, "oversit.bijzondereSituaties", "bDone", Bool(false));
+        WriteMemberAt(*filer, path::kSpecialSituationsDone, Bool(false));
   }
 }

@@ -49,7 +49,7 @@ bool BornAfterYearEnd(XRCAangifte& request, int yearsBack) {
          ValueGreater(birth->Geboorte(), GomValue::FromDate(31, 12, CurrentTaxYear() - yearsBack));
 }
 
-constexpr std::string_view kNotarialContract = "burgerlijkeStaat.samenwonend.notarielContract";
+namespace path = product_path;
 
 }  // namespace
 
@@ -175,13 +175,13 @@ bool XRCAangifte::IsPartOfRequest() {
   XRCGOM* root = ProductRootOf(*this);
   return IsApplicable() && root != nullptr &&
          (root->IsGezamenlijkVerzoek().IsTrue() ||
-          AnsweredYesAt(*this, "burgerlijkeStaat.fiscalePartnerVraag"));
+          AnsweredYesAt(*this, path::kFiscalPartnerQuestion));
 }
 
 bool XRCAangifte::IsVerzoekVoorPersoon() {
   XRCGOM* root = ProductRootOf(*this);
   return IsApplicable() && root != nullptr &&
-         (root->IsGezamenlijkVerzoek().IsTrue() || AppliesAt(*this, "verzend.verzoek"));
+         (root->IsGezamenlijkVerzoek().IsTrue() || AppliesAt(*this, path::kSendRequest));
 }
 
 // --- checks ------------------------------------------------------------------------------------
@@ -198,26 +198,26 @@ GomValue XRCAangifte::ACTCheckTermijnOngewenst() {
 GomValue XRCAangifte::WRNZeerJong() { return Bool(IsApplicable() && BornAfterYearEnd(*this, 16)); }
 
 GomValue XRCAangifte::WRNTeJongVoorNotarieel() {
-  return Bool(IsApplicable() && AnsweredYesAt(*this, kNotarialContract) &&
+  return Bool(IsApplicable() && AnsweredYesAt(*this, path::kNotarialContract) &&
               BornAfterYearEnd(*this, 18));
 }
 
 GomValue XRCAangifte::ERRPartnerTeJongContract() {
   XRCGOM* root = ProductRootOf(*this);
   XRCPartner* partner = root != nullptr ? root->PartnerRequest() : nullptr;
-  return Bool(IsApplicable() && partner != nullptr && AnsweredYesAt(*this, kNotarialContract) &&
-              Read(partner->bDone_).IsTrue() && BornAfterYearEnd(*partner, 18));
+  return Bool(IsApplicable() && partner != nullptr &&
+              AnsweredYesAt(*this, path::kNotarialContract) && Read(partner->bDone_).IsTrue() &&
+              BornAfterYearEnd(*partner, 18));
 }
 
 GomValue XRCAangifte::INFVulHeleVerzoekIn() {
   if (!IsApplicable()) return Bool(false);
-  if (AnsweredYesAt(*this, "persoon.alAanslagVraag")) {
+  if (AnsweredYesAt(*this, path::kAssessedAlready)) {
     if (!Read(bInvulMeldingGeweest_).IsEmptyOrFalse()) return Bool(false);  // shown before
     WriteForUser(bInvulMeldingGeweest_, Bool(true));
     return Bool(true);
   }
-  if (AnsweredNoAt(*this, "persoon.alAanslagVraag"))
-    WriteForUser(bInvulMeldingGeweest_, Bool(false));
+  if (AnsweredNoAt(*this, path::kAssessedAlready)) WriteForUser(bInvulMeldingGeweest_, Bool(false));
   return Bool(false);
 }
 
@@ -267,15 +267,13 @@ GomValue XRCAangifte::VISAltijdFalse() { return Bool(false); }
 GomValue XRCAangifte::VISAltijdWaar() { return Bool(IsApplicable()); }
 
 GomValue XRCAangifte::DividendVoorVerdeel() {
-  constexpr std::string_view kDividend =
-      "oversit.teVerBedragenAfwijkendeLH.teVerrekenBedragen.voorheffing.dividend";
   const GomValue empty = GomValue::WithKind(ValueKind::Number);
   GomValue total = empty;
   XRCGOM* root = ProductRootOf(*this);
   if (root == nullptr || root->Filer() == nullptr) return total;
-  total.AddAssign(MemberAt(*root->Filer(), kDividend, "wBedrag", empty));
+  total.AddAssign(MemberAt(*root->Filer(), path::kDividendWithheld, empty));
   if (root->IsGezamenlijkVerzoek().IsTrue() && root->PartnerRequest() != nullptr) {
-    total.AddAssign(MemberAt(*root->PartnerRequest(), kDividend, "wBedrag", empty));
+    total.AddAssign(MemberAt(*root->PartnerRequest(), path::kDividendWithheld, empty));
   }
   return total;
 }

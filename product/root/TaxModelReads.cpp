@@ -1,5 +1,7 @@
 #include "product/root/TaxModelReads.h"
 
+#include <iterator>
+
 #include "core/values/ValueOps.h"
 #include "product/return/ChildReads.h"
 #include "product/return/XRCAangifte.h"
@@ -11,33 +13,11 @@
 #include "taxmodel/person/MaritalStatus.h"
 #include "taxmodel/person/Person.h"
 
-std::string_view PageChildName(RequestPage page) {
-  switch (page) {
-    case RequestPage::kBox1:
-      return "box1";
-    case RequestPage::kBox2:
-      return "box2";
-    case RequestPage::kBox3:
-      return "box3";
-    case RequestPage::kAftrek:
-      return "aftrek";
-    case RequestPage::kOverSit:
-      return "oversit";
-    case RequestPage::kKorting:
-      return "korting";
-    case RequestPage::kZvw:
-      return "zvw";
-    case RequestPage::kOverzicht:
-      return "overzicht";
-    case RequestPage::kVerdeling:
-      return "verdeling";
-  }
-  return {};
-}
+namespace path = product_path;
 
-std::string_view PageDoneMember(RequestPage page) {
-  return page == RequestPage::kBox1 || page == RequestPage::kOverSit ? "bTaskDone" : "bDone";
-}
+static_assert(std::size(path::kPageDoneMarks) ==
+                  static_cast<std::size_t>(RequestPage::kVerdeling) + 1,
+              "one done mark per page");
 
 bool TaxModelReads::HeeftFiscalePartner(XRCAangifte& filer) {
   return filer.BurgerlijkeStaat().HeeftFiscalePartner().IsTrue();
@@ -56,32 +36,33 @@ bool TaxModelReads::Is65Geworden(XRCAangifte& person) {
 bool TaxModelReads::IsUnder65(XRCAangifte& person) { return person.Persoon().IsUnder65(); }
 
 PageState TaxModelReads::Page(XRCAangifte& person, RequestPage page) {
-  Component* child = ChildAtPath(person, PageChildName(page));
+  const ReadPath& done = path::kPageDoneMarks[static_cast<std::size_t>(page)];
+  Component* child = ChildAtPath(person, done);
   if (child == nullptr) return {person.IsApplicable(), false};  // not there yet: not done
-  return {child->IsApplicable(), MemberAt(*child, PageDoneMember(page)).IsTrue()};
+  return {child->IsApplicable(), ReadBelow(person, done).IsTrue()};
 }
 
 // A page that is not there holds nothing to divide.
 bool TaxModelReads::ToBeDivided(XRCAangifte& filer, JointItem item) {
   switch (item) {
     case JointItem::kOwnHome: {
-      auto* home = dynamic_cast<CEigenWoning*>(ChildAtPath(filer, "box1.eigenWoning"));
+      auto* home = dynamic_cast<CEigenWoning*>(ChildAtPath(filer, path::kOwnHome));
       return home != nullptr && ValueGreaterThanInt(home->SaldoAbsoluut(), 0);
     }
     case JointItem::kBox2: {
-      auto* box2 = dynamic_cast<CBox2*>(ChildAtPath(filer, "box2"));
+      auto* box2 = dynamic_cast<CBox2*>(ChildAtPath(filer, path::kBox2));
       return box2 != nullptr && box2->IsToBeDivided();
     }
     case JointItem::kBox3: {
-      auto* box3 = dynamic_cast<CBox3*>(ChildAtPath(filer, "box3"));
+      auto* box3 = dynamic_cast<CBox3*>(ChildAtPath(filer, path::kBox3));
       return box3 != nullptr && box3->IsToBeDivided();
     }
     case JointItem::kDividend: {
-      auto* page = dynamic_cast<COverSit*>(ChildAtPath(filer, "oversit"));
+      auto* page = dynamic_cast<COverSit*>(ChildAtPath(filer, path::kOverSit));
       return page != nullptr && page->IsVerdelenMogelijk().IsTrue();
     }
     case JointItem::kDeductions: {
-      auto* deductions = dynamic_cast<CAftrek*>(ChildAtPath(filer, "aftrek"));
+      auto* deductions = dynamic_cast<CAftrek*>(ChildAtPath(filer, path::kDeductions));
       return deductions != nullptr && deductions->HasDeductions();
     }
   }
@@ -89,6 +70,6 @@ bool TaxModelReads::ToBeDivided(XRCAangifte& filer, JointItem item) {
 }
 
 GomValue TaxModelReads::SaldoGrondslag(XRCAangifte& filer) {
-  auto* assets = dynamic_cast<CSparenEnBeleggen*>(ChildAtPath(filer, "box3.sparenEnBeleggen"));
+  auto* assets = dynamic_cast<CSparenEnBeleggen*>(ChildAtPath(filer, path::kSavings));
   return assets != nullptr ? assets->SaldoGrondslag() : GomValue::WithKind(ValueKind::Number);
 }

@@ -9,13 +9,12 @@
 // done mark empty, so a request is never complete without its pages; a page that is there is read
 // by its name. The later work answers each read from the real component (the comment names it);
 // tests derive and answer from plain fields.
-#include <string_view>
-
 #include "core/values/GomValue.h"
 
 class XRCAangifte;
 
-// The pages whose done marks complete the request (XRCGOM::VDone), with the division's.
+// The pages whose done marks complete the request (XRCGOM::VDone), with the division's; their
+// marks are product_path::kPageDoneMarks, in this order.
 enum class RequestPage {
   kBox1,       // "box1": its transient bTaskDone
   kBox2,       // shared "box2": bDone
@@ -41,10 +40,6 @@ enum class JointItem {
   kDividend,    // COverSit::IsVerdelenMogelijk of the filer's "oversit"
   kDeductions,  // CAftrek::HasDeductions of the shared "aftrek"
 };
-
-// The name of a page's child and of its done mark.
-std::string_view PageChildName(RequestPage page);
-std::string_view PageDoneMember(RequestPage page);
 
 class TaxModelReads {
  public:

@@ -142,7 +142,7 @@ void XRCVerzend::ResetSendState() {
 bool XRCVerzoek::IsApplicable() {
   auto* send = dynamic_cast<CVerzend*>(Parent());
   return Component::IsApplicable() && send != nullptr && send->CanSend().IsTrue() &&
-         AnsweredYesAt(*send->Parent(), "burgerlijkeStaat.fiscalePartnerVraag");
+         AnsweredYesAt(*send->Parent(), product_path::kFiscalPartnerQuestion);
 }
 
 // --- XRCHandtekening ---------------------------------------------------------------------------
