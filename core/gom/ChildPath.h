@@ -15,9 +15,14 @@
 // A component below another and, for a value, the member read there.
 class ReadPath {
  public:
-  // Only constants: a path is written once, in its layer's table.
+  // Only constants: a path is written once, in its layer's table. A path with an empty segment
+  // ("box1..loon", "box1.loon.") or a member with a dot does not compile.
   explicit consteval ReadPath(std::string_view component, std::string_view member = {})
-      : component_(component), member_(member) {}
+      : component_(component), member_(member) {
+    if (!WellFormed(component) || member.find('.') != std::string_view::npos) {
+      throw "a path of child names joined by single dots, and a member name without one";
+    }
+  }
 
   // Child names joined by '.'; empty: the component read from itself.
   constexpr std::string_view Component() const { return component_; }
@@ -25,6 +30,12 @@ class ReadPath {
   constexpr std::string_view Member() const { return member_; }
 
  private:
+  static constexpr bool WellFormed(std::string_view path) {
+    if (path.empty()) return true;
+    if (path.front() == '.' || path.back() == '.') return false;
+    return path.find("..") == std::string_view::npos;
+  }
+
   std::string_view component_;
   std::string_view member_;
 };
@@ -37,3 +48,5 @@ Component* ChildAtPath(const Component& from, const ReadPath& path);
 // while its component does not apply); Unset when the component or the member is missing. A read
 // from inside the model: the calculation cache is left as it is.
 GomValue ReadBelow(const Component& from, const ReadPath& path);
+// The same for a path the tax model's pages compose (child names, then the member's name).
+GomValue ReadBelow(const Component& from, std::string_view path, std::string_view member);

@@ -10,10 +10,7 @@
 #include "core/root/CGOM.h"
 
 GomValue MemberAtPath(const Component& from, std::string_view path, std::string_view member) {
-  Component* component = ChildAtPath(from, path);
-  const int index = component != nullptr ? component->MemberIndex(member) : -1;
-  if (index < 0) return GomValue();
-  return component->AccessMember(index, UnsetValue(), false, nullptr, false);
+  return ReadBelow(from, path, member);
 }
 
 CAangifte* FilerReturn(const Component& from) {
