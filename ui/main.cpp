@@ -11,7 +11,6 @@
 
 #include "core/appl/CAppl.h"
 #include "core/text/Cp1252.h"
-#include "core/util/ProgramContext.h"
 #include "filing/send/FilingSendDocuments.h"
 #include "formengine/FormEngineContext.h"
 #include "platform/UserFolders.h"

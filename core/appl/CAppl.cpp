@@ -8,15 +8,20 @@
 #include <filesystem>
 
 #include "core/appl/ProductHooks.h"
+#include "core/components/ComponentSeams.h"
+#include "core/data/DataSeams.h"
 #include "core/gom/CalcCache.h"
+#include "core/gom/GomSeams.h"
 #include "core/iface/DisplayFormat.h"
 #include "core/iface/FormEngineHost.h"
+#include "core/iface/IfaceSeams.h"
 #include "core/iface/PlatformFactory.h"
 #include "core/root/CGOM.h"
+#include "core/root/RootSeams.h"
 #include "core/root/SavedReturnStore.h"
-#include "core/util/ProgramContext.h"
 #include "core/values/Calendar.h"
 #include "core/values/NumberPattern.h"
+#include "core/values/ValuesSeams.h"
 #include "platform/SettingsStore.h"
 #include "platform/UserFolders.h"
 
@@ -67,26 +72,26 @@ void DestroyApplication() {
 CAppl::CAppl() {
   for (std::size_t i = 0; i < kDataFileKinds.size(); ++i)
     dataFiles_[i] = MakeFileVersion(*this, kDataFileKinds[i]);
-  Program().taxYear = identity_.taxYear;
+  ValuesSeams().taxYear = identity_.taxYear;
 }
 
 void CAppl::RegisterSingleton() {
   g_application = this;
   // The application object is the host of the layers below it.
-  ProgramContext& program = Program();
-  program.gomHost = this;
-  program.modelHost = this;
-  program.folders = this;
-  program.screens = this;
+  GomSeams().gomHost = this;
+  ComponentSeamFields& components = ComponentSeams();
+  components.modelHost = this;
+  components.folders = this;
+  IfaceSeams().screens = this;
 }
 
 CAppl::~CAppl() {
   if (g_application == this) g_application = nullptr;
-  ProgramContext& program = Program();
-  if (program.gomHost == this) program.gomHost = nullptr;
-  if (program.modelHost == this) program.modelHost = nullptr;
-  if (program.folders == this) program.folders = nullptr;
-  if (program.screens == this) program.screens = nullptr;
+  if (GomSeams().gomHost == this) GomSeams().gomHost = nullptr;
+  ComponentSeamFields& components = ComponentSeams();
+  if (components.modelHost == this) components.modelHost = nullptr;
+  if (components.folders == this) components.folders = nullptr;
+  if (IfaceSeams().screens == this) IfaceSeams().screens = nullptr;
   FreeTaxParameters();
   messages_.reset();
   root_.reset();
@@ -94,7 +99,7 @@ CAppl::~CAppl() {
 
 void CAppl::SetTaxYear(int year) {
   identity_.taxYear = year;
-  Program().taxYear = year;
+  ValuesSeams().taxYear = year;
 }
 
 // --- data-file table -----------------------------------------------------------------------------
@@ -370,8 +375,8 @@ bool StartApplication(std::string_view programFolder) {
   // The root reads and writes saved returns and the program settings through the file the
   // program entry chose.
   CGOM* root = appl->GetDataRoot();
-  if (!root->GetSavedReturnStore() && Program().makeReturnStore)
-    root->SetSavedReturnStore(Program().makeReturnStore(*root));
+  if (!root->GetSavedReturnStore() && RootSeams().makeReturnStore)
+    root->SetSavedReturnStore(RootSeams().makeReturnStore(*root));
   appl->SetProgramFolder(programFolder);
   if (!appl->BuildResourceFolder()) return false;
   if (!appl->OpenMessages()) return false;
@@ -391,7 +396,7 @@ bool StartApplication(std::string_view programFolder) {
 const TaxParameters* CAppl::GetTaxParameters() {
   if (!taxParameters_) {
     taxParameters_ = std::make_unique<TaxParameters>();
-    Program().taxParameters = taxParameters_.get();
+    DataSeams().taxParameters = taxParameters_.get();
     if (!ControleerResourceVersie(*this, *taxParameters_)) FreeTaxParameters();
   }
   return taxParameters_.get();
@@ -399,7 +404,7 @@ const TaxParameters* CAppl::GetTaxParameters() {
 
 void CAppl::FreeTaxParameters() {
   if (!taxParameters_) return;
-  if (Program().taxParameters == taxParameters_.get()) Program().taxParameters = nullptr;
+  if (DataSeams().taxParameters == taxParameters_.get()) DataSeams().taxParameters = nullptr;
   taxParameters_.reset();
 }
 

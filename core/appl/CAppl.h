@@ -39,7 +39,6 @@
 #include "core/iface/ScreenRefresh.h"
 #include "core/savefile/BuildStamp.h"
 #include "core/text/MessageNumber.h"
-#include "core/values/GomValue.h"
 
 class CGOM;
 class BaseController;

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "core/util/ProgramContext.h"
+#include "core/appl/ApplSeams.h"
 
 namespace {
 
@@ -14,12 +14,12 @@ ProductHooks* HooksFor(std::string_view hook) {
 
 }  // namespace
 
-ProductHooks* CurrentProductHooks() { return Program().productHooks; }
+ProductHooks* CurrentProductHooks() { return ApplSeams().productHooks; }
 
 void ReportMissingHook(std::string_view hook, std::string_view missing) {
   std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(hook.size()), hook.data(),
                static_cast<int>(missing.size()), missing.data());
-  if (const auto listener = Program().missingHookListener) listener(hook, missing);
+  if (const auto listener = ApplSeams().missingHookListener) listener(hook, missing);
 }
 
 bool ConfirmExit() {

@@ -1,7 +1,7 @@
 #pragma once
 // The few calls the generic layer makes into the product layer besides the virtual operations of
 // the application object and the root. The product implements ProductHooks; the program's entry
-// registers them (ProgramContext::productHooks) before StartApplication; the generic layer calls
+// registers them (ApplSeams().productHooks) before StartApplication; the generic layer calls
 // the free functions below, which forward to them.
 //
 // Without registered hooks, or when a hook's collaborator is not there yet, the hook reports
@@ -11,7 +11,6 @@
 #include <string>
 #include <string_view>
 
-#include "core/text/MessageNumber.h"
 #include "core/values/GomValue.h"
 
 class CAppl;
@@ -49,11 +48,11 @@ class ProductHooks {
       ProductCommand command) = 0;
 };
 
-// The registered hooks (ProgramContext::productHooks, not owned), or null.
+// The registered hooks (ApplSeams().productHooks, not owned), or null.
 ProductHooks* CurrentProductHooks();
 
 // A hook that cannot do its work says so on standard error ("hook: what is missing") and to the
-// listener (ProgramContext::missingHookListener, tests); the caller then gets the refusing answer.
+// listener (ApplSeams().missingHookListener, tests); the caller then gets the refusing answer.
 void ReportMissingHook(std::string_view hook, std::string_view missing);
 
 // --- the hooks as the generic layer calls them ---------------------------------------------------

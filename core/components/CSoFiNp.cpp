@@ -1,17 +1,17 @@
 #include "core/components/CSoFiNp.h"
 
+#include "core/components/ComponentSeams.h"
 #include "core/components/ComponentValues.h"
 #include "core/components/DisplayText.h"
 #include "core/components/ModelHost.h"
 #include "core/gom/GomHost.h"
 #include "core/gom/TransLog.h"
-#include "core/util/ProgramContext.h"
 #include "core/values/TextHelpers.h"
 
 namespace {
 
 bool IsControllerEnabled(const BaseController* controller) {
-  const auto test = Program().controllerEnabled;
+  const auto test = ComponentSeams().controllerEnabled;
   return test == nullptr || test(controller);
 }
 

@@ -1,11 +1,11 @@
 #include "core/components/ModelHost.h"
 
+#include "core/components/ComponentSeams.h"
 #include "core/gom/GomHost.h"
 #include "core/iface/MessageSink.h"
-#include "core/util/ProgramContext.h"
 
-ModelHost* CurrentModelHost() { return Program().modelHost; }
-DataFolders* CurrentDataFolders() { return Program().folders; }
+ModelHost* CurrentModelHost() { return ComponentSeams().modelHost; }
+DataFolders* CurrentDataFolders() { return ComponentSeams().folders; }
 
 const ProgramIdentity& ModelIdentity() {
   static const ProgramIdentity kNoProgram;

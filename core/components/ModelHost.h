@@ -1,6 +1,6 @@
 #pragma once
 // What the components and the root need of the running program, as two small interfaces the
-// application object implements and registers (ProgramContext::modelHost and ::folders):
+// application object implements and registers (ComponentSeams().modelHost and .folders):
 //
 //   ModelHost    the program's identity, its numbered message texts, the file messages, the
 //                product's options and its decisions around reading, sending and sent requests;

@@ -6,9 +6,9 @@
 #include <iterator>
 #include <set>
 
+#include "core/data/DataSeams.h"
 #include "core/util/ByteOrder.h"
 #include "core/util/Crc32.h"
-#include "core/util/ProgramContext.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ double TaxParameters::DoubleAt(std::size_t offset) const {
   return std::bit_cast<double>(bytes::U64At(bytes_.data() + offset));
 }
 
-const TaxParameters* CurrentTaxParameters() { return Program().taxParameters; }
+const TaxParameters* CurrentTaxParameters() { return DataSeams().taxParameters; }
 
 const TaxFieldInfo* FindTaxField(std::string_view name) {
   for (const auto& field : kTaxFields)

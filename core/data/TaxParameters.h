@@ -161,7 +161,7 @@ class TaxParameters {
   std::array<std::uint8_t, kRecordSize> bytes_;
 };
 
-// The record the program reads from (ProgramContext::taxParameters: null before it was loaded and
+// The record the program reads from (DataSeams().taxParameters: null before it was loaded and
 // after it was freed).
 const TaxParameters* CurrentTaxParameters();
 

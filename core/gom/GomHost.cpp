@@ -1,10 +1,10 @@
 #include "core/gom/GomHost.h"
 
-#include "core/util/ProgramContext.h"
+#include "core/gom/GomSeams.h"
 
 namespace {
 
-GomHost* Host() { return Program().gomHost; }
+GomHost* Host() { return GomSeams().gomHost; }
 
 }  // namespace
 

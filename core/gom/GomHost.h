@@ -1,6 +1,6 @@
 #pragma once
 // What the object model needs of the application object above it. The application object
-// implements GomHost and registers itself (ProgramContext::gomHost); tests register a recording
+// implements GomHost and registers itself (GomSeams().gomHost); tests register a recording
 // double. Without a host the taxpayer is the current person and changes and messages go
 // nowhere.
 #include <initializer_list>

@@ -1,5 +1,5 @@
 #include "core/iface/FormEngineHost.h"
 
-#include "core/util/ProgramContext.h"
+#include "core/iface/IfaceSeams.h"
 
-FormEngineHost* CurrentFormEngineHost() { return Program().formEngine; }
+FormEngineHost* CurrentFormEngineHost() { return IfaceSeams().formEngine; }

@@ -2,7 +2,7 @@
 // What the application object needs of the form engine above it: the current screen, its task
 // list and bindings, the screens it opens for the file manager, the placeholder bindings and the
 // two send runs. The form engine implements FormEngineHost and registers it
-// (ProgramContext::formEngine) when its main screen exists; tests register a double. Without a host
+// (IfaceSeams().formEngine) when its main screen exists; tests register a double. Without a host
 // the screen operations do nothing and answer false (see CAppl's facade operations for each
 // answer).
 #include <optional>
@@ -72,5 +72,5 @@ class FormEngineHost {
   virtual void ReleasePendingControllers() = 0;
 };
 
-// The registered host (ProgramContext::formEngine, not owned), or null.
+// The registered host (IfaceSeams().formEngine, not owned), or null.
 FormEngineHost* CurrentFormEngineHost();

@@ -1,9 +1,9 @@
 #include "core/iface/KeyState.h"
 
-#include "core/util/ProgramContext.h"
+#include "core/iface/IfaceSeams.h"
 
 bool IsModifierKeyDown(int key) {
   if (key != kShiftKey && key != kControlKey && key != kAltKey) return false;
-  const auto& query = Program().modifierKeys;
+  const auto& query = IfaceSeams().modifierKeys;
   return query && query(key);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Whether a modifier key is held. The user interface installs the real key-state query at
-// start-up (ProgramContext::modifierKeys); until then (and in tests that install nothing) no key
+// start-up (IfaceSeams().modifierKeys); until then (and in tests that install nothing) no key
 // is held.
 
 constexpr int kShiftKey = 1;

@@ -1,6 +1,6 @@
 #include "core/iface/MessageSink.h"
 
-#include "core/util/ProgramContext.h"
+#include "core/iface/IfaceSeams.h"
 
 MessageAnswer RecordingMessageSink::ShowNow(const QueuedMessage& message) {
   shown.push_back(message);
@@ -46,6 +46,6 @@ void ShowQueuedMessages() {
 }
 
 MessageSink& CurrentMessageSink() {
-  if (MessageSink* sink = Program().messageSink) return *sink;
+  if (MessageSink* sink = IfaceSeams().messageSink) return *sink;
   return FallbackMessageSink();
 }

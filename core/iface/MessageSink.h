@@ -62,7 +62,7 @@ void QueueMessageDialog(MessageKind kind, ButtonSet buttonSet, std::string_view 
 // Shows the queued dialogs, if any.
 void ShowQueuedMessages();
 
-// The registered sink (ProgramContext::messageSink, not owned), or the fallback queue.
+// The registered sink (IfaceSeams().messageSink, not owned), or the fallback queue.
 MessageSink& CurrentMessageSink();
 // The fallback queue itself (the program's entry reads it when no form engine is up).
 RecordingMessageSink& FallbackMessageSink();

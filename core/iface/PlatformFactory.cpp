@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/util/ProgramContext.h"
+#include "core/iface/IfaceSeams.h"
 
-AbstractPlatformFactory* GetPlatformFactory() noexcept { return Program().platformFactory; }
+AbstractPlatformFactory* GetPlatformFactory() noexcept { return IfaceSeams().platformFactory; }
 
 bool CopyTextForPlatform(int mode, int flag, std::string_view source, std::string& target,
                          int size) {

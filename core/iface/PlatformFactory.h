@@ -228,7 +228,7 @@ class AbstractPlatformFactory : public PlatformStatus {
   virtual void CloseMainWindow() = 0;
 };
 
-// The one factory (ProgramContext::platformFactory), or null before start-up and after exit. Not
+// The one factory (IfaceSeams().platformFactory), or null before start-up and after exit. Not
 // owned here: the user interface owns its factory and installs it.
 AbstractPlatformFactory* GetPlatformFactory() noexcept;
 

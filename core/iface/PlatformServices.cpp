@@ -1,20 +1,20 @@
 #include "core/iface/PlatformServices.h"
 
-#include "core/util/ProgramContext.h"
+#include "core/iface/IfaceSeams.h"
 
 void SetScreenReaderModeFlag(bool on) {
-  Program().screenReaderMode = on;
-  if (Program().screenReaderListener) Program().screenReaderListener(on);
+  IfaceSeams().screenReaderMode = on;
+  if (IfaceSeams().screenReaderListener) IfaceSeams().screenReaderListener(on);
 }
 
-bool ScreenReaderModeFlag() { return Program().screenReaderMode; }
+bool ScreenReaderModeFlag() { return IfaceSeams().screenReaderMode; }
 
-PlatformControl* CurrentSplashControl() { return Program().splash; }
+PlatformControl* CurrentSplashControl() { return IfaceSeams().splash; }
 
-int HelpTopicOverride() { return Program().helpTopicOverride; }
+int HelpTopicOverride() { return IfaceSeams().helpTopicOverride; }
 
 ScopedHelpTopicOverride::ScopedHelpTopicOverride(int topic) : previous_(HelpTopicOverride()) {
-  Program().helpTopicOverride = topic;
+  IfaceSeams().helpTopicOverride = topic;
 }
 
-ScopedHelpTopicOverride::~ScopedHelpTopicOverride() { Program().helpTopicOverride = previous_; }
+ScopedHelpTopicOverride::~ScopedHelpTopicOverride() { IfaceSeams().helpTopicOverride = previous_; }

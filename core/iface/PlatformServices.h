@@ -1,15 +1,15 @@
 #pragma once
-// Program-wide platform state that the user interface sets (ProgramContext) and the layers below
+// Program-wide platform state that the user interface sets (IfaceSeams()) and the layers below
 // read. Everything here runs on the user-interface thread.
 class PlatformControl;
 
 // Screen-reader mode as the user interface last set it. The form engine registers a listener
-// (ProgramContext::screenReaderListener; its value views become focusable in screen-reader mode)
+// (IfaceSeams().screenReaderListener; its value views become focusable in screen-reader mode)
 // that hears every setting.
 void SetScreenReaderModeFlag(bool on);
 [[nodiscard]] bool ScreenReaderModeFlag();
 
-// The splash control while the splash is shown (ProgramContext::splash), else null.
+// The splash control while the splash is shown (IfaceSeams().splash), else null.
 PlatformControl* CurrentSplashControl();
 
 // While a message dialog with a help topic of its own runs, that topic overrides the help of the

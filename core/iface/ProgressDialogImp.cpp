@@ -1,9 +1,9 @@
 #include "core/iface/ProgressDialogImp.h"
 
-#include "core/util/ProgramContext.h"
+#include "core/iface/IfaceSeams.h"
 
 ProgressDialogImp* CurrentProgressDialog(int dialogKind) {
-  ProgressDialogImp* dialog = Program().progressDialog;
+  ProgressDialogImp* dialog = IfaceSeams().progressDialog;
   if (dialog != nullptr) dialog->SetHelpTopic(dialogKind);
   return dialog;
 }

@@ -34,5 +34,5 @@ class ProgressDialogImp {
 };
 
 // The dialog of the open progress screen, or null; the dialog kind becomes its help topic. The
-// progress screen sets ProgramContext::progressDialog when it opens and clears it when it ends.
+// progress screen sets IfaceSeams().progressDialog when it opens and clears it when it ends.
 ProgressDialogImp* CurrentProgressDialog(int dialogKind);

@@ -1,5 +1,5 @@
 #include "core/iface/ScreenRefresh.h"
 
-#include "core/util/ProgramContext.h"
+#include "core/iface/IfaceSeams.h"
 
-ScreenRefresh* CurrentScreens() { return Program().screens; }
+ScreenRefresh* CurrentScreens() { return IfaceSeams().screens; }

@@ -2,7 +2,7 @@
 // What the components and the root ask of the screens: a refresh after a file was read or the
 // return emptied, the toolbar's file marks, and the directory dialog of the settings screen. The
 // application object implements it over the form engine and registers itself
-// (ProgramContext::screens); without one every request is passed over and the dialog answers
+// (IfaceSeams().screens); without one every request is passed over and the dialog answers
 // nothing.
 #include <string>
 #include <string_view>
@@ -29,5 +29,5 @@ class ScreenRefresh {
   virtual void CloseCurrentScreen() = 0;
 };
 
-// The registered screens (ProgramContext::screens), or null.
+// The registered screens (IfaceSeams().screens), or null.
 ScreenRefresh* CurrentScreens();

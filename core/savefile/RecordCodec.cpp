@@ -5,8 +5,8 @@
 #include <random>
 
 #include "core/data/ArchiveFormat.h"
+#include "core/savefile/SavefileSeams.h"
 #include "core/util/Crc32.h"
-#include "core/util/ProgramContext.h"
 
 namespace savefile {
 
@@ -59,7 +59,7 @@ std::optional<int> ParseRecordKey(std::string_view key) {
 }
 
 std::uint8_t DrawKeyByte() {
-  const auto source = Program().keyByteSource;
+  const auto source = SavefileSeams().keyByteSource;
   const std::uint8_t key = source != nullptr ? source() : RandomKeyByte();
   return key != 0 ? key : kFallbackKeyByte;
 }

@@ -46,7 +46,7 @@ std::string TrailerValue(std::uint32_t crc);
 std::optional<int> ParseRecordKey(std::string_view key);
 
 // A fresh key byte (never 0), from the registered source or the system's random numbers.
-// (ProgramContext::keyByteSource replaces the random source in tests.)
+// (SavefileSeams().keyByteSource replaces the random source in tests.)
 std::uint8_t DrawKeyByte();
 
 // Builds the bytes of a file in memory.

@@ -3,7 +3,7 @@
 #include <ctime>
 #include <utility>
 
-#include "core/util/ProgramContext.h"
+#include "core/util/UtilSeams.h"
 
 namespace {
 
@@ -19,12 +19,12 @@ std::optional<LocalDateTime> SystemNow() {
 }  // namespace
 
 std::optional<LocalDateTime> ClockNow() {
-  const ClockSource& source = Program().clock;
+  const ClockSource& source = UtilSeams().clock;
   return source ? source() : SystemNow();
 }
 
 ScopedClock::ScopedClock(LocalDateTime fixed)
     : ScopedClock(ClockSource([fixed] { return std::optional<LocalDateTime>(fixed); })) {}
 ScopedClock::ScopedClock(ClockSource source)
-    : previous_(std::exchange(Program().clock, std::move(source))) {}
-ScopedClock::~ScopedClock() { Program().clock = std::move(previous_); }
+    : previous_(std::exchange(UtilSeams().clock, std::move(source))) {}
+ScopedClock::~ScopedClock() { UtilSeams().clock = std::move(previous_); }

@@ -1,5 +1,5 @@
 #pragma once
-// The one source of "now" for deadlines, time stamps and ages (ProgramContext::clock). Tests fix
+// The one source of "now" for deadlines, time stamps and ages (UtilSeams().clock). Tests fix
 // it with ScopedClock.
 #include <functional>
 #include <optional>

@@ -6,12 +6,14 @@
 #include <utility>
 
 #include "core/text/Cp1252.h"
-#include "core/util/ProgramContext.h"
+#include "core/util/UtilSeams.h"
 
 ScopedFatalErrorHandler::ScopedFatalErrorHandler(FatalErrorHandler handler)
-    : previous_(std::exchange(Program().fatalError, std::move(handler))) {}
+    : previous_(std::exchange(UtilSeams().fatalError, std::move(handler))) {}
 
-ScopedFatalErrorHandler::~ScopedFatalErrorHandler() { Program().fatalError = std::move(previous_); }
+ScopedFatalErrorHandler::~ScopedFatalErrorHandler() {
+  UtilSeams().fatalError = std::move(previous_);
+}
 
 void DefaultFatalErrorHandler(std::string_view title, std::string_view text) {
   const std::string message = cp1252::ToUtf8(title) + ": " + cp1252::ToUtf8(text) + "\n";
@@ -21,7 +23,7 @@ void DefaultFatalErrorHandler(std::string_view title, std::string_view text) {
 }
 
 void ReportFatalError(std::string_view title, std::string_view text) {
-  if (const FatalErrorHandler& handler = Program().fatalError) {
+  if (const FatalErrorHandler& handler = UtilSeams().fatalError) {
     handler(title, text);
     return;
   }

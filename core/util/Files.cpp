@@ -6,7 +6,7 @@
 #include <fstream>
 #include <system_error>
 
-#include "core/util/ProgramContext.h"
+#include "core/util/UtilSeams.h"
 
 namespace fs = std::filesystem;
 
@@ -69,7 +69,7 @@ bool FileExists(const std::string& path) {
 
 int CheckDiskSpace(const std::string& path, std::uintmax_t bytes) {
   if (bytes == 0) return kDiskSpaceOk;
-  const auto& source = Program().freeSpace;
+  const auto& source = UtilSeams().freeSpace;
   const auto free = source ? source(fs::path(path)) : SystemFreeSpace(fs::path(path));
   if (!free) return kDiskSpaceUnknown;
   return *free >= bytes ? kDiskSpaceOk : kDiskSpaceTooLittle;

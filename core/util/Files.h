@@ -23,7 +23,7 @@ std::optional<std::filesystem::path> FindFileNoCase(const std::filesystem::path&
 enum DiskSpaceResult : int { kDiskSpaceOk = 0, kDiskSpaceTooLittle = 3, kDiskSpaceUnknown = 6 };
 
 // 0 when the drive of the path has at least bytes free (or bytes is 0), 3 when it has less,
-// 6 when it cannot be queried. The free bytes come from ProgramContext::freeSpace when set (tests),
+// 6 when it cannot be queried. The free bytes come from UtilSeams().freeSpace when set (tests),
 // else from the file system holding the path's nearest existing folder.
 int CheckDiskSpace(const std::string& path, std::uintmax_t bytes);
 

@@ -8,9 +8,9 @@
 #include "core/appl/CAppl.h"
 #include "core/components/ComponentValues.h"
 #include "core/components/ModelHost.h"
+#include "core/iface/IfaceSeams.h"
 #include "core/iface/MessageSink.h"
 #include "core/text/Cp1252.h"
-#include "core/util/ProgramContext.h"
 #include "filing/documents/ElementValue.h"
 #include "filing/documents/XmlWriter.h"
 
@@ -73,10 +73,10 @@ std::optional<std::string> ReadSmallFile(const std::filesystem::path& path) {
 // can drop them all; questions are still asked at once.
 class HeldMessages : public MessageSink {
  public:
-  HeldMessages() : outer_(CurrentMessageSink()), previous_(Program().messageSink) {
-    Program().messageSink = this;
+  HeldMessages() : outer_(CurrentMessageSink()), previous_(IfaceSeams().messageSink) {
+    IfaceSeams().messageSink = this;
   }
-  ~HeldMessages() override { Program().messageSink = previous_; }
+  ~HeldMessages() override { IfaceSeams().messageSink = previous_; }
   HeldMessages(const HeldMessages&) = delete;
   HeldMessages& operator=(const HeldMessages&) = delete;
 

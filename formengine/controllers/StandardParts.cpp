@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/util/ProgramContext.h"
+#include "core/iface/IfaceSeams.h"
 #include "formengine/controllers/ActionControllers.h"
 #include "formengine/controllers/ChoiceControllers.h"
 #include "formengine/controllers/GroupControllers.h"
@@ -12,11 +12,11 @@
 
 StandardControllerParts::StandardControllerParts()
     : previous_(std::exchange(Engine().parts, this)),
-      previousListener_(std::exchange(Program().screenReaderListener, SetValueViewsFocusable)) {}
+      previousListener_(std::exchange(IfaceSeams().screenReaderListener, SetValueViewsFocusable)) {}
 
 StandardControllerParts::~StandardControllerParts() {
   if (Engine().parts == this) Engine().parts = previous_;
-  Program().screenReaderListener = std::move(previousListener_);
+  IfaceSeams().screenReaderListener = std::move(previousListener_);
 }
 
 std::unique_ptr<BaseController> StandardControllerParts::MakeCheckController(

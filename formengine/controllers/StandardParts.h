@@ -4,7 +4,7 @@
 // group fills itself with (RadioController). One exists while the form engine runs and registers
 // itself (Engine().parts).
 // While it exists, read-only amounts follow the screen-reader mode: they take the focus only
-// when the mode is on (ProgramContext::screenReaderListener).
+// when the mode is on (IfaceSeams().screenReaderListener).
 #include <functional>
 #include <memory>
 

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "core/components/ModelHost.h"
-#include "core/util/ProgramContext.h"
+#include "core/iface/IfaceSeams.h"
 #include "formengine/controllers/MessageControllers.h"
 
 namespace {
@@ -29,7 +29,7 @@ MessageAnswer AnswerOf(int answer) {
 
 MessageDialogQueue::MessageDialogQueue()
     : previousQueue_(std::exchange(Engine().messages, this)),
-      previousSink_(std::exchange(Program().messageSink, &sink_)) {
+      previousSink_(std::exchange(IfaceSeams().messageSink, &sink_)) {
   if (previousSink_ != nullptr) return;
   // What start-up queued before the form engine was up is shown with the rest, in its order.
   RecordingMessageSink& early = FallbackMessageSink();
@@ -42,7 +42,7 @@ MessageDialogQueue::~MessageDialogQueue() {
   showDepth_ = 0;
   FreeRetiredWhenIdle();
   if (Engine().messages == this) Engine().messages = previousQueue_;
-  if (Program().messageSink == &sink_) Program().messageSink = previousSink_;
+  if (IfaceSeams().messageSink == &sink_) IfaceSeams().messageSink = previousSink_;
 }
 
 // --- queueing -------------------------------------------------------------------------------

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/iface/FormEngineHost.h"
+#include "core/iface/IfaceSeams.h"
 #include "core/iface/PlatformFactory.h"
-#include "core/util/ProgramContext.h"
 #include "formengine/FormEngineContext.h"
 #include "formengine/print/PrintViews.h"
 #include "formengine/progress/ProgressTracker.h"
@@ -84,7 +84,7 @@ PrintRunPanel::PrintRunPanel() {
   // Without a progress screen the print goes on unseen.
   [[maybe_unused]] const bool opened = progressScreen_.Open();
   progress_ = OpenProgress(0, 16151_msg, {100});
-  if (progress_->HasDialog()) dialog_ = Program().progressDialog;
+  if (progress_->HasDialog()) dialog_ = IfaceSeams().progressDialog;
   Cursor().SetLimits(kPrintColumns, -1);
 }
 
@@ -309,7 +309,7 @@ void PrintRunPanel::ShowProgressText(std::string_view text) {
 
 ProgressTracker* PrintRunPanel::LiveProgress() {
   // The user closed the progress screen, and its dialog went with it: the run goes on unseen.
-  if (dialog_ != nullptr && Program().progressDialog != dialog_) {
+  if (dialog_ != nullptr && IfaceSeams().progressDialog != dialog_) {
     dialog_ = nullptr;
     progress_.reset();
   }

@@ -241,6 +241,6 @@ class IPercView : public INumericView {
 };
 
 // Read-only amounts take the focus only while this is set; the user interface sets it together
-// with the screen-reader mode (ProgramContext::screenReaderListener).
+// with the screen-reader mode (IfaceSeams().screenReaderListener).
 void SetValueViewsFocusable(bool focusable);
 [[nodiscard]] bool ValueViewsFocusable();

@@ -4,11 +4,13 @@
 #include <string_view>
 #include <utility>
 
+#include "core/appl/ApplSeams.h"
 #include "core/appl/CAppl.h"
+#include "core/iface/IfaceSeams.h"
 #include "core/iface/PlatformFactory.h"
 #include "core/root/CGOM.h"
+#include "core/root/RootSeams.h"
 #include "core/savefile/SavedReturnFile.h"
-#include "core/util/ProgramContext.h"
 #include "formengine/FormEngineContext.h"
 #include "formengine/ProgramFormEngineHost.h"
 #include "formengine/controllers/StandardParts.h"
@@ -48,9 +50,8 @@ void WireProgram() {
   parts.makeRoot = [] { return std::make_unique<XRCGOM>(); };
   parts.send = [](XRCAppl& application) { return SendRequest(application); };
   static XRProductHooks hooks(std::move(parts));
-  ProgramContext& program = Program();
-  program.productHooks = &hooks;
-  program.makeReturnStore = [](CGOM& root) { return std::make_unique<SavedReturnFile>(root); };
+  ApplSeams().productHooks = &hooks;
+  RootSeams().makeReturnStore = [](CGOM& root) { return std::make_unique<SavedReturnFile>(root); };
   // The form engine's message queue (MessageDialogQueue) shows dialogs through the platform
   // factory and comes with the main window; until then messages stay in the fallback queue, which
   // the caller prints.
@@ -61,7 +62,7 @@ void WireProgram() {
   // in the scripts the screens archive.
   static ProgramFormEngineHost formEngine(
       [](std::string_view name) { return ApplicationArchiveEntry(name, "PRT"); });
-  program.formEngine = &formEngine;
+  IfaceSeams().formEngine = &formEngine;
   SetScriptIncludeSource(&ScreenEntries());
 }
 

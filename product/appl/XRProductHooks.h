@@ -1,6 +1,6 @@
 #pragma once
 // The product hooks of this product (see core/appl/ProductHooks.h). The program's entry registers
-// them (ProgramContext::productHooks) before it starts the application object.
+// them (ApplSeams().productHooks) before it starts the application object.
 #include "core/appl/ProductHooks.h"
 #include "product/appl/XRCAppl.h"
 

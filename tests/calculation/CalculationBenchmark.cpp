@@ -9,12 +9,12 @@
 #include <utility>
 #include <vector>
 
+#include "core/data/DataSeams.h"
 #include "core/data/FileVersion.h"
 #include "core/data/TaxParameters.h"
 #include "core/gom/CalcCache.h"
 #include "core/gom/ComponentRegistry.h"
 #include "core/gom/GomAccess.h"
-#include "core/util/ProgramContext.h"
 #include "product/root/XRCGOM.h"
 #include "tests/calculation/CalculationFixture.h"
 #include "tests/support/ModelTestHost.h"
@@ -34,7 +34,7 @@ class FilledRequest {
             FixedDataFileContext("XR", 2013, std::string(TARVALON_RESOURCE_DIR) + "/"), amounts_)) {
       std::abort();  // no figures to measure
     }
-    Program().taxParameters = &amounts_;
+    DataSeams().taxParameters = &amounts_;
     CalcCache::Instance().EnableIfNeeded();
     FillTwoPersonRequest(&CalculationTest::Edit);
     for (const char* person : {"/aangever", "/partner"}) {

@@ -8,7 +8,6 @@
 #include "core/data/FileVersion.h"
 #include "core/gom/CalcCache.h"
 #include "core/gom/GomAccess.h"
-#include "core/util/ProgramContext.h"
 
 void CalculationTest::Edit(std::string_view path, std::string_view text) {
   int component = -1;

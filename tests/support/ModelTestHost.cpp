@@ -1,7 +1,11 @@
 #include "tests/support/ModelTestHost.h"
 
+#include "core/components/ComponentSeams.h"
 #include "core/gom/GomAccess.h"
+#include "core/gom/GomSeams.h"
+#include "core/iface/IfaceSeams.h"
 #include "core/root/CGOM.h"
+#include "core/values/ValuesSeams.h"
 
 namespace {
 
@@ -118,13 +122,14 @@ bool ModelTestHost::ChooseDirectory(std::string_view folder) {
 
 ModelTestContext::ModelTestContext(std::string folder) : host(std::move(folder)) {
   ResetGomState();
-  ProgramContext& program = Program();
-  program.taxYear = host.identity.taxYear;
-  program.gomHost = &host;
-  program.modelHost = &host;
-  program.folders = &host;
-  program.screens = &host;
-  program.messageSink = &sink;
+  ValuesSeams().taxYear = host.identity.taxYear;
+  GomSeams().gomHost = &host;
+  ComponentSeamFields& components = ComponentSeams();
+  components.modelHost = &host;
+  components.folders = &host;
+  IfaceSeamFields& iface = IfaceSeams();
+  iface.screens = &host;
+  iface.messageSink = &sink;
 }
 
 ModelTestContext::~ModelTestContext() {

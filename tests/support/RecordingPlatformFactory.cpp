@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/iface/IfaceSeams.h"
 #include "core/iface/ProgressDialogImp.h"
 
 namespace {
@@ -42,8 +43,8 @@ PlatformControl* RecordingPen::GetParent() const {
 RecordingPlatformFactory::RecordingPlatformFactory() = default;
 
 RecordingPlatformFactory::~RecordingPlatformFactory() {
-  if (GetPlatformFactory() == this) Program().platformFactory = nullptr;
-  if (currentDialog_ != nullptr) Program().progressDialog = nullptr;
+  if (GetPlatformFactory() == this) IfaceSeams().platformFactory = nullptr;
+  if (currentDialog_ != nullptr) IfaceSeams().progressDialog = nullptr;
 }
 
 void RecordingPlatformFactory::NameView(const void* view, std::string name) {
@@ -114,7 +115,7 @@ void RecordingPlatformFactory::ForceSetterAnswer(PlatformSetting setting,
 void RecordingPlatformFactory::ForgetProgressDialog(const RecordingProgressDialog* dialog) {
   if (currentDialog_ != dialog) return;
   currentDialog_ = nullptr;
-  Program().progressDialog = nullptr;
+  IfaceSeams().progressDialog = nullptr;
 }
 
 void RecordingPlatformFactory::Begin(std::string_view operation, const std::string& arguments,
@@ -186,7 +187,7 @@ PlatformControl* RecordingPlatformFactory::CreateProgressDialog(BaseView* view,
       Make<RecordingProgressDialog>("CreateProgressDialog", view, Arguments(view, title));
   if (made != nullptr) {
     currentDialog_ = static_cast<RecordingProgressDialog*>(made);
-    Program().progressDialog = static_cast<RecordingProgressDialog*>(made);
+    IfaceSeams().progressDialog = static_cast<RecordingProgressDialog*>(made);
   }
   return made;
 }
@@ -561,3 +562,10 @@ bool RecordingPlatformFactory::CopyToClipboard(std::string_view text) {
 }
 
 void RecordingPlatformFactory::CloseMainWindow() { Begin("CloseMainWindow"); }
+
+ScopedPlatformFactory::ScopedPlatformFactory(AbstractPlatformFactory& factory)
+    : previous_(GetPlatformFactory()) {
+  IfaceSeams().platformFactory = &factory;
+}
+
+ScopedPlatformFactory::~ScopedPlatformFactory() { IfaceSeams().platformFactory = previous_; }

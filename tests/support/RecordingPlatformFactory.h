@@ -22,7 +22,6 @@
 #include <vector>
 
 #include "core/iface/PlatformFactory.h"
-#include "core/util/ProgramContext.h"
 #include "tests/support/RecordingPlatformControl.h"
 
 class RecordingPen : public Pen {
@@ -270,11 +269,8 @@ class RecordingPlatformFactory : public AbstractPlatformFactory {
 // Installs a factory as the program's one factory for a scope.
 class ScopedPlatformFactory {
  public:
-  explicit ScopedPlatformFactory(AbstractPlatformFactory& factory)
-      : previous_(GetPlatformFactory()) {
-    Program().platformFactory = &factory;
-  }
-  ~ScopedPlatformFactory() { Program().platformFactory = previous_; }
+  explicit ScopedPlatformFactory(AbstractPlatformFactory& factory);
+  ~ScopedPlatformFactory();
   ScopedPlatformFactory(const ScopedPlatformFactory&) = delete;
   ScopedPlatformFactory& operator=(const ScopedPlatformFactory&) = delete;
 

@@ -7,9 +7,11 @@
 #include <cstddef>
 #include <functional>
 
+#include "core/iface/IfaceSeams.h"
 #include "core/iface/PlatformServices.h"
 #include "core/iface/ProgressDialogImp.h"
 #include "core/iface/WebserviceClient.h"
+#include "core/util/ProgramContext.h"
 
 namespace {
 
@@ -265,7 +267,7 @@ TEST(RecordingPlatformFactory, InstallsItselfAndHandsOutScriptedClients) {
       EXPECT_EQ(GetPlatformFactory(), &factory);
     }
     EXPECT_EQ(GetPlatformFactory(), nullptr);
-    Program().platformFactory = &factory;
+    IfaceSeams().platformFactory = &factory;
     factory.ScriptWebservice({false, "digest", "id-1", "https://sign.example/", "2013-05-01"});
     client = factory.CreateWebserviceClient();
     ASSERT_NE(client, nullptr);

@@ -27,7 +27,6 @@
 #include "core/gom/ComponentRegistry.h"
 #include "core/gom/MemberRef.h"
 #include "core/text/Cp1252.h"
-#include "core/util/ProgramContext.h"
 #include "product/appl/ProgramWiring.h"
 #include "tools/calccase/CaseFile.h"
 

@@ -4,12 +4,15 @@
 
 #include <fstream>
 
+#include "core/appl/ApplSeams.h"
 #include "core/components/CAangifte.h"
 #include "core/data/ArchiveFormat.h"
 #include "core/data/TaxParameters.h"
 #include "core/gom/CalcCache.h"
 #include "core/gom/GomAccess.h"
 #include "core/iface/DisplayFormat.h"
+#include "core/iface/IfaceSeams.h"
+#include "core/root/RootSeams.h"
 #include "core/savefile/SavedReturnFile.h"
 #include "core/util/FatalError.h"
 
@@ -121,11 +124,10 @@ void ApplFixture::SetUp() {
   unsetenv("XDG_CONFIG_HOME");
   unsetenv("XDG_DOCUMENTS_DIR");
   ResetGomState();
-  ProgramContext& program = Program();
-  program.messageSink = &sink_;
-  program.productHooks = &hooks_;
+  IfaceSeams().messageSink = &sink_;
+  ApplSeams().productHooks = &hooks_;
   // The returns and the program settings go to real files, as in the program.
-  program.makeReturnStore = [](CGOM& root) { return std::make_unique<SavedReturnFile>(root); };
+  RootSeams().makeReturnStore = [](CGOM& root) { return std::make_unique<SavedReturnFile>(root); };
 }
 
 void ApplFixture::TearDown() {

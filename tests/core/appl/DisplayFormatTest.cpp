@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/iface/DisplayFormat.h"
+#include "core/iface/IfaceSeams.h"
 #include "core/iface/PlatformFactory.h"
 #include "core/util/ProgramContext.h"
 #include "tests/support/RecordingPlatformFactory.h"
@@ -25,7 +26,7 @@ void PrintTo(const LetterCase& c, std::ostream* os) { *os << c.name; }
 
 class FormatLetterTest : public ::testing::TestWithParam<LetterCase> {
  protected:
-  void SetUp() override { Program().platformFactory = &factory_; }
+  void SetUp() override { IfaceSeams().platformFactory = &factory_; }
   void TearDown() override { ReleasePlaceholderState(); }
   // Puts the program's factory back once the fixture's own is gone.
   ScopedProgramContext context_;
@@ -139,7 +140,7 @@ void PrintTo(const PlaceholderCase& c, std::ostream* os) { *os << c.name; }
 class PlaceholderTest : public ::testing::TestWithParam<PlaceholderCase> {
  protected:
   void SetUp() override {
-    Program().platformFactory = &factory_;
+    IfaceSeams().platformFactory = &factory_;
     source_.values["bedrag"] = {"1234", 'w', "EUR", 'e'};
     source_.values["naam"] = {"Jansen", 0, "", 'e'};
     source_.values["bsn"] = {"123456782", 'S', "", 'e'};

@@ -2,13 +2,14 @@
 // choice, the send action and the forwarding to the form engine.
 #include <gtest/gtest.h>
 
+#include "core/appl/ApplSeams.h"
 #include "core/appl/CAppl.h"
 #include "core/gom/CalcCache.h"
 #include "core/gom/GomAccess.h"
 #include "core/iface/FormEngineHost.h"
+#include "core/iface/IfaceSeams.h"
 #include "core/iface/ScreenRefresh.h"
 #include "core/root/CGOM.h"
-#include "core/util/ProgramContext.h"
 #include "tests/core/appl/ApplTestSupport.h"
 #include "tests/support/StubFormEngineHost.h"
 
@@ -60,7 +61,7 @@ class FacadeTest : public ApplFixture {
     ASSERT_TRUE(StartAll(MakeProgramFolder()));
     appl_ = GetApplication();
     root_ = static_cast<TestRoot*>(appl_->GetDataRoot());
-    Program().formEngine = &host_;
+    IfaceSeams().formEngine = &host_;
   }
   void SetName(std::string_view person, std::string_view name) {
     int component = -1;
@@ -99,7 +100,7 @@ TEST_F(FacadeTest, GuardAsksTheProductWhileSentAndInATransaction) {
 }
 
 TEST_F(FacadeTest, GuardRefusesWhenNoProductHooksAnswer) {
-  Program().productHooks = nullptr;
+  ApplSeams().productHooks = nullptr;
   EXPECT_TRUE(GuardSentState(true, 1));
   ASSERT_TRUE(appl_->BeginTransaction());
   EXPECT_FALSE(GuardSentState(false, 1));
@@ -218,7 +219,7 @@ TEST_F(FacadeTest, ReleaseDataModelDeletesTheRoot) {
 }
 
 TEST_F(FacadeTest, SendWithoutFormEngineReportsIt) {
-  Program().formEngine = nullptr;
+  IfaceSeams().formEngine = nullptr;
   EXPECT_FALSE(appl_->SendMessageAndBackup({"123456782"}, "IBPVZorgXR2013"));
   EXPECT_FALSE(appl_->SendViaBrowser("/aangever.verzend.sUrl", "/aangifte.verzend.sDigest", {}));
 }

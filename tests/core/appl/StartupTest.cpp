@@ -7,11 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include "core/appl/ApplSeams.h"
 #include "core/appl/CAppl.h"
 #include "core/data/TaxParameters.h"
 #include "core/gom/GomAccess.h"
 #include "core/util/FatalError.h"
-#include "core/util/ProgramContext.h"
 #include "core/values/TaxYear.h"
 #include "platform/SettingsStore.h"
 #include "tests/core/appl/ApplTestSupport.h"
@@ -161,7 +161,7 @@ TEST_F(StartupTest, DataFolderThatCannotBeCreatedFails) {
 }
 
 TEST_F(StartupTest, WithoutProductHooksNothingStarts) {
-  Program().productHooks = nullptr;
+  ApplSeams().productHooks = nullptr;
   EXPECT_FALSE(StartApplication(MakeProgramFolder()));
   EXPECT_FALSE(ApplicationExists());
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/data/DataSeams.h"
 #include "core/data/TaxParameters.h"
 #include "core/util/ProgramContext.h"
 #include "tests/core/data/DataTestSupport.h"
@@ -90,9 +91,9 @@ TEST(TaxParameters, CurrentRecord) {
   TaxParameters p;
   {
     ScopedProgramContext context;
-    Program().taxParameters = &p;
+    DataSeams().taxParameters = &p;
     EXPECT_EQ(CurrentTaxParameters(), &p);
-    Program().taxParameters = nullptr;
+    DataSeams().taxParameters = nullptr;
     EXPECT_EQ(CurrentTaxParameters(), nullptr);
   }
   EXPECT_NE(CurrentTaxParameters(), &p) << "the context puts the record back at scope end";

@@ -1,5 +1,6 @@
 // The calculation cache: off until the first read through the access layer, cleared by every
 // write through it, one slot per (member, component), and correct (only slower) when full.
+#include "core/gom/GomSeams.h"
 #include "tests/core/gom/TestTree.h"
 
 namespace {
@@ -73,7 +74,7 @@ TEST_F(CalcCacheTest, EachPersonHasItsOwnSlotInTheMembersChain) {
 
 TEST_F(CalcCacheTest, AFullPoolKeepsAnswersRightByComputingEveryTime) {
   ResetGomState();
-  Program().gomHost = &host;
+  GomSeams().gomHost = &host;
   root = std::make_unique<TestRoot>();
   ASSERT_EQ(SetupRoot(*root), 0);
   CalcCache& cache = CalcCache::Instance();

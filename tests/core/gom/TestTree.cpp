@@ -1,5 +1,7 @@
 #include "tests/core/gom/TestTree.h"
 
+#include "core/gom/GomSeams.h"
+
 // --- member tables -----------------------------------------------------------------------------
 
 constexpr MemberEntry kAmountRows[] = {
@@ -122,7 +124,7 @@ void TestRoot::CreateChildren() {
 
 void GomTreeTest::SetUp() {
   ResetGomState();
-  Program().gomHost = &host;
+  GomSeams().gomHost = &host;
   root = std::make_unique<TestRoot>();
   ASSERT_EQ(SetupRoot(*root), 0);
   CalcCache::Instance().Reserve(CalcCache::kProductCapacity);

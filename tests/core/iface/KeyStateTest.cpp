@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/iface/IfaceSeams.h"
 #include "core/util/ProgramContext.h"
 
 namespace {
@@ -13,7 +14,7 @@ TEST(KeyState, NothingIsHeldUntilTheUserInterfaceAnswers) {
 TEST(KeyState, InstalledQueryAnswersOnlyTheThreeModifiers) {
   {
     ScopedProgramContext context;
-    Program().modifierKeys = [](int key) { return key != kAltKey; };
+    IfaceSeams().modifierKeys = [](int key) { return key != kAltKey; };
     EXPECT_TRUE(IsModifierKeyDown(kShiftKey));
     EXPECT_TRUE(IsModifierKeyDown(kControlKey));
     EXPECT_FALSE(IsModifierKeyDown(kAltKey));

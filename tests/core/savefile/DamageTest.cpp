@@ -2,7 +2,7 @@
 // stays exactly as it was.
 #include <gtest/gtest.h>
 
-#include "core/util/ProgramContext.h"
+#include "core/savefile/SavefileSeams.h"
 #include "tests/core/savefile/SaveFileFixture.h"
 
 namespace {
@@ -17,7 +17,7 @@ class DamageTest : public SaveFileTest, public ::testing::WithParamInterface<int
     FillRequest(1);
     static int key;
     key = GetParam();
-    Program().keyByteSource = []() -> std::uint8_t { return static_cast<std::uint8_t>(key); };
+    SavefileSeams().keyByteSource = []() -> std::uint8_t { return static_cast<std::uint8_t>(key); };
     path = DataFile("12345678.xrd");
     ASSERT_EQ(file->Write(path), FileState::kOk);
     saved = ReadBytes(path);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/savefile/RecordCodec.h"
+#include "core/savefile/SavefileSeams.h"
 #include "core/util/Crc32.h"
 #include "core/util/ProgramContext.h"
 
@@ -56,11 +57,11 @@ TEST(RecordCodecTest, KeyByteZeroIsReplaced) {
   EXPECT_EQ(writer.Key(), kFallbackKeyByte);
   EXPECT_EQ(static_cast<std::uint8_t>(writer.Bytes()[2]), kFallbackKeyByte);
   ScopedProgramContext context;
-  Program().keyByteSource = []() -> std::uint8_t { return 0; };
+  SavefileSeams().keyByteSource = []() -> std::uint8_t { return 0; };
   EXPECT_EQ(DrawKeyByte(), kFallbackKeyByte);
-  Program().keyByteSource = []() -> std::uint8_t { return 0x33; };
+  SavefileSeams().keyByteSource = []() -> std::uint8_t { return 0x33; };
   EXPECT_EQ(DrawKeyByte(), 0x33);
-  Program().keyByteSource = nullptr;
+  SavefileSeams().keyByteSource = nullptr;
   EXPECT_NE(DrawKeyByte(), 0);
 }
 

@@ -11,7 +11,7 @@
 #include "core/gom/CalcCache.h"
 #include "core/gom/Component.h"
 #include "core/gom/ComponentRegistry.h"
-#include "core/util/ProgramContext.h"
+#include "core/savefile/SavefileSeams.h"
 
 namespace fs = std::filesystem;
 using savefile::Record;
@@ -111,7 +111,7 @@ void SaveFileTest::SetUp() {
           .string();
   fs::remove_all(configFolder);
   fs::create_directories(configFolder);
-  Program().keyByteSource = nullptr;
+  SavefileSeams().keyByteSource = nullptr;
 
   // The program settings go to this test's own folder, never to the current one.
   programFolder = configFolder + "/";
@@ -133,7 +133,7 @@ std::unique_ptr<SavedReturnStore> SaveFileTest::MakeStore(TwoPersonRoot& tree) {
 }
 
 void SaveFileTest::TearDown() {
-  Program().keyByteSource = nullptr;
+  SavefileSeams().keyByteSource = nullptr;
   PersonTreeTest::TearDown();
   std::error_code error;
   fs::remove_all(configFolder, error);

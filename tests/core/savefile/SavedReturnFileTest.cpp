@@ -8,7 +8,7 @@
 #include "core/gom/ComponentRegistry.h"
 #include "core/savefile/BuildStamp.h"
 #include "core/savefile/SavedReturnFormat.h"
-#include "core/util/ProgramContext.h"
+#include "core/savefile/SavefileSeams.h"
 #include "tests/core/savefile/SaveFileFixture.h"
 
 namespace fs = std::filesystem;
@@ -72,7 +72,7 @@ TEST_F(SavedReturnFileTest, FileLayout) {
   Write("/aangever.verzend.cVerzendType", GomValue::FromChar('P'));
   // The summary carries the taxpayer's send type whoever is current.
   host->person = Person::kPartner;
-  Program().keyByteSource = []() -> std::uint8_t { return 0x9C; };
+  SavefileSeams().keyByteSource = []() -> std::uint8_t { return 0x9C; };
   const std::string path = DataFile("12345678.xrd");
   ASSERT_EQ(file->Write(path), FileState::kOk);
   EXPECT_EQ(host->CurrentPerson(), Person::kPartner);

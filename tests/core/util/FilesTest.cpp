@@ -10,6 +10,7 @@
 
 #include "core/util/Files.h"
 #include "core/util/ProgramContext.h"
+#include "core/util/UtilSeams.h"
 
 namespace fs = std::filesystem;
 
@@ -35,12 +36,12 @@ class FilesTest : public testing::Test {
 };
 
 TEST_F(FilesTest, DiskSpaceAgainstTheFreeBytes) {
-  Program().freeSpace = [](const fs::path&) { return std::optional<std::uintmax_t>(5ull << 30); };
+  UtilSeams().freeSpace = [](const fs::path&) { return std::optional<std::uintmax_t>(5ull << 30); };
   EXPECT_EQ(CheckDiskSpace("/any/where", 204800), 0);
   EXPECT_EQ(CheckDiskSpace("", 5ull << 30), 0);
   EXPECT_EQ(CheckDiskSpace("/any/where", (5ull << 30) + 1), 3);
   EXPECT_EQ(CheckBackupSpace("/any/where", (5ull << 30) + 1), 3);
-  Program().freeSpace = [](const fs::path&) { return std::optional<std::uintmax_t>(); };
+  UtilSeams().freeSpace = [](const fs::path&) { return std::optional<std::uintmax_t>(); };
   EXPECT_EQ(CheckDiskSpace("/any/where", 1), 6);
   EXPECT_EQ(CheckDiskSpace("/any/where", 0), 0) << "nothing to store always fits";
 }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/util/ProgramContext.h"
+#include "core/iface/IfaceSeams.h"
 #include "tests/filing/prefill/PrefillTestSupport.h"
 #include "tests/filing/server/PinReplies.h"
 #include "tests/filing/server/TempFolder.h"
@@ -170,7 +170,7 @@ TEST_F(Clients, ZeroTimeOutIsRefusedBeforeAnyConnection) {
 }
 
 TEST_F(Clients, HeldKeysShowTheDestinationAndCancelAbandonsTheSend) {
-  Program().modifierKeys = [](int) { return true; };
+  IfaceSeams().modifierKeys = [](int) { return true; };
   context_.sink.scriptedAnswers = {MessageAnswer::kCancel, MessageAnswer::kCancel};
   for (const bool pinPath : {false, true}) {
     context_.sink.Clear();
@@ -223,7 +223,7 @@ TEST_F(Clients, PinClientReportsTheServicesError) {
 // Settings the PIN client cannot read are the sender's to report: no destination box, the
 // program's own code shown as the service's general one.
 TEST_F(Clients, PinClientWithUnreadableSettingsShowsTheGeneralCode) {
-  Program().modifierKeys = [](int) { return true; };
+  IfaceSeams().modifierKeys = [](int) { return true; };
   ClientEnvironment environment = Environment();
   environment.settingsFile = folder_.File("ontbreekt.cfg");
   WxWebServicePin client(environment);

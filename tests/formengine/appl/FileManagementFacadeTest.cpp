@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/appl/ApplSeams.h"
 #include "core/appl/CAppl.h"
 #include "core/components/GenericValues.h"
 #include "core/gom/GomAccess.h"
@@ -41,7 +42,7 @@ class FileManagementFacadeTest : public appltest::ApplFixture {
  protected:
   void SetUp() override {
     ApplFixture::SetUp();
-    Program().productHooks = &choiceHooks_;
+    ApplSeams().productHooks = &choiceHooks_;
     auto messages = appltest::DefaultMessages();
     messages[2109] = "Er zijn geen gegevens van vorig jaar gevonden.";
     ASSERT_TRUE(StartAll(MakeProgramFolder(messages)));

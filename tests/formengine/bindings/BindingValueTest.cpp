@@ -2,6 +2,7 @@
 // sent-request guard, checks of typed texts, and what a controller does around an edit.
 #include <gtest/gtest.h>
 
+#include "core/components/ComponentSeams.h"
 #include "core/gom/TransLog.h"
 #include "formengine/bindings/BindingsHost.h"
 #include "formengine/bindings/GomScope.h"
@@ -148,12 +149,12 @@ TEST_P(SentGuardTest, AStoredMemberOfASentRequestNeedsConsent) {
   const SentCase& c = GetParam();
   ModelTestHost model;
   model.confirmChangeAnswer = c.consent;
-  Program().modelHost = &model;
+  ComponentSeams().modelHost = &model;
   TestController& field = Bound(c.path);
   EXPECT_EQ(field.DataRef()->SetFromText("Nieuw", &field), c.changed);
   EXPECT_EQ(Read(c.path).Text(), c.changed ? "Nieuw" : "");
   EXPECT_EQ(static_cast<int>(model.confirmations.size()), c.questions);
-  Program().modelHost = nullptr;
+  ComponentSeams().modelHost = nullptr;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -227,10 +228,10 @@ TEST_F(BindingValueTest, ARefusedTextEqualToTheValueCountsAsAccepted) {
   EXPECT_TRUE(field.SetFromText("12,0000", false));  // the member has that value already
   ModelTestHost model;
   model.confirmChangeAnswer = false;  // the request was sent and the user keeps it
-  Program().modelHost = &model;
+  ComponentSeams().modelHost = &model;
   EXPECT_FALSE(field.SetFromText("99", false));
   EXPECT_TRUE(field.SetFromText("12,0000", false));
-  Program().modelHost = nullptr;
+  ComponentSeams().modelHost = nullptr;
   EXPECT_FALSE(screen.Add("unbound").SetFromText("12", false));
   EXPECT_EQ(Read("aangever.loon(0).wBedrag").NumberValue(), 12.0);
   EXPECT_TRUE(screen.activations.empty());  // nothing changed, nothing reported

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/components/ComponentSeams.h"
 #include "formengine/controllers/BarControllers.h"
 #include "formengine/controllers/ButtonController.h"
 #include "tests/formengine/EngineDoubles.h"
@@ -16,7 +17,7 @@ using Kind = TestController::ViewKind;
 
 class BarTest : public ::testing::Test {
  protected:
-  BarTest() { Program().modelHost = &host; }
+  BarTest() { ComponentSeams().modelHost = &host; }
 
   // The screens', the application's and the factory's calls in one list.
   std::vector<std::string> Calls() const {

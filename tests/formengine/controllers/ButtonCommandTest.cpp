@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/components/ComponentSeams.h"
 #include "core/gom/TransLog.h"
 #include "formengine/controllers/ButtonController.h"
 #include "tests/core/gom/TestTree.h"
@@ -34,7 +35,7 @@ class ButtonCommandTest : public GomTreeTest {
  protected:
   void SetUp() override {
     GomTreeTest::SetUp();
-    Program().modelHost = &model;
+    ComponentSeams().modelHost = &model;
   }
   void TearDown() override {
     TransactionLog::Instance().Reset();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/gom/GomSeams.h"
 #include "core/gom/TransLog.h"
 #include "formengine/bindings/GomScope.h"
 #include "formengine/controllers/GroupControllers.h"
@@ -598,7 +599,7 @@ class FillTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetGomState();
-    Program().gomHost = &host;
+    GomSeams().gomHost = &host;
     root = std::make_unique<FillRoot>();
     ASSERT_EQ(SetupRoot(*root), 0);
   }

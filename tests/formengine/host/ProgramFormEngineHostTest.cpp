@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "core/components/ComponentSeams.h"
+#include "core/iface/IfaceSeams.h"
 #include "core/iface/MessageSink.h"
 #include "formengine/send/SendServices.h"
 #include "formengine/tasks/TaskControllers.h"
@@ -29,9 +31,9 @@ class NoDocuments : public SendDocuments {
 class ProgramFormEngineHostTest : public ::testing::Test {
  protected:
   ProgramFormEngineHostTest() {
-    Program().messageSink = &sink;
-    Program().modelHost = &model;
-    Program().formEngine = &host;
+    IfaceSeams().messageSink = &sink;
+    ComponentSeams().modelHost = &model;
+    IfaceSeams().formEngine = &host;
   }
 
   EngineTestContext engine;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/iface/IfaceSeams.h"
 #include "core/iface/MessageSink.h"
 #include "tests/formengine/messages/MessageTestSupport.h"
 
@@ -280,7 +281,7 @@ TEST_F(MessageQueueFixture, WhatWasQueuedBeforeTheQueueExistedIsTakenOver) {
   early.Clear();
   {
     const ScopedProgramContext program;
-    Program().messageSink = nullptr;
+    IfaceSeams().messageSink = nullptr;
     QueueMessageDialog(MessageKind::kError, ButtonSet::kDefault, "", "vroeg 1");
     QueueMessageDialog(MessageKind::kError, ButtonSet::kDefault, "", "vroeg 2");
     ASSERT_EQ(early.queued.size(), 2u);

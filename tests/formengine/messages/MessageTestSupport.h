@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/components/ComponentSeams.h"
 #include "formengine/controllers/MessageControllers.h"
 #include "formengine/messages/MessageDialogQueue.h"
 #include "tests/formengine/EngineDoubles.h"
@@ -27,7 +28,7 @@ class CountedMessage : public MessageController {
 
 class MessageQueueFixture : public ::testing::Test {
  protected:
-  MessageQueueFixture() { Program().modelHost = &host; }
+  MessageQueueFixture() { ComponentSeams().modelHost = &host; }
 
   // The dialogs the platform ran, in order.
   std::vector<MessageDialog> Dialogs() const {

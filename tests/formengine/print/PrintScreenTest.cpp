@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/iface/IfaceSeams.h"
 #include "formengine/ProgramFormEngineHost.h"
 #include "formengine/print/PrintRun.h"
 #include "formengine/screens/PopupController.h"
@@ -63,7 +64,7 @@ class PrintScreenTest : public ScreenTest {
     EXPECT_EQ(engine.factory.UseAfterDestroy(), 0);
     for (const RecordingPlatformControl* dialog : ProgressDialogs())
       EXPECT_TRUE(dialog->Destroyed()) << "#" << dialog->Id();
-    EXPECT_EQ(Program().progressDialog, nullptr);
+    EXPECT_EQ(IfaceSeams().progressDialog, nullptr);
   }
 
   // The main screen with the focus on its input; that input's view.

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/util/ProgramContext.h"
+#include "core/iface/IfaceSeams.h"
 
 namespace {
 
@@ -59,11 +59,12 @@ bool ProgressScreenHost::OpenProgressScreen() {
   return dialog != nullptr;
 }
 
-ScopedFormEngineHost::ScopedFormEngineHost(FormEngineHost& host) : previous_(Program().formEngine) {
-  Program().formEngine = &host;
+ScopedFormEngineHost::ScopedFormEngineHost(FormEngineHost& host)
+    : previous_(IfaceSeams().formEngine) {
+  IfaceSeams().formEngine = &host;
 }
 
-ScopedFormEngineHost::~ScopedFormEngineHost() { Program().formEngine = previous_; }
+ScopedFormEngineHost::~ScopedFormEngineHost() { IfaceSeams().formEngine = previous_; }
 
 std::optional<std::string> ScriptedRunner::LoadScript(std::string_view name) {
   loaded.emplace_back(name);

@@ -9,6 +9,7 @@
 #include "core/gom/CalcCache.h"
 #include "core/gom/ComponentRegistry.h"
 #include "core/gom/GomAccess.h"
+#include "core/gom/GomSeams.h"
 #include "core/gom/TransLog.h"
 #include "formengine/controllers/GroupControllers.h"
 #include "formengine/controllers/InputControllers.h"
@@ -65,7 +66,7 @@ void BM_PrintTwoPersonRequestToText(benchmark::State& state) {
   EngineTestContext engine;
   RecordingGomHost gomHost;
   ResetGomState();
-  Program().gomHost = &gomHost;
+  GomSeams().gomHost = &gomHost;
   auto root = std::make_unique<TestRoot>();
   if (SetupRoot(*root) != 0) {
     state.SkipWithError("no tree");

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/iface/IfaceSeams.h"
 #include "formengine/screens/DialogScreens.h"
 #include "tests/formengine/EngineDoubles.h"
 
@@ -155,7 +156,7 @@ TEST_F(DialogScreenTest, OpeningTheFileManagerShowsItAtOnce) {
 }
 
 TEST_F(DialogScreenTest, WithoutAFactoryTheDialogsDoNotOpen) {
-  Program().platformFactory = nullptr;
+  IfaceSeams().platformFactory = nullptr;
   FileManagerController files;
   DirectoryDialogController directory;
   EXPECT_FALSE(files.Open("/d/a.xrd", ""));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/iface/IfaceSeams.h"
 #include "tests/support/ModelTestHost.h"
 #include "tests/support/RecordingPlatformFactory.h"
 
@@ -18,7 +19,7 @@ class SendProgressTest : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_NE(factory.CreateProgressDialog(nullptr, ""), nullptr);
-    dialog = static_cast<RecordingProgressDialog*>(Program().progressDialog);
+    dialog = static_cast<RecordingProgressDialog*>(IfaceSeams().progressDialog);
     ASSERT_NE(dialog, nullptr);
   }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/components/ComponentSeams.h"
 #include "core/gom/TransLog.h"
 #include "formengine/controllers/ButtonController.h"
 #include "formengine/controllers/ChoiceControllers.h"
@@ -35,7 +36,7 @@ class ConcreteViewTest : public GomTreeTest {
  protected:
   void SetUp() override {
     GomTreeTest::SetUp();
-    Program().modelHost = &model;
+    ComponentSeams().modelHost = &model;
     model.messages[2525] = "OK";
   }
   void TearDown() override {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/components/ComponentSeams.h"
 #include "formengine/controllers/MessageControllers.h"
 #include "formengine/views/MessageView.h"
 #include "tests/formengine/EngineDoubles.h"
@@ -20,7 +21,7 @@ constexpr const char* kGoOnHint = "\n\nDoorgaan?";
 class MessageViewTest : public ::testing::Test {
  protected:
   MessageViewTest() {
-    Program().modelHost = &host;
+    ComponentSeams().modelHost = &host;
     host.messages = {{2407, kHelpHint}, {2404, kGoOnHint}};
   }
 

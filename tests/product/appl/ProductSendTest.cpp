@@ -13,10 +13,12 @@
 
 #include <gtest/gtest.h>
 
+#include "core/appl/ApplSeams.h"
 #include "core/appl/CAppl.h"
 #include "core/gom/CalcCache.h"
 #include "core/gom/GomAccess.h"
-#include "core/util/ProgramContext.h"
+#include "core/iface/IfaceSeams.h"
+#include "core/util/UtilSeams.h"
 #include "product/appl/ProductSend.h"
 #include "product/appl/ReturnBackup.h"
 #include "product/appl/XRCAppl.h"
@@ -129,11 +131,11 @@ class ProductSendTest : public ApplFixture {
     };
     parts.send = [](XRCAppl& application) { return SendRequest(application); };
     productHooks_.emplace(std::move(parts));
-    Program().productHooks = &*productHooks_;
-    Program().formEngine = &engine_;
+    ApplSeams().productHooks = &*productHooks_;
+    IfaceSeams().formEngine = &engine_;
   }
   void TearDown() override {
-    Program().formEngine = nullptr;
+    IfaceSeams().formEngine = nullptr;
     ApplFixture::TearDown();
   }
 
@@ -397,7 +399,7 @@ TEST_F(ProductSendTest, AFullDriveAsksAndNotRetryingSkipsTheBackup) {
   appl.SetCompanionFolder(Companion().string());
   Complete(false, false);
   ASSERT_TRUE(appl.SaveReturn());
-  Program().freeSpace = [](const fs::path&) { return std::optional<std::uintmax_t>(204799); };
+  UtilSeams().freeSpace = [](const fs::path&) { return std::optional<std::uintmax_t>(204799); };
   sink_.scriptedAnswers = {MessageAnswer::kOk, MessageAnswer::kCancel};
   EXPECT_TRUE(BackupReturn(appl));
   ASSERT_EQ(sink_.shown.size(), 2u);  // asked again after OK

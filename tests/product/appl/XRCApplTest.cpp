@@ -5,13 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include "core/appl/ApplSeams.h"
 #include "core/appl/CAppl.h"
 #include "core/gom/CalcCache.h"
 #include "core/gom/GomAccess.h"
 #include "core/iface/FormEngineHost.h"
+#include "core/iface/IfaceSeams.h"
 #include "core/savefile/BuildStamp.h"
 #include "core/util/Clock.h"
-#include "core/util/ProgramContext.h"
 #include "platform/SettingsStore.h"
 #include "product/appl/XRCAppl.h"
 #include "product/appl/XRProductHooks.h"
@@ -41,14 +42,14 @@ class XRCApplTest : public ApplFixture {
   void SetUp() override {
     ApplFixture::SetUp();
     UseParts(RootOnly());
-    Program().missingHookListener = &RecordMissing;
+    ApplSeams().missingHookListener = &RecordMissing;
     g_missing.clear();
   }
   // The product's hooks with the parts the program entry would hand in; the application object
   // made afterwards takes them.
   void UseParts(ProductParts parts) {
     productHooks_.emplace(std::move(parts));
-    Program().productHooks = &*productHooks_;
+    ApplSeams().productHooks = &*productHooks_;
   }
   // The test root in place of the product root; sending is not there.
   static ProductParts RootOnly() {
@@ -276,13 +277,13 @@ TEST_F(XRCApplTest, NothingIsAskedOnTheSendScreens) {
     }
   } host;
   Start();
-  Program().formEngine = &host;
+  IfaceSeams().formEngine = &host;
   SetAt("/aangever.verzend.bDone", GomValue::FromBool(true));
   EXPECT_TRUE(ConfirmChangeAfterSend(0));
   EXPECT_TRUE(sink_.shown.empty());
   EXPECT_TRUE(ValueAt("/aangever.verzend.bDone").IsTrue());
   // The host dies with this test; the fixture's end must not reach it.
-  Program().formEngine = nullptr;
+  IfaceSeams().formEngine = nullptr;
 }
 
 // The guard of the facade reaches the product's question through the hook.

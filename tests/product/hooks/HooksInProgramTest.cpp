@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "core/appl/ApplSeams.h"
 #include "core/appl/CAppl.h"
 #include "core/gom/CalcCache.h"
 #include "core/gom/GomAccess.h"
-#include "core/util/ProgramContext.h"
 #include "product/appl/XRProductHooks.h"
 #include "product/root/XRCGOM.h"
 #include "tests/core/appl/ApplTestSupport.h"
@@ -40,7 +40,7 @@ class HooksInProgramTest : public ApplFixture {
     ProductParts parts;
     parts.makeRoot = [] { return std::make_unique<XRCGOM>(std::make_unique<PartnerModel>()); };
     productHooks.emplace(std::move(parts));
-    Program().productHooks = &*productHooks;
+    ApplSeams().productHooks = &*productHooks;
     ASSERT_TRUE(StartAll(MakeProgramFolder(ProductMessages())))
         << ::testing::PrintToString(QueuedTexts());
     CalcCache::Instance().InvalidateAll();

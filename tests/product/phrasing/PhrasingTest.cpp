@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "core/data/DataSeams.h"
 #include "core/data/TaxParameters.h"
 #include "core/gom/CalcCache.h"
-#include "core/util/ProgramContext.h"
 #include "product/phrasing/XRCTxtRepl.h"
 #include "tests/product/root/ProductTreeFixture.h"
 
@@ -281,7 +281,7 @@ TEST_F(PhrasingTest, AmountsOfTheTaxYearRecord) {
   amounts.Set(tpTaxFreeCapitalPartner, 42278);
   amounts.Set(tpElderlyAllowanceMax, 27984);
   amounts.Set(tpBox3YieldRate, 0.04);
-  Program().taxParameters = &amounts;  // put back by the context
+  DataSeams().taxParameters = &amounts;  // put back by the context
   struct AmountCase {
     Situation situation;
     double taxFree;
@@ -304,7 +304,7 @@ TEST_F(PhrasingTest, AmountsOfTheTaxYearRecord) {
   EXPECT_FALSE(Read("/txt.NulBedrag()").IsEmpty());
 
   // Without the record there is no amount to show.
-  Program().taxParameters = nullptr;
+  DataSeams().taxParameters = nullptr;
   EXPECT_TRUE(Read("/txt.VraagUitbetalingAHK()").IsEmpty());
   EXPECT_TRUE(Read("/txt.PercRendementsHeffing()").IsEmpty());
 }

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "core/appl/ApplFacade.h"
+#include "core/data/DataSeams.h"
 #include "core/data/TaxParameters.h"
 #include "core/gom/CalcCache.h"
 #include "core/gom/TransLog.h"
 #include "core/util/Clock.h"
-#include "core/util/ProgramContext.h"
 #include "product/return/RequestQuestions.h"
 #include "tests/product/root/ProductTreeFixture.h"
 
@@ -104,7 +104,7 @@ class ElderlyAllowanceTest : public RequestTest,
     RequestTest::SetUp();
     amounts.Set(tpElderlyAllowanceLimitSingle, 14000);
     amounts.Set(tpElderlyAllowanceLimitPartner, 28000);
-    Program().taxParameters = &amounts;
+    DataSeams().taxParameters = &amounts;
   }
   TaxParameters amounts;
 };
@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ElderlyAllowanceTest, ::testing::ValuesIn(kAllow
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RequestTest, WithoutTheTaxYearsAmountsNoOneQualifies) {
-  Program().taxParameters = nullptr;
+  DataSeams().taxParameters = nullptr;
   Model().box3Base = GomValue::FromInt(0);
   Write("/aangever.geboorte.dGeboorte", Text("01-01-1940"));
   EXPECT_FALSE(Filer().QualifiesForElderlyAllowance());

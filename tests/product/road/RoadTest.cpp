@@ -24,7 +24,9 @@
 
 #include "core/appl/CAppl.h"
 #include "core/gom/GomAccess.h"
+#include "core/iface/IfaceSeams.h"
 #include "core/root/CGOM.h"
+#include "core/savefile/SavefileSeams.h"
 #include "core/text/Cp1252.h"
 #include "core/util/ProgramContext.h"
 #include "filing/clients/WebserviceClients.h"
@@ -131,7 +133,7 @@ class RoadTest : public ::testing::TestWithParam<RoadCase> {
     ASSERT_TRUE(server_.Started()) << server_.StartError();
     FallbackMessageSink().Clear();
     // One key byte for every save, so that two saves of one tree can be compared byte for byte.
-    Program().keyByteSource = [] { return std::uint8_t{0x5a}; };
+    SavefileSeams().keyByteSource = [] { return std::uint8_t{0x5a}; };
     factory_.SetMessageResponder([this](const MessageDialog& dialog) {
       dialogs_.push_back(cp1252::ToUtf8(dialog.text));
       return 1;
@@ -352,7 +354,7 @@ void ExpectScreensAsBeforeThePrint(const RecordingPlatformFactory& factory) {
   ASSERT_NE(main->View(), nullptr);
   EXPECT_TRUE(main->View()->IsEnabledFlag()) << "the main screen is enabled again";
   EXPECT_EQ(factory.UseAfterDestroy(), 0);
-  EXPECT_EQ(Program().progressDialog, nullptr);
+  EXPECT_EQ(IfaceSeams().progressDialog, nullptr);
 }
 
 TEST_P(RoadTest, ThePrintedRequestShowsWhatWasFilledIn) {

@@ -6,11 +6,11 @@
 #include <string>
 #include <string_view>
 
+#include "core/data/DataSeams.h"
 #include "core/data/FileVersion.h"
 #include "core/data/TaxParameters.h"
 #include "core/gom/CalcCache.h"
 #include "core/gom/ComponentRegistry.h"
-#include "core/util/ProgramContext.h"
 #include "product/root/TaxModelReads.h"
 #include "taxmodel/box1/Box1Page.h"
 #include "tests/product/root/ProductTreeFixture.h"
@@ -84,7 +84,7 @@ class Box1AreasInRequestTest : public Box1InRequestTest {
     Box1InRequestTest::SetUp();
     ASSERT_TRUE(ControleerResourceVersie(
         FixedDataFileContext("XR", 2013, std::string(TARVALON_RESOURCE_DIR) + "/"), amounts));
-    Program().taxParameters = &amounts;  // put back by the context
+    DataSeams().taxParameters = &amounts;  // put back by the context
     JointRequestDone();
   }
   static std::string Box1(std::string_view person, std::string_view path) {

@@ -10,7 +10,6 @@
 #include "core/gom/CalcCache.h"
 #include "core/gom/ComponentRegistry.h"
 #include "core/gom/GomAccess.h"
-#include "core/util/ProgramContext.h"
 #include "product/return/XRCOntvink.h"
 #include "taxmodel/common/WholeEuros.h"
 #include "taxmodel/credits/CreditFigures.h"

@@ -9,7 +9,6 @@
 #include "core/gom/CalcCache.h"
 #include "core/gom/ComponentRegistry.h"
 #include "core/gom/GomAccess.h"
-#include "core/util/ProgramContext.h"
 #include "product/root/TaxModelReads.h"
 #include "taxmodel/box1/Box1Page.h"
 #include "taxmodel/box2/Box2.h"

@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include "core/data/DataSeams.h"
 #include "core/data/FileVersion.h"
 #include "core/data/TaxParameters.h"
 #include "core/gom/CalcCache.h"
-#include "core/util/ProgramContext.h"
 #include "tests/product/root/ProductTreeFixture.h"
 
 class RealRequestTest : public ProductTreeTest {
@@ -19,7 +19,7 @@ class RealRequestTest : public ProductTreeTest {
     ProductTreeTest::SetUp();
     ASSERT_TRUE(ControleerResourceVersie(
         FixedDataFileContext("XR", 2013, std::string(TARVALON_RESOURCE_DIR) + "/"), amounts));
-    Program().taxParameters = &amounts;  // put back by the context
+    DataSeams().taxParameters = &amounts;  // put back by the context
     CalcCache::Instance().EnableIfNeeded();
   }
 

@@ -10,11 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "core/appl/ApplSeams.h"
 #include "core/appl/CAppl.h"
 #include "core/gom/CalcCache.h"
 #include "core/gom/ComponentRegistry.h"
 #include "core/gom/GomAccess.h"
 #include "core/iface/FormEngineHost.h"
+#include "core/iface/IfaceSeams.h"
 #include "core/savefile/BuildStamp.h"
 #include "core/savefile/RecordCodec.h"
 #include "product/appl/XRProductHooks.h"
@@ -64,11 +66,11 @@ class RootInProgramTest : public ApplFixture {
       return std::make_unique<XRCGOM>(std::move(fake));
     };
     productHooks.emplace(std::move(parts));
-    Program().productHooks = &*productHooks;
-    Program().formEngine = &engine;
+    ApplSeams().productHooks = &*productHooks;
+    IfaceSeams().formEngine = &engine;
   }
   void TearDown() override {
-    Program().formEngine = nullptr;
+    IfaceSeams().formEngine = nullptr;
     ApplFixture::TearDown();
   }
 

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "core/gom/CalcCache.h"
-#include "core/util/ProgramContext.h"
 #include "product/return/RequestQuestions.h"
 #include "tests/product/root/ProductTreeFixture.h"
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/iface/FormEngineHost.h"
+#include "core/iface/IfaceSeams.h"
 #include "filing/clients/WebserviceClients.h"
 #include "filing/send/FilingSendDocuments.h"
 #include "formengine/FormEngineContext.h"
@@ -138,7 +139,7 @@ class SendControllers : public DocumentTest {
     factory_.SetClientMaker([this](bool pinPath) {
       return pinPath ? MakePinClient(environment_) : MakePrefillClient(environment_);
     });
-    Program().formEngine = &screens_;
+    IfaceSeams().formEngine = &screens_;
     application_ = std::make_unique<PersonSelection>(*host);
     Engine().application = application_.get();
     documents_ = std::make_unique<FilingSendDocuments>(true, templates.Services());

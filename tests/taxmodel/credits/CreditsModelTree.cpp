@@ -1,9 +1,9 @@
 #include "tests/taxmodel/credits/CreditsModelTree.h"
 
+#include "core/data/DataSeams.h"
 #include "core/data/FileVersion.h"
 #include "core/gom/CalcCache.h"
 #include "core/gom/ComponentRegistry.h"
-#include "core/util/ProgramContext.h"
 #include "core/values/ValueOps.h"
 
 // --- the tree ----------------------------------------------------------------------------------
@@ -56,7 +56,7 @@ void CreditsModelTest::SetUp() {
   host = &context->host;
   ASSERT_TRUE(ControleerResourceVersie(
       FixedDataFileContext("XR", 2013, std::string(TARVALON_RESOURCE_DIR) + "/"), amounts));
-  Program().taxParameters = &amounts;  // put back by the context
+  DataSeams().taxParameters = &amounts;  // put back by the context
   CreditsReturn::facts.done = true;
   root = std::make_unique<CreditsRoot>();
   host->root = root.get();

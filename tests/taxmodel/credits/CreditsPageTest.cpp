@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "core/data/DataSeams.h"
 #include "core/gom/CalcCache.h"
 #include "core/gom/ComponentRegistry.h"
-#include "core/util/ProgramContext.h"
 #include "tests/taxmodel/credits/CreditsModelTree.h"
 
 namespace {
@@ -423,7 +423,7 @@ TEST_F(CreditsPageTest, WithoutTheAmountsTheCreditsAreEmptyAndNothingBreaks) {
   Edit(Page("aangever", "minstens6maandenVraag.cAntwoord"), "J");
   Edit(Page("aangever", "alleenstaand.kindGeborenTussenNaVraag.cAntwoord"), "J");
   ASSERT_EQ(Amount(Page("aangever", "IACKorting()")), "2032");
-  Program().taxParameters = nullptr;  // put back by the context
+  DataSeams().taxParameters = nullptr;  // put back by the context
   CalcCache::Instance().InvalidateAll();
   EXPECT_FALSE(Applies(Page("aangever", "kindGeborenNaVraag")));
   for (const char* member :

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/util/ProgramContext.h"
+#include "core/data/DataSeams.h"
 #include "tests/taxmodel/ownhome/JointPagesTree.h"
 
 namespace {
@@ -75,10 +75,10 @@ TEST_F(JointPagesTest, ThresholdsRoundDownTheIncreaseRoundsUp) {
   EXPECT_EQ(Amount(HouseholdHelpThreshold(other, GomValue::FromInt(123499))), "1234");
   // The increase, computed on the page with these amounts.
   other.Set(tpCareCostIncreaseFactor, 0.01);
-  Program().taxParameters = &other;
+  DataSeams().taxParameters = &other;
   Set("aangever.aftrek.specZorgKosten.wHulpMiddelen", "123401");
   EXPECT_EQ(Amount("aangever.aftrek.specZorgKosten.verhogingSpecZorgkosten.Uitgaven()"), "1235");
-  Program().taxParameters = &amounts;
+  DataSeams().taxParameters = &amounts;
 }
 
 // --- the page ----------------------------------------------------------------------------------

@@ -2,11 +2,11 @@
 
 #include <cstdio>
 
+#include "core/data/DataSeams.h"
 #include "core/data/FileVersion.h"
 #include "core/gom/CalcCache.h"
 #include "core/gom/ComponentRegistry.h"
 #include "core/gom/GomAccess.h"
-#include "core/util/ProgramContext.h"
 #include "taxmodel/common/RequestReads.h"
 
 // --- the tree ----------------------------------------------------------------------------------
@@ -68,7 +68,7 @@ void OverSitModelTest::SetUp() {
   host = &context->host;
   ASSERT_TRUE(ControleerResourceVersie(
       FixedDataFileContext("XR", 2013, std::string(TARVALON_RESOURCE_DIR) + "/"), amounts));
-  Program().taxParameters = &amounts;  // put back by the context
+  DataSeams().taxParameters = &amounts;  // put back by the context
   OverSitReturn::facts.done = true;
   root = std::make_unique<OverSitRoot>();
   host->root = root.get();

@@ -1,0 +1,5 @@
+#include "core/appl/ApplSeams.h"
+
+#include "core/util/ProgramContext.h"
+
+ApplSeamFields& ApplSeams() { return ProgramSeams<ApplSeamFields>(); }

@@ -1,0 +1,5 @@
+#include "core/components/ComponentSeams.h"
+
+#include "core/util/ProgramContext.h"
+
+ComponentSeamFields& ComponentSeams() { return ProgramSeams<ComponentSeamFields>(); }

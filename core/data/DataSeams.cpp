@@ -1,0 +1,5 @@
+#include "core/data/DataSeams.h"
+
+#include "core/util/ProgramContext.h"
+
+DataSeamFields& DataSeams() { return ProgramSeams<DataSeamFields>(); }

@@ -1,0 +1,5 @@
+#include "core/root/RootSeams.h"
+
+#include "core/util/ProgramContext.h"
+
+RootSeamFields& RootSeams() { return ProgramSeams<RootSeamFields>(); }

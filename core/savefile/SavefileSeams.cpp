@@ -1,0 +1,5 @@
+#include "core/savefile/SavefileSeams.h"
+
+#include "core/util/ProgramContext.h"
+
+SavefileSeamFields& SavefileSeams() { return ProgramSeams<SavefileSeamFields>(); }

@@ -1,0 +1,5 @@
+#include "core/util/UtilSeams.h"
+
+#include "core/util/ProgramContext.h"
+
+UtilSeamFields& UtilSeams() { return ProgramSeams<UtilSeamFields>(); }
