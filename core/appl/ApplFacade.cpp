@@ -253,18 +253,6 @@ bool IsSentFlagSet() {
 
 // --- screens ------------------------------------------------------------------------------------
 
-void CAppl::RefreshScreenBindings() {
-  if (FormEngineHost* host = CurrentFormEngineHost()) host->UpdateTaskStates(false);
-}
-
-void CAppl::ReevaluateScreen() {
-  if (FormEngineHost* host = CurrentFormEngineHost()) host->UpdateTaskStates(true);
-}
-
-void CAppl::RefreshCurrentScreen() {
-  if (FormEngineHost* host = CurrentFormEngineHost()) host->RefreshCurrentScreen();
-}
-
 void CAppl::RefreshAfterLoad() {
   CalcCache::Instance().InvalidateAll();
   if (FormEngineHost* host = CurrentFormEngineHost()) host->RestartTasks(false);
@@ -273,16 +261,6 @@ void CAppl::RefreshAfterLoad() {
 bool CAppl::OpenScreen(std::string_view fileName) {
   FormEngineHost* host = CurrentFormEngineHost();
   return host && host->OpenFileManagerScreen(fileName);
-}
-
-bool CAppl::ChooseDirectory(std::string_view folder) {
-  FormEngineHost* host = CurrentFormEngineHost();
-  return host && host->ChooseDirectory(folder);
-}
-
-std::string CAppl::GetCurrentScreenValue() {
-  FormEngineHost* host = CurrentFormEngineHost();
-  return host ? host->CurrentScreenValue() : std::string();
 }
 
 bool CAppl::CommitAndCloseScreen() {
@@ -299,26 +277,9 @@ void CAppl::NotifyCurrentScreen() {
   if (FormEngineHost* host = CurrentFormEngineHost()) host->NotifyCurrentScreen();
 }
 
-void CAppl::CloseCurrentScreen() {
-  if (FormEngineHost* host = CurrentFormEngineHost()) host->CloseCurrentScreen();
-}
-
 bool CAppl::OpenFileScreen() {
   FormEngineHost* host = CurrentFormEngineHost();
   return host && host->OpenFileScreen();
-}
-
-void CAppl::MarkToolbarButton(ToolbarMark button, int value) {
-  FormEngineHost* host = CurrentFormEngineHost();
-  if (!host) return;
-  switch (button) {
-    case ToolbarMark::kPrint:
-      host->MarkToolbarButton(ToolbarCommand::kPrint, value);
-      break;
-    case ToolbarMark::kFile:
-      host->MarkToolbarButton(ToolbarCommand::kFile, value);
-      break;
-  }
 }
 
 bool CAppl::PrintWithScript(std::string_view script, int a, std::string* output, int b) {

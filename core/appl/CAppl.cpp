@@ -1,11 +1,6 @@
 #include "core/appl/CAppl.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <filesystem>
 
 #include "core/appl/ProductHooks.h"
 #include "core/components/ComponentSeams.h"
@@ -22,22 +17,11 @@
 #include "core/values/Calendar.h"
 #include "core/values/NumberPattern.h"
 #include "core/values/ValuesSeams.h"
-#include "platform/SettingsStore.h"
-#include "platform/UserFolders.h"
 
 namespace {
 
 CAppl* g_application = nullptr;
 std::unique_ptr<CAppl> g_owned;  // the object CreateAppl made; DestroyApplication deletes it
-
-constexpr char kSeparator = '/';
-constexpr mode_t kUserFolderMode = 0700;  // the folders hold citizen numbers and incomes
-
-std::string WithTrailing(std::string_view folder, char separator) {
-  std::string text(folder);
-  if (text.empty() || text.back() != separator) text += separator;
-  return text;
-}
 
 }  // namespace
 
@@ -80,20 +64,19 @@ void CAppl::RegisterSingleton() {
   // The application object is the host of the layers below it.
   GomSeams().gomHost = this;
   ComponentSeamFields& components = ComponentSeams();
-  components.modelHost = this;
-  components.folders = this;
-  IfaceSeams().screens = this;
+  components.modelHost = &modelHost_;
+  components.folders = &folders_;
+  IfaceSeams().screens = &screens_;
 }
 
 CAppl::~CAppl() {
   if (g_application == this) g_application = nullptr;
   if (GomSeams().gomHost == this) GomSeams().gomHost = nullptr;
   ComponentSeamFields& components = ComponentSeams();
-  if (components.modelHost == this) components.modelHost = nullptr;
-  if (components.folders == this) components.folders = nullptr;
-  if (IfaceSeams().screens == this) IfaceSeams().screens = nullptr;
+  if (components.modelHost == &modelHost_) components.modelHost = nullptr;
+  if (components.folders == &folders_) components.folders = nullptr;
+  if (IfaceSeams().screens == &screens_) IfaceSeams().screens = nullptr;
   FreeTaxParameters();
-  messages_.reset();
   root_.reset();
 }
 
@@ -106,20 +89,6 @@ void CAppl::SetTaxYear(int year) {
 
 CFileVersion& CAppl::GetDataFile(DataFile which) const {
   return *dataFiles_[static_cast<std::size_t>(which)];
-}
-
-std::string CAppl::Folder(FileFolder folder) const {
-  switch (folder) {
-    case FileFolder::kProgram:
-      return programFolder_;
-    case FileFolder::kResource:
-      return resourceFolder_;
-    case FileFolder::kData:
-      return dataFolder_;
-    case FileFolder::kAppData:
-      return GetAppDataFolder();
-  }
-  return {};
 }
 
 // --- document kinds ------------------------------------------------------------------------------
@@ -135,154 +104,19 @@ void CAppl::EnableAllDocumentKinds() {
 
 // --- folders -------------------------------------------------------------------------------------
 
-void CAppl::SetProgramFolder(std::string_view folder) {
-  programFolder_ = WithTrailing(folder, kSeparator);
-}
-
 bool CAppl::BuildResourceFolder() {
-  resourceFolder_ = programFolder_;
-  repositories_.SetFolder(resourceFolder_);
+  repositories_.SetFolder(GetProgramFolder());
   // The settings of the program live under the program's file name without extension.
   const std::string& exe = GetProgramFile().FileName();
-  settingsProgramName_ = exe.substr(0, exe.find('.'));
+  folders_.SetResourceFolder(GetProgramFolder(), exe.substr(0, exe.find('.')));
   return true;
-}
-
-bool CAppl::CreateUserFolder(const std::string& folder) {
-  // Walk down from the first missing level so that every folder made here gets the user-only
-  // mode (create_directories would use the process's default mode).
-  std::filesystem::path path(folder);
-  std::vector<std::filesystem::path> missing;
-  std::error_code ec;
-  for (auto p = path; !p.empty() && !std::filesystem::exists(p, ec); p = p.parent_path()) {
-    missing.push_back(p);
-    if (p == p.parent_path()) break;
-  }
-  for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
-    if (it->filename().empty()) continue;  // the trailing separator's empty last part
-    if (::mkdir(it->c_str(), kUserFolderMode) != 0 && errno != EEXIST) return false;
-  }
-  return std::filesystem::is_directory(path, ec);
-}
-
-void CAppl::QueueFolderMessage(std::string_view text, const std::string& title) const {
-  QueuedMessage message;
-  message.kind = MessageKind::kError;
-  message.buttonSet = ButtonSet::kDefault;
-  message.title = title;
-  message.text = std::string(text);
-  CurrentMessageSink().Queue(message);
-}
-
-bool CAppl::PrepareUserFolder(const std::string& folder, std::string_view tooLongText) const {
-  if (folder.size() > kMaxFolderLength) {
-    QueueFolderMessage(std::string(tooLongText) + folder, std::string(kPathTooLongTitle));
-    return false;
-  }
-  if (folder.empty() || !CreateUserFolder(folder)) {
-    QueueFolderMessage(kFolderNotCreatedText, folder);
-    return false;
-  }
-  return true;
-}
-
-std::string CAppl::MakeDefaultDataFolder() const {
-  const auto documents = UserDocumentsFolder();
-  if (!documents) return {};
-  std::string folder = WithTrailing(*documents, kSeparator);
-  folder += "Cijnshuis";
-  folder += kSeparator;
-  if (!identity_.documentKinds.empty()) {
-    folder += identity_.documentKinds.front().description;
-    folder += kSeparator;
-    folder += FormatPaddedInt(identity_.documentKinds.front().year, 4);
-    folder += kSeparator;
-  }
-  return folder;
-}
-
-bool CAppl::DetermineDataFolder(std::optional<std::string_view> chosen) {
-  std::string folder;
-  if (identity_.IsNoSendEdition() || UsesSharedDataFolder()) {
-    const std::string value = ReadRegistrySetting(settingsProgramName_, "Bestanden", "Data", "");
-    if (value.empty()) {
-      QueueMessage(MessageKind::kError, ButtonSet::kOk, "", kSettingMissingText);
-      return false;
-    }
-    folder = WithTrailing(value, '/');
-  } else if (chosenDataFolderFlag_) {
-    folder = WithTrailing(chosen ? *chosen : std::string_view(chosenDataFolder_), kSeparator);
-  } else {
-    folder = MakeDefaultDataFolder();
-    if (!PrepareUserFolder(folder, kDataFolderTooLongText)) return false;
-  }
-  dataFolder_ = folder;
-  return !dataFolder_.empty();
-}
-
-bool CAppl::SetChosenDataFolder(std::string_view folder) {
-  chosenDataFolder_ = std::string(folder);
-  chosenDataFolderFlag_ = true;
-  return DetermineDataFolder();
-}
-
-void CAppl::SetChosenDataFolderValue(bool chosen, std::string_view folder) {
-  chosenDataFolderFlag_ = chosen;
-  chosenDataFolder_ = std::string(folder);
-}
-
-bool CAppl::DetermineAppDataFolder() const {
-  appDataFolderTried_ = true;
-  const auto config = UserConfigFolder();
-  const std::string folder =
-      config ? WithTrailing(*config, kSeparator) + "Cijnshuis" + kSeparator : std::string();
-  if (!PrepareUserFolder(folder, kAppDataFolderTooLongText)) return false;
-  appDataFolder_ = folder;
-  return true;
-}
-
-const std::string& CAppl::GetAppDataFolder() const {
-  // A failure was queued and leaves the folder empty, which the callers test.
-  if (appDataFolder_.empty() && !appDataFolderTried_) static_cast<void>(DetermineAppDataFolder());
-  return appDataFolder_;
-}
-
-void CAppl::SetCompanionFolder(std::string_view folder) {
-  companionFolder_ = std::string(folder);
-  if (!companionFolder_.empty() && companionFolder_.back() != '\\') companionFolder_ += '\\';
-  companionFolderFlag_ = !companionFolder_.empty();
 }
 
 // --- messages ------------------------------------------------------------------------------------
 
-std::string CAppl::GetMessageText(MessageNumber number, bool* found) {
-  if (!messages_) {
-    // A damaged archive is reported under its own path.
-    messages_ = std::make_unique<MessageCatalog>(
-        [this](std::string_view entry) { return repositories_.EntryContent(entry, "MLD"); },
-        GetMessagesFile().FullPath());
-  }
-  return std::string(messages_->Text(number, found));
-}
-
 void CAppl::QueueMessage(MessageKind kind, ButtonSet buttonSet, std::string_view title,
                          std::string_view text, BaseController* owner) {
   QueueMessageDialog(kind, buttonSet, title, text, owner);
-}
-
-std::string CAppl::FormatFileMessage(FileState state, std::string_view name) {
-  const std::string path = name.empty() ? CurrentDataFileName() : std::string(name);
-  return FillFirstPlaceholder(GetMessageText(FileErrorMessage(state)), path);
-}
-
-void CAppl::ShowFileError(FileState state, std::string_view name) {
-  QueueMessage(MessageKind::kError, ButtonSet::kDefault, "", FormatFileMessage(state, name));
-}
-
-void CAppl::ShowFileMessage(FileState state) {
-  QueueMessage(
-      MessageKind::kError, ButtonSet::kDefault, "",
-      FillFirstPlaceholder(GetMessageText(FileWriteMessage(state)), CurrentDataFileName()));
 }
 
 std::string CAppl::GetAboutText(std::size_t capacity) {
@@ -324,7 +158,7 @@ bool CAppl::OpenMessages() {
     return false;
   }
   if (!repositories_.OpenMessages(*this)) return false;
-  if (messages_) messages_->Reset();  // texts asked before the archive was open are forgotten
+  modelHost_.ResetMessages();  // texts asked before the archive was open are forgotten
   bool found = false;
   std::string edition = GetMessageText(1500_msg, &found);
   identity_.editionCode = found ? std::move(edition) : std::string();

@@ -16,6 +16,11 @@
 // log, the screens, files and sending (the free functions of ApplFacade.h and the members below).
 // The product derives XRCAppl, fills the identity and the document kinds in its constructor and
 // implements CreateRoot and Send.
+//
+// What the layers below ask of the running program is answered by objects the application object
+// owns and registers when it becomes the application: the model's host with the message texts
+// (ApplicationModelHost), the folders (ApplicationFolders) and the screens (ApplicationScreens).
+// CAppl itself is the start-up sequence, the identity and the facade's state.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -28,6 +33,9 @@
 #include <utility>
 #include <vector>
 
+#include "core/appl/ApplicationFolders.h"
+#include "core/appl/ApplicationModelHost.h"
+#include "core/appl/ApplicationScreens.h"
 #include "core/components/ModelHost.h"
 #include "core/data/DataFileKinds.h"
 #include "core/data/FileVersion.h"
@@ -43,21 +51,10 @@
 class CGOM;
 class BaseController;
 
-// Longest data or application-data folder the program accepts (characters, separator included).
-inline constexpr std::size_t kMaxFolderLength = 235;
-
 // Texts fixed in the program.
 inline constexpr std::string_view kStartFailedText =
     "Kan programma niet starten.\nDe applicatie is mogelijk niet goed ge\xEFnstalleerd!";
 inline constexpr std::string_view kErrorTitle = "Fout!";
-inline constexpr std::string_view kPathTooLongTitle = "Pad te lang!";
-inline constexpr std::string_view kDataFolderTooLongText =
-    "Het pad waar de data bestanden worden geplaatst is te lang.\n\n";
-inline constexpr std::string_view kAppDataFolderTooLongText =
-    "Het pad waar de applicatie data bestanden worden geplaatst is te lang.\n\n";
-inline constexpr std::string_view kFolderNotCreatedText = "Document map kon niet aangemaakt worden";
-inline constexpr std::string_view kSettingMissingText =
-    "De benodigde registry/ini instelling is niet gevonden.\r\nHet programma wordt beeindigd.";
 inline constexpr std::string_view kCannotSendText =
     "Met deze versie van het programma kan niet worden verzonden.";
 
@@ -68,32 +65,26 @@ class FileOpener {
   [[nodiscard]] bool Open(std::string_view name, bool isNew);
 };
 
-class CAppl : public DataFileContext,
-              public GomHost,
-              public ModelHost,
-              public DataFolders,
-              public ScreenRefresh {
+class CAppl : public DataFileContext, public GomHost {
  public:
   CAppl(const CAppl&) = delete;
   CAppl& operator=(const CAppl&) = delete;
 
   // --- virtual operations, in slot order --------------------------------------------------------
   // The root's read of the current data file; true when the state is 0.
-  [[nodiscard, gnu::warn_unused_result]] bool ReadReturnFile(FileState* state) override;
+  [[nodiscard, gnu::warn_unused_result]] virtual bool ReadReturnFile(FileState* state);
   // Called once after the message archive is open.
   virtual void Initialise() {}
   // The supplier code of sent messages: the edition code.
   virtual std::string GetSupplierCode() const { return identity_.editionCode; }
   virtual char GetPlatformLetter() const { return 'W'; }
   [[nodiscard, gnu::warn_unused_result]] virtual bool QueryOptionA() const { return false; }
-  [[nodiscard, gnu::warn_unused_result]] bool UsesPin() const override { return false; }
-  std::string FormCode() override { return {}; }
+  [[nodiscard, gnu::warn_unused_result]] virtual bool UsesPin() const { return false; }
+  virtual std::string FormCode() { return {}; }
   virtual std::string GetTextOptionA() const { return {}; }
   virtual std::string GetTextOptionB() const { return {}; }
   // True: the data folder comes from the setting, as in edition RZEM.
-  [[nodiscard, gnu::warn_unused_result]] bool UsesSharedDataFolder() const override {
-    return false;
-  }
+  [[nodiscard, gnu::warn_unused_result]] virtual bool UsesSharedDataFolder() const { return false; }
   [[nodiscard, gnu::warn_unused_result]] virtual bool QueryOptionB() const { return false; }
   [[nodiscard, gnu::warn_unused_result]] virtual bool QueryOptionC() const { return false; }
   [[nodiscard, gnu::warn_unused_result]] virtual bool QueryXmlOption() const { return false; }
@@ -106,18 +97,18 @@ class CAppl : public DataFileContext,
     return true;
   }
   // Whether the program is past its deadline (callers then show message 1810).
-  [[nodiscard, gnu::warn_unused_result]] bool AfterDeadline() const override;
-  [[nodiscard, gnu::warn_unused_result]] bool SupportsPrefill() const override { return false; }
+  [[nodiscard, gnu::warn_unused_result]] virtual bool AfterDeadline() const;
+  [[nodiscard, gnu::warn_unused_result]] virtual bool SupportsPrefill() const { return false; }
   // The root's InterceptClose (true: the root claims the close or the file).
   [[nodiscard, gnu::warn_unused_result]] virtual bool QueryRootOption(int reason,
                                                                       std::string_view fileName);
   [[nodiscard, gnu::warn_unused_result]] virtual bool SnapshotUntickRules(
       std::string_view screenName);
   [[nodiscard, gnu::warn_unused_result]] virtual bool ApplyUntickRules(std::string_view screenName);
-  void ReevaluateScreen() override;
+  void ReevaluateScreen() { screens_.ReevaluateScreen(); }
   // The product's send operation (see SendReturn).
   [[nodiscard, gnu::warn_unused_result]] virtual bool Send() = 0;
-  void ResetSendState() override;
+  void ResetSendState();
   virtual void RefreshAfterLoad();
   virtual void SetLoading(bool /*loading*/) {}
   [[nodiscard, gnu::warn_unused_result]] virtual bool QueryOptionF() const { return false; }
@@ -133,7 +124,7 @@ class CAppl : public DataFileContext,
   // tree is numbered).
   std::string GetBuildStamp() const { return savefile::BuildStamp(); }
   // The identity as the layers below read it (ModelHost).
-  const ProgramIdentity& Identity() const override { return identity_; }
+  const ProgramIdentity& Identity() const { return identity_; }
   const std::string& GetTitle() const { return identity_.title; }
   void SetTitle(std::string title) { identity_.title = std::move(title); }
   const std::string& GetProductCode() const { return identity_.productCode; }
@@ -175,7 +166,7 @@ class CAppl : public DataFileContext,
   int GetSendHelpTopic() const { return sendHelpTopic_; }
 
   // --- data-file table --------------------------------------------------------------------------
-  CFileVersion& GetDataFile(DataFile which) const override;
+  CFileVersion& GetDataFile(DataFile which) const;
   CFileVersion& GetProgramFile() const { return GetDataFile(DataFile::kProgram); }
   CFileVersion& GetResourceFile() const { return GetDataFile(DataFile::kResourceArchive); }
   CFileVersion& GetHelpFile() const { return GetDataFile(DataFile::kHelp); }
@@ -199,7 +190,7 @@ class CAppl : public DataFileContext,
   std::string ProductCode() const override { return identity_.productCode; }
   std::uint16_t DocumentTypeCode() const override { return identity_.documentTypeCode; }
   int TaxYear() const override { return identity_.taxYear; }
-  std::string Folder(FileFolder folder) const override;
+  std::string Folder(FileFolder folder) const override { return folders_.Folder(folder); }
 
   // --- document kinds ---------------------------------------------------------------------------
   std::span<const DocumentKind> GetDocumentKinds() const { return identity_.documentKinds; }
@@ -209,45 +200,46 @@ class CAppl : public DataFileContext,
   void EnableDocumentKinds(int mask);
   void EnableAllDocumentKinds();
 
-  // --- folders ----------------------------------------------------------------------------------
-  // Stores the folder with a path separator appended when it does not end in one.
-  void SetProgramFolder(std::string_view folder);
-  const std::string& GetProgramFolder() const { return programFolder_; }
-  const std::string& GetResourceFolder() const { return resourceFolder_; }
-  // Determines the data folder (see the source file for the three sources); false with the
-  // explaining message queued. `chosen`: a chosen folder to use instead of the stored one.
-  [[nodiscard]] bool DetermineDataFolder(std::optional<std::string_view> chosen = std::nullopt);
-  const std::string& GetDataFolder() const override { return dataFolder_; }
-  // The per-user application-data folder, determined (and created) on first use; empty after a
-  // failure, which is then queued.
-  const std::string& GetAppDataFolder() const;
-  [[nodiscard]] bool DetermineAppDataFolder() const;
-  // Stores the chosen folder, sets the flag and determines the data folder again.
-  [[nodiscard, gnu::warn_unused_result]] bool SetChosenDataFolder(std::string_view folder) override;
-  // Stores the chosen folder as the program settings hold it (no determination).
-  void SetChosenDataFolderValue(bool chosen, std::string_view folder);
-  [[nodiscard, gnu::warn_unused_result]] bool HasChosenDataFolder() const override {
-    return chosenDataFolderFlag_;
+  // --- folders (ApplicationFolders) -----------------------------------------------------------
+  ApplicationFolders& Folders() { return folders_; }
+  void SetProgramFolder(std::string_view folder) { folders_.SetProgramFolder(folder); }
+  const std::string& GetProgramFolder() const { return folders_.ProgramFolder(); }
+  const std::string& GetResourceFolder() const { return folders_.ResourceFolder(); }
+  [[nodiscard]] bool DetermineDataFolder(std::optional<std::string_view> chosen = std::nullopt) {
+    return folders_.DetermineDataFolder(chosen);
   }
-  const std::string& GetChosenDataFolderText() const override { return chosenDataFolder_; }
-  // Stores the companion-program folder with a backslash appended when non-empty and missing.
-  void SetCompanionFolder(std::string_view folder) override;
-  [[nodiscard, gnu::warn_unused_result]] bool HasCompanionFolder() const override {
-    return companionFolderFlag_;
+  const std::string& GetDataFolder() const { return folders_.GetDataFolder(); }
+  const std::string& GetAppDataFolder() const { return folders_.AppDataFolder(); }
+  [[nodiscard]] bool SetChosenDataFolder(std::string_view folder) {
+    return folders_.SetChosenDataFolder(folder);
   }
-  const std::string& GetCompanionFolder() const override { return companionFolder_; }
+  void SetChosenDataFolderValue(bool chosen, std::string_view folder) {
+    folders_.SetChosenDataFolderValue(chosen, folder);
+  }
+  [[nodiscard]] bool HasChosenDataFolder() const { return folders_.HasChosenDataFolder(); }
+  const std::string& GetChosenDataFolderText() const { return folders_.GetChosenDataFolderText(); }
+  void SetCompanionFolder(std::string_view folder) { folders_.SetCompanionFolder(folder); }
+  [[nodiscard]] bool HasCompanionFolder() const { return folders_.HasCompanionFolder(); }
+  const std::string& GetCompanionFolder() const { return folders_.GetCompanionFolder(); }
 
-  // --- messages ---------------------------------------------------------------------------------
+  // --- messages (ApplicationModelHost) -----------------------------------------------------------
+  ApplicationModelHost& ModelHostObject() { return modelHost_; }
   // The text of a numbered message (the list is read on first use).
-  std::string GetMessageText(MessageNumber number, bool* found = nullptr) override;
-  [[nodiscard]] bool IsMessageListLoaded() const { return messages_ && messages_->IsLoaded(); }
+  std::string GetMessageText(MessageNumber number, bool* found = nullptr) {
+    return modelHost_.GetMessageText(number, found);
+  }
+  [[nodiscard]] bool IsMessageListLoaded() const { return modelHost_.MessagesLoaded(); }
   // The text of a file state's message with the file name filled into its "%s" (the current data
   // file's path when the name is empty).
-  std::string FormatFileMessage(FileState state, std::string_view name = {});
+  std::string FormatFileMessage(FileState state, std::string_view name = {}) {
+    return modelHost_.FileErrorText(state, name);
+  }
   // Queues that text as an error.
-  void ShowFileError(FileState state, std::string_view name = {}) override;
+  void ShowFileError(FileState state, std::string_view name = {}) {
+    modelHost_.ShowFileError(state, name);
+  }
   // Queues message 2016 (state 10), 2040 (state 11) or 2002 with the current data file's path.
-  void ShowFileMessage(FileState state) override;
+  void ShowFileMessage(FileState state) { modelHost_.ShowFileMessage(state); }
   // The about text, cut to capacity - 1 characters.
   std::string GetAboutText(std::size_t capacity = 1024);
   // Queues a message dialog (MessageSink.h).
@@ -296,16 +288,18 @@ class CAppl : public DataFileContext,
   [[nodiscard]] bool GetRootStateFlag() const;
   void NotifyRoot(int value);
 
-  // --- facade: screens (through the form engine) ---------------------------------------------
-  void RefreshScreenBindings() override;
-  void RefreshCurrentScreen() override;
+  // --- facade: screens (through the form engine; ApplicationScreens) -----------------------------
+  void RefreshScreenBindings() { screens_.RefreshScreenBindings(); }
+  void RefreshCurrentScreen() { screens_.RefreshCurrentScreen(); }
   [[nodiscard]] bool OpenScreen(std::string_view fileName);
-  [[nodiscard, gnu::warn_unused_result]] bool ChooseDirectory(std::string_view folder) override;
-  std::string GetCurrentScreenValue() override;
+  [[nodiscard]] bool ChooseDirectory(std::string_view folder) {
+    return screens_.ChooseDirectory(folder);
+  }
+  std::string GetCurrentScreenValue() { return screens_.GetCurrentScreenValue(); }
   [[nodiscard]] bool CommitAndCloseScreen();
   [[nodiscard]] bool OpenProgressScreen();
   void NotifyCurrentScreen();
-  void CloseCurrentScreen() override;
+  void CloseCurrentScreen() { screens_.CloseCurrentScreen(); }
   [[nodiscard]] bool OpenFileScreen();
   // Keeps the current screen out of the task history (the take-over screen asks it); the screens
   // take the mark when they record the history, which clears it.
@@ -313,7 +307,9 @@ class CAppl : public DataFileContext,
   [[nodiscard]] bool TakeKeepOutOfTaskHistory() {
     return std::exchange(keepOutOfTaskHistory_, false);
   }
-  void MarkToolbarButton(ToolbarMark button, int value) override;
+  void MarkToolbarButton(ToolbarMark button, int value) {
+    screens_.MarkToolbarButton(button, value);
+  }
   [[nodiscard]] bool PrintWithScript(std::string_view script, int a, std::string* output, int b);
   std::string GetCurrencySignText();
   [[nodiscard]] bool IsModifierKeyDown(int keys);
@@ -333,14 +329,14 @@ class CAppl : public DataFileContext,
 
   // --- facade: the current person and the sent request ------------------------------------------
   void SelectPerson(Person person);
-  void SetSentFlag(bool sent) override { sentFlag_ = sent; }
+  void SetSentFlag(bool sent) { sentFlag_ = sent; }
   [[nodiscard]] bool IsSentFlagSet() const { return sentFlag_; }
   // The sent flag's guard of a change (GuardSentState): asks the product when a sent request
   // changes inside a screen; a yes clears the flag.
-  [[nodiscard, gnu::warn_unused_result]] bool ConfirmChangeOfSentRequest() override;
+  [[nodiscard, gnu::warn_unused_result]] bool ConfirmChangeOfSentRequest();
 
   // --- facade: sending --------------------------------------------------------------------------
-  [[nodiscard, gnu::warn_unused_result]] bool SendReturn() override;
+  [[nodiscard, gnu::warn_unused_result]] bool SendReturn();
   // The backup of the saved return that SendMessageAndBackup runs after a successful PIN send
   // (the batch operations supply it); without one the backup answers false.
   void SetReturnBackup(std::function<bool()> backup) { returnBackup_ = std::move(backup); }
@@ -368,21 +364,6 @@ class CAppl : public DataFileContext,
   friend bool StartApplication(std::string_view programFolder);
   friend void DestroyApplication();
 
-  std::string MakeDefaultDataFolder() const;
-  // Creates a missing folder with its parents, readable by the user alone.
-  [[nodiscard]] static bool CreateUserFolder(const std::string& folder);
-  void QueueFolderMessage(std::string_view text, const std::string& title) const;
-  // Refuses a folder longer than the limit (with tooLongText and the folder) and creates it when
-  // missing; false with the explaining message queued.
-  [[nodiscard]] bool PrepareUserFolder(const std::string& folder,
-                                       std::string_view tooLongText) const;
-
-  std::string programFolder_;
-  std::string settingsProgramName_;  // the program's file name without extension
-  std::string resourceFolder_;
-  std::string dataFolder_;
-  mutable std::string appDataFolder_;
-  mutable bool appDataFolderTried_ = false;
   ProgramIdentity identity_;
   std::array<std::unique_ptr<CFileVersion>, kDataFileKinds.size()> dataFiles_;
   int helpTopicA_ = -1;
@@ -390,14 +371,14 @@ class CAppl : public DataFileContext,
   int fileManagerHelpTopic_ = -1;
   int sendHelpTopic_ = -1;
   int helpTopicC_ = -1;
-  std::unique_ptr<MessageCatalog> messages_;
   std::unique_ptr<TaxParameters> taxParameters_;
   FileOpener fileOpener_;
-  bool chosenDataFolderFlag_ = false;
-  std::string chosenDataFolder_;
-  bool companionFolderFlag_ = false;
-  std::string companionFolder_;
   RepositorySet repositories_;
+  // The hosts of the layers below, registered with the singleton.
+  ApplicationModelHost modelHost_{*this};
+  ApplicationFolders folders_{
+      identity_, [this] { return identity_.IsNoSendEdition() || UsesSharedDataFolder(); }};
+  ApplicationScreens screens_;
   std::unique_ptr<CGOM> root_;
   // The facade's state: which person "aangifte" stands for, whether the current request was sent,
   // and the backup run after a PIN send.

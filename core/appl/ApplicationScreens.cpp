@@ -1,0 +1,42 @@
+#include "core/appl/ApplicationScreens.h"
+
+#include "core/iface/FormEngineHost.h"
+
+void ApplicationScreens::RefreshScreenBindings() {
+  if (FormEngineHost* host = CurrentFormEngineHost()) host->UpdateTaskStates(false);
+}
+
+void ApplicationScreens::ReevaluateScreen() {
+  if (FormEngineHost* host = CurrentFormEngineHost()) host->UpdateTaskStates(true);
+}
+
+void ApplicationScreens::RefreshCurrentScreen() {
+  if (FormEngineHost* host = CurrentFormEngineHost()) host->RefreshCurrentScreen();
+}
+
+bool ApplicationScreens::ChooseDirectory(std::string_view folder) {
+  FormEngineHost* host = CurrentFormEngineHost();
+  return host && host->ChooseDirectory(folder);
+}
+
+std::string ApplicationScreens::GetCurrentScreenValue() {
+  FormEngineHost* host = CurrentFormEngineHost();
+  return host ? host->CurrentScreenValue() : std::string();
+}
+
+void ApplicationScreens::CloseCurrentScreen() {
+  if (FormEngineHost* host = CurrentFormEngineHost()) host->CloseCurrentScreen();
+}
+
+void ApplicationScreens::MarkToolbarButton(ToolbarMark button, int value) {
+  FormEngineHost* host = CurrentFormEngineHost();
+  if (!host) return;
+  switch (button) {
+    case ToolbarMark::kPrint:
+      host->MarkToolbarButton(ToolbarCommand::kPrint, value);
+      break;
+    case ToolbarMark::kFile:
+      host->MarkToolbarButton(ToolbarCommand::kFile, value);
+      break;
+  }
+}
