@@ -8,9 +8,7 @@ std::string ApplicationModelHost::GetMessageText(MessageNumber number, bool* fou
   if (!messages_) {
     // A damaged archive is reported under its own path.
     messages_ = std::make_unique<MessageCatalog>(
-        [this](std::string_view entry) {
-          return appl_.Repositories().EntryContent(entry, "MLD");
-        },
+        [this](std::string_view entry) { return appl_.Repositories().EntryContent(entry, "MLD"); },
         appl_.GetMessagesFile().FullPath());
   }
   return std::string(messages_->Text(number, found));
