@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -27,6 +28,7 @@
 #include "core/data/FileVersion.h"
 #include "core/data/HeaderTokenizer.h"
 #include "core/data/RepositorySet.h"
+#include "core/gom/ComponentRegistry.h"
 #include "core/gom/GomAccess.h"
 #include "formengine/bindings/GomRef.h"
 #include "formengine/bindings/GomScope.h"
@@ -147,9 +149,13 @@ class CheckingSink final : public ScriptBuildSink {
   void Bind(BaseController& controller, ScriptBinding binding, std::string_view path) override {
     recorder_.Bind(controller, binding, path);
     // An empty message condition is no path: the message fires on empty input.
-    if (!path.empty() && !ResolveBindingPath(&controller, path, CurrentScope()))
+    const std::optional<BindingTarget> target =
+        path.empty() ? std::nullopt : ResolveBindingPath(&controller, path, CurrentScope());
+    if (!path.empty() && !target)
       unresolved.push_back(std::string(ScriptBindingName(binding)) + " <" + std::string(path) +
                            ">");
+    if (binding == ScriptBinding::kData && target && target->member >= 0)
+      boundData.insert(MemberPathText(target->component, target->member));
     model_.Bind(controller, binding, path);
   }
   void Note(BaseController& controller, std::string_view name, std::string_view value) override {
@@ -163,6 +169,7 @@ class CheckingSink final : public ScriptBuildSink {
   }
 
   std::vector<std::string> unresolved;
+  std::set<std::string> boundData;  // the members screens show or edit, by path
 
  private:
   // "@@<path>", "@@<~Lpattern~path>", each optionally with two width digits after "@@"; "@@NN"
@@ -784,6 +791,69 @@ TEST_F(ShippedCheckTest, TheFilersScreenRefusesAnUnansweredMaritalStatus) {
 
 // The program reads its data files as Windows-1252: no UTF-8 sequences, none of the five bytes
 // the code page leaves undefined.
+// --- input coverage ---------------------------------------------------------------------------
+
+// Every stored member of the request that no shipped screen shows or edits, with the reason it is
+// not on a screen (unbound_inputs.txt: "path<TAB>reason", sorted). A new screen takes its members
+// off the list; a member added to the model without a screen must be listed with its reason.
+constexpr std::string_view kUnboundInputsHeader =
+    "# Stored members of the request that no shipped screen shows or edits, each with its reason\n"
+    "# (path, a tab, the reason), sorted by path. TARVALON_UPDATE_GOLDEN=1 writes it anew.\n";
+constexpr std::string_view kNoScreenYet = "no screen yet";
+
+TEST_F(ShippedScriptsTest, EveryStoredInputIsOnAScreenOrListedWithItsReason) {
+  const std::unique_ptr<ModelArea> taskList = LoadTaskList();
+  for (const Opening& opening : Openings()) {
+    SCOPED_TRACE(opening.screen);
+    const std::unique_ptr<ModelArea> area =
+        Load(ScreenEntry(opening.screen, ".scr"), opening, false, false);
+  }
+  std::set<std::string> unbound;
+  for (int index = 0; index < ComponentCount(); ++index) {
+    const Component* component = ComponentAt(index);
+    MemberKind kind = MemberKind::None;
+    std::string_view name;
+    for (int member = 0; component != nullptr && component->MemberInfo(member, &kind, &name);
+         ++member) {
+      if (kind != MemberKind::Attribute) continue;
+      const std::string path = MemberPathText(index, member);
+      if (!path.starts_with("aangever.") && !path.starts_with("partner.")) continue;
+      if (!sink_.boundData.contains(path)) unbound.insert(path);
+    }
+  }
+  std::map<std::string, std::string> listed;  // path -> reason
+  std::istringstream lines(ReadFile(fs::path(TARVALON_SOURCE_DIR) / "tests" / "product" /
+                                    "scripts" / "unbound_inputs.txt"));
+  for (std::string line; std::getline(lines, line);) {
+    if (line.empty() || line.starts_with('#')) continue;
+    const std::size_t tab = line.find('\t');
+    ASSERT_NE(tab, std::string::npos) << line << ": no reason";
+    EXPECT_FALSE(line.substr(tab + 1).empty()) << line << ": no reason";
+    listed[line.substr(0, tab)] = line.substr(tab + 1);
+  }
+  if (const char* update = std::getenv("TARVALON_UPDATE_GOLDEN"); update && *update == '1') {
+    // Writes the list anew: reasons kept, a new member listed as not on a screen yet.
+    std::ofstream out(
+        fs::path(TARVALON_SOURCE_DIR) / "tests" / "product" / "scripts" / "unbound_inputs.txt",
+        std::ios::binary);
+    out << kUnboundInputsHeader;
+    for (const std::string& path : unbound) {
+      const auto reason = listed.find(path);
+      out << path << '\t' << (reason != listed.end() ? reason->second : std::string(kNoScreenYet))
+          << '\n';
+    }
+    return;
+  }
+  std::vector<std::string> unlisted;
+  for (const std::string& path : unbound)
+    if (!listed.contains(path)) unlisted.push_back(path);
+  std::vector<std::string> boundButListed;
+  for (const auto& [path, reason] : listed)
+    if (!unbound.contains(path)) boundButListed.push_back(path);
+  EXPECT_EQ(unlisted, std::vector<std::string>{}) << "on no screen and not listed";
+  EXPECT_EQ(boundButListed, std::vector<std::string>{}) << "listed but on a screen (or gone)";
+}
+
 TEST(ShippedScriptTexts, AreWindows1252) {
   for (const std::string_view kind : {"scr", "top"}) {
     for (const auto& entry : fs::directory_iterator(SourceFolder(kind))) {
