@@ -4,7 +4,10 @@
 #include <wx/fontenum.h>
 #include <wx/fontmap.h>
 
+#include <pango/pango.h>
+
 #include "core/iface/MessageSink.h"
+#include "core/text/Cp1252.h"
 #include "ui/look/WxText.h"
 
 namespace {
@@ -21,6 +24,24 @@ wxFontEncoding LibraryEncoding(FontEncoding encoding) {
       return wxFONTENCODING_ISO8859_1;
   }
   return wxFONTENCODING_DEFAULT;
+}
+
+struct PangoDescription {
+  std::string family;  // UTF-8
+  int points = 0;      // 0: the description gives no size
+};
+
+PangoDescription ParsePango(const std::string& text) {
+  PangoDescription result;
+  const std::string utf8 = cp1252::ToUtf8(text);
+  PangoFontDescription* description = pango_font_description_from_string(utf8.c_str());
+  if (!description) return result;
+  if (const char* family = pango_font_description_get_family(description)) result.family = family;
+  if ((pango_font_description_get_set_fields(description) & PANGO_FONT_MASK_SIZE) &&
+      !pango_font_description_get_size_is_absolute(description))
+    result.points = pango_font_description_get_size(description) / PANGO_SCALE;
+  pango_font_description_free(description);
+  return result;
 }
 
 FontHooks WithDefaults(FontHooks hooks) {
@@ -72,14 +93,17 @@ void FontChoice::ResetFonts() {
 
 bool FontChoice::TryEncoding(FontEncoding encoding) {
   if (commandLine_ && !commandLine_->empty()) {
-    // The Pango description keeps its size for later rebuilds; the face it names decides.
+    // The Pango description keeps its size for later rebuilds; the family it names decides,
+    // as written (the font made from it may already stand in another face).
+    const PangoDescription description = ParsePango(*commandLine_);
     wxFont font;
-    if (font.SetNativeFontInfo(ToWx(*commandLine_)) && font.IsOk()) {
+    if (!description.family.empty() && font.SetNativeFontInfo(ToWx(*commandLine_)) && font.IsOk()) {
       chosen_ = font;
-      return AcceptFace(encoding, font.GetFaceName());
+      chosenPoints_ = description.points;
+      return AcceptFace(encoding, wxString::FromUTF8(description.family.c_str()));
     }
     chosen_ = wxNullFont;
-    return AcceptFace(encoding, ToWx(*commandLine_));
+    return false;
   }
   if (commandLine_) {
     // -L given empty: the user picks a font, once.
@@ -87,6 +111,7 @@ bool FontChoice::TryEncoding(FontEncoding encoding) {
       dialogAsked_ = true;
       if (const auto picked = hooks_.pickFont()) {
         chosen_ = *picked;
+        chosenPoints_ = picked->GetPointSize();
         commandLine_ = FromWx(picked->GetNativeFontInfoDesc());
         hooks_.inform(ChosenFontMessage(*commandLine_));
       }
@@ -110,7 +135,7 @@ void FontChoice::BuildFonts(int scaleFactor) {
   for (StandardFont which : kStandardFonts) {
     wxFont& font = fonts_[static_cast<std::size_t>(which)];
     if (chosen_.IsOk()) {
-      const FontSpec spec = ChosenFontSpec(which, chosen_.GetPointSize(), scaleFactor);
+      const FontSpec spec = ChosenFontSpec(which, chosenPoints_, scaleFactor);
       font = chosen_;
       font.SetPointSize(spec.points);
       if (spec.bold) font.SetWeight(wxFONTWEIGHT_BOLD);

@@ -56,7 +56,8 @@ class FontChoice {
   FontHooks hooks_;
   std::optional<std::string> commandLine_;
   bool dialogAsked_ = false;
-  wxFont chosen_;  // from -L or the dialog
+  wxFont chosen_;         // from -L or the dialog
+  int chosenPoints_ = 0;  // its size; 0 when the description gave none
   wxString face_;
   std::optional<FontEncoding> encoding_;
   int currencySign_ = 0;

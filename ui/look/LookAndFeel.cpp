@@ -255,7 +255,8 @@ void TellChildren(wxWindow* window) {
 
 void SendLayoutChanged(wxWindow* mainWindow) {
   for (wxWindow* top : wxTopLevelWindows) {
-    if (top == mainWindow || top->IsBeingDeleted()) continue;
+    // A window already closing (destroyed, waiting for its deletion) is not told.
+    if (top == mainWindow || top->IsBeingDeleted() || wxPendingDelete.Member(top)) continue;
     Tell(top);
     TellChildren(top);
   }
