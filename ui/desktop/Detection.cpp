@@ -71,8 +71,20 @@ class DesktopHighContrastDetector final : public HighContrastDetector {
 
 std::optional<bool> QueryAtSpiScreenReaderEnabled() {
   if (!SessionBusKnown()) return std::nullopt;
+  // A connection of our own, not the shared session connection: that one ends the process
+  // when the bus goes away.
   GError* error = nullptr;
-  GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &error);
+  gchar* address = g_dbus_address_get_for_bus_sync(G_BUS_TYPE_SESSION, nullptr, &error);
+  if (!address) {
+    g_clear_error(&error);
+    return std::nullopt;
+  }
+  GDBusConnection* bus = g_dbus_connection_new_for_address_sync(
+      address,
+      static_cast<GDBusConnectionFlags>(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
+                                        G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
+      nullptr, nullptr, &error);
+  g_free(address);
   if (!bus) {
     g_clear_error(&error);
     return std::nullopt;
@@ -82,6 +94,7 @@ std::optional<bool> QueryAtSpiScreenReaderEnabled() {
       bus, "org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Get",
       g_variant_new("(ss)", "org.a11y.Status", "ScreenReaderEnabled"), G_VARIANT_TYPE("(v)"),
       G_DBUS_CALL_FLAGS_NO_AUTO_START, 2000, nullptr, &error);
+  g_dbus_connection_close_sync(bus, nullptr, nullptr);
   g_object_unref(bus);
   if (!reply) {
     g_clear_error(&error);

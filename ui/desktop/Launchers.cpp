@@ -17,10 +17,21 @@ wxString FromSystem(const std::string& text) {
   return converted.empty() && !text.empty() ? wxString(text.c_str(), wxConvLibc) : converted;
 }
 
+// The program's full path: as given when it names a folder, else found on the PATH; empty when
+// it is no executable file. (Started without waiting, a program that cannot run would only be
+// noticed after its start was reported.)
+wxString FindProgram(const wxString& program) {
+  if (program.Contains("/")) return wxFileName::IsFileExecutable(program) ? program : wxString();
+  wxPathList paths;
+  paths.AddEnvList("PATH");
+  const wxString full = paths.FindAbsoluteValidPath(program);
+  return !full.empty() && wxFileName::IsFileExecutable(full) ? full : wxString();
+}
+
 // Starts the command (program first) without waiting; the process object hears its end.
 // Answers the process id, 0 when it could not be started.
 long StartDetached(const std::vector<std::string>& command, wxProcess* process) {
-  if (command.empty()) return 0;
+  if (command.empty() || FindProgram(FromSystem(command.front())).empty()) return 0;
   std::vector<wxString> args;
   for (const auto& arg : command) args.push_back(FromSystem(arg));
   std::vector<const wchar_t*> argv;
@@ -89,12 +100,9 @@ std::unique_ptr<Calculator> MakeProcessCalculator(std::vector<std::string> comma
 std::vector<std::string> ConfiguredCalculatorCommand() {
   if (const char* configured = std::getenv(kCalculatorVariable); configured && *configured)
     return {configured};
-  wxPathList paths;
-  paths.AddEnvList("PATH");
   for (std::string_view candidate : kCalculatorCandidates) {
-    const wxString full =
-        paths.FindAbsoluteValidPath(wxString::FromUTF8(candidate.data(), candidate.size()));
-    if (!full.empty() && wxFileName::IsFileExecutable(full)) return {full.ToStdString(wxConvFile)};
+    const wxString full = FindProgram(wxString::FromUTF8(candidate.data(), candidate.size()));
+    if (!full.empty()) return {full.ToStdString(wxConvFile)};
   }
   return {};
 }
