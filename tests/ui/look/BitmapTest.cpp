@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/data/Repository.h"
 #include "tests/ui/look/LookTestSupport.h"
 #include "ui/rules/BitmapRules.h"
 
@@ -42,6 +43,19 @@ TEST(Pictures, EveryPictureLoadsAtItsSize) {
     ASSERT_TRUE(bitmap.IsOk()) << file.name;
     EXPECT_EQ(bitmap.GetWidth(), file.width) << file.name;
     EXPECT_EQ(bitmap.GetHeight(), file.height) << file.name;
+  }
+}
+
+// The program reads its pictures from the GUI archive of the resource folder: every drawn
+// picture is there, byte for byte.
+TEST(Pictures, TheGuiArchiveHoldsEveryPicture) {
+  const auto archive = CArchiveRepos::Construct(TARVALON_RESOURCE_DIR "/xr2013.gui", "");
+  ASSERT_TRUE(archive);
+  FolderPictures drawn(PictureFolder());
+  for (const PictureFile& file : kPictureFiles) {
+    const auto stored = archive->EntryContent(file.name);
+    ASSERT_TRUE(stored) << file.name;
+    EXPECT_EQ(*stored, drawn.Read(file.name)) << file.name;
   }
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "core/iface/IfaceSeams.h"
+#include "core/iface/PlatformServices.h"
+#include "core/util/ProgramContext.h"
 #include "tests/ui/look/LookTestSupport.h"
 
 namespace {
@@ -67,6 +70,19 @@ TEST(DisplayFlags, ChangesAreReported) {
   look->SetTooltipsEnabled(false);
   EXPECT_FALSE(look->TooltipsEnabled());
   look->SetTooltipsEnabled(true);
+}
+
+// Without an application object nothing forbids screen-reader mode; the form engine hears it.
+TEST(DisplayFlags, ScreenReaderModeReachesTheFormEngine) {
+  ScopedProgramContext context;
+  std::vector<bool> heard;
+  IfaceSeams().screenReaderListener = [&](bool on) { heard.push_back(on); };
+  auto look = MakeTestLook();
+  EXPECT_TRUE(look->SetScreenReaderMode(true));
+  EXPECT_TRUE(look->ScreenReaderMode());
+  EXPECT_TRUE(ScreenReaderModeFlag());
+  EXPECT_FALSE(look->SetScreenReaderMode(false));
+  EXPECT_EQ(heard, (std::vector<bool>{true, false}));
 }
 
 TEST(DisplayFlags, ScaleFactorFollowsTheWindowOnlyWhenScaling) {
