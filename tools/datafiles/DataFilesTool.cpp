@@ -18,6 +18,7 @@
 #include <iterator>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -146,11 +147,15 @@ int BuildFolder(const fs::path& source, const fs::path& folder, const std::strin
       const auto more = SourceFiles(it->second);
       files.insert(files.end(), more.begin(), more.end());
     }
-    std::sort(files.begin(), files.end(),
-              [](const fs::path& a, const fs::path& b) { return a.filename() < b.filename(); });
-    for (std::size_t i = 1; i < files.size(); ++i)
-      if (files[i].filename() == files[i - 1].filename())
-        return Error("two files named " + files[i].filename().string() + " for " + sub);
+    // The archive finds its entries regardless of case: so are names compared here.
+    std::set<std::string> names;
+    for (const auto& file : files) {
+      std::string name = file.filename().string();
+      std::transform(name.begin(), name.end(), name.begin(),
+                     [](char c) { return static_cast<char>(std::tolower(c)); });
+      if (!names.insert(name).second)
+        return Error("two files named " + file.filename().string() + " for " + sub);
+    }
     if (const int rc = WriteArchive(folder / file->FileName(), file->HeaderText(), files); rc != 0)
       return rc;
   }
