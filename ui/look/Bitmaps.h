@@ -1,6 +1,6 @@
 #pragma once
 // BitmapCache: the pictures of the GUI archive, decoded, sized and recoloured once per name,
-// colours, size and type (MyWxBitmapWrappersHashMap of old: one entry per name, replaced when
+// colours, size and type (one entry per name, replaced when
 // the same name is asked with other colours or another size).
 #include <cstddef>
 #include <string>

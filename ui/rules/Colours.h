@@ -17,7 +17,7 @@ struct Rgb {
 // System colour numbers are those of the library's system-colour list (0 scroll bar, 4 menu,
 // 5 window, 7 menu text, 8 window text, 13 highlight, 14 highlighted text, 17 grey text, 23 info
 // text, 24 info background ...). "None" must differ from every one of them: the list of wx 3.2
-// goes beyond 30, so the old 31 would name a real colour.
+// goes beyond 30, so 31 would name a real colour.
 inline constexpr int kNoSystemColour = -1;
 inline constexpr int kColourEntries = 30;
 
