@@ -1,7 +1,7 @@
 #pragma once
 // BitmapCache: the pictures of the GUI archive, decoded, sized and recoloured once per name,
-// colours, size and type (one entry per name, replaced when
-// the same name is asked with other colours or another size).
+// colours, size and type (one entry per name, replaced when the same name is asked with other
+// colours or another size).
 #include <cstddef>
 #include <string>
 #include <string_view>
