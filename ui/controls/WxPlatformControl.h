@@ -75,7 +75,7 @@ class WxPlatformControl : public PlatformControl {
   [[nodiscard]] virtual bool TakeFocus();
   // Runs the window's validator; true without one.
   [[nodiscard]] virtual bool ValidateWindow();
-  [[nodiscard]] virtual bool AcceptsControlFocus() const { return true; }
+  [[nodiscard]] virtual bool AcceptsControlFocus() { return true; }
   // The view exists, is shown and enabled, the window is shown, and the view may take the focus
   // (which lets the form engine validate the field being left).
   [[nodiscard]] virtual bool CanReceiveFocus();
