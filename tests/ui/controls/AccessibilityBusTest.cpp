@@ -1,7 +1,7 @@
 // The accessible names and descriptions as a screen reader reads them: over the accessibility
 // bus (AT-SPI), by a separate process, while the program's windows keep running.
-#include <gtest/gtest.h>
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include <unistd.h>
 
@@ -86,10 +86,11 @@ TEST(AccessibilityBusTest, ScreenReaderReadsNamesDescriptionsAndLabelsButNoPin) 
   using ::testing::AllOf;
   using ::testing::Contains;
   using ::testing::HasSubstr;
-  EXPECT_THAT(objects, Contains(AllOf(HasSubstr("\"name\": \"Naam van de aangever\""),
-                                      HasSubstr("\"description\": \"Zoals op uw paspoort "
-                                                "(\\u20ac)\""),
-                                      HasSubstr("\"labelledBy\": [\"Gegevens van de aangever\"]"))));
+  EXPECT_THAT(objects,
+              Contains(AllOf(HasSubstr("\"name\": \"Naam van de aangever\""),
+                             HasSubstr("\"description\": \"Zoals op uw paspoort "
+                                       "(\\u20ac)\""),
+                             HasSubstr("\"labelledBy\": [\"Gegevens van de aangever\"]"))));
   EXPECT_THAT(objects, Contains(HasSubstr("\"name\": \"Pincode\"")));
   for (const std::string& object : objects) EXPECT_THAT(object, ::testing::Not(HasSubstr("12345")));
 

@@ -28,7 +28,8 @@ void PumpPending() {
   wxTheApp->ProcessPendingEvents();
 }
 
-// --- RecordingView --------------------------------------------------------------------------------
+// --- RecordingView
+// --------------------------------------------------------------------------------
 
 RecordingView::RecordingView(std::string name, std::vector<std::string>& log)
     : BaseView(owner_), name_(std::move(name)), log_(log) {
@@ -68,7 +69,8 @@ bool RecordingView::KeyDown(int key) {
 
 bool RecordingView::MayTakeFocus() { return mayTakeFocus; }
 
-// --- controls -------------------------------------------------------------------------------------
+// --- controls
+// -------------------------------------------------------------------------------------
 
 TestScreen::TestScreen(const wxString& title, wxWindow* parent)
     : wxFrame(parent, wxID_ANY, title, wxPoint(0, 0), wxSize(500, 400)),

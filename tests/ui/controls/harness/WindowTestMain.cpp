@@ -20,9 +20,8 @@ class WindowTestApp : public wxApp {
 
 void FailOnAssert(const wxString& file, int line, const wxString& function, const wxString& cond,
                   const wxString& message) {
-  ADD_FAILURE_AT(file.utf8_str(), line)
-      << "wx assertion in " << function.utf8_str() << ": " << cond.utf8_str() << " "
-      << message.utf8_str();
+  ADD_FAILURE_AT(file.utf8_str(), line) << "wx assertion in " << function.utf8_str() << ": "
+                                        << cond.utf8_str() << " " << message.utf8_str();
 }
 
 }  // namespace
