@@ -7,6 +7,8 @@ packages=(
   libwxgtk3.2-dev gsoap libgsoap-dev libssl-dev zlib1g-dev openssl ca-certificates
   bison flex locales
   xvfb xauth xdotool imagemagick
+  # ATK for the accessible names; the window tests read them back over the accessibility bus
+  libgtk-3-dev dbus at-spi2-core python3-pyatspi
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -393,7 +393,7 @@ void WxEventHandler::ShowHelpOf(WxPlatformControl* control, bool shift, bool con
   if (ScreenReaderModeFlag()) return;
   WxControlScreen* top = WxControlScreen::GetTopScreen();
   if (top == nullptr) return;
-  if (!top->IsActive()) {
+  if (!top->IsActiveScreen()) {
     top->Activate();
   } else if (noted != nullptr) {
     [[maybe_unused]] const bool back = ring_.SetFocus(noted, false);

@@ -39,7 +39,7 @@ class WxControlScreen : public WxPlatformControl {
   // when it already is.
   virtual void Activate();
   virtual void Deactivate();
-  [[nodiscard]] bool IsActive() const { return active_; }
+  [[nodiscard]] bool IsActiveScreen() const { return active_; }
   // The main window and popups show the focused control's name and description in a status
   // line in screen-reader mode (and remove the line outside it); dialogs override it with nothing.
   virtual void ShowFocusInfo(WxPlatformControl* control);
