@@ -97,7 +97,8 @@ WxPlatformControl::WxPlatformControl(wxWindow* window, bool registerWithDispatch
     WxEventHandler::Get().RegisterWindow(*window_);
     registered_ = true;
   }
-  window_->Hide();
+  // A window made in two steps has no native window yet; it is created hidden later.
+  if (window_->GetHandle() != nullptr) window_->Hide();
 }
 
 WxPlatformControl::~WxPlatformControl() {

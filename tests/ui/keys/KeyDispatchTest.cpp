@@ -45,7 +45,9 @@ void ObserveAfterDispatcher(wxWindow& window, const wxEventTypeTag<Event>& type,
 class KeyDispatchTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    screen = new TestScreen("Toetsen");
+    // Beside the windows of the other window tests on the shared display, which stand at the
+    // top left.
+    screen = new TestScreen("Toetsen", nullptr, wxPoint(520, 0));
     panel = new TestPanel(screen);
     first = new TestField(panel);
     second = new TestField(panel);
@@ -73,10 +75,10 @@ class KeyDispatchTest : public ::testing::Test {
     Adopt("other", other);
     Adopt("content", content);
     for (auto& view : views) view->Show();
-    screen->ShowScreen();
+    screen->ShowScreenWithKeyboard();
     screen->wxFrame::Layout();
     PumpPending();
-    // Under Xvfb the keyboard follows the pointer: keep it over the screen.
+    // Clicks go to the window under the pointer: keep it over the screen.
     simulator.MouseMove(screen->GetScreenPosition() + wxPoint(250, 380));
     PumpPending();
   }

@@ -72,11 +72,12 @@ bool RecordingView::MayTakeFocus() { return mayTakeFocus; }
 // --- controls
 // -------------------------------------------------------------------------------------
 
-TestScreen::TestScreen(const wxString& title, wxWindow* parent)
-    : wxFrame(parent, wxID_ANY, title, wxPoint(0, 0), wxSize(500, 400)),
-      WxControlScreen(this, true) {}
+TestScreen::TestScreen(const wxString& title, wxWindow* parent, const wxPoint& position)
+    : wxFrame(parent, wxID_ANY, title, position, wxSize(500, 400)), WxControlScreen(this, true) {}
 
-void TestScreen::ShowScreen() {
+void TestScreen::ShowScreen() { wxFrame::Show(); }
+
+void TestScreen::ShowScreenWithKeyboard() {
   wxFrame::Show();
   wxFrame::Raise();
 }

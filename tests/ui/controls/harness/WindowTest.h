@@ -114,9 +114,14 @@ class RecordingView : public BaseView {
 // The minimal screen the window tests host their controls in.
 class TestScreen : public wxFrame, public WxControlScreen {
  public:
-  explicit TestScreen(const wxString& title = "Testscherm", wxWindow* parent = nullptr);
+  explicit TestScreen(const wxString& title = "Testscherm", wxWindow* parent = nullptr,
+                      const wxPoint& position = wxPoint(0, 0));
   // Shows the frame for real (a screen starts hidden, like every control).
   void ShowScreen();
+  // Shows it and gives it the keyboard: without a window manager the library sets the X input
+  // focus itself. Only tests that type call it, so that window tests running beside each other
+  // on the shared display do not take the keyboard from one another.
+  void ShowScreenWithKeyboard();
 };
 
 // A panel that lays its children out in a vertical sizer.
