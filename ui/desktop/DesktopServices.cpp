@@ -4,7 +4,7 @@
 #include <wx/dataobj.h>
 #include <wx/stdpaths.h>
 
-#include "ui/look/WxText.h"
+#include "ui/controls/WxText.h"
 
 namespace {
 

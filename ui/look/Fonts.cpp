@@ -8,7 +8,7 @@
 
 #include "core/iface/MessageSink.h"
 #include "core/text/Cp1252.h"
-#include "ui/look/WxText.h"
+#include "ui/controls/WxText.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "core/appl/CAppl.h"
 #include "core/iface/PlatformServices.h"
-#include "ui/look/WxText.h"
+#include "ui/controls/WxText.h"
 #include "ui/rules/BitmapRules.h"
 
 wxDEFINE_EVENT(EVT_LAYOUT_CHANGED, wxCommandEvent);

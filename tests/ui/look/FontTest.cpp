@@ -4,8 +4,8 @@
 
 #include <set>
 
+#include "ui/controls/WxText.h"
 #include "ui/look/Fonts.h"
-#include "ui/look/WxText.h"
 
 namespace {
 
