@@ -54,9 +54,7 @@ constexpr std::string_view kPopups[] = {"PRINT", "SETTINGS", "BESTAND"};
 // Parts of screens, read only through "#include": the person's questions and the marital status.
 constexpr std::string_view kIncludedParts[] = {"persoon", "burgst"};
 // Screens the task list names before they are shipped: their tasks must never be enabled.
-constexpr std::string_view kLaterScreens[] = {"BOX1",    "BOX2",    "BOX3",    "AFTREK",
-                                              "OVERSIT", "KORTING", "VERDEEL", "OVERZ",
-                                              "ZVW",     "VERZEND", "AFSLUIT"};
+constexpr std::string_view kLaterScreens[] = {"BOX1", "BOX2", "BOX3", "OVERZ", "VERZEND", "AFSLUIT"};
 
 bool Contains(std::span<const std::string_view> names, std::string_view name) {
   return std::ranges::find(names, name) != names.end();
