@@ -790,6 +790,69 @@ TEST_F(ShippedScriptsTest, AWatchedChangeBehindADoneTasksBackTakesItsMark) {
   EXPECT_TRUE(Truth("partner.bDone"));
 }
 
+// The division's task watches the joint amounts it divides, the contribution's the incomes it
+// levies on: a change made on another task takes their marks, a change to what neither reads
+// leaves them.
+TEST_F(ShippedScriptsTest, AChangedJointAmountOrIncomeTakesTheMarkOfTheTaskThatReadsIt) {
+  TaxParameters amounts;
+  UseAmountsOf2013(amounts);
+  RegisterScriptTaskParts(nullptr);  // the task list's own entries
+  TaskList list;
+  for (const auto& [path, text] : std::initializer_list<std::pair<const char*, const char*>>{
+           {"aangever.persoon.alAanslagVraag.cAntwoord", "N"},
+           {"aangever.persoon.rekVraagWijzigen.cAntwoord", "N"},
+           {"aangever.burgerlijkeStaat.cAntwoord", "G"},
+           {"aangever.burgerlijkeStaat.getrouwd.heleJaarVraag.cAntwoord", "J"},
+           {"aangever.verzoekPartnerXRVraag.cAntwoord", "J"},
+           {"aangever.geboorte.dGeboorte", "01-05-1970"},
+           {"partner.geboorte.dGeboorte", "01-05-1972"},
+           {"aangever.bDone", "J"},
+           {"partner.bDone", "J"},
+           {"aangever.aftrek.giften.wBedrag", "1000"},
+           {"aangever.box1.inkomenOverigWerkVraag.bGeselecteerd", "J"},
+           {"aangever.box1.inkomenOverigWerkCheck.bGeselecteerd", "J"},
+           {"aangever.box1.inkomenZakelijk.overigWerk.opbrengsten.wBedrag", "5000"},
+       })
+    Edit(path, text);
+  ASSERT_TRUE(Applies("aangever.verdeling"));
+  ASSERT_TRUE(Applies("aangever.zvw"));
+  const std::unique_ptr<ModelArea> area = LoadTaskList();
+  list.LoadAllWatchLists(
+      [](std::string_view name) { return BuiltArchives().EntryContent(name, "SCR"); });
+  const auto taskAt = [&](std::string_view identifier) -> TaskController* {
+    for (TaskController* task : list.Tasks())
+      if (task->Identifier() == identifier) return task;
+    return nullptr;
+  };
+  TaskController* division = taskAt("aangever.verdeling:0:VERDEEL");
+  TaskController* contribution = taskAt("aangever.zvw:0:ZVW");
+  TaskController* deductions = taskAt("aangever.aftrek:0:AFTREK");
+  ASSERT_TRUE(division != nullptr && contribution != nullptr && deductions != nullptr);
+  Edit("aangever.verdeling.bDone", "J");
+  Edit("aangever.zvw.bDone", "J");
+  for (TaskController* task : {division, contribution}) {
+    bool hasData = false;
+    [[maybe_unused]] const bool shown = task->UpdateState(hasData, nullptr);  // takes the mark
+    ASSERT_TRUE(task->IsComplete());
+  }
+  list.SelectTask(deductions);
+
+  Edit("aangever.persoon.sAdres", "Dorpsstraat 1");
+  Edit("partner.sNaam", "Jansen");
+  list.UpdateTaskStates(true);
+  EXPECT_TRUE(Truth("aangever.verdeling.bDone"));
+  EXPECT_TRUE(Truth("aangever.zvw.bDone"));
+
+  Edit("aangever.aftrek.giften.wBedrag", "1200");
+  list.UpdateTaskStates(true);
+  EXPECT_FALSE(Truth("aangever.verdeling.bDone")) << "the gifts must be divided again";
+  EXPECT_TRUE(Truth("aangever.zvw.bDone"));
+
+  Edit("aangever.box1.inkomenZakelijk.overigWerk.opbrengsten.wBedrag", "6000");
+  list.UpdateTaskStates(true);
+  EXPECT_FALSE(Truth("aangever.zvw.bDone")) << "more income without contribution withheld";
+}
+
 // --- untick groups --------------------------------------------------------------------------
 
 // Leaving a task's screen applies the untick rules of the group named after the screen (the
