@@ -36,6 +36,7 @@
 #include "core/text/Cp1252.h"
 #include "formengine/bindings/GomRef.h"
 #include "formengine/bindings/GomScope.h"
+#include "formengine/controllers/ButtonController.h"
 #include "formengine/controllers/ChoiceControllers.h"
 #include "formengine/controllers/GroupControllers.h"
 #include "formengine/controllers/InputControllers.h"
@@ -1159,6 +1160,52 @@ TEST_F(ShippedCheckTest, TheOtherSituationsAskForWhomInAJointRequestOnly) {
   EXPECT_EQ(errors(filer), std::vector<std::string>{});
   EXPECT_TRUE(Applies("partner.oversit.dubbelBel")) << "the partner's section task appears";
   EXPECT_FALSE(Applies("aangever.oversit.dubbelBel"));
+}
+
+// A block of foreign rows shows one row at first; "Regel toevoegen" shows the next, up to the
+// last row of the block, and is gone then.
+TEST_F(ShippedCheckTest, AddingARowShowsTheNextRowOfTheBlock) {
+  Write("aangever.burgerlijkeStaat.cAntwoord", GomValue::FromChar('A'));
+  Write("aangever.bDone", GomValue::FromBool(true));
+  Write("aangever.oversit.dubbelBelVraag.bGeselecteerd", GomValue::FromBool(true));
+  Write("aangever.oversit.dubbelBel.bDubbelBelBox1", GomValue::FromBool(true));
+  Write("aangever.oversit.dubbelBel.dubbelBelBox1.bLoonGeselecteerd", GomValue::FromBool(true));
+  const std::string block = "aangever.oversit.dubbelBel.dubbelBelBox1.verrekeningLoon";
+  const std::unique_ptr<ModelArea> area =
+      Load(ScreenEntry("DUBBEL", ".scr"),
+           {"DUBBEL", Person::kTaxpayer, "aangever.oversit.dubbelBel"}, false, false);
+  const ScopedCurrentScope current(area->Scope());
+  ShowTree(*area);
+  std::map<MemberKey, BaseController*> fields;
+  CollectInputs(*area, fields);
+  const auto shown = [&](int row) {
+    const BaseController* field =
+        fields.at(Member(block + ".regels(" + std::to_string(row) + ").sOmschrijving"));
+    return field->View() != nullptr && field->View()->IsShown();
+  };
+  const auto findAdd = [&](const auto& self, BaseController& node) -> BaseController* {
+    if (dynamic_cast<ButtonController*>(&node) != nullptr && node.DataRef() != nullptr &&
+        MemberPathText(node.DataRef()->Component(), node.DataRef()->Member()) ==
+            block + ".iAantalZichtbareRegels")
+      return &node;
+    if (const BaseController::ChildList* children = node.Children())
+      for (const auto& child : *children)
+        if (BaseController* found = child != nullptr ? self(self, *child) : nullptr) return found;
+    return nullptr;
+  };
+  BaseController* add = findAdd(findAdd, *area);
+  ASSERT_NE(add, nullptr);
+  EXPECT_TRUE(shown(0));
+  EXPECT_FALSE(shown(1));
+  for (int row = 1; row < 6; ++row) {
+    SCOPED_TRACE(row);
+    ASSERT_TRUE(add->View()->IsShown());
+    ASSERT_TRUE(add->Activate("Clicked"));
+    ShowTree(*area);
+    EXPECT_TRUE(shown(row));
+  }
+  EXPECT_EQ(Read(block + ".iAantalZichtbareRegels").NumberValue(), 6);
+  EXPECT_FALSE(add->View()->IsShown()) << "the block is full";
 }
 
 // --- through the screens --------------------------------------------------------------------
