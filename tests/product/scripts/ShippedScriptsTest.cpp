@@ -1428,6 +1428,19 @@ TEST(ShippedScriptTexts, AreWindows1252) {
   }
 }
 
+// The tax administration is the Cijnshuis in every screen, explanation and print text.
+TEST(ShippedScriptTexts, NameTheAdministrationTheCijnshuis) {
+  for (const std::string_view kind : {"scr", "top", "pfr"}) {
+    for (const auto& entry : fs::directory_iterator(SourceFolder(kind))) {
+      std::string text = ReadFile(entry.path());
+      std::ranges::transform(text, text.begin(), [](char c) {
+        return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      });
+      EXPECT_EQ(text.find("belastingdienst"), std::string::npos) << entry.path();
+    }
+  }
+}
+
 // --- golden dumps ---------------------------------------------------------------------------
 
 // Every shipped script has the reviewed dump of its tree beside this test: an optional part that
