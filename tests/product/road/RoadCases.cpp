@@ -15,6 +15,11 @@ std::string PrintedPerson(const std::string& who, const std::string& personal,
          wages + "\n";
 }
 
+// A further section of the printed request: its title between two rules, then its lines.
+std::string PrintedSection(const std::string& title, const std::string& lines) {
+  return std::string("\n") + kRule + title + "\n" + kRule + "\n" + lines + "\n";
+}
+
 }  // namespace
 
 void PrintTo(const RoadCase& c, std::ostream* out) { *out << c.name; }
@@ -135,11 +140,25 @@ const RoadCase kCouple{
                   "Burgerservicenummer               1234.56.782\n"
                   "Geboortedatum                     01-05-1970\n",
                   "Bakkerij Brood                                    e      40.000\n") +
+        PrintedSection(
+            "Aftrekposten",
+            "Giften                                                        e       1.000\n"
+            "Alimentatie en andere onderhoudsverplichtingen                e       3.000\n") +
+        PrintedSection(
+            "Verdeling: het deel van de aanvrager",
+            "Giften                                                        e       1.000\n"
+            "Alimentatie                                                   e       2.000\n"
+            "Sparen en beleggen                                            e       2.000\n") +
         PrintedPerson("partner",
                       "Naam                              Zo\xeb M\xfcller-\x8cuvre\n"
                       "Burgerservicenummer               1112.22.333\n"
                       "Geboortedatum                     01-05-1972\n",
-                      "                                                  e      25.000\n"),
+                      "                                                  e      25.000\n") +
+        PrintedSection(
+            "Verdeling: het deel van de partner",
+            "Giften                                                        e           0\n"
+            "Alimentatie                                                   e       1.000\n"
+            "Sparen en beleggen                                            e       2.308\n"),
 };
 
 }  // namespace road

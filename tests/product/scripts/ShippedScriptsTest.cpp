@@ -25,14 +25,21 @@
 #include <vector>
 
 #include "core/components/COntvink.h"
+#include "core/data/DataSeams.h"
 #include "core/data/FileVersion.h"
 #include "core/data/HeaderTokenizer.h"
 #include "core/data/RepositorySet.h"
+#include "core/data/TaxParameters.h"
+#include "core/gom/CalcCache.h"
 #include "core/gom/ComponentRegistry.h"
 #include "core/gom/GomAccess.h"
+#include "core/text/Cp1252.h"
 #include "formengine/bindings/GomRef.h"
 #include "formengine/bindings/GomScope.h"
+#include "formengine/controllers/ButtonController.h"
+#include "formengine/controllers/ChoiceControllers.h"
 #include "formengine/controllers/GroupControllers.h"
+#include "formengine/controllers/InputControllers.h"
 #include "formengine/controllers/LabelControllers.h"
 #include "formengine/controllers/MessageControllers.h"
 #include "formengine/controllers/StandardParts.h"
@@ -41,8 +48,11 @@
 #include "formengine/script/ScriptIncludeSource.h"
 #include "formengine/tasks/TaskControllers.h"
 #include "formengine/tasks/TaskWatchList.h"
+#include "taxmodel/foreign/CountryTable.h"
 #include "tests/formengine/EngineDoubles.h"
 #include "tests/product/root/ProductTreeFixture.h"
+#include "tests/support/RecordingPlatformControl.h"
+#include "tools/calccase/CaseFile.h"
 
 namespace {
 
@@ -54,9 +64,16 @@ constexpr std::string_view kPopups[] = {"PRINT", "SETTINGS", "BESTAND"};
 // Parts of screens, read only through "#include": the person's questions and the marital status.
 constexpr std::string_view kIncludedParts[] = {"persoon", "burgst"};
 // Screens the task list names before they are shipped: their tasks must never be enabled.
-constexpr std::string_view kLaterScreens[] = {"BOX1",    "BOX2",    "BOX3",    "AFTREK",
-                                              "OVERSIT", "KORTING", "VERDEEL", "OVERZ",
-                                              "ZVW",     "VERZEND", "AFSLUIT"};
+constexpr std::string_view kLaterScreens[] = {"BOX1",  "BOX2",    "BOX3",
+                                              "OVERZ", "VERZEND", "AFSLUIT"};
+
+// The screens of the deductions, the other situations with their four sections, the credits, the
+// division and the health-insurance contribution.
+constexpr std::string_view kSecondScreens[] = {
+    "AFTREK", "OVERSIT", "DUBBEL", "COMPREG", "BIJZSIT", "VERBDRG", "KORTING", "VERDEEL", "ZVW"};
+// The help topics of their explanations.
+constexpr int kSecondScreensFirstTopic = 1500;
+constexpr int kSecondScreensLastTopic = 1999;
 
 bool Contains(std::span<const std::string_view> names, std::string_view name) {
   return std::ranges::find(names, name) != names.end();
@@ -347,6 +364,42 @@ void CollectInstructions(BaseController& node, std::string_view screen,
       if (child != nullptr) CollectInstructions(*child, screen, ids);
 }
 
+using MemberKey = std::pair<int, int>;  // (component, member)
+
+// The fields of a tree that a user fills in (text and amount fields, check boxes, choices and
+// lists), by the stored member each edits; the first field of a member counts. Amounts a screen
+// only shows are no fields.
+void CollectInputs(BaseController& node, std::map<MemberKey, BaseController*>& fields) {
+  const bool input = (dynamic_cast<ITextController*>(&node) != nullptr &&
+                      dynamic_cast<ValueController*>(&node) == nullptr) ||
+                     dynamic_cast<CheckboxController*>(&node) != nullptr ||
+                     dynamic_cast<RadioGroupController*>(&node) != nullptr ||
+                     dynamic_cast<ListboxController*>(&node) != nullptr;
+  if (GOMREF* ref = node.DataRef(); input && ref != nullptr && ref->Kind() == MemberKind::Attribute)
+    fields.emplace(MemberKey{ref->Component(), ref->Member()}, &node);
+  if (const BaseController::ChildList* children = node.Children())
+    for (const auto& child : *children)
+      if (child != nullptr) CollectInputs(*child, fields);
+}
+
+// The stored members a script's fields edit, by path.
+std::set<std::string> InputPaths(BaseController& area) {
+  std::map<MemberKey, BaseController*> fields;
+  CollectInputs(area, fields);
+  std::set<std::string> paths;
+  for (const auto& [key, field] : fields) paths.insert(MemberPathText(key.first, key.second));
+  return paths;
+}
+
+// The amounts of 2013 from the built amounts file: the questions of the credits, the other
+// situations and the contribution follow the calculation.
+void UseAmountsOf2013(TaxParameters& amounts) {
+  ASSERT_TRUE(ControleerResourceVersie(
+      FixedDataFileContext("XR", 2013, std::string(TARVALON_RESOURCE_DIR) + "/"), amounts));
+  DataSeams().taxParameters = &amounts;  // put back by the test's program context
+  CalcCache::Instance().EnableIfNeeded();
+}
+
 // --- screens --------------------------------------------------------------------------------
 
 TEST_F(ShippedScriptsTest, EveryScreenLoadsWithEveryPathResolvedInBothModes) {
@@ -384,6 +437,80 @@ TEST_F(ShippedScriptsTest, EveryPrintLayoutLoadsWithEveryPathResolved) {
       EXPECT_EQ(sink_.unresolved, std::vector<std::string>{});
       EXPECT_EQ(area->badScopes, std::vector<std::string>{});
     }
+  }
+}
+
+// The printed request shows every input of the deduction, other-situation, credit, division and
+// contribution screens, for each person whose screens ask it. The number of visible rows of a
+// block is no input of its own: the printed rows show it.
+TEST_F(ShippedScriptsTest, TheRequestPrintsEveryInputOfTheSecondScreens) {
+  const std::unique_ptr<ModelArea> taskList = LoadTaskList();
+  std::set<std::string> asked;
+  for (const Opening& opening : Openings()) {
+    if (!Contains(kSecondScreens, opening.screen)) continue;
+    const std::unique_ptr<ModelArea> area =
+        Load(ScreenEntry(opening.screen, ".scr"), opening, false, false);
+    for (const std::string& path : InputPaths(*area))
+      if (!path.ends_with(".iAantalZichtbareRegels")) asked.insert(path);
+  }
+  ASSERT_GT(asked.size(), 400u) << "both persons' inputs";
+  const std::unique_ptr<ModelArea> layout = Load(ReadFile(SourceFolder("pfr") / "aangifte.PRT"),
+                                                 {"aangifte", Person::kTaxpayer, ""}, false, false);
+  const std::set<std::string> printed = InputPaths(*layout);
+  std::vector<std::string> notPrinted;
+  std::ranges::set_difference(asked, printed, std::back_inserter(notPrinted));
+  EXPECT_EQ(notPrinted, std::vector<std::string>{});
+}
+
+// The country of a foreign row is chosen from the country table, not typed: every row's list (also
+// of the rows not yet shown) holds the countries the row offers, in table order, and the prepaid
+// foreign tax's list those it offers.
+TEST_F(ShippedScriptsTest, CountryListsAreFilledFromTheCountryTable) {
+  const auto offered = [](char letter) {
+    std::vector<std::string> codes;
+    for (const CodeTableRow& row : CountryTable())
+      if (row.code != nullptr && CountryHasFlag(row, letter)) codes.emplace_back(row.code);
+    return codes;
+  };
+  const struct {
+    Opening opening;
+    const char* member;  // the answer the list sets
+    std::vector<std::string> codes;
+    std::size_t lists;
+  } cases[] = {
+      {{"DUBBEL", Person::kTaxpayer, "aangever.oversit.dubbelBel"},
+       ".land.sAntwoord",
+       offered(kOfferedForRows),
+       6 + 6 + 6 + 6 + 4 + 3 + 3},
+      {{"DUBBEL", Person::kPartner, "partner.oversit.dubbelBel"},
+       ".land.sAntwoord",
+       offered(kOfferedForRows),
+       6 + 6 + 6 + 6 + 4 + 3 + 3},
+      {{"VERBDRG", Person::kTaxpayer, "aangever.oversit.teVerBedragenAfwijkendeLH"},
+       "voorheffing.land.sAntwoord",
+       offered(kOfferedForPrepaidTax),
+       1},
+  };
+  ASSERT_EQ(cases[0].codes.size(), 100u) << "the rows' countries with the empty first row";
+  ASSERT_EQ(cases[2].codes.size(), 15u);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.opening.screen + " <" + c.opening.scopePath + ">");
+    const std::unique_ptr<ModelArea> area =
+        Load(ScreenEntry(c.opening.screen, ".scr"), c.opening, false, false);
+    std::map<MemberKey, BaseController*> fields;
+    CollectInputs(*area, fields);
+    std::size_t lists = 0;
+    for (const auto& [key, field] : fields) {
+      auto* list = dynamic_cast<ListboxController*>(field);
+      if (list == nullptr) continue;
+      ++lists;
+      EXPECT_TRUE(MemberPathText(key.first, key.second).ends_with(c.member));
+      std::vector<std::string> codes;
+      for (const auto& item : *list->Children())
+        codes.push_back(dynamic_cast<ListboxItemController&>(*item).AnswerCode());
+      EXPECT_EQ(codes, c.codes) << MemberPathText(key.first, key.second);
+    }
+    EXPECT_EQ(lists, c.lists);
   }
 }
 
@@ -463,6 +590,40 @@ TEST_F(ShippedScriptsTest, ExplanationsOfEveryInstructionAreShippedAndUsed) {
     if (name.starts_with('.')) continue;
     EXPECT_TRUE(named.contains(name)) << name << " is never shown";
   }
+}
+
+// Every explanation of the second screens ends with its help topic, "[tNNNN]" in the screens'
+// range, and the topic table (resources/help/topics-2.txt: number, explanation, subject) lists
+// each topic once with the explanation that names it.
+TEST(ShippedScriptTexts, TheSecondScreensExplanationsNameTheirHelpTopics) {
+  std::map<int, std::string> table;  // topic -> explanation
+  std::istringstream lines(ReadFile(SourceFolder("help") / "topics-2.txt"));
+  for (std::string line; std::getline(lines, line);) {
+    if (line.empty() || line.starts_with('#')) continue;
+    std::istringstream fields(line);
+    std::string number;
+    std::string explanation;
+    std::string subject;
+    ASSERT_TRUE(std::getline(fields, number, '\t') && std::getline(fields, explanation, '\t') &&
+                std::getline(fields, subject) && !subject.empty())
+        << line;
+    const int topic = std::stoi(number);
+    EXPECT_GE(topic, kSecondScreensFirstTopic) << line;
+    EXPECT_LE(topic, kSecondScreensLastTopic) << line;
+    EXPECT_TRUE(table.emplace(topic, explanation).second) << "topic " << topic << " twice";
+  }
+  std::map<int, std::string> named;
+  for (const auto& entry : fs::directory_iterator(SourceFolder("top"))) {
+    const std::string name = entry.path().filename().string();
+    const std::string screen = name.substr(0, name.find('.'));
+    if (!Contains(kSecondScreens, screen)) continue;
+    const std::string text = ReadFile(entry.path());
+    const std::size_t open = text.rfind("[t");
+    ASSERT_NE(open, std::string::npos) << name << " names no help topic";
+    EXPECT_EQ(text.size(), open + 7) << name << ": the topic ends the explanation";
+    EXPECT_TRUE(named.emplace(std::stoi(text.substr(open + 2, 4)), name).second) << name;
+  }
+  EXPECT_EQ(named, table);
 }
 
 // --- the task list --------------------------------------------------------------------------
@@ -630,6 +791,69 @@ TEST_F(ShippedScriptsTest, AWatchedChangeBehindADoneTasksBackTakesItsMark) {
   EXPECT_TRUE(Truth("partner.bDone"));
 }
 
+// The division's task watches the joint amounts it divides, the contribution's the incomes it
+// levies on: a change made on another task takes their marks, a change to what neither reads
+// leaves them.
+TEST_F(ShippedScriptsTest, AChangedJointAmountOrIncomeTakesTheMarkOfTheTaskThatReadsIt) {
+  TaxParameters amounts;
+  UseAmountsOf2013(amounts);
+  RegisterScriptTaskParts(nullptr);  // the task list's own entries
+  TaskList list;
+  for (const auto& [path, text] : std::initializer_list<std::pair<const char*, const char*>>{
+           {"aangever.persoon.alAanslagVraag.cAntwoord", "N"},
+           {"aangever.persoon.rekVraagWijzigen.cAntwoord", "N"},
+           {"aangever.burgerlijkeStaat.cAntwoord", "G"},
+           {"aangever.burgerlijkeStaat.getrouwd.heleJaarVraag.cAntwoord", "J"},
+           {"aangever.verzoekPartnerXRVraag.cAntwoord", "J"},
+           {"aangever.geboorte.dGeboorte", "01-05-1970"},
+           {"partner.geboorte.dGeboorte", "01-05-1972"},
+           {"aangever.bDone", "J"},
+           {"partner.bDone", "J"},
+           {"aangever.aftrek.giften.wBedrag", "1000"},
+           {"aangever.box1.inkomenOverigWerkVraag.bGeselecteerd", "J"},
+           {"aangever.box1.inkomenOverigWerkCheck.bGeselecteerd", "J"},
+           {"aangever.box1.inkomenZakelijk.overigWerk.opbrengsten.wBedrag", "5000"},
+       })
+    Edit(path, text);
+  ASSERT_TRUE(Applies("aangever.verdeling"));
+  ASSERT_TRUE(Applies("aangever.zvw"));
+  const std::unique_ptr<ModelArea> area = LoadTaskList();
+  list.LoadAllWatchLists(
+      [](std::string_view name) { return BuiltArchives().EntryContent(name, "SCR"); });
+  const auto taskAt = [&](std::string_view identifier) -> TaskController* {
+    for (TaskController* task : list.Tasks())
+      if (task->Identifier() == identifier) return task;
+    return nullptr;
+  };
+  TaskController* division = taskAt("aangever.verdeling:0:VERDEEL");
+  TaskController* contribution = taskAt("aangever.zvw:0:ZVW");
+  TaskController* deductions = taskAt("aangever.aftrek:0:AFTREK");
+  ASSERT_TRUE(division != nullptr && contribution != nullptr && deductions != nullptr);
+  Edit("aangever.verdeling.bDone", "J");
+  Edit("aangever.zvw.bDone", "J");
+  for (TaskController* task : {division, contribution}) {
+    bool hasData = false;
+    [[maybe_unused]] const bool shown = task->UpdateState(hasData, nullptr);  // takes the mark
+    ASSERT_TRUE(task->IsComplete());
+  }
+  list.SelectTask(deductions);
+
+  Edit("aangever.persoon.sAdres", "Dorpsstraat 1");
+  Edit("partner.sNaam", "Jansen");
+  list.UpdateTaskStates(true);
+  EXPECT_TRUE(Truth("aangever.verdeling.bDone"));
+  EXPECT_TRUE(Truth("aangever.zvw.bDone"));
+
+  Edit("aangever.aftrek.giften.wBedrag", "1200");
+  list.UpdateTaskStates(true);
+  EXPECT_FALSE(Truth("aangever.verdeling.bDone")) << "the gifts must be divided again";
+  EXPECT_TRUE(Truth("aangever.zvw.bDone"));
+
+  Edit("aangever.box1.inkomenZakelijk.overigWerk.opbrengsten.wBedrag", "6000");
+  list.UpdateTaskStates(true);
+  EXPECT_FALSE(Truth("aangever.zvw.bDone")) << "more income without contribution withheld";
+}
+
 // --- untick groups --------------------------------------------------------------------------
 
 // Leaving a task's screen applies the untick rules of the group named after the screen (the
@@ -733,6 +957,113 @@ TEST_F(ShippedUntickTest, LeavingTheFilersScreenAfterTheFiscalPartnerWentReopens
   EXPECT_EQ(StillTicked(ticked), std::vector<std::string>{});
 }
 
+// The groups of the other situations, the amounts to settle and the credits, as the model's
+// untick rules name them: leaving the screen after its watched answer changed reopens the
+// person's calculation; leaving it unchanged keeps the mark, and the other person's stays.
+struct SecondUntickCase {
+  const char* name;
+  const char* task;  // the identifier of the task whose screen is left
+  Person person;
+  std::vector<std::pair<const char*, const char*>> before;  // what makes the trigger asked
+  const char* trigger;
+  const char* value;
+  const char* cleared;
+  const char* kept;
+};
+
+class SecondScreensUntickTest : public ShippedUntickTest,
+                                public ::testing::WithParamInterface<SecondUntickCase> {
+ protected:
+  void SetUp() override {
+    ShippedUntickTest::SetUp();
+    UseAmountsOf2013(amounts_);
+    // Both requests done: the calculation and the pages after the persons' apply.
+    Edit("aangever.geboorte.dGeboorte", "01-05-1970");
+    Edit("partner.geboorte.dGeboorte", "01-05-1972");
+    Edit("aangever.bDone", "J");
+    Edit("partner.bDone", "J");
+  }
+  TaxParameters amounts_;
+};
+
+TEST_P(SecondScreensUntickTest, LeavingTheScreenAfterTheWatchedAnswerChangedReopensTheCalculation) {
+  const SecondUntickCase& c = GetParam();
+  const std::string screen = ScreenOf(c.task);
+  for (const auto& [path, value] : c.before) Edit(path, value);
+  ASSERT_TRUE(Applies(std::string(c.trigger).substr(0, std::string(c.trigger).rfind('.'))))
+      << "the trigger is asked";
+  const std::vector<std::string> marks = Tick({c.cleared, c.kept});
+  ASSERT_EQ(marks.size(), 2u);
+
+  OnScreen(screen, c.person, [] {});
+  EXPECT_EQ(StillTicked(marks), marks) << "left unchanged";
+
+  OnScreen(screen, c.person, [&c] { Edit(c.trigger, c.value); });
+  EXPECT_EQ(StillTicked(marks), std::vector<std::string>{c.kept});
+}
+
+// The filer's wage, so that the partner's tax is too low for the credits while the filer's
+// income is high enough to pay the general credit out.
+const std::vector<std::pair<const char*, const char*>> kFilerEarns = {
+    {"aangever.box1.loonVraag.bGeselecteerd", "J"},
+    {"aangever.box1.loonCheck.bGeselecteerd", "J"},
+    {"aangever.box1.loon.loonBinnenland.loonTegenwoordig.regels(0).wBedrag", "40000"},
+};
+const std::vector<std::pair<const char*, const char*>> kPartnerEarns = {
+    {"aangever.box1.loonVraag.bGeselecteerd", "J"},
+    {"partner.box1.loonCheck.bGeselecteerd", "J"},
+    {"partner.box1.loon.loonBinnenland.loonTegenwoordig.regels(0).wBedrag", "40000"},
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Groups, SecondScreensUntickTest,
+    ::testing::Values(
+        SecondUntickCase{"OverSitFiler",
+                         "aangever.oversit:0:OVERSIT",
+                         Person::kTaxpayer,
+                         {},
+                         "aangever.oversit.bDone",
+                         "J",
+                         "aangever.overzicht.bDone",
+                         "partner.overzicht.bDone"},
+        SecondUntickCase{"OverSitPartner",
+                         "partner.oversit:1:OVERSIT",
+                         Person::kPartner,
+                         {},
+                         "partner.oversit.bDone",
+                         "J",
+                         "partner.overzicht.bDone",
+                         "aangever.overzicht.bDone"},
+        SecondUntickCase{
+            "AmountsToSettleFiler",
+            "aangever.oversit.teVerBedragenAfwijkendeLH:0:VERBDRG",
+            Person::kTaxpayer,
+            {{"aangever.oversit.teVerrekenBedragenVraag.bGeselecteerd", "J"},
+             {"aangever.oversit.teVerrekenBedragenCheck.bGeselecteerd", "J"}},
+            "aangever.oversit.teVerBedragenAfwijkendeLH.teVerrekenBedragen.voorheffing.dividend."
+            "wBedrag",
+            "250",
+            "aangever.overzicht.bDone",
+            "partner.overzicht.bDone"},
+        SecondUntickCase{
+            "AmountsToSettlePartner",
+            "partner.oversit.teVerBedragenAfwijkendeLH:1:VERBDRG",
+            Person::kPartner,
+            {{"aangever.oversit.teVerrekenBedragenVraag.bGeselecteerd", "J"},
+             {"partner.oversit.teVerrekenBedragenCheck.bGeselecteerd", "J"}},
+            "partner.oversit.teVerBedragenAfwijkendeLH.teVerrekenBedragen.voorheffing.dividend."
+            "wBedrag",
+            "250",
+            "partner.overzicht.bDone",
+            "aangever.overzicht.bDone"},
+        SecondUntickCase{"CreditsFiler", "aangever.korting:0:KORTING", Person::kTaxpayer,
+                         kPartnerEarns, "aangever.korting.AHKUitbetalenVraag.cAntwoord", "J",
+                         "aangever.overzicht.bDone", "partner.overzicht.bDone"},
+        SecondUntickCase{"CreditsPartner", "partner.korting:1:KORTING", Person::kPartner,
+                         kFilerEarns, "partner.korting.AHKUitbetalenVraag.cAntwoord", "J",
+                         "partner.overzicht.bDone", "aangever.overzicht.bDone"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // --- the filer's checks ---------------------------------------------------------------------
 
 // The checks a screen runs before its task is marked done, over the shown controllers: the
@@ -786,6 +1117,233 @@ TEST_F(ShippedCheckTest, TheFilersScreenRefusesAnUnansweredMaritalStatus) {
   Write("aangever.burgerlijkeStaat.cAntwoord", GomValue::FromChar('A'));  // single: all answered
   EXPECT_EQ(ErrorsOfTheFilersScreen(), (std::vector<std::pair<int, int>>{}));
 }
+
+// The other situations' question for whom a section holds is asked in a joint request only: in
+// a request without the partner the model's section check holds as soon as the couple's question
+// is ticked (neither person's box applies), and the screen must not refuse that.
+TEST_F(ShippedCheckTest, TheOtherSituationsAskForWhomInAJointRequestOnly) {
+  const auto errors = [this](const Opening& opening) {
+    const std::unique_ptr<ModelArea> area =
+        Load(ScreenEntry(opening.screen, ".scr"), opening, false, false);
+    const ScopedCurrentScope current(area->Scope());
+    ShowTree(*area);
+    engine_.queue.fired.clear();
+    const int previousMode = SetMessageCheckMode(1);
+    [[maybe_unused]] const bool found = area->Check();  // what it found is in the queue
+    SetMessageCheckMode(previousMode);
+    std::vector<std::string> owners;
+    for (MessageController* message : engine_.queue.fired) {
+      const BaseController* owner = message->Parent();
+      while (owner != nullptr && owner->DataRef() == nullptr) owner = owner->Parent();
+      if (message->Kind() == MessageKind::kError && owner != nullptr)
+        owners.push_back(MemberPathText(owner->DataRef()->Component(), owner->DataRef()->Member()));
+    }
+    return owners;
+  };
+  const Opening filer{"OVERSIT", Person::kTaxpayer, "aangever.oversit"};
+  const Opening partner{"OVERSIT", Person::kPartner, "partner.oversit"};
+  Write("aangever.burgerlijkeStaat.cAntwoord", GomValue::FromChar('A'));
+  Write("aangever.bDone", GomValue::FromBool(true));
+  Write("aangever.oversit.dubbelBelVraag.bGeselecteerd", GomValue::FromBool(true));
+  ASSERT_TRUE(Truth("aangever.oversit.ERRDubbelBel()"));
+  EXPECT_EQ(errors(filer), std::vector<std::string>{}) << "alone: the section is the filer's";
+
+  // Married, asking together: the section needs a person.
+  Write("aangever.burgerlijkeStaat.cAntwoord", GomValue::FromChar('G'));
+  Write("aangever.burgerlijkeStaat.getrouwd.heleJaarVraag.cAntwoord", GomValue::FromChar('J'));
+  Write("aangever.verzoekPartnerXRVraag.cAntwoord", GomValue::FromChar('J'));
+  Write("partner.bDone", GomValue::FromBool(true));
+  const std::vector<std::string> who = {"aangever.oversit.dubbelBelCheck.bGeselecteerd"};
+  EXPECT_EQ(errors(filer), who);
+  EXPECT_EQ(errors(partner), who) << "the partner's screen asks the same";
+  Write("partner.oversit.dubbelBelCheck.bGeselecteerd", GomValue::FromBool(true));
+  EXPECT_EQ(errors(filer), std::vector<std::string>{});
+  EXPECT_TRUE(Applies("partner.oversit.dubbelBel")) << "the partner's section task appears";
+  EXPECT_FALSE(Applies("aangever.oversit.dubbelBel"));
+}
+
+// A block of foreign rows shows one row at first; "Regel toevoegen" shows the next, up to the
+// last row of the block, and is gone then.
+TEST_F(ShippedCheckTest, AddingARowShowsTheNextRowOfTheBlock) {
+  Write("aangever.burgerlijkeStaat.cAntwoord", GomValue::FromChar('A'));
+  Write("aangever.bDone", GomValue::FromBool(true));
+  Write("aangever.oversit.dubbelBelVraag.bGeselecteerd", GomValue::FromBool(true));
+  Write("aangever.oversit.dubbelBel.bDubbelBelBox1", GomValue::FromBool(true));
+  Write("aangever.oversit.dubbelBel.dubbelBelBox1.bLoonGeselecteerd", GomValue::FromBool(true));
+  const std::string block = "aangever.oversit.dubbelBel.dubbelBelBox1.verrekeningLoon";
+  const std::unique_ptr<ModelArea> area =
+      Load(ScreenEntry("DUBBEL", ".scr"),
+           {"DUBBEL", Person::kTaxpayer, "aangever.oversit.dubbelBel"}, false, false);
+  const ScopedCurrentScope current(area->Scope());
+  ShowTree(*area);
+  std::map<MemberKey, BaseController*> fields;
+  CollectInputs(*area, fields);
+  const auto shown = [&](int row) {
+    const BaseController* field =
+        fields.at(Member(block + ".regels(" + std::to_string(row) + ").sOmschrijving"));
+    return field->View() != nullptr && field->View()->IsShown();
+  };
+  const auto findAdd = [&](const auto& self, BaseController& node) -> BaseController* {
+    if (dynamic_cast<ButtonController*>(&node) != nullptr && node.DataRef() != nullptr &&
+        MemberPathText(node.DataRef()->Component(), node.DataRef()->Member()) ==
+            block + ".iAantalZichtbareRegels")
+      return &node;
+    if (const BaseController::ChildList* children = node.Children())
+      for (const auto& child : *children)
+        if (BaseController* found = child != nullptr ? self(self, *child) : nullptr) return found;
+    return nullptr;
+  };
+  BaseController* add = findAdd(findAdd, *area);
+  ASSERT_NE(add, nullptr);
+  EXPECT_TRUE(shown(0));
+  EXPECT_FALSE(shown(1));
+  for (int row = 1; row < 6; ++row) {
+    SCOPED_TRACE(row);
+    ASSERT_TRUE(add->View()->IsShown());
+    ASSERT_TRUE(add->Activate("Clicked"));
+    ShowTree(*area);
+    EXPECT_TRUE(shown(row));
+  }
+  EXPECT_EQ(Read(block + ".iAantalZichtbareRegels").NumberValue(), 6);
+  EXPECT_FALSE(add->View()->IsShown()) << "the block is full";
+}
+
+// --- through the screens --------------------------------------------------------------------
+
+// A case of the case runner filled in through the screens: every input of the deduction,
+// other-situation, credit, division and contribution pages is given to the field a screen shows
+// for it, as a user gives it (typed and left, a choice clicked, a box ticked), the other inputs
+// by path as the case runner sets them; then every figure the case runner computes for the case
+// (its .expected file) comes out the same, the outcome of the overview among them.
+class ThroughTheScreensTest : public ShippedScriptsTest,
+                              public ::testing::WithParamInterface<const char*> {
+ protected:
+  void SetUp() override {
+    ShippedScriptsTest::SetUp();
+    Engine().parts = &parts_;  // the program's parts, not the doubles'
+    UseAmountsOf2013(amounts_);
+    taskList_ = LoadTaskList();
+    // Which opening's screen shows the field of each member.
+    for (const Opening& opening : Openings()) {
+      if (!Contains(kSecondScreens, opening.screen)) continue;
+      const std::unique_ptr<ModelArea> area =
+          Load(ScreenEntry(opening.screen, ".scr"), opening, false, false);
+      std::map<MemberKey, BaseController*> fields;
+      CollectInputs(*area, fields);
+      for (const auto& [key, field] : fields) shownOn_.emplace(key, opening);
+    }
+  }
+
+  static std::string CaseFile(const std::string& name) {
+    return ReadFile(fs::path(TARVALON_SOURCE_DIR) / "tools" / "calccase" / "cases" / name);
+  }
+
+  // The input as the case runner sets it: a stored member of a component that applies, its text
+  // checked, between the change hooks.
+  static void SetByPath(const CaseLine& line) {
+    int component = -1;
+    int member = -1;
+    ASSERT_GE(ResolveGomPath("/" + line.path, &component, &member, -1, nullptr), 0) << line.path;
+    ASSERT_TRUE(ComponentAt(component)->IsApplicable()) << line.path << " does not apply";
+    const std::string text = cp1252::FromUtf8(line.value);
+    ASSERT_TRUE(GomValidateText(component, member, text, nullptr)) << line.path;
+    GomCallChangeHook(true, component, member);
+    GomValueAccess(component, member, GomValue::FromText(text), false, nullptr);
+    GomCallChangeHook(false, component, member);
+  }
+
+  // Gives the field the value as a user does; false when no screen shows a field for the member.
+  bool Answer(const MemberKey& key, const std::string& value) {
+    const auto opening = shownOn_.find(key);
+    if (opening == shownOn_.end()) return false;
+    const std::unique_ptr<ModelArea> area =
+        Load(ScreenEntry(opening->second.screen, ".scr"), opening->second, false, false);
+    const ScopedCurrentScope current(area->Scope());
+    ShowTree(*area);
+    std::map<MemberKey, BaseController*> fields;
+    CollectInputs(*area, fields);
+    BaseController& field = *fields.at(key);
+    const std::string where = opening->second.screen + " <" + opening->second.scopePath + ">";
+    EXPECT_TRUE(field.View() != nullptr && field.View()->IsShown()) << "hidden on " << where;
+    EXPECT_TRUE(Give(field, cp1252::FromUtf8(value))) << "refused on " << where;
+    return true;
+  }
+
+  static bool Give(BaseController& field, const std::string& value) {
+    if (auto* box = dynamic_cast<CheckboxController*>(&field)) {
+      if (box->DataRef()->IsTrue() == (value == "J")) return true;
+      return box->Activate("Clicked");
+    }
+    if (dynamic_cast<RadioGroupController*>(&field) != nullptr ||
+        dynamic_cast<ListboxController*>(&field) != nullptr) {
+      for (const auto& child : *field.Children())
+        if (auto* item = dynamic_cast<ChoiceItemController*>(child.get());
+            item != nullptr && item->AnswerCode() == value)
+          return item->Activate("Clicked");
+      return false;
+    }
+    RecordingPlatformControl* control = ControlOf(field);
+    if (control == nullptr) return false;
+    control->SimulateUserEdit(value);
+    return field.View()->Validate();
+  }
+
+  static std::string Figure(const std::string& path) {
+    int component = -1;
+    int member = -1;
+    // A computed figure is named without the "()" of a call.
+    if ((ResolveGomPath("/" + path, &component, &member, -1, nullptr) < 0 || member < 0) &&
+        (ResolveGomPath("/" + path + "()", &component, &member, -1, nullptr) < 0 || member < 0))
+      return "<none>";
+    return CaseValueText(GomValueAccess(component, member, GomValue(), true, nullptr));
+  }
+
+  EngineTestContext engine_;
+  TaxParameters amounts_;
+  std::unique_ptr<ModelArea> taskList_;
+  std::map<MemberKey, Opening> shownOn_;
+};
+
+TEST_P(ThroughTheScreensTest, TheCaseRunnersFiguresComeOut) {
+  const std::string name = GetParam();
+  const CaseParse inputs = ParseCaseText(CaseFile(name + ".case"), true);
+  ASSERT_EQ(inputs.errors, std::vector<std::string>{});
+  int typed = 0;
+  std::vector<std::string> missed;  // inputs of these pages that no screen shows
+  for (const CaseLine& line : inputs.lines) {
+    SCOPED_TRACE(line.path + " = " + line.value);
+    int component = -1;
+    int member = -1;
+    ASSERT_GE(ResolveGomPath("/" + line.path, &component, &member, -1, nullptr), 0);
+    if (Answer({component, member}, line.value)) {
+      ++typed;
+      continue;
+    }
+    const std::string page = line.path.substr(line.path.find('.') + 1);
+    if (!line.path.ends_with(".bDone") &&
+        std::ranges::any_of(
+            std::initializer_list<std::string_view>{"aftrek.", "oversit.", "korting.", "verdeling.",
+                                                    "zvw."},
+            [&](std::string_view p) { return page.starts_with(p); }))
+      missed.push_back(line.path);
+    SetByPath(line);
+  }
+  EXPECT_EQ(missed, std::vector<std::string>{});
+  EXPECT_GT(typed, 0);
+  const CaseParse figures = ParseCaseText(CaseFile(name + ".expected"), true);
+  ASSERT_FALSE(figures.lines.empty());
+  for (const CaseLine& figure : figures.lines)
+    EXPECT_EQ(Figure(figure.path), figure.value) << figure.path;
+}
+
+// The deductions divided between the partners, the general credit paid out to the partner, the
+// contribution of a self-employed person, and an earlier assessment and a contribution already
+// levied to settle.
+INSTANTIATE_TEST_SUITE_P(Cases, ThroughTheScreensTest,
+                         ::testing::Values("couple_division", "couple_one_earner_payout",
+                                           "self_employed_contribution",
+                                           "employee_freelance_contribution"),
+                         [](const auto& info) { return std::string(info.param); });
 
 // --- texts ----------------------------------------------------------------------------------
 
@@ -866,6 +1424,19 @@ TEST(ShippedScriptTexts, AreWindows1252) {
         EXPECT_TRUE(byte != 0x81 && byte != 0x8D && byte != 0x8F && byte != 0x90 && byte != 0x9D)
             << entry.path() << " at " << i;
       }
+    }
+  }
+}
+
+// The tax administration is the Cijnshuis in every screen, explanation and print text.
+TEST(ShippedScriptTexts, NameTheAdministrationTheCijnshuis) {
+  for (const std::string_view kind : {"scr", "top", "pfr"}) {
+    for (const auto& entry : fs::directory_iterator(SourceFolder(kind))) {
+      std::string text = ReadFile(entry.path());
+      std::ranges::transform(text, text.begin(), [](char c) {
+        return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      });
+      EXPECT_EQ(text.find("belastingdienst"), std::string::npos) << entry.path();
     }
   }
 }
