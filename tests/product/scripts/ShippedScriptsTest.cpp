@@ -54,9 +54,8 @@ constexpr std::string_view kPopups[] = {"PRINT", "SETTINGS", "BESTAND"};
 // Parts of screens, read only through "#include": the person's questions and the marital status.
 constexpr std::string_view kIncludedParts[] = {"persoon", "burgst"};
 // Screens the task list names before they are shipped: their tasks must never be enabled.
-constexpr std::string_view kLaterScreens[] = {"BOX1",    "BOX2",    "BOX3",    "AFTREK",
-                                              "OVERSIT", "KORTING", "VERDEEL", "OVERZ",
-                                              "ZVW",     "VERZEND", "AFSLUIT"};
+constexpr std::string_view kLaterScreens[] = {"AFTREK", "OVERSIT", "KORTING", "VERDEEL",
+                                              "OVERZ",  "ZVW",     "VERZEND", "AFSLUIT"};
 
 bool Contains(std::span<const std::string_view> names, std::string_view name) {
   return std::ranges::find(names, name) != names.end();
@@ -889,6 +888,10 @@ TEST(ShippedScriptGoldenTest, EveryScriptBuildsTheTreeOfItsDump) {
         ParseScriptInto(ReadFile(SourceFolder("scr") / (name + ".scr")), area, !taskList, sink));
     const fs::path golden =
         fs::path(TARVALON_SOURCE_DIR) / "tests/product/scripts" / (name + ".golden");
+    if (const char* update = std::getenv("TARVALON_UPDATE_GOLDEN"); update && *update == '1') {
+      std::ofstream(golden, std::ios::binary) << DumpControllerTree(area, sink);
+      continue;  // written anew: review the difference
+    }
     ASSERT_TRUE(fs::exists(golden)) << "no golden dump " << golden.string();
     EXPECT_EQ(DumpControllerTree(area, sink), ReadFile(golden))
         << "after review, regenerate with: scripttree --include-dir resources/scr "
