@@ -265,6 +265,9 @@ class ScreensInProgramTest : public ::testing::Test {
 
 // --- the worked cases ---------------------------------------------------------------------------
 
+const std::vector<CaseLine> kFilersName = {{0, "aangever.sNaam", "Jan de Vries"},
+                                           {0, "aangever.soFi.sNr", "123456782"}};
+
 struct ScreenCase {
   const char* name;  // of tools/calccase/cases/NAME.case and NAME.expected
   // What the person's screens require besides the case's own inputs (which leave out what the
@@ -289,9 +292,6 @@ TEST_P(WorkedCaseTest, FilledThroughTheScreensGivesTheCaseRunnersFigures) {
   for (const CaseLine& figure : CaseLines(std::string(c.name) + ".expected"))
     EXPECT_EQ(ValueAt(figure.path + "()"), figure.value) << figure.path;
 }
-
-const std::vector<CaseLine> kFilersName = {{0, "aangever.sNaam", "Jan de Vries"},
-                                           {0, "aangever.soFi.sNr", "123456782"}};
 
 const std::vector<CaseLine> kCouplesNames = {{0, "aangever.sNaam", "Jan de Vries"},
                                              {0, "aangever.soFi.sNr", "123456782"},
@@ -318,5 +318,27 @@ INSTANTIATE_TEST_SUITE_P(
                    {"aangever.verdeling.sparenEnBeleggen.wBedrag",
                     "partner.verdeling.sparenEnBeleggen.wBedrag", "aangever.verdeling.bDone"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// --- watched values ------------------------------------------------------------------------------
+
+// The wages task watches the choices of the box-1 screen: after a new choice there, the wages
+// screen is to be checked again, also when the choice is accepted on its own screen.
+TEST_F(ScreensInProgramTest, ANewChoiceOfIncomesTakesTheMarkOfTheWagesTask) {
+  std::vector<std::string> offScreen;
+  std::vector<CaseLine> lines = kFilersName;
+  for (const CaseLine& line : CaseLines("single_employee.case")) lines.push_back(line);
+  FillThroughScreens(lines, offScreen);
+  ASSERT_EQ(ValueAt("aangever.box1.loon.bDone"), "true");
+
+  ASSERT_TRUE(Main().GotoTask(Task("aangever.box1:0:VBOX11")));
+  BaseController* lifeCourse = FieldOf("aangever.box1.levensloopVraag.bGeselecteerd");
+  ASSERT_NE(lifeCourse, nullptr);
+  ASSERT_EQ(Enter(*lifeCourse, "J"), "");
+  ASSERT_TRUE(Main().Accept()) << Dialogs();
+  EXPECT_EQ(ValueAt("aangever.box1.bDone"), "true");
+  EXPECT_EQ(ValueAt("aangever.box1.loon.bDone"), "");
+  EXPECT_FALSE(Task("aangever.box1.loon:0:LOON")->IsComplete());
+  EXPECT_EQ(ContentScreen(), "LOON") << "the wages screen is the next to do";
+}
 
 }  // namespace
