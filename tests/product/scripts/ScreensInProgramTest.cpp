@@ -31,6 +31,7 @@
 #include "formengine/controllers/ChoiceControllers.h"
 #include "formengine/controllers/GroupControllers.h"
 #include "formengine/controllers/InputControllers.h"
+#include "formengine/controllers/LabelControllers.h"
 #include "formengine/screens/Areas.h"
 #include "formengine/screens/MainController.h"
 #include "formengine/screens/ScreenStack.h"
@@ -195,10 +196,12 @@ class ScreensInProgramTest : public ::testing::Test {
   }
 
   // Fills the case in through the screens: each pass opens every task that can be opened, enters
-  // the case's values its screen holds (in the case's order) and accepts the screen with OK (a
-  // screen whose OK opens subtasks also without values), until every value is entered. A task's
-  // done mark is the OK's, never typed; a value on no shipped screen is set through its member
-  // path, as the case runner does, and listed in `offScreen`.
+  // the case's values its screen holds (in the case's order) and accepts the screen with OK, until
+  // every value is entered and every task accepted on the way is done. A screen whose OK opens
+  // subtasks is accepted also without values, and an accepted task that lost its mark to a value
+  // another screen changed is accepted again, as a user does. A task's done mark is the OK's,
+  // never typed; a value on no shipped screen is set through its member path, as the case runner
+  // does, and listed in `offScreen`.
   void FillThroughScreens(std::vector<CaseLine> lines, std::vector<std::string>& offScreen) {
     std::vector<std::string> doneMarks;
     for (TaskController* task : Tasks())
@@ -206,7 +209,12 @@ class ScreensInProgramTest : public ::testing::Test {
     std::erase_if(lines, [&](const CaseLine& line) {
       return std::ranges::find(doneMarks, MemberPath(line.path)) != doneMarks.end();
     });
-    for (int pass = 0; pass < 4 && !lines.empty(); ++pass) {
+    const auto done = [](TaskController& task) {
+      return task.DataRef() != nullptr && task.DataRef()->IsTrue();
+    };
+    std::vector<TaskController*> accepted;
+    for (bool working = true; working;) {
+      working = false;
       for (TaskController* task : Tasks()) {
         if (!task->IsOpenable()) continue;
         ASSERT_TRUE(Main().GotoTask(task)) << task->Identifier() << Dialogs();
@@ -215,8 +223,9 @@ class ScreensInProgramTest : public ::testing::Test {
           const std::string member = MemberPath(line.path);
           if (FieldOf(member) != nullptr || PlusButtonOf(member) != nullptr) here.push_back(line);
         }
-        // A screen with subtasks is accepted even without values of the case: its OK opens them.
-        if (here.empty() && (!task->HasChildren() || task->IsComplete())) continue;
+        const bool reopened = std::ranges::find(accepted, task) != accepted.end() && !done(*task);
+        const bool opensSubtasks = task->HasChildren() && !done(*task);
+        if (here.empty() && !reopened && !opensSubtasks) continue;
         for (const CaseLine& line : here) {
           const std::string member = MemberPath(line.path);
           const std::string failure = FieldOf(member) != nullptr
@@ -224,11 +233,14 @@ class ScreensInProgramTest : public ::testing::Test {
                                           : ShowRows(member, line.value);
           ASSERT_EQ(failure, "") << ContentScreen() << ": " << line.path;
           Redraw();
-          std::erase_if(lines, [&](const CaseLine& l) { return l.number == line.number; });
+          std::erase_if(lines, [&](const CaseLine& l) { return l.path == line.path; });
         }
         dialogs_.clear();
         ASSERT_TRUE(Main().Accept()) << ContentScreen() << " is not accepted: " << Dialogs();
         EXPECT_TRUE(ErrorDialogs().empty()) << ContentScreen() << ": " << Dialogs();
+        ASSERT_LT(accepted.size(), 40u) << "the screens keep reopening each other";
+        accepted.push_back(task);
+        working = true;
       }
     }
     for (const CaseLine& line : lines) {
@@ -318,6 +330,153 @@ INSTANTIATE_TEST_SUITE_P(
                    {"aangever.verdeling.sparenEnBeleggen.wBedrag",
                     "partner.verdeling.sparenEnBeleggen.wBedrag", "aangever.verdeling.bDone"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// --- the figures of the year on the screens ------------------------------------------------------
+
+// The texts of the open screen's shown labels, as their controls hold them (UTF-8).
+std::vector<std::string> ShownLabels() {
+  std::vector<std::string> texts;
+  std::vector<BaseController*> all;
+  if (auto* main = dynamic_cast<MainController*>(Engine().screens->MainScreen());
+      main != nullptr && main->Content() != nullptr)
+    Collect(*main->Content(), all);
+  for (BaseController* controller : all) {
+    if (dynamic_cast<LabelController*>(controller) == nullptr || controller->View() == nullptr ||
+        !controller->View()->IsShown())
+      continue;
+    if (auto* control = dynamic_cast<RecordingPlatformControl*>(controller->View()->Control()))
+      texts.push_back(cp1252::ToUtf8(control->Text()));
+  }
+  return texts;
+}
+
+// The limits of the year come from the amounts file through the labels' placeholders, in the
+// forms the texts around them expect: an amount after the euro sign, a share as a percentage.
+TEST_F(ScreensInProgramTest, TheLimitsOnTheScreensAreTheAmountsFilesFigures) {
+  std::vector<CaseLine> lines = kFilersName;
+  for (const CaseLine& line : CaseLines("single_employee.case")) lines.push_back(line);
+  lines.push_back({0, "aangever.box1.winstOndernemingVraag.bGeselecteerd", "J"});
+  lines.push_back({0, "aangever.box1.inkomenZakelijk.winst.winstAlsOndernemer.wBedrag", "30000"});
+  lines.push_back({0,
+                   "aangever.box1.inkomenZakelijk.winst.ondernemersAftrek.aftrekZelf."
+                   "zelfstandigenVraag.cAntwoord",
+                   "J"});
+  lines.push_back({0,
+                   "aangever.box1.inkomenZakelijk.winst.ondernemersAftrek.aftrekSpec.startersVraag."
+                   "cAntwoord",
+                   "N"});
+  std::vector<std::string> offScreen;
+  FillThroughScreens(lines, offScreen);
+  ASSERT_EQ(offScreen, std::vector<std::string>{});
+
+  ASSERT_TRUE(Main().GotoTask(Task("aangever.box1.loon:0:LOON")));
+  std::vector<std::string> labels = ShownLabels();
+  EXPECT_NE(std::ranges::find(labels, "Ten hoogste € 2.036."), labels.end())
+      << ::testing::PrintToString(labels);
+  ASSERT_TRUE(Main().GotoTask(Task("aangever.box1.inkomenZakelijk:0:INKONDNM")));
+  labels = ShownLabels();
+  EXPECT_NE(std::ranges::find(labels, "Ten hoogste 4% van de winst als ondernemer."), labels.end())
+      << ::testing::PrintToString(labels);
+}
+
+// --- the printed request -------------------------------------------------------------------------
+
+// The recorded text argument back as it was given (the inverse of the recorder's quoting).
+std::string Unquoted(std::string_view quoted) {
+  std::string text;
+  for (std::size_t i = 1; i < quoted.size() && quoted[i] != '"'; ++i) {
+    if (quoted[i] != '\\' || i + 1 >= quoted.size()) {
+      text += quoted[i];
+      continue;
+    }
+    const char escaped = quoted[++i];
+    if (escaped == 'x' && i + 2 < quoted.size()) {
+      text += static_cast<char>(std::stoi(std::string(quoted.substr(i + 1, 2)), nullptr, 16));
+      i += 2;
+    } else {
+      text += escaped == 'n' ? '\n' : escaped == 'r' ? '\r' : escaped == 't' ? '\t' : escaped;
+    }
+  }
+  return text;
+}
+
+// The text the print wrote to its file: the lines given to the factory's file-line controls.
+std::string PrintedText(const std::vector<std::string>& calls) {
+  std::vector<std::string> lineControls;
+  std::string text;
+  for (const std::string& call : calls) {
+    if (call.starts_with("CreatePrintFileTextLine(")) {
+      lineControls.push_back(call.substr(call.rfind("-> ") + 3));
+      continue;
+    }
+    for (const std::string& control : lineControls) {
+      const std::string prefix = control + ".SetText(";
+      if (call.starts_with(prefix)) text += Unquoted(std::string_view(call).substr(prefix.size()));
+    }
+  }
+  return text;
+}
+
+// A couple asking together, with a little of everything the income screens ask, filled in through
+// the screens and printed to a text file: every section of each person, as the reviewed dump
+// (aangifte_printed.golden, in Windows-1252 as the print writes it) shows it.
+TEST_F(ScreensInProgramTest, ThePrintedRequestShowsWhatTheScreensTook) {
+  std::vector<CaseLine> lines = {
+      {0, "aangever.sNaam", "Jan de Vries"},
+      {0, "aangever.soFi.sNr", "123456782"},
+      {0, "aangever.persoon.sAdres", "Dorpsstraat 1"},
+      {0, "aangever.persoon.sPostcode", "1234 AB"},
+      {0, "aangever.persoon.sPlaats", "Ergens"},
+      {0, "partner.sNaam", "Els de Vries"},
+      {0, "partner.soFi.sNr", "111222333"},
+      {0, "aangever.box1.inkomenOverigVraag.bGeselecteerd", "J"},
+      {0, "partner.box1.inkomenOverigCheck.bGeselecteerd", "J"},
+      {0, "aangever.box1.winstOndernemingVraag.bGeselecteerd", "J"},
+      {0, "aangever.box1.winstOndernemingCheck.bGeselecteerd", "J"},
+      {0, "aangever.box1.eigenWoningVraag.bGeselecteerd", "J"},
+      {0, "aangever.box1.loon.loonBinnenland.loonTegenwoordig.regels(0).sOmschrijving",
+       "Ziekenhuis"},
+      {0, "aangever.box1.loon.loonBinnenland.loonTegenwoordig.regels(0).wBedrag", "36000"},
+      {0, "aangever.box1.loon.reisAftrekOV.wBedrag", "800"},
+      {0, "aangever.box1.inkomenZakelijk.winst.winstAlsOndernemer.wBedrag", "12000"},
+      {0,
+       "aangever.box1.inkomenZakelijk.winst.ondernemersAftrek.aftrekZelf.zelfstandigenVraag."
+       "cAntwoord",
+       "N"},
+      {0, "partner.box1.inkomenOverig.ontvangenAlimentOfAfkoop.wBedrag", "2400"},
+      {0, "aangever.box1.eigenWoning.volEigendomsVraag.cAntwoord", "J"},
+      {0, "aangever.box1.eigenWoning.woningHoofd.regels(0).wWoz", "250000"},
+      {0, "aangever.box1.eigenWoning.wHypotheekLeningen", "9000"},
+      {0, "aangever.box2.aanmBelang.wBedrag", "-1500"},
+  };
+  for (const CaseLine& line : CaseLines("both_earning_savings_divided.case"))
+    if (!line.path.starts_with("aangever.verdeling") && !line.path.starts_with("partner.verdeling"))
+      lines.push_back(line);
+  lines.push_back({0, "aangever.box3.beleggingenVraag.cAntwoord", "N"});  // asked after the assets
+  std::vector<std::string> offScreen;
+  FillThroughScreens(lines, offScreen);
+  ASSERT_EQ(offScreen, std::vector<std::string>{});
+
+  factory_.ClearCalls();
+  const auto set = [](const char* path, const char* text) {
+    int component = -1;
+    int member = -1;
+    ASSERT_GE(ResolveGomPath(std::string("/") + path, &component, &member, -1, nullptr), 0);
+    GomValueAccess(component, member, GomValue::FromText(text), true, nullptr);
+  };
+  set("printerInst.aangifte", "A");
+  set("printerInst.destination", "B");
+  set("printerInst.filename", "verzoek.txt");
+  ASSERT_EQ(ValueAt("ACTDoAfdrukken()"), "true") << Dialogs();
+  const std::string printed = PrintedText(factory_.Calls());
+  const fs::path golden =
+      fs::path(TARVALON_SOURCE_DIR) / "tests" / "product" / "scripts" / "aangifte_printed.golden";
+  if (const char* update = std::getenv("TARVALON_UPDATE_GOLDEN"); update && *update == '1') {
+    std::ofstream(golden, std::ios::binary) << printed;
+    return;  // written anew: review the difference
+  }
+  EXPECT_EQ(printed, ReadFile(golden));
+}
 
 // --- watched values ------------------------------------------------------------------------------
 
