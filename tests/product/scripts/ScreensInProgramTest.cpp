@@ -480,6 +480,42 @@ TEST_F(ScreensInProgramTest, ThePrintedRequestShowsWhatTheScreensTook) {
 
 // --- watched values ------------------------------------------------------------------------------
 
+// The partner's details, entered for the first time after the filer's own, leave the filer's task
+// done: the income tasks, which wait for both persons' tasks, can be opened next.
+TEST_F(ScreensInProgramTest, ThePartnersDetailsLeaveTheFilersTaskDone) {
+  std::vector<CaseLine> lines = {
+      {0, "aangever.sNaam", "Jan de Vries"},
+      {0, "aangever.soFi.sNr", "123456782"},
+      {0, "aangever.persoon.alAanslagVraag.cAntwoord", "N"},
+      {0, "aangever.persoon.rekVraagWijzigen.cAntwoord", "N"},
+      {0, "aangever.burgerlijkeStaat.cAntwoord", "G"},
+      {0, "aangever.burgerlijkeStaat.getrouwd.heleJaarVraag.cAntwoord", "J"},
+      {0, "aangever.verzoekPartnerXRVraag.cAntwoord", "J"},
+      {0, "aangever.geboorte.dGeboorte", "08-08-1972"}};
+  ASSERT_EQ(ContentScreen(), "AANGEVER");
+  for (const CaseLine& line : lines) {
+    BaseController* field = FieldOf(MemberPath(line.path));
+    ASSERT_NE(field, nullptr) << line.path;
+    ASSERT_EQ(Enter(*field, line.value), "") << line.path;
+    Redraw();
+  }
+  ASSERT_TRUE(Main().Accept()) << Dialogs();
+  ASSERT_EQ(ContentScreen(), "PARTNER");
+  for (const CaseLine& line :
+       std::vector<CaseLine>{{0, "partner.sNaam", "Els de Vries"},
+                             {0, "partner.soFi.sNr", "111222333"},
+                             {0, "partner.geboorte.dGeboorte", "30-01-1974"}}) {
+    BaseController* field = FieldOf(MemberPath(line.path));
+    ASSERT_NE(field, nullptr) << line.path;
+    ASSERT_EQ(Enter(*field, line.value), "") << line.path;
+    Redraw();
+  }
+  ASSERT_TRUE(Main().Accept()) << Dialogs();
+  EXPECT_EQ(ValueAt("aangever.bDone"), "true");
+  EXPECT_EQ(ValueAt("partner.bDone"), "true");
+  EXPECT_EQ(ContentScreen(), "VBOX11");
+}
+
 // The wages task watches the choices of the box-1 screen: after a new choice there, the wages
 // screen is to be checked again, also when the choice is accepted on its own screen.
 TEST_F(ScreensInProgramTest, ANewChoiceOfIncomesTakesTheMarkOfTheWagesTask) {

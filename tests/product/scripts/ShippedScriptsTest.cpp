@@ -804,7 +804,7 @@ TEST_F(ShippedScriptsTest, AWatchedChangeBehindADoneTasksBackTakesItsMark) {
   TaskController* partner = taskAt("partner:1:PARTNER");
   ASSERT_NE(filer, nullptr);
   ASSERT_NE(partner, nullptr);
-  EXPECT_EQ(filer->WatchedValues().size(), 6u);
+  EXPECT_EQ(filer->WatchedValues().size(), 4u);
   EXPECT_EQ(partner->WatchedValues().size(), 5u);
 
   Write("aangever.bDone", GomValue::FromBool(true));
@@ -822,8 +822,14 @@ TEST_F(ShippedScriptsTest, AWatchedChangeBehindADoneTasksBackTakesItsMark) {
   EXPECT_TRUE(Truth("aangever.bDone"));
   EXPECT_TRUE(Truth("partner.bDone"));
 
-  // The partner's name is watched by the filer's task, done but not open.
+  // The partner's name is watched by no task: entering it leaves both marks.
   Write("partner.sNaam", GomValue::FromText("Jansen"));
+  list.UpdateTaskStates(true);
+  EXPECT_TRUE(Truth("aangever.bDone"));
+
+  // Whether the partner joins is watched by both tasks: the filer's, done but not open, loses
+  // its mark; the open one keeps it.
+  Write("aangever.verzoekPartnerXRVraag.cAntwoord", GomValue::FromChar('J'));
   list.UpdateTaskStates(true);
   EXPECT_FALSE(Truth("aangever.bDone"));
   EXPECT_FALSE(filer->IsComplete());
