@@ -301,6 +301,8 @@ TEST_P(WorkedCaseTest, FilledThroughTheScreensGivesTheCaseRunnersFigures) {
   std::vector<std::string> offScreen;
   FillThroughScreens(lines, offScreen);
   EXPECT_EQ(offScreen, c.offScreen);
+  // The box-1 task with all its subtasks done tells the request so.
+  EXPECT_EQ(ValueAt("aangever.box1.bTaskDone"), "true");
   for (const CaseLine& figure : CaseLines(std::string(c.name) + ".expected"))
     EXPECT_EQ(ValueAt(figure.path + "()"), figure.value) << figure.path;
 }
@@ -533,6 +535,7 @@ TEST_F(ScreensInProgramTest, ANewChoiceOfIncomesTakesTheMarkOfTheWagesTask) {
   EXPECT_EQ(ValueAt("aangever.box1.bDone"), "true");
   EXPECT_EQ(ValueAt("aangever.box1.loon.bDone"), "");
   EXPECT_FALSE(Task("aangever.box1.loon:0:LOON")->IsComplete());
+  EXPECT_EQ(ValueAt("aangever.box1.bTaskDone"), "") << "box 1 is not complete";
   EXPECT_EQ(ContentScreen(), "LOON") << "the wages screen is the next to do";
 }
 
