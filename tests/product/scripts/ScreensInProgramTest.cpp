@@ -4,9 +4,11 @@
 // control and left, a choice clicked, a box ticked, a row added with the "plus" button) and each
 // screen is accepted with its OK, task after task, as a user does.
 //   the worked cases of the case runner (tools/calccase/cases) filled in this way give the
-//   runner's figures (their .expected files)
-//   a value changed on one task's screen takes the done mark of another task that watches it
+//   runner's figures (their .expected files), and box 1 as a whole is done
+//   the labels show the year's limits of the amounts file
 //   the printed request shows what the screens took, section by section (a reviewed dump)
+//   a value changed on one task's screen takes the done mark of another task that watches it;
+//   the partner's details entered after the filer's leave the filer's task done
 #include <gtest/gtest.h>
 
 #include <algorithm>
