@@ -377,42 +377,6 @@ TEST_F(ScreensInProgramTest, TheLimitsOnTheScreensAreTheAmountsFilesFigures) {
 
 // --- the printed request -------------------------------------------------------------------------
 
-// The recorded text argument back as it was given (the inverse of the recorder's quoting).
-std::string Unquoted(std::string_view quoted) {
-  std::string text;
-  for (std::size_t i = 1; i < quoted.size() && quoted[i] != '"'; ++i) {
-    if (quoted[i] != '\\' || i + 1 >= quoted.size()) {
-      text += quoted[i];
-      continue;
-    }
-    const char escaped = quoted[++i];
-    if (escaped == 'x' && i + 2 < quoted.size()) {
-      text += static_cast<char>(std::stoi(std::string(quoted.substr(i + 1, 2)), nullptr, 16));
-      i += 2;
-    } else {
-      text += escaped == 'n' ? '\n' : escaped == 'r' ? '\r' : escaped == 't' ? '\t' : escaped;
-    }
-  }
-  return text;
-}
-
-// The text the print wrote to its file: the lines given to the factory's file-line controls.
-std::string PrintedText(const std::vector<std::string>& calls) {
-  std::vector<std::string> lineControls;
-  std::string text;
-  for (const std::string& call : calls) {
-    if (call.starts_with("CreatePrintFileTextLine(")) {
-      lineControls.push_back(call.substr(call.rfind("-> ") + 3));
-      continue;
-    }
-    for (const std::string& control : lineControls) {
-      const std::string prefix = control + ".SetText(";
-      if (call.starts_with(prefix)) text += Unquoted(std::string_view(call).substr(prefix.size()));
-    }
-  }
-  return text;
-}
-
 // A couple asking together, with a little of everything the income screens ask, filled in through
 // the screens and printed to a text file: every section of each person, as the reviewed dump
 // (aangifte_printed.golden, in Windows-1252 as the print writes it) shows it.
