@@ -138,16 +138,11 @@ TEST_F(FactoryTest, FailedServicesLeaveStatusOne) {
 TEST_F(FactoryTest, FamiliesNotMadeYetAnswerNullWithStatusOne) {
   using Create = std::function<PlatformControl*(WxFactory&)>;
   const std::vector<std::pair<const char*, Create>> creates = {
-      {"MainWindow", [](WxFactory& f) { return f.CreateMainWindow(nullptr, "Tarvalon"); }},
-      {"Popup", [](WxFactory& f) { return f.CreatePopupWindow(nullptr, "Popup"); }},
       {"FileManager", [](WxFactory& f) { return f.CreateFileManagerDialog(nullptr, "a.xr3"); }},
       {"Progress", [](WxFactory& f) { return f.CreateProgressDialog(nullptr, "Verzenden"); }},
-      {"Directory", [](WxFactory& f) { return f.CreateDirectoryDialog(nullptr, "/tmp"); }},
-      {"Menu", [](WxFactory& f) { return f.CreateMenu(nullptr); }},
       {"Context", [](WxFactory& f) { return f.CreateContext(nullptr); }},
       {"Content", [](WxFactory& f) { return f.CreateContent(nullptr); }},
       {"CommitBar", [](WxFactory& f) { return f.CreateCommitBar(nullptr); }},
-      {"Toolbar", [](WxFactory& f) { return f.CreateToolbar(nullptr); }},
       {"Note", [](WxFactory& f) { return f.CreateNote(nullptr); }},
       {"Task", [](WxFactory& f) { return f.CreateTask(nullptr); }},
       {"TaskLabel", [](WxFactory& f) { return f.CreateTaskLabel(nullptr, 40, 0, 1); }},
@@ -181,7 +176,6 @@ TEST_F(FactoryTest, FamiliesNotMadeYetAnswerNullWithStatusOne) {
       {"Balance", [](WxFactory& f) { return f.CreateBalanceInput(nullptr, 11, 11, 0); }},
       {"Line", [](WxFactory& f) { return f.CreateLine(nullptr, 20, true, 0); }},
       {"Arrow", [](WxFactory& f) { return f.CreateArrow(nullptr, 20, 4, 0); }},
-      {"Message", [](WxFactory& f) { return f.CreateMessage(nullptr, "Tekst", 1, 0, "Info", 0); }},
       {"Print", [](WxFactory& f) { return f.CreatePrint(nullptr, "", 0); }},
       {"PrintLine",
        [](WxFactory& f) { return f.CreatePrintLine(nullptr, 1, 1, 0, 0, 1, 10, 0, true); }},

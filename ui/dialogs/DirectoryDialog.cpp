@@ -1,0 +1,34 @@
+#include "ui/dialogs/DirectoryDialog.h"
+
+#include <string>
+
+#include <wx/dirdlg.h>
+#include <wx/weakref.h>
+
+#include "core/components/ModelHost.h"
+#include "core/text/MessageNumber.h"
+#include "formengine/views/BaseView.h"
+#include "ui/controls/WxText.h"
+#include "ui/screens/WxControlScreen.h"
+
+WxDirectoryDialog::WxDirectoryDialog() : WxPlatformControl(nullptr, false) {}
+
+void WxDirectoryDialog::Show() {
+  BaseView* view = GetView();
+  WxControlScreen* top = WxControlScreen::GetTopScreen();
+  wxWindow* parent = top != nullptr ? top->GetWindow() : nullptr;
+  // Folders are file-system bytes, not the program's text.
+  const wxString start = view != nullptr ? wxString(view->Text().c_str(), wxConvFile) : wxString();
+  // Owned by its parent's window as well: a parent that goes meanwhile takes it along.
+  wxWeakRef<wxDirDialog> dialog(new wxDirDialog(
+      parent, ToWx(ModelMessageText(2101_msg)), start, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER,
+      wxDefaultPosition, wxDefaultSize, kDirectoryDialogName));
+  const bool confirmed = dialog->ShowModal() == wxID_OK;
+  if (dialog) {
+    if (confirmed && view != nullptr) {
+      const wxScopedCharBuffer path = dialog->GetPath().mb_str(wxConvFile);
+      view->SetText(std::string(path.data(), path.length()));
+    }
+    dialog->Destroy();
+  }
+}
