@@ -77,7 +77,7 @@ void WxControlMain::Build(BaseView* view, std::string_view title) {
   const LayoutMetrics metrics = Look().Metrics();
   // Made at the screen area's size straight away (hidden): the layout keeps it.
   Create(nullptr, wxID_ANY, ToWx(title), wxDefaultPosition, wxDefaultSize,
-         wxDEFAULT_FRAME_STYLE | wxCLIP_CHILDREN, "Tarvalon");
+         wxDEFAULT_FRAME_STYLE | wxCLIP_CHILDREN);
   wxFrame::Hide();
   SetClientSize(metrics.ScreenAreaWidth(), metrics.ScreenAreaHeight());
   WxControlScreen::SetText(title);
@@ -121,6 +121,13 @@ bool WxControlMain::PlaceAreas() {
     added = true;
   }
   return PlaceStackedAreas(*this, *this, *areas_) || added;
+}
+
+std::string WxControlMain::GetAccessibleName() { return FromWx(GetTitle()); }
+
+void WxControlMain::SetText(std::string_view text) {
+  WxControlScreen::SetText(text);
+  if (IsShown()) UpdateAccessible();
 }
 
 void WxControlMain::OnClose(wxCloseEvent& event) {
@@ -234,8 +241,7 @@ WxControlPopup::WxControlPopup(BaseView* view, std::string_view title)
   const PopupLimits limits = PopupLimitsFor(Look().Metrics());
   Create(parent, wxID_ANY, ToWx(title), wxDefaultPosition, wxDefaultSize,
          wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxFRAME_FLOAT_ON_PARENT |
-             wxFRAME_NO_TASKBAR | wxCLIP_CHILDREN | wxWANTS_CHARS,
-         "popup");
+             wxFRAME_NO_TASKBAR | wxCLIP_CHILDREN | wxWANTS_CHARS);
   wxFrame::Hide();
   SetSize(limits.width, limits.minimumHeight);
   SetMinSize(wxSize(-1, limits.minimumHeight));
@@ -283,6 +289,13 @@ void WxControlPopup::FinishLayout() {
       inner != nullptr ? inner->GetMinSize().GetHeight() : window->GetBestSize().GetHeight();
   const int height = FittedPopupHeight(contentHeight, Look().Metrics());
   SetClientSize(GetClientSize().GetWidth(), height);
+}
+
+std::string WxControlPopup::GetAccessibleName() { return FromWx(GetTitle()); }
+
+void WxControlPopup::SetText(std::string_view text) {
+  WxControlScreen::SetText(text);
+  if (IsShown()) UpdateAccessible();
 }
 
 void WxControlPopup::OnClose(wxCloseEvent& event) {

@@ -14,6 +14,7 @@
 // stack (WxControlScreen) and bound to its view; its view shows it. The areas register with the
 // top screen as they are made and the screen places them in its layout when it is laid out
 // (RelayoutScreen), whenever they came.
+#include <string>
 #include <string_view>
 
 #include <wx/frame.h>
@@ -33,6 +34,9 @@ class WxControlMain : public wxFrame, public WxControlScreen {
   // proportion 2. Areas made later are placed when the screen is laid out again.
   wxSizer* GetLayoutSizer() override;
   void ArrangeChild(WxPlatformControl& child) override;
+  // A screen reader reads the window's title as its name, also after the title changed.
+  std::string GetAccessibleName() override;
+  void SetText(std::string_view text) override;
 
  protected:
   // For the accessible main window: the frame without the palette and the icon steps' order.
@@ -101,6 +105,8 @@ class WxControlPopup final : public wxFrame, public WxControlScreen {
   wxSizer* GetLayoutSizer() override;
   void FinishLayout() override;
   void ArrangeChild(WxPlatformControl& child) override;
+  std::string GetAccessibleName() override;
+  void SetText(std::string_view text) override;
 
  private:
   void OnClose(wxCloseEvent& event);

@@ -33,6 +33,8 @@
 #include "filing/send/FilingSendDocuments.h"
 #include "formengine/FormEngineContext.h"
 #include "formengine/controllers/BaseController.h"
+#include "formengine/controllers/MessageControllers.h"
+#include "formengine/messages/MessageDialogQueue.h"
 #include "formengine/views/BaseView.h"
 #include "product/appl/ProgramWiring.h"
 #include "tests/filing/server/PinReplies.h"
@@ -167,10 +169,17 @@ class RoadTest : public ::testing::TestWithParam<RoadCase> {
     running_ = false;
   }
 
-  // The messages the user was shown (dialogs) and those still waiting in the program's queue (the
-  // queue of the time before the form engine's own), in order, as UTF-8.
+  // The messages the user was shown (dialogs) and those still waiting in the program's message
+  // queue (taken from it) or in the queue of the time before it, in order, as UTF-8.
   std::vector<std::string> Messages() const {
     std::vector<std::string> messages = dialogs_;
+    std::vector<std::string> waiting;
+    if (MessageDialogQueue* queue = ProgramMessageQueue()) {
+      while (MessageController* message = queue->PopQueuedMessage())
+        waiting.push_back(message->View() != nullptr ? message->View()->Text() : std::string());
+    }
+    for (auto it = waiting.rbegin(); it != waiting.rend(); ++it)
+      messages.push_back(cp1252::ToUtf8(*it));
     for (const QueuedMessage& message : FallbackMessageSink().queued)
       messages.push_back(cp1252::ToUtf8(message.text));
     return messages;
