@@ -1,8 +1,9 @@
 #include "ui/app/ProgramStart.h"
 
+#include <gtk/gtk.h>
+
 #include <wx/filename.h>
 #include <wx/gdicmn.h>
-#include <wx/platinfo.h>
 
 #include "core/appl/CAppl.h"
 #include "core/iface/IfaceSeams.h"
@@ -212,10 +213,12 @@ bool CheckInstallation(const std::string& programPath) {
 }
 
 bool CheckSystemFitness(const StartupOptions& options) {
+  // GTK's own numbers: the library's platform information would first ask the distribution's
+  // tools, which costs a quarter of a second at every start.
   const auto [major, minor] = options.toolkitVersion
                                   ? options.toolkitVersion()
-                                  : std::pair{wxPlatformInfo::Get().GetToolkitMajorVersion(),
-                                              wxPlatformInfo::Get().GetToolkitMinorVersion()};
+                                  : std::pair{static_cast<int>(gtk_get_major_version()),
+                                              static_cast<int>(gtk_get_minor_version())};
   const wxSize display = wxGetDisplaySize();
   const auto [width, height] = options.screenSize
                                    ? options.screenSize()

@@ -114,7 +114,6 @@ WindowlessPanel::WindowlessPanel(WxControlFrame& parent)
 }
 
 void WindowlessPanel::EndControl() {
-  // A parent ending first tells its main child nothing: it forgets this panel with itself.
   if (WxControlFrame* parent = std::exchange(parent_, nullptr);
       parent != nullptr && parent->MainChild() == this)
     parent->ForgetChild(this);

@@ -70,6 +70,8 @@ class WindowlessPanel final : public WxPlatformControl {
   explicit WindowlessPanel(WxControlFrame& parent);
   // The parent forgets it first.
   void EndControl() override;
+  // The parent went first (its window was deleted with its frame).
+  void ForgetParent() { parent_ = nullptr; }
 
  private:
   ~WindowlessPanel() override = default;

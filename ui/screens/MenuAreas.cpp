@@ -28,8 +28,11 @@ wxString MessageLabel(MessageNumber number) { return ToWx(ModelMessageText(numbe
 // ---------------------------------------------------------------------------------
 
 WxControlMenu::WxControlMenu(wxWindow* parent, const wxPoint& position)
-    : WxControlScrolledFrame(parent, position, wxDefaultSize,
-                             wxVSCROLL | wxTAB_TRAVERSAL | wxWANTS_CHARS | wxBORDER_NONE, "Menu") {
+    : WxControlScrolledFrame(
+          parent, position,
+          // the size of its place, until the layout gives it that place
+          wxSize(Look().Metrics().TaskListWidth(), Look().Metrics().ScreenAreaHeight()),
+          wxVSCROLL | wxTAB_TRAVERSAL | wxWANTS_CHARS | wxBORDER_NONE, "Menu") {
   if (WxControlScreen* top = WxControlScreen::GetTopScreen()) top->SetMenu(this);
   SetBackgroundColourIndex(kAreaEntry);
   SetBackgroundStyle(wxBG_STYLE_PAINT);
@@ -138,6 +141,10 @@ WxAcc_ControlMenu::WxAcc_ControlMenu() : wxMenuBar(), WxControlFrame(this, false
     top->SetMenu(this);
     if (auto* frame = dynamic_cast<wxFrame*>(top->GetWindow())) frame->SetMenuBar(this);
   }
+}
+
+WxAcc_ControlMenu::~WxAcc_ControlMenu() {
+  if (auto* panel = dynamic_cast<WindowlessPanel*>(MainChild())) panel->ForgetParent();
 }
 
 void WxAcc_ControlMenu::AppendTaskMenus(wxMenu* navigation) {

@@ -70,6 +70,8 @@ class WxAcc_ControlMenu final : public wxMenuBar,
  public:
   // Becomes the menu bar of the top screen's frame with the "Bestand" menu.
   WxAcc_ControlMenu();
+  // Its frame deletes it: a task list without a window of its own stays behind, parentless.
+  ~WxAcc_ControlMenu() override;
 
   // The task menu titled "Navigatie" (when given) and then "Help", once: the first accessible
   // task appends them.

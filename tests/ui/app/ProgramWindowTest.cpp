@@ -400,6 +400,18 @@ TEST_F(ProgramWindowTest, ForcedCloseAsksNothing) {
   EXPECT_EQ(MainWindow(), nullptr);
 }
 
+TEST_F(ProgramWindowTest, TheAccessibleWindowClosesBeforeTheExitTakesTheScreensDown) {
+  StartupOptions options = Options();
+  options.commandLine.invertDetection = true;
+  ASSERT_TRUE(Start(std::move(options)));
+  // As at the program's end: the main window (with its menu bar) goes first, then the exit.
+  GetPlatformFactory()->CloseMainWindow();
+  PumpPending();
+  EXPECT_EQ(MainWindow(), nullptr);
+  Stop();
+  EXPECT_EQ(GetApplication(), nullptr);
+}
+
 TEST_F(ProgramWindowTest, EndingWithoutQuestionsAnswersTheRunningDialogWithoutCommitting) {
   ASSERT_TRUE(Start());
   DialogHand hand([](const SeenDialog&) {
