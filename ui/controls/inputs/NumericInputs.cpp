@@ -142,10 +142,22 @@ void WxControlIValue::PaintSign(wxDC& dc, const wxRect& strip) {
 
 void WxControlIBalance::Enable() {
   WxPlatformControl::Enable();
+  ApplyColours();
   RefreshFrame();
 }
 
 void WxControlIBalance::Disable() {
   WxPlatformControl::Disable();
+  ApplyColours();
   RefreshFrame();
+}
+
+void WxControlIBalance::ApplyColours() {
+  if (IsEnabled()) {
+    WxControlIValue::ApplyColours();
+    return;
+  }
+  SetForegroundColour(wxNullColour);
+  SetBackgroundColour(wxNullColour);
+  Refresh();
 }

@@ -92,6 +92,8 @@ class WxControlIBalance : public WxControlIValue {
   // The plain enable and disable of every window: the field greys.
   void Enable() override;
   void Disable() override;
+  // Disabled, the toolkit's own greyed colours show: the program's would hide them.
+  void ApplyColours() override;
   // The view's option byte (which half of the balance).
   int Option() const { return option_; }
 

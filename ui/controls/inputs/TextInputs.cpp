@@ -72,8 +72,9 @@ bool WxControlIText::Create(BaseView* view, wxWindow* parent, wxPoint pen, int m
 //  1. parent, position and size: the pen and ComputeGeometry (visible length, rows);
 //  2. the validator of the character class (MakeValidator); the style through AdjustStyle;
 //  3. the native window, empty and unnamed, with a copy of the validator;
-//  4. font, colours and view; the maximum length is kept and, for one line, given to the native
-//     field (GTK has none for several lines: OnTextChanged keeps to it there);
+//  4. font, colours and view; the maximum length is kept: OnTextChanged keeps the user's edits to
+//     it (GTK's own limit would also cut the program's longer display forms, and has none for
+//     several lines);
 //  5. the parent's painter draws the frame.
 bool WxControlIText::CreateTextWindow(BaseView* view, wxWindow* parent, wxPoint pen, int maxLength,
                                       int visibleLength, int rows, CharacterClass characterClass,
@@ -89,7 +90,6 @@ bool WxControlIText::CreateTextWindow(BaseView* view, wxWindow* parent, wxPoint 
   ApplyColours();
   SetView(view);
   maxLength_ = maxLength;
-  if (maxLength_ > 0 && !IsMultiLine()) SetMaxLength(static_cast<unsigned long>(maxLength_));
   InputOverlay::Attach(*this, *parent);
   overlayAttached_ = true;
   return true;
@@ -200,15 +200,14 @@ void WxControlIText::SetText(std::string_view text) {
     acceptedText_ = GetValue();
     acceptedCaret_ = GetInsertionPoint();
     RefreshFrame();  // the currency sign may have changed with the value
-  } else if (WxPlatformControl::IsModified()) {
-    [[maybe_unused]] const bool wasModified =
-        WxPlatformControl::SetModified(false);  // the edit is discarded
+  } else if (IsModified()) {
+    [[maybe_unused]] const bool wasModified = SetModified(false);  // the edit is discarded
   }
   if (IsShown()) UpdateAccessible();
 }
 
 std::string WxControlIText::GetText() const {
-  if (WxPlatformControl::IsModified()) {
+  if (IsModified()) {
     std::string native = FromWx(GetValue());
     if (native != lastProgramText_) lastProgramText_ = std::move(native);
   }
@@ -325,19 +324,23 @@ void WxControlIText::Reformat(bool entering) {
 void WxControlIText::OnTextEvent(wxCommandEvent& event) {
   event.Skip();
   // The program's own texts go in without an event: this is the user's edit.
-  [[maybe_unused]] const bool wasModified = WxPlatformControl::SetModified(true);
+  [[maybe_unused]] const bool wasModified = SetModified(true);
   OnTextChanged();
 }
 
 bool WxControlIText::AcceptsText(const wxString& text) {
-  if (IsMultiLine() && maxLength_ > 0 && static_cast<int>(text.length()) > maxLength_) return false;
+  // The program's own texts may be longer (a date's display form); the user's edit may not grow
+  // past the maximum.
+  if (maxLength_ > 0 && static_cast<int>(text.length()) > maxLength_ &&
+      text.length() > acceptedText_.length())
+    return false;
   const auto* validator = dynamic_cast<const WxInputValidator*>(GetValidator());
   return validator == nullptr || validator->AcceptsText(text);
 }
 
 void WxControlIText::OnTextChanged() {
   const wxString value = GetValue();
-  if (!WxPlatformControl::IsModified() || AcceptsText(value)) {
+  if (!IsModified() || AcceptsText(value)) {
     acceptedText_ = value;
     acceptedCaret_ = GetInsertionPoint();
   } else if (AcceptsText(acceptedText_)) {
@@ -352,7 +355,7 @@ void WxControlIText::OnTextChanged() {
 void WxControlIText::ApplyEdit(const std::string& text, int caret) {
   ChangeValue(ToWx(text));
   SetInsertionPoint(std::clamp<long>(caret, 0, GetLastPosition()));
-  [[maybe_unused]] const bool wasModified = WxPlatformControl::SetModified(true);
+  [[maybe_unused]] const bool wasModified = SetModified(true);
   acceptedText_ = GetValue();
   acceptedCaret_ = GetInsertionPoint();
   RestartFormatTimer();
@@ -387,7 +390,7 @@ void WxControlIText::OnFormatTimer(wxTimerEvent& /*event*/) {
   if (view == nullptr) return;
   MessageQueue* messages = Engine().messages;
   if (view->Validate() && messages != nullptr && messages->HasQueuedMessages()) {
-    [[maybe_unused]] const bool wasModified = WxPlatformControl::SetModified(true);
+    [[maybe_unused]] const bool wasModified = SetModified(true);
   }
   if (messages != nullptr) messages->DiscardQueued();
 }

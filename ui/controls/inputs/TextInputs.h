@@ -63,6 +63,11 @@ class WxControlIText : public wxTextCtrl, public WxPlatformControl {
   // The user's edit becomes the last program text; answers that.
   std::string GetText() const override;
 
+  // The field's edit state is the control's, never the native one: the library's own would read
+  // true after a program text too.
+  using WxPlatformControl::IsModified;
+  using WxPlatformControl::SetModified;
+
   // --- WxPlatformControl ------------------------------------------------------------------------
   // The format timer stops first.
   void EndControl() override;
