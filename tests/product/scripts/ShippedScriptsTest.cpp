@@ -64,8 +64,7 @@ constexpr std::string_view kPopups[] = {"PRINT", "SETTINGS", "BESTAND"};
 // Parts of screens, read only through "#include": the person's questions and the marital status.
 constexpr std::string_view kIncludedParts[] = {"persoon", "burgst"};
 // Screens the task list names before they are shipped: their tasks must never be enabled.
-constexpr std::string_view kLaterScreens[] = {"BOX1",  "BOX2",    "BOX3",
-                                              "OVERZ", "VERZEND", "AFSLUIT"};
+constexpr std::string_view kLaterScreens[] = {"BOX1", "BOX2", "BOX3"};
 
 // The screens of the deductions, the other situations with their four sections, the credits, the
 // division and the health-insurance contribution.
