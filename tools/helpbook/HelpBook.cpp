@@ -7,6 +7,9 @@
 #include <set>
 #include <sstream>
 
+#include <wx/wfstream.h>
+#include <wx/zipstrm.h>
+
 #include "core/text/Cp1252.h"
 
 namespace fs = std::filesystem;
@@ -309,6 +312,18 @@ bool MakeBook(const fs::path& resources, std::map<std::string, std::string>& fil
                         "\n" + "Default topic=" + kStartPage + "\n" + "Title=Tarvalon 2013\n" +
                         "Language=0x413 Dutch (Netherlands)\n\n[FILES]\n" + fileList;
   return true;
+}
+
+bool WriteBook(const fs::path& path, const std::map<std::string, std::string>& files) {
+  wxFFileOutputStream file(path.string(), "wb");
+  if (!file.IsOk()) return false;
+  wxZipOutputStream zip(file);
+  for (const auto& [name, text] : files) {
+    if (!zip.PutNextEntry(wxString::FromUTF8(name))) return false;
+    zip.Write(text.data(), text.size());
+    if (!zip.IsOk()) return false;
+  }
+  return zip.Close() && file.Close();
 }
 
 }  // namespace helpbook

@@ -49,6 +49,10 @@ Explanation SplitExplanation(const std::string& text);
 [[nodiscard]] bool MakeBook(const std::filesystem::path& resources,
                             std::map<std::string, std::string>& files, std::string& error);
 
+// Writes the files as the book's zip archive; false when it cannot.
+[[nodiscard]] bool WriteBook(const std::filesystem::path& path,
+                             const std::map<std::string, std::string>& files);
+
 // The names the book gives its fixed files.
 inline constexpr char kProjectFile[] = "tarvalon.hhp";
 inline constexpr char kContentsFile[] = "tarvalon.hhc";

@@ -5,8 +5,6 @@
 // The book (a zip archive) is written beside its name and moved into place once complete, so an
 // interrupted build leaves no half book behind.
 #include <wx/init.h>
-#include <wx/wfstream.h>
-#include <wx/zipstrm.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -16,22 +14,6 @@
 #include "tools/helpbook/HelpBook.h"
 
 namespace fs = std::filesystem;
-
-namespace {
-
-bool WriteZip(const fs::path& path, const std::map<std::string, std::string>& files) {
-  wxFFileOutputStream file(path.string(), "wb");
-  if (!file.IsOk()) return false;
-  wxZipOutputStream zip(file);
-  for (const auto& [name, text] : files) {
-    if (!zip.PutNextEntry(wxString::FromUTF8(name))) return false;
-    zip.Write(text.data(), text.size());
-    if (!zip.IsOk()) return false;
-  }
-  return zip.Close() && file.Close();
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 3) {
@@ -51,7 +33,7 @@ int main(int argc, char** argv) {
   }
   const fs::path book = argv[2];
   const fs::path partial = book.string() + ".part";
-  if (!WriteZip(partial, files)) {
+  if (!helpbook::WriteBook(partial, files)) {
     std::fprintf(stderr, "helpbook: cannot write %s\n", partial.c_str());
     return 1;
   }

@@ -1427,10 +1427,12 @@ TEST(ShippedScriptTexts, AreWindows1252) {
   }
 }
 
-// The tax administration is the Cijnshuis in every screen, explanation and print text.
+// The tax administration is the Cijnshuis in every screen, explanation, print text and page of
+// the help book.
 TEST(ShippedScriptTexts, NameTheAdministrationTheCijnshuis) {
-  for (const std::string_view kind : {"scr", "top", "pfr"}) {
-    for (const auto& entry : fs::directory_iterator(SourceFolder(kind))) {
+  for (const std::string_view kind : {"scr", "top", "pfr", "help"}) {
+    for (const auto& entry : fs::recursive_directory_iterator(SourceFolder(kind))) {
+      if (!entry.is_regular_file()) continue;
       std::string text = ReadFile(entry.path());
       std::ranges::transform(text, text.begin(), [](char c) {
         return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
