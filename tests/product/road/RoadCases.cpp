@@ -71,6 +71,8 @@ const RoadCase kSingle{
                   "Adres                             Dorpsstraat 1\n"
                   "Postcode en woonplaats            1234 AB Ergens\n",
                   "Werkgever BV                                      e      40.000\n"),
+    // Its overview not yet accepted: not complete; a single filer has no fiscal partner.
+    "Let op: dit verzoek is nog niet volledig ingevuld.\n\n",
 };
 
 // A married couple asking together (tools/calccase/cases/couple_division): wages of 40,000 and
@@ -159,6 +161,8 @@ const RoadCase kCouple{
             "Giften                                                        e           0\n"
             "Alimentatie                                                   e       1.000\n"
             "Sparen en beleggen                                            e       2.308\n"),
+    "Let op: dit verzoek is nog niet volledig ingevuld.\n"
+    "Fiscale partner                   het hele jaar\n\n",
 };
 
 }  // namespace road

@@ -28,6 +28,7 @@
 #include "core/root/CGOM.h"
 #include "core/savefile/SavefileSeams.h"
 #include "core/text/Cp1252.h"
+#include "core/util/Clock.h"
 #include "core/util/ProgramContext.h"
 #include "filing/clients/WebserviceClients.h"
 #include "filing/send/FilingSendDocuments.h"
@@ -375,7 +376,7 @@ TEST_P(RoadTest, ThePrintedRequestShowsWhatWasFilledIn) {
       << ::testing::PrintToString(calls);
   // The request as filled in, each person's sections with their rule lines; the citizen number
   // and the amount in their display formats.
-  EXPECT_EQ(PrintedText(calls), c.printed);
+  EXPECT_EQ(PrintedText(calls), c.printedTop + c.printed);
   EXPECT_EQ(Messages(), std::vector<std::string>());
   ExpectScreensAsBeforeThePrint(factory_);
 
@@ -403,6 +404,61 @@ TEST_P(RoadTest, ThePrintedRequestShowsWhatWasFilledIn) {
   }
   EXPECT_NE(std::find(strings.begin(), strings.end(), "      40.000"), strings.end());
   EXPECT_EQ(Messages(), std::vector<std::string>());
+  ExpectScreensAsBeforeThePrint(factory_);
+}
+
+// Column 34 of the printed request, where a label's value starts.
+std::string Labelled(const std::string& label, const std::string& value) {
+  return label + std::string(34 - label.size(), ' ') + value + "\n";
+}
+
+// In an edition that files with a PIN the request opens with a cover page: who asks, the date it
+// was printed and the program; on the printer the request itself starts on the next page.
+TEST_P(RoadTest, ThePrintedRequestOfAPinEditionStartsWithItsCoverPage) {
+  const RoadCase& c = GetParam();
+  FillIn(c);
+  UsePinEdition();
+  const ScopedClock clock(LocalDateTime{2013, 4, 1, 12, 0, 0});
+  factory_.ClearCalls();
+  ASSERT_EQ(Fill({"printerInst.aangifte", "A"}), "");
+  ASSERT_EQ(Fill({"printerInst.destination", "B"}), "");
+  ASSERT_EQ(Fill({"printerInst.filename", "verzoek.txt"}), "");
+  EXPECT_EQ(ValueAt("ACTDoAfdrukken()"), "true");
+  const auto shown = [](const std::string& number) {
+    return number.substr(0, 4) + "." + number.substr(4, 2) + "." + number.substr(6);
+  };
+  std::string cover = "Verzoek om een voorlopige aanslag inkomstenbelasting 2013\n\n" +
+                      Labelled("Naam", cp1252::FromUtf8(c.senders[0].name)) +
+                      Labelled("Burgerservicenummer", shown(c.senders[0].citizenNumber)) + "\n";
+  if (c.senders.size() > 1) {
+    cover += Labelled("Fiscale partner", cp1252::FromUtf8(c.senders[1].name)) +
+             Labelled("Burgerservicenummer partner", shown(c.senders[1].citizenNumber)) + "\n";
+  }
+  cover += Labelled("Afgedrukt op", "01-04-2013") +
+           Labelled("Programma", "Tarvalon 2013, versie 1.10") + "\n";
+  // The edition and version the request was last saved with, once the root holds them.
+  if (const std::string edition = ValueAt("PRTGetLeveranciersCode()"); !edition.empty())
+    cover += Labelled("Bewaard met",
+                      "uitgave " + edition + ", versie " + ValueAt("PRTGetVersieNummer()")) +
+             "\n";
+  cover += "Onderteken met uw pincode in het programma, of stuur het verzoek ondertekend op.\n\n";
+  EXPECT_EQ(PrintedText(factory_.Calls()), cover + c.printedTop + c.printed);
+  EXPECT_EQ(Messages(), std::vector<std::string>());
+
+  factory_.ClearCalls();
+  ASSERT_EQ(Fill({"printerInst.destination", "D"}), "");
+  EXPECT_EQ(ValueAt("ACTDoAfdrukken()"), "true");
+  std::vector<std::string> strings;
+  for (const std::string& call : factory_.Calls())
+    if (call.rfind("CreatePrintString(", 0) == 0)
+      strings.push_back(Unquoted(call.substr(call.find('"'))));
+  const auto at = [&](const std::string& text) {
+    return std::find(strings.begin(), strings.end(), text) - strings.begin();
+  };
+  const auto secondPage = at(" 2");
+  ASSERT_LT(secondPage, static_cast<long>(strings.size())) << ::testing::PrintToString(strings);
+  EXPECT_LT(at("Verzoek om een voorlopige aanslag inkomstenbelasting 2013"), secondPage);
+  EXPECT_GT(at("Let op: dit verzoek is nog niet volledig ingevuld."), secondPage);
   ExpectScreensAsBeforeThePrint(factory_);
 }
 
