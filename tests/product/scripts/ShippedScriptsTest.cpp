@@ -11,9 +11,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -63,8 +65,6 @@ constexpr std::string_view kTaskList = "menu";
 constexpr std::string_view kPopups[] = {"PRINT", "SETTINGS", "BESTAND"};
 // Parts of screens, read only through "#include": the person's questions and the marital status.
 constexpr std::string_view kIncludedParts[] = {"persoon", "burgst"};
-// Screens the task list names before they are shipped: their tasks must never be enabled.
-constexpr std::string_view kLaterScreens[] = {"BOX1", "BOX2", "BOX3"};
 
 // The screens of the deductions, the other situations with their four sections, the credits, the
 // division and the health-insurance contribution.
@@ -159,6 +159,31 @@ class FolderIncludes final : public ScriptIncludeSource {
 
 // --- building against the tree --------------------------------------------------------------
 
+// The paths of the text's placeholders that name nothing in the current scope: "@@<path>",
+// "@@<~Lpattern~path>", each optionally with two width digits after "@@"; "@@NN" alone is a
+// numbered filler. The paths are bound in the content scope when shown.
+std::vector<std::string> UnresolvedPlaceholders(std::string_view text) {
+  std::vector<std::string> unresolved;
+  for (std::size_t at = text.find("@@"); at != std::string_view::npos;
+       at = text.find("@@", at + 2)) {
+    std::string_view rest = text.substr(at + 2);
+    if (rest.size() >= 2 && std::isdigit(static_cast<unsigned char>(rest[0])) &&
+        std::isdigit(static_cast<unsigned char>(rest[1])))
+      rest.remove_prefix(2);
+    if (!rest.starts_with('<')) continue;
+    const std::size_t close = rest.find('>');
+    std::string_view path =
+        close == std::string_view::npos ? std::string_view() : rest.substr(1, close - 1);
+    if (path.starts_with('~')) {
+      const std::size_t second = path.find('~', 1);
+      path = second == std::string_view::npos ? std::string_view() : path.substr(second + 1);
+    }
+    if (path.empty() || !ResolveBindingPath(nullptr, path, CurrentScope()))
+      unresolved.emplace_back(path);
+  }
+  return unresolved;
+}
+
 // Binds into the model as the program does, and lists every path that names nothing.
 class CheckingSink final : public ScriptBuildSink {
  public:
@@ -170,8 +195,12 @@ class CheckingSink final : public ScriptBuildSink {
     if (!path.empty() && !target)
       unresolved.push_back(std::string(ScriptBindingName(binding)) + " <" + std::string(path) +
                            ">");
-    if (binding == ScriptBinding::kData && target && target->member >= 0)
+    if (binding == ScriptBinding::kData && target && target->member >= 0) {
       boundData.insert(MemberPathText(target->component, target->member));
+      // A button's number (the rows a block shows) is no answer of the user's.
+      if (dynamic_cast<ButtonController*>(&controller) == nullptr)
+        boundInputs.insert(MemberPathText(target->component, target->member));
+    }
     model_.Bind(controller, binding, path);
   }
   void Note(BaseController& controller, std::string_view name, std::string_view value) override {
@@ -185,29 +214,13 @@ class CheckingSink final : public ScriptBuildSink {
   }
 
   std::vector<std::string> unresolved;
-  std::set<std::string> boundData;  // the members screens show or edit, by path
+  std::set<std::string> boundData;    // the members screens show or edit, by path
+  std::set<std::string> boundInputs;  // the same without the members of buttons
 
  private:
-  // "@@<path>", "@@<~Lpattern~path>", each optionally with two width digits after "@@"; "@@NN"
-  // alone is a numbered filler. The paths are bound in the content scope when shown.
   void CheckPlaceholders(std::string_view text) {
-    for (std::size_t at = text.find("@@"); at != std::string_view::npos;
-         at = text.find("@@", at + 2)) {
-      std::string_view rest = text.substr(at + 2);
-      if (rest.size() >= 2 && std::isdigit(static_cast<unsigned char>(rest[0])) &&
-          std::isdigit(static_cast<unsigned char>(rest[1])))
-        rest.remove_prefix(2);
-      if (!rest.starts_with('<')) continue;
-      const std::size_t close = rest.find('>');
-      std::string_view path =
-          close == std::string_view::npos ? std::string_view() : rest.substr(1, close - 1);
-      if (path.starts_with('~')) {
-        const std::size_t second = path.find('~', 1);
-        path = second == std::string_view::npos ? std::string_view() : path.substr(second + 1);
-      }
-      if (path.empty() || !ResolveBindingPath(nullptr, path, CurrentScope()))
-        unresolved.push_back("placeholder <" + std::string(path) + ">");
-    }
+    for (const std::string& path : UnresolvedPlaceholders(text))
+      unresolved.push_back("placeholder <" + path + ">");
   }
 
   RecordingBuildSink recorder_;
@@ -399,6 +412,30 @@ void UseAmountsOf2013(TaxParameters& amounts) {
   CalcCache::Instance().EnableIfNeeded();
 }
 
+// The stored members of both persons' requests, by path.
+std::set<std::string> StoredRequestMembers() {
+  std::set<std::string> paths;
+  for (int index = 0; index < ComponentCount(); ++index) {
+    const Component* component = ComponentAt(index);
+    MemberKind kind = MemberKind::None;
+    std::string_view name;
+    for (int member = 0; component != nullptr && component->MemberInfo(member, &kind, &name);
+         ++member) {
+      if (kind != MemberKind::Attribute) continue;
+      const std::string path = MemberPathText(index, member);
+      if (path.starts_with("aangever.") || path.starts_with("partner.")) paths.insert(path);
+    }
+  }
+  return paths;
+}
+
+std::vector<std::string> Missing(const std::set<std::string>& from,
+                                 const std::set<std::string>& in) {
+  std::vector<std::string> missing;
+  std::ranges::set_difference(from, in, std::back_inserter(missing));
+  return missing;
+}
+
 // --- screens --------------------------------------------------------------------------------
 
 TEST_F(ShippedScriptsTest, EveryScreenLoadsWithEveryPathResolvedInBothModes) {
@@ -513,6 +550,29 @@ TEST_F(ShippedScriptsTest, CountryListsAreFilledFromTheCountryTable) {
   }
 }
 
+// The printed request holds what the screens ask: every stored member of the request a field of a
+// task's screen edits is printed (the shared pages once, with the filer), and the layout prints
+// nothing that no screen asks.
+TEST_F(ShippedScriptsTest, ThePrintedRequestHoldsEveryAnswerTheScreensAsk) {
+  const std::unique_ptr<ModelArea> taskList = LoadTaskList();
+  sink_.boundInputs.clear();  // the tasks' done marks are set by their screens' OK
+  for (const Opening& opening : Openings()) {
+    const std::unique_ptr<ModelArea> area =
+        Load(ScreenEntry(opening.screen, ".scr"), opening, false, false);
+  }
+  const std::set<std::string> stored = StoredRequestMembers();
+  std::set<std::string> asked;
+  std::ranges::set_intersection(sink_.boundInputs, stored, std::inserter(asked, asked.end()));
+  ASSERT_FALSE(asked.empty());
+  sink_.boundInputs.clear();
+  const std::unique_ptr<ModelArea> layout = Load(ReadFile(SourceFolder("pfr") / "aangifte.PRT"),
+                                                 {"aangifte", Person::kTaxpayer, ""}, false, false);
+  std::set<std::string> printed;
+  std::ranges::set_intersection(sink_.boundInputs, stored, std::inserter(printed, printed.end()));
+  EXPECT_EQ(Missing(asked, printed), std::vector<std::string>{}) << "asked, not printed";
+  EXPECT_EQ(Missing(printed, asked), std::vector<std::string>{}) << "printed, asked nowhere";
+}
+
 // The filer's screen is the person's questions and then the marital status (which has no done
 // mark of its own, so it must be answered before the filer's task counts as done); the partner's
 // is the person's questions alone. The parts are read in the person's request: the content
@@ -625,9 +685,149 @@ TEST(ShippedScriptTexts, TheSecondScreensExplanationsNameTheirHelpTopics) {
   EXPECT_EQ(named, table);
 }
 
+// --- the figures and help topics of the explanations -------------------------------------------
+
+// A whole-euro figure as the explanations write it: the euro sign, a blank, dots between thousands.
+std::string Euros(long amount) {
+  std::string digits = std::to_string(amount);
+  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
+    digits.insert(static_cast<std::size_t>(at), ".");
+  return "\x80 " + digits;
+}
+
+// A rate as a percentage with a decimal comma and the decimals it needs ("0,60%", "52%").
+std::string Percent(double rate) {
+  const long hundredths = std::lround(rate * 10000.0);
+  std::string text = std::to_string(hundredths / 100);
+  if (const long rest = hundredths % 100; rest != 0)
+    text += "," + (rest % 10 == 0 ? std::to_string(rest / 10)
+                                  : (rest < 10 ? "0" : "") + std::to_string(rest));
+  return text + "%";
+}
+
+// The explanations that name a figure of the year name the amounts file's: a screen's label shows
+// it through a placeholder, the note cannot, so the text writes it and this table reads it back.
+struct ExplainedFigure {
+  const char* explanation;
+  std::string (*figure)(const TaxParameters& amounts);
+};
+
+constexpr ExplainedFigure kExplainedFigures[] = {
+    {"VBOX11.i02", [](const TaxParameters& a) { return Euros(a.Get(tpLifeCourseCreditUnit)); }},
+    {"LOON.i03", [](const TaxParameters& a) { return Euros(a.Get(tpLifeCourseCreditUnit)); }},
+    {"LOON.i03", [](const TaxParameters& a) { return Euros(6L * a.Get(tpLifeCourseCreditUnit)); }},
+    {"LOON.i05", [](const TaxParameters& a) { return Euros(a.Get(tpAnnuityBuyOffMax)); }},
+    {"LOON.i06", [](const TaxParameters& a) { return Percent(a.Get(tpBracket4Rate)); }},
+    {"LOON.i12", [](const TaxParameters& a) { return Euros(a.Get(tpTravelDeductionMax)); }},
+    {"INKONDNM.i01",
+     [](const TaxParameters& a) { return Percent(a.Get(tpSmeProfitExemptionRate)); }},
+    {"INKONDNM.i03", [](const TaxParameters& a) { return Euros(a.Get(tpSelfEmployedDeduction)); }},
+    {"INKONDNM.i04", [](const TaxParameters& a) { return Euros(a.Get(tpStarterDeduction)); }},
+    {"INKONDNM.i05",
+     [](const TaxParameters& a) { return Euros(a.Get(tpSelfEmployedDeductionPreviousYear)); }},
+    {"INKONDNM.i06", [](const TaxParameters& a) { return Euros(a.Get(tpResearchDeductionBase)); }},
+    {"INKONDNM.i06",
+     [](const TaxParameters& a) { return Euros(a.Get(tpResearchDeductionStarters)); }},
+    {"INKONDNM.i07",
+     [](const TaxParameters& a) { return Percent(a.Get(tpCoWorkingDeductionShareMax)); }},
+    {"INKONDNM.i08",
+     [](const TaxParameters& a) { return Euros(a.Get(tpStarterDeductionDisabledMax)); }},
+    {"INKONDNM.i09", [](const TaxParameters& a) { return Euros(a.Get(tpCessationDeductionMax)); }},
+    {"INKONDNM.i13",
+     [](const TaxParameters& a) { return Percent(a.Get(tpAssetsMadeAvailableExemptionRate)); }},
+    {"EIGENWON.i02", [](const TaxParameters& a) { return Euros(a.Get(tpRentalValueBand1Lower)); }},
+    {"EIGENWON.i02", [](const TaxParameters& a) { return Percent(a.Get(tpRentalValueBand1Rate)); }},
+    {"EIGENWON.i02",
+     [](const TaxParameters& a) { return Euros(a.Get(tpRentalValueTopThreshold)); }},
+    {"EIGENWON.i02", [](const TaxParameters& a) { return Percent(a.Get(tpRentalValueTopRate)); }},
+    {"BOX2.i01", [](const TaxParameters& a) { return Percent(a.Get(tpBox2Rate)); }},
+    {"BOX3.i01", [](const TaxParameters& a) { return Euros(a.Get(tpTaxFreeCapitalSingle)); }},
+    {"BOX3.i01", [](const TaxParameters& a) { return Euros(a.Get(tpTaxFreeCapitalPartner)); }},
+    {"BOX3.i01", [](const TaxParameters& a) { return Percent(a.Get(tpBox3YieldRate)); }},
+    {"BOX3.i11", [](const TaxParameters& a) { return Euros(a.Get(tpBox3DebtThresholdSingle)); }},
+    {"BOX3.i11", [](const TaxParameters& a) { return Euros(a.Get(tpBox3DebtThresholdPartner)); }},
+    {"BOX3.i12", [](const TaxParameters& a) { return Euros(a.Get(tpElderlyAllowanceMax)); }},
+    {"BOX3.i12",
+     [](const TaxParameters& a) { return Euros(a.Get(tpElderlyAllowanceIncomeLimit1)); }},
+    {"BOX3.i12", [](const TaxParameters& a) { return Euros(a.Get(tpElderlyAllowanceSecond)); }},
+    {"BOX3.i12",
+     [](const TaxParameters& a) { return Euros(a.Get(tpElderlyAllowanceIncomeLimit2)); }},
+    {"BOX3.i14",
+     [](const TaxParameters& a) { return Euros(a.Get(tpGreenInvestmentExemptionMax)); }},
+    {"BOX3.i14",
+     [](const TaxParameters& a) { return Euros(2L * a.Get(tpGreenInvestmentExemptionMax)); }},
+    {"BOX3.i14", [](const TaxParameters& a) { return Percent(a.Get(tpGreenInvestmentRate)); }},
+};
+
+TEST(ShippedExplanations, NameTheFiguresOfTheAmountsFile) {
+  TaxParameters amounts;
+  ASSERT_TRUE(ControleerResourceVersie(
+      FixedDataFileContext("XR", 2013, std::string(TARVALON_RESOURCE_DIR) + "/"), amounts));
+  for (const ExplainedFigure& row : kExplainedFigures) {
+    const std::string text = BuiltArchives().EntryContent(row.explanation, "TOP").value_or("");
+    const std::string figure = row.figure(amounts);
+    EXPECT_NE(text.find(figure), std::string::npos) << row.explanation << " names no " << figure;
+  }
+}
+
+// The help topics of the explanations are kept in one table (resources/help/topics.txt: number,
+// tab, explanation, tab, subject; sorted by number): every explanation that ends with a topic
+// "[tNNNN]" is its row, each number once; every explanation of the income screens has one, in
+// their range of numbers.
+TEST(ShippedExplanations, EndWithTheirHelpTopicOfTheTable) {
+  std::map<std::string, int> table;  // explanation -> topic
+  std::set<int> numbers;
+  // Every topic table of the help book (topics.txt, topics-2.txt ...), each sorted by number.
+  for (const std::string& stem : Stems("help", ".txt")) {
+    if (!stem.starts_with("topics")) continue;
+    int previous = 0;
+    std::istringstream lines(ReadFile(SourceFolder("help") / (stem + ".txt")));
+    for (std::string line; std::getline(lines, line);) {
+      if (line.empty() || line.starts_with('#')) continue;
+      std::istringstream fields(line);
+      std::string number;
+      std::string explanation;
+      std::string subject;
+      ASSERT_TRUE(std::getline(fields, number, '\t') && std::getline(fields, explanation, '\t') &&
+                  std::getline(fields, subject) && !subject.empty())
+          << line;
+      const int topic = std::stoi(number);
+      EXPECT_GT(topic, previous) << line << ": not in order";
+      previous = topic;
+      EXPECT_TRUE(numbers.insert(topic).second) << topic << " twice";
+      EXPECT_TRUE(table.emplace(explanation, topic).second) << explanation << " twice";
+    }
+  }
+  constexpr std::string_view kIncomeScreens[] = {"VBOX11",   "LOON",     "INKONDNM", "INKOVG",
+                                                 "REISLIJF", "EIGENWON", "BOX2",     "BOX3"};
+  std::set<std::string> ending;
+  for (const auto& entry : fs::directory_iterator(SourceFolder("top"))) {
+    const std::string name = entry.path().filename().string();
+    const std::string text = ReadFile(entry.path());
+    const std::size_t open = text.rfind("[t");
+    const bool endsWithTopic =
+        open != std::string::npos && text.size() == open + 7 && text.back() == ']';
+    const std::string screen = name.substr(0, name.find('.'));
+    if (Contains(kIncomeScreens, screen)) {
+      EXPECT_TRUE(endsWithTopic) << name << " ends without its help topic";
+      if (table.contains(name)) {
+        EXPECT_GE(table[name], 1100) << name;
+        EXPECT_LE(table[name], 1499) << name;
+      }
+    }
+    if (!endsWithTopic) continue;
+    ending.insert(name);
+    const auto row = table.find(name);
+    ASSERT_NE(row, table.end()) << name << " is not in the table";
+    EXPECT_EQ(text.substr(open), "[t" + std::to_string(row->second) + "]") << name;
+  }
+  for (const auto& [name, topic] : table)
+    EXPECT_TRUE(ending.contains(name)) << name << " (" << topic << ") ends with no topic";
+}
+
 // --- the task list --------------------------------------------------------------------------
 
-TEST_F(ShippedScriptsTest, TasksNameShippedScreensOrNeverEnableLaterOnes) {
+TEST_F(ShippedScriptsTest, EveryTaskOpensAShippedScreen) {
   const std::unique_ptr<ModelArea> area = LoadTaskList();
   EXPECT_EQ(sink_.unresolved, std::vector<std::string>{});
   ASSERT_FALSE(taskParts_.tasks.empty());
@@ -638,14 +838,10 @@ TEST_F(ShippedScriptsTest, TasksNameShippedScreensOrNeverEnableLaterOnes) {
     EXPECT_LE(task.screen.size(), TaskController::kMaxScreenName);
     EXPECT_GE(ComponentIndex(task.path), 0) << "the task path names no component";
     EXPECT_EQ(task.path.starts_with("partner"), task.partner) << "opens the other person's page";
-    if (std::ranges::find(shipped, task.screen) != shipped.end()) {
-      opened.insert(task.screen);
-      continue;
-    }
-    EXPECT_TRUE(Contains(kLaterScreens, task.screen)) << "names a screen that is not shipped";
-    GOMREF* enabled = task.row->EnabledRef();
-    ASSERT_NE(enabled, nullptr) << "a task without its screen must be disabled";
-    EXPECT_FALSE(enabled->IsTrue()) << "a task without its screen must be disabled";
+    EXPECT_EQ(UnresolvedPlaceholders(task.caption), std::vector<std::string>{}) << task.caption;
+    EXPECT_NE(std::ranges::find(shipped, task.screen), shipped.end())
+        << "names a screen that is not shipped";
+    opened.insert(task.screen);
   }
   for (const std::string& screen : shipped) {
     if (Contains(kPopups, screen)) continue;
@@ -764,7 +960,7 @@ TEST_F(ShippedScriptsTest, AWatchedChangeBehindADoneTasksBackTakesItsMark) {
   TaskController* partner = taskAt("partner:1:PARTNER");
   ASSERT_NE(filer, nullptr);
   ASSERT_NE(partner, nullptr);
-  EXPECT_EQ(filer->WatchedValues().size(), 6u);
+  EXPECT_EQ(filer->WatchedValues().size(), 4u);
   EXPECT_EQ(partner->WatchedValues().size(), 5u);
 
   Write("aangever.bDone", GomValue::FromBool(true));
@@ -782,8 +978,14 @@ TEST_F(ShippedScriptsTest, AWatchedChangeBehindADoneTasksBackTakesItsMark) {
   EXPECT_TRUE(Truth("aangever.bDone"));
   EXPECT_TRUE(Truth("partner.bDone"));
 
-  // The partner's name is watched by the filer's task, done but not open.
+  // The partner's name is watched by no task: entering it leaves both marks.
   Write("partner.sNaam", GomValue::FromText("Jansen"));
+  list.UpdateTaskStates(true);
+  EXPECT_TRUE(Truth("aangever.bDone"));
+
+  // Whether the partner joins is watched by both tasks: the filer's, done but not open, loses
+  // its mark; the open one keeps it.
+  Write("aangever.verzoekPartnerXRVraag.cAntwoord", GomValue::FromChar('J'));
   list.UpdateTaskStates(true);
   EXPECT_FALSE(Truth("aangever.bDone"));
   EXPECT_FALSE(filer->IsComplete());
@@ -1063,6 +1265,132 @@ INSTANTIATE_TEST_SUITE_P(
                          "partner.overzicht.bDone", "aangever.overzicht.bDone"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The income screens carry the names of their groups too: leaving one after a change that makes a
+// rule of its group fire reopens the task the rule names. Each row stores the request as it was
+// (a couple asking together), marks the task done, then changes on the screen what the rule
+// watches and leaves it.
+struct IncomeUntickCase {
+  const char* name;
+  const char* task;  // the identifier of the task whose screen is left
+  std::vector<std::pair<const char*, const char*>> before;
+  std::vector<std::pair<const char*, const char*>> onScreen;
+  const char* mark;  // the done mark the group's rule takes
+};
+
+void PrintTo(const IncomeUntickCase& c, std::ostream* out) { *out << c.name; }
+
+class IncomeUntickTest : public ShippedUntickTest,
+                         public ::testing::WithParamInterface<IncomeUntickCase> {};
+
+TEST_P(IncomeUntickTest, LeavingTheScreenReopensTheTaskItsGroupNames) {
+  const IncomeUntickCase& c = GetParam();
+  Write("aangever.bDone", GomValue::FromBool(true));
+  Write("partner.bDone", GomValue::FromBool(true));
+  for (const auto& [path, text] : c.before) Set(path, text);  // stored, shown or not
+  Write(c.mark, GomValue::FromBool(true));
+  ASSERT_TRUE(ReadForced(c.mark).IsTrue());
+  const std::string screen = ScreenOf(c.task);
+  ASSERT_EQ(screen, c.name) << "the screen is named after its group";
+
+  const Person person =
+      std::string_view(c.task).starts_with("partner") ? Person::kPartner : Person::kTaxpayer;
+  OnScreen(screen, person, [] {});  // left unchanged: the task stays done
+  ASSERT_TRUE(ReadForced(c.mark).IsTrue());
+  OnScreen(screen, person, [&c] {
+    for (const auto& [path, text] : c.onScreen) Edit(path, text);
+  });
+  EXPECT_FALSE(ReadForced(c.mark).IsTrue());
+}
+
+// The rules of the annuities: a buy-off in the wages makes the revision interest a required field
+// of the amounts to settle. The premium rules of the special situations: an insured income
+// entered while the box-1 help total is empty.
+const std::vector<std::pair<const char*, const char*>> kSettling = {
+    {"aangever.oversit.teVerrekenBedragenVraag.bGeselecteerd", "J"},
+    {"aangever.oversit.teVerrekenBedragenCheck.bGeselecteerd", "J"}};
+const std::vector<std::pair<const char*, const char*>> kInsuredIncome = {
+    {"aangever.oversit.bijzondereSituatiesVraag.bGeselecteerd", "J"},
+    {"aangever.oversit.bijzondereSituatiesCheck.bGeselecteerd", "J"},
+    {"aangever.oversit.bijzondereSituaties.alleenPVVraag.cAntwoord", "N"},
+    {"aangever.oversit.bijzondereSituaties.prmVolk.verzekerdAowAnwVraag.cAntwoord", "J"},
+    {"aangever.oversit.bijzondereSituaties.prmVolk.inkVerzekerd.wBedrag", "1000"}};
+
+template <class... Lists>
+std::vector<std::pair<const char*, const char*>> Joined(const Lists&... lists) {
+  std::vector<std::pair<const char*, const char*>> all;
+  (all.insert(all.end(), lists.begin(), lists.end()), ...);
+  return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Groups, IncomeUntickTest,
+    ::testing::Values(
+        // A buy-off already entered counts once its kind is chosen.
+        IncomeUntickCase{
+            "VBOX11",
+            "aangever.box1:0:VBOX11",
+            Joined(kSettling,
+                   std::vector<std::pair<const char*, const char*>>{
+                       {"aangever.box1.loon.loonBinnenland.afkoopLijfrente.regels(0).wBedrag",
+                        "3000"}}),
+            {{"aangever.box1.afkoopsommenVraag.bGeselecteerd", "J"},
+             {"aangever.box1.afkoopsommenCheck.bGeselecteerd", "J"}},
+            "aangever.oversit.teVerBedragenAfwijkendeLH.bDone"},
+        IncomeUntickCase{
+            "LOON",
+            "aangever.box1.loon:0:LOON",
+            Joined(kSettling,
+                   std::vector<std::pair<const char*, const char*>>{
+                       {"aangever.box1.afkoopsommenVraag.bGeselecteerd", "J"},
+                       {"aangever.box1.afkoopsommenCheck.bGeselecteerd", "J"}}),
+            {{"aangever.box1.loon.loonBinnenland.afkoopLijfrente.regels(0).sOmschrijving",
+              "Verzekeraar"},
+             {"aangever.box1.loon.loonBinnenland.afkoopLijfrente.regels(0).wBedrag", "3000"}},
+            "aangever.oversit.teVerBedragenAfwijkendeLH.bDone"},
+        IncomeUntickCase{"INKONDNM",
+                         "aangever.box1.inkomenZakelijk:0:INKONDNM",
+                         Joined(kInsuredIncome,
+                                std::vector<std::pair<const char*, const char*>>{
+                                    {"aangever.box1.winstOndernemingVraag.bGeselecteerd", "J"},
+                                    {"aangever.box1.winstOndernemingCheck.bGeselecteerd", "J"},
+                                    {"aangever.box1.inkomenZakelijk.winst.winstAlsOndernemer."
+                                     "wBedrag",
+                                     "20000"}}),
+                         {{"aangever.box1.inkomenZakelijk.winst.winstAlsOndernemer.wBedrag", ""}},
+                         "aangever.oversit.bijzondereSituaties.bDone"},
+        IncomeUntickCase{
+            "INKOVG",
+            "aangever.box1.inkomenOverig:0:INKOVG",
+            Joined(kInsuredIncome,
+                   std::vector<std::pair<const char*, const char*>>{
+                       {"aangever.box1.inkomenOverigVraag.bGeselecteerd", "J"},
+                       {"aangever.box1.inkomenOverigCheck.bGeselecteerd", "J"},
+                       {"aangever.box1.inkomenOverig.ontvangenAlimentOfAfkoop.wBedrag", "8000"}}),
+            {{"aangever.box1.inkomenOverig.ontvangenAlimentOfAfkoop.wBedrag", ""}},
+            "aangever.oversit.bijzondereSituaties.bDone"},
+        // No field of the annuities screen moves the help total its rules read: the wages
+        // change while the screen is open.
+        IncomeUntickCase{
+            "REISLIJF",
+            "aangever.box1.reisAftrekLijfrente:0:REISLIJF",
+            Joined(kInsuredIncome,
+                   std::vector<std::pair<const char*, const char*>>{
+                       {"aangever.box1.reisAftrekLijfrenteVraag.bGeselecteerd", "J"},
+                       {"aangever.box1.reisAftrekLijfrenteCheck.bGeselecteerd", "J"},
+                       {"aangever.box1.loonVraag.bGeselecteerd", "J"},
+                       {"aangever.box1.loonCheck.bGeselecteerd", "J"},
+                       {"aangever.box1.loon.loonBinnenland.loonTegenwoordig.regels(0).wBedrag",
+                        "20000"}}),
+            {{"aangever.box1.loon.loonBinnenland.loonTegenwoordig.regels(0).wBedrag", ""}},
+            "aangever.oversit.bijzondereSituaties.bDone"},
+        // With the amount to divide, the division applies and is asked again.
+        IncomeUntickCase{"BOX2",
+                         "aangever.box2:0:BOX2",
+                         {{"aangever.box2.aanmBelang.wBedrag", "1000"}},
+                         {{"aangever.box2.aanmBelang.wBedrag", "1200"}},
+                         "aangever.verdeling.bDone"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // --- the filer's checks ---------------------------------------------------------------------
 
 // The checks a screen runs before its task is marked done, over the shown controllers: the
@@ -1081,8 +1409,12 @@ class ShippedCheckTest : public ShippedScriptsTest {
 
   // The members of the fields whose errors the filer's screen fires when it is checked.
   std::vector<std::pair<int, int>> ErrorsOfTheFilersScreen() {
-    const std::unique_ptr<ModelArea> area = Load(
-        ScreenEntry("AANGEVER", ".scr"), {"AANGEVER", Person::kTaxpayer, "aangever"}, false, false);
+    return ErrorsOf({"AANGEVER", Person::kTaxpayer, "aangever"});
+  }
+  // The same for the screen as the opening loads it.
+  std::vector<std::pair<int, int>> ErrorsOf(const Opening& opening) {
+    const std::unique_ptr<ModelArea> area =
+        Load(ScreenEntry(opening.screen, ".scr"), opening, false, false);
     const ScopedCurrentScope current(area->Scope());
     ShowTree(*area);
     engine_.queue.fired.clear();
@@ -1344,6 +1676,29 @@ INSTANTIATE_TEST_SUITE_P(Cases, ThroughTheScreensTest,
                                            "employee_freelance_contribution"),
                          [](const auto& info) { return std::string(info.param); });
 
+// Who had a kind of income is asked only of a couple asking together: the error that nobody is
+// ticked belongs to a box that is not on the screen otherwise (its function holds for a single
+// filer too, whenever the kind is ticked).
+TEST_F(ShippedCheckTest, TheChoiceOfIncomesAsksWhoHadThemOnlyOfACoupleAskingTogether) {
+  const Opening filers{"VBOX11", Person::kTaxpayer, "aangever.box1"};
+  Write("aangever.burgerlijkeStaat.cAntwoord", GomValue::FromChar('A'));
+  Write("aangever.bDone", GomValue::FromBool(true));
+  Write("aangever.box1.loonVraag.bGeselecteerd", GomValue::FromBool(true));
+  ASSERT_TRUE(Truth("aangever.box1.ERRLoon()"));
+  EXPECT_EQ(ErrorsOf(filers), (std::vector<std::pair<int, int>>{}));
+
+  Write("aangever.burgerlijkeStaat.cAntwoord", GomValue::FromChar('G'));
+  Write("aangever.burgerlijkeStaat.getrouwd.heleJaarVraag.cAntwoord", GomValue::FromChar('J'));
+  Write("aangever.verzoekPartnerXRVraag.cAntwoord", GomValue::FromChar('J'));
+  Write("partner.bDone", GomValue::FromBool(true));
+  const std::vector<std::pair<int, int>> nobody = {Member("aangever.box1.loonCheck.bGeselecteerd")};
+  EXPECT_EQ(ErrorsOf(filers), nobody);
+  EXPECT_EQ(ErrorsOf({"VBOX11", Person::kPartner, "partner.box1"}), nobody);
+
+  Write("partner.box1.loonCheck.bGeselecteerd", GomValue::FromBool(true));
+  EXPECT_EQ(ErrorsOf(filers), (std::vector<std::pair<int, int>>{}));
+}
+
 // --- texts ----------------------------------------------------------------------------------
 
 // The program reads its data files as Windows-1252: no UTF-8 sequences, none of the five bytes
@@ -1366,18 +1721,8 @@ TEST_F(ShippedScriptsTest, EveryStoredInputIsOnAScreenOrListedWithItsReason) {
         Load(ScreenEntry(opening.screen, ".scr"), opening, false, false);
   }
   std::set<std::string> unbound;
-  for (int index = 0; index < ComponentCount(); ++index) {
-    const Component* component = ComponentAt(index);
-    MemberKind kind = MemberKind::None;
-    std::string_view name;
-    for (int member = 0; component != nullptr && component->MemberInfo(member, &kind, &name);
-         ++member) {
-      if (kind != MemberKind::Attribute) continue;
-      const std::string path = MemberPathText(index, member);
-      if (!path.starts_with("aangever.") && !path.starts_with("partner.")) continue;
-      if (!sink_.boundData.contains(path)) unbound.insert(path);
-    }
-  }
+  for (const std::string& path : StoredRequestMembers())
+    if (!sink_.boundData.contains(path)) unbound.insert(path);
   std::map<std::string, std::string> listed;  // path -> reason
   std::istringstream lines(ReadFile(fs::path(TARVALON_SOURCE_DIR) / "tests" / "product" /
                                     "scripts" / "unbound_inputs.txt"));
@@ -1461,6 +1806,10 @@ TEST(ShippedScriptGoldenTest, EveryScriptBuildsTheTreeOfItsDump) {
         ParseScriptInto(ReadFile(SourceFolder("scr") / (name + ".scr")), area, !taskList, sink));
     const fs::path golden =
         fs::path(TARVALON_SOURCE_DIR) / "tests/product/scripts" / (name + ".golden");
+    if (const char* update = std::getenv("TARVALON_UPDATE_GOLDEN"); update && *update == '1') {
+      std::ofstream(golden, std::ios::binary) << DumpControllerTree(area, sink);
+      continue;  // written anew: review the difference
+    }
     ASSERT_TRUE(fs::exists(golden)) << "no golden dump " << golden.string();
     EXPECT_EQ(DumpControllerTree(area, sink), ReadFile(golden))
         << "after review, regenerate with: scripttree --include-dir resources/scr "

@@ -1,0 +1,635 @@
+// The factory under Xvfb: the status code of every operation, the create operations whose
+// families do not exist yet, a plain panel made and ended, the splash, the busy cursor, the
+// environment (fonts, help book), the desktop services, the settings, the texts and the shutdown.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
+#include <wx/splash.h>
+#include <wx/utils.h>
+#include <wx/version.h>
+#include <wx/weakref.h>
+
+#include "core/iface/KeyState.h"
+#include "core/iface/PlatformServices.h"
+#include "core/iface/WebserviceClient.h"
+#include "core/text/Cp1252.h"
+#include "tests/ui/controls/harness/WindowTest.h"
+#include "tests/ui/factory/FactoryTestSupport.h"
+#include "ui/controls/ControlLook.h"
+#include "ui/controls/ControlRegistry.h"
+#include "ui/controls/WxText.h"
+#include "ui/desktop/ModifierKeys.h"
+#include "ui/factory/HelpBook.h"
+#include "ui/factory/WxControlSplash.h"
+#include "ui/keys/WxEventHandler.h"
+#include "ui/look/LookAndFeel.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+// A wait whose work has already ended.
+class EndedWait : public SendWait {
+ public:
+  bool WaitFor(std::chrono::milliseconds) override { return true; }
+  void Wait() override {}
+  void OnFinished(std::function<void()> wake) override { wake(); }
+};
+
+class NoClient : public WebserviceClient {
+ public:
+  bool Send(std::string_view, std::string_view) override { return false; }
+  std::string ResultText1() const override { return {}; }
+  std::string ResultText2() const override { return {}; }
+  std::string ResultText3() const override { return {}; }
+  std::string ResultText4() const override { return {}; }
+};
+
+struct StatusCase {
+  const char* name;
+  std::function<void(WxFactory&)> operation;
+  int status;
+};
+
+// --- the status code -----------------------------------------------------------------------------
+
+TEST_F(FactoryTest, EveryOperationResetsTheStatusCodeAndFailuresLeaveTheirs) {
+  calculator_->startable = true;
+  clipboard_->openable = true;
+  const std::vector<StatusCase> cases = {
+      {"GetPen", [](WxFactory& f) { (void)f.GetPen(); }, 0},
+      {"Hotspot", [](WxFactory& f) { (void)f.CreateHotspot(nullptr); }, 0},
+      {"ButtonWithoutControl", [](WxFactory& f) { (void)f.CreateButton(nullptr, 256, "", ""); }, 0},
+      {"PanelWithoutParent", [](WxFactory& f) { (void)f.CreatePanel(nullptr); }, 1},
+      {"QueryPrintLineCount", [](WxFactory& f) { f.QueryPrintLineCount(); }, 72},
+      {"NewPrintPage", [](WxFactory& f) { f.NewPrintPage(); }, 0},
+      {"EndPrintPage", [](WxFactory& f) { f.EndPrintPage(); }, 0},
+      {"BeginPrintJob", [](WxFactory& f) { f.BeginPrintJob(); }, 0},
+      {"EndPrintJob", [](WxFactory& f) { f.EndPrintJob(); }, 0},
+      {"GetScreenReaderMode", [](WxFactory& f) { (void)f.GetScreenReaderMode(); }, 0},
+      {"GetScaleToScreen", [](WxFactory& f) { (void)f.GetScaleToScreen(); }, 0},
+      {"GetHighContrast", [](WxFactory& f) { (void)f.GetHighContrast(); }, 0},
+      {"GetTooltipsEnabled", [](WxFactory& f) { (void)f.GetTooltipsEnabled(); }, 0},
+      {"SetTooltipsEnabled", [](WxFactory& f) { (void)f.SetTooltipsEnabled(true); }, 0},
+      {"GetCurrencySignText", [](WxFactory& f) { (void)f.GetCurrencySignText(); }, 0},
+      {"FitTextToWidth",
+       [](WxFactory& f) {
+         std::string text = "1.234.567.890";
+         f.FitTextToWidth(text, 2);
+       },
+       0},
+      {"ConvertTextForPlatform",
+       [](WxFactory& f) {
+         std::string target;
+         (void)f.ConvertTextForPlatform(1, 0, "a\tb", target, 10);
+       },
+       0},
+      {"GetPlatformVersionText", [](WxFactory& f) { (void)f.GetPlatformVersionText(); }, 0},
+      {"GetKeyModifierFlags", [](WxFactory& f) { (void)f.GetKeyModifierFlags(); }, 0},
+      {"SetKeyModifierFlags", [](WxFactory& f) { f.SetKeyModifierFlags(0); }, 0},
+      {"GetMainScreen", [](WxFactory& f) { (void)f.GetMainScreen(); }, 0},
+      {"SetBusyCursorOn", [](WxFactory& f) { f.SetBusyCursor(true); }, 0},
+      {"IsBusy", [](WxFactory& f) { (void)f.IsBusy(); }, 0},
+      {"SetBusyCursorOff", [](WxFactory& f) { f.SetBusyCursor(false); }, 0},
+      {"Calculator", [](WxFactory& f) { (void)f.ShowHelpOrCalculator(0, ""); }, 0},
+      {"HelpWithoutBook", [](WxFactory& f) { (void)f.ShowHelpOrCalculator(1, "1500"); }, 1},
+      {"OtherKind", [](WxFactory& f) { (void)f.ShowHelpOrCalculator(7, ""); }, 0},
+      {"OpenHttps", [](WxFactory& f) { (void)f.OpenUrl("https://cijnshuis.example/t", true); }, 0},
+      {"OpenHttpRefused", [](WxFactory& f) { (void)f.OpenUrl("http://cijnshuis.example", 0); }, 1},
+      {"Clipboard", [](WxFactory& f) { (void)f.CopyToClipboard("tekst"); }, 0},
+      {"NoPrefillClient", [](WxFactory& f) { (void)f.CreateWebserviceClient(); }, 1},
+      {"NoPinClient", [](WxFactory& f) { (void)f.CreatePinServiceClient(); }, 1},
+      {"WaitForEndedSend",
+       [](WxFactory& f) {
+         EndedWait wait;
+         f.WaitForSendThread(wait);
+       },
+       0},
+      {"CloseWithoutMainWindow", [](WxFactory& f) { f.CloseMainWindow(); }, 0},
+      {"SetColour", [](WxFactory& f) { f.SetColour(40, 1, 2, 3); }, 0},
+  };
+  for (const StatusCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    factory_->SetStatusCode(99);
+    c.operation(*factory_);
+    EXPECT_EQ(factory_->GetStatusCode(), c.status);
+  }
+}
+
+TEST_F(FactoryTest, FailedServicesLeaveStatusOne) {
+  calculator_->startable = false;
+  clipboard_->openable = false;
+  EXPECT_EQ(factory_->ShowHelpOrCalculator(0, ""), 0);
+  EXPECT_EQ(factory_->GetStatusCode(), 1);
+  EXPECT_FALSE(factory_->CopyToClipboard("tekst"));
+  EXPECT_EQ(factory_->GetStatusCode(), 1);
+  // Reading the code does not reset it.
+  EXPECT_EQ(factory_->GetStatusCode(), 1);
+}
+
+// Until their families exist, the create operations answer no control with status 1.
+TEST_F(FactoryTest, FamiliesNotMadeYetAnswerNullWithStatusOne) {
+  using Create = std::function<PlatformControl*(WxFactory&)>;
+  const std::vector<std::pair<const char*, Create>> creates = {
+      {"MainWindow", [](WxFactory& f) { return f.CreateMainWindow(nullptr, "Tarvalon"); }},
+      {"Popup", [](WxFactory& f) { return f.CreatePopupWindow(nullptr, "Popup"); }},
+      {"FileManager", [](WxFactory& f) { return f.CreateFileManagerDialog(nullptr, "a.xr3"); }},
+      {"Progress", [](WxFactory& f) { return f.CreateProgressDialog(nullptr, "Verzenden"); }},
+      {"Directory", [](WxFactory& f) { return f.CreateDirectoryDialog(nullptr, "/tmp"); }},
+      {"Menu", [](WxFactory& f) { return f.CreateMenu(nullptr); }},
+      {"Context", [](WxFactory& f) { return f.CreateContext(nullptr); }},
+      {"Content", [](WxFactory& f) { return f.CreateContent(nullptr); }},
+      {"CommitBar", [](WxFactory& f) { return f.CreateCommitBar(nullptr); }},
+      {"Toolbar", [](WxFactory& f) { return f.CreateToolbar(nullptr); }},
+      {"Note", [](WxFactory& f) { return f.CreateNote(nullptr); }},
+      {"Task", [](WxFactory& f) { return f.CreateTask(nullptr); }},
+      {"TaskLabel", [](WxFactory& f) { return f.CreateTaskLabel(nullptr, 40, 0, 1); }},
+      {"Separator", [](WxFactory& f) { return f.CreateSeparator(nullptr); }},
+      {"Instruction", [](WxFactory& f) { return f.CreateInstruction(nullptr); }},
+      {"Bitmap", [](WxFactory& f) { return f.CreateBitmap(nullptr); }},
+      {"Group", [](WxFactory& f) { return f.CreateGroup(nullptr); }},
+      {"PeriodGroup", [](WxFactory& f) { return f.CreatePeriodGroup(nullptr); }},
+      {"BalanceGroup", [](WxFactory& f) { return f.CreateBalanceGroup(nullptr); }},
+      {"RadioGroup", [](WxFactory& f) { return f.CreateRadioGroup(nullptr); }},
+      {"Row", [](WxFactory& f) { return f.CreateRow(nullptr, 0); }},
+      {"Listbox", [](WxFactory& f) { return f.CreateListbox(nullptr, 20, 5, 0); }},
+      {"ListboxItem", [](WxFactory& f) { return f.CreateListboxItem(nullptr, "Ja"); }},
+      {"Label", [](WxFactory& f) { return f.CreateLabel(nullptr, 40, 0, 1); }},
+      {"Button", [](WxFactory& f) { return f.CreateButton(nullptr, 8, "Printen", ""); }},
+      {"Checkbox", [](WxFactory& f) { return f.CreateCheckbox(nullptr, 0); }},
+      {"Radio", [](WxFactory& f) { return f.CreateRadio(nullptr, 1, 0); }},
+      {"TextInput",
+       [](WxFactory& f) { return f.CreateTextInput(nullptr, 30, 30, CharacterClass::kAny); }},
+      {"SoFi", [](WxFactory& f) { return f.CreateSoFiInput(nullptr, 0, 9, 9); }},
+      {"Password", [](WxFactory& f) { return f.CreatePasswordInput(nullptr, 0, 20, 20); }},
+      {"Pincode", [](WxFactory& f) { return f.CreatePincodeInput(nullptr, 0, 5, 5); }},
+      {"Date", [](WxFactory& f) { return f.CreateDateInput(nullptr, 0, 10, 10); }},
+      {"DayMonth", [](WxFactory& f) { return f.CreateDayMonthInput(nullptr, 0, 5, 5); }},
+      {"Multi", [](WxFactory& f) { return f.CreateMultiInput(nullptr, 200, 40, 4); }},
+      {"Number", [](WxFactory& f) { return f.CreateNumberInput(nullptr, 4, 0); }},
+      {"Percentage", [](WxFactory& f) { return f.CreatePercentageInput(nullptr, 3, 0); }},
+      {"ValueDisplay", [](WxFactory& f) { return f.CreateValueDisplay(nullptr, 11, 11); }},
+      {"Value", [](WxFactory& f) { return f.CreateValueInput(nullptr, 11, 11, true); }},
+      {"Factor", [](WxFactory& f) { return f.CreateFactorInput(nullptr, 6, 6, false); }},
+      {"Balance", [](WxFactory& f) { return f.CreateBalanceInput(nullptr, 11, 11, 0); }},
+      {"Line", [](WxFactory& f) { return f.CreateLine(nullptr, 20, true, 0); }},
+      {"Arrow", [](WxFactory& f) { return f.CreateArrow(nullptr, 20, 4, 0); }},
+      {"Message", [](WxFactory& f) { return f.CreateMessage(nullptr, "Tekst", 1, 0, "Info", 0); }},
+      {"Print", [](WxFactory& f) { return f.CreatePrint(nullptr, "", 0); }},
+      {"PrintLine",
+       [](WxFactory& f) { return f.CreatePrintLine(nullptr, 1, 1, 0, 0, 1, 10, 0, true); }},
+      {"PrintArrow", [](WxFactory& f) { return f.CreatePrintArrow(nullptr, 1, 1, 0, 2, 2, 0); }},
+      {"PrintString", [](WxFactory& f) { return f.CreatePrintString(nullptr, "x", 1, 1, 10); }},
+      {"PrintCurrency",
+       [](WxFactory& f) { return f.CreatePrintCurrencySymbol(nullptr, 1, 1, "EUR"); }},
+      {"PrintFileTextLine", [](WxFactory& f) { return f.CreatePrintFileTextLine(nullptr); }},
+  };
+  AccFact accessible;
+  for (WxFactory* factory :
+       {static_cast<WxFactory*>(factory_.get()), static_cast<WxFactory*>(&accessible)}) {
+    for (const auto& [name, create] : creates) {
+      SCOPED_TRACE(name);
+      factory->SetStatusCode(0);
+      EXPECT_EQ(create(*factory), nullptr);
+      EXPECT_EQ(factory->GetStatusCode(), 1);
+    }
+  }
+  EXPECT_EQ(accessible.CreateExtraLabel(nullptr, 60, 0, 2), nullptr);
+  EXPECT_EQ(accessible.GetStatusCode(), 1);
+}
+
+TEST_F(FactoryTest, CodesWithoutButtonAndTheHotspotGiveNoControlAndNoFailure) {
+  for (const int code : {256, 32773}) {
+    factory_->SetStatusCode(5);
+    EXPECT_EQ(factory_->CreateButton(nullptr, code, "Knop", "Knop"), nullptr);
+    EXPECT_EQ(factory_->GetStatusCode(), 0);
+  }
+  EXPECT_EQ(factory_->CreateHotspot(nullptr), nullptr);
+  EXPECT_EQ(factory_->GetStatusCode(), 0);
+}
+
+// --- what the factory connects -------------------------------------------------------------------
+
+TEST_F(FactoryTest, ConstructionReadiesTheColoursTheControlBaseAndTheKeyState) {
+  (void)factory_->SetHighContrast(false);
+  // The product's colours over the colour table, seen by the control base.
+  EXPECT_EQ(LookColour(0), wxColour(229, 145, 255));
+  EXPECT_EQ(LookColour(1), wxColour(229, 145, 255));
+  EXPECT_EQ(LookColour(2), wxColour(204, 176, 214));
+  EXPECT_EQ(LookColour(9), Look().GetColour(9));
+  EXPECT_FALSE(LookColour(30).IsOk());
+  ASSERT_TRUE(factory_->InitEnvironment(Options(Book("book.chm", SmallHelpBook()))));
+  EXPECT_TRUE(LookStandardFont().IsOk());
+  EXPECT_EQ(LookStandardFont(), Look().Font(StandardFont::kStandard));
+  // The keyboard answers as the program's key state.
+  WxFactory another;
+  ASSERT_NE(IfaceSeams().modifierKeys.target<bool (*)(int)>(), nullptr);
+  EXPECT_EQ(*IfaceSeams().modifierKeys.target<bool (*)(int)>(), &DesktopModifierKeyDown);
+  factory_->SetColour(3, 1, 2, 3);
+  EXPECT_EQ(LookColour(3), wxColour(1, 2, 3));
+  Look().InitColourTable();
+}
+
+TEST_F(FactoryTest, PanelIsMadeHiddenAtThePenInItsParentAndEnds) {
+  auto* screen = new TestScreen();
+  screen->ShowScreen();
+  const std::size_t before = control_registry::Count();
+  std::vector<std::string> log;
+  RecordingView view("paneel", log);
+  Pen& pen = factory_->GetPen();
+  pen.SetParent(screen);
+  pen.SetCell(2, 10);
+  PlatformControl* control = factory_->CreatePanel(&view);
+  ASSERT_NE(control, nullptr);
+  EXPECT_EQ(factory_->GetStatusCode(), 0);
+  auto* panel = dynamic_cast<WxPlatformControl*>(control);
+  ASSERT_NE(panel, nullptr);
+  wxWeakRef<wxWindow> window = panel->GetWindow();
+  ASSERT_TRUE(window);
+  EXPECT_EQ(window->GetParent(), screen);
+  EXPECT_FALSE(window->IsShown());
+  EXPECT_EQ(window->GetPosition(), wxPoint(ColumnToPixels(10), RowToPixels(2)));
+  EXPECT_EQ(control_registry::ControlOf(window), panel);
+  EXPECT_EQ(control_registry::Count(), before + 1);
+  view.Adopt(control);
+  view.Show();
+  EXPECT_TRUE(window->IsShown());
+  view.DestroyControl();
+  EXPECT_EQ(control_registry::Count(), before);
+  EXPECT_TRUE(PumpUntil([&] { return !window; }));
+}
+
+TEST_F(FactoryTest, ManyPanelsMadeAndEndedLeaveNothing) {
+  auto* screen = new TestScreen();
+  const std::size_t before = control_registry::Count();
+  std::vector<wxWeakRef<wxWindow>> windows;
+  for (int i = 0; i < 50; ++i) {
+    factory_->GetPen().SetParent(screen);
+    factory_->GetPen().SetCell(i, 0);
+    auto* panel = dynamic_cast<WxPlatformControl*>(factory_->CreatePanel(nullptr));
+    ASSERT_NE(panel, nullptr);
+    windows.emplace_back(panel->GetWindow());
+    panel->Destroy();
+  }
+  EXPECT_EQ(control_registry::Count(), before);
+  EXPECT_TRUE(PumpUntil([&] {
+    for (const auto& window : windows)
+      if (window) return false;
+    return true;
+  }));
+  EXPECT_EQ(screen->GetChildren().size(), 0u);
+}
+
+// --- the splash ----------------------------------------------------------------------------------
+
+wxBitmap SplashPicture() {
+  wxImage image(120, 80);
+  image.SetRGB(wxRect(0, 0, 120, 80), 20, 60, 120);
+  return wxBitmap(image);
+}
+
+class SplashTest : public FactoryTest {
+ protected:
+  SplashTest() {
+    FactoryParts parts;
+    parts.splashPicture = SplashPicture;
+    MakeFactory(std::move(parts));
+  }
+};
+
+TEST_F(SplashTest, ShownUntilItsControlEnds) {
+  PlatformControl* splash = factory_->CreateSplash();
+  ASSERT_NE(splash, nullptr);
+  EXPECT_EQ(CurrentSplashControl(), splash);
+  ASSERT_NE(factory_->Splash(), nullptr);
+  wxWeakRef<wxWindow> window = factory_->Splash()->SplashWindow();
+  ASSERT_TRUE(window);
+  EXPECT_TRUE(window->IsShown());
+  EXPECT_TRUE(window->HasFlag(wxSTAY_ON_TOP));
+  EXPECT_TRUE(window->HasFlag(wxFRAME_NO_TASKBAR));
+  // A key in the program ends it as the dispatcher does.
+  CurrentSplashControl()->Destroy();
+  EXPECT_EQ(CurrentSplashControl(), nullptr);
+  EXPECT_EQ(factory_->Splash(), nullptr);
+  EXPECT_TRUE(PumpUntil([&] { return !window; }));
+}
+
+// Its time running out (or a click) closes the window: the control ends with it.
+TEST_F(SplashTest, ClosingTheWindowEndsTheControl) {
+  ASSERT_NE(factory_->CreateSplash(), nullptr);
+  wxWeakRef<wxWindow> window = factory_->Splash()->SplashWindow();
+  ASSERT_TRUE(window);
+  window->Close(true);
+  EXPECT_EQ(factory_->Splash(), nullptr);
+  EXPECT_EQ(CurrentSplashControl(), nullptr);
+  EXPECT_TRUE(PumpUntil([&] { return !window; }));
+}
+
+TEST_F(SplashTest, ASecondSplashReplacesTheFirst) {
+  ASSERT_NE(factory_->CreateSplash(), nullptr);
+  wxWeakRef<wxWindow> first = factory_->Splash()->SplashWindow();
+  PlatformControl* second = factory_->CreateSplash();
+  EXPECT_EQ(CurrentSplashControl(), second);
+  EXPECT_TRUE(PumpUntil([&] { return !first; }));
+  EXPECT_TRUE(factory_->Splash()->SplashWindow()->IsShown());
+}
+
+// Before the resources are opened, the splash is read from the GUI archive the build made.
+TEST(InstalledSplash, ThePictureOfTheBuiltArchive) {
+  const wxBitmap picture = SplashPictureInArchive(TARVALON_RESOURCE_DIR "/xr2013.gui");
+  ASSERT_TRUE(picture.IsOk());
+  const PictureFile* file = FindPictureFile(kSplashPicture);
+  ASSERT_NE(file, nullptr);
+  EXPECT_EQ(picture.GetSize(), wxSize(file->width, file->height));
+  // Without an application object and open resources there is none.
+  EXPECT_FALSE(InstalledSplashPicture().IsOk());
+}
+
+TEST_F(SplashTest, NoneInScreenReaderMode) {
+  EXPECT_TRUE(factory_->SetScreenReaderMode(true));
+  EXPECT_EQ(factory_->CreateSplash(), nullptr);
+  EXPECT_EQ(CurrentSplashControl(), nullptr);
+  EXPECT_FALSE(factory_->SetScreenReaderMode(false));
+}
+
+TEST_F(SplashTest, EndsWithTheFactory) {
+  ASSERT_NE(factory_->CreateSplash(), nullptr);
+  wxWeakRef<wxWindow> window = factory_->Splash()->SplashWindow();
+  factory_.reset();
+  EXPECT_EQ(CurrentSplashControl(), nullptr);
+  EXPECT_TRUE(PumpUntil([&] { return !window; }));
+}
+
+// --- busy cursor ---------------------------------------------------------------------------------
+
+TEST_F(FactoryTest, BusyCursorLevelsNest) {
+  ASSERT_FALSE(factory_->IsBusy());
+  factory_->SetBusyCursor(true);
+  factory_->SetBusyCursor(true);
+  EXPECT_TRUE(factory_->IsBusy());
+  factory_->SetBusyCursor(false);
+  EXPECT_TRUE(factory_->IsBusy());
+  factory_->SetBusyCursor(false);
+  EXPECT_FALSE(factory_->IsBusy());
+  // One level too many ends nothing.
+  factory_->SetBusyCursor(false);
+  EXPECT_FALSE(factory_->IsBusy());
+  EXPECT_EQ(factory_->GetStatusCode(), 0);
+}
+
+// --- the environment -----------------------------------------------------------------------------
+
+TEST_F(FactoryTest, EnvironmentWithFontsAndHelp) {
+  EXPECT_TRUE(factory_->InitEnvironment(Options(Book("xr2013.chm", SmallHelpBook()))));
+  EXPECT_EQ(factory_->GetStatusCode(), 0);
+  EXPECT_TRUE(Look().Font(StandardFont::kStandard).IsOk());
+  EXPECT_NE(factory_->Help(), nullptr);
+  EXPECT_TRUE(sink_.queued.empty());
+}
+
+TEST_F(FactoryTest, NoUsableFontFailsWithStatusOne) {
+  EnvironmentOptions options = Options(Book("xr2013.chm", SmallHelpBook()));
+  options.fontFace = "Geen Bestaand Lettertype 10";
+  EXPECT_FALSE(factory_->InitEnvironment(options));
+  EXPECT_EQ(factory_->GetStatusCode(), 1);
+  EXPECT_THAT(QueuedTexts(sink_), ElementsAre(std::string(kNoFontText)));
+  ASSERT_EQ(sink_.queued.size(), 1u);
+  EXPECT_EQ(sink_.queued[0].kind, MessageKind::kError);
+  EXPECT_EQ(factory_->Help(), nullptr);
+}
+
+struct BookCase {
+  const char* name;
+  bool write;
+  BookFiles files;
+};
+
+TEST_F(FactoryTest, ABookThatCannotBeOpenedOrListsNothingFailsWithStatusThree) {
+  const std::vector<BookCase> cases = {
+      {"Missing", false, {}},
+      {"EmptyArchive", true, {}},
+      {"NoContents", true, {{"leeg.hhp", "[OPTIONS]\nTitle=Leeg\n"}}},
+      {"EmptyContents",
+       true,
+       {{"leeg.hhp", "[OPTIONS]\nContents file=leeg.hhc\n"},
+        {"leeg.hhc", "<html><body><ul></ul></body></html>"}}},
+      {"NotAnArchive", true, {}},
+  };
+  int n = 0;
+  for (const BookCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = folder_.File("boek" + std::to_string(++n) + ".chm");
+    if (c.write) WriteZip(path, c.files);
+    if (std::string(c.name) == "NotAnArchive") std::ofstream(path) << "[OPTIONS]\nTitle=X\n";
+    sink_.Clear();
+    EXPECT_FALSE(factory_->InitEnvironment(Options(path)));
+    EXPECT_EQ(factory_->GetStatusCode(), 3);
+    EXPECT_THAT(QueuedTexts(sink_), ElementsAre(std::string(kNoHelpText)));
+    EXPECT_EQ(factory_->Help(), nullptr);
+  }
+}
+
+// With Shift held the program starts without help; the message and the status stay.
+TEST_F(FactoryTest, ShiftHeldStartsWithoutHelp) {
+  IfaceSeams().modifierKeys = [](int key) { return key == kShiftKey; };
+  EXPECT_TRUE(factory_->InitEnvironment(Options(folder_.File("ontbreekt.chm"))));
+  EXPECT_EQ(factory_->GetStatusCode(), 3);
+  EXPECT_THAT(QueuedTexts(sink_), ElementsAre(std::string(kNoHelpText)));
+  EXPECT_EQ(factory_->ShowHelpOrCalculator(1, "1500"), 0);
+  EXPECT_EQ(factory_->GetStatusCode(), 1);
+}
+
+TEST_F(FactoryTest, HelpShowsTheNumberedSectionElseTheContents) {
+  ASSERT_TRUE(factory_->InitEnvironment(Options(Book("xr2013.chm", SmallHelpBook()))));
+  HelpBook* help = factory_->Help();
+  ASSERT_NE(help, nullptr);
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"1500", "giften.html"}, {"0", "index.html"},     {"1500", "giften.html"},
+      {"abc", "index.html"},   {"1500", "giften.html"}, {"999", "index.html"},
+      {"-3", "index.html"}};
+  for (const auto& [section, page] : cases) {
+    SCOPED_TRACE(section);
+    EXPECT_EQ(factory_->ShowHelpOrCalculator(1, section), 1);
+    EXPECT_EQ(factory_->GetStatusCode(), 0);
+    EXPECT_TRUE(help->IsShown());
+    EXPECT_THAT(help->ShownPage(), testing::EndsWith("#zip:" + page));
+  }
+  // Other kinds show nothing and answer kind - 1.
+  EXPECT_EQ(factory_->ShowHelpOrCalculator(2, "1500"), 1);
+  EXPECT_EQ(factory_->ShowHelpOrCalculator(-4, ""), -5);
+}
+
+// The help book the resources build today opens.
+TEST_F(FactoryTest, TheBuiltHelpBookOpens) {
+  EXPECT_TRUE(factory_->InitEnvironment(Options(TARVALON_RESOURCE_DIR "/xr2013.chm")));
+  ASSERT_NE(factory_->Help(), nullptr);
+  EXPECT_EQ(factory_->ShowHelpOrCalculator(1, "0"), 1);
+  EXPECT_THAT(factory_->Help()->ShownPage(), testing::EndsWith("#zip:index.html"));
+}
+
+TEST_F(FactoryTest, CurrencySignOfTheChosenFontAndTheFirstAnswerStays) {
+  ASSERT_TRUE(factory_->InitEnvironment(Options(Book("xr2013.chm", SmallHelpBook()))));
+  // A fallback face in Windows-1252: the euro sign's byte.
+  EXPECT_EQ(factory_->GetCurrencySignText(), "\x80");
+  EnvironmentOptions options = Options(Book("xr2013b.chm", SmallHelpBook()));
+  options.fontFace = "DejaVu Sans 10";
+  ASSERT_TRUE(factory_->InitEnvironment(options));
+  EXPECT_EQ(factory_->GetCurrencySignText(), "\x80");
+  // A face from the command line has no sign the program can rely on.
+  WxFactory later;
+  EXPECT_EQ(later.GetCurrencySignText(), "e");
+}
+
+// --- desktop services ----------------------------------------------------------------------------
+
+TEST_F(FactoryTest, CalculatorStartsOnceBrowserOpensOnlyHttps) {
+  EXPECT_EQ(factory_->ShowHelpOrCalculator(0, ""), 1);
+  EXPECT_EQ(factory_->ShowHelpOrCalculator(0, ""), 1);
+  EXPECT_EQ(calculator_->starts, 1);
+  EXPECT_TRUE(factory_->OpenUrl("https://cijnshuis.example/ondertekenen?id=7", true));
+  EXPECT_FALSE(factory_->OpenUrl("file:///etc/passwd", true));
+  EXPECT_FALSE(factory_->OpenUrl("--help", false));
+  EXPECT_THAT(browser_->opened, ElementsAre("https://cijnshuis.example/ondertekenen?id=7"));
+  EXPECT_TRUE(factory_->CopyToClipboard("Bedrag \x80 12"));
+  EXPECT_THAT(clipboard_->texts, ElementsAre("Bedrag \x80 12"));
+}
+
+TEST_F(FactoryTest, WebserviceClientsComeFromTheFilingLayersMakers) {
+  FactoryParts parts;
+  int made = 0;
+  parts.prefillClient = [&made] {
+    ++made;
+    return std::make_unique<NoClient>();
+  };
+  parts.pinClient = [&made] {
+    made += 10;
+    return std::make_unique<NoClient>();
+  };
+  WxFactory factory(std::move(parts));
+  EXPECT_NE(factory.CreateWebserviceClient(), nullptr);
+  EXPECT_EQ(factory.GetStatusCode(), 0);
+  EXPECT_NE(factory.CreatePinServiceClient(), nullptr);
+  EXPECT_EQ(made, 11);
+}
+
+// The library's clipboard on the display: the text arrives as Unicode.
+TEST_F(FactoryTest, TheDesktopsClipboardHoldsTheText) {
+  WxFactory factory;  // the desktop's own services
+  ASSERT_TRUE(
+      factory.CopyToClipboard("Bedrag \x80 12, na\xEF"
+                              "ef"));
+  ASSERT_TRUE(wxTheClipboard->Open());
+  wxTextDataObject data;
+  EXPECT_TRUE(wxTheClipboard->GetData(data));
+  // Given up at once: the window tests beside this one share the display's clipboard, and data
+  // still held when another program took the clipboard is never freed by the library.
+  wxTheClipboard->Clear();
+  wxTheClipboard->Close();
+  EXPECT_EQ(data.GetText().utf8_string(), "Bedrag \u20AC 12, na\u00EFef");
+}
+
+// --- settings ------------------------------------------------------------------------------------
+
+TEST_F(FactoryTest, SettingsAnswerWhatWasApplied) {
+  std::vector<bool> heard;
+  IfaceSeams().screenReaderListener = [&heard](bool on) { heard.push_back(on); };
+  EXPECT_TRUE(factory_->SetScreenReaderMode(true));
+  EXPECT_TRUE(ScreenReaderModeFlag());
+  EXPECT_TRUE(factory_->GetScreenReaderMode());
+  EXPECT_TRUE(factory_->SetScreenReaderMode(true));  // unchanged: not told again
+  EXPECT_FALSE(factory_->SetScreenReaderMode(false));
+  EXPECT_THAT(heard, ElementsAre(true, false));
+
+  EXPECT_TRUE(factory_->SetHighContrast(true));
+  EXPECT_TRUE(factory_->GetHighContrast());
+  EXPECT_NE(LookColour(0), wxColour(229, 145, 255));
+  EXPECT_FALSE(factory_->SetHighContrast(false));
+  EXPECT_EQ(LookColour(0), wxColour(229, 145, 255));
+
+  EXPECT_FALSE(factory_->SetTooltipsEnabled(false));
+  EXPECT_FALSE(factory_->GetTooltipsEnabled());
+  EXPECT_TRUE(factory_->SetTooltipsEnabled(true));
+}
+
+TEST_F(FactoryTest, ScalingRebuildsTheLayoutAndReloadsTheTaskOnlyWhenItChanges) {
+  int reloads = 0;
+  FactoryParts parts;
+  parts.showCurrentTask = [&reloads] { ++reloads; };
+  WxFactory factory(std::move(parts));
+  ASSERT_TRUE(factory.InitEnvironment(Options(Book("xr2013.chm", SmallHelpBook()))));
+  EXPECT_TRUE(factory.SetScaleToScreen(true));
+  EXPECT_TRUE(factory.GetScaleToScreen());
+  EXPECT_TRUE(factory.SetScaleToScreen(true));
+  EXPECT_EQ(reloads, 1);
+  EXPECT_FALSE(factory.SetScaleToScreen(false));
+  EXPECT_EQ(reloads, 2);
+  EXPECT_TRUE(Look().Font(StandardFont::kStandard).IsOk());
+}
+
+TEST_F(FactoryTest, KeyModifierFlagsAreKept) {
+  factory_->SetKeyModifierFlags(1 | 4);
+  EXPECT_EQ(factory_->GetKeyModifierFlags(), 5);
+  factory_->SetKeyModifierFlags(0);
+  EXPECT_EQ(factory_->GetKeyModifierFlags(), 0);
+}
+
+// --- texts ---------------------------------------------------------------------------------------
+
+TEST_F(FactoryTest, TextsFittedConvertedAndThePlatformLine) {
+  ASSERT_TRUE(factory_->InitEnvironment(Options(Book("xr2013.chm", SmallHelpBook()))));
+  std::string shortText = "abc";
+  factory_->FitTextToWidth(shortText, 0);
+  EXPECT_EQ(shortText, "abc");
+  const std::string amount = "1.234.567.890.123";
+  std::string fitted = amount;
+  factory_->FitTextToWidth(fitted, 8);
+  EXPECT_THAT(fitted, testing::EndsWith("..."));
+  EXPECT_LT(fitted.size(), amount.size());
+  EXPECT_EQ(amount.compare(0, fitted.size() - 3, fitted, 0, fitted.size() - 3), 0);
+  std::string wide = amount;
+  factory_->FitTextToWidth(wide, 80);
+  EXPECT_EQ(wide, amount);
+
+  std::string target;
+  EXPECT_FALSE(factory_->ConvertTextForPlatform(1, 0, "a\tb\tc", target, 4));
+  EXPECT_EQ(target, "a b");
+
+  const std::string platform = factory_->GetPlatformVersionText();
+  EXPECT_THAT(platform, testing::EndsWith(".\n" + FromWx(wxVERSION_STRING) + "."));
+  EXPECT_THAT(platform, testing::StartsWith(FromWx(wxGetOsDescription())));
+}
+
+// --- exit ----------------------------------------------------------------------------------------
+
+TEST_F(FactoryTest, ShutdownReleasesTheFactoryAndWhatItConnected) {
+  WxFactory& installed = WxFactory::Install(std::make_unique<WxFactory>());
+  EXPECT_EQ(GetPlatformFactory(), &installed);
+  EXPECT_EQ(WxFactory::Current(), &installed);
+  ASSERT_TRUE(installed.InitEnvironment(Options(Book("xr2013.chm", SmallHelpBook()))));
+  auto* screen = new TestScreen();
+  installed.GetPen().SetParent(screen);
+  auto* panel = dynamic_cast<WxPlatformControl*>(installed.CreatePanel(nullptr));
+  ASSERT_NE(panel, nullptr);
+  wxWeakRef<wxWindow> panelWindow = panel->GetWindow();
+  wxWeakRef<wxWindow> screenWindow = screen;
+  ASSERT_NE(WxEventHandler::Existing(), nullptr);
+  // The program's windows closed before the factory goes.
+  static_cast<PlatformControl*>(screen)->Destroy();
+  WxFactory::Shutdown();
+  EXPECT_EQ(GetPlatformFactory(), nullptr);
+  EXPECT_EQ(WxEventHandler::Existing(), nullptr);
+  EXPECT_FALSE(panelWindow);
+  EXPECT_FALSE(screenWindow);
+  EXPECT_EQ(control_registry::Count(), 0u);
+  EXPECT_FALSE(LookColour(0).IsOk());
+  EXPECT_FALSE(Look().Font(StandardFont::kStandard).IsOk());
+}
+
+}  // namespace

@@ -1,0 +1,84 @@
+#include "tests/ui/factory/FactoryTestSupport.h"
+
+#include <unistd.h>
+
+#include <wx/wfstream.h>
+#include <wx/zipstrm.h>
+
+#include "tests/ui/controls/harness/WindowTest.h"
+#include "ui/look/LookAndFeel.h"
+#include "ui/screens/WxControlScreen.h"
+
+void WriteZip(const std::string& path, const BookFiles& files) {
+  wxFFileOutputStream out(wxString(path.c_str(), wxConvFile));
+  wxZipOutputStream zip(out);
+  for (const auto& [name, content] : files) {
+    zip.PutNextEntry(wxString::FromUTF8(name.c_str()));
+    zip.Write(content.data(), content.size());
+  }
+  zip.Close();
+}
+
+BookFiles SmallHelpBook() {
+  return {
+      {"tarvalon.hhp",
+       "[OPTIONS]\nContents file=tarvalon.hhc\nDefault topic=index.html\nTitle=Tarvalon\n"},
+      {"tarvalon.hhc",
+       R"(<html><body><ul>)"
+       R"(<li><object type="text/sitemap"><param name="Name" value="Tarvalon 2013">)"
+       R"(<param name="Local" value="index.html"></object>)"
+       R"(<li><object type="text/sitemap"><param name="Name" value="Giften">)"
+       R"(<param name="ID" value="1500"><param name="Local" value="giften.html"></object>)"
+       R"(</ul></body></html>)"},
+      {"index.html", "<html><body><h1>Tarvalon 2013</h1></body></html>"},
+      {"giften.html", "<html><body><h1>Giften</h1></body></html>"},
+  };
+}
+
+std::vector<std::string> QueuedTexts(const RecordingMessageSink& sink) {
+  std::vector<std::string> texts;
+  for (const QueuedMessage& message : sink.queued) texts.push_back(message.text);
+  return texts;
+}
+
+FactoryTest::FactoryTest() {
+  IfaceSeams().messageSink = &sink_;
+  MakeFactory();
+}
+
+void FactoryTest::MakeFactory(FactoryParts parts) {
+  factory_.reset();
+  FakeDesktop desktop;
+  calculator_ = desktop.calculator;
+  browser_ = desktop.browser;
+  clipboard_ = desktop.clipboard;
+  parts.desktop = std::move(desktop.services);
+  factory_ = std::make_unique<WxFactory>(std::move(parts));
+  // The factory installed the keyboard as the key state; the shared display's keyboard belongs
+  // to the tests that type, so here no key is held unless a test says so.
+  IfaceSeams().modifierKeys = [](int) { return false; };
+}
+
+FactoryTest::~FactoryTest() {
+  while (WxControlScreen* top = WxControlScreen::GetTopScreen()) top->Destroy();
+  factory_.reset();
+  PumpPending();
+  // A face given with -L stays the look's: the next test chooses its fonts afresh.
+  Look().SetFontFace(std::nullopt);
+}
+
+EnvironmentOptions FactoryTest::Options(const std::string& helpBook) {
+  static int next = 0;
+  EnvironmentOptions options;
+  options.instanceName =
+      ".tarvalon-test-" + std::to_string(::getpid()) + "-" + std::to_string(++next);
+  options.instanceFolder = folder_.Path();
+  options.helpBook = helpBook;
+  return options;
+}
+
+std::string FactoryTest::Book(const std::string& name, const BookFiles& files) {
+  const std::string path = folder_.File(name);
+  WriteZip(path, files);
+  return path;
+}

@@ -1,0 +1,700 @@
+#include "ui/factory/WxFactory.h"
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include <wx/app.h>
+#include <wx/dcmemory.h>
+#include <wx/evtloop.h>
+#include <wx/filename.h>
+#include <wx/gdicmn.h>
+#include <wx/log.h>
+#include <wx/snglinst.h>
+#include <wx/toplevel.h>
+#include <wx/utils.h>
+#include <wx/version.h>
+
+#include "core/appl/CAppl.h"
+#include "core/iface/IfaceSeams.h"
+#include "core/iface/KeyState.h"
+#include "core/iface/MessageSink.h"
+#include "core/iface/PlatformServices.h"
+#include "core/iface/ProgressDialogImp.h"
+#include "formengine/print/PrintViews.h"
+#include "product/appl/XRCAppl.h"
+#include "ui/controls/ControlLook.h"
+#include "ui/controls/ControlRegistry.h"
+#include "ui/controls/WxText.h"
+#include "ui/desktop/ModifierKeys.h"
+#include "ui/factory/FactoryRules.h"
+#include "ui/factory/HelpBook.h"
+#include "ui/factory/WxControlSplash.h"
+#include "ui/factory/families/Areas.h"
+#include "ui/factory/families/Buttons.h"
+#include "ui/factory/families/Choices.h"
+#include "ui/factory/families/Drawings.h"
+#include "ui/factory/families/FileManager.h"
+#include "ui/factory/families/Inputs.h"
+#include "ui/factory/families/Labels.h"
+#include "ui/factory/families/Notes.h"
+#include "ui/factory/families/Printing.h"
+#include "ui/factory/families/Progress.h"
+#include "ui/factory/families/Screens.h"
+#include "ui/factory/families/Tasks.h"
+#include "ui/keys/WxEventHandler.h"
+#include "ui/look/LookAndFeel.h"
+#include "ui/screens/WxControlScreen.h"
+
+namespace {
+
+// The command codes for which no button is made.
+constexpr int kNoButtonCodes[] = {256, 32773};
+
+constexpr int kPrintPageRows = 72;
+// The about text's buffer for the platform line, terminator included.
+constexpr int kPlatformTextCapacity = 128;
+
+std::unique_ptr<WxFactory>& Installed() {
+  static std::unique_ptr<WxFactory> factory;
+  return factory;
+}
+
+// The factories alive, oldest first: the newest hears the controls that end.
+std::vector<WxFactory*>& Living() {
+  static std::vector<WxFactory*> factories;
+  return factories;
+}
+
+DesktopServices WithDesktopDefaults(DesktopServices services) {
+  if (!services.programLocation) services.programLocation = MakeProgramLocation();
+  if (!services.calculator)
+    services.calculator = MakeProcessCalculator(ConfiguredCalculatorCommand());
+  if (!services.browser) services.browser = MakeOpenerBrowser();
+  if (!services.clipboard) services.clipboard = MakeLibraryClipboard();
+  return services;
+}
+
+void QueueError(std::string_view text) {
+  QueueMessageDialog(MessageKind::kError, ButtonSet::kDefault, "", text);
+}
+
+wxString FileSystemText(const std::string& bytes) { return wxString(bytes.c_str(), wxConvFile); }
+
+// The window of the open progress dialog, the one window that takes input while a send runs:
+// the dialog's own when it is a control, else its screen's, which is on top while it is open.
+// Null without a progress dialog.
+wxWindow* ProgressWindow() {
+  ProgressDialogImp* dialog = IfaceSeams().progressDialog;
+  if (dialog == nullptr) return nullptr;
+  if (auto* control = dynamic_cast<WxPlatformControl*>(dialog)) return control->GetWindow();
+  WxControlScreen* top = WxControlScreen::GetTopScreen();
+  return top != nullptr ? top->GetWindow() : nullptr;
+}
+
+}  // namespace
+
+// --- life ----------------------------------------------------------------------------------------
+
+WxFactory::WxFactory(FactoryParts parts)
+    : desktop_(WithDesktopDefaults(std::move(parts.desktop))), parts_(std::move(parts)) {
+  // The colour table with its built-in values, then the product's colours over it.
+  Look().InitColourTable();
+  for (const ProductColour& colour : kProductColours)
+    SetColour(colour.index, colour.red, colour.green, colour.blue);
+  ControlLook& look = CurrentControlLook();
+  look.colour = [](int entry) { return Look().GetColour(entry); };
+  look.standardFont = [] { return Look().Font(StandardFont::kStandard); };
+  Living().push_back(this);
+  WxPlatformControl::SetEndListener([](WxPlatformControl& control) {
+    if (!Living().empty()) Living().back()->ForgetControl(control);
+  });
+  InstallModifierKeyQuery();
+  BeginOperation();
+}
+
+WxFactory::~WxFactory() {
+  if (splash_ != nullptr) splash_->Destroy();
+  help_.reset();
+  std::erase(Living(), this);
+  if (Living().empty()) WxPlatformControl::SetEndListener({});
+  if (IfaceSeams().platformFactory == this) IfaceSeams().platformFactory = nullptr;
+}
+
+WxFactory& WxFactory::Install(std::unique_ptr<WxFactory> factory) {
+  Installed() = std::move(factory);
+  IfaceSeams().platformFactory = Installed().get();
+  return *Installed();
+}
+
+WxFactory* WxFactory::Current() { return dynamic_cast<WxFactory*>(GetPlatformFactory()); }
+
+void WxFactory::Shutdown() {
+  std::unique_ptr<WxFactory> factory = std::move(Installed());
+  if (factory == nullptr || IfaceSeams().platformFactory == factory.get())
+    IfaceSeams().platformFactory = nullptr;
+  if (factory != nullptr) factory->instanceChecker_.reset();
+  factory.reset();
+  WxEventHandler::Release();
+  if (wxTheApp != nullptr) {
+    {
+      wxWindowDisabler disabled;
+      wxTheApp->ProcessIdle();  // pending events, and the windows ended meanwhile are deleted
+    }
+    wxLog::FlushActive();
+    wxTheApp->ProcessIdle();
+  }
+  control_registry::Release();
+  ReleaseControlLook();
+  Look().ReleaseDrawingObjects();
+}
+
+void WxFactory::ForgetControl(const PlatformControl& control) {
+  if (mainWindow_ != nullptr && static_cast<const PlatformControl*>(mainWindow_) == &control)
+    mainWindow_ = nullptr;
+  if (splash_ != nullptr && static_cast<const PlatformControl*>(splash_) == &control) {
+    splash_ = nullptr;
+    IfaceSeams().splash = nullptr;
+  }
+}
+
+// --- start-up ------------------------------------------------------------------------------------
+
+bool WxFactory::InitEnvironment(const EnvironmentOptions& options) {
+  BeginOperation();
+  if (options.fontFace) Look().SetFontFace(options.fontFace);
+  if (!Look().ChooseFonts()) {
+    QueueError(kNoFontText);
+    SetStatusCode(1);
+    return false;
+  }
+  if (IsAnotherInstanceRunning(options)) {
+    QueueError(kSecondInstanceText);
+    SetStatusCode(2);
+    return false;
+  }
+  if (!InitHelpSystem(options)) {
+    QueueError(kNoHelpText);
+    SetStatusCode(3);
+    // Shift held at start-up: the program runs without help.
+    if (!IsModifierKeyDown(kShiftKey)) return false;
+  }
+  // Idle and interface-update events only for the windows that ask for them.
+  wxUpdateUIEvent::SetUpdateInterval(-1);
+  wxUpdateUIEvent::SetMode(wxUPDATE_UI_PROCESS_SPECIFIED);
+  wxIdleEvent::SetMode(wxIDLE_PROCESS_SPECIFIED);
+  return true;
+}
+
+// The program's file name as the application object's data-file table names it, else the
+// executable's.
+std::string WxFactory::ProgramFileName() const {
+  if (const CAppl* application = GetApplication()) return application->GetProgramFile().FileName();
+  if (const auto path = desktop_.programLocation->ExecutablePath())
+    return FromWx(wxFileName(FileSystemText(*path)).GetFullName());
+  return {};
+}
+
+// The check lives until the factory goes: while it does, a second start finds the name taken.
+bool WxFactory::IsAnotherInstanceRunning(const EnvironmentOptions& options) {
+  const wxString name = !options.instanceName.empty()
+                            ? FileSystemText(options.instanceName)
+                            : wxString::Format(".%s-%s", ToWx(ProgramFileName()), wxGetUserId());
+  wxLogNull quiet;
+  instanceChecker_.reset();
+  instanceChecker_ = std::make_unique<wxSingleInstanceChecker>();
+  // A lock that cannot be made cannot tell of another instance: the start goes on.
+  if (!instanceChecker_->Create(name, FileSystemText(options.instanceFolder))) return false;
+  return instanceChecker_->IsAnotherRunning();
+}
+
+bool WxFactory::InitHelpSystem(const EnvironmentOptions& options) {
+  std::string book = options.helpBook;
+  if (book.empty()) {
+    if (const CAppl* application = GetApplication()) book = application->GetHelpFile().FullPath();
+  }
+  help_ = HelpBook::Open(book);
+  return help_ != nullptr;
+}
+
+PlatformControl* WxFactory::CreateSplash() {
+  BeginOperation();
+  if (wxDisplayDepth() <= 8 || Look().ScreenReaderMode()) return nullptr;
+  if (splash_ != nullptr) splash_->Destroy();
+  splash_ =
+      new WxControlSplash(parts_.splashPicture ? parts_.splashPicture() : Look().SplashBitmap());
+  IfaceSeams().splash = splash_;
+  return splash_;
+}
+
+void WxFactory::SetColour(int index, int red, int green, int blue) {
+  BeginOperation();
+  if (index < 0 || index >= kColourEntries) return;
+  // A valid colour inside the table is always taken.
+  (void)Look().SetColourEntry(
+      index, wxColour(static_cast<unsigned char>(red), static_cast<unsigned char>(green),
+                      static_cast<unsigned char>(blue)));
+}
+
+bool WxFactory::SetScreenReaderMode(bool on) {
+  BeginOperation();
+  if (Look().ScreenReaderMode() != on) (void)Look().SetScreenReaderMode(on);  // read back below
+  return Look().ScreenReaderMode();
+}
+
+bool WxFactory::IsBusy() {
+  BeginOperation();
+  return wxIsBusy();
+}
+
+// --- create operations -------------------------------------------------------------------------
+
+ControlPlace WxFactory::Place(BaseView* view, bool accessible) {
+  BeginOperation();
+  return ControlPlace{.factory = *this,
+                      .view = view,
+                      .parent = dynamic_cast<WxPlatformControl*>(pen_.GetParent()),
+                      .position = wxPoint(pen_.GetX(), pen_.GetY()),
+                      .colourCode = pen_.ExtentCode(),
+                      .colourValue = pen_.ExtentValue(),
+                      .accessible = accessible};
+}
+
+Pen& WxFactory::GetPen() {
+  BeginOperation();
+  return pen_;
+}
+
+PlatformControl* WxFactory::CreateMainWindow(BaseView* view, std::string_view title) {
+  WxPlatformControl* made = MakeMainWindow(Place(view), title);
+  if (auto* screen = dynamic_cast<WxControlScreen*>(made)) mainWindow_ = screen;
+  return made;
+}
+
+PlatformControl* WxFactory::CreatePopupWindow(BaseView* view, std::string_view title) {
+  return MakePopupWindow(Place(view), title);
+}
+
+PlatformControl* WxFactory::CreateFileManagerDialog(BaseView* view, std::string_view fileName) {
+  return MakeFileManagerDialog(Place(view), fileName);
+}
+
+PlatformControl* WxFactory::CreateProgressDialog(BaseView* view, std::string_view title) {
+  return MakeProgressDialog(Place(view), title);
+}
+
+PlatformControl* WxFactory::CreateDirectoryDialog(BaseView* view, std::string_view folder) {
+  return MakeDirectoryDialog(Place(view), folder);
+}
+
+PlatformControl* WxFactory::CreateMenu(BaseView* view) { return MakeMenu(Place(view)); }
+
+PlatformControl* WxFactory::CreateContext(BaseView* view) { return MakeContext(Place(view)); }
+
+// The accessible content area belongs to the main window: a popup's is the ordinary one.
+PlatformControl* WxFactory::CreateContent(BaseView* view) {
+  const bool mainOnTop = mainWindow_ != nullptr && WxControlScreen::GetTopScreen() == mainWindow_;
+  return MakeContent(Place(view, Accessible() && mainOnTop));
+}
+
+PlatformControl* WxFactory::CreateCommitBar(BaseView* view) { return MakeCommitBar(Place(view)); }
+
+PlatformControl* WxFactory::CreateToolbar(BaseView* view) { return MakeToolbar(Place(view)); }
+
+PlatformControl* WxFactory::CreatePanel(BaseView* view) { return MakePanel(Place(view)); }
+
+PlatformControl* WxFactory::CreateNote(BaseView* view) { return MakeNote(Place(view)); }
+
+PlatformControl* WxFactory::CreateTask(BaseView* view) { return MakeTask(Place(view)); }
+
+PlatformControl* WxFactory::CreateSeparator(BaseView* view) { return MakeSeparator(Place(view)); }
+
+PlatformControl* WxFactory::CreateInstruction(BaseView* view) {
+  return MakeInstruction(Place(view));
+}
+
+PlatformControl* WxFactory::CreateBitmap(BaseView* view) { return MakeBitmap(Place(view)); }
+
+PlatformControl* WxFactory::CreateGroup(BaseView* view) { return MakeGroup(Place(view)); }
+
+PlatformControl* WxFactory::CreatePeriodGroup(BaseView* view) {
+  return MakePeriodGroup(Place(view));
+}
+
+PlatformControl* WxFactory::CreateBalanceGroup(BaseView* view) {
+  return MakeBalanceGroup(Place(view));
+}
+
+PlatformControl* WxFactory::CreateRadioGroup(BaseView* view) { return MakeRadioGroup(Place(view)); }
+
+PlatformControl* WxFactory::CreateRow(BaseView* view, int rowHeight) {
+  return MakeRow(Place(view), rowHeight);
+}
+
+PlatformControl* WxFactory::CreateListbox(BaseView* view, int listStyle, int listSize,
+                                          int minimumWidth) {
+  return MakeListbox(Place(view), listStyle, listSize, minimumWidth);
+}
+
+PlatformControl* WxFactory::CreateListboxItem(BaseView* view, std::string_view caption) {
+  return MakeListboxItem(Place(view), caption);
+}
+
+PlatformControl* WxFactory::CreateLabel(BaseView* view, int textWidth, int rightAlign,
+                                        int labelKind) {
+  return MakeLabel(Place(view), textWidth, rightAlign, labelKind);
+}
+
+PlatformControl* WxFactory::CreateTaskLabel(BaseView* view, int textWidth, int rightAlign,
+                                            int labelKind) {
+  return MakeTaskLabel(Place(view), textWidth, rightAlign, labelKind);
+}
+
+// A hotspot lives in its label's text: there is no control to make.
+PlatformControl* WxFactory::CreateHotspot(BaseView* /*view*/) {
+  BeginOperation();
+  return nullptr;
+}
+
+PlatformControl* WxFactory::CreateButton(BaseView* view, int commandCode, std::string_view caption,
+                                         std::string_view toolTip) {
+  const ControlPlace place = Place(view);
+  for (const int none : kNoButtonCodes)
+    if (commandCode == none) return nullptr;
+  return MakeButton(place, commandCode, caption, toolTip);
+}
+
+PlatformControl* WxFactory::CreateCheckbox(BaseView* view, int wrapWidth) {
+  return MakeCheckbox(Place(view), wrapWidth);
+}
+
+PlatformControl* WxFactory::CreateRadio(BaseView* view, int itemNumber, int wrapWidth) {
+  return MakeRadio(Place(view), itemNumber, wrapWidth);
+}
+
+PlatformControl* WxFactory::CreateTextInput(BaseView* view, int maxLength, int visibleWidth,
+                                            CharacterClass characterClass) {
+  return MakeTextInput(Place(view), maxLength, visibleWidth, characterClass);
+}
+
+PlatformControl* WxFactory::CreateSoFiInput(BaseView* view, int minLength, int maxLength,
+                                            int visibleWidth) {
+  return MakeSoFiInput(Place(view), minLength, maxLength, visibleWidth);
+}
+
+PlatformControl* WxFactory::CreatePasswordInput(BaseView* view, int minLength, int maxLength,
+                                                int visibleWidth) {
+  return MakePasswordInput(Place(view), minLength, maxLength, visibleWidth);
+}
+
+PlatformControl* WxFactory::CreatePincodeInput(BaseView* view, int minLength, int maxLength,
+                                               int visibleWidth) {
+  return MakePincodeInput(Place(view), minLength, maxLength, visibleWidth);
+}
+
+PlatformControl* WxFactory::CreateDateInput(BaseView* view, int minLength, int maxLength,
+                                            int visibleWidth) {
+  return MakeDateInput(Place(view), minLength, maxLength, visibleWidth);
+}
+
+PlatformControl* WxFactory::CreateDayMonthInput(BaseView* view, int minLength, int maxLength,
+                                                int visibleWidth) {
+  return MakeDayMonthInput(Place(view), minLength, maxLength, visibleWidth);
+}
+
+PlatformControl* WxFactory::CreateMultiInput(BaseView* view, int maxLength, int visibleWidth,
+                                             int lineCount) {
+  return MakeMultiInput(Place(view), maxLength, visibleWidth, lineCount);
+}
+
+PlatformControl* WxFactory::CreateNumberInput(BaseView* view, int maxLength, int visibleWidth) {
+  return MakeNumberInput(Place(view), maxLength, visibleWidth);
+}
+
+PlatformControl* WxFactory::CreatePercentageInput(BaseView* view, int maxLength, int visibleWidth) {
+  return MakePercentageInput(Place(view), maxLength, visibleWidth);
+}
+
+PlatformControl* WxFactory::CreateValueDisplay(BaseView* view, int maxLength, int visibleWidth) {
+  return MakeValueDisplay(Place(view), maxLength, visibleWidth);
+}
+
+PlatformControl* WxFactory::CreateValueInput(BaseView* view, int maxLength, int visibleWidth,
+                                             bool negativeAllowed) {
+  return MakeValueInput(Place(view), maxLength, visibleWidth, negativeAllowed);
+}
+
+PlatformControl* WxFactory::CreateFactorInput(BaseView* view, int maxLength, int visibleWidth,
+                                              bool negativeAllowed) {
+  return MakeFactorInput(Place(view), maxLength, visibleWidth, negativeAllowed);
+}
+
+PlatformControl* WxFactory::CreateBalanceInput(BaseView* view, int maxLength, int visibleWidth,
+                                               int option) {
+  return MakeBalanceInput(Place(view), maxLength, visibleWidth, option);
+}
+
+PlatformControl* WxFactory::CreateLine(BaseView* view, int length, bool horizontal,
+                                       int lineOperator) {
+  return MakeLine(Place(view), length, horizontal, lineOperator);
+}
+
+PlatformControl* WxFactory::CreateArrow(BaseView* view, int endColumn, int endRow, int mark) {
+  return MakeArrow(Place(view), endColumn, endRow, mark);
+}
+
+PlatformControl* WxFactory::CreateMessage(BaseView* view, std::string_view text, int kind,
+                                          int buttonSet, std::string_view title, int helpTopic) {
+  return MakeMessage(Place(view), text, kind, buttonSet, title, helpTopic);
+}
+
+PlatformControl* WxFactory::CreatePrint(PrintView* view, std::string_view outputName,
+                                        int printOption) {
+  return MakePrint(Place(view), view, outputName, printOption);
+}
+
+PlatformControl* WxFactory::CreatePrintLine(BaseView* view, int row, int column, int style,
+                                            int lineOperator, int thickness, int length,
+                                            int lineStyle, bool horizontal) {
+  return MakePrintLine(Place(view), row, column, style, lineOperator, thickness, length, lineStyle,
+                       horizontal);
+}
+
+PlatformControl* WxFactory::CreatePrintArrow(BaseView* view, int row, int column, int style,
+                                             int endRow, int endColumn, int extra) {
+  return MakePrintArrow(Place(view), row, column, style, endRow, endColumn, extra);
+}
+
+PlatformControl* WxFactory::CreatePrintString(BaseView* view, std::string_view text, int row,
+                                              int column, int width) {
+  return MakePrintString(Place(view), text, row, column, width);
+}
+
+PlatformControl* WxFactory::CreatePrintCurrencySymbol(BaseView* view, int row, int column,
+                                                      std::string_view currencyCode) {
+  return MakePrintCurrencySymbol(Place(view), row, column, currencyCode);
+}
+
+PlatformControl* WxFactory::CreatePrintFileTextLine(BaseView* view) {
+  return MakePrintFileTextLine(Place(view));
+}
+
+PlatformControl* AccFact::CreateExtraLabel(BaseView* owner, int textWidth, int rightAlign,
+                                           int labelKind) {
+  return MakeExtraLabel(Place(owner), textWidth, rightAlign, labelKind);
+}
+
+// --- web-service clients -----------------------------------------------------------------------
+
+std::unique_ptr<WebserviceClient> WxFactory::MakeClient(
+    const std::function<std::unique_ptr<WebserviceClient>()>& maker) {
+  BeginOperation();
+  std::unique_ptr<WebserviceClient> client = maker ? maker() : nullptr;
+  if (client == nullptr) SetStatusCode(1);
+  return client;
+}
+
+std::unique_ptr<WebserviceClient> WxFactory::CreateWebserviceClient() {
+  return MakeClient(parts_.prefillClient);
+}
+
+std::unique_ptr<WebserviceClient> WxFactory::CreatePinServiceClient() {
+  return MakeClient(parts_.pinClient);
+}
+
+void WxFactory::WaitForSendThread(SendWait& wait) {
+  BeginOperation();
+  if (wxTheApp == nullptr) {
+    wait.Wait();
+    return;
+  }
+  // Shared with the wake-up, which the sending thread hands to the event queue: it may still be
+  // on its way when this wait has ended.
+  struct Wake {
+    bool ended = false;
+    wxEventLoopBase* loop = nullptr;
+  };
+  const auto wake = std::make_shared<Wake>();
+  wxGUIEventLoop loop;
+  wake->loop = &loop;
+  wait.OnFinished([wake] {
+    wxTheApp->CallAfter([wake] {
+      wake->ended = true;
+      if (wake->loop != nullptr) wake->loop->ScheduleExit();
+    });
+  });
+  {
+    const wxWindowDisabler onlyProgress(ProgressWindow());
+    while (!wake->ended) loop.Run();
+  }
+  wake->loop = nullptr;
+}
+
+// --- printing ------------------------------------------------------------------------------------
+
+void WxFactory::QueryPrintLineCount() {
+  BeginOperation();
+  SetStatusCode(kPrintPageRows);
+}
+
+void WxFactory::NewPrintPage() {
+  BeginOperation();
+  AppendPrintPage();
+}
+
+void WxFactory::EndPrintPage() { BeginOperation(); }
+
+void WxFactory::BeginPrintJob() { BeginOperation(); }
+
+void WxFactory::EndPrintJob() { BeginOperation(); }
+
+// --- settings ------------------------------------------------------------------------------------
+
+wxWindow* WxFactory::MainWindow() const {
+  return mainWindow_ != nullptr ? mainWindow_->GetWindow() : nullptr;
+}
+
+bool WxFactory::GetScreenReaderMode() {
+  BeginOperation();
+  return Look().ScreenReaderMode();
+}
+
+bool WxFactory::GetScaleToScreen() {
+  BeginOperation();
+  return Look().ScaleToScreen();
+}
+
+bool WxFactory::SetScaleToScreen(bool on) {
+  BeginOperation();
+  if (Look().ScaleToScreen() == on) return on;
+  wxWindow* main = MainWindow();
+  if (auto* frame = dynamic_cast<wxTopLevelWindow*>(main))
+    (void)frame->ShowFullScreen(on, wxFULLSCREEN_NOBORDER);  // a frame always switches
+  (void)Look().SetScaleToScreenFlag(on, main);               // it changes: tested above
+  if (parts_.showCurrentTask) parts_.showCurrentTask();
+  if (main != nullptr) main->Refresh(true);
+  return Look().ScaleToScreen();
+}
+
+bool WxFactory::GetHighContrast() {
+  BeginOperation();
+  return Look().HighContrast();
+}
+
+bool WxFactory::SetHighContrast(bool on) {
+  BeginOperation();
+  if (Look().SetHighContrast(on)) NotifyColoursChanged(MainWindow());
+  return Look().HighContrast();
+}
+
+bool WxFactory::GetTooltipsEnabled() {
+  BeginOperation();
+  return Look().TooltipsEnabled();
+}
+
+bool WxFactory::SetTooltipsEnabled(bool on) {
+  BeginOperation();
+  if (Look().TooltipsEnabled() != on) Look().SetTooltipsEnabled(on);
+  return Look().TooltipsEnabled();
+}
+
+int WxFactory::GetKeyModifierFlags() {
+  BeginOperation();
+  return keyModifierFlags_;
+}
+
+void WxFactory::SetKeyModifierFlags(int flags) {
+  BeginOperation();
+  keyModifierFlags_ = flags;
+}
+
+PlatformControl* WxFactory::GetMainScreen() {
+  BeginOperation();
+  return mainWindow_;
+}
+
+// --- texts ---------------------------------------------------------------------------------------
+
+std::string WxFactory::GetCurrencySignText() {
+  BeginOperation();
+  if (!currencySign_) {
+    const int code = Look().Fonts().CurrencySignCode();
+    currencySign_ = code > 0 ? std::string(1, static_cast<char>(code)) : std::string("e");
+  }
+  return *currencySign_;
+}
+
+void WxFactory::FitTextToWidth(std::string& text, int columns) {
+  BeginOperation();
+  if (text.size() <= 3) return;
+  wxBitmap canvas(1, 1);
+  wxMemoryDC dc(canvas);
+  if (const wxFont& font = GetStandardFont(); font.IsOk()) dc.SetFont(font);
+  ::FitTextToWidth(text, Look().Metrics().ColumnToPixels(columns), [&dc](std::string_view part) {
+    return dc.GetTextExtent(ToWx(part)).GetWidth();
+  });
+  dc.SelectObject(wxNullBitmap);
+}
+
+bool WxFactory::ConvertTextForPlatform(int mode, int flag, std::string_view source,
+                                       std::string& target, int size) {
+  BeginOperation();
+  return CopyTextForPlatform(mode, flag, source, target, size);
+}
+
+std::string WxFactory::GetPlatformVersionText() {
+  BeginOperation();
+  return PlatformVersionText(FromWx(wxGetOsDescription()), FromWx(wxVERSION_STRING),
+                             kPlatformTextCapacity);
+}
+
+// --- desktop services ----------------------------------------------------------------------------
+
+void WxFactory::SetBusyCursor(bool on) {
+  BeginOperation();
+  if (on) {
+    wxBeginBusyCursor();
+  } else if (wxIsBusy()) {
+    wxEndBusyCursor();
+  }
+}
+
+int WxFactory::ShowHelpOrCalculator(int kind, std::string_view text) {
+  BeginOperation();
+  switch (kind) {
+    case 0:
+      if (desktop_.calculator->Start()) return 1;
+      break;
+    case 1:
+      if (help_ != nullptr) return help_->Show(text) ? 1 : 0;
+      break;
+    default:
+      return kind - 1;
+  }
+  SetStatusCode(1);
+  return 0;
+}
+
+bool WxFactory::OpenUrl(std::string_view url, bool newWindow) {
+  BeginOperation();
+  const bool opened = desktop_.browser->Open(url, newWindow);
+  if (!opened) SetStatusCode(1);
+  return opened;
+}
+
+bool WxFactory::CopyToClipboard(std::string_view text) {
+  BeginOperation();
+  const bool placed = desktop_.clipboard->PutText(text);
+  if (!placed) SetStatusCode(1);
+  return placed;
+}
+
+void WxFactory::CloseHelp() { help_.reset(); }
+
+void WxFactory::CloseMainWindow() {
+  BeginOperation();
+  wxWindow* main = MainWindow();
+  if (main == nullptr) return;
+  CloseHelp();
+  main->Close(true);
+}
