@@ -821,6 +821,59 @@ TEST_P(SendScreenTest, PlacedForSigningFromTheScreenTheSigningPageOpens) {
   EXPECT_TRUE(called("CopyToClipboard(\"" + address + "\") -> true"));
 }
 
+// The texts the open screen shows: every shown control's text, in the screen's order.
+std::vector<std::string> ShownTexts(const std::vector<BaseController*>& controllers) {
+  std::vector<std::string> texts;
+  for (BaseController* controller : controllers) {
+    const auto* control =
+        controller->View() != nullptr
+            ? dynamic_cast<RecordingPlatformControl*>(controller->View()->Control())
+            : nullptr;
+    if (control != nullptr && controller->View()->IsShown() && !control->Text().empty())
+      texts.push_back(cp1252::ToUtf8(control->Text()));
+  }
+  return texts;
+}
+
+// A whole amount as the overview shows it: thousands separated by dots, no sign.
+std::string AsShown(std::string_view amount) {
+  if (amount.starts_with('-')) amount.remove_prefix(1);
+  std::string out(amount);
+  for (int at = static_cast<int>(out.size()) - 3; at > 0; at -= 3) out.insert(at, ".");
+  return out;
+}
+
+// The text shown right after the first shown text equal to `label`, or "" when there is none.
+std::string After(const std::vector<std::string>& texts, std::string_view label) {
+  const auto it = std::ranges::find(texts, label);
+  return it != texts.end() && it + 1 != texts.end() ? *(it + 1) : std::string();
+}
+
+TEST_P(SendScreenTest, TheOverviewShowsEachPersonsOutcome) {
+  const RoadCase& c = GetParam();
+  FillInSavedAndReopened(c);
+  for (const Sender& sender : c.senders) {
+    SCOPED_TRACE(sender.person);
+    const bool partner = std::string_view(sender.person) == "partner";
+    const std::string task =
+        std::string(sender.person) + ".overzicht:" + (partner ? "1" : "0") + ":OVERZ";
+    ASSERT_TRUE(Main().GotoTask([&]() -> TaskController* {
+      for (TaskController* t : Main().Tasks()->Tasks())
+        if (t->Identifier() == task) return t;
+      return nullptr;
+    }()));
+    const std::vector<std::string> texts = ShownTexts(Content());
+    ASSERT_FALSE(texts.empty());
+    // A single filer's overview is "Berekening"; a couple's names whose it is.
+    EXPECT_EQ(texts.front(), c.senders.size() == 1 ? std::string("Berekening")
+                                                   : std::string("Berekening van ") + sender.name);
+    EXPECT_EQ(After(texts, "Verzamelinkomen"), AsShown(sender.income));
+    const bool refund = std::string_view(sender.outcome).starts_with('-');
+    EXPECT_EQ(After(texts, refund ? "Terug te krijgen" : "Te betalen"), AsShown(sender.outcome));
+    EXPECT_EQ(std::ranges::count(texts, refund ? "Te betalen" : "Terug te krijgen"), 0);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, SendScreenTest, ::testing::Values(kSingle, kCouple),
                          [](const auto& info) { return std::string(info.param.name); });
 

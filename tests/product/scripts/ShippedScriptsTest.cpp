@@ -551,8 +551,8 @@ TEST_F(ShippedScriptsTest, CountryListsAreFilledFromTheCountryTable) {
 }
 
 // The printed request holds what the screens ask: every stored member of the request a field of a
-// task's screen edits is printed (the shared pages once, with the filer), and the layout prints
-// nothing that no screen asks.
+// task's screen edits is printed (the shared pages once, with the filer; the send screens' own
+// questions are not part of the request), and the layout prints nothing that no screen asks.
 TEST_F(ShippedScriptsTest, ThePrintedRequestHoldsEveryAnswerTheScreensAsk) {
   const std::unique_ptr<ModelArea> taskList = LoadTaskList();
   sink_.boundInputs.clear();  // the tasks' done marks are set by their screens' OK
@@ -563,6 +563,9 @@ TEST_F(ShippedScriptsTest, ThePrintedRequestHoldsEveryAnswerTheScreensAsk) {
   const std::set<std::string> stored = StoredRequestMembers();
   std::set<std::string> asked;
   std::ranges::set_intersection(sink_.boundInputs, stored, std::inserter(asked, asked.end()));
+  // The send screens' own questions (whether a PIN is known) steer the send, not the request.
+  std::erase_if(
+      asked, [](const std::string& path) { return path.find(".verzend.") != std::string::npos; });
   ASSERT_FALSE(asked.empty());
   sink_.boundInputs.clear();
   const std::unique_ptr<ModelArea> layout = Load(ReadFile(SourceFolder("pfr") / "aangifte.PRT"),
@@ -771,7 +774,8 @@ TEST(ShippedExplanations, NameTheFiguresOfTheAmountsFile) {
 }
 
 // The help topics of the explanations are kept in one table (resources/help/topics.txt: number,
-// tab, explanation, tab, subject; sorted by number): every explanation that ends with a topic
+// tab, explanation or screen, tab, subject; sorted by number): every explanation that ends with a
+// topic
 // "[tNNNN]" is its row, each number once; every explanation of the income screens has one, in
 // their range of numbers.
 TEST(ShippedExplanations, EndWithTheirHelpTopicOfTheTable) {
@@ -795,6 +799,11 @@ TEST(ShippedExplanations, EndWithTheirHelpTopicOfTheTable) {
       EXPECT_GT(topic, previous) << line << ": not in order";
       previous = topic;
       EXPECT_TRUE(numbers.insert(topic).second) << topic << " twice";
+      // A row naming a screen rather than an explanation opens that screen's page of the book.
+      if (explanation.find('.') == std::string::npos) {
+        EXPECT_TRUE(fs::exists(SourceFolder("scr") / (explanation + ".scr"))) << line;
+        continue;
+      }
       EXPECT_TRUE(table.emplace(explanation, topic).second) << explanation << " twice";
     }
   }
@@ -1754,6 +1763,8 @@ TEST_F(ShippedScriptsTest, EveryStoredInputIsOnAScreenOrListedWithItsReason) {
     if (!unbound.contains(path)) boundButListed.push_back(path);
   EXPECT_EQ(unlisted, std::vector<std::string>{}) << "on no screen and not listed";
   EXPECT_EQ(boundButListed, std::vector<std::string>{}) << "listed but on a screen (or gone)";
+  // Every screen is shipped: what stays off them says why.
+  for (const auto& [path, reason] : listed) EXPECT_NE(reason, kNoScreenYet) << path;
 }
 
 TEST(ShippedScriptTexts, AreWindows1252) {
