@@ -249,9 +249,20 @@ TEST_F(InputTest, TheUserTypesNoMoreThanTheMaximumWhileTheProgramShowsLongerForm
   EXPECT_EQ(FromWx(date.GetValue()), "01-01-2013") << "ten characters in a field of eight";
   ShowWithKeyboard();
   Focus(field);
-  simulator_.Text("12345");
-  simulator_.Char(WXK_BACK);
+  simulator_.Text("1234");
+  ASSERT_TRUE(WaitForValue(field, "1234"));
+  simulator_.Char('5');
+  simulator_.Char(WXK_BACK);  // after the refused fifth digit
   ASSERT_TRUE(WaitForValue(field, "123"));
+
+  // GTK has no limit of its own for several lines.
+  auto& notesView = MakeView<IMultiView>("Toelichting", 3);
+  notesView.SetMaxLength(10);
+  auto& notes = Place(notesView, 5, 10);
+  Focus(notes);
+  ASSERT_TRUE(Paste(notes, "Een\nregel"));
+  ASSERT_TRUE(Paste(notes, " te veel"));
+  EXPECT_EQ(notes.GetText(), "Een\nregel");
 }
 
 TEST_F(InputTest, ATextOutsideTheCodePageIsPutBackAndOneInsideIsKept) {

@@ -40,7 +40,9 @@ void InputOverlay::Detach(WxControlIText& field, wxWindow& parent) {
 
 void InputOverlay::OnPaint(wxPaintEvent& event) {
   // The parent paints itself first (its background, its own marks), then the frames go on top.
-  if (wxEvtHandler* next = GetNextHandler()) next->ProcessEventLocally(event);
+  // The whole of the next handler's processing runs, as a scrolled window's own pushed handler
+  // does with its next one.
+  if (wxEvtHandler* next = GetNextHandler()) next->ProcessEvent(event);
   wxPaintDC dc(&parent_);
   for (WxControlIText* field : fields_) field->PaintOverlay(dc);
 }
