@@ -144,7 +144,13 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"BackspaceAtTheEnd", "1.234", 0, 0, 5, kBackspace, false, false, 2, false, "123", 3,
                 false, std::nullopt},
         KeyCase{"BackspaceOverASelection", "1.234", 1, 5, 5, kBackspace, false, false, 2, false,
-                "1", 1, false, std::nullopt}),
+                "1", 1, false, std::nullopt},
+        // Texts of 30 characters or more are left as they are; shorter ones are live-formatted.
+        KeyCase{"ThirtyCharactersStayAsTyped", "1234567890123456789012345678901", 0, 0, 31,
+                kBackspace, false, false, 2, false, "123456789012345678901234567890", 30, false,
+                std::nullopt},
+        KeyCase{"TwentyNineAreLiveFormatted", "123456789012345678901234567890", 0, 0, 30,
+                kBackspace, false, false, 2, false, "12.345.678", 10, false, std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(NumericTextChanged, LeavesALoneMinusAndLongTextsAsTyped) {

@@ -357,6 +357,13 @@ TEST_F(InputTest, ProgramTextsRaiseNoTextEventsAndLeaveTheFieldUnmodified) {
   EXPECT_EQ(events, 0);
   EXPECT_FALSE(field.IsModified());
   EXPECT_EQ(FromWx(field.GetValue()), "5.678");
+
+  // The same text again over the user's edit discards the edit.
+  field.ApplyEdit("9", 1);
+  EXPECT_TRUE(field.IsModified());
+  view.SetText("5678");
+  EXPECT_FALSE(field.IsModified());
+  EXPECT_EQ(FromWx(field.GetValue()), "5.678");
 }
 
 // --- checks

@@ -201,7 +201,13 @@ void WxControlIText::SetText(std::string_view text) {
     acceptedCaret_ = GetInsertionPoint();
     RefreshFrame();  // the currency sign may have changed with the value
   } else if (IsModified()) {
-    [[maybe_unused]] const bool wasModified = SetModified(false);  // the edit is discarded
+    // The edit is discarded: the field shows what the program holds again.
+    [[maybe_unused]] const bool wasModified = SetModified(false);
+    if (FromWx(GetValue()) != display) {
+      ChangeValue(ToWx(display));
+      acceptedText_ = GetValue();
+      acceptedCaret_ = GetInsertionPoint();
+    }
   }
   if (IsShown()) UpdateAccessible();
 }

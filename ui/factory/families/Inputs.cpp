@@ -22,6 +22,7 @@ WxPlatformControl* Make(const ControlPlace& place, std::tuple<ControlArgs...> co
     delete control;
     return place.NotMade();
   }
+  place.parent->ArrangeChild(*control);  // the container decides where its children stand
   return control;
 }
 
