@@ -19,7 +19,7 @@
 //
 // An unfocused field shows the display form; a focused number field the edit form. The control
 // keeps the text to the length and character class, and a number control asks HasRoomForDigit
-// before it takes a digit.
+// before it takes a digit and has LiveFormat rewrite the text after every change.
 #include <string>
 #include <string_view>
 
