@@ -243,6 +243,11 @@ bool QMVSoap::call() {
     setError(prefill_message::kCallFailed, true);
     return false;
   }
+  // An answer under another status than a success is not the service's, whatever it says.
+  if (RefuseUnsuccessfulStatus(soap) != SOAP_OK) {
+    setError(prefill_message::kCallFailed, true);
+    return false;
+  }
   return true;
 }
 

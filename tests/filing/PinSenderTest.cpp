@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 #include "filing/ConnectionSettings.h"
 #include "tests/filing/server/PinReplies.h"
@@ -118,6 +119,15 @@ TEST_F(PinSender, MessageThatIsNotXmlIsNotSent) {
   EXPECT_EQ(server_->Connections(), 0);
 }
 
+std::string Acknowledgement() { return PinAcknowledgement("M-1", "R-1", "20130401123005"); }
+
+// The acknowledgement under the status line, with a Content-Length (its own size unless given).
+std::string Framed(const std::string& statusLine, std::optional<std::size_t> length = {}) {
+  const std::string body = Acknowledgement();
+  return statusLine + "\r\nContent-Type: text/xml\r\nContent-Length: " +
+         std::to_string(length.value_or(body.size())) + "\r\nConnection: close\r\n\r\n" + body;
+}
+
 struct ReplyCase {
   const char* name;
   ServerAction action;
@@ -169,8 +179,40 @@ INSTANTIATE_TEST_SUITE_P(
         ReplyCase{"HttpServerErrorEmpty", ServerAction::HttpError(500, "", "text/html"), "20500",
                   ""},
         ReplyCase{"HttpServiceUnavailable", ServerAction::HttpError(503, "busy", "text/plain"),
-                  "20503", ""}),
+                  "20503", ""},
+        // Only a 2xx status files: an acknowledgement under any other is not one.
+        ReplyCase{"AcknowledgementWithStatus500", ServerAction::Reply(Acknowledgement(), 500),
+                  "20500", ""},
+        ReplyCase{"AcknowledgementWithStatus100", ServerAction::Raw(Framed("HTTP/1.1 199 Wacht")),
+                  "20199", ""},
+        // No HTTP answer at all: the bytes are not an acknowledgement, whatever they say.
+        ReplyCase{"AcknowledgementWithoutStatusLine", ServerAction::Raw(Acknowledgement()), "20029",
+                  ""},
+        ReplyCase{"AcknowledgementUnderAGarbageStatusLine",
+                  ServerAction::Raw(Framed("ONZIN 200 OK")), "20029", ""},
+        // The body must be as long as its Content-Length says.
+        ReplyCase{"BodyShorterThanItsLength",
+                  ServerAction::Raw(Framed("HTTP/1.1 200 OK", Acknowledgement().size() + 20)),
+                  "20045", ""},
+        ReplyCase{
+            "BodyLongerThanItsLength",
+            ServerAction::Raw(Framed("HTTP/1.1 200 OK", Acknowledgement().size() - 9) + "<x>y</x>"),
+            "20045", ""},
+        ReplyCase{"BodyWithTrailingBytesAndNoLength",
+                  ServerAction::Raw("HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\n\r\n" +
+                                    Acknowledgement() + "<x>y</x>"),
+                  "20045", ""}),
     [](const testing::TestParamInfo<ReplyCase>& info) { return std::string(info.param.name); });
+
+TEST_F(PinSender, AnySuccessStatusFilesTheAcknowledgement) {
+  StartServer();
+  for (int status : {200, 201, 202}) {
+    server_->Then(ServerAction::Reply(Acknowledgement(), status));
+    SignedMessageResult result;
+    EXPECT_TRUE(Send(result)) << status << " " << result.code;
+    EXPECT_EQ(result.receipt, "01-04-2013 12:30:05");
+  }
+}
 
 TEST_F(PinSender, StallAfterTheRequestEndsAtTheReceiveTimeout) {
   StartServer();

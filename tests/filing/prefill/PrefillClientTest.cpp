@@ -404,6 +404,36 @@ INSTANTIATE_TEST_SUITE_P(
                       ""}),
     [](const testing::TestParamInfo<TransportCase>& info) { return std::string(info.param.name); });
 
+// Only a 2xx status places the message: an answer under any other status is not the service's.
+TEST_F(PrefillClient, AnswerUnderAnErrorStatusFailsTheCall) {
+  StartServer();
+  for (int status : {500, 404}) {
+    server_->Then(ServerAction::Reply(PrefillReply(), status));
+    PrefillAnswer answer;
+    EXPECT_FALSE(Send(Call(), answer)) << status;
+    EXPECT_EQ(answer.messageNumber, 3630);
+    EXPECT_EQ(answer.signingUrl, "");
+    EXPECT_NE(answer.errorText.find("\nFoutdetails:\n"), std::string::npos) << answer.errorText;
+  }
+}
+
+// An answer whose body is not as long as its Content-Length says is not read.
+TEST_F(PrefillClient, AnswerOfTheWrongLengthFailsTheCall) {
+  StartServer();
+  const std::string body = PrefillReply();
+  for (const std::size_t length : {body.size() + 20, body.size() - 9}) {
+    std::string response = HttpResponse(body);
+    const std::string declared = "Content-Length: " + std::to_string(body.size());
+    response.replace(response.find(declared), declared.size(),
+                     "Content-Length: " + std::to_string(length));
+    server_->Then(ServerAction::Raw(response + (length < body.size() ? "<x>y</x>" : "")));
+    PrefillAnswer answer;
+    EXPECT_FALSE(Send(Call(), answer)) << length;
+    EXPECT_EQ(answer.messageNumber, 3630);
+    EXPECT_EQ(answer.signingUrl, "");
+  }
+}
+
 // A server that stays silent is left after the time-out, not after the operating system's.
 TEST_F(PrefillClient, SilentServerIsLeftAfterTheTimeOut) {
   StartServer();
