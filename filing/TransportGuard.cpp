@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "filing/ReplyCharacters.h"
 #include "filing/ServerCertificateRule.h"
 #include "filing/soap/PluginData.h"
 #include "stdsoap2.h"
@@ -44,6 +45,7 @@ struct GuardState {
   int (*send)(soap*, const char*, std::size_t);
   std::size_t (*recv)(soap*, char*, std::size_t);
   int (*parseHeader)(soap*, const char*, const char*);
+  int (*prepareRecv)(soap*, const char*, std::size_t);
   int (*finalRecv)(soap*);
   std::int64_t deadlineMicros;  // length of an exchange
   std::size_t maxReplyBytes;
@@ -51,6 +53,15 @@ struct GuardState {
   std::size_t received;    // bytes read in the current exchange
   int failure;             // SOAP_OK, or the error the guard ended the exchange with
   ReplyFraming framing;
+  // The reply's text as gSOAP reads it (ReplyCharacters.h). gSOAP hands each piece over before
+  // it parses it: the first read whole, headers and all, before it knows how the body is framed;
+  // every later piece as the body it reads (the chunks' data, the inflated text). So the body in
+  // that first read counts only once the body turns out to be neither chunked nor compressed.
+  std::size_t lastReadStart;  // where in the reply the last read began
+  bool readSincePiece;        // a read came since the last piece
+  bool decodedBody;           // the pieces are the decoded body (chunked or compressed)
+  bool pendingRefusal;        // the first read's body held a refused character
+  ReplyCharacterScan scan;
 };
 
 std::int64_t NowMicros() {
@@ -76,6 +87,9 @@ int SetFault(soap* context, int error) {
     case SOAP_LENGTH:
       return soap_set_sender_error(context, kUnreadableFaultString, kWrongLengthDetail,
                                    SOAP_LENGTH);
+    case SOAP_SYNTAX_ERROR:
+      return soap_set_sender_error(context, kUnreadableFaultString, kRefusedCharacterDetail,
+                                   SOAP_SYNTAX_ERROR);
     default:
       return soap_set_sender_error(context, tls_check::kTlsFaultString,
                                    transport_guard::kNoConnectionDetail, SOAP_SSL_ERROR);
@@ -202,6 +216,8 @@ std::size_t GuardedRecv(soap* context, char* buffer, std::size_t size) {
     const int result = SSL_read_ex(context->ssl, buffer, size, &got);
     if (result == 1) {
       FollowHeader(state->framing, state->received, std::string_view(buffer, got));
+      state->lastReadStart = state->received;
+      state->readSincePiece = true;
       state->received += got;
       if (state->received > state->maxReplyBytes) {
         Fail(context, *state, SOAP_EOM);
@@ -273,6 +289,10 @@ SOAP_SOCKET GuardedOpen(soap* context, const char* endpoint, const char* host, i
   state->failure = SOAP_OK;
   state->received = 0;
   state->framing = ReplyFraming{};
+  state->readSincePiece = false;
+  state->decodedBody = false;
+  state->pendingRefusal = false;
+  state->scan = ReplyCharacterScan{};
   if (const char* refusal = EndpointRefusal(endpoint != nullptr ? endpoint : "")) {
     soap_set_sender_error(context, tls_check::kTlsFaultString, refusal, SOAP_SSL_ERROR);
     return SOAP_INVALID_SOCKET;
@@ -343,6 +363,47 @@ bool IsStatusLine(const ReplyFraming& framing) {
          (line[12] == ' ' || line[12] == '\r' || line[12] == '\n');
 }
 
+// Checks the characters of each piece of the reply gSOAP is about to parse. A refusal ends the
+// reply as the other limits do: the reads that follow find the end of the input, and the end of
+// the reply fails (an error answered here would not stop every loop of gSOAP's reader).
+int GuardedPrepareRecv(soap* context, const char* buffer, std::size_t size) {
+  GuardState* state = State(context);
+  if (state == nullptr) return SOAP_OK;
+  const auto chained = [&] {
+    return state->prepareRecv != nullptr ? state->prepareRecv(context, buffer, size) : SOAP_OK;
+  };
+  // An in-memory read, the end of the input, or a reply refused already.
+  if (context->is != nullptr || size == 0 || state->failure != SOAP_OK) return chained();
+  const ReplyFraming& framing = state->framing;
+  const bool encoded =
+      framing.chunked || framing.compressed || (context->mode & SOAP_ENC_ZLIB) != 0;
+  // A piece without a read before it is the decoded body of an earlier read.
+  if (!state->decodedBody && (encoded || !state->readSincePiece)) {
+    state->decodedBody = true;
+    state->pendingRefusal = false;
+    state->scan = ReplyCharacterScan{};
+  }
+  std::string_view piece(buffer, size);
+  bool firstRead = false;
+  if (!state->decodedBody) {
+    // The last read as it came: its status line and headers are not text of the reply.
+    const std::size_t start = state->lastReadStart;
+    firstRead = framing.headerEnd == 0 || start < framing.headerEnd;
+    const std::size_t header = framing.headerEnd == 0 ? size : framing.headerEnd - start;
+    piece.remove_prefix(firstRead ? std::min(header, size) : 0);
+  }
+  state->readSincePiece = false;
+  if (!ScanReplyText(state->scan, piece)) {
+    // The context's error is left alone while gSOAP reads: the end of the reply reports it.
+    if (firstRead) {
+      state->pendingRefusal = true;
+    } else {
+      state->failure = SOAP_SYNTAX_ERROR;
+    }
+  }
+  return chained();
+}
+
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 // Reads what the server sent beyond what gSOAP took, without waiting: so that a body longer than
@@ -373,9 +434,10 @@ int GuardedFinalRecv(soap* context) {
   const auto chained = [&] {
     return state->finalRecv != nullptr ? state->finalRecv(context) : SOAP_OK;
   };
-  // An in-memory read, or a reply gSOAP refused already.
-  if (context->is != nullptr || context->error != SOAP_OK) return chained();
-  if (state->failure != SOAP_OK) return state->failure;
+  if (context->is != nullptr) return chained();  // an in-memory read
+  if (state->failure != SOAP_OK) return Fail(context, *state, state->failure);
+  if (state->pendingRefusal) return Fail(context, *state, SOAP_SYNTAX_ERROR);
+  if (context->error != SOAP_OK) return chained();  // a reply gSOAP refused already
   const ReplyFraming& framing = state->framing;
   if (context->status == 0 || framing.headerEnd == 0 || !IsStatusLine(framing)) {
     return Fail(context, *state, SOAP_HTTP_ERROR);
@@ -413,18 +475,25 @@ int CreatePlugin(soap* context, soap_plugin* plugin, void* argument) {
                       context->fsend,
                       context->frecv,
                       context->fparsehdr,
+                      context->fpreparerecv,
                       context->fpreparefinalrecv,
                       0,
                       0,
                       0,
                       0,
                       SOAP_OK,
-                      ReplyFraming{}};
+                      ReplyFraming{},
+                      0,
+                      false,
+                      false,
+                      false,
+                      ReplyCharacterScan{}};
   ApplyLimits(*state, *static_cast<const ExchangeLimits*>(argument));
   context->fopen = GuardedOpen;
   context->fsend = GuardedSend;
   context->frecv = GuardedRecv;
   context->fparsehdr = GuardedParseHeader;
+  context->fpreparerecv = GuardedPrepareRecv;
   context->fpreparefinalrecv = GuardedFinalRecv;
   plugin_data::Attach(plugin, kPluginId, state);
   return SOAP_OK;

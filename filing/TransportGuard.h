@@ -22,6 +22,8 @@
 //             may follow the message. Checked when gSOAP ends the reply, before anything of it
 //             is used. Whether the status is a success is the sender's to ask
 //             (RefuseUnsuccessfulStatus): an error reply under an error status still has its say.
+//   text      the reply's text holds no reference or character gSOAP would read as a control
+//             character, cut the text at or turn into 0x7F (ReplyCharacters.h).
 //
 // A refused exchange leaves gSOAP's error in the context, with these fault texts (after a failed
 // exchange a sender calls RestoreGuardedError, since gSOAP may have made a plain end of input of
@@ -33,6 +35,7 @@
 //   reply too large      SOAP_EOM        kTooLargeFaultString, kTooLargeDetail
 //   no HTTP answer       SOAP_HTTP_ERROR kUnreadableFaultString, kNotHttpDetail
 //   body of wrong length SOAP_LENGTH     kUnreadableFaultString, kWrongLengthDetail
+//   refused character    SOAP_SYNTAX_ERROR kUnreadableFaultString, kRefusedCharacterDetail
 #include <chrono>
 #include <cstddef>
 #include <string_view>
@@ -51,6 +54,8 @@ inline constexpr char kUnreadableFaultString[] = "Unreadable reply";
 inline constexpr char kNotHttpDetail[] = "The server's answer is not an HTTP answer";
 inline constexpr char kWrongLengthDetail[] =
     "The server's answer is longer or shorter than its length says";
+inline constexpr char kRefusedCharacterDetail[] =
+    "The server's answer holds a character that is not allowed";
 inline constexpr char kStatusFaultString[] = "HTTP error";
 inline constexpr char kStatusDetail[] = "The server answered with HTTP status";
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <string>
+#include <utility>
 
 #include "filing/ServerCertificateRule.h"
 #include "filing/soap/Namespaces.h"
@@ -431,6 +432,37 @@ TEST_F(PrefillClient, AnswerOfTheWrongLengthFailsTheCall) {
     EXPECT_FALSE(Send(Call(), answer)) << length;
     EXPECT_EQ(answer.messageNumber, 3630);
     EXPECT_EQ(answer.signingUrl, "");
+  }
+}
+
+// The answer with "@@" in its texts replaced by the reference, written as it is.
+std::string WithReference(PrefillReplyParts parts, const std::string& reference) {
+  std::string reply = PrefillReply(parts);
+  for (std::size_t at = reply.find("@@"); at != std::string::npos; at = reply.find("@@", at)) {
+    reply.replace(at, 2, reference);
+  }
+  return reply;
+}
+
+// gSOAP would make 0x7F of an unknown entity and a control character of "&#1;": such an answer is
+// not read.
+TEST_F(PrefillClient, AnswerWithAReferenceToARefusedCharacterFailsTheCall) {
+  PrefillReplyParts warning;
+  warning.classification = "waarschuwing";
+  warning.text = "Let op@@";
+  PrefillReplyParts identifier;
+  identifier.messageId = "KZB@@1";
+  StartServer();
+  for (const auto& [parts, reference] :
+       {std::pair{warning, "&x;"}, std::pair{warning, "&#1;"}, std::pair{identifier, "&nbsp;"}}) {
+    server_->Then(ServerAction::Reply(WithReference(parts, reference)));
+    PrefillAnswer answer;
+    EXPECT_FALSE(Send(Call(), answer)) << reference;
+    EXPECT_EQ(answer.messageNumber, 3630);
+    EXPECT_EQ(answer.messageId, "");
+    EXPECT_NE(answer.errorText.find("The server's answer holds a character that is not allowed"),
+              std::string::npos)
+        << answer.errorText;
   }
 }
 
