@@ -63,7 +63,8 @@ inline constexpr char kStatusDetail[] = "The server answered with HTTP status";
 inline constexpr std::size_t kDefaultMaxReplyBytes = 64 * 1024;
 // Deepest element nesting read from a reply (the services' replies are a handful deep).
 inline constexpr unsigned kMaxReplyDepth = 64;
-// Deadline of an exchange whose sender sets none.
+// Deadline of an exchange whose sender sets none, and the most either sender sets
+// (SendDeadline, BxQel.h): the user waits for a send no longer than this.
 inline constexpr std::chrono::milliseconds kDefaultDeadline = std::chrono::seconds(120);
 // Longest deadline the guard accepts; longer ones are cut to it.
 inline constexpr std::chrono::milliseconds kLongestDeadline = std::chrono::seconds(300);
