@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-#include "filing/ReplyCharacters.h"
+#include "filing/ReplyScan.h"
 #include "filing/ServerCertificateRule.h"
 #include "filing/soap/PluginData.h"
 #include "stdsoap2.h"
@@ -53,15 +53,15 @@ struct GuardState {
   std::size_t received;    // bytes read in the current exchange
   int failure;             // SOAP_OK, or the error the guard ended the exchange with
   ReplyFraming framing;
-  // The reply's text as gSOAP reads it (ReplyCharacters.h). gSOAP hands each piece over before
+  // The reply's text as gSOAP reads it (ReplyScan.h). gSOAP hands each piece over before
   // it parses it: the first read whole, headers and all, before it knows how the body is framed;
   // every later piece as the body it reads (the chunks' data, the inflated text). So the body in
   // that first read counts only once the body turns out to be neither chunked nor compressed.
   std::size_t lastReadStart;  // where in the reply the last read began
   bool readSincePiece;        // a read came since the last piece
   bool decodedBody;           // the pieces are the decoded body (chunked or compressed)
-  bool pendingRefusal;        // the first read's body held a refused character
-  ReplyCharacterScan scan;
+  int pendingRefusal;         // the first read's body was refused: the error, else SOAP_OK
+  ReplyScan scan;
 };
 
 std::int64_t NowMicros() {
@@ -90,6 +90,8 @@ int SetFault(soap* context, int error) {
     case SOAP_SYNTAX_ERROR:
       return soap_set_sender_error(context, kUnreadableFaultString, kRefusedCharacterDetail,
                                    SOAP_SYNTAX_ERROR);
+    case SOAP_LEVEL:
+      return soap_set_sender_error(context, kUnreadableFaultString, kTooDeepDetail, SOAP_LEVEL);
     default:
       return soap_set_sender_error(context, tls_check::kTlsFaultString,
                                    transport_guard::kNoConnectionDetail, SOAP_SSL_ERROR);
@@ -291,8 +293,8 @@ SOAP_SOCKET GuardedOpen(soap* context, const char* endpoint, const char* host, i
   state->framing = ReplyFraming{};
   state->readSincePiece = false;
   state->decodedBody = false;
-  state->pendingRefusal = false;
-  state->scan = ReplyCharacterScan{};
+  state->pendingRefusal = SOAP_OK;
+  state->scan = ReplyScan{};
   if (const char* refusal = EndpointRefusal(endpoint != nullptr ? endpoint : "")) {
     soap_set_sender_error(context, tls_check::kTlsFaultString, refusal, SOAP_SSL_ERROR);
     return SOAP_INVALID_SOCKET;
@@ -380,8 +382,8 @@ int GuardedPrepareRecv(soap* context, const char* buffer, std::size_t size) {
   // A piece without a read before it is the decoded body of an earlier read.
   if (!state->decodedBody && (encoded || !state->readSincePiece)) {
     state->decodedBody = true;
-    state->pendingRefusal = false;
-    state->scan = ReplyCharacterScan{};
+    state->pendingRefusal = SOAP_OK;
+    state->scan = ReplyScan{};
   }
   std::string_view piece(buffer, size);
   bool firstRead = false;
@@ -393,12 +395,14 @@ int GuardedPrepareRecv(soap* context, const char* buffer, std::size_t size) {
     piece.remove_prefix(firstRead ? std::min(header, size) : 0);
   }
   state->readSincePiece = false;
-  if (!ScanReplyText(state->scan, piece)) {
+  const ReplyScanResult scanned = ScanReply(state->scan, piece, transport_guard::kMaxReplyDepth);
+  if (scanned != ReplyScanResult::kOk) {
     // The context's error is left alone while gSOAP reads: the end of the reply reports it.
+    const int refusal = scanned == ReplyScanResult::kTooDeep ? SOAP_LEVEL : SOAP_SYNTAX_ERROR;
     if (firstRead) {
-      state->pendingRefusal = true;
+      state->pendingRefusal = refusal;
     } else {
-      state->failure = SOAP_SYNTAX_ERROR;
+      state->failure = refusal;
     }
   }
   return chained();
@@ -436,7 +440,7 @@ int GuardedFinalRecv(soap* context) {
   };
   if (context->is != nullptr) return chained();  // an in-memory read
   if (state->failure != SOAP_OK) return Fail(context, *state, state->failure);
-  if (state->pendingRefusal) return Fail(context, *state, SOAP_SYNTAX_ERROR);
+  if (state->pendingRefusal != SOAP_OK) return Fail(context, *state, state->pendingRefusal);
   if (context->error != SOAP_OK) return chained();  // a reply gSOAP refused already
   const ReplyFraming& framing = state->framing;
   if (context->status == 0 || framing.headerEnd == 0 || !IsStatusLine(framing)) {
@@ -486,8 +490,8 @@ int CreatePlugin(soap* context, soap_plugin* plugin, void* argument) {
                       0,
                       false,
                       false,
-                      false,
-                      ReplyCharacterScan{}};
+                      SOAP_OK,
+                      ReplyScan{}};
   ApplyLimits(*state, *static_cast<const ExchangeLimits*>(argument));
   context->fopen = GuardedOpen;
   context->fsend = GuardedSend;

@@ -23,7 +23,8 @@
 //             is used. Whether the status is a success is the sender's to ask
 //             (RefuseUnsuccessfulStatus): an error reply under an error status still has its say.
 //   text      the reply's text holds no reference or character gSOAP would read as a control
-//             character, cut the text at or turn into 0x7F (ReplyCharacters.h).
+//             character, cut the text at or turn into 0x7F, and its elements nest no deeper than
+//             kMaxReplyDepth anywhere, also in what gSOAP skips (ReplyScan.h).
 //
 // A refused exchange leaves gSOAP's error in the context, with these fault texts (after a failed
 // exchange a sender calls RestoreGuardedError, since gSOAP may have made a plain end of input of
@@ -36,6 +37,7 @@
 //   no HTTP answer       SOAP_HTTP_ERROR kUnreadableFaultString, kNotHttpDetail
 //   body of wrong length SOAP_LENGTH     kUnreadableFaultString, kWrongLengthDetail
 //   refused character    SOAP_SYNTAX_ERROR kUnreadableFaultString, kRefusedCharacterDetail
+//   nested too deep      SOAP_LEVEL      kUnreadableFaultString, kTooDeepDetail
 #include <chrono>
 #include <cstddef>
 #include <string_view>
@@ -56,6 +58,8 @@ inline constexpr char kWrongLengthDetail[] =
     "The server's answer is longer or shorter than its length says";
 inline constexpr char kRefusedCharacterDetail[] =
     "The server's answer holds a character that is not allowed";
+inline constexpr char kTooDeepDetail[] =
+    "The server's answer nests its elements deeper than the program reads";
 inline constexpr char kStatusFaultString[] = "HTTP error";
 inline constexpr char kStatusDetail[] = "The server answered with HTTP status";
 

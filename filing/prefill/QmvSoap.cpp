@@ -30,11 +30,45 @@ constexpr char kDetailsHeading[] = "\nFoutdetails:";
 constexpr char kSigningFault[] = "WS-Security";
 constexpr char kNoKeyDetail[] = "The key or the certificate that signs the message cannot be read";
 
+// Elements of the answer that it may hold at most once: gSOAP reads the first and would skip
+// another as unknown.
+constexpr const char* kOnceInTheAnswer[] = {
+    "kzb:DatumTijdKlaargezet", "kzb:BerichtID", "kzb:OndertekenURL",
+    "meld:Classificatie",      "meld:Code",     "meld:Tekst",
+};
+
 // An element that no member takes is skipped, as the schemas allow, unless it must be
-// understood. (The strict input mode refuses both; with this hook only the latter.)
-int SkipUnknownElement(soap* context, const char* /*tag*/) {
+// understood or repeats one the answer may hold once. (The strict input mode refuses all of
+// them; with this hook only those.)
+int SkipUnknownElement(soap* context, const char* tag) {
   if (context->mustUnderstand) return context->error = SOAP_MUSTUNDERSTAND;
+  for (const char* once : kOnceInTheAnswer) {
+    if (tag != nullptr && soap_match_tag(context, tag, once) == SOAP_OK) {
+      return context->error = SOAP_OCCURS;
+    }
+  }
   return SOAP_OK;
+}
+
+// The texts a pattern of the bindings allows: its names, separated by "|" (the bindings use
+// patterns only to list the names of an enumeration). Any other text fails the read.
+int ValidateNames(soap* context, const char* pattern, const char* text) {
+  if (pattern == nullptr || text == nullptr) return SOAP_OK;
+  const std::string_view value(text);
+  std::string_view names(pattern);
+  while (true) {
+    const std::size_t bar = names.find('|');
+    if (names.substr(0, bar) == value) return SOAP_OK;
+    if (bar == std::string_view::npos) return context->error = SOAP_TYPE;
+    names.remove_prefix(bar + 1);
+  }
+}
+
+// The placed time is one of this century's: gSOAP reads any year (99999, -1).
+bool IsSaneTime(long long secondsSinceEpoch) {
+  constexpr long long kFirst = 946684800;  // 2000-01-01 00:00:00 UTC
+  constexpr long long kLast = 4102444799;  // 2099-12-31 23:59:59 UTC
+  return secondsSinceEpoch >= kFirst && secondsSinceEpoch <= kLast;
 }
 
 // "Code: %d\n%s", composed by substitution.
@@ -79,6 +113,7 @@ QMVSoap::QMVSoap(const PrefillCall& call, const PrefillCapacities& capacities,
       answer_(answer) {
   soap_set_namespaces(soap, PrefillNamespaceTable());
   soap->fignore = SkipUnknownElement;
+  soap->fsvalidate = ValidateNames;
   soap->socket_flags = MSG_NOSIGNAL;
   // Every wait of the exchange is bounded, the connect as well.
   soap->connect_timeout = call_.timeout;
@@ -253,29 +288,43 @@ bool QMVSoap::call() {
 
 bool QMVSoap::checkMelding() {
   if (!ok_) return false;
-  const meld__MeldingType* notice = response_.Melding;
-  if (notice == nullptr || notice->Tekst == nullptr) {
+  // Every notice counts, in the order given: an error among them fails the call, and each one's
+  // text is shown.
+  const int count = response_.Melding != nullptr ? response_.__sizeMelding : 0;
+  if (count < 1) {
     setError(prefill_message::kNoNotice, false);
     return false;
   }
-  const int code = notice->Code;
-  switch (notice->Classificatie) {
-    case meld__MeldingType_Classificatie__informatief:
-      if (code != 0) setNotice(CodeText(code, cp1252::FromUtf8(notice->Tekst)));
-      return true;
-    case meld__MeldingType_Classificatie__waarschuwing:
-      setWarning(CodeText(code, cp1252::FromUtf8(notice->Tekst)));
-      return true;
-    case meld__MeldingType_Classificatie__fout:
+  for (int i = 0; i < count; ++i) {
+    const meld__MeldingType* notice = response_.Melding[i];
+    if (notice == nullptr || notice->Tekst == nullptr || notice->Classificatie == nullptr) {
+      setError(prefill_message::kNoNotice, false);
+      return false;
+    }
+  }
+  bool accepted = true;
+  for (int i = 0; i < count; ++i) {
+    const meld__MeldingType& notice = *response_.Melding[i];
+    const int code = notice.Code;
+    const std::string_view classification(notice.Classificatie);
+    const std::string text = CodeText(code, cp1252::FromUtf8(notice.Tekst));
+    if (classification == "informatief") {
+      if (code != 0) setNotice(text);
+    } else if (classification == "waarschuwing") {
+      setWarning(text);
+    } else if (classification == "fout") {
+      accepted = false;
       if (code == 3) {
         setError(prefill_message::kServiceError, false);
       } else {
-        fail(CodeText(code, cp1252::FromUtf8(notice->Tekst)), false);
+        fail(text, false);
       }
+    } else {
+      setError(prefill_message::kNoNotice, false);
       return false;
+    }
   }
-  setError(prefill_message::kNoNotice, false);
-  return false;
+  return accepted;
 }
 
 bool QMVSoap::copySigningUrl() {
@@ -319,7 +368,13 @@ bool QMVSoap::copyPlacedTime() {
     setError(prefill_message::kNoPlacedTime, false);
     return false;
   }
-  const std::optional<std::string> text = LocalTimeText(response_.DatumTijdKlaargezet->tv_sec);
+  const long long seconds = response_.DatumTijdKlaargezet->tv_sec;
+  // A time no service could have placed the message at is none.
+  if (!IsSaneTime(seconds)) {
+    setError(prefill_message::kNoPlacedTime, false);
+    return false;
+  }
+  const std::optional<std::string> text = LocalTimeText(seconds);
   if (!text || !Fits(*text, capacities_.placedTime)) {
     fail("", false);
     return false;
@@ -395,13 +450,15 @@ void QMVSoap::setError(int number, bool withDetails) {
   fail("", withDetails);
 }
 
+// A warning or a notice never lessens the result: a failure stays one, a warning outweighs a
+// notice.
 void QMVSoap::setWarning(std::string_view text) {
-  answer_.result = PrefillResult::kWarning;
+  answer_.result = std::max(answer_.result, PrefillResult::kWarning);
   [[maybe_unused]] const bool appended = appendErrorText(text);  // no room: nothing to show
 }
 
 void QMVSoap::setNotice(std::string_view text) {
-  answer_.result = PrefillResult::kNotice;
+  answer_.result = std::max(answer_.result, PrefillResult::kNotice);
   [[maybe_unused]] const bool appended = appendErrorText(text);  // no room: nothing to show
 }
 

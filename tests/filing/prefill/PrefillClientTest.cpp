@@ -225,17 +225,120 @@ TEST_F(PrefillClient, AnswerThatBreaksTheSchemaFailsTheCall) {
   noCode.code = std::nullopt;
   PrefillReplyParts capital;
   capital.classification = "Fout";
+  // Only the names: gSOAP would read a number as the enumeration's value ("1" as "fout").
+  PrefillReplyParts number;
+  number.classification = "1";
+  PrefillReplyParts warningNumber;
+  warningNumber.classification = "0";
   PrefillReplyParts mustUnderstand;
   mustUnderstand.extraBodyXml =
       "<kzb:Extra xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\" "
       "soap:mustUnderstand=\"1\"/>";
   StartServer();
-  for (const PrefillReplyParts& parts : {noNotice, noCode, capital, mustUnderstand}) {
+  for (const PrefillReplyParts& parts :
+       {noNotice, noCode, capital, number, warningNumber, mustUnderstand}) {
     server_->Then(ServerAction::Reply(PrefillReply(parts)));
     PrefillAnswer answer;
     EXPECT_FALSE(Send(Call(), answer));
     EXPECT_EQ(answer.messageNumber, 3630);
     EXPECT_EQ(answer.errorText.rfind("\nFoutdetails:\n", 0), 0u) << answer.errorText;
+  }
+}
+
+// gSOAP reads the first of an element the answer may hold once and would skip a second one.
+TEST_F(PrefillClient, AnswerWithARepeatedElementFailsTheCall) {
+  const std::string repeated[] = {
+      "<kzb:BerichtID>KZB-0002</kzb:BerichtID>",
+      "<kzb:OndertekenURL>https://elders.example/teken</kzb:OndertekenURL>",
+      "<kzb:DatumTijdKlaargezet>2013-05-07T10:20:30Z</kzb:DatumTijdKlaargezet>",
+  };
+  StartServer();
+  for (const std::string& element : repeated) {
+    PrefillReplyParts parts;
+    parts.extraBodyXml = element;
+    server_->Then(ServerAction::Reply(PrefillReply(parts)));
+    PrefillAnswer answer;
+    EXPECT_FALSE(Send(Call(), answer)) << element;
+    EXPECT_EQ(answer.messageNumber, 3630);
+    EXPECT_EQ(answer.signingUrl, "");
+    EXPECT_EQ(answer.messageId, "");
+  }
+  // So is a part of the notice given twice.
+  PrefillReplyParts parts;
+  parts.text = std::nullopt;
+  parts.extraBodyXml = "";
+  std::string reply = PrefillReply(parts);
+  reply.replace(reply.find("</kzb:Melding>"), 0,
+                "<meld:Tekst>Klaargezet.</meld:Tekst><meld:Tekst>Niet klaargezet.</meld:Tekst>");
+  server_->Then(ServerAction::Reply(reply));
+  PrefillAnswer answer;
+  EXPECT_FALSE(Send(Call(), answer));
+  EXPECT_EQ(answer.messageNumber, 3630);
+}
+
+// Every notice counts: an error among them fails the call, and is shown with the others.
+TEST_F(PrefillClient, EveryNoticeOfTheAnswerCounts) {
+  const auto notice = [](const char* classification, int code, const char* text) {
+    return std::string("<kzb:Melding><meld:Classificatie>") + classification +
+           "</meld:Classificatie><meld:Code>" + std::to_string(code) + "</meld:Code><meld:Tekst>" +
+           text + "</meld:Tekst></kzb:Melding>";
+  };
+  struct Case {
+    std::string extra;
+    bool sent;
+    PrefillResult result;
+    int messageNumber;
+    const char* errorText;
+  };
+  const Case cases[] = {
+      {notice("fout", 4, "Onbekend BSN"), false, PrefillResult::kFailure, -1,
+       "Code: 4\nOnbekend BSN"},
+      {notice("fout", 3, "Storing"), false, PrefillResult::kFailure, 3646, ""},
+      {notice("waarschuwing", 5, "Let op") + notice("informatief", 6, "Ter info"), true,
+       PrefillResult::kWarning, -1, "Code: 5\nLet op\nCode: 6\nTer info"},
+  };
+  StartServer();
+  for (const Case& c : cases) {
+    PrefillReplyParts parts;  // an information notice with code 0 first
+    parts.extraBodyXml = c.extra;
+    server_->Then(ServerAction::Reply(PrefillReply(parts)));
+    PrefillAnswer answer;
+    EXPECT_EQ(Send(Call(), answer), c.sent) << c.extra;
+    EXPECT_EQ(answer.result, c.result);
+    EXPECT_EQ(answer.messageNumber, c.messageNumber);
+    EXPECT_EQ(answer.errorText, c.errorText);
+  }
+}
+
+// gSOAP skips an element it does not know with everything below it, however deep: the depth
+// limit holds there too.
+TEST_F(PrefillClient, AnswerNestedTooDeepInWhatIsSkippedFailsTheCall) {
+  std::string deep;
+  for (int i = 0; i < 2000; ++i) deep += "<d>";
+  for (int i = 0; i < 2000; ++i) deep += "</d>";
+  PrefillReplyParts parts;
+  parts.extraBodyXml = "<kzb:Onbekend>" + deep + "</kzb:Onbekend>";
+  StartServer();
+  server_->Then(ServerAction::Reply(PrefillReply(parts)));
+  PrefillAnswer answer;
+  EXPECT_FALSE(Send(Call(), answer));
+  EXPECT_EQ(answer.messageNumber, 3630);
+  EXPECT_NE(answer.errorText.find("nests its elements deeper"), std::string::npos)
+      << answer.errorText;
+}
+
+// A placed time no service could have given is none: gSOAP reads any year.
+TEST_F(PrefillClient, AnImpossiblePlacedTimeIsRefused) {
+  StartServer();
+  for (const char* time : {"99999-05-06T10:20:30Z", "-0001-05-06T10:20:30Z", "1969-12-31T23:59:59Z",
+                           "2100-01-01T00:00:00Z"}) {
+    PrefillReplyParts parts;
+    parts.placedTime = time;
+    server_->Then(ServerAction::Reply(PrefillReply(parts)));
+    PrefillAnswer answer;
+    EXPECT_FALSE(Send(Call(), answer)) << time;
+    EXPECT_EQ(answer.messageNumber, 3643) << time;
+    EXPECT_EQ(answer.placedTime, "") << time;
   }
 }
 
