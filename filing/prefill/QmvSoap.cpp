@@ -2,12 +2,14 @@
 
 #include <openssl/bio.h>
 #include <openssl/evp.h>
+#include <openssl/http.h>
 #include <openssl/pem.h>
 #include <openssl/x509.h>
 #include <sys/socket.h>
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <ctime>
 #include <sstream>
 
@@ -80,16 +82,46 @@ std::string_view Text(const char* text) {
   return text != nullptr ? std::string_view(text) : std::string_view();
 }
 
-bool IsHttpsAddress(std::string_view address) {
-  constexpr std::string_view kScheme = "https://";
-  if (address.size() <= kScheme.size() || address.substr(0, kScheme.size()) != kScheme) {
-    return false;
-  }
-  return std::none_of(address.begin(), address.end(), [](char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return byte <= ' ' || byte == 0x7F;
-  });
+// A character RFC 3986 allows in a URI (a "%" must start an escape).
+bool IsUriCharacter(char c) {
+  constexpr std::string_view kOthers = "-._~:/?#[]@!$&'()*+,;=%";
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+         kOthers.find(c) != std::string_view::npos;
 }
+
+bool HasOnlyUriCharacters(std::string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (!IsUriCharacter(text[i])) return false;
+    if (text[i] == '%' &&
+        (i + 2 >= text.size() || !std::isxdigit(static_cast<unsigned char>(text[i + 1])) ||
+         !std::isxdigit(static_cast<unsigned char>(text[i + 2])))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool EqualNoCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) ==
+                  std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+// The parts OpenSSL's parser makes of a URL, freed with it.
+struct UrlParts {
+  ~UrlParts() {
+    for (char* part : {user, host, port, path, query, fragment}) OPENSSL_free(part);
+  }
+  int secure = 0;
+  char* user = nullptr;
+  char* host = nullptr;
+  char* port = nullptr;
+  int portNumber = 0;
+  char* path = nullptr;
+  char* query = nullptr;
+  char* fragment = nullptr;
+};
 
 }  // namespace
 
@@ -330,8 +362,10 @@ bool QMVSoap::checkMelding() {
 bool QMVSoap::copySigningUrl() {
   if (!ok_) return false;
   const std::string url = cp1252::FromUtf8(Text(response_.OndertekenURL));
-  // Only an https address is opened in the user's browser; a cut one would be another address.
-  if (!IsHttpsAddress(url) || !Fits(url, capacities_.signingUrl)) {
+  const std::string_view host =
+      call_.signingHost.empty() ? std::string_view(soap_ns::kSigningHost) : call_.signingHost;
+  // The address is opened in the user's browser: only one of the signing page, and never cut.
+  if (!IsSigningUrl(url, host) || !Fits(url, capacities_.signingUrl)) {
     setError(prefill_message::kNoSigningUrl, false);
     return false;
   }
@@ -468,6 +502,21 @@ bool SendKlaarzettenBericht(const PrefillCall& call, PrefillAnswer& answer,
                             const PrefillCapacities& capacities) {
   QMVSoap client(call, capacities, answer);
   return client.run();
+}
+
+bool IsSigningUrl(std::string_view url, std::string_view signingHost) {
+  constexpr std::string_view kScheme = "https://";
+  if (url.substr(0, kScheme.size()) != kScheme || !HasOnlyUriCharacters(url)) return false;
+  const std::string text(url);
+  UrlParts parts;
+  if (OSSL_HTTP_parse_url(text.c_str(), &parts.secure, &parts.user, &parts.host, &parts.port,
+                          &parts.portNumber, &parts.path, &parts.query, &parts.fragment) != 1) {
+    return false;
+  }
+  const auto empty = [](const char* part) { return part == nullptr || *part == '\0'; };
+  return parts.secure == 1 && empty(parts.user) && empty(parts.query) && empty(parts.fragment) &&
+         parts.host != nullptr && EqualNoCase(parts.host, signingHost) &&
+         text.find('?') == std::string::npos && text.find('#') == std::string::npos;
 }
 
 std::optional<std::string> LocalTimeText(long long secondsSinceEpoch) {

@@ -66,9 +66,18 @@ std::optional<std::string> TextAtPath(std::string_view path) {
   return node.ValueText().text;
 }
 
-bool WriteTextAtPath(std::string_view path, std::string_view text) {
+bool TextFitsAtPath(std::string_view path, std::string_view text) {
   const std::optional<BindingTarget> target = ResolveBindingPath(nullptr, path, CurrentScope());
   if (!target || target->recalc || target->inverse || target->member < 0) return false;
+  GOMDataREF node(target->component, target->member, target->kind, nullptr);
+  const int maximum = node.MaxLength();
+  return maximum <= 0 || text.size() <= static_cast<std::size_t>(maximum);
+}
+
+bool WriteTextAtPath(std::string_view path, std::string_view text) {
+  // A text the member cannot hold whole is not written at all: a cut one would say another thing.
+  if (!TextFitsAtPath(path, text)) return false;
+  const std::optional<BindingTarget> target = ResolveBindingPath(nullptr, path, CurrentScope());
   GOMDataREF node(target->component, target->member, target->kind, nullptr);
   // Unchanged counts as written: the member holding the text is what matters.
   [[maybe_unused]] const bool changed = node.SetFromText(text, nullptr);
@@ -215,26 +224,41 @@ bool QMVController::AlreadySent(int person) {
 bool QMVController::StoreReply(int person) {
   const auto index = static_cast<std::size_t>(person);
   const std::string digest = client_->ResultText1();
-  if (digest.empty()) return false;
+  const std::string id = client_->ResultText2();
+  if (digest.empty() || id.empty()) return false;
+  // One address for the request, on the base the first person's answer gave (or the one
+  // recorded for a person placed before).
+  if (base_.empty()) base_ = client_->ResultText3();
+  encodedIds_.at(index) = PercentEncoded(id);
+  // The address of what is placed so far, so that nothing placed is left without one; checked
+  // whole before anything of this answer is stored.
+  std::optional<std::string> address;
+  if (index < 2) {
+    address = AddressOf(index + 1);
+    if (!address) {
+      encodedIds_.at(index).clear();
+      return false;
+    }
+  }
   replyTexts_.at(index) = digest;
   if (!WriteTextAtPath(replyPath_, digest)) return false;
-  const std::string id = client_->ResultText2();
-  if (id.empty()) return false;
-  encodedIds_.at(index) = PercentEncoded(id);
-  base_ = client_->ResultText3();
-  // The address of what is placed so far, so that nothing placed is left without one.
-  return index >= 2 || WriteAddress(index + 1);
+  return !address || WriteTextAtPath(addressPath_, *address);
+}
+
+std::optional<std::string> QMVController::AddressOf(std::size_t count) {
+  const std::vector<std::string> ids(encodedIds_.begin(),
+                                     encodedIds_.begin() + static_cast<std::ptrdiff_t>(count));
+  std::optional<std::string> address = SigningAddress(base_, ids);
+  if (!address || !TextFitsAtPath(addressPath_, *address)) {
+    QueueError(5118_msg, 5113_msg);
+    return std::nullopt;
+  }
+  return address;
 }
 
 bool QMVController::WriteAddress(std::size_t count) {
-  const std::vector<std::string> ids(encodedIds_.begin(),
-                                     encodedIds_.begin() + static_cast<std::ptrdiff_t>(count));
-  const std::optional<std::string> address = SigningAddress(base_, ids);
-  if (!address || !WriteTextAtPath(addressPath_, *address)) {
-    QueueError(5118_msg, 5113_msg);
-    return false;
-  }
-  return true;
+  const std::optional<std::string> address = AddressOf(count);
+  return address && WriteTextAtPath(addressPath_, *address);
 }
 
 bool QMVController::BuildSigningAddress() {

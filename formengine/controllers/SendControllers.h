@@ -105,7 +105,10 @@ class QMVController final : public VerzendController {
   [[nodiscard, gnu::warn_unused_result]] bool AlreadySent(int person) override;
 
  private:
-  // Writes the address of the persons 0 .. count-1; false (error 5118 queued) when none can be.
+  // The address of the persons 0 .. count-1; nothing (error 5118 queued) when there can be none,
+  // or the address member cannot hold it whole.
+  std::optional<std::string> AddressOf(std::size_t count);
+  // Writes that address; false (error 5118 queued) when it cannot be.
   [[nodiscard]] bool WriteAddress(std::size_t count);
 
   std::string addressPath_;
@@ -150,8 +153,10 @@ class PINController final : public VerzendController {
 [[nodiscard]] bool RunPinSend(const std::vector<std::string>& personKeys,
                               std::string_view elementText);
 
+// Whether the member at a path of the current scope can hold the text whole.
+[[nodiscard]] bool TextFitsAtPath(std::string_view path, std::string_view text);
 // Writes a text into the member at a path of the current scope, as a screen would; true when the
-// member holds the text afterwards.
+// member holds the text afterwards. A text longer than the member holds is not written.
 [[nodiscard]] bool WriteTextAtPath(std::string_view path, std::string_view text);
 // The text of the member at a path of the current scope; nothing when it does not resolve.
 std::optional<std::string> TextAtPath(std::string_view path);

@@ -24,6 +24,15 @@ std::string Between(const std::string& text, const std::string& open, const std:
                                   : text.substr(start + open.size(), end - start - open.size());
 }
 
+// The answer with "@@" in its texts replaced by the reference, written as it is.
+std::string WithReference(PrefillReplyParts parts, const std::string& reference) {
+  std::string reply = PrefillReply(parts);
+  for (std::size_t at = reply.find("@@"); at != std::string::npos; at = reply.find("@@", at)) {
+    reply.replace(at, 2, reference);
+  }
+  return reply;
+}
+
 class PrefillClient : public PrefillTest {};
 
 TEST_F(PrefillClient, PostsTheSignedAndAddressedRequest) {
@@ -211,10 +220,64 @@ INSTANTIATE_TEST_SUITE_P(
         MissingCase{"OverlongSigningUrl",
                     WithUrl("https://ondertekenen.cijnshuis.example/" + std::string(1000, 'a')),
                     3642, ""},
+        // Opened in the user's browser, the address must name the signing host and nothing else.
+        MissingCase{"UserInformationSigningUrl",
+                    WithUrl("https://ondertekenen.cijnshuis.example@evil.example/teken"), 3642, ""},
+        MissingCase{"BackslashSigningUrl",
+                    WithUrl("https://evil.example\\@ondertekenen.cijnshuis.example/teken"), 3642,
+                    ""},
+        MissingCase{"OtherHostSigningUrl",
+                    WithUrl("https://ondertekenen.cijnshuis.example.evil.example/teken"), 3642, ""},
+        MissingCase{"EscapedHostSigningUrl",
+                    WithUrl("https://ondertekenen%2Ecijnshuis.example/teken"), 3642, ""},
+        MissingCase{"BlankInSigningUrl", WithUrl("https://ondertekenen.cijnshuis.example/te ken"),
+                    3642, ""},
+        MissingCase{"QueryInSigningUrl",
+                    WithUrl("https://ondertekenen.cijnshuis.example/teken?x=1"), 3642, ""},
+        MissingCase{"FragmentInSigningUrl",
+                    WithUrl("https://ondertekenen.cijnshuis.example/teken#x"), 3642, ""},
         MissingCase{"NoPlacedTime", Without(&PrefillReplyParts::placedTime), 3643, ""},
         MissingCase{"NoMessageId", Without(&PrefillReplyParts::messageId), 3645, ""},
         MissingCase{"WarningThenNoSigningUrl", WarningWithoutUrl(), 3642, "Code: 0\nLet op\n"}),
     [](const testing::TestParamInfo<MissingCase>& info) { return std::string(info.param.name); });
+
+// The signing host, without regard to case and with any port; another one when the settings
+// name it.
+TEST_F(PrefillClient, SigningAddressNamesTheSigningHost) {
+  struct Case {
+    const char* host;  // of the settings; empty: the program's own
+    const char* url;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {"", "https://ONDERTEKENEN.cijnshuis.example/teken", true},
+      {"", "https://ondertekenen.cijnshuis.example:8443/teken", true},
+      {"", "https://ondertekenen.cijnshuis.example", true},
+      {"teken.example", "https://teken.example/pagina", true},
+      {"teken.example", "https://ondertekenen.cijnshuis.example/teken", false},
+  };
+  StartServer();
+  for (const Case& c : cases) {
+    server_->Then(ServerAction::Reply(PrefillReply(WithUrl(c.url))));
+    PrefillCall call = Call();
+    call.signingHost = c.host;
+    PrefillAnswer answer;
+    EXPECT_EQ(Send(call, answer), c.accepted) << c.url;
+    EXPECT_EQ(answer.signingUrl, c.accepted ? c.url : "");
+  }
+}
+
+// gSOAP would end the address at "&#0;": the answer is not read, and no address comes back.
+TEST_F(PrefillClient, SigningAddressCutByANulIsNotOffered) {
+  PrefillReplyParts parts;
+  parts.signingUrl = "https://ondertekenen.cijnshuis.example/teken@@.evil.example";
+  StartServer();
+  server_->Then(ServerAction::Reply(WithReference(parts, "&#0;")));
+  PrefillAnswer answer;
+  EXPECT_FALSE(Send(Call(), answer));
+  EXPECT_EQ(answer.messageNumber, 3630);
+  EXPECT_EQ(answer.signingUrl, "");
+}
 
 // The service's notice is required, with its three parts; a classification is one of the three
 // names exactly.
@@ -536,15 +599,6 @@ TEST_F(PrefillClient, AnswerOfTheWrongLengthFailsTheCall) {
     EXPECT_EQ(answer.messageNumber, 3630);
     EXPECT_EQ(answer.signingUrl, "");
   }
-}
-
-// The answer with "@@" in its texts replaced by the reference, written as it is.
-std::string WithReference(PrefillReplyParts parts, const std::string& reference) {
-  std::string reply = PrefillReply(parts);
-  for (std::size_t at = reply.find("@@"); at != std::string::npos; at = reply.find("@@", at)) {
-    reply.replace(at, 2, reference);
-  }
-  return reply;
 }
 
 // gSOAP would make 0x7F of an unknown entity and a control character of "&#1;": such an answer is

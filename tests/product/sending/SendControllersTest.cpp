@@ -297,6 +297,34 @@ TEST_F(SendControllers, HalfFinishedPrefillSendNeverPlacesTheFirstPersonTwice) {
   EXPECT_TRUE(Of("partner").ok);
 }
 
+// An address the signing-address member cannot hold whole is refused before anything of the
+// answer is stored: nothing cut is ever recorded (or copied, or opened).
+TEST_F(SendControllers, AnAddressTooLongForItsMemberIsNotStoredCut) {
+  SingleFiler();
+  Write(kAddressPath, GomValue::FromText("eerder"));
+  PrefillReplyParts parts = PlacedAs("KZB-1");
+  parts.signingUrl =
+      std::string(kSigningBase) + "/" + std::string(800, 'a');  // the client takes it
+  server_->Then(ServerAction::Reply(PrefillReply(parts)));
+  EXPECT_FALSE(SendPrefill({kFiler}));
+  EXPECT_EQ(context->QueuedTexts(), std::vector<std::string>{"M5118"});
+  EXPECT_EQ(Address(), "eerder");
+  const Recorded filer = Of("aangever");
+  EXPECT_FALSE(filer.ok);
+  EXPECT_EQ(filer.digest, "");
+}
+
+// One address for the request: the base of the first person's answer, whatever the second says.
+TEST_F(SendControllers, TwoPersonsGetTheAddressOnTheFirstAnswersBase) {
+  JointRequest();
+  PrefillReplyParts second = PlacedAs("KZB-2");
+  second.signingUrl = "https://ondertekenen.cijnshuis.example/elders";
+  server_->Then(ServerAction::Reply(PrefillReply(PlacedAs("KZB-1"))));
+  server_->Then(ServerAction::Reply(PrefillReply(second)));
+  ASSERT_TRUE(SendPrefill({kFiler, kPartner})) << ::testing::PrintToString(context->QueuedTexts());
+  EXPECT_EQ(Address(), std::string(kSigningBase) + "?berichtID=KZB-1&bericht2ID=KZB-2");
+}
+
 TEST_F(SendControllers, ThreePersonsArePlacedButGetNoAddress) {
   JointRequest();
   server_->SetDefault(ServerAction::Reply(PrefillReply(PlacedAs("KZB-1"))));
