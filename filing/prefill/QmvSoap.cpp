@@ -31,6 +31,13 @@ constexpr char kMessageReference[] = "#Bericht";
 constexpr char kDetailsHeading[] = "\nFoutdetails:";
 constexpr char kSigningFault[] = "WS-Security";
 constexpr char kNoKeyDetail[] = "The key or the certificate that signs the message cannot be read";
+constexpr char kPassPhraseDetail[] =
+    "The key that signs the message is protected by a pass phrase; the program signs only with a "
+    "key without one";
+
+// Asked for the pass phrase of a protected key: the program has none to give, and must never
+// wait for one typed on a terminal (OpenSSL's own question), so the key is unusable.
+int NoPassPhrase(char* /*buffer*/, int /*size*/, int /*writing*/, void* /*data*/) { return -1; }
 
 // Elements of the answer that it may hold at most once: gSOAP reads the first and would skip
 // another as unknown.
@@ -252,19 +259,23 @@ bool QMVSoap::addSignature() {
   const bool registered = soap_register_plugin(soap, soap_wsse) == SOAP_OK;
 
   keys_ = std::make_unique<OpenSslKeys>();
+  bool protectedKey = false;
   if (const std::optional<SigningCredentials> pair =
           call_.credentials ? call_.credentials() : std::nullopt) {
     BIO* keyText =
         BIO_new_mem_buf(pair->privateKeyPem.data(), static_cast<int>(pair->privateKeyPem.size()));
-    keys_->key = PEM_read_bio_PrivateKey(keyText, nullptr, nullptr, nullptr);
+    keys_->key = PEM_read_bio_PrivateKey(keyText, nullptr, NoPassPhrase, nullptr);
     BIO_free(keyText);
+    protectedKey =
+        keys_->key == nullptr && pair->privateKeyPem.find("ENCRYPTED") != std::string::npos;
     BIO* certificateText =
         BIO_new_mem_buf(pair->certificatePem.data(), static_cast<int>(pair->certificatePem.size()));
-    keys_->certificate = PEM_read_bio_X509(certificateText, nullptr, nullptr, nullptr);
+    keys_->certificate = PEM_read_bio_X509(certificateText, nullptr, NoPassPhrase, nullptr);
     BIO_free(certificateText);
   }
   if (keys_->key == nullptr || keys_->certificate == nullptr) {
-    soap_set_sender_error(soap, kSigningFault, kNoKeyDetail, SOAP_SSL_ERROR);
+    soap_set_sender_error(soap, kSigningFault, protectedKey ? kPassPhraseDetail : kNoKeyDetail,
+                          SOAP_SSL_ERROR);
     setError(prefill_message::kSigningFailed, true);
     return false;
   }

@@ -1,6 +1,14 @@
 // The pre-fill service's client against the loopback TLS server: the request as it goes on the
 // wire, every kind of answer, and the failures of the arguments, the transport and the server.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <thread>
 
 #include <cstdlib>
 #include <ctime>
@@ -491,6 +499,45 @@ INSTANTIATE_TEST_SUITE_P(
                      },
                      3630}),
     [](const testing::TestParamInfo<ArgumentCase>& info) { return std::string(info.param.name); });
+
+// A key protected by a pass phrase is unusable: the send fails at once with the reason, and never
+// waits for a pass phrase typed on the terminal (OpenSSL's own question without a callback). The
+// call runs in a child process that has a terminal nobody types on; it must end by itself.
+TEST_F(PrefillClient, AKeyWithAPassPhraseIsUnusableAndNeverAskedFor) {
+  StartServer();
+  PrefillCall call = Call();
+  call.credentials = CredentialsOf(
+      {EncryptedKeyPem(StandardSigningPair(), "geheim"), StandardSigningPair().certificatePem});
+  int terminal = -1;
+  const pid_t child = forkpty(&terminal, nullptr, nullptr, nullptr);
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    PrefillAnswer answer;
+    const bool sent = SendKlaarzettenBericht(call, answer);
+    const bool reported = !sent && answer.messageNumber == 3639 &&
+                          answer.errorText.find("protected by a pass phrase") != std::string::npos;
+    _exit(reported ? 0 : 1);
+  }
+  fcntl(terminal, F_SETFL, fcntl(terminal, F_GETFL) | O_NONBLOCK);  // what the child writes
+  int status = -1;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (waitpid(child, &status, WNOHANG) == 0) {
+    char echo[256];
+    while (read(terminal, echo, sizeof echo) > 0) {
+    }
+    if (std::chrono::steady_clock::now() > deadline) {
+      kill(child, SIGKILL);
+      waitpid(child, &status, 0);
+      close(terminal);
+      FAIL() << "the send waited for a pass phrase";
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  close(terminal);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "not reported as an unusable key (3639)";
+  EXPECT_EQ(server_->Connections(), 0);
+}
 
 TEST_F(PrefillClient, NoRoomForAnErrorTextFailsWithoutAnything) {
   StartServer();

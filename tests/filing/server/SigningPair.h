@@ -16,4 +16,7 @@ SigningPair MakeSigningPair(int bits = 1024);
 // One pair per test process, made on first use.
 const SigningPair& StandardSigningPair();
 
+// The pair's key protected by a pass phrase (PKCS #8, AES-128-CBC).
+std::string EncryptedKeyPem(const SigningPair& pair, const std::string& passPhrase);
+
 }  // namespace filing_test
