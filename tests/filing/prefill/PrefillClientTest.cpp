@@ -95,6 +95,23 @@ TEST_F(PrefillClient, PostsTheSignedAndAddressedRequest) {
   EXPECT_NE(body.find("<lg:Herkomst>WWW</lg:Herkomst>"), std::string::npos);
 }
 
+// The pair the build makes for development (RSA-3072) signs a request the service can check.
+TEST_F(PrefillClient, TheBuildsDevelopmentPairSigns) {
+  StartServer();
+  server_->Then(ServerAction::Reply(PrefillReply()));
+  const std::string certificateFile = std::string(TARVALON_RESOURCE_DIR) + "/xr2013.pem";
+  PrefillCall call = Call();
+  call.credentials = InstalledSigningCredentials(certificateFile);
+  PrefillAnswer answer;
+  ASSERT_TRUE(Send(call, answer)) << answer.errorText;
+  const auto requests = Received();
+  ASSERT_EQ(requests.size(), 1u);
+  const std::optional<SigningCredentials> pair = call.credentials();
+  ASSERT_TRUE(pair.has_value());
+  const SignatureCheck check = VerifyWsSecuritySignature(requests[0].body, pair->certificatePem);
+  EXPECT_TRUE(check.valid) << check.error;
+}
+
 TEST_F(PrefillClient, AnswersTheServicesTextsInWindows1252) {
   StartServer();
   PrefillReplyParts parts;
