@@ -368,6 +368,24 @@ TEST_F(SendControllers, OnePersonIsFiledWithAPin) {
             calls.end());
 }
 
+// A byte Windows-1252 leaves undefined reaches the request only from a saved file or a
+// take-over (typing refuses it); the message carries nothing for it.
+TEST_F(SendControllers, UndefinedBytesAreLeftOutOfTheMessage) {
+  PinEdition();
+  SingleFiler();
+  Write("/aangever.sNaam", GomValue::FromText("Jan\x81sen"));
+  Write("/aangever.persoon.sAdres", GomValue::FromText("Dorps\x9Dstraat 1\x8F"));
+  server_->Then(ServerAction::Reply(PinAcknowledgement("M-1", "R-1", "20130401123005")));
+  ASSERT_TRUE(SendPin({kFiler})) << ::testing::PrintToString(context->QueuedTexts());
+  const auto requests = Received();
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(Between(requests[0].body, "<Naam>", "</Naam>"), "Jansen");
+  EXPECT_EQ(Between(requests[0].body, "<Straat>", "</Straat>"), "Dorpsstraat 1");
+  for (const char* control : {"\xC2\x81", "\xC2\x8D", "\xC2\x8F", "\xC2\x90", "\xC2\x9D"}) {
+    EXPECT_EQ(requests[0].body.find(control), std::string::npos);
+  }
+}
+
 TEST_F(SendControllers, TwoPersonsAreFiledWithTheirPins) {
   JointRequest();
   PinEdition();
