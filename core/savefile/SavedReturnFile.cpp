@@ -219,16 +219,22 @@ bool SavedReturnFile::Apply(const ParsedReturn& parsed, std::string_view bytes) 
   const bool takingOver =
       !stampMatches && handOver_->Start(parsed.summary.taxYear, parsed.summary.documentTypeCode);
   MemberRecords records(bytes, parsed);
+  bool offered = false;
   for (MemberRecord record; records.Next(record);) {
     if (takingOver) {
       // A record the take-over has no place for is dropped: it decides what it takes.
       [[maybe_unused]] const bool taken = handOver_->Offer(record.path, record.value);
+      offered = true;
     } else if (!(stampMatches && record.hasPair && SetAtPair(record))) {
       SetByPath(record);
     }
   }
-  // A take-over that could not be finished has written nothing into the return.
-  return !takingOver || handOver_->Finish();
+  if (!takingOver) return true;
+  // A take-over that could not be finished has written nothing into the return. One that was
+  // offered no record has nothing to write: the file is sound, and nothing is taken over (the
+  // take-over answers that it wrote nothing).
+  const bool finished = handOver_->Finish();
+  return finished || !offered;
 }
 
 // Sets a stored member at the file's index pair when that pair is in the tree and names the

@@ -44,7 +44,8 @@ class ForeignRecordHandOver {
   // Whether the take-over took the record (one it has no place for is dropped).
   [[nodiscard, gnu::warn_unused_result]] virtual bool Offer(std::string_view path,
                                                             std::string_view value) = 0;
-  // Writes what was taken over into the return; false when nothing could be.
+  // Writes what was taken over into the return; false when nothing could be (also when no record
+  // was offered: the reader then takes the file as read, with nothing taken over).
   [[nodiscard, gnu::warn_unused_result]] virtual bool Finish() = 0;
 };
 
