@@ -126,6 +126,23 @@ std::vector<UnstorableTextMember> UnstorableTextMembers() {
   return found;
 }
 
+int RemoveStaleReturnTemporaries(const std::string& otherFolder, FileWriteOps* ops) {
+  const ModelHost* host = CurrentModelHost();
+  if (host == nullptr) return 0;
+  FileWriteOps& writeOps = ops != nullptr ? *ops : SystemFileWriteOps();
+  const std::string extension = host->GetDataFile(DataFile::kProductFile).Extension();
+  const std::string dataFolder = ModelDataFolder();
+  int removed = 0;
+  if (!dataFolder.empty())
+    removed += RemoveStaleTemporariesInFolder(dataFolder, extension, writeOps);
+  std::error_code error;
+  if (!otherFolder.empty() &&
+      (dataFolder.empty() || !fs::equivalent(otherFolder, dataFolder, error))) {
+    removed += RemoveStaleTemporariesInFolder(otherFolder, extension, writeOps);
+  }
+  return removed;
+}
+
 SavedReturnFile::SavedReturnFile(CGOM& root)
     : root_(root),
       ops_(&SystemFileWriteOps()),
@@ -157,6 +174,11 @@ FileState SavedReturnFile::Load(const std::string& path, std::string& bytes) {
 
 FileState SavedReturnFile::Read(const std::string& path, bool checkOnly) {
   if (path.empty() && !checkOnly) return state_ = FileState::kOk;
+  // A return is opened: no leftover of an interrupted save keeps a readable copy of one.
+  if (!checkOnly) {
+    const fs::path folder = fs::path(path).parent_path();
+    RemoveStaleReturnTemporaries(folder.empty() ? std::string(".") : folder.string(), ops_);
+  }
   try {
     std::string bytes;
     state_ = Load(path, bytes);

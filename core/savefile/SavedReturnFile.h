@@ -60,6 +60,12 @@ struct UnstorableTextMember {
 // Every such member of the numbered tree. A sound tree has none; each tree's tests check it.
 std::vector<UnstorableTextMember> UnstorableTextMembers();
 
+// Removes the temporaries of saved returns that interrupted saves left in the data folder (and in
+// `otherFolder` when one is given): each holds a whole return (names, citizen numbers, incomes)
+// until its own target is saved again. Those a save still writes are left alone. Run at start-up
+// and when a return is opened; answers how many were removed.
+int RemoveStaleReturnTemporaries(const std::string& otherFolder = {}, FileWriteOps* ops = nullptr);
+
 class SavedReturnFile : public SavedReturnStore {
  public:
   // A saved return is never larger than this; a larger file is not one.

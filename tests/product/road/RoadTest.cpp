@@ -277,6 +277,24 @@ TEST_P(RoadTest, TheComputedRequestComesBackUnchangedFromItsSavedReturn) {
   EXPECT_EQ(Messages(), std::vector<std::string>());
 }
 
+// A save the program did not finish (killed before its rename) leaves a temporary holding the
+// whole request; the next start takes it away, whatever request is opened after.
+TEST_P(RoadTest, AStaleTemporaryOfAnInterruptedSaveIsGoneAfterTheNextStart) {
+  const RoadCase& c = GetParam();
+  FillIn(c);
+  ASSERT_TRUE(GetApplication()->SaveReturn()) << Queued();
+  const std::string path = SavedPath(c);
+  const std::string stale = path + ".~0a1b2c3d";
+  TempFolder::Write(stale, TempFolder::Read(path));
+  const std::string other = fs::path(path).parent_path() / "99999999.xrd.~zz99zz99";
+  TempFolder::Write(other, TempFolder::Read(path));
+  Stop();
+  Start();
+  EXPECT_FALSE(fs::exists(stale));
+  EXPECT_FALSE(fs::exists(other));
+  EXPECT_TRUE(fs::exists(path));
+}
+
 // A saved return damaged on disk is refused whole on opening: a file message, an empty request,
 // and the file itself left as it is.
 TEST_P(RoadTest, ADamagedSavedReturnIsRefusedAndLeftAsItIs) {
