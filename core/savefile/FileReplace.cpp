@@ -1,5 +1,6 @@
 #include "core/savefile/FileReplace.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -146,15 +147,38 @@ bool IsTemporaryName(std::string_view name, std::string_view targetName) {
 
 namespace {
 
+// Closes a folder listing on every way out.
+class FolderListing {
+ public:
+  explicit FolderListing(const std::string& folder) : dir_(::opendir(folder.c_str())) {}
+  ~FolderListing() {
+    if (dir_ != nullptr) ::closedir(dir_);
+  }
+  FolderListing(const FolderListing&) = delete;
+  FolderListing& operator=(const FolderListing&) = delete;
+  // The next name, or null at the end.
+  const char* Next() {
+    if (dir_ == nullptr) return nullptr;
+    const dirent* entry = ::readdir(dir_);
+    return entry != nullptr ? entry->d_name : nullptr;
+  }
+
+ private:
+  DIR* dir_;
+};
+
 // Removes the folder's temporaries whose name the predicate accepts and no save holds locked.
+// (Listed with the system's calls: the standard listing would end the program when it runs out
+// of memory, where this throws std::bad_alloc.)
 template <class IsStale>
 int RemoveUnlockedTemporaries(const std::string& folder, IsStale&& isStale, FileWriteOps& ops) {
-  namespace fs = std::filesystem;
   int removed = 0;
-  std::error_code error;
-  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-    const std::string path = it->path().string();
-    if (!isStale(it->path().filename().string())) continue;
+  FolderListing listing(folder);
+  for (const char* entry = listing.Next(); entry != nullptr; entry = listing.Next()) {
+    const std::string name(entry);
+    if (!isStale(name)) continue;
+    const std::string path =
+        !folder.empty() && folder.back() == '/' ? folder + name : folder + "/" + name;
     const Descriptor fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     struct stat info {};
     if (fd.Get() < 0 || ::fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode)) continue;

@@ -1,5 +1,6 @@
 #include "core/savefile/SavedReturnFile.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -135,9 +136,12 @@ int RemoveStaleReturnTemporaries(const std::string& otherFolder, FileWriteOps* o
   int removed = 0;
   if (!dataFolder.empty())
     removed += RemoveStaleTemporariesInFolder(dataFolder, extension, writeOps);
-  std::error_code error;
-  if (!otherFolder.empty() &&
-      (dataFolder.empty() || !fs::equivalent(otherFolder, dataFolder, error))) {
+  struct stat data {};
+  struct stat other {};
+  const bool same = !dataFolder.empty() && ::stat(dataFolder.c_str(), &data) == 0 &&
+                    ::stat(otherFolder.c_str(), &other) == 0 && data.st_dev == other.st_dev &&
+                    data.st_ino == other.st_ino;
+  if (!otherFolder.empty() && !same) {
     removed += RemoveStaleTemporariesInFolder(otherFolder, extension, writeOps);
   }
   return removed;
@@ -174,10 +178,14 @@ FileState SavedReturnFile::Load(const std::string& path, std::string& bytes) {
 
 FileState SavedReturnFile::Read(const std::string& path, bool checkOnly) {
   if (path.empty() && !checkOnly) return state_ = FileState::kOk;
-  // A return is opened: no leftover of an interrupted save keeps a readable copy of one.
+  // A return is opened: no leftover of an interrupted save keeps a readable copy of one. (The
+  // sweep is no part of the read: without memory for it, the read goes on without it.)
   if (!checkOnly) {
-    const fs::path folder = fs::path(path).parent_path();
-    RemoveStaleReturnTemporaries(folder.empty() ? std::string(".") : folder.string(), ops_);
+    try {
+      const fs::path folder = fs::path(path).parent_path();
+      RemoveStaleReturnTemporaries(folder.empty() ? std::string(".") : folder.string(), ops_);
+    } catch (const std::bad_alloc&) {
+    }
   }
   try {
     std::string bytes;
