@@ -23,9 +23,10 @@ std::vector<std::string> PersonsOf(std::vector<std::string> keys) {
   return keys;
 }
 
-void QueueError(MessageNumber text, MessageNumber title) {
-  QueueMessageDialog(MessageKind::kError, ButtonSet::kDefault, ModelMessageText(title),
-                     ModelMessageText(text));
+void QueueError(MessageNumber text, MessageNumber title, std::string_view value = {}) {
+  std::string message = ModelMessageText(text);
+  if (!value.empty()) message = FillFirstPlaceholder(message, value);
+  QueueMessageDialog(MessageKind::kError, ButtonSet::kDefault, ModelMessageText(title), message);
 }
 
 std::unique_ptr<WebserviceClient> PrefillClient() {
@@ -140,16 +141,72 @@ void VerzendController::RecordSent() {
   root->SetSendTime(client_->ResultText4());
 }
 
+MessageNumber VerzendController::ErrorTitle() const {
+  return sendType_ == QMVController::kSendType ? 5113_msg : 3515_msg;
+}
+
+std::vector<Person> VerzendController::PersonsOfTheRequest() {
+  CGOM* root = EngineDataRoot();
+  if (root == nullptr) return {};
+  std::vector<Person> persons{Person::kTaxpayer};
+  if (root->IsJointRequest()) persons.push_back(Person::kPartner);
+  return persons;
+}
+
+bool VerzendController::KeysNameThePersonsOfTheRequest() {
+  CGOM* root = EngineDataRoot();
+  const std::vector<Person> expected = PersonsOfTheRequest();
+  if (root == nullptr || expected.empty()) {
+    QueueError(5116_msg, ErrorTitle());
+    return false;
+  }
+  // Two persons under one number: each key would find the filer, and the partner would never be
+  // filed.
+  const std::string filer = root->CitizenNumberDeclarant();
+  if (expected.size() == 2 && !filer.empty() && filer == root->CitizenNumberPartner()) {
+    QueueError(5119_msg, ErrorTitle());
+    return false;
+  }
+  std::vector<Person> named;
+  for (const std::string& key : personKeys_) {
+    const std::optional<Person> person = PersonOfKey(key);
+    if (!person) {
+      QueueError(5120_msg, ErrorTitle(), key);
+      return false;
+    }
+    named.push_back(*person);
+  }
+  // Each person of the request once, the filer first: no person left out, none sent twice.
+  if (named != expected) {
+    QueueError(5116_msg, ErrorTitle());
+    return false;
+  }
+  return true;
+}
+
+bool VerzendController::EveryPersonAccepted() {
+  CGOM* root = EngineDataRoot();
+  const std::vector<Person> persons = PersonsOfTheRequest();
+  return root != nullptr && !persons.empty() &&
+         std::all_of(persons.begin(), persons.end(), [&](Person person) {
+           return root->SendOk(person) && root->SendType(person) == sendType_;
+         });
+}
+
 bool VerzendController::SendAll() {
   if (!client_) {
     // The platform made no client: nothing can be sent, and the user hears so.
     QueueError(5012_msg, 5013_msg);
     return false;
   }
+  // A list that does not name the request's persons is refused before anything goes out.
+  if (!KeysNameThePersonsOfTheRequest()) return false;
   bool result = true;
   for (int i = 0; i < PersonCount() && result; ++i) {
     // Another person's data must never go out under this person's key.
-    if (!SelectPersonByKey(personKeys_[static_cast<std::size_t>(i)])) {
+    const std::string& key = personKeys_[static_cast<std::size_t>(i)];
+    if (!SelectPersonByKey(key)) {
+      QueueError(5120_msg, ErrorTitle(), key);
       result = false;
       break;
     }
@@ -177,6 +234,11 @@ bool VerzendController::SendAll() {
     }
     result = StoreReply(i);
     if (result) RecordSent();
+  }
+  // Done only when every person of the request is accepted on this path.
+  if (result && !EveryPersonAccepted()) {
+    QueueError(5116_msg, ErrorTitle());
+    result = false;
   }
   [[maybe_unused]] const bool reset = SelectPersonByKey("");  // the filer again, as before
   return result;
