@@ -93,9 +93,20 @@ function(tarvalon_test name)
   if(ARG_LABELS)
     set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
   endif()
+  if("gui" IN_LIST ARG_LABELS)
+    tarvalon_window_test(${name})
+  endif()
   if(ARG_ENV)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${ARG_ENV}")
   endif()
+endfunction()
+
+# tarvalon_window_test(NAME)
+# Window tests share the one Xvfb of tools/test.sh, and a display has one keyboard state and one
+# input focus: a test holding Control down or raising its window would disturb another's, so they
+# take turns while the headless tests run beside them.
+function(tarvalon_window_test name)
+  set_tests_properties(${name} PROPERTIES LABELS gui RESOURCE_LOCK x11-display)
 endfunction()
 
 # tarvalon_benchmark(NAME SOURCES files... LIBS libs...)

@@ -4,6 +4,7 @@
 #include "formengine/controllers/SendControllers.h"
 #include "formengine/parser/ScriptParse.h"
 #include "formengine/print/PrintRun.h"
+#include "formengine/screens/AreaScreen.h"
 #include "formengine/tasks/TaskControllers.h"
 
 namespace {
@@ -23,8 +24,14 @@ bool ProgramFormEngineHost::ConfirmLeaveScreen() {
   return screens == nullptr || screens->ConfirmLeave();  // true on purpose: no screen to leave
 }
 
-void ProgramFormEngineHost::UpdateTaskStates(bool reevaluate) {
-  if (auto* list = dynamic_cast<TaskList*>(Engine().tasks)) list->UpdateTaskStates(reevaluate);
+void ProgramFormEngineHost::UpdateTaskStates(bool check) {
+  if (auto* list = dynamic_cast<TaskList*>(Engine().tasks)) list->UpdateTaskStates(check);
+}
+
+void ProgramFormEngineHost::ResetTaskStates() {
+  ScreenStack* screens = Engine().screens;
+  if (auto* main = screens != nullptr ? dynamic_cast<AreaScreen*>(screens->MainScreen()) : nullptr)
+    main->ResetTaskStates();
 }
 
 void ProgramFormEngineHost::RestartTasks(bool reload) {

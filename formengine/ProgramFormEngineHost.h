@@ -22,7 +22,9 @@ class ProgramFormEngineHost : public BindingsHost {
   // The current screen's ConfirmLeave; true without screens (nothing to leave).
   [[nodiscard, gnu::warn_unused_result]] bool ConfirmLeaveScreen() override;
   // The task list's state update with that flag; nothing without a task list.
-  void UpdateTaskStates(bool reevaluate) override;
+  void UpdateTaskStates(bool check) override;
+  // The main screen's task-state reset; nothing without a main screen.
+  void ResetTaskStates() override;
   // The main screen's tasks from the first one (reload) or the current one; nothing without
   // screens.
   void RestartTasks(bool reload) override;

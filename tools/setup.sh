@@ -4,9 +4,11 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config ccache clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
-  libwxgtk3.2-dev gsoap libgsoap-dev libssl-dev zlib1g-dev openssl ca-certificates
+  libwxgtk3.2-dev libgtk-3-dev gsoap libgsoap-dev libssl-dev zlib1g-dev openssl ca-certificates
   bison flex locales
-  xvfb xauth xdotool imagemagick
+  xvfb xauth xdotool imagemagick dbus-daemon
+  # ATK for the accessible names; the window tests read them back over the accessibility bus
+  dbus at-spi2-core python3-pyatspi
 )
 missing=()
 for p in "${packages[@]}"; do

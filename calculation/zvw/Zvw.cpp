@@ -7,7 +7,7 @@
 #include "calculation/zvw/ZvwChildren.h"
 #include "core/components/ChildArrays.h"
 #include "core/components/ComponentValues.h"
-#include "core/components/PersonDates.h"
+#include "core/values/TaxYear.h"
 #include "core/values/TaxYearDates.h"
 #include "core/values/ValueOps.h"
 #include "taxmodel/common/Memo.h"
@@ -340,14 +340,37 @@ bool CMilitairPeriodeZvw::CoversWholeYear() {
 
 GomValue CMilitairPeriodeZvw::VISHeleJaarMilitair() { return Flag(CoversWholeYear()); }
 
+namespace {
+
+// The birth date of the person whose return holds the period (a year alone counts as 1 July):
+// the partner's service is held against the partner's birth date, also while the filer is the
+// current person. Empty when the period hangs under no page.
+GomValue OwnBirthDate(const CMilitairPeriodeZvw& period) {
+  const auto* page = dynamic_cast<const CZvw*>(period.Parent());
+  CGeboorte* birth = page != nullptr ? page->PersonReturn().Geboorte() : nullptr;
+  return birth != nullptr ? birth->Geboorte() : GomValue::WithKind(ValueKind::Date);
+}
+
+// The day-month in the given year.
+GomValue InYear(const GomValue& dayMonth, int year) {
+  return GomValue::FromDate(dayMonth.Day(), dayMonth.Month(), year);
+}
+
+}  // namespace
+
 // The two checks ask the page, not the military question: they hold on what is stored.
 GomValue CMilitairPeriodeZvw::ERRVanDatumVoorGeboortedatum() {
-  return Flag(Component::IsApplicable() && DayMonthBeforeBirthDate(*this, ReadForced(dmVan_)));
+  if (!Component::IsApplicable()) return Flag(false);
+  const GomValue from = ReadForced(dmVan_);
+  return Flag(!from.IsEmpty() && ValueLess(InYear(from, CurrentTaxYear()), OwnBirthDate(*this)));
 }
 
 GomValue CMilitairPeriodeZvw::ERRTotDatumOpOfNa65eVerjaardag() {
-  return Flag(Component::IsApplicable() &&
-              DayMonthOnOrAfter65thBirthday(*this, ReadForced(dmTot_)));
+  if (!Component::IsApplicable()) return Flag(false);
+  const GomValue to = ReadForced(dmTot_);
+  // The day-month 65 years back: on or after the birth date means on or after the 65th birthday.
+  return Flag(!to.IsEmpty() &&
+              ValueGreaterOrEqual(InYear(to, CurrentTaxYear() - 65), OwnBirthDate(*this)));
 }
 
 // --- the calculation's member ------------------------------------------------------------------

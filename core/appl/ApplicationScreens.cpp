@@ -6,8 +6,10 @@ void ApplicationScreens::RefreshScreenBindings() {
   if (FormEngineHost* host = CurrentFormEngineHost()) host->UpdateTaskStates(false);
 }
 
+// A return saved by another version of the program is taken as it is only after every task was
+// gone through again: its tasks count as not done.
 void ApplicationScreens::ReevaluateScreen() {
-  if (FormEngineHost* host = CurrentFormEngineHost()) host->UpdateTaskStates(true);
+  if (FormEngineHost* host = CurrentFormEngineHost()) host->ResetTaskStates();
 }
 
 void ApplicationScreens::RefreshCurrentScreen() {

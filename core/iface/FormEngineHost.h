@@ -31,8 +31,11 @@ class FormEngineHost {
   virtual void RefreshBoundControllers(int component, int member) = 0;
   // Whether the current screen may be left (asks the user when it changed).
   [[nodiscard, gnu::warn_unused_result]] virtual bool ConfirmLeaveScreen() = 0;
-  // The task-state update of the screen controller, with or without re-evaluation.
-  virtual void UpdateTaskStates(bool reevaluate) = 0;
+  // The task-state update of the screen controller: with `check`, a changed watched value takes
+  // the mark of a done task; without, the watched values are only read again as a new start.
+  virtual void UpdateTaskStates(bool check) = 0;
+  // Resets every task of the main screen (not done), in a transaction of its own.
+  virtual void ResetTaskStates() = 0;
   // Restarts the main screen's tasks (reload: after a file was loaded).
   virtual void RestartTasks(bool reload) = 0;
   // Requests a refresh of the task list and the content of the current screen.

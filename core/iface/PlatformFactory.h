@@ -213,6 +213,8 @@ class AbstractPlatformFactory : public PlatformStatus {
   virtual std::string GetPlatformVersionText() = 0;
   // The modifier flags recorded for the key command being dispatched (1 Shift, 2 Control, 4 Alt).
   virtual int GetKeyModifierFlags() = 0;
+  // Records the modifiers of the key command or message answer being processed (0 afterwards).
+  virtual void SetKeyModifierFlags(int flags) = 0;
   // The main screen's control, or null.
   virtual PlatformControl* GetMainScreen() = 0;
   // Starts (true) or ends (false) one level of the busy cursor; calls nest.

@@ -18,7 +18,7 @@ class ScreenRefresh {
   virtual void RefreshCurrentScreen() = 0;
   // The task states of the current screen, without re-evaluation.
   virtual void RefreshScreenBindings() = 0;
-  // The task states of the current screen, re-evaluated.
+  // The task states of the main screen reset: every task not done (a return of another version).
   virtual void ReevaluateScreen() = 0;
   // Marks a toolbar button with a value (1: the button may be used).
   virtual void MarkToolbarButton(ToolbarMark button, int value) = 0;

@@ -5,6 +5,7 @@
 
 #include "core/components/ModelHost.h"
 #include "core/gom/GomAccess.h"
+#include "core/gom/TransLog.h"
 #include "formengine/bindings/GomRef.h"
 #include "formengine/bindings/GomScope.h"
 #include "formengine/screens/ScreenController.h"
@@ -135,14 +136,34 @@ void TaskController::SetDoneMember(int value) {
   }
 }
 
+bool TaskController::IsMarkedDone() {
+  GOMREF* done = DataRef();
+  return done != nullptr ? done->IsTrue() : complete_;
+}
+
 void TaskController::CheckWatchedValues(bool check) {
   const ScopedPerson person(person_);
   const bool current = IsCurrentTask();
-  if (check && !complete_ && !HasChildren() && !current) return;
-  for (WatchedValue& watched : watched_) {
-    if (!check) {
+  if (!check) {
+    // The program takes new baselines when a task's screen is left, before the screen's frame is
+    // committed: a value that screen changed behind a done task's back is then compared with the
+    // value the task was done with first, or the change would never be seen. Without an open
+    // frame (a return read or emptied) the values are only a new start.
+    const bool compare = !current && TransLogIsActive() && IsMarkedDone();
+    bool changed = false;
+    for (WatchedValue& watched : watched_) {
+      if (compare && watched.Changed()) changed = true;
       watched.Rebase();
-    } else if (watched.Changed() && !current) {
+    }
+    if (changed) {
+      complete_ = false;
+      SetDoneMember(0);
+    }
+    return;
+  }
+  if (!complete_ && !HasChildren() && !current) return;
+  for (WatchedValue& watched : watched_) {
+    if (watched.Changed() && !current) {
       complete_ = false;
       SetDoneMember(0);
     }

@@ -67,7 +67,9 @@ class TaskController : public RowController, public TaskEntry {
   TaskController* ParentTask() const;
 
   // With the task's person selected: reset (check false) takes a new baseline of every watched
-  // value; a check un-marks a task that is not current when one of its values changed.
+  // value; a check un-marks a task that is not current when one of its values changed. A reset
+  // while a screen's frame is open (the screen being left) first un-marks a done task that is not
+  // current when one of its values differs from the one it was done with.
   void CheckWatchedValues(bool check);
   // Not done: complete byte, done member and block state cleared.
   void Reset();
@@ -90,6 +92,8 @@ class TaskController : public RowController, public TaskEntry {
  private:
   // Whether the current task is this task or lies below it through nested links.
   [[nodiscard]] bool LeadsToCurrentTask() const;
+  // The done member holds (without one: the task and its shown subtasks are done).
+  [[nodiscard]] bool IsMarkedDone();
   void SetDoneMember(int value);
 
   TaskList& list_;

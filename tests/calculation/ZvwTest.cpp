@@ -366,6 +366,35 @@ TEST_F(ZvwTest, TheMilitaryDatesAreCheckedAgainstTheBirthDate) {
   EXPECT_FALSE(period.ERRVanDatumVoorGeboortedatum().IsTrue());
 }
 
+// Each person's service is held against that person's own birth date, whoever is the current
+// person when the check is asked: a partner born in the tax year whose service starts on 1
+// January, and a filer who turns 65 on 1 May with a service up to the end of the year.
+TEST_F(ZvwTest, TheMilitaryDatesAreCheckedAgainstTheBirthDateOfThePeriodsOwnPerson) {
+  CoupleDone("01-05-1948", "15-03-2013");
+  for (const char* person : {"aangever", "partner"}) {
+    OtherWork(person, "5000");  // the pages apply
+    Page(person, "militairPeriodeZvw.dmVan", "0101");
+    Page(person, "militairPeriodeZvw.dmTot", "3112");
+  }
+  const auto check = [](const char* person, const char* member) {
+    return Read("/" + std::string(person) + ".zvw.militairPeriodeZvw." + member + "()").IsTrue();
+  };
+  for (const Person current : {Person::kTaxpayer, Person::kPartner}) {
+    SCOPED_TRACE(current == Person::kPartner ? "the partner current" : "the filer current");
+    host->person = current;
+    EXPECT_FALSE(check("aangever", "ERRVanDatumVoorGeboortedatum"));
+    EXPECT_TRUE(check("partner", "ERRVanDatumVoorGeboortedatum")) << "born on 15 March";
+    EXPECT_TRUE(check("aangever", "ERRTotDatumOpOfNa65eVerjaardag")) << "65 on 1 May";
+    EXPECT_FALSE(check("partner", "ERRTotDatumOpOfNa65eVerjaardag"));
+  }
+  // The partner's service from the birthday on is in order, whoever asks.
+  Page("partner", "militairPeriodeZvw.dmVan", "1503");
+  for (const Person current : {Person::kTaxpayer, Person::kPartner}) {
+    host->person = current;
+    EXPECT_FALSE(check("partner", "ERRVanDatumVoorGeboortedatum"));
+  }
+}
+
 TEST_F(ZvwTest, ForeignWagesWithoutContributionCannotExceedTheForeignWages) {
   SingleDone("01-05-1970");
   ForeignWages("aangever", "8000");

@@ -39,6 +39,40 @@ std::string Quoted(std::string_view text) {
   return out + "\"";
 }
 
+std::string Unquoted(std::string_view quoted) {
+  std::string text;
+  for (std::size_t i = 1; i < quoted.size() && quoted[i] != '"'; ++i) {
+    if (quoted[i] != '\\' || i + 1 >= quoted.size()) {
+      text += quoted[i];
+      continue;
+    }
+    const char escaped = quoted[++i];
+    if (escaped == 'x' && i + 2 < quoted.size()) {
+      text += static_cast<char>(std::stoi(std::string(quoted.substr(i + 1, 2)), nullptr, 16));
+      i += 2;
+    } else {
+      text += escaped == 'n' ? '\n' : escaped == 'r' ? '\r' : escaped == 't' ? '\t' : escaped;
+    }
+  }
+  return text;
+}
+
+std::string PrintedText(const std::vector<std::string>& calls) {
+  std::vector<std::string> lineControls;
+  std::string text;
+  for (const std::string& call : calls) {
+    if (call.starts_with("CreatePrintFileTextLine(")) {
+      lineControls.push_back(call.substr(call.rfind("-> ") + 3));
+      continue;
+    }
+    for (const std::string& control : lineControls) {
+      const std::string prefix = control + ".SetText(";
+      if (call.starts_with(prefix)) text += Unquoted(std::string_view(call).substr(prefix.size()));
+    }
+  }
+  return text;
+}
+
 namespace {
 
 std::string_view BoolText(bool value) { return value ? "true" : "false"; }

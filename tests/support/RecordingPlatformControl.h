@@ -29,6 +29,11 @@ class CallLog {
 // A text as it appears in the log: in double quotes, with \" \\ \n \r \t and \xNN for every
 // other byte outside printable ASCII.
 std::string Quoted(std::string_view text);
+// The text back as Quoted gave it (anything after the closing quote is left out).
+std::string Unquoted(std::string_view quoted);
+// The text a print wrote to its file, from a recorded call list: the lines given to the factory's
+// file-line controls ("CreatePrintFileTextLine(...) -> #n", then "#n.SetText(...)").
+std::string PrintedText(const std::vector<std::string>& calls);
 
 class RecordingPlatformControl : public PlatformControl {
  public:

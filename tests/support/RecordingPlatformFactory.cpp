@@ -530,6 +530,11 @@ int RecordingPlatformFactory::GetKeyModifierFlags() {
   return keyModifierFlags_;
 }
 
+void RecordingPlatformFactory::SetKeyModifierFlags(int flags) {
+  Begin("SetKeyModifierFlags", std::to_string(flags));
+  keyModifierFlags_ = flags;
+}
+
 PlatformControl* RecordingPlatformFactory::GetMainScreen() {
   PlatformControl* main = nullptr;
   for (const auto& control : controls_) {

@@ -189,6 +189,7 @@ class RecordingPlatformFactory : public AbstractPlatformFactory {
                               int size) override;
   std::string GetPlatformVersionText() override;
   int GetKeyModifierFlags() override;
+  void SetKeyModifierFlags(int flags) override;
   PlatformControl* GetMainScreen() override;
   void SetBusyCursor(bool on) override;
   int ShowHelpOrCalculator(int kind, std::string_view text) override;

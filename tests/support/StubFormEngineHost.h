@@ -12,7 +12,8 @@ class StubFormEngineHost : public FormEngineHost {
  public:
   void RefreshBoundControllers(int /*component*/, int /*member*/) override {}
   bool ConfirmLeaveScreen() override { return true; }
-  void UpdateTaskStates(bool /*reevaluate*/) override {}
+  void UpdateTaskStates(bool /*check*/) override {}
+  void ResetTaskStates() override {}
   void RestartTasks(bool /*reload*/) override {}
   void RefreshCurrentScreen() override {}
   std::string CurrentTaskScreenName() override { return {}; }

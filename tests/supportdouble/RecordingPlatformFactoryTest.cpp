@@ -153,6 +153,7 @@ TEST(RecordingPlatformFactory, EveryOperationResetsTheStatusCode) {
        [&] { EXPECT_FALSE(f->ConvertTextForPlatform(1, 0, "a", text, 5)); }},
       {"GetPlatformVersionText", [&] { f->GetPlatformVersionText(); }},
       {"GetKeyModifierFlags", [&] { f->GetKeyModifierFlags(); }},
+      {"SetKeyModifierFlags", [&] { f->SetKeyModifierFlags(3); }},
       {"GetMainScreen", [&] { f->GetMainScreen(); }},
       {"SetBusyCursor", [&] { f->SetBusyCursor(true); }},
       {"ShowHelpOrCalculator", [&] { f->ShowHelpOrCalculator(1, "12"); }},

@@ -1,8 +1,10 @@
 // Builds the program's data files from their source form:
 //
-//   datafiles folder  <source folder> <resource folder> <product code> <year>
+//   datafiles folder  <source folder> <resource folder> <product code> <year> [<kind>=<folder>...]
 //       every archive of the data-file table from <source>/<extension>/ (one entry per file,
-//       named after it), and the amounts file from <source>/bdr/bedragen.txt
+//       named after it), and the amounts file from <source>/bdr/bedragen.txt; an archive also
+//       takes the files of the folders given for its kind ("gui=build/guiart": the pictures
+//       drawn at build time). A name given twice is an error.
 //   datafiles archive <archive> <label> <file>...
 //       one archive with the given label (use "" to take the label from nothing: no label)
 //   datafiles amounts <source text> <amounts file> <product code> <year>
@@ -14,7 +16,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -30,7 +34,8 @@ namespace {
 
 int Usage() {
   std::fputs(
-      "usage: datafiles folder <source> <resource folder> <product code> <year>\n"
+      "usage: datafiles folder <source> <resource folder> <product code> <year> "
+      "[<kind>=<folder>...]\n"
       "       datafiles archive <archive> <label> <file>...\n"
       "       datafiles amounts <source text> <amounts file> <product code> <year>\n"
       "       datafiles list <archive>\n",
@@ -121,8 +126,11 @@ std::optional<int> ParseYear(const std::string& text) {
   }
 }
 
+// Folders that add files to an archive, by the archive's source sub-folder ("gui").
+using ExtraFolders = std::multimap<std::string, fs::path>;
+
 int BuildFolder(const fs::path& source, const fs::path& folder, const std::string& product,
-                int year) {
+                int year, const ExtraFolders& extras) {
   std::error_code ec;
   fs::create_directories(folder, ec);
   if (ec) return Error("cannot create " + folder.string());
@@ -133,9 +141,22 @@ int BuildFolder(const fs::path& source, const fs::path& folder, const std::strin
     std::string sub(kind.extension);
     std::transform(sub.begin(), sub.end(), sub.begin(),
                    [](char c) { return static_cast<char>(std::tolower(c)); });
-    if (const int rc =
-            WriteArchive(folder / file->FileName(), file->HeaderText(), SourceFiles(source / sub));
-        rc != 0)
+    std::vector<fs::path> files = SourceFiles(source / sub);
+    const auto [from, to] = extras.equal_range(sub);
+    for (auto it = from; it != to; ++it) {
+      const auto more = SourceFiles(it->second);
+      files.insert(files.end(), more.begin(), more.end());
+    }
+    // The archive finds its entries regardless of case: so are names compared here.
+    std::set<std::string> names;
+    for (const auto& file : files) {
+      std::string name = file.filename().string();
+      std::transform(name.begin(), name.end(), name.begin(),
+                     [](char c) { return static_cast<char>(std::tolower(c)); });
+      if (!names.insert(name).second)
+        return Error("two files named " + file.filename().string() + " for " + sub);
+    }
+    if (const int rc = WriteArchive(folder / file->FileName(), file->HeaderText(), files); rc != 0)
       return rc;
   }
   const auto amounts = MakeFileVersion(context, DataFileKindOf(DataFile::kAmounts));
@@ -165,10 +186,16 @@ int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   if (args.empty()) return Usage();
   const std::string& command = args[0];
-  if (command == "folder" && args.size() == 5) {
+  if (command == "folder" && args.size() >= 5) {
     const auto year = ParseYear(args[4]);
     if (!year || args[3].size() != 2) return Usage();
-    return BuildFolder(args[1], args[2], args[3], *year);
+    ExtraFolders extras;
+    for (std::size_t i = 5; i < args.size(); ++i) {
+      const auto equals = args[i].find('=');
+      if (equals == std::string::npos || equals == 0) return Usage();
+      extras.emplace(args[i].substr(0, equals), args[i].substr(equals + 1));
+    }
+    return BuildFolder(args[1], args[2], args[3], *year, extras);
   }
   if (command == "archive" && args.size() >= 3) {
     std::vector<fs::path> files(args.begin() + 3, args.end());

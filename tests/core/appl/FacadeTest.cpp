@@ -23,9 +23,8 @@ class RecordingHost : public StubFormEngineHost {
     refreshed.push_back({component, member});
   }
   bool ConfirmLeaveScreen() override { return leaveAnswer; }
-  void UpdateTaskStates(bool reevaluate) override {
-    calls.push_back(reevaluate ? "reevaluate" : "update");
-  }
+  void UpdateTaskStates(bool check) override { calls.push_back(check ? "check" : "baseline"); }
+  void ResetTaskStates() override { calls.push_back("reset"); }
   void RestartTasks(bool reload) override {
     calls.push_back(reload ? "restart-reload" : "restart");
   }
@@ -205,8 +204,10 @@ TEST_F(FacadeTest, ScreenForwarding) {
   appl_->RefreshAfterLoad();
   appl_->MarkToolbarButton(ToolbarMark::kPrint, 7);
   appl_->MarkToolbarButton(ToolbarMark::kFile, 0);
-  EXPECT_EQ(host_.calls, (std::vector<std::string>{"update", "reevaluate", "restart", "mark 8 7",
-                                                   "mark 512 0"}));
+  // The bindings' refresh reads the watched values again; a return of another version has every
+  // task gone through again.
+  EXPECT_EQ(host_.calls,
+            (std::vector<std::string>{"baseline", "reset", "restart", "mark 8 7", "mark 512 0"}));
   EXPECT_EQ(appl_->GetCurrentScreenValue(), "waarde");
 }
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/data/MessageList.h"
 #include "core/data/RepositorySet.h"
@@ -47,13 +48,18 @@ TEST(ResourceFolder, EveryArchiveOpensAndHoldsItsSourceFiles) {
     const CArchiveRepos* archive = set.ArchiveByKey(kind.archiveKey);
     ASSERT_NE(archive, nullptr) << kind.archiveKey;
     std::size_t files = 0;
-    for (const auto& entry : fs::directory_iterator(kSources / Lower(kind.extension))) {
-      const std::string name = entry.path().filename().string();
-      if (name.front() == '.') continue;
-      ++files;
-      EXPECT_EQ(set.EntryContent(name, kind.archiveKey), datatest::ReadText(entry.path().string()))
-          << name;
-    }
+    std::vector<fs::path> folders = {kSources / Lower(kind.extension)};
+    // The GUI archive also holds the pictures drawn at build time.
+    if (kind.archiveKey == "GUI") folders.emplace_back(TARVALON_PICTURE_DIR);
+    for (const auto& folder : folders)
+      for (const auto& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.front() == '.') continue;
+        ++files;
+        EXPECT_EQ(set.EntryContent(name, kind.archiveKey),
+                  datatest::ReadText(entry.path().string()))
+            << name;
+      }
     EXPECT_EQ(archive->Count(), files) << kind.archiveKey;
   }
   EXPECT_TRUE(set.HasEntry("menu.scr", "SCR")) << "the first screen of the program";
@@ -139,6 +145,27 @@ TEST_F(Tool, ArchiveOfArbitraryFilesReadsBack) {
   EXPECT_EQ(archive->EntryContent("PLAATJE.BMP"), binary)
       << "zero bytes inside and at the end survive";
   EXPECT_EQ(archive->EntryContent("scherm.scr"), "titel \"x\"");
+}
+
+// Files drawn or made at build time join an archive from a folder of their own; a name that both
+// folders hold is refused rather than one of them silently lost.
+TEST_F(Tool, FolderTakesExtraFilesForAKind) {
+  fs::create_directories(scratch_.File("extra"));
+  std::ofstream(scratch_.File("extra/EXTRA.i01"), std::ios::binary) << "toelichting";
+  ASSERT_EQ(RunTool("folder \"" + kSources.string() + "\" \"" + scratch_.File("out") +
+                    "\" XR 2013 \"top=" + scratch_.File("extra") + "\""),
+            0);
+  datatest::ThrowOnFatal fatal;
+  const auto archive = CArchiveRepos::Construct(scratch_.File("out/xr2013.top"), "");
+  ASSERT_NE(archive, nullptr);
+  EXPECT_EQ(archive->EntryContent("EXTRA.i01"), "toelichting");
+  EXPECT_TRUE(archive->EntryContent("PERSOON.i01"));
+
+  fs::create_directories(scratch_.File("twice"));
+  std::ofstream(scratch_.File("twice/MENU.SCR")) << "titel \"x\"";
+  EXPECT_NE(RunTool("folder \"" + kSources.string() + "\" \"" + scratch_.File("out2") +
+                    "\" XR 2013 \"scr=" + scratch_.File("twice") + "\""),
+            0);
 }
 
 TEST_F(Tool, AmountsFromSourceReadBackAndBadSourceWritesNothing) {

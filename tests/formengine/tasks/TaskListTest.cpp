@@ -8,10 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "core/gom/TransLog.h"
+#include "formengine/bindings/GomRef.h"
 #include "formengine/bindings/GomScope.h"
 #include "formengine/tasks/TaskControllers.h"
 #include "tests/core/gom/TestTree.h"
 #include "tests/formengine/EngineDoubles.h"
+#include "tests/formengine/screens/ScreenTestSupport.h"
 
 namespace {
 
@@ -169,6 +172,54 @@ TEST_F(TaskListTest, AChangedValueClearsTheDoneMarkOfTasksThatAreNotCurrent) {
   EXPECT_TRUE(Read("aangever.gezamenlijk(1).bGeselecteerd").IsTrue());
 }
 
+// Leaving a task's screen takes new baselines of the watched values (the application's untick
+// rules refresh the task states before the screen's frame is committed). A value the screen
+// changed is compared first with the one a done task was done with, so the change takes the mark.
+TEST_F(TaskListTest, LeavingAScreenThatChangedAWatchedValueTakesTheMarkOfADoneTask) {
+  TaskController& open = AddTask("OPEN", "aangever.bDone");
+  TaskController& other = AddTask("OTHER", "aangever.gezamenlijk(0).bGeselecteerd");
+  TaskController& unwatched = AddTask("NONE", "aangever.gezamenlijk(1).bGeselecteerd");
+  open.AddWatchedPath("aangever.sNaam");
+  other.AddWatchedPath("aangever.sNaam");
+  list.UpdateTaskStates(false);  // the baseline
+  MarkDone(open);
+  MarkDone(other);
+  MarkDone(unwatched);
+  list.SelectTask(&open);
+
+  TransLogBegin();  // the open screen's frame
+  Write("aangever.sNaam", GomValue::FromText("Jan"));
+  list.UpdateTaskStates(false);  // leaving it
+  EXPECT_FALSE(other.IsComplete());
+  EXPECT_FALSE(Read("aangever.gezamenlijk(0).bGeselecteerd").IsTrue());
+  EXPECT_TRUE(open.IsComplete()) << "the open task keeps its own mark";
+  EXPECT_TRUE(Read("aangever.bDone").IsTrue());
+  EXPECT_TRUE(unwatched.IsComplete());
+  TransLogEnd(true);
+  EXPECT_FALSE(Read("aangever.gezamenlijk(0).bGeselecteerd").IsTrue()) << "kept with the screen";
+
+  // Done again, the new value is its baseline: leaving a screen that changed nothing keeps it.
+  MarkDone(other);
+  TransLogBegin();
+  list.UpdateTaskStates(false);
+  EXPECT_TRUE(other.IsComplete());
+  TransLogEnd(true);
+}
+
+// Without an open frame the values are a new start (a return read or emptied): no mark goes.
+TEST_F(TaskListTest, ANewBaselineWithoutAnOpenScreenKeepsTheMarks) {
+  TaskController& other = AddTask("OTHER", "aangever.gezamenlijk(0).bGeselecteerd");
+  other.AddWatchedPath("aangever.sNaam");
+  list.UpdateTaskStates(false);
+  MarkDone(other);
+  Write("aangever.sNaam", GomValue::FromText("Jan"));
+  list.UpdateTaskStates(false);
+  EXPECT_TRUE(other.IsComplete());
+  EXPECT_TRUE(Read("aangever.gezamenlijk(0).bGeselecteerd").IsTrue());
+  list.UpdateTaskStates(true);  // and the new value is what a check compares with
+  EXPECT_TRUE(other.IsComplete());
+}
+
 TEST_F(TaskListTest, APartnerTaskChecksWithThePartnerSelected) {
   TaskController& task = AddTask("PARTNER", "partner.bDone");
   task.SetPerson(Person::kPartner);
@@ -193,6 +244,43 @@ TEST_F(TaskListTest, ResetAndClearingTheCurrentTaskTakeTheDoneMarkAway) {
   MarkDone(first);
   EXPECT_EQ(first.ClearMarks(), nullptr);
   EXPECT_FALSE(first.IsComplete());
+}
+
+// The same through the main screen as the program runs it: the partner's task watches the filer's
+// name; the name is typed on the filer's screen, whose OK applies the untick rules, which refresh
+// the task states as the program's application does.
+class WatchedAcrossScreensTest : public ScreenTest {
+ protected:
+  // The field of the open screen that shows the member.
+  BaseController* FieldOf(BaseController& node, const char* path) {
+    const std::pair<int, int> member = MemberOf(path);
+    if (const GOMREF* ref = node.DataRef(); ref != nullptr && node.View() != nullptr &&
+                                            std::pair(ref->Component(), ref->Member()) == member)
+      return &node;
+    if (const BaseController::ChildList* children = node.Children())
+      for (const auto& child : *children)
+        if (BaseController* found = child ? FieldOf(*child, path) : nullptr) return found;
+    return nullptr;
+  }
+};
+
+TEST_F(WatchedAcrossScreensTest, AcceptingAScreenThatChangedAWatchedValueTakesTheOtherTasksMark) {
+  archive.entries["TWEE.SUR"] = R"sur("partner:1:TWEE" { "aangever.sNaam" })sur";
+  MainController& main = StartMain();
+  application.onUntick = [&main] { main.UpdateTaskStates(false); };
+  Write("partner.bDone", GomValue::FromBool(true));  // the partner's task was done before
+  main.RefreshAreas(true, true);
+  ASSERT_TRUE(Task(1)->IsComplete());
+  main.BeginTransaction("EEN");
+  BaseController* name = FieldOf(*main.Content(), "aangever.sNaam");
+  ASSERT_NE(name, nullptr);
+  ControlOf(*name)->SimulateUserEdit("Jan");
+  ASSERT_TRUE(name->View()->Validate());
+
+  ASSERT_TRUE(main.Accept());
+  EXPECT_TRUE(Read("aangever.bDone").IsTrue()) << "the accepted task is done";
+  EXPECT_FALSE(Read("partner.bDone").IsTrue()) << "the task that watches the name is not";
+  EXPECT_FALSE(Task(1)->IsComplete());
 }
 
 // --- next task ------------------------------------------------------------------------------

@@ -7,12 +7,9 @@ namespace {
 constexpr char kRule[] =
     "------------------------------------------------------------------------------\n";
 
-// A person's two sections of the printed request.
-std::string PrintedPerson(const std::string& who, const std::string& personal,
-                          const std::string& wages) {
-  return std::string("\n") + kRule + "Persoonlijke gegevens van de " + who + "\n" + kRule + "\n" +
-         personal + "\n\n" + kRule + "Loon en uitkeringen van de " + who + "\n" + kRule + "\n" +
-         wages + "\n";
+// A section of the printed request: its title between rule lines, its lines, a blank line.
+std::string Printed(const std::string& title, const std::string& lines) {
+  return std::string("\n") + kRule + title + "\n" + kRule + "\n" + lines + "\n";
 }
 
 }  // namespace
@@ -59,13 +56,21 @@ const RoadCase kSingle{
     },
     {{"aangever", "123456782", "Jan de Vries", "40000", "0", "12345"}},
     "12345678.xrd",
-    PrintedPerson("aanvrager",
-                  "Naam                              Jan de Vries\n"
-                  "Burgerservicenummer               1234.56.782\n"
-                  "Geboortedatum                     01-05-1970\n"
-                  "Adres                             Dorpsstraat 1\n"
-                  "Postcode en woonplaats            1234 AB Ergens\n",
-                  "Werkgever BV                                      e      40.000\n"),
+    Printed("Persoonlijke gegevens van de aanvrager",
+            "Naam                              Jan de Vries\n"
+            "Burgerservicenummer               1234.56.782\n"
+            "Geboortedatum                     01-05-1970\n"
+            "Adres                             Dorpsstraat 1\n"
+            "Postcode en woonplaats            1234 AB Ergens\n"
+            "Al een voorlopige aanslag ontvangen               Nee\n"
+            "Ander rekeningnummer gebruiken                    Nee\n") +
+        Printed("Burgerlijke staat", "Situatie                          Alleenstaand\n") +
+        Printed("Inkomsten en uitgaven",
+                "Aangekruist\n"
+                "Loon of een uitkering\n") +
+        Printed("Loon en uitkeringen van de aanvrager",
+                "Loon uit dienstbetrekking\n"
+                "Werkgever BV                                      e      40.000\n"),
 };
 
 // A married couple asking together (tools/calccase/cases/couple_division): wages of 40,000 and
@@ -130,16 +135,43 @@ const RoadCase kCouple{
      {"partner", "111222333", "Zo\xc3\xab M\xc3\xbcller-\xc5\x92uvre", "26308", "272", "54321"}},
     "12345678.xrd",
     // The print hands its file lines the program's own Windows-1252 text.
-    PrintedPerson("aanvrager",
-                  "Naam                              J\xe9r\xf4me M\xfcller\n"
-                  "Burgerservicenummer               1234.56.782\n"
-                  "Geboortedatum                     01-05-1970\n",
-                  "Bakkerij Brood                                    e      40.000\n") +
-        PrintedPerson("partner",
-                      "Naam                              Zo\xeb M\xfcller-\x8cuvre\n"
-                      "Burgerservicenummer               1112.22.333\n"
-                      "Geboortedatum                     01-05-1972\n",
-                      "                                                  e      25.000\n"),
+    Printed("Persoonlijke gegevens van de aanvrager",
+            "Naam                              J\xe9r\xf4me M\xfcller\n"
+            "Burgerservicenummer               1234.56.782\n"
+            "Geboortedatum                     01-05-1970\n"
+            "Al een voorlopige aanslag ontvangen               Nee\n"
+            "Ander rekeningnummer gebruiken                    Nee\n") +
+        Printed("Burgerlijke staat",
+                "Situatie                          Getrouwd of geregistreerd partner\n"
+                "Het hele jaar getrouwd                            Ja\n"
+                "Samen met de partner een verzoek                  Ja\n") +
+        Printed("Inkomsten en uitgaven",
+                "Aangekruist                                       aanvrager   partner\n"
+                "Loon of een uitkering                             x           x\n") +
+        Printed("Loon en uitkeringen van de aanvrager",
+                "Loon uit dienstbetrekking\n"
+                "Bakkerij Brood                                    e      40.000\n") +
+        Printed("Sparen en beleggen",
+                "Bezittingen of schulden op 1 januari              Ja\n"
+                "Bank-, giro- en spaartegoeden in Nederland        e     150.000\n") +
+        Printed("Aftrekposten",
+                "Giften                                                        e       1.000\n"
+                "Alimentatie en andere onderhoudsverplichtingen                e       3.000\n") +
+        Printed("Verdeling: het deel van de aanvrager",
+                "Giften                                                        e       1.000\n"
+                "Alimentatie                                                   e       2.000\n"
+                "Sparen en beleggen                                            e       2.000\n") +
+        Printed("Persoonlijke gegevens van de partner",
+                "Naam                              Zo\xeb M\xfcller-\x8cuvre\n"
+                "Burgerservicenummer               1112.22.333\n"
+                "Geboortedatum                     01-05-1972\n") +
+        Printed("Loon en uitkeringen van de partner",
+                "Loon uit dienstbetrekking\n"
+                "                                                  e      25.000\n") +
+        Printed("Verdeling: het deel van de partner",
+                "Giften                                                        e           0\n"
+                "Alimentatie                                                   e       1.000\n"
+                "Sparen en beleggen                                            e       2.308\n"),
 };
 
 }  // namespace road

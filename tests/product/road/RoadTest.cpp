@@ -321,46 +321,6 @@ TEST_P(RoadTest, ADamagedSavedReturnIsRefusedAndLeftAsItIs) {
 
 // --- print ---------------------------------------------------------------------------------------
 
-// The recorded text argument back as it was given: '"', the text with \\, \" and \n escaped,
-// '"'; anything after the closing quote is left out.
-// The inverse of the recorder's quoting: \n, \r, \t, \xHH and the escaped quote and backslash.
-std::string Unquoted(std::string_view quoted) {
-  std::string text;
-  for (std::size_t i = 1; i < quoted.size() && quoted[i] != '"'; ++i) {
-    if (quoted[i] != '\\' || i + 1 >= quoted.size()) {
-      text += quoted[i];
-      continue;
-    }
-    const char escaped = quoted[++i];
-    if (escaped == 'x' && i + 2 < quoted.size()) {
-      text += static_cast<char>(std::stoi(std::string(quoted.substr(i + 1, 2)), nullptr, 16));
-      i += 2;
-    } else {
-      text += escaped == 'n' ? '\n' : escaped == 'r' ? '\r' : escaped == 't' ? '\t' : escaped;
-    }
-  }
-  return text;
-}
-
-// The text the print wrote to its file: the lines given to the factory's file-line controls
-// ("CreatePrintFileTextLine(...) -> #n", then "#n.SetText(...)").
-std::string PrintedText(const std::vector<std::string>& calls) {
-  std::vector<std::string> lineControls;
-  std::string text;
-  for (const std::string& call : calls) {
-    if (call.rfind("CreatePrintFileTextLine(", 0) == 0) {
-      lineControls.push_back(call.substr(call.rfind("-> ") + 3));
-      continue;
-    }
-    for (const std::string& control : lineControls) {
-      const std::string prefix = control + ".SetText(";
-      if (call.rfind(prefix, 0) == 0)
-        text += Unquoted(std::string_view(call).substr(prefix.size()));
-    }
-  }
-  return text;
-}
-
 // After a print the screens are as it found them: its progress screen is closed again, the main
 // screen is the only one, enabled, and no dialog was driven after it ended.
 void ExpectScreensAsBeforeThePrint(const RecordingPlatformFactory& factory) {

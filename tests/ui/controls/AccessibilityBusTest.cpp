@@ -1,0 +1,101 @@
+// The accessible names and descriptions as a screen reader reads them: over the accessibility
+// bus (AT-SPI), by a separate process, while the program's windows keep running.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <wx/process.h>
+#include <wx/sstream.h>
+#include <wx/txtstrm.h>
+#include <wx/utils.h>
+
+#include "tests/ui/controls/harness/WindowTest.h"
+#include "ui/controls/ControlRegistry.h"
+
+namespace {
+
+// Runs the reader on this process and keeps the windows answering until it ended.
+std::vector<std::string> ReadAccessibleObjects(const std::string& marker) {
+  bool ended = false;
+  wxProcess process;
+  process.Redirect();
+  process.Bind(wxEVT_END_PROCESS, [&](wxProcessEvent&) { ended = true; });
+  const std::string pid = std::to_string(::getpid());
+  const char* argv[] = {"/usr/bin/python3", ACCESSIBLE_READER, pid.c_str(), marker.c_str(),
+                        nullptr};
+  std::vector<std::string> lines;
+  if (wxExecute(argv, wxEXEC_ASYNC, &process) <= 0) return lines;
+  wxString output;
+  const bool finished = PumpUntil(
+      [&] {
+        // Drained while it runs, so a full pipe never stalls the reader.
+        wxInputStream* stream = process.GetInputStream();
+        while (stream != nullptr && stream->CanRead()) {
+          char buffer[4096];
+          stream->Read(buffer, sizeof buffer);
+          output += wxString::FromUTF8(buffer, stream->LastRead());
+        }
+        return ended;
+      },
+      std::chrono::seconds(30));
+  EXPECT_TRUE(finished) << "the accessibility reader did not end";
+  wxInputStream* stream = process.GetInputStream();
+  while (stream != nullptr && stream->CanRead()) {
+    char buffer[4096];
+    stream->Read(buffer, sizeof buffer);
+    output += wxString::FromUTF8(buffer, stream->LastRead());
+  }
+  for (const wxString& line : wxSplit(output, '\n', '\0'))
+    if (!line.empty()) lines.push_back(line.utf8_string());
+  return lines;
+}
+
+TEST(AccessibilityBusTest, ScreenReaderReadsNamesDescriptionsAndLabelsButNoPin) {
+  std::vector<std::string> log;
+  auto* screen = new TestScreen("Toegankelijk");
+  auto* panel = new TestPanel(screen);
+  auto* label = new TestField(panel, false, "Rijlabel");
+  auto* name = new TestField(panel);
+  auto* pin = new TestField(panel, true);
+  panel->Place(*label);
+  panel->Place(*name);
+  panel->Place(*pin);
+  RecordingView panelView("panel", log), labelView("label", log), nameView("name", log),
+      pinView("pin", log);
+  panelView.Adopt(panel);
+  labelView.Adopt(label);
+  nameView.Adopt(name);
+  pinView.Adopt(pin);
+  labelView.SetLabel("Gegevens van de aangever");
+  nameView.SetLabel("Naam van de aangever");
+  nameView.SetRowLabel(label);
+  name->toolTip = "Zoals op uw paspoort (\x80)";
+  pinView.SetLabel("Pincode");
+  pin->WxPlatformControl::SetText("12345");
+  panelView.Show();
+  labelView.Show();
+  nameView.Show();
+  pinView.Show();
+  screen->ShowScreen();
+  screen->wxFrame::Layout();
+  PumpPending();
+
+  const std::vector<std::string> objects = ReadAccessibleObjects("Pincode");
+  ASSERT_FALSE(objects.empty()) << "nothing read over the accessibility bus";
+  using ::testing::AllOf;
+  using ::testing::Contains;
+  using ::testing::HasSubstr;
+  EXPECT_THAT(objects,
+              Contains(AllOf(HasSubstr("\"name\": \"Naam van de aangever\""),
+                             HasSubstr("\"description\": \"Zoals op uw paspoort "
+                                       "(\\u20ac)\""),
+                             HasSubstr("\"labelledBy\": [\"Gegevens van de aangever\"]"))));
+  EXPECT_THAT(objects, Contains(HasSubstr("\"name\": \"Pincode\"")));
+  for (const std::string& object : objects) EXPECT_THAT(object, ::testing::Not(HasSubstr("12345")));
+
+  static_cast<PlatformControl*>(screen)->Destroy();
+  PumpPending();
+}
+
+}  // namespace

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <sstream>
+#include <vector>
+
+#include "tests/ui/desktop/DesktopTestSupport.h"
+#include "ui/desktop/DesktopServices.h"
+
+namespace {
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// The calculator stands in as a script that records its process id and waits.
+struct CalculatorScript {
+  TempFolder folder;
+  std::string log = folder.File("log");
+  std::string script = folder.Script("calc.sh", "echo $$ >> \"" + log + "\"\nexec sleep 30\n");
+
+  std::vector<std::string> Started() const { return Lines(ReadText(log)); }
+};
+
+TEST(Calculator, StartedOnceWhileItRuns) {
+  CalculatorScript calc;
+  auto calculator = MakeProcessCalculator({"/bin/sh", calc.script});
+  EXPECT_FALSE(calculator->IsRunning());
+  ASSERT_TRUE(calculator->Start());
+  ASSERT_TRUE(calculator->Start());
+  EXPECT_TRUE(calculator->IsRunning());
+  ASSERT_TRUE(WaitFor([&] { return calc.Started().size() == 1; }));
+
+  // The user closes it: the next request starts a new one.
+  ::kill(std::stoi(calc.Started()[0]), SIGTERM);
+  ASSERT_TRUE(WaitFor([&] { return !calculator->IsRunning(); }));
+  ASSERT_TRUE(calculator->Start());
+  ASSERT_TRUE(WaitFor([&] { return calc.Started().size() == 2; }));
+  ::kill(std::stoi(calc.Started()[1]), SIGTERM);
+  EXPECT_TRUE(WaitFor([&] { return !calculator->IsRunning(); }));
+}
+
+TEST(Calculator, NothingToStart) { EXPECT_FALSE(MakeProcessCalculator({})->Start()); }
+
+// The calculator outlives its object without harm: its end is still heard.
+TEST(Calculator, EndsAfterItsObject) {
+  CalculatorScript calc;
+  {
+    auto calculator = MakeProcessCalculator({"/bin/sh", calc.script});
+    ASSERT_TRUE(calculator->Start());
+  }
+  ASSERT_TRUE(WaitFor([&] { return calc.Started().size() == 1; }));
+  ::kill(std::stoi(calc.Started()[0]), SIGTERM);
+  for (int i = 0; i < 20; ++i) wxYield();
+}
+
+TEST(Calculator, ConfiguredCommand) {
+  TempFolder folder;
+  {
+    ScopedEnv configured("TARVALON_CALCULATOR", "/usr/local/bin/rekenaar");
+    EXPECT_EQ(ConfiguredCalculatorCommand(), std::vector<std::string>{"/usr/local/bin/rekenaar"});
+  }
+  ScopedEnv none("TARVALON_CALCULATOR", nullptr);
+  const std::string kcalc = folder.Script("kcalc", "exit 0\n");
+  const std::string xcalc = folder.Script("xcalc", "exit 0\n");
+  ScopedEnv path("PATH", folder.Path().c_str());
+  // The first candidate the PATH has, in the order of the candidates.
+  EXPECT_EQ(ConfiguredCalculatorCommand(), std::vector<std::string>{kcalc});
+  std::filesystem::remove(kcalc);
+  EXPECT_EQ(ConfiguredCalculatorCommand(), std::vector<std::string>{xcalc});
+  std::filesystem::remove(xcalc);
+  EXPECT_TRUE(ConfiguredCalculatorCommand().empty());
+}
+
+// The browser's opener gets the address as its one argument, never through a shell.
+TEST(Browser, OpensHttpsAddressesOnly) {
+  TempFolder folder;
+  const std::string out = folder.File("opened");
+  const std::string opener =
+      folder.Script("opener", "echo $# > \"" + out + ".tmp\"\nprintf '%s\\n' \"$1\" >> \"" + out +
+                                  ".tmp\"\nmv \"" + out + ".tmp\" \"" + out + "\"\n");
+  auto browser = MakeOpenerBrowser(opener);
+  EXPECT_FALSE(browser->Open("http://example.test/", true));
+  EXPECT_FALSE(browser->Open("file:///etc/passwd", true));
+  EXPECT_FALSE(browser->Open("--version", false));
+  const std::string url = "https://teken.example.test/start?berichtID=A1&bericht2ID=B2;x=$(id)";
+  ASSERT_TRUE(browser->Open(url, true));
+  ASSERT_TRUE(WaitFor([&] { return std::filesystem::exists(out); }));
+  EXPECT_EQ(ReadText(out), "1\n" + url + "\n");
+}
+
+TEST(Browser, MissingOpenerFails) {
+  auto browser = MakeOpenerBrowser("/nonexistent/opener");
+  EXPECT_FALSE(browser->Open("https://example.test/", true));
+}
+
+}  // namespace

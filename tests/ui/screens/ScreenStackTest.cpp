@@ -1,0 +1,157 @@
+// The stack of open screens, their area slots, activation with the remembered focus, and the
+// status line of screen-reader mode.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <wx/statusbr.h>
+
+#include "core/iface/PlatformServices.h"
+#include "tests/support/RecordingPlatformFactory.h"
+#include "tests/ui/controls/harness/WindowTest.h"
+#include "ui/controls/ControlRegistry.h"
+#include "ui/keys/WxEventHandler.h"
+
+namespace {
+
+void End(PlatformControl* control) { control->Destroy(); }
+
+class ScreenStackTest : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    views.clear();
+    while (WxControlScreen* top = WxControlScreen::GetTopScreen()) End(top);
+    PumpPending();
+    EXPECT_EQ(control_registry::Count(), 0u);
+  }
+  RecordingView& View(const std::string& name, PlatformControl* control) {
+    views.push_back(std::make_unique<RecordingView>(name, log));
+    views.back()->Adopt(control);
+    return *views.back();
+  }
+  std::vector<std::string> log;
+  std::vector<std::unique_ptr<RecordingView>> views;
+};
+
+TEST_F(ScreenStackTest, ScreensStackAndTheOneLeftOnTopIsActivated) {
+  auto* main = new TestScreen("Hoofdscherm");
+  auto* popup = new TestScreen("Popup", main);
+  EXPECT_EQ(WxControlScreen::GetTopScreen(), popup);
+  EXPECT_EQ(popup->PreviousScreen(), main);
+  EXPECT_FALSE(main->IsActiveScreen());
+  End(popup);
+  EXPECT_EQ(WxControlScreen::GetTopScreen(), main);
+  EXPECT_TRUE(main->IsActiveScreen());
+}
+
+TEST_F(ScreenStackTest, AScreenEndingOutOfOrderLeavesTheStackWhole) {
+  auto* bottom = new TestScreen("Onder");
+  auto* middle = new TestScreen("Midden");
+  auto* top = new TestScreen("Boven");
+  End(middle);
+  EXPECT_EQ(WxControlScreen::GetTopScreen(), top);
+  EXPECT_EQ(top->PreviousScreen(), bottom);
+  // A screen whose window the library deletes leaves the stack too.
+  delete top;
+  EXPECT_EQ(WxControlScreen::GetTopScreen(), bottom);
+}
+
+TEST_F(ScreenStackTest, SlotsAnswerThePreviousValueAndForgetAnEndedArea) {
+  auto* screen = new TestScreen();
+  auto* content = new TestContent(screen);
+  auto* toolbar = new TestPanel(screen, "Toolbar");
+  EXPECT_EQ(screen->SetContentArea(content), nullptr);
+  EXPECT_EQ(screen->SetContentArea(nullptr), content);  // null reads
+  EXPECT_EQ(screen->SetToolbar(toolbar), nullptr);
+  EXPECT_EQ(screen->SetMenu(nullptr), nullptr);
+  EXPECT_EQ(screen->SetContextArea(nullptr), nullptr);
+  End(content);
+  EXPECT_EQ(screen->ContentArea(), nullptr);
+  EXPECT_EQ(screen->Toolbar(), toolbar);
+  screen->Cancel();  // without a content area: nothing
+}
+
+TEST_F(ScreenStackTest, CancelWithoutCancelButtonDoesNothing) {
+  std::vector<std::string> clicks;
+  auto* screen = new TestScreen();
+  auto* content = new TestContent(screen);
+  auto* bar = new TestPanel(content, "Commitbar");
+  new TestButton(bar, "OK", 16, &clicks);
+  screen->SetContentArea(content);
+  screen->Cancel();
+  content->commitBar = bar;
+  screen->Cancel();
+  EXPECT_TRUE(clicks.empty());
+  new TestButton(bar, "Annuleren", CommandButton::kCancelCommand, &clicks);
+  screen->Cancel();
+  EXPECT_THAT(clicks, ::testing::ElementsAre("Annuleren"));
+}
+
+TEST_F(ScreenStackTest, ReactivationGivesTheRememberedControlTheFocusBack) {
+  auto* screen = new TestScreen();
+  auto* panel = new TestPanel(screen);
+  auto* first = new TestField(panel);
+  auto* second = new TestField(panel);
+  panel->Place(*first);
+  panel->Place(*second);
+  for (PlatformControl* control :
+       {static_cast<PlatformControl*>(panel), static_cast<PlatformControl*>(first),
+        static_cast<PlatformControl*>(second)})
+    View("control", control).Show();
+  screen->ShowScreen();
+  PumpPending();
+  FocusRing& ring = WxEventHandler::Get().Focus();
+  ASSERT_TRUE(static_cast<PlatformControl*>(first)->SetFocus());
+  screen->Activate();
+  PumpPending();
+  screen->Deactivate();
+  ASSERT_TRUE(PumpUntil([&] { return ring.IsRemembered(first); }));
+  ASSERT_TRUE(static_cast<PlatformControl*>(second)->SetFocus());
+  screen->Activate();
+  ASSERT_TRUE(PumpUntil([&] { return !ring.IsRemembered(first); }));
+  EXPECT_EQ(ring.Current(), first);
+  EXPECT_TRUE(screen->IsActiveScreen());
+}
+
+TEST_F(ScreenStackTest, ActivatingAScreenUnderAPopupActivatesThePopup) {
+  auto* main = new TestScreen("Hoofdscherm");
+  auto* popup = new TestScreen("Popup", main);
+  main->Activate();
+  ASSERT_TRUE(PumpUntil([&] { return popup->IsActiveScreen(); }));
+}
+
+TEST_F(ScreenStackTest, StatusLineShowsTheFocusedControlOnlyInScreenReaderMode) {
+  auto* screen = new TestScreen();
+  auto* panel = new TestPanel(screen);
+  auto* field = new TestField(panel);
+  panel->Place(*field);
+  View("panel", panel).Show();
+  RecordingView& fieldView = View("field", field);
+  fieldView.SetLabel("Woonplaats");
+  field->toolTip = "Zoals in het adres";
+  fieldView.Show();
+  SetScreenReaderModeFlag(true);
+  screen->ShowFocusInfo(field);
+  wxStatusBar* status = screen->GetStatusBar();
+  ASSERT_NE(status, nullptr);
+  EXPECT_EQ(status->GetName(), "status_line");
+  EXPECT_EQ(status->GetFieldsCount(), 2);
+  EXPECT_EQ(status->GetStatusText(0), "Woonplaats");
+  EXPECT_EQ(status->GetStatusText(1), "Zoals in het adres");
+  SetScreenReaderModeFlag(false);
+  screen->ShowFocusInfo(field);
+  EXPECT_EQ(screen->GetStatusBar(), nullptr);
+}
+
+TEST_F(ScreenStackTest, TitleAndThePenFollowTheStack) {
+  RecordingPlatformFactory factory;
+  ScopedPlatformFactory installed(factory);
+  auto* main = new TestScreen();
+  auto* popup = new TestScreen("", main);
+  popup->SetText("Afdrukken \x80");
+  EXPECT_EQ(popup->GetTitle(), wxString::FromUTF8("Afdrukken \xE2\x82\xAC"));
+  factory.GetPen().SetParent(popup);
+  End(popup);
+  EXPECT_EQ(factory.GetPen().GetParent(), main);
+}
+
+}  // namespace

@@ -1,0 +1,73 @@
+#include "ui/controls/AccessibleText.h"
+
+#include <atk/atk.h>
+#include <gtk/gtk.h>
+
+#include <string>
+
+#include <wx/window.h>
+
+#include "core/text/Cp1252.h"
+
+namespace {
+
+// The accessible objects a screen reader may meet for the window: its own widget and, where the
+// library focuses an inner widget (a multi-line text's view), that one too.
+template <class Apply>
+void ForEachAccessible(wxWindow& window, Apply apply) {
+  auto* outer = static_cast<GtkWidget*>(window.GetHandle());
+  if (outer == nullptr) return;
+  apply(gtk_widget_get_accessible(outer));
+  GtkWidget* inner = window.GetConnectWidget();
+  if (inner != nullptr && inner != outer) apply(gtk_widget_get_accessible(inner));
+}
+
+AtkObject* MainAccessible(wxWindow& window) {
+  GtkWidget* widget = window.GetConnectWidget();
+  if (widget == nullptr) widget = static_cast<GtkWidget*>(window.GetHandle());
+  return widget != nullptr ? gtk_widget_get_accessible(widget) : nullptr;
+}
+
+// Removes every relation of that type from the object.
+void ClearRelations(AtkObject* object, AtkRelationType type) {
+  AtkRelationSet* relations = atk_object_ref_relation_set(object);
+  if (relations == nullptr) return;
+  while (AtkRelation* relation = atk_relation_set_get_relation_by_type(relations, type))
+    atk_relation_set_remove(relations, relation);
+  g_object_unref(relations);
+}
+
+}  // namespace
+
+void SetAccessibleText(wxWindow& window, std::string_view name, std::string_view description) {
+  const std::string utf8Name = cp1252::ToUtf8(name);
+  const std::string utf8Description = cp1252::ToUtf8(description);
+  ForEachAccessible(window, [&](AtkObject* object) {
+    if (object == nullptr) return;
+    atk_object_set_name(object, utf8Name.c_str());
+    atk_object_set_description(object, utf8Description.c_str());
+  });
+}
+
+void SetAccessibleLabel(wxWindow& field, wxWindow& label) {
+  AtkObject* labelObject = MainAccessible(label);
+  if (labelObject == nullptr) return;
+  ForEachAccessible(field, [&](AtkObject* object) {
+    if (object == nullptr || object == labelObject) return;
+    ClearRelations(object, ATK_RELATION_LABELLED_BY);
+    atk_object_add_relationship(object, ATK_RELATION_LABELLED_BY, labelObject);
+    atk_object_add_relationship(labelObject, ATK_RELATION_LABEL_FOR, object);
+  });
+}
+
+std::string_view AccessibleName(wxWindow& window) {
+  AtkObject* object = MainAccessible(window);
+  const char* name = object != nullptr ? atk_object_get_name(object) : nullptr;
+  return name != nullptr ? std::string_view(name) : std::string_view();
+}
+
+std::string_view AccessibleDescription(wxWindow& window) {
+  AtkObject* object = MainAccessible(window);
+  const char* text = object != nullptr ? atk_object_get_description(object) : nullptr;
+  return text != nullptr ? std::string_view(text) : std::string_view();
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The accessible name and description of a window, handed to the accessibility toolkit (ATK)
+// directly: wx has no accessibility support on GTK. A screen reader reaches them over the
+// accessibility bus (AT-SPI) as the window's name and description.
+#include <string_view>
+
+class wxWindow;
+
+// Sets the name and description (Windows-1252 texts) of the window's accessible object.
+void SetAccessibleText(wxWindow& window, std::string_view name, std::string_view description);
+// Marks the label as the field's label: the field is labelled by it, the label labels the field.
+// A field keeps one label: an earlier one is replaced.
+void SetAccessibleLabel(wxWindow& field, wxWindow& label);
+// The name and description as the toolkit holds them (UTF-8), for tests.
+std::string_view AccessibleName(wxWindow& window);
+std::string_view AccessibleDescription(wxWindow& window);

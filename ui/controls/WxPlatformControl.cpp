@@ -1,0 +1,302 @@
+#include "ui/controls/WxPlatformControl.h"
+
+#include <utility>
+
+#include <wx/app.h>
+#include <wx/sizer.h>
+#include <wx/tooltip.h>
+#include <wx/utils.h>
+#include <wx/validate.h>
+#include <wx/window.h>
+
+#include "core/iface/PlatformServices.h"
+#include "formengine/FormEngineContext.h"
+#include "formengine/views/BaseView.h"
+#include "ui/controls/AccessibleText.h"
+#include "ui/controls/ControlLook.h"
+#include "ui/controls/ControlRegistry.h"
+#include "ui/controls/WxText.h"
+#include "ui/keys/WxEventHandler.h"
+#include "ui/screens/WxControlScreen.h"
+
+namespace {
+
+WxPlatformControl::EndListener& EndListenerSlot() {
+  static WxPlatformControl::EndListener listener;
+  return listener;
+}
+
+// The capacity the placeholders of an accessible text are filled within, the terminator counted.
+constexpr int kAccessibleTextCapacity = 1024;
+
+// The names the library gives windows that were not named: they say nothing to a listener.
+bool IsStockName(const wxString& name) {
+  static const wxString kStock[] = {"panel",        "frame",          "dialog",      "text",
+                                    "button",       "staticText",     "checkBox",    "radioButton",
+                                    "listBox",      "comboBox",       "choice",      "bitmapButton",
+                                    "staticBitmap", "scrolledWindow", "status_line", "toolbar",
+                                    "menubar",      "staticLine",     "radioBox",    "htmlWindow"};
+  for (const wxString& stock : kStock)
+    if (name == stock) return true;
+  return false;
+}
+
+void TrimEnd(std::string& text) {
+  const auto end = text.find_last_not_of(" \t\r\n");
+  text.erase(end == std::string::npos ? 0 : end + 1);
+}
+
+// The placeholders filled and the mnemonic and accelerator marks removed.
+std::string FinishAccessibleText(std::string text) {
+  if (text.find("@@") != std::string::npos) {
+    if (ApplicationHost* application = Engine().application) {
+      // A value cut to fit still reads as a name.
+      [[maybe_unused]] const bool fitted =
+          application->ReplacePlaceholders(text, kAccessibleTextCapacity, false);
+    }
+  }
+  return FromWx(wxStripMenuCodes(ToWx(text)));
+}
+
+void RelayoutControl(WxPlatformControl& control);
+
+// Shows or hides a child in the sizer that holds it; a nested sizer holding only this child is
+// shown or hidden in the parent's sizer as well.
+void MatchChildInSizer(wxSizer& sizer, wxWindow& child, bool shown) {
+  wxSizer* holder = child.GetContainingSizer();
+  if (holder == nullptr) return;
+  holder->Show(&child, shown);
+  if (holder != &sizer && holder->GetItemCount() == 1) sizer.Show(holder, shown, true);
+}
+
+void RelayoutControl(WxPlatformControl& control) {
+  wxWindow* window = control.GetWindow();
+  if (window == nullptr) return;
+  for (wxWindow* child : window->GetChildren()) {
+    if (WxPlatformControl* childControl = control_registry::ControlOf(child))
+      RelayoutControl(*childControl);
+  }
+  if (wxSizer* sizer = control.GetLayoutSizer()) {
+    for (wxWindow* child : window->GetChildren()) {
+      if (WxPlatformControl* childControl = control_registry::ControlOf(child))
+        MatchChildInSizer(*sizer, *child, childControl->IsViewShown());
+    }
+    control.FinishLayout();
+  }
+  control.SyncVisibility();
+  window->Layout();
+}
+
+}  // namespace
+
+WxPlatformControl::WxPlatformControl(wxWindow* window, bool registerWithDispatcher)
+    : window_(window) {
+  if (window_ == nullptr) return;
+  control_registry::Enter(*window_, *this);
+  if (registerWithDispatcher) {
+    WxEventHandler::Get().RegisterWindow(*window_);
+    registered_ = true;
+  }
+  // A window made in two steps has no native window yet; it is created hidden later.
+  if (window_->GetHandle() != nullptr) window_->Hide();
+}
+
+WxPlatformControl::~WxPlatformControl() {
+  ReleaseChain();
+  Detach();
+}
+
+void WxPlatformControl::SetEndListener(EndListener listener) {
+  EndListenerSlot() = std::move(listener);
+}
+
+void WxPlatformControl::ReleaseChain() {
+  if (chainedTo_ != nullptr) {
+    chainedTo_->next_ = nullptr;
+    chainedTo_ = nullptr;
+  }
+  if (WxPlatformControl* next = std::exchange(next_, nullptr)) {
+    next->chainedTo_ = nullptr;
+    next->Destroy();
+  }
+}
+
+void WxPlatformControl::Detach() {
+  if (std::exchange(detached_, true)) return;  // Destroy did it; the window went later
+  if (WxEventHandler* dispatcher = WxEventHandler::Existing()) {
+    dispatcher->ForgetControl(*this);
+    if (registered_ && window_ != nullptr) dispatcher->UnregisterWindow(*window_);
+  }
+  registered_ = false;
+  if (window_ != nullptr) control_registry::Remove(*window_);
+  WxControlScreen::ForgetArea(*this);
+  if (BaseView* view = std::exchange(view_, nullptr)) view->DetachControl();
+  if (EndListenerSlot()) EndListenerSlot()(*this);
+}
+
+// Destroy:
+//  1. the window's own sizer is removed and deleted;
+//  2. the dispatcher forgets the control as current and remembered focus and as the control to
+//     focus again after held messages;
+//  3. the window leaves the dispatcher and the registry;
+//  4. the view and the factory forget the control;
+//  5. the window is destroyed by the library at its next idle time (which deletes this object);
+//     a control without a window deletes itself.
+// The chained control ends with it.
+void WxPlatformControl::EndControl() {
+  if (window_ != nullptr && window_->GetSizer() != nullptr) window_->SetSizer(nullptr, true);
+  ReleaseChain();
+  Detach();
+  wxWindow* window = std::exchange(window_, nullptr);
+  if (window == nullptr) {
+    delete this;
+    return;
+  }
+  window->Hide();
+  if (wxTheApp != nullptr) {
+    wxTheApp->ScheduleForDestruction(window);
+  } else {
+    window->Destroy();
+  }
+}
+
+void WxPlatformControl::SetView(BaseView* view) {
+  view_ = view;
+  if (next_ != nullptr) next_->SetView(view);
+}
+
+void WxPlatformControl::Show() {
+  if (window_ == nullptr || window_->IsShown()) return;
+  if (next_ != nullptr) next_->Show();
+  window_->Show();
+  UpdateAccessible();
+}
+
+void WxPlatformControl::Hide() {
+  for (WxPlatformControl* control = this; control != nullptr; control = control->next_) {
+    if (control->window_ == nullptr || !control->window_->IsShown()) break;
+    control->window_->Hide();
+  }
+}
+
+void WxPlatformControl::Enable() {
+  for (WxPlatformControl* control = this; control != nullptr; control = control->next_)
+    if (control->window_ != nullptr) control->window_->Enable();
+}
+
+void WxPlatformControl::Disable() {
+  for (WxPlatformControl* control = this; control != nullptr; control = control->next_)
+    if (control->window_ != nullptr) control->window_->Disable();
+}
+
+void WxPlatformControl::SetText(std::string_view text) {
+  if (next_ != nullptr) {
+    next_->SetText(text);
+    return;
+  }
+  if (window_ == nullptr) return;
+  window_->SetLabel(ToWx(MakeDisplayString(text)));
+  if (window_->IsShown()) UpdateAccessible();
+}
+
+std::string WxPlatformControl::GetText() const {
+  if (next_ != nullptr && next_->window_ != nullptr) return FromWx(next_->window_->GetLabel());
+  if (window_ != nullptr) return FromWx(window_->GetLabel());
+  return {};
+}
+
+bool WxPlatformControl::SetModified(bool modified) { return std::exchange(modified_, modified); }
+
+void WxPlatformControl::Select() {
+  [[maybe_unused]] const bool taken = SetFocus();  // a refusal leaves the focus where it was
+}
+
+bool WxPlatformControl::TakeFocus() { return WxEventHandler::Get().Focus().SetFocus(this, false); }
+
+bool WxPlatformControl::ValidateWindow() {
+  if (window_ == nullptr) return true;
+  wxValidator* validator = window_->GetValidator();
+  return validator == nullptr || validator->Validate(window_->GetParent());
+}
+
+bool WxPlatformControl::IsVisibleInView() const {
+  if (WxEventHandler::Existing() == nullptr) return false;
+  if (window_ != nullptr) return !window_->IsBeingDeleted();
+  return ScreenReaderModeFlag();
+}
+
+void WxPlatformControl::RelayoutScreen() {
+  WxControlScreen* top = WxControlScreen::GetTopScreen();
+  if (top != nullptr) RelayoutControl(*top);
+}
+
+bool WxPlatformControl::CanReceiveFocus() {
+  return view_ != nullptr && view_->IsShownAndEnabled() && window_ != nullptr &&
+         window_->IsShown() && view_->MayTakeFocus();
+}
+
+void WxPlatformControl::OnEvent(wxKeyEvent& event) { event.Skip(); }
+
+void WxPlatformControl::OnChar(wxKeyEvent& event) { event.Skip(); }
+
+void WxPlatformControl::OnFocusChange(wxNavigationKeyEvent& event) { event.Skip(); }
+
+wxSizer* WxPlatformControl::HoldingSizer() const {
+  return window_ != nullptr ? window_->GetContainingSizer() : nullptr;
+}
+
+void WxPlatformControl::SyncVisibility() {
+  if (window_ == nullptr || view_ == nullptr) return;
+  const bool shown = IsViewShown();
+  if (window_->IsShown() != shown) window_->Show(shown);
+}
+
+bool WxPlatformControl::IsViewShown() const { return view_ != nullptr && view_->IsShown(); }
+
+void WxPlatformControl::SetNextControl(WxPlatformControl* next) {
+  if (next_ != nullptr || next == nullptr || next == this) return;
+  next_ = next;
+  next->chainedTo_ = this;
+}
+
+void WxPlatformControl::SetTextColourIndex(int index) {
+  textColourIndex_ = index;
+  if (index == kDefaultColourEntry || window_ == nullptr) return;
+  window_->SetForegroundColour(LookColour(index));
+}
+
+void WxPlatformControl::SetBackgroundColourIndex(int index) {
+  backgroundColourIndex_ = index;
+  if (index == kDefaultColourEntry || window_ == nullptr) return;
+  window_->SetBackgroundColour(LookColour(index));
+}
+
+// The name: the first text that is not empty of the view's label, the window's name (not one
+// the library made up), the window's label and the control's text -- the last two never for a
+// password or PIN field, whose text would otherwise be read out.
+std::string WxPlatformControl::GetAccessibleName() {
+  std::string name = view_ != nullptr ? view_->LabelText() : std::string();
+  if (name.empty() && window_ != nullptr && !IsStockName(window_->GetName()))
+    name = FromWx(window_->GetName());
+  TrimEnd(name);
+  if (name.empty() && !IsSecretInput()) {
+    if (window_ != nullptr) name = FromWx(window_->GetLabel());
+    if (name.empty()) name = GetText();
+  }
+  return FinishAccessibleText(std::move(name));
+}
+
+std::string WxPlatformControl::GetAccessibleDescription() {
+  std::string description = ToolTipText();
+  if (description.empty() && window_ != nullptr) description = FromWx(window_->GetToolTipText());
+  return FinishAccessibleText(std::move(description));
+}
+
+void WxPlatformControl::UpdateAccessible() {
+  if (window_ == nullptr) return;
+  SetAccessibleText(*window_, GetAccessibleName(), GetAccessibleDescription());
+  if (view_ == nullptr) return;
+  auto* label = dynamic_cast<WxPlatformControl*>(view_->RowLabelControl());
+  if (label != nullptr && label != this && label->window_ != nullptr)
+    SetAccessibleLabel(*window_, *label->window_);
+}

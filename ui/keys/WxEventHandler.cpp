@@ -1,0 +1,437 @@
+#include "ui/keys/WxEventHandler.h"
+
+#include <utility>
+
+#include <wx/app.h>
+#include <wx/tipwin.h>
+#include <wx/toplevel.h>
+#include <wx/utils.h>
+#include <wx/window.h>
+
+#include "core/iface/PlatformFactory.h"
+#include "core/iface/PlatformServices.h"
+#include "formengine/views/BaseView.h"
+#include "ui/controls/AccessibleText.h"
+#include "ui/controls/ControlRegistry.h"
+#include "ui/controls/WxPlatformControl.h"
+#include "ui/controls/WxText.h"
+#include "ui/keys/KeyEvents.h"
+#include "ui/screens/ScreenParts.h"
+#include "ui/screens/WxControlScreen.h"
+
+namespace {
+
+std::unique_ptr<WxEventHandler>& Holder() {
+  static std::unique_ptr<WxEventHandler> holder;
+  return holder;
+}
+
+// One level of the factory's busy cursor around a control's hook: events that arrive meanwhile
+// are consumed (every handler first asks whether the library is busy).
+class FactoryBusy {
+ public:
+  FactoryBusy() : factory_(GetPlatformFactory()) {
+    if (factory_ != nullptr) factory_->SetBusyCursor(true);
+  }
+  ~FactoryBusy() {
+    if (factory_ != nullptr) factory_->SetBusyCursor(false);
+  }
+  FactoryBusy(const FactoryBusy&) = delete;
+  FactoryBusy& operator=(const FactoryBusy&) = delete;
+
+ private:
+  AbstractPlatformFactory* factory_;
+};
+
+// Runs a control's hook on the event; true when the hook consumed it.
+template <class Event, class Hook>
+bool HookConsumes(Event& event, Hook hook) {
+  event.Skip(false);
+  {
+    FactoryBusy busy;
+    hook(event);
+  }
+  const bool consumed = !event.GetSkipped();
+  event.Skip(false);
+  return consumed;
+}
+
+WxPlatformControl* AsWx(PlatformControl* control) {
+  return dynamic_cast<WxPlatformControl*>(control);
+}
+
+wxWindow* WindowOf(PlatformControl& control) {
+  WxPlatformControl* wx = AsWx(&control);
+  return wx != nullptr ? wx->GetWindow() : nullptr;
+}
+
+wxWindow* ContentWindow() {
+  WxControlScreen* top = WxControlScreen::GetTopScreen();
+  WxPlatformControl* content = top != nullptr ? top->ContentArea() : nullptr;
+  return content != nullptr ? content->GetWindow() : nullptr;
+}
+
+void QueueToContent(wxEvent* event) {
+  if (wxWindow* content = ContentWindow()) {
+    event->SetEventObject(content);
+    content->GetEventHandler()->QueueEvent(event);
+  } else {
+    delete event;
+  }
+}
+
+bool ScaleToScreen() {
+  AbstractPlatformFactory* factory = GetPlatformFactory();
+  return factory != nullptr && factory->GetScaleToScreen();
+}
+
+void SetModifierFlags(int flags) {
+  if (AbstractPlatformFactory* factory = GetPlatformFactory()) factory->SetKeyModifierFlags(flags);
+}
+
+void ToggleFullScreen() {
+  AbstractPlatformFactory* factory = GetPlatformFactory();
+  PlatformControl* main = factory != nullptr ? factory->GetMainScreen() : nullptr;
+  auto* frame = main != nullptr ? dynamic_cast<wxTopLevelWindow*>(WindowOf(*main)) : nullptr;
+  if (frame != nullptr) frame->ShowFullScreen(!frame->IsFullScreen(), wxFULLSCREEN_NOBORDER);
+}
+
+}  // namespace
+
+// --- life -------------------------------------------------------------------------------------
+
+WxEventHandler& WxEventHandler::Get() {
+  if (!Holder()) Holder().reset(new WxEventHandler());
+  return *Holder();
+}
+
+WxEventHandler* WxEventHandler::Existing() { return Holder().get(); }
+
+void WxEventHandler::Release() { Holder().reset(); }
+
+WxEventHandler::WxEventHandler() = default;
+
+// Held messages are dropped, never shown: at exit there is no window left to show them over.
+WxEventHandler::~WxEventHandler() { deferral_.DropAll(); }
+
+void WxEventHandler::RegisterWindow(wxWindow& window) {
+  window.Bind(wxEVT_NAVIGATION_KEY, &WxEventHandler::OnNavigationKey, this);
+  window.Bind(wxEVT_SET_FOCUS, &WxEventHandler::OnFocusEvent, this);
+  window.Bind(wxEVT_KILL_FOCUS, &WxEventHandler::OnFocusEvent, this);
+  window.Bind(wxEVT_KEY_DOWN, &WxEventHandler::OnKeyDown, this);
+  window.Bind(wxEVT_CHAR, &WxEventHandler::OnChar, this);
+  window.Bind(wxEVT_LEFT_DOWN, &WxEventHandler::OnLeftDown, this);
+  window.Bind(wxEVT_LEFT_UP, &WxEventHandler::OnLeftUp, this);
+  window.Bind(wxEVT_RIGHT_DOWN, &WxEventHandler::OnRightDown, this);
+  window.Bind(wxEVT_HELP, &WxEventHandler::OnHelp, this);
+}
+
+void WxEventHandler::UnregisterWindow(wxWindow& window) {
+  window.Unbind(wxEVT_NAVIGATION_KEY, &WxEventHandler::OnNavigationKey, this);
+  window.Unbind(wxEVT_SET_FOCUS, &WxEventHandler::OnFocusEvent, this);
+  window.Unbind(wxEVT_KILL_FOCUS, &WxEventHandler::OnFocusEvent, this);
+  window.Unbind(wxEVT_KEY_DOWN, &WxEventHandler::OnKeyDown, this);
+  window.Unbind(wxEVT_CHAR, &WxEventHandler::OnChar, this);
+  window.Unbind(wxEVT_LEFT_DOWN, &WxEventHandler::OnLeftDown, this);
+  window.Unbind(wxEVT_LEFT_UP, &WxEventHandler::OnLeftUp, this);
+  window.Unbind(wxEVT_RIGHT_DOWN, &WxEventHandler::OnRightDown, this);
+  window.Unbind(wxEVT_HELP, &WxEventHandler::OnHelp, this);
+}
+
+void WxEventHandler::ForgetControl(const PlatformControl& control) {
+  ring_.Forget(&control);
+  deferral_.Forget(&control);
+}
+
+// --- focus --------------------------------------------------------------------------------------
+
+bool WxEventHandler::MayMoveFocusTo(WxPlatformControl* control, bool force) {
+  wxWindow* window = control != nullptr ? control->GetWindow() : nullptr;
+  if (window == nullptr || window->IsBeingDeleted()) return false;
+  if (force) return true;
+  FactoryBusy busy;
+  if (control->CanReceiveFocus()) return control->AcceptsControlFocus();
+  [[maybe_unused]] const bool back = ring_.SetFocus(ring_.Current(), false);  // may be none
+  return false;
+}
+
+bool WxEventHandler::MayMoveFocusToWindow(wxWindow* window) {
+  for (; window != nullptr; window = window->GetParent()) {
+    if (WxPlatformControl* control = control_registry::ControlOf(window))
+      return MayMoveFocusTo(control, false);
+    if (window->IsTopLevel()) break;
+  }
+  return true;
+}
+
+bool WxEventHandler::IsAlive(PlatformControl& control) {
+  wxWindow* window = WindowOf(control);
+  return window != nullptr && !window->IsBeingDeleted();
+}
+
+bool WxEventHandler::CanHoldFocus(PlatformControl& control) {
+  wxWindow* window = WindowOf(control);
+  return window != nullptr && window->IsShown() && window->IsEnabled();
+}
+
+bool WxEventHandler::GiveNativeFocus(PlatformControl& control) {
+  wxWindow* window = WindowOf(control);
+  if (window == nullptr) return false;
+  window->SetFocus();
+  return wxWindow::FindFocus() == window;
+}
+
+void WxEventHandler::FocusNextSibling(PlatformControl& control) {
+  wxWindow* window = WindowOf(control);
+  for (wxWindow* sibling = window != nullptr ? window->GetNextSibling() : nullptr;
+       sibling != nullptr; sibling = sibling->GetNextSibling()) {
+    WxPlatformControl* next = control_registry::ControlOf(sibling);
+    if (next != nullptr && sibling->IsShown() && sibling->IsEnabled() && sibling->AcceptsFocus()) {
+      sibling->SetFocus();
+      return;
+    }
+  }
+}
+
+void WxEventHandler::SetFocusState(PlatformControl& control, bool focused) {
+  if (WxPlatformControl* wx = AsWx(&control)) wx->SetFocusState(focused);
+}
+
+// --- handlers -----------------------------------------------------------------------------------
+
+void WxEventHandler::OnFocusEvent(wxFocusEvent& event) {
+  event.Skip();
+  if (wxIsBusy()) return;
+  const bool gained = event.GetEventType() == wxEVT_SET_FOCUS;
+  WxPlatformControl* control = control_registry::ControlOfEvent(event);
+  ring_.NoteFocusEvent(control, gained);
+  if (!gained || control == nullptr) return;
+  control->UpdateAccessible();
+  if (WxControlScreen* top = WxControlScreen::GetTopScreen()) top->ShowFocusInfo(control);
+}
+
+void WxEventHandler::OnNavigationKey(wxNavigationKeyEvent& event) {
+  if (wxIsBusy()) return;
+  WxPlatformControl* from = control_registry::ControlOfEvent(event);
+  WxPlatformControl* current = AsWx(ring_.Current());
+  if (current == nullptr) {
+    event.Skip();
+    return;
+  }
+  if (from != nullptr && from->IsTextInput() != current->IsTextInput()) {
+    // The library moved between a text input and another control: the Tab goes through the
+    // key-down rules of the current control instead.
+    if (wxWindow* window = current->GetWindow()) {
+      auto* tab = new wxKeyEvent(wxEVT_KEY_DOWN);
+      tab->m_keyCode = WXK_TAB;
+      tab->SetControlDown(wxGetKeyState(WXK_CONTROL));
+      tab->SetShiftDown(wxGetKeyState(WXK_SHIFT));
+      tab->SetEventObject(window);
+      window->GetEventHandler()->QueueEvent(tab);
+    }
+    event.Skip();
+    return;
+  }
+  if (HookConsumes(event, [current](wxNavigationKeyEvent& e) { current->OnFocusChange(e); }))
+    return;
+  event.Skip();
+}
+
+void WxEventHandler::OnKeyDown(wxKeyEvent& event) {
+  if (wxIsBusy()) return;
+  if (PlatformControl* splash = CurrentSplashControl()) {
+    splash->Destroy();
+    return;
+  }
+  WxPlatformControl* current = AsWx(ring_.Current());
+  if (current == nullptr) return;
+  if (HookConsumes(event, [current](wxKeyEvent& e) { current->OnEvent(e); })) return;
+
+  BaseView* view = current->GetView();
+  const KeyMode mode{ScreenReaderModeFlag(), ScaleToScreen(), current->IsTextInput(),
+                     view != nullptr};
+  const KeyDecision decision =
+      DecideKey(KeyStage::kKeyDown, KeyOfKeyDown(event), ModifiersOf(event), mode);
+  switch (decision.action) {
+    case KeyAction::kSwitchArea:
+      if (view != nullptr) {
+        // A refused switch leaves the focus where it is; its messages were shown.
+        [[maybe_unused]] const bool switched = view->SwitchArea(decision.backward);
+      }
+      return;
+    case KeyAction::kMoveFocus: {
+      [[maybe_unused]] const bool moved = view->MoveFocus(decision.backward);
+      return;
+    }
+    case KeyAction::kSpeakName:
+      if (!SpeakName(*current)) event.Skip();
+      return;
+    case KeyAction::kShowInstruction:
+    case KeyAction::kShowHelp:
+      ShowHelpOf(current, event.ShiftDown(), event.ControlDown());
+      return;
+    default:
+      event.Skip();
+      return;
+  }
+}
+
+void WxEventHandler::OnChar(wxKeyEvent& event) {
+  if (wxIsBusy()) return;
+  WxPlatformControl* current = AsWx(ring_.Current());
+  if (current == nullptr) return;
+  if (HookConsumes(event, [current](wxKeyEvent& e) { current->OnChar(e); })) return;
+
+  BaseView* view = current->GetView();
+  const KeyMode mode{ScreenReaderModeFlag(), ScaleToScreen(), current->IsTextInput(),
+                     view != nullptr};
+  const KeyDecision decision =
+      DecideKey(KeyStage::kCharacter, KeyOfCharacter(event), ModifiersOf(event), mode);
+  WxControlScreen* top = WxControlScreen::GetTopScreen();
+  switch (decision.action) {
+    case KeyAction::kCancel:
+      if (top != nullptr) top->Cancel();
+      return;
+    case KeyAction::kFunctionKey:
+    case KeyAction::kFunctionKeyHeld: {
+      if (!view->AcceptsKey(decision.number)) {
+        event.Skip();
+        return;
+      }
+      SetModifierFlags(ModifierFlagsOf(event));
+      if (decision.action == KeyAction::kFunctionKey) {
+        // A function key is always taken, whatever its command did.
+        [[maybe_unused]] const bool taken =
+            view->KeyCommand(static_cast<ViewCommand>(decision.number), event.ShiftDown());
+      }
+      SetModifierFlags(0);
+      return;
+    }
+    case KeyAction::kToggleFullScreen:
+      ToggleFullScreen();
+      return;
+    case KeyAction::kToggleMenu:
+      if (auto* menu = top != nullptr ? dynamic_cast<TaskMenuArea*>(top->Menu()) : nullptr) {
+        menu->ToggleMenu();
+        return;
+      }
+      event.Skip();
+      return;
+    case KeyAction::kPageUp:
+      QueueToContent(new wxScrollWinEvent(wxEVT_SCROLLWIN_PAGEUP));
+      return;
+    case KeyAction::kPageDown:
+      QueueToContent(new wxScrollWinEvent(wxEVT_SCROLLWIN_PAGEDOWN));
+      return;
+    case KeyAction::kHistory:
+      if (!view->KeyDown(decision.number)) {
+        event.Skip();
+        return;
+      }
+      {
+        auto* notice = new wxCommandEvent(EVT_HISTORY_NOTICE);
+        notice->SetInt(decision.number);
+        QueueToContent(notice);
+      }
+      return;
+    case KeyAction::kFocusRoundTrip: {
+      WxPlatformControl* content = top != nullptr ? top->ContentArea() : nullptr;
+      BaseView* contentView = content != nullptr ? content->GetView() : nullptr;
+      if (contentView != nullptr && contentView->MoveFocus(false)) {
+        if (BaseView* focused = BaseView::FocusedView()) {
+          [[maybe_unused]] const bool back = focused->MoveFocus(true);
+        }
+      }
+      event.Skip();
+      return;
+    }
+    default:
+      event.Skip();
+      return;
+  }
+}
+
+void WxEventHandler::OnLeftDown(wxMouseEvent& event) {
+  event.Skip();
+  if (wxIsBusy()) return;
+  deferral_.SetDeferring(true);
+  // A refusal has put the focus back; the click still reaches the library.
+  [[maybe_unused]] const bool may =
+      MayMoveFocusToWindow(dynamic_cast<wxWindow*>(event.GetEventObject()));
+}
+
+void WxEventHandler::OnLeftUp(wxMouseEvent& event) {
+  event.Skip();
+  if (wxIsBusy()) return;
+  deferral_.SetDeferring(false);
+  if (PlatformControl* refocus = deferral_.Flush()) {
+    [[maybe_unused]] const bool focused = ring_.SetFocus(refocus, true);
+  }
+}
+
+void WxEventHandler::OnRightDown(wxMouseEvent& event) {
+  if (wxIsBusy()) return;
+  PlatformControl* current = ring_.Current();
+  if (current != nullptr && control_registry::ControlOfEvent(event) == current) event.Skip();
+}
+
+void WxEventHandler::OnHelp(wxHelpEvent& event) {
+  if (wxIsBusy()) return;
+  ShowHelpOf(control_registry::ControlOfEvent(event), wxGetKeyState(WXK_SHIFT),
+             wxGetKeyState(WXK_CONTROL));
+}
+
+void WxEventHandler::ShowHelpOf(WxPlatformControl* control, bool shift, bool controlKey) {
+  BaseView* view = control != nullptr ? control->GetView() : nullptr;
+  if (view == nullptr) return;
+  if (!shift || controlKey) {
+    view->ShowHelp();
+    return;
+  }
+  PlatformControl* noted = ring_.Current();
+  view->ShowInstruction();
+  if (ScreenReaderModeFlag()) return;
+  WxControlScreen* top = WxControlScreen::GetTopScreen();
+  if (top == nullptr) return;
+  if (!top->IsActiveScreen()) {
+    top->Activate();
+  } else if (noted != nullptr) {
+    [[maybe_unused]] const bool back = ring_.SetFocus(noted, false);
+  }
+}
+
+bool WxEventHandler::SpeakName(WxPlatformControl& control) {
+  if (control.GetView() == nullptr) return false;
+  std::string text = control.GetAccessibleName();
+  const std::string description = control.GetAccessibleDescription();
+  if (!description.empty()) text += "\n" + description;
+  wxWindow* window = control.GetWindow();
+  ShowTextPopup(text, window != nullptr ? window->GetScreenPosition() : wxGetMousePosition());
+  return true;
+}
+
+// --- free functions -----------------------------------------------------------------------------
+
+void RepaintOnTopScreen(WxPlatformControl& control, const wxRect* rect) {
+  wxWindow* window = control.GetWindow();
+  WxControlScreen* top = WxControlScreen::GetTopScreen();
+  wxWindow* screen = top != nullptr ? top->GetWindow() : nullptr;
+  if (window == nullptr || screen == nullptr) return;
+  wxRect area = window->GetRect();
+  wxPoint offset(0, 0);
+  if (rect != nullptr && *rect != area && *rect != wxRect(-1, -1, -1, -1)) {
+    offset = rect->GetPosition() - area.GetPosition();
+    area = *rect;
+  }
+  area.SetPosition(screen->ScreenToClient(window->ClientToScreen(offset)));
+  screen->RefreshRect(area, true);
+}
+
+void ShowTextPopup(std::string_view text, const wxPoint& screenPosition) {
+  WxControlScreen* top = WxControlScreen::GetTopScreen();
+  wxWindow* parent = top != nullptr ? top->GetWindow() : wxTheApp->GetTopWindow();
+  if (parent == nullptr) return;
+  auto* tip = new wxTipWindow(parent, ToWx(text), 300);
+  tip->Move(screenPosition);
+  SetAccessibleText(*tip, text, {});
+}

@@ -1,0 +1,90 @@
+#pragma once
+// The keyboard and focus dispatcher: one program-wide handler bound to the key, character,
+// navigation, focus, mouse-button and help events of every window that registers with it. It
+// keeps its own record of the focused control (FocusRing), offers each event first to the
+// focused control's own hooks, and maps what they let pass through the key table
+// (ui/rules/KeyTable.h) to operations of the focused view or of the top screen. While the left
+// mouse button is down it holds message dialogs back (MessageDeferral).
+//
+// Made on first use, never at static initialisation: nothing here touches the library before the
+// program entered it. Release ends it before the library goes (the factory's shutdown), dropping
+// held messages unshown.
+#include <memory>
+#include <string_view>
+
+#include <wx/event.h>
+#include <wx/gdicmn.h>
+
+#include "ui/rules/FocusRing.h"
+#include "ui/rules/MessageDeferral.h"
+
+class PlatformControl;
+class WxPlatformControl;
+class wxWindow;
+
+class WxEventHandler : public wxEvtHandler, private FocusPlatform {
+ public:
+  // The dispatcher, made on first use.
+  static WxEventHandler& Get();
+  // The dispatcher when it was made, else null.
+  static WxEventHandler* Existing();
+  // Ends the dispatcher: held messages are dropped unshown.
+  static void Release();
+
+  ~WxEventHandler() override;
+
+  // Binds and unbinds the dispatcher's handlers on a window.
+  void RegisterWindow(wxWindow& window);
+  void UnregisterWindow(wxWindow& window);
+
+  FocusRing& Focus() { return ring_; }
+  MessageDeferral& Deferral() { return deferral_; }
+  // A control that ends leaves the ring and the deferral's record.
+  void ForgetControl(const PlatformControl& control);
+
+  // Whether the focus may move to the control: never to a window that is gone; always when
+  // forced; else the control decides (it may validate the field being left), and a refusal puts
+  // the focus back on the current control.
+  [[nodiscard]] bool MayMoveFocusTo(WxPlatformControl* control, bool force);
+  // The same for the control of a window (or of its nearest ancestor with one); true without.
+  [[nodiscard]] bool MayMoveFocusToWindow(wxWindow* window);
+
+ private:
+  WxEventHandler();
+
+  void OnNavigationKey(wxNavigationKeyEvent& event);
+  void OnFocusEvent(wxFocusEvent& event);
+  void OnKeyDown(wxKeyEvent& event);
+  void OnChar(wxKeyEvent& event);
+  void OnLeftDown(wxMouseEvent& event);
+  void OnLeftUp(wxMouseEvent& event);
+  void OnRightDown(wxMouseEvent& event);
+  void OnHelp(wxHelpEvent& event);
+
+  // The help keys: Shift alone shows the filling instruction, else the help topic.
+  void ShowHelpOf(WxPlatformControl* control, bool shift, bool control_);
+  // The control's accessible name and description in a text pop-up; false without a view.
+  bool SpeakName(WxPlatformControl& control);
+
+  // FocusPlatform
+  bool IsAlive(PlatformControl& control) override;
+  bool CanHoldFocus(PlatformControl& control) override;
+  bool GiveNativeFocus(PlatformControl& control) override;
+  void FocusNextSibling(PlatformControl& control) override;
+  void SetFocusState(PlatformControl& control, bool focused) override;
+
+  FocusRing ring_{*this};
+  MessageDeferral deferral_;
+};
+
+// Repaints the control's rectangle (or the given one, in the control's parent) on the top
+// screen's window, background erased. Controls call it for focus frames and marks.
+void RepaintOnTopScreen(WxPlatformControl& control, const wxRect* rect = nullptr);
+
+// Check boxes and radio buttons call it; GTK always shows focus and accelerators, so there is
+// nothing to do.
+inline void ShowKeyboardCues(WxPlatformControl& /*control*/) {}
+
+// A short text in a small pop-up at a screen position (Alt+F1 in screen-reader mode, the task
+// menu's "Menu aangezet"); it goes with the next key or click.
+void ShowTextPopup(std::string_view text, const wxPoint& screenPosition);

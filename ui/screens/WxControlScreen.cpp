@@ -1,0 +1,200 @@
+#include "ui/screens/WxControlScreen.h"
+
+#include <utility>
+
+#include <wx/frame.h>
+#include <wx/statusbr.h>
+#include <wx/toplevel.h>
+
+#include "core/iface/PlatformFactory.h"
+#include "core/iface/PlatformServices.h"
+#include "ui/controls/ControlRegistry.h"
+#include "ui/controls/WxText.h"
+#include "ui/keys/WxEventHandler.h"
+#include "ui/screens/ScreenParts.h"
+
+namespace {
+
+WxControlScreen*& Top() {
+  static WxControlScreen* top = nullptr;
+  return top;
+}
+
+constexpr int kStatusFields = 2;
+
+}  // namespace
+
+WxControlScreen::WxControlScreen(wxWindow* window, bool registerWithDispatcher)
+    : WxPlatformControl(window, registerWithDispatcher), previous_(Top()) {
+  Top() = this;
+  if (window != nullptr) {
+    window->Bind(wxEVT_ACTIVATE, [this](wxActivateEvent& event) {
+      event.Skip();
+      HandleActivation(event.GetActive());
+    });
+  }
+}
+
+WxControlScreen::~WxControlScreen() { Unlink(); }
+
+WxControlScreen* WxControlScreen::GetTopScreen() { return Top(); }
+
+// Off the stack, wherever the screen stands in it: a screen above it now rests on the one below.
+void WxControlScreen::Unlink() {
+  if (!std::exchange(linked_, false)) return;
+  if (Top() == this) {
+    Top() = previous_;
+    return;
+  }
+  for (WxControlScreen* screen = Top(); screen != nullptr; screen = screen->previous_) {
+    if (screen->previous_ == this) {
+      screen->previous_ = previous_;
+      return;
+    }
+  }
+}
+
+void WxControlScreen::ForgetArea(const WxPlatformControl& control) {
+  for (WxControlScreen* screen = Top(); screen != nullptr; screen = screen->previous_) {
+    if (screen->content_ == &control) screen->content_ = nullptr;
+    if (screen->context_ == &control) screen->context_ = nullptr;
+    if (screen->menu_ == &control) screen->menu_ = nullptr;
+    if (screen->toolbar_ == &control) screen->toolbar_ = nullptr;
+    if (screen->remembered_ == &control) screen->remembered_ = nullptr;
+  }
+}
+
+namespace {
+
+WxPlatformControl* Store(WxPlatformControl*& slot, WxPlatformControl* control) {
+  WxPlatformControl* previous = slot;
+  if (control != nullptr) slot = control;
+  return previous;
+}
+
+}  // namespace
+
+WxPlatformControl* WxControlScreen::SetContentArea(WxPlatformControl* control) {
+  return Store(content_, control);
+}
+
+WxPlatformControl* WxControlScreen::SetContextArea(WxPlatformControl* control) {
+  return Store(context_, control);
+}
+
+WxPlatformControl* WxControlScreen::SetMenu(WxPlatformControl* control) {
+  return Store(menu_, control);
+}
+
+WxPlatformControl* WxControlScreen::SetToolbar(WxPlatformControl* control) {
+  return Store(toolbar_, control);
+}
+
+void WxControlScreen::Cancel() {
+  auto* holder = dynamic_cast<CommitBarHolder*>(content_);
+  WxPlatformControl* bar = holder != nullptr ? holder->CommitBar() : nullptr;
+  wxWindow* barWindow = bar != nullptr ? bar->GetWindow() : nullptr;
+  if (barWindow == nullptr) return;
+  CommandButton* cancel = nullptr;
+  for (wxWindow* child : barWindow->GetChildren()) {
+    auto* button = dynamic_cast<CommandButton*>(control_registry::ControlOf(child));
+    if (button != nullptr && button->CommandCode() == CommandButton::kCancelCommand)
+      cancel = button;
+  }
+  if (cancel != nullptr) cancel->Click();
+}
+
+void WxControlScreen::Activate() {
+  if (active_) return;
+  active_ = true;
+  if (wxWindow* window = GetWindow()) {
+    auto* event = new wxActivateEvent(wxEVT_ACTIVATE, true, window->GetId());
+    event->SetEventObject(window);
+    window->GetEventHandler()->QueueEvent(event);
+  }
+}
+
+void WxControlScreen::Deactivate() {
+  if (!active_) return;
+  active_ = false;
+  if (wxWindow* window = GetWindow()) {
+    auto* event = new wxActivateEvent(wxEVT_ACTIVATE, false, window->GetId());
+    event->SetEventObject(window);
+    window->GetEventHandler()->QueueEvent(event);
+  }
+}
+
+void WxControlScreen::HandleActivation(bool active) {
+  if (handlingActivation_) return;
+  handlingActivation_ = true;
+  if (wxWindow* window = GetWindow()) window->Refresh();
+  active_ = active;
+  FocusRing& ring = WxEventHandler::Get().Focus();
+  if (active) {
+    if (GetTopScreen() == this) {
+      if (remembered_ != nullptr && ring.IsRemembered(remembered_)) {
+        // The control may have gone meanwhile; then the focus stays where it is.
+        [[maybe_unused]] const bool back = ring.SetFocus(remembered_, false);
+      }
+    } else if (WxControlScreen* top = GetTopScreen()) {
+      top->Activate();
+    }
+    ring.Remember(std::exchange(remembered_, nullptr), false);
+  } else if (PlatformControl* focused = ring.Current()) {
+    remembered_ = focused;
+    ring.Remember(focused, true);
+  }
+  handlingActivation_ = false;
+}
+
+void WxControlScreen::ShowFocusInfo(WxPlatformControl* control) {
+  if (auto* frame = dynamic_cast<wxFrame*>(GetWindow())) ShowFocusInfoOnFrame(*frame, control);
+}
+
+void WxControlScreen::ShowFocusInfoOnFrame(wxFrame& frame, WxPlatformControl* control) {
+  wxStatusBar* status = frame.GetStatusBar();
+  if (!ScreenReaderModeFlag()) {
+    if (status != nullptr) {
+      frame.SetStatusBar(nullptr);
+      status->Destroy();
+      frame.Layout();
+    }
+    return;
+  }
+  if (status == nullptr) {
+    status = frame.CreateStatusBar(kStatusFields, wxSTB_DEFAULT_STYLE, wxID_ANY, "status_line");
+    frame.Layout();
+  }
+  if (handlingActivation_ || control == nullptr) return;
+  status->SetStatusText(ToWx(control->GetAccessibleName()), 0);
+  status->SetStatusText(ToWx(control->GetAccessibleDescription()), 1);
+}
+
+void WxControlScreen::SetText(std::string_view text) {
+  title_ = std::string(text);
+  wxWindow* window = GetWindow();
+  if (window == nullptr) return;
+  const wxString shown = ToWx(MakeDisplayString(text));
+  if (auto* topLevel = dynamic_cast<wxTopLevelWindow*>(window)) {
+    topLevel->SetTitle(shown);
+  } else {
+    window->SetLabel(shown);
+  }
+}
+
+void WxControlScreen::Select() {
+  if (wxWindow* window = GetWindow()) window->SetFocus();
+}
+
+// Destroy of a screen: off the stack; the control ends; a pen that placed controls in this
+// screen places them in the previous one; the screen left on top is activated.
+void WxControlScreen::EndControl() {
+  WxControlScreen* previous = previous_;
+  Unlink();
+  if (AbstractPlatformFactory* factory = GetPlatformFactory()) {
+    Pen& pen = factory->GetPen();
+    if (pen.GetParent() == this) pen.SetParent(previous);
+  }
+  WxPlatformControl::EndControl();  // may delete this object: nothing of it is used after
+  if (WxControlScreen* top = GetTopScreen()) top->Activate();
+}

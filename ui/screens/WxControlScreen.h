@@ -1,0 +1,80 @@
+#pragma once
+// The screen mix-in of every top-level screen (main window, popups, the file manager and
+// progress dialogs): the stack of open screens, the slots of the screen's areas, the Escape
+// action and the screen's activation.
+//
+// The stack: constructing a screen makes it the top screen (GetTopScreen) on top of the one that
+// was; ending it (Destroy, or its window going) takes it off again, and the screen left on top is
+// activated. An area that ends leaves the slots of every screen.
+#include <string>
+#include <string_view>
+
+#include "ui/controls/WxPlatformControl.h"
+
+class wxFrame;
+
+class WxControlScreen : public WxPlatformControl {
+ public:
+  WxControlScreen(wxWindow* window, bool registerWithDispatcher);
+  ~WxControlScreen() override;
+
+  // The most recent open screen, or null.
+  static WxControlScreen* GetTopScreen();
+  WxControlScreen* PreviousScreen() const { return previous_; }
+
+  // Each stores the area when one is given and answers the previous value (null reads it).
+  WxPlatformControl* SetContentArea(WxPlatformControl* control);
+  WxPlatformControl* SetContextArea(WxPlatformControl* control);
+  WxPlatformControl* SetMenu(WxPlatformControl* control);
+  WxPlatformControl* SetToolbar(WxPlatformControl* control);
+  WxPlatformControl* ContentArea() const { return content_; }
+  WxPlatformControl* ContextArea() const { return context_; }
+  WxPlatformControl* Menu() const { return menu_; }
+  WxPlatformControl* Toolbar() const { return toolbar_; }
+
+  // Escape: the last button with the cancel command among those of the content area's commit
+  // bar is clicked; nothing without one.
+  virtual void Cancel();
+  // Marks the screen active (inactive) and queues an activation event to its window; nothing
+  // when it already is.
+  virtual void Activate();
+  virtual void Deactivate();
+  [[nodiscard]] bool IsActiveScreen() const { return active_; }
+  // The main window and popups show the focused control's name and description in a status
+  // line in screen-reader mode (and remove the line outside it); dialogs override it with nothing.
+  virtual void ShowFocusInfo(WxPlatformControl* control);
+
+  // The screen title (through MakeDisplayString).
+  void SetText(std::string_view text) override;
+  const std::string& Title() const { return title_; }
+  // Gives the screen the focus.
+  void Select() override;
+  // Takes the screen off the stack, then ends the control; the screen left on top is activated.
+  void EndControl() override;
+
+  // Any area of any screen that ends is forgotten (the control base calls it).
+  static void ForgetArea(const WxPlatformControl& control);
+
+ protected:
+  // The activation of the screen's window (main window and popups bind it): on activation the
+  // control that had the focus when it was deactivated gets it back, or the popup on top is
+  // activated instead; on deactivation the focused control is remembered.
+  void HandleActivation(bool active);
+  // Status line of a frame: two fields named "status_line" with a size grip.
+  void ShowFocusInfoOnFrame(wxFrame& frame, WxPlatformControl* control);
+  PlatformControl* RememberedControl() const { return remembered_; }
+
+ private:
+  void Unlink();
+
+  WxControlScreen* previous_;
+  WxPlatformControl* context_ = nullptr;
+  WxPlatformControl* content_ = nullptr;
+  WxPlatformControl* menu_ = nullptr;
+  PlatformControl* remembered_ = nullptr;
+  WxPlatformControl* toolbar_ = nullptr;
+  std::string title_;
+  bool active_ = false;
+  bool linked_ = true;
+  bool handlingActivation_ = false;
+};
