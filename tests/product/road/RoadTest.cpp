@@ -22,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/appl/ApplFacade.h"
 #include "core/appl/CAppl.h"
 #include "core/gom/GomAccess.h"
 #include "core/iface/IfaceSeams.h"
@@ -230,6 +231,9 @@ class RoadTest : public ::testing::TestWithParam<RoadCase> {
     server_.Stop();
     return server_.Requests();
   }
+
+  // A PIN send that fails at the second person, then a change of the request (see below).
+  void ChangeAfterAHalfFinishedSend(const RoadCase& c, bool readBack);
 
   TlsTestServer server_{StandardPki::Get().Server(Identity::kLocalhost)};
   Installation installation_{server_.Url("127.0.0.1", "/ontvangst")};
@@ -445,6 +449,109 @@ TEST_P(RoadTest, FiledWithPinsTheServerGetsEachPersonsFiguresAndTheSendIsSaved) 
     EXPECT_EQ(ValueAt(send + "bVerzendOk"), "true");
     EXPECT_EQ(ValueAt(send + "sVerzendTijdstip"), "01-04-2013 12:30:0" + std::to_string(i + 5));
   }
+}
+
+// A PIN send that fails at the second person leaves the first accepted; the retry files only the
+// second, and the first's receipt stays as it was: the administration gets nobody's request
+// twice.
+TEST_P(RoadTest, ARetryAfterAHalfFinishedPinSendFilesOnlyThePersonNotYetAccepted) {
+  const RoadCase& c = GetParam();
+  if (c.senders.size() < 2) GTEST_SKIP() << "one person: a send is not finished by halves";
+  FillIn(c);
+  Sign(c);
+  ClearMessages();
+  UsePinEdition();
+  server_.Then(ServerAction::Reply(PinAcknowledgement("M-1", "R-1", "20130401123005")));
+  server_.Then(ServerAction::Reply(PinErrorReply("M-2", "404", "Onbekend")));
+  EXPECT_FALSE(GetApplication()->SendReturn());
+  const std::string filer = std::string(c.senders[0].person) + ".verzend.";
+  const std::string partner = std::string(c.senders[1].person) + ".verzend.";
+  EXPECT_EQ(ValueAt(filer + "bVerzendOk"), "true");
+  EXPECT_EQ(ValueAt(filer + "sVerzendTijdstip"), "01-04-2013 12:30:05");
+  EXPECT_EQ(ValueAt(partner + "bVerzendOk"), "");
+
+  ClearMessages();
+  server_.Then(ServerAction::Reply(PinAcknowledgement("M-3", "R-3", "20130401130000")));
+  ASSERT_TRUE(GetApplication()->SendReturn()) << ::testing::PrintToString(Messages());
+  const std::vector<HttpRequest> requests = Received();
+  ASSERT_EQ(requests.size(), 3u);
+  for (std::size_t i = 0; i < requests.size(); ++i) {
+    EXPECT_EQ(Between(requests[i].body, "<BSN>", "</BSN>"), c.senders[i == 0 ? 0 : 1].citizenNumber)
+        << i;
+  }
+  EXPECT_EQ(ValueAt(filer + "sVerzendTijdstip"), "01-04-2013 12:30:05");
+  EXPECT_EQ(ValueAt(partner + "sVerzendTijdstip"), "01-04-2013 13:00:00");
+  EXPECT_EQ(ValueAt(partner + "bVerzendOk"), "true");
+}
+
+// A change of the request after the first person was accepted asks first, also when the request
+// was read back from its file by a new start (which knows nothing of the send), and again after a
+// confirmed change went back with its screen; a yes clears what was recorded, and the next send
+// files the changed request of both persons.
+void RoadTest::ChangeAfterAHalfFinishedSend(const RoadCase& c, bool readBack) {
+  const std::string filer = std::string(c.senders[0].person) + ".verzend.";
+  const std::string partner = std::string(c.senders[1].person) + ".verzend.";
+  FillIn(c);
+  Sign(c);
+  ClearMessages();
+  UsePinEdition();
+  server_.Then(ServerAction::Reply(PinAcknowledgement("M-1", "R-1", "20130401123005")));
+  server_.Then(ServerAction::Reply(PinErrorReply("M-2", "404", "Onbekend")));
+  EXPECT_FALSE(GetApplication()->SendReturn());
+  EXPECT_EQ(ValueAt(filer + "bVerzendOk"), "true");
+  if (readBack) {
+    const std::string path = SavedPath(c);
+    Stop();
+    Start();
+    ASSERT_TRUE(GetApplication()->OpenReturnFile(path)) << Queued();
+    EXPECT_FALSE(IsSentFlagSet());
+    Sign(c);
+    UsePinEdition();
+  }
+
+  // The user changes a stored answer on a screen: each time the question comes (a warning, asked
+  // at once), and the user answers yes.
+  const auto questions = [] {
+    const std::vector<QueuedMessage>& shown = FallbackMessageSink().shown;
+    return std::count_if(shown.begin(), shown.end(), [](const QueuedMessage& message) {
+      return message.kind == MessageKind::kWarning;
+    });
+  };
+  ClearMessages();
+  CAppl* appl = GetApplication();
+  // Left with its screen: the change and the clearing go back together.
+  ASSERT_TRUE(appl->BeginTransaction());
+  EXPECT_TRUE(GuardSentState(false, 1));
+  EXPECT_EQ(ValueAt(filer + "bVerzendOk"), "");
+  ASSERT_TRUE(appl->RollbackTransaction());
+  EXPECT_EQ(ValueAt(filer + "bVerzendOk"), "true");
+  // Done with its screen.
+  ASSERT_TRUE(appl->BeginTransaction());
+  EXPECT_TRUE(GuardSentState(false, 1));
+  ASSERT_TRUE(appl->CommitTransaction());
+  EXPECT_EQ(questions(), 2);
+  EXPECT_EQ(ValueAt(filer + "bVerzendOk"), "");
+
+  ClearMessages();
+  server_.Then(ServerAction::Reply(PinAcknowledgement("M-3", "R-3", "20130401130000")));
+  server_.Then(ServerAction::Reply(PinAcknowledgement("M-4", "R-4", "20130401130005")));
+  ASSERT_TRUE(appl->SendReturn()) << ::testing::PrintToString(Messages());
+  const std::vector<HttpRequest> requests = Received();
+  ASSERT_EQ(requests.size(), 4u);
+  for (std::size_t i = 0; i < requests.size(); ++i)
+    EXPECT_EQ(Between(requests[i].body, "<BSN>", "</BSN>"), c.senders[i % 2].citizenNumber) << i;
+  EXPECT_EQ(ValueAt(filer + "sVerzendTijdstip"), "01-04-2013 13:00:00");
+  EXPECT_EQ(ValueAt(partner + "sVerzendTijdstip"), "01-04-2013 13:00:05");
+}
+
+TEST_P(RoadTest, AConfirmedChangeAfterAHalfFinishedSendFilesBothPersonsAgain) {
+  if (GetParam().senders.size() < 2) GTEST_SKIP() << "one person: a send is not finished by halves";
+  ChangeAfterAHalfFinishedSend(GetParam(), false);
+}
+
+TEST_P(RoadTest, AHalfFinishedSendReadBackFromItsFileStillAsksBeforeAChange) {
+  if (GetParam().senders.size() < 2) GTEST_SKIP() << "one person: a send is not finished by halves";
+  ChangeAfterAHalfFinishedSend(GetParam(), true);
 }
 
 // What a refusing server answers, and the message the user gets.
