@@ -658,4 +658,94 @@ TEST_P(RoadTest, PlacedForSigningTheSigningPageOpensAndTheSendIsSaved) {
 INSTANTIATE_TEST_SUITE_P(Cases, RoadTest, ::testing::Values(kSingle, kCouple),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// --- one request, one question
+// -------------------------------------------------------------------------
+
+// The road of one request of its own (the cases above run through every test).
+class RoadOfOneRequest : public RoadTest {};
+
+// Income from abroad, and the relief it gives, go to the administration on both paths: the
+// figures as typed, and the relief as the program computed it.
+TEST_F(RoadOfOneRequest, TheMessageCarriesForeignIncomeAndTheReliefItGives) {
+  const RoadCase& c = kForeignIncome;
+  FillIn(c);
+  for (const Figure& figure : c.figures)
+    EXPECT_EQ(ValueAt(std::string(figure.path) + "()"), figure.value) << figure.path;
+  Sign(c);
+  ClearMessages();
+  // Placed ready for signing (the installation's edition), then filed with the PIN.
+  PrefillReplyParts parts;
+  parts.messageId = "KZB-1";
+  parts.signingUrl = kSigningBase;
+  server_.Then(ServerAction::Reply(PrefillReply(parts)));
+  ASSERT_TRUE(GetApplication()->SendReturn()) << ::testing::PrintToString(Messages());
+  UsePinEdition();
+  server_.Then(ServerAction::Reply(PinAcknowledgement("M-1", "R-1", "20130401123005")));
+  ASSERT_TRUE(GetApplication()->SendReturn()) << ::testing::PrintToString(Messages());
+
+  const std::vector<HttpRequest> requests = Received();
+  ASSERT_EQ(requests.size(), 2u);
+  for (const HttpRequest& request : requests) {
+    const std::string& body = request.body;
+    const std::string wages = Between(body, "<LoonBuitenland>", "</LoonBuitenland>");
+    EXPECT_NE(wages.find("<Omschrijving>Firma GmbH</Omschrijving>"), std::string::npos) << body;
+    EXPECT_NE(wages.find("<Bedrag>10000</Bedrag>"), std::string::npos) << body;
+    const std::string wagesRow =
+        Between(body, "<LoonMetBuitenlandseBelasting>", "</LoonMetBuitenlandseBelasting>");
+    EXPECT_NE(wagesRow.find("<Land>DEU</Land>"), std::string::npos) << body;
+    EXPECT_NE(wagesRow.find("<Bedrag>10000</Bedrag>"), std::string::npos) << body;
+    const std::string dividend = Between(body, "<Aandelen>", "</Aandelen>");
+    EXPECT_NE(dividend.find("<Omschrijving>Dividend Aktien</Omschrijving>"), std::string::npos)
+        << body;
+    EXPECT_NE(dividend.find("<Land>DEU</Land>"), std::string::npos) << body;
+    EXPECT_NE(dividend.find("<Bedrag>2000</Bedrag>"), std::string::npos) << body;
+    EXPECT_NE(dividend.find("<BuitenlandseBelasting>300</BuitenlandseBelasting>"),
+              std::string::npos)
+        << body;
+    EXPECT_EQ(Between(body, "<AandelenEnObligaties>", "</AandelenEnObligaties>"), "100000");
+    const std::string relief =
+        Between(body, "<VerminderingDubbeleBelasting>", "</VerminderingDubbeleBelasting>");
+    EXPECT_EQ(Between(relief, "<VrijstellingBox1>", "</VrijstellingBox1>"), "1925") << body;
+    EXPECT_EQ(Between(relief, "<VerrekeningBox3>", "</VerrekeningBox3>"), "300") << body;
+    EXPECT_EQ(Between(body, "<BelastbaarInkomenBox1>", "</BelastbaarInkomenBox1>"), "50000");
+    EXPECT_EQ(Between(body, "<BelastbaarInkomenBox3>", "</BelastbaarInkomenBox3>"), "3154");
+    EXPECT_EQ(Between(body, "<Verzamelinkomen>", "</Verzamelinkomen>"), c.senders[0].income);
+    EXPECT_EQ(Between(body, "<BedragVoorlopigeAanslag>", "</BedragVoorlopigeAanslag>"),
+              ValueAt("aangever.overzicht.BedragVoorlopigeAanslag()"));
+  }
+}
+
+// A telephone number the message would refuse is refused as it is typed, with its message; one
+// that came in another way (a take-over of last year's file writes what that file holds) stops
+// the send on either path before anything leaves, and the message names the field.
+TEST_F(RoadOfOneRequest, ATelephoneTheMessageRefusesIsRefusedAtInputAndNamedByTheSend) {
+  const RoadCase& c = kSingle;
+  FillIn(c);
+  ClearMessages();
+  EXPECT_EQ(Fill({"aangever.persoon.sTelThuis", "+31 (0)70-1234"}), "the value is refused");
+  EXPECT_EQ(Messages(), std::vector<std::string>{"Een telefoonnummer kan alleen cijfers, spaties, "
+                                                 "+ en - bevatten.\nControleer het nummer."});
+  EXPECT_EQ(Fill({"aangever.persoon.sTelThuis", "+31 70-1234"}), "");
+  EXPECT_EQ(ValueAt("aangever.persoon.sTelThuis"), "+31 70-1234");
+
+  const Member telephone = Resolve("aangever.persoon.sTelThuis");
+  GomValueAccess(telephone.component, telephone.member,
+                 GomValue::FromText(cp1252::FromUtf8("+31 (0)70-1234")), false, nullptr);
+  Sign(c);
+  for (const bool pin : {false, true}) {
+    SCOPED_TRACE(pin ? "the PIN path" : "the pre-fill path");
+    if (pin) UsePinEdition();
+    ClearMessages();
+    EXPECT_FALSE(GetApplication()->SendReturn());
+    const std::vector<std::string> messages = Messages();
+    EXPECT_NE(std::find(messages.begin(), messages.end(),
+                        "Het bericht kan niet worden verzonden. Deze gegevens voldoen niet aan de "
+                        "eisen van het bericht: Telefoonnummer (thuis)"),
+              messages.end())
+        << ::testing::PrintToString(messages);
+    EXPECT_EQ(ValueAt("aangever.verzend.bVerzendOk"), "");
+  }
+  EXPECT_EQ(server_.Connections(), 0) << "nothing may leave";
+}
+
 }  // namespace
