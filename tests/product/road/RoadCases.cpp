@@ -229,6 +229,8 @@ const RoadCase kForeignIncome{
     },
     {{"aangever", "123456782", "Jan de Vries", "53154", "3311", "12345"}},
     "12345678.xrd",
+    // Only sent, never printed.
+    "",
     "",
 };
 
