@@ -17,6 +17,8 @@
 #include "core/text/Cp1252.h"
 #include "core/util/UtilSeams.h"
 #include "formengine/FormEngineContext.h"
+#include "formengine/controllers/BaseController.h"
+#include "formengine/views/BaseView.h"
 #include "product/appl/BatchReturns.h"
 #include "tests/product/batch/BatchFixture.h"
 
@@ -100,6 +102,20 @@ TEST_F(BatchMoveTest, MovesEveryChosenReturnAndSaysSoInItsProgress) {
   // Afterwards the program goes on from an empty return; nothing was asked.
   EXPECT_EQ(GetApplication()->GetDataRoot()->CurrentDataFile(), "");
   EXPECT_TRUE(Dialogs().empty()) << ::testing::PrintToString(Dialogs());
+  ExpectScreensAsBefore();
+}
+
+// As the user reaches it: Shift+F5 on the main screen.
+TEST_F(BatchMoveTest, ShiftF5OnTheMainScreenMovesTheChosenReturns) {
+  const Strings paths = Returns({{"12345678.xrd", "eerste"}});
+  factory_.ScriptFileSelection(paths);
+  BaseView* main = Engine().screens->MainScreen()->View();
+  ASSERT_NE(main, nullptr);
+
+  EXPECT_TRUE(main->KeyCommand(ViewCommand::kFiles, true));
+
+  EXPECT_EQ(CallsStartingWith("SelectFiles(").size(), 1u);
+  EXPECT_EQ(Names(Companion()), Strings{"12345678.xrd"});
   ExpectScreensAsBefore();
 }
 

@@ -10,6 +10,10 @@
 #include "core/components/ModelHost.h"
 #include "core/root/CGOM.h"
 #include "core/text/Cp1252.h"
+#include "formengine/FormEngineContext.h"
+#include "formengine/controllers/BaseController.h"
+#include "formengine/screens/MainController.h"
+#include "formengine/views/BaseView.h"
 #include "product/appl/BatchReturns.h"
 #include "tests/product/batch/BatchFixture.h"
 
@@ -101,6 +105,26 @@ TEST_F(BatchPrintTest, AJointReturnPrintsForBothPersons) {
 
   ExpectOpenReturnBack();
   EXPECT_TRUE(Dialogs().empty()) << ::testing::PrintToString(Dialogs());
+  ExpectScreensAsBefore();
+}
+
+// As the user reaches it: Shift+F7 on the main screen; what a failed batch queued is shown.
+TEST_F(BatchPrintTest, ShiftF7OnTheMainScreenPrintsAndShowsWhyNot) {
+  const std::string missing = (DataFolder() / "weg.xrd").string();
+  factory_.ScriptFileSelection({single_, missing});
+  // The print button shows once the main screen took in that a return is open.
+  auto* screen = static_cast<MainController*>(Engine().screens->MainScreen());
+  screen->UpdateScreenState();
+  ASSERT_TRUE(Engine().screens->IsToolbarButtonReady(ToolbarCommand::kPrint));
+  BaseView* main = screen->View();
+  ASSERT_NE(main, nullptr);
+
+  EXPECT_TRUE(main->KeyCommand(ViewCommand::kPrint, true));
+
+  EXPECT_EQ(Jobs().size(), 1u);
+  ASSERT_EQ(Dialogs().size(), 1u);
+  EXPECT_NE(Dialogs()[0].find(missing), std::string::npos) << Dialogs()[0];
+  ExpectOpenReturnBack();
   ExpectScreensAsBefore();
 }
 
