@@ -94,15 +94,15 @@ void WxPrintout::OnPreparePrinting() {
   if (wxDC* dc = GetDC(); dc != nullptr && !IsPreview()) (void)PrepareSetup(*dc);
 }
 
-bool WxPrintout::PrepareSetup(wxDC& dc) {
+bool WxPrintout::PrepareSetup(wxDC& dc, bool preview) {
   if (!dc.IsOk()) return false;
   // Printing sets the page up once per job.
-  if (!IsPreview() && font_) return true;
+  if (!preview && font_) return true;
   int ppiX = 0;
   int ppiY = 0;
   int width = 0;
   int height = 0;
-  if (IsPreview()) {
+  if (preview) {
     GetPPIScreen(&ppiX, &ppiY);
     dc.SetUserScale(1.0, 1.0);
     dc.GetSize(&width, &height);

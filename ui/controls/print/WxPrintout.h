@@ -52,8 +52,10 @@ class WxPrintout final : public wxPrintout {
   const wxFont* PageFont() const { return font_ ? &*font_ : nullptr; }
   int PageCount() const;
 
-  // The page set-up on the device context (see the header); answers whether it is usable.
-  bool PrepareSetup(wxDC& dc);
+  // The page set-up on the device context (see the header) as a preview or as a print; answers
+  // whether it is usable.
+  bool PrepareSetup(wxDC& dc) { return PrepareSetup(dc, IsPreview()); }
+  bool PrepareSetup(wxDC& dc, bool preview);
 
  private:
   void MakePageFont(wxDC& dc, int resolution);
