@@ -7,11 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,14 +18,8 @@
 
 #include "core/appl/CAppl.h"
 #include "core/components/ComponentSeams.h"
-#include "core/gom/GomAccess.h"
-#include "core/iface/IfaceSeams.h"
-#include "core/text/Cp1252.h"
-#include "formengine/FormEngineContext.h"
-#include "product/appl/ProgramWiring.h"
 #include "tests/product/road/RoadCases.h"
 #include "tests/support/ModelTestHost.h"
-#include "tests/ui/desktop/DesktopTestSupport.h"
 #include "tests/ui/progress/DialogTestSupport.h"
 #include "ui/controls/WxText.h"
 #include "ui/controls/print/WxControlPrint.h"
@@ -39,13 +30,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
 // The pages of a PostScript file: one "%%Page:" comment each.
 int PageCount(const std::string& postScript) {
   int pages = 0;
@@ -54,26 +38,6 @@ int PageCount(const std::string& postScript) {
     ++pages;
   return pages;
 }
-
-// Sets an environment variable for a scope.
-class ScopedVariable {
- public:
-  ScopedVariable(const char* name, const std::string& value) : name_(name) {
-    if (const char* old = std::getenv(name)) previous_ = old;
-    ::setenv(name, value.c_str(), 1);
-  }
-  ~ScopedVariable() {
-    if (previous_) {
-      ::setenv(name_, previous_->c_str(), 1);
-    } else {
-      ::unsetenv(name_);
-    }
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> previous_;
-};
 
 // What the printer was asked.
 struct PrinterCall {
@@ -375,47 +339,13 @@ TEST_F(PrintControlTest, ClosingThePreviewEndsAPrintControlThatIsStillThere) {
 // --- the shipped request
 // ---------------------------------------------------------------------------
 
-// Sets one input as an input control does (the member's check, the change hooks around it).
-bool Fill(const road::Input& input) {
-  int component = -1;
-  int member = -1;
-  int kind = 0;
-  if (ResolveGomPath(std::string("/") + input.path, &component, &member, -1, &kind) < 0 ||
-      member < 0)
-    return false;
-  const std::string text = cp1252::FromUtf8(input.value);
-  if (!GomValidateText(component, member, text, nullptr)) return false;
-  GomCallChangeHook(true, component, member);
-  GomValueAccess(component, member, GomValue::FromText(text), false, nullptr);
-  GomCallChangeHook(false, component, member);
-  return true;
-}
-
 // The program as its entry wires it, on a copy of the built resource folder in a home of its own.
-class ShippedRequestTest : public DialogTest {
- protected:
-  ShippedRequestTest() : home_("HOME", home.Path()) {
-    fs::copy(TARVALON_RESOURCE_DIR, resources.Path(), fs::copy_options::recursive);
-    for (const char* name : {"XDG_CONFIG_HOME", "XDG_DOCUMENTS_DIR", "XDG_DATA_HOME"})
-      ::unsetenv(name);
-    WireProgram();
-  }
-  ~ShippedRequestTest() override {
-    Engine().sendDocuments = nullptr;
-    StopProgram();
-    ResetGomState();
-  }
-
-  TempFolder resources;
-  TempFolder home;
-
- private:
-  ScopedVariable home_;
-};
+using ShippedRequestTest = ProgramDialogTest;
 
 TEST_F(ShippedRequestTest, TheFilledTwoPersonRequestPrintsToAPostScriptFile) {
-  ASSERT_TRUE(StartProgram(resources.Path()));
-  for (const road::Input& input : road::kCouple.inputs) ASSERT_TRUE(Fill(input)) << input.path;
+  ASSERT_TRUE(StartProgramHere());
+  for (const road::Input& input : road::kCouple.inputs)
+    ASSERT_TRUE(FillInput(input.path, input.value)) << input.path;
   const std::string file = home.File("verzoek.ps");
   const ScopedVariable target(kPrintFileVariable, file);
   ASSERT_TRUE(GetApplication()->PrintWithScript("aangifte.PRT", 0, nullptr, 0));

@@ -1,8 +1,17 @@
 #include "tests/ui/progress/DialogTestSupport.h"
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include <wx/uiaction.h>
 
+#include "core/gom/GomAccess.h"
 #include "core/iface/IfaceSeams.h"
+#include "core/text/Cp1252.h"
+#include "formengine/FormEngineContext.h"
+#include "product/appl/ProgramWiring.h"
 #include "tests/ui/desktop/FakeDesktop.h"
 
 void ClickOn(wxWindow& window) {
@@ -45,4 +54,62 @@ DialogTest::~DialogTest() {
   IfaceSeams().platformFactory = nullptr;
   factory_.reset();
   PumpPending();
+}
+
+ScopedVariable::ScopedVariable(const char* name, const std::string& value) : name_(name) {
+  if (const char* old = std::getenv(name)) previous_ = old;
+  ::setenv(name, value.c_str(), 1);
+}
+
+ScopedVariable::~ScopedVariable() {
+  if (previous_) {
+    ::setenv(name_, previous_->c_str(), 1);
+  } else {
+    ::unsetenv(name_);
+  }
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+bool FillInput(const char* path, const char* value) {
+  int component = -1;
+  int member = -1;
+  int kind = 0;
+  if (ResolveGomPath(std::string("/") + path, &component, &member, -1, &kind) < 0 || member < 0)
+    return false;
+  const std::string text = cp1252::FromUtf8(value);
+  if (!GomValidateText(component, member, text, nullptr)) return false;
+  GomCallChangeHook(true, component, member);
+  GomValueAccess(component, member, GomValue::FromText(text), false, nullptr);
+  GomCallChangeHook(false, component, member);
+  return true;
+}
+
+ProgramDialogTest::ProgramDialogTest() : home_("HOME", home.Path()) {
+  std::filesystem::copy(TARVALON_RESOURCE_DIR, resources.Path(),
+                        std::filesystem::copy_options::recursive);
+  for (const char* name : {"XDG_CONFIG_HOME", "XDG_DOCUMENTS_DIR", "XDG_DATA_HOME"})
+    ::unsetenv(name);
+  WireProgram();
+}
+
+bool ProgramDialogTest::StartProgramHere() {
+  started_ = true;  // a failed start is stopped as well
+  return StartProgram(resources.Path());
+}
+
+ProgramDialogTest::~ProgramDialogTest() {
+  while (WxControlScreen* top = WxControlScreen::GetTopScreen()) top->Destroy();
+  PumpPending();
+  if (started_) {
+    Engine().sendDocuments = nullptr;
+    StopProgram();
+    // The model's registry is left to the process's end in the program; tests start afresh.
+    ResetGomState();
+  }
 }

@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/iface/MessageSink.h"
 #include "core/util/ProgramContext.h"
 #include "tests/ui/controls/harness/WindowTest.h"
+#include "tests/ui/desktop/DesktopTestSupport.h"
 #include "ui/factory/WxFactory.h"
 
 class wxWindow;
@@ -33,4 +35,39 @@ class DialogTest : public testing::Test {
   RecordingMessageSink sink_;
   std::unique_ptr<WxFactory> factory_;
   TestScreen* main_ = nullptr;
+};
+
+// Sets an environment variable for a scope.
+class ScopedVariable {
+ public:
+  ScopedVariable(const char* name, const std::string& value);
+  ~ScopedVariable();
+  ScopedVariable(const ScopedVariable&) = delete;
+  ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> previous_;
+};
+
+std::string ReadFile(const std::string& path);
+
+// Sets one input as an input control does (the member's check, the change hooks around it); the
+// value as a user types it (UTF-8).
+[[nodiscard]] bool FillInput(const char* path, const char* value);
+
+// The program as its entry wires it (without screens), on a copy of the built resource folder,
+// in a home of its own.
+class ProgramDialogTest : public DialogTest {
+ protected:
+  ProgramDialogTest();
+  ~ProgramDialogTest() override;
+  [[nodiscard]] bool StartProgramHere();
+
+  TempFolder resources;
+  TempFolder home;
+
+ private:
+  ScopedVariable home_;
+  bool started_ = false;
 };

@@ -1,0 +1,276 @@
+// The file manager under Xvfb, on the running program's data folder with saved returns of this
+// year, of last year and of another product: the rows and their icons for the kinds the program
+// enables, the sort, deleting (never the open file), opening with OK, cancelling, and the
+// working folder after the dialog.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <wx/filefn.h>
+#include <wx/listctrl.h>
+#include <wx/stattext.h>
+#include <wx/timer.h>
+
+#include "core/appl/CAppl.h"
+#include "core/root/CGOM.h"
+#include "core/savefile/SavedReturnFormat.h"
+#include "tests/ui/progress/DialogTestSupport.h"
+#include "ui/controls/ControlLook.h"
+#include "ui/controls/WxText.h"
+#include "ui/dialogs/WxFileManagerDialog.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Texts = std::vector<std::string>;
+
+// Does what the user does once the dialog runs modally.
+class WhenModal : public wxTimer {
+ public:
+  WhenModal(wxDialog& dialog, std::function<void()> act) : dialog_(dialog), act_(std::move(act)) {
+    Start(10);
+  }
+  void Notify() override {
+    if (!dialog_.IsModal() || !dialog_.IsShownOnScreen()) return;
+    Stop();
+    act_();
+  }
+
+ private:
+  wxDialog& dialog_;
+  std::function<void()> act_;
+};
+
+// A saved return of another year or product, written as the program writes one.
+void WriteReturn(const std::string& path, std::string_view header, std::string_view name,
+                 std::string_view number) {
+  ReturnFileSummary summary;
+  summary.nameDeclarant = std::string(name);
+  summary.citizenNumberDeclarant = std::string(number);
+  savefile::SavedReturnWriter writer(header, 0x5A, summary, "Dec  1 2012 00:00:17");
+  std::ofstream(path, std::ios::binary) << writer.Finish();
+}
+
+class FileManagerDialogTest : public ProgramDialogTest {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(StartProgramHere());
+    ASSERT_TRUE(FillInput("aangever.sNaam", "Jan de Vries"));
+    ASSERT_TRUE(FillInput("aangever.soFi.sNr", "123456782"));
+    ASSERT_TRUE(GetApplication()->SaveReturn());
+    folder_ = GetApplication()->GetDataFolder();
+    open_ = GetApplication()->GetDataRoot()->CurrentDataFile();
+    ASSERT_FALSE(open_.empty());
+    copy_ = folder_ + "kopie.xrd";
+    fs::copy_file(open_, copy_);
+    lastYear_ = folder_ + "vorigjaar.xrd";
+    WriteReturn(lastYear_, "Verzoek XR2012\r\n\x1a", "P. de Boer", "111222333");
+    otherProduct_ = folder_ + "ander.xrd";
+    WriteReturn(otherProduct_, "Verzoek XS2013\r\n\x1a", "K. Smit", "444555666");
+  }
+
+  // The file manager as the program's file-manager screen asks for it.
+  WxFileManagerDialog& Made(int kindMask, const std::string& start) {
+    GetApplication()->EnableDocumentKinds(kindMask);
+    auto* dialog =
+        dynamic_cast<WxFileManagerDialog*>(factory_->CreateFileManagerDialog(nullptr, start));
+    EXPECT_NE(dialog, nullptr);
+    return *dialog;
+  }
+
+  // Each row's file name and icon, top to bottom.
+  static Texts Rows(const WxFileManagerDialog& dialog) {
+    Texts rows;
+    for (long row = 0; row < dialog.List()->GetItemCount(); ++row) {
+      const FileListEntry* entry = dialog.EntryAt(row);
+      wxListItem item;
+      item.SetId(row);
+      item.SetMask(wxLIST_MASK_IMAGE);
+      EXPECT_TRUE(dialog.List()->GetItem(item));
+      rows.push_back(fs::path(entry->path).filename().string() + " " +
+                     std::to_string(item.GetImage()));
+    }
+    return rows;
+  }
+
+  static std::string Cell(const WxFileManagerDialog& dialog, long row, int column) {
+    return FromWx(dialog.List()->GetItemText(row, column));
+  }
+
+  static void SelectRowOf(WxFileManagerDialog& dialog, const std::string& path) {
+    for (long row = 0; row < dialog.List()->GetItemCount(); ++row)
+      if (dialog.EntryAt(row)->path == path)
+        dialog.List()->SetItemState(row, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+  }
+
+  std::string folder_;
+  std::string open_;
+  std::string copy_;
+  std::string lastYear_;
+  std::string otherProduct_;
+};
+
+TEST_F(FileManagerDialogTest, OpeningFilesListsThisYearsRequestsOnly) {
+  WxFileManagerDialog& dialog = Made(kDocumentOwn, open_);
+  Texts rows;
+  std::string title;
+  std::string selected;
+  const WhenModal user(dialog, [&] {
+    rows = Rows(dialog);
+    title = FromWx(dialog.GetTitle());
+    selected = dialog.EntryAt(dialog.List()->SelectedRow())->path;
+    ClickOn(*dialog.CancelButton());
+  });
+  dialog.Show();
+  EXPECT_EQ(rows, (Texts{"12345678.xrd 0", "kopie.xrd 0"}));
+  EXPECT_EQ(title, "Gegevens overnemen");
+  EXPECT_EQ(selected, open_);  // the start file
+  EXPECT_FALSE(dialog.IsModified());
+  EXPECT_EQ(dialog.GetText(), "");
+}
+
+TEST_F(FileManagerDialogTest, TakingOverListsLastYearsRequestWithItsOwnIconOnce) {
+  WxFileManagerDialog& dialog = Made(kDocumentOwn | kDocumentTakeOver, folder_);
+  dialog.SetText(folder_);
+  Texts rows;
+  std::string title;
+  const WhenModal user(dialog, [&] {
+    rows = Rows(dialog);
+    title = FromWx(dialog.GetTitle());
+    ClickOn(*dialog.CancelButton());
+  });
+  dialog.Show();
+  // Sorted by kind, then by path; the other product's file is not there, and this year's files
+  // come once although two enabled kinds share their extension.
+  EXPECT_EQ(rows, (Texts{"12345678.xrd 0", "kopie.xrd 0", "vorigjaar.xrd 1"}));
+  EXPECT_EQ(title, "Gegevens overnemen uit uw aangifte of verzoek van vorig jaar");
+}
+
+TEST_F(FileManagerDialogTest, TheColumnsOfARow) {
+  WxFileManagerDialog& dialog = Made(kDocumentOwn | kDocumentTakeOver, folder_);
+  dialog.FillFolder(folder_);
+  ASSERT_EQ(dialog.List()->GetColumnCount(), 5);
+  wxListItem header;
+  header.SetMask(wxLIST_MASK_TEXT);
+  ASSERT_TRUE(dialog.List()->GetColumn(1, header));
+  EXPECT_EQ(FromWx(header.GetText()), "Burgerservicenummer");  // message 1401
+  const long last = dialog.List()->GetItemCount() - 1;
+  ASSERT_EQ(dialog.EntryAt(last)->path, lastYear_);
+  EXPECT_EQ(Cell(dialog, last, 0), "XR");
+  EXPECT_EQ(Cell(dialog, last, 1), "1112.22.333");
+  EXPECT_EQ(Cell(dialog, last, 2), "P. de Boer");
+  EXPECT_EQ(Cell(dialog, last, 3), SavedTimeText(dialog.EntryAt(last)->saved));
+  EXPECT_EQ(Cell(dialog, last, 4), "In bewerking");
+  EXPECT_EQ(Cell(dialog, 0, 2), "Jan de Vries");
+}
+
+TEST_F(FileManagerDialogTest, ASecondSortOnAColumnReversesItAndTheRowsAreColouredAlternately) {
+  WxFileManagerDialog& dialog = Made(kDocumentOwn | kDocumentTakeOver, folder_);
+  dialog.FillFolder(folder_);
+  dialog.SortByColumn(FileColumn::kName);
+  EXPECT_EQ(Cell(dialog, 0, 2), "Jan de Vries");
+  EXPECT_EQ(Cell(dialog, 2, 2), "P. de Boer");
+  dialog.SortByColumn(FileColumn::kName);
+  EXPECT_EQ(Cell(dialog, 0, 2), "P. de Boer");
+  for (long row = 0; row < dialog.List()->GetItemCount(); ++row)
+    EXPECT_EQ(dialog.List()->GetItemBackgroundColour(row),
+              LookColour(row % 2 == 0 ? kEvenRowColour : kOddRowColour));
+}
+
+TEST_F(FileManagerDialogTest, TheOpenFileIsNotDeletedAnotherOnlyAfterYes) {
+  WxFileManagerDialog& dialog = Made(kDocumentOwn | kDocumentTakeOver, folder_);
+  dialog.FillFolder(folder_);
+  SelectRowOf(dialog, open_);
+  dialog.DeleteSelected();
+  EXPECT_EQ(ShownTexts(sink_),
+            Texts{"Dit bestand is op dit moment geopend en kan niet worden overschreven."});
+  EXPECT_TRUE(fs::exists(open_));
+  EXPECT_EQ(dialog.List()->GetItemCount(), 3);
+
+  sink_.Clear();
+  sink_.scriptedAnswers = {MessageAnswer::kNo, MessageAnswer::kYes};
+  SelectRowOf(dialog, lastYear_);
+  dialog.DeleteSelected();  // No
+  EXPECT_TRUE(fs::exists(lastYear_));
+  dialog.DeleteSelected();  // Yes
+  EXPECT_FALSE(fs::exists(lastYear_));
+  EXPECT_EQ(dialog.List()->GetItemCount(), 2);
+  ASSERT_EQ(sink_.shown.size(), 2u);
+  EXPECT_EQ(sink_.shown[1].text, "Dit bestand bestaat al. Wilt u het overschrijven?");  // 2103
+  EXPECT_EQ(sink_.shown[1].kind, MessageKind::kWarning);
+  EXPECT_EQ(sink_.shown[1].buttonSet, ButtonSet::kYesNo);
+}
+
+TEST_F(FileManagerDialogTest, OkOpensTheChosenFile) {
+  WxFileManagerDialog& dialog = Made(kDocumentOwn, open_);
+  const WhenModal user(dialog, [&] {
+    SelectRowOf(dialog, copy_);
+    ClickOn(*dialog.OkButton());
+  });
+  dialog.Show();
+  EXPECT_TRUE(dialog.IsModified());
+  EXPECT_EQ(dialog.GetText(), copy_);
+  EXPECT_EQ(GetApplication()->GetDataRoot()->CurrentDataFile(), copy_);
+}
+
+TEST_F(FileManagerDialogTest, OkOnTheOpenFileChangesNothing) {
+  WxFileManagerDialog& dialog = Made(kDocumentOwn, open_);
+  const WhenModal user(dialog, [&] { ClickOn(*dialog.OkButton()); });
+  dialog.Show();
+  EXPECT_FALSE(dialog.IsModified());
+  EXPECT_EQ(GetApplication()->GetDataRoot()->CurrentDataFile(), open_);
+}
+
+TEST_F(FileManagerDialogTest, AFileGoneBeforeOkIsAnErrorAndTheDialogEnds) {
+  WxFileManagerDialog& dialog = Made(kDocumentOwn, open_);
+  const WhenModal user(dialog, [&] {
+    SelectRowOf(dialog, copy_);
+    fs::remove(copy_);
+    ClickOn(*dialog.OkButton());
+  });
+  dialog.Show();
+  EXPECT_FALSE(dialog.IsModified());
+  EXPECT_EQ(ShownTexts(sink_), Texts{"Het bestand kan niet worden geopend."});
+  EXPECT_EQ(sink_.shown[0].kind, MessageKind::kError);
+}
+
+TEST_F(FileManagerDialogTest, AnEmptyFolderSaysSoAndOkIsOff) {
+  const std::string empty = home.File("leeg");
+  fs::create_directory(empty);
+  WxFileManagerDialog& dialog = Made(kDocumentOwn, empty);
+  dialog.FillFolder(empty);
+  EXPECT_EQ(FromWx(dialog.InformationLine()->GetLabel()),
+            "In de map " + empty + " staan geen bestanden.");
+  EXPECT_FALSE(dialog.OkButton()->IsEnabled());
+  dialog.FillFolder(folder_);
+  EXPECT_TRUE(dialog.OkButton()->IsEnabled());
+  EXPECT_EQ(FromWx(dialog.InformationLine()->GetLabel()), "");
+}
+
+TEST_F(FileManagerDialogTest, MyDocumentsIsOnTopOfTheTreeAndTheWorkingFolderComesBack) {
+  const std::string working = FileSystemBytes(wxGetCwd());
+  WxFileManagerDialog& dialog = Made(kDocumentOwn, open_);
+  std::vector<WxGenericDirCtrlOnDialog::Entry> entries;
+  std::string shown;
+  const WhenModal user(dialog, [&] {
+    entries = dialog.Tree()->TopEntries();
+    shown = dialog.Tree()->SelectedFolder();
+    ASSERT_TRUE(wxSetWorkingDirectory(FileSystemName(home.Path())));
+    ClickOn(*dialog.CancelButton());
+  });
+  dialog.Show();
+  ASSERT_FALSE(entries.empty());
+  EXPECT_EQ(entries[0].label, "Mijn documenten");
+  EXPECT_EQ(entries[0].path, home.Path() + "/Documents");
+  EXPECT_TRUE(SamePathNoCase(shown, folder_));
+  EXPECT_TRUE(dialog.DocumentsButton()->IsShown());
+  static_cast<PlatformControl&>(dialog).Destroy();
+  EXPECT_EQ(FileSystemBytes(wxGetCwd()), working);
+}
+
+}  // namespace
