@@ -358,7 +358,10 @@ void WxFileManagerDialog::Show() {
       SetModified(opened);  // what it was before does not matter
 }
 
-int WxFileManagerDialog::RunOnce() { return ShowModal(); }
+int WxFileManagerDialog::RunOnce() {
+  ++modalRuns_;
+  return ShowModal();
+}
 
 void WxFileManagerDialog::PrepareRun() {
   // A start file that is not there is not started from.

@@ -54,6 +54,8 @@ class WxFileManagerDialog final : public wxDialog, public WxControlScreen {
   void SortByColumn(FileColumn column);
   // One modal run; the library's answer (wxID_OK, wxID_CANCEL).
   int RunOnce();
+  // The modal runs so far (the dialog runs again after a file failed to open).
+  int ModalRuns() const { return modalRuns_; }
 
   const std::vector<FileListEntry>& Entries() const { return entries_; }
   // The entry shown in a row, or null.
@@ -99,6 +101,7 @@ class WxFileManagerDialog final : public wxDialog, public WxControlScreen {
   std::string workingFolder_;
   bool statusColumn_ = true;
   bool filledOnce_ = false;
+  int modalRuns_ = 0;
   int documentKind_ = 0;
   std::vector<FileListEntry> entries_;
   FileListSort sort_;

@@ -46,6 +46,26 @@ class WhenModal : public wxTimer {
   std::function<void()> act_;
 };
 
+// Does what the user does in each modal run of the dialog, one step per run.
+class EachModalRun : public wxTimer {
+ public:
+  EachModalRun(WxFileManagerDialog& dialog, std::vector<std::function<void()>> steps)
+      : dialog_(dialog), steps_(std::move(steps)) {
+    Start(10);
+  }
+  void Notify() override {
+    const bool modal = dialog_.IsModal() && dialog_.IsShownOnScreen();
+    const auto run = static_cast<std::size_t>(dialog_.ModalRuns());
+    if (modal && run > next_ && next_ < steps_.size()) steps_[next_++]();
+  }
+  std::size_t Runs() const { return next_; }
+
+ private:
+  WxFileManagerDialog& dialog_;
+  std::vector<std::function<void()>> steps_;
+  std::size_t next_ = 0;
+};
+
 // A saved return of another year or product, written as the program writes one.
 void WriteReturn(const std::string& path, std::string_view header, std::string_view name,
                  std::string_view number) {
@@ -237,6 +257,47 @@ TEST_F(FileManagerDialogTest, AFileGoneBeforeOkIsAnErrorAndTheDialogEnds) {
   EXPECT_FALSE(dialog.IsModified());
   EXPECT_EQ(ShownTexts(sink_), Texts{"Het bestand kan niet worden geopend."});
   EXPECT_EQ(sink_.shown[0].kind, MessageKind::kError);
+}
+
+// A file whose summary reads but whose records do not: the program says why, and the user
+// chooses again.
+TEST_F(FileManagerDialogTest, AFileThatFailsToOpenIsReportedAndTheDialogRunsAgain) {
+  std::string damaged = ReadFile(copy_);
+  ASSERT_GT(damaged.size(), 200u);
+  damaged[damaged.size() / 2] = static_cast<char>(damaged[damaged.size() / 2] ^ 0x20);
+  std::ofstream(copy_, std::ios::binary | std::ios::trunc) << damaged;
+  WxFileManagerDialog& dialog = Made(kDocumentOwn, open_);
+  bool listedAgain = false;
+  const EachModalRun user(dialog, {[&] {
+                                     SelectRowOf(dialog, copy_);
+                                     ClickOn(*dialog.OkButton());
+                                   },
+                                   [&] {
+                                     listedAgain = dialog.List()->GetItemCount() == 2;
+                                     ClickOn(*dialog.CancelButton());
+                                   }});
+  dialog.Show();
+  EXPECT_EQ(user.Runs(), 2u);
+  EXPECT_TRUE(listedAgain);
+  EXPECT_FALSE(dialog.IsModified());
+  EXPECT_EQ(ShownTexts(sink_),
+            Texts{"Het bestand " + copy_ + " is beschadigd en kan niet worden gelezen."});
+  EXPECT_TRUE(sink_.queued.empty());
+}
+
+// The kind of a file can change on disk while it is listed.
+TEST_F(FileManagerDialogTest, AFileOfAnotherKindByNowIsAnErrorAndTheDialogEnds) {
+  WxFileManagerDialog& dialog = Made(kDocumentOwn, open_);
+  const WhenModal user(dialog, [&] {
+    SelectRowOf(dialog, copy_);
+    WriteReturn(copy_, "Verzoek XR2012\r\n\x1a", "P. de Boer", "111222333");
+    ClickOn(*dialog.OkButton());
+  });
+  dialog.Show();
+  EXPECT_FALSE(dialog.IsModified());
+  EXPECT_EQ(ShownTexts(sink_),
+            Texts{"Het bestand kan niet worden geopend, omdat het type en jaar niet overeenkomt."});
+  EXPECT_EQ(GetApplication()->GetDataRoot()->CurrentDataFile(), open_);
 }
 
 TEST_F(FileManagerDialogTest, AnEmptyFolderSaysSoAndOkIsOff) {

@@ -358,6 +358,10 @@ TEST_F(ShippedRequestTest, TheFilledTwoPersonRequestPrintsToAPostScriptFile) {
     EXPECT_NE(postScript.find(text), std::string::npos) << text;
   }
   EXPECT_GE(PageCount(postScript), 2);  // the sections of two persons
+  // A second print in the same session (the first run's controls are gone).
+  fs::remove(file);
+  ASSERT_TRUE(GetApplication()->PrintWithScript("aangifte.PRT", 0, nullptr, 0));
+  EXPECT_EQ(PageCount(ReadFile(file)), PageCount(postScript));
 }
 
 }  // namespace

@@ -107,13 +107,20 @@ TEST_F(ProgressDialogTest, CancelDuringARunIsSeenByTheTracker) {
   ProgressTracker tracker(0, 16151_msg, {100});
   ASSERT_TRUE(tracker.HasDialog());
   dialog.SetTitle("Afdrukken");
-  wxTheApp->CallAfter([&dialog] { ClickOn(*dialog.CancelButton()); });
+  // Input reaches the program while the run polls: then only the dialog takes it.
+  bool mainEnabledWhilePolling = true;
+  wxTheApp->CallAfter([&] {
+    mainEnabledWhilePolling = Main().IsEnabled();
+    ClickOn(*dialog.CancelButton());
+  });
   const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   int step = 0;
   bool cancelled = false;
   while (!(cancelled = tracker.IsCancelled()) && std::chrono::steady_clock::now() < end)
     tracker.SetStepPercent(++step % 100);
   EXPECT_TRUE(cancelled);
+  EXPECT_FALSE(mainEnabledWhilePolling);
+  EXPECT_TRUE(Main().IsEnabled());
   EXPECT_TRUE(tracker.CancelFlag());
   // From now on the dialog shows nothing new.
   const std::string before = TextOf(dialog);

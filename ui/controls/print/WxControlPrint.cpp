@@ -73,6 +73,14 @@ void WxControlPrint::SetPrintRunner(PrintRunner runner) { RunnerSlot() = std::mo
 
 void WxControlPrint::EndControl() {
   if (file_.is_open()) file_.close();
+  // The run's element views placed their controls with this control as the pen's parent: the
+  // next run must not find it there.
+  if (AbstractPlatformFactory* factory = GetPlatformFactory()) {
+    const int status = factory->GetStatusCode();
+    Pen& pen = factory->GetPen();
+    if (pen.GetParent() == this) pen.SetParent(nullptr);
+    factory->SetStatusCode(status);  // asking the pen is no operation of the print
+  }
   if (CurrentSlot() == this) CurrentSlot() = nullptr;
   pages_->dialogData = nullptr;
   WxPlatformControl::EndControl();  // deletes this object: nothing of it is used after
