@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +15,7 @@
 #include <wx/filefn.h>
 #include <wx/listctrl.h>
 #include <wx/stattext.h>
+#include <wx/tglbtn.h>
 #include <wx/timer.h>
 
 #include "core/appl/CAppl.h"
@@ -22,6 +24,7 @@
 #include "tests/ui/progress/DialogTestSupport.h"
 #include "ui/controls/ControlLook.h"
 #include "ui/controls/WxText.h"
+#include "ui/dialogs/FileManagerHost.h"
 #include "ui/dialogs/WxFileManagerDialog.h"
 
 namespace {
@@ -332,6 +335,81 @@ TEST_F(FileManagerDialogTest, MyDocumentsIsOnTopOfTheTreeAndTheWorkingFolderCome
   EXPECT_TRUE(dialog.DocumentsButton()->IsShown());
   static_cast<PlatformControl&>(dialog).Destroy();
   EXPECT_EQ(FileSystemBytes(wxGetCwd()), working);
+}
+
+// --- a shared data folder ----------------------------------------------------------------------
+
+// The program's answers for an edition whose data folder is shared (no such edition ships here):
+// the detail toggle, and the data folder's own entry in the tree.
+class SharedFolderHost : public FileManagerHost {
+ public:
+  explicit SharedFolderHost(std::string folder) : folder_(std::move(folder)) {}
+  std::vector<DocumentKind> DocumentKinds() const override {
+    return {{"", ".XRD", "Tarvalon", 0x5852, 2013, true, kDocumentOwn}};
+  }
+  int TaxYear() const override { return 2013; }
+  std::string ProductCode() const override { return "XR"; }
+  bool QueryOptionC() const override { return false; }
+  bool QueryOptionD() const override { return false; }
+  bool QueryOptionE() const override { return true; }
+  bool UsesSharedDataFolder() const override { return true; }
+  std::string DataFolder() const override { return folder_; }
+  std::string CurrentFile() const override { return {}; }
+  int HelpTopic() const override { return 815; }
+  std::string MessageText(MessageNumber number) const override {
+    return "M" + std::to_string(static_cast<int>(number));
+  }
+  bool ReadFileSummary(const std::string& /*path*/, ReturnFileSummary& summary) override {
+    ++summariesRead;
+    summary.nameDeclarant = "Gedeeld";
+    summary.citizenNumberDeclarant = "123456782";
+    summary.taxYear = 2013;
+    summary.documentTypeCode = 0x5852;
+    return true;
+  }
+  bool OpenFile(const std::string& /*path*/, int& report) override {
+    report = 1;
+    return true;
+  }
+
+  int summariesRead = 0;
+
+ private:
+  std::string folder_;
+};
+
+TEST_F(DialogTest, ASharedDataFolderHasItsEntryAndTheDetailsAreReadOnlyWhenAsked) {
+  TempFolder shared;
+  std::ofstream(shared.File("12345678.xrd")) << "x";
+  auto host = std::make_unique<SharedFolderHost>(shared.Path() + "/");
+  SharedFolderHost& answers = *host;
+  auto* dialog = new WxFileManagerDialog(&Main(), std::move(host));
+  static_cast<PlatformControl*>(dialog)->SetText(shared.Path() + "/");
+  ASSERT_NE(dialog->DetailToggle(), nullptr);
+  std::vector<WxGenericDirCtrlOnDialog::Entry> entries;
+  std::string shown;
+  Texts unread;
+  Texts read;
+  const WhenModal user(*dialog, [&] {
+    entries = dialog->Tree()->TopEntries();
+    shown = dialog->Tree()->SelectedFolder();
+    unread = {FromWx(dialog->List()->GetItemText(0, 1)), FromWx(dialog->List()->GetItemText(0, 2))};
+    dialog->DetailToggle()->SetValue(true);
+    dialog->FillFolder(shared.Path());
+    read = {FromWx(dialog->List()->GetItemText(0, 1)), FromWx(dialog->List()->GetItemText(0, 2))};
+    ClickOn(*dialog->CancelButton());
+  });
+  dialog->Show();
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_EQ(entries[0].label, "Mijn documenten");
+  EXPECT_EQ(entries[1].label, "M1403");
+  EXPECT_TRUE(SamePathNoCase(entries[1].path, shared.Path()));
+  EXPECT_TRUE(SamePathNoCase(shown, shared.Path()));
+  // Without the details the file's name stands for the number, and nothing is read.
+  EXPECT_EQ(unread, (Texts{"1234.56.78", "?"}));
+  EXPECT_EQ(read, (Texts{"1234.56.782", "Gedeeld"}));
+  EXPECT_EQ(answers.summariesRead, 1);
+  static_cast<PlatformControl*>(dialog)->Destroy();
 }
 
 }  // namespace
