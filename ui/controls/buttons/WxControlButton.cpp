@@ -264,7 +264,7 @@ void WxControlButton::ApplyColours() {
 }
 
 void WxControlButton::SetFocusState(bool focused) {
-  RepaintOnTopScreen(*this);
+  if (IsShownOnScreen()) RepaintOnTopScreen(*this);
   ShowHoverImage(focused);
 }
 

@@ -73,6 +73,7 @@ void WxControlCheckbox::SetText(std::string_view text) {
   const std::string wrapped = FromWx(WrappedLabel(*this, shown, wrapWidth_));
   SetLabel(ToWx(DoubleAmpersands(wrapped)));
   InvalidateBestSize();
+  SetSize(GetBestSize());
   SetMinSize(GetBestSize());
   if (IsShown()) UpdateAccessible();
 }

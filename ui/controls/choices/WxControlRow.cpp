@@ -150,12 +150,13 @@ void WxControlRow::OnColoursChanged(wxSysColourChangedEvent& event) {
 
 void WxControlRow::Hide() {
   const wxSize client = GetClientSize();
-  if (IsShown() && client.GetWidth() > 0 && client.GetHeight() > 0) RepaintOnTopScreen(*this);
+  if (IsShownOnScreen() && client.GetWidth() > 0 && client.GetHeight() > 0)
+    RepaintOnTopScreen(*this);
   WxPlatformControl::Hide();
 }
 
 void WxControlRow::DoSetSize(int x, int y, int width, int height, int sizeFlags) {
-  if (IsShown() && width != 0 && height != 0) {
+  if (IsShownOnScreen() && width != 0 && height != 0) {
     const wxPoint old = GetPosition();
     const bool allowMinusOne = (sizeFlags & wxSIZE_ALLOW_MINUS_ONE) != 0;
     const wxPoint target(x == wxDefaultCoord && !allowMinusOne ? old.x : x,

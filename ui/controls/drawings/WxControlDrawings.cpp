@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <wx/dcclient.h>
+#include <wx/toplevel.h>
 
 #include "ui/controls/drawings/PixelPainter.h"
 #include "ui/controls/labels/LabelSupport.h"
@@ -52,6 +53,7 @@ WxControlLine::WxControlLine(bool horizontal, int style)
     : WxPlatformControl(nullptr, false), style_(style), horizontal_(horizontal) {}
 
 void WxControlLine::PaintOn(wxDC& dc) {
+  if (GetWindow() == nullptr) return;  // the screen reader's line draws nothing
   PixelPainter painter(dc, GetColour(kStrokeColour));
   for (const Stroke& stroke : LineStrokes(horizontal_, style_, SizeOf(*this))) painter.Draw(stroke);
 }
@@ -90,11 +92,14 @@ void WxControlArrow::PlaceArrow() {
   wxWindow* start = start_.get();
   wxWindow* content = GetParent();
   if (GetWindow() == nullptr || start == nullptr || content == nullptr) return;
+  const wxSize size(placement_.size.width, placement_.size.height);
+  if (GetSize() != size) SetSize(size);
+  // Screen coordinates mean nothing before the screen is shown; showing the arrow places it.
+  wxWindow* screen = wxGetTopLevelParent(content);
+  if (screen == nullptr || !screen->IsShown()) return;
   const wxPoint at = content->ScreenToClient(
       start->ClientToScreen(wxPoint(placement_.start.x, placement_.start.y)));
   if (at != GetPosition()) Move(at);
-  const wxSize size(placement_.size.width, placement_.size.height);
-  if (GetSize() != size) SetSize(size);
 }
 
 void WxControlArrow::Show() {
@@ -109,7 +114,7 @@ void WxControlArrow::PlaceShownArrows() {
 }
 
 void WxControlArrow::PaintOn(wxDC& dc) {
-  if (blank_) return;
+  if (blank_ || GetWindow() == nullptr) return;  // the screen reader's arrow draws nothing
   const wxBitmap& picture = GetNamedBitmap(NamedPicture::kArrowLeft);
   const PixelSize pictureSize =
       picture.IsOk() ? PixelSize{picture.GetWidth(), picture.GetHeight()} : PixelSize{};

@@ -79,7 +79,8 @@ void WxControlLabelBase::SetText(std::string_view text) {
     ShowText(lastText_, ColumnToPixels(wrapWidth_));
     if (GetWindow() != nullptr && GetWindow()->IsShown()) UpdateAccessible();
   }
-  RepaintOnTopScreen(*this);
+  // A label not on the screen has nothing there to repaint.
+  if (GetWindow() != nullptr && GetWindow()->IsShownOnScreen()) RepaintOnTopScreen(*this);
 }
 
 bool WxControlLabelBase::AcceptsControlFocus() {
@@ -118,7 +119,7 @@ void WxControlLabel::DoSetSize(int x, int y, int width, int height, int sizeFlag
                       height == wxDefaultCoord ? old.height : height);
   if (!autoSize && target == old && (sizeFlags & wxSIZE_FORCE) == 0) return;
   wxStaticText::DoSetSize(x, y, width, height, sizeFlags);
-  if (IsShown()) RepaintOnTopScreen(*this);
+  if (IsShownOnScreen()) RepaintOnTopScreen(*this);
 }
 
 // --- WxAcc_ControlLabel
