@@ -194,11 +194,15 @@ void WxControlButton::ComposeImages(const std::string& caption) {
   }
   SetBitmapPressed(Image(ButtonState::kPressed));
   SetBitmapFocus(Image(ButtonState::kFocused));
-  ShowHoverImage(HasFocus());
+  ShowFocusImages(HasFocus());
 }
 
-void WxControlButton::ShowHoverImage(bool focused) {
+// The library on this platform shows the focus image only in some themes: the focused image
+// stands in for the normal one while the button holds the focus, and the hovered image that goes
+// with the focus for the hovered one.
+void WxControlButton::ShowFocusImages(bool focused) {
   if (ScreenReaderModeFlag() || !images_[0].IsOk()) return;
+  SetBitmapLabel(Image(focused ? ButtonState::kFocused : ButtonState::kNormal));
   SetBitmapCurrent(Image(focused ? ButtonState::kHoveredFocused : ButtonState::kHovered));
 }
 
@@ -265,12 +269,12 @@ void WxControlButton::ApplyColours() {
 
 void WxControlButton::SetFocusState(bool focused) {
   if (IsShownOnScreen()) RepaintOnTopScreen(*this);
-  ShowHoverImage(focused);
+  ShowFocusImages(focused);
 }
 
 void WxControlButton::OnFocus(wxFocusEvent& event) {
   event.Skip();
-  ShowHoverImage(event.GetEventType() == wxEVT_SET_FOCUS);
+  ShowFocusImages(event.GetEventType() == wxEVT_SET_FOCUS);
 }
 
 void WxControlButton::OnColoursChanged(wxSysColourChangedEvent& event) {

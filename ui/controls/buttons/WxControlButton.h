@@ -92,8 +92,8 @@ class WxControlButton : public wxBitmapButton, public WxControlButtonBase {
   void OnColoursChanged(wxSysColourChangedEvent& event);
   void OnLayoutChanged(wxCommandEvent& event);
   void OnFocus(wxFocusEvent& event);
-  // Shows the hovered image that goes with the focus.
-  void ShowHoverImage(bool focused);
+  // Shows the normal and hovered images that go with the focus.
+  void ShowFocusImages(bool focused);
 
   std::array<wxBitmap, 5> images_;
 };
