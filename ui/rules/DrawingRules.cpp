@@ -45,3 +45,10 @@ ArrowDrawing DrawArrow(PixelSize window, PixelSize picture) {
   drawing.picture = {window.width - picture.width, y - picture.height / 2};
   return drawing;
 }
+
+ValueDisplayText FitValueDisplay(std::string_view text, int maxLength, int visibleLength) {
+  const int limit = maxLength != 0 ? maxLength : visibleLength;
+  if (limit > 0 && text.size() > static_cast<std::size_t>(limit))
+    return {std::string(kValueOverflowMark), true};
+  return {std::string(text), false};
+}

@@ -2,6 +2,8 @@
 // The geometry of the drawn decorations of a screen, without a window: the size and strokes of a
 // line (a separator, or a total line with its operator mark at the right end) and the place,
 // size and strokes of an arrow from a question down and right to the column of its amount.
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "ui/rules/BitmapRules.h"
@@ -71,3 +73,19 @@ void ForEachStrokePixel(const Stroke& stroke, Plot plot) {
     }
   }
 }
+
+// --- the read-only amount ------------------------------------------------------------------------
+
+// What a computed amount too long for its field shows. An empty field would read as "no amount";
+// the mark says there is one that does not fit (the field's tool tip says it is computed).
+inline constexpr std::string_view kValueOverflowMark = "####";
+
+struct ValueDisplayText {
+  std::string shown;
+  bool tooLong = false;
+  friend bool operator==(const ValueDisplayText&, const ValueDisplayText&) = default;
+};
+
+// The limit is the maximum length, or the visible length when the maximum is 0 (no limit when both
+// are 0); a longer text shows the overflow mark and is too long.
+ValueDisplayText FitValueDisplay(std::string_view text, int maxLength, int visibleLength);

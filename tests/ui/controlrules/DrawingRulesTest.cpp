@@ -102,3 +102,19 @@ TEST(StrokePixels, SlantedStrokeOnePixelAColumn) {
 }
 
 }  // namespace
+
+namespace {
+
+// A computed amount more digits long than the display's maximum shows the overflow mark, not an
+// empty field, and reports the too-long flag.
+TEST(ValueDisplay, TooLongShowsTheOverflowMark) {
+  EXPECT_EQ(FitValueDisplay("12.345", 11, 11), (ValueDisplayText{"12.345", false}));
+  EXPECT_EQ(FitValueDisplay("12.345.678.901", 11, 11),
+            (ValueDisplayText{std::string(kValueOverflowMark), true}));
+  EXPECT_EQ(FitValueDisplay("12.345.678.90", 0, 13), (ValueDisplayText{"12.345.678.90", false}));
+  EXPECT_EQ(FitValueDisplay("12.345.678.901", 0, 13).tooLong, true);
+  EXPECT_EQ(FitValueDisplay("1", 0, 0), (ValueDisplayText{"1", false}));
+  EXPECT_EQ(FitValueDisplay("", 5, 5), (ValueDisplayText{"", false}));
+}
+
+}  // namespace
