@@ -102,6 +102,18 @@ TEST(RowPlacement, AHeadingStretchesOverTheRow) {
   EXPECT_EQ(line.minimum, (PixelSize{kContentWidth, kRowHeight}));
 }
 
+// A child placed above the line before it begins a line of its own, never one of negative height.
+TEST(RowPlacement, AChildAboveTheCurrentLineGivesNoNegativeHeight) {
+  RowPlanner planner(kRowHeight, 0, 1);
+  planner.Arrange({0, {0, 14}, 100});
+  planner.Arrange({1, {40, 0}, 80});
+  const SizerPlan& plan = planner.Plan();
+  for (std::size_t box = 0; box < plan.BoxCount(); ++box)
+    EXPECT_GE(plan.Box(static_cast<int>(box)).minimum.height, 0) << box;
+  EXPECT_TRUE(plan.HoldsWindow(0));
+  EXPECT_TRUE(plan.HoldsWindow(1));
+}
+
 TEST(RowPlacement, InputsKeepTheirBorderAndFramesExpand) {
   RowPlanner planner(kRowHeight, 0, 0);
   PlannedChild input{0, {0, 0}, 100};
