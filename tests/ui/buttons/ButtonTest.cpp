@@ -240,7 +240,14 @@ TEST_F(ButtonTest, EscapeClicksTheLastCancelButton) {
   ClickView& firstView = Adopt("first", first);
   ClickView& acceptView = Adopt("accept", accept);
   ClickView& lastView = Adopt("last", last);
-  screen_->Cancel();
+  content_->commitBar = bar;
+  bar->wxPanel::Show();
+  screen_->ShowScreenWithKeyboard();
+  PumpPending();
+  ASSERT_TRUE(Focus(accept));
+  wxUIActionSimulator simulator;
+  simulator.Char(WXK_ESCAPE);
+  ASSERT_TRUE(PumpUntil([&] { return lastView.clicks > 0; }));
   EXPECT_EQ(firstView.clicks, 0);
   EXPECT_EQ(acceptView.clicks, 0);
   EXPECT_EQ(lastView.clicks, 1);
