@@ -262,13 +262,16 @@ TEST_P(PinSendTest, ResetsSavesAndSendsUnderTheSendHelpTopic) {
   EXPECT_EQ(appl.Send(), c.sent);
   ASSERT_EQ(engine_.runs.size(), 1u);
   const SendRecorder::Run& run = engine_.runs[0];
-  // While it runs: help topic 630, both persons' earlier sends cleared (the partner's only when
-  // the partner files), the request not done, and all of it saved.
+  // While it runs: help topic 630, the request not done, and all of it saved. The persons' earlier
+  // sends still count: an accepted person is never filed a second time (the send controllers
+  // skip it); only a change of the request clears them.
   EXPECT_EQ(run.helpTopic, 630);
-  EXPECT_FALSE(run.filerOk);
-  EXPECT_EQ(run.partnerOk, !c.joint);
+  EXPECT_TRUE(run.filerOk);
+  EXPECT_TRUE(run.partnerOk);
   EXPECT_FALSE(run.done);
   EXPECT_TRUE(run.savedBefore);
+  // A change after the send asks first.
+  EXPECT_TRUE(appl.IsSentFlagSet());
   // Afterwards the send help topic is the product's again, and the request no longer counts as
   // changed after a send.
   EXPECT_EQ(appl.GetSendHelpTopic(), 5006);
