@@ -1,14 +1,17 @@
-// Lines, arrows and pictures: their windows, what they draw, an arrow that keeps pointing at its
-// place after the content area scrolled, a picture that cannot be loaded, and no windows for lines
-// and arrows in screen-reader mode.
+// Lines, arrows, pictures and the read-only amount: their windows, what they draw, an arrow that
+// keeps pointing at its place after the content area scrolled, a picture that cannot be loaded, no
+// windows for lines and arrows in screen-reader mode, and an amount too long for its field.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include <wx/dcmemory.h>
 
+#include "core/components/ComponentSeams.h"
+#include "tests/support/ModelTestHost.h"
 #include "tests/ui/buttons/ControlsTestSupport.h"
 #include "ui/controls/drawings/WxControlDrawings.h"
+#include "ui/controls/drawings/WxControlValue.h"
 #include "ui/keys/WxEventHandler.h"
 #include "ui/look/LookAndFeel.h"
 
@@ -171,6 +174,60 @@ TEST_F(AccessibleDrawingTest, LinesAndArrowsHaveNoWindow) {
   arrowView.Hide();
   EXPECT_TRUE(DrawnPixels(*dynamic_cast<WxPlatformControl*>(arrow), wxSize(20, 20)).empty());
   EXPECT_TRUE(DrawnPixels(*dynamic_cast<WxPlatformControl*>(line), wxSize(20, 20)).empty());
+}
+
+}  // namespace
+
+namespace {
+
+class ValueDisplayTest : public ControlsTest {
+ protected:
+  WxControlValue* MakeValue(int maxLength, int visibleLength) {
+    PenAt(panel_, 4, 10);
+    auto* value = dynamic_cast<WxControlValue*>(
+        Factory().CreateValueDisplay(nullptr, maxLength, visibleLength));
+    EXPECT_NE(value, nullptr);
+    return value;
+  }
+};
+
+// A computed amount of more digits than the display's maximum shows the overflow mark, not an
+// empty field, and reports the too-long flag; its tool tip always says it is computed.
+TEST_F(ValueDisplayTest, TooLongAmountShowsTheOverflowMarkAndRaisesTheFlag) {
+  ModelTestHost host;
+  host.messages[1304] = "Berekend bedrag, niet te wijzigen";
+  ComponentSeams().modelHost = &host;
+  Look().SetTooltipsEnabled(false);
+  WxControlValue* value = MakeValue(11, 11);
+  Look().SetTooltipsEnabled(true);
+  ASSERT_NE(value, nullptr);
+  EXPECT_FALSE(value->IsEditable());
+  EXPECT_EQ(value->GetToolTipText(), "Berekend bedrag, niet te wijzigen");
+  EXPECT_EQ(value->ToolTipText(), "Berekend bedrag, niet te wijzigen");
+  EXPECT_FALSE(value->IsFormattedInput());
+  value->SetText("12.345");
+  EXPECT_EQ(value->GetValue(), "12.345");
+  EXPECT_FALSE(static_cast<PlatformControl*>(value)->GetValueDisplayFlag());
+  value->SetText("123.456.789.012");
+  EXPECT_EQ(value->GetValue(), wxString(kValueOverflowMark.data()));
+  EXPECT_TRUE(static_cast<PlatformControl*>(value)->GetValueDisplayFlag());
+  value->SetText("7");
+  EXPECT_EQ(value->GetValue(), "7");
+  EXPECT_FALSE(value->GetValueDisplayFlag());
+  ComponentSeams().modelHost = nullptr;
+}
+
+// Without a maximum the visible length is the limit.
+TEST_F(ValueDisplayTest, VisibleLengthLimitsWithoutAMaximum) {
+  WxControlValue* value = MakeValue(0, 6);
+  ASSERT_NE(value, nullptr);
+  value->SetText("12.345");
+  EXPECT_FALSE(value->GetValueDisplayFlag());
+  value->SetText("123.456");
+  EXPECT_TRUE(value->GetValueDisplayFlag());
+  PenAt(nullptr, 0, 0);
+  EXPECT_EQ(Factory().CreateValueDisplay(nullptr, 11, 11), nullptr);
+  EXPECT_EQ(Factory().GetStatusCode(), 1);
 }
 
 }  // namespace

@@ -159,6 +159,35 @@ TEST_F(RowTest, PeriodAndBalanceGroupsArePlainGroups) {
   }
 }
 
+// The text inputs hand themselves to the row when they are made; the row places them with its
+// other children when the screen first asks for its layout.
+TEST_F(RowTest, InputsOfTheInputFamilyStandWhereThePenPutThem) {
+  PenAt(panel_, 1, 0);
+  auto* row = dynamic_cast<WxControlRow*>(Factory().CreateRow(nullptr, 1));
+  ASSERT_NE(row, nullptr);
+  Adopt("row", row);
+  PenAt(row, 0, 2);
+  PlatformControl* label = Factory().CreateLabel(nullptr, 0, 0, 2);
+  Adopt("label", label);
+  label->SetText("Voorletters");
+  PenAt(row, 0, 40);
+  auto* input = dynamic_cast<WxPlatformControl*>(
+      Factory().CreateTextInput(nullptr, 10, 10, CharacterClass::kAlpha));
+  ASSERT_NE(input, nullptr);
+  Adopt("input", input);
+  EXPECT_EQ(row->wxPanel::GetSizer(), nullptr) << "nothing placed before the layout";
+  ShowScreen();
+  row->RelayoutScreen();
+  ASSERT_NE(row->wxPanel::GetSizer(), nullptr);
+  EXPECT_EQ(input->GetWindow()->GetContainingSizer() != nullptr, true);
+  const std::map<int, int> planned =
+      PlanWindowX(row->Planner()->Plan(), row->GetSize().GetWidth(),
+                  {{0, dynamic_cast<WxPlatformControl*>(label)->GetWindow()->GetSize().GetWidth()},
+                   {1, input->GetWindow()->GetSize().GetWidth()}});
+  EXPECT_EQ(planned.at(1), input->GetWindow()->GetPosition().x);
+  EXPECT_GE(input->GetWindow()->GetPosition().x, ColumnToPixels(40) - 1);
+}
+
 // Hidden children leave their place in the line: the screen's layout hides them in their sizer.
 TEST_F(RowTest, ScreenLayoutShowsOnlyWhatTheViewsShow) {
   PenAt(panel_, 1, 0);
@@ -227,6 +256,26 @@ TEST_F(AccessibleRowTest, EachInputBehindItsExtraLabelOnALineOfItsOwn) {
   EXPECT_FALSE(extra->IsShown());
   nameView.Show();
   EXPECT_TRUE(extra->IsShown());
+}
+
+TEST_F(AccessibleRowTest, TextInputsGetTheirExtraLabel) {
+  PenAt(panel_, 1, 0);
+  auto* row = dynamic_cast<WxAcc_ControlRow*>(Factory().CreateRow(nullptr, 1));
+  ASSERT_NE(row, nullptr);
+  Adopt("row", row);
+  PenAt(row, 0, 40);
+  auto* input =
+      dynamic_cast<WxPlatformControl*>(Factory().CreateValueInput(nullptr, 11, 11, false));
+  ASSERT_NE(input, nullptr);
+  ClickView& view = Adopt("amount", input);
+  view.SetLabel("Loon uit dienstbetrekking");
+  ShowScreen();
+  row->RelayoutScreen();
+  auto* extra = dynamic_cast<WxAcc_ControlExtraLabel*>(input->GetNextControl());
+  ASSERT_NE(extra, nullptr);
+  EXPECT_TRUE(extra->IsShown());
+  EXPECT_EQ(extra->GetNextSibling(), input->GetWindow());
+  EXPECT_LT(extra->GetPosition().x, input->GetWindow()->GetPosition().x);
 }
 
 TEST_F(AccessibleRowTest, PeriodAndBalanceGroupsAreAccessibleRows) {

@@ -59,14 +59,16 @@ wxSizer* WxControlGroup::GetLayoutSizer() {
   if (wxSizer* sizer = wxPanel::GetSizer()) return sizer;
   planner_ = GroupPlanner();
   windows_.clear();
+  arranging_ = true;
   for (const auto& [window, control] : ChildControls(*this)) ArrangeChild(*control);
+  arranging_ = false;
   wxSizer* sizer = BuildPlanSizers(planner_.Plan(), windows_);
   wxPanel::SetSizer(sizer);
   return sizer;
 }
 
 void WxControlGroup::ArrangeChild(WxPlatformControl& child) {
-  if (child.GetWindow() == nullptr) return;
+  if (!arranging_ || child.GetWindow() == nullptr) return;
   windows_.push_back(child.GetWindow());
   planner_.Arrange(PlannedChildOf(child, static_cast<int>(windows_.size()) - 1));
 }
@@ -185,7 +187,9 @@ wxSizer* WxControlRow::GetLayoutSizer() {
   for (const auto& [window, control] : children) windows_.push_back(window);
   // The first and the last child by their numbers: the windows come in window order.
   planner_.emplace(minimumHeight_, 0, static_cast<int>(children.size()) - 1);
+  arranging_ = true;
   for (const auto& [window, control] : children) ArrangeChild(*control);
+  arranging_ = false;
   const int width = Look().Metrics().ContentWidth();
   planner_->Finish({width, minimumHeight_});
   wxSizer* sizer = BuildPlanSizers(planner_->Plan(), windows_);
@@ -195,7 +199,7 @@ wxSizer* WxControlRow::GetLayoutSizer() {
 }
 
 void WxControlRow::ArrangeChild(WxPlatformControl& child) {
-  if (child.GetWindow() == nullptr || !planner_) return;
+  if (!arranging_ || child.GetWindow() == nullptr) return;
   planner_->Arrange(Planned(child));
 }
 
@@ -208,7 +212,7 @@ void WxControlRow::FinishLayout() {
 
 void WxAcc_ControlRow::ArrangeChild(WxPlatformControl& child) {
   wxWindow* window = child.GetWindow();
-  if (window == nullptr || !Planner()) return;
+  if (!Arranging() || window == nullptr) return;
   // Static texts and picture buttons stay on the line they are on, without a label.
   const bool onlyAdded = dynamic_cast<wxStaticText*>(window) != nullptr ||
                          dynamic_cast<wxBitmapButton*>(window) != nullptr;

@@ -32,6 +32,7 @@ class WxControlGroup : public wxPanel, public WxPlatformControl {
   bool HasFrame() const override { return true; }
   // Made once: every child control arranged in window order.
   wxSizer* GetLayoutSizer() override;
+  // Places the child while the sizer is made; a child handed over when it is made waits for that.
   void ArrangeChild(WxPlatformControl& child) override;
   // The group takes the size its sizer asks for.
   void FinishLayout() override;
@@ -41,6 +42,7 @@ class WxControlGroup : public wxPanel, public WxPlatformControl {
  private:
   GroupPlanner planner_;
   std::vector<wxWindow*> windows_;
+  bool arranging_ = false;
 };
 
 class WxControlRadioGroup : public WxControlGroup {
@@ -64,6 +66,7 @@ class WxControlRow : public wxPanel, public WxPlatformControl {
   // Made once: without children and without a height, none (the row takes no room);
   // otherwise the lines of the children, at least the content width by the row height.
   wxSizer* GetLayoutSizer() override;
+  // Places the child while the sizer is made; a child handed over when it is made waits for that.
   void ArrangeChild(WxPlatformControl& child) override;
   void FinishLayout() override;
   void ApplyFont() override;
@@ -80,6 +83,8 @@ class WxControlRow : public wxPanel, public WxPlatformControl {
   // A shown row that moves repaints its old area first.
   void DoSetSize(int x, int y, int width, int height, int sizeFlags) override;
   RowPlanner& Plan() { return *planner_; }
+  // Whether the sizer is being made (children are arranged only then).
+  [[nodiscard]] bool Arranging() const { return arranging_; }
   // The child as the planner sees it (its number given on first sight).
   PlannedChild Planned(WxPlatformControl& child);
 
@@ -91,6 +96,7 @@ class WxControlRow : public wxPanel, public WxPlatformControl {
   int colourValue_;
   std::optional<RowPlanner> planner_;
   std::vector<wxWindow*> windows_;
+  bool arranging_ = false;
 };
 
 class WxAcc_ControlRow : public WxControlRow {

@@ -5,13 +5,15 @@
 #include "ui/look/LookAndFeel.h"
 
 // Every control of the family lives on the pen's parent: without one there is nowhere to put it
-// (status 1). A list entry has no window: its list is the pen's parent when that is a list.
+// (status 1); its container places it. A list entry has no window: its list is the pen's parent
+// when that is a list.
 
 namespace {
 
 template <class Control>
 Control* Bound(Control* control, const ControlPlace& place) {
   control->SetView(place.view);
+  if (control->GetWindow() != nullptr) place.parent->ArrangeChild(*control);
   return control;
 }
 

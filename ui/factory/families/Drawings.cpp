@@ -4,11 +4,23 @@
 
 #include "formengine/views/BaseView.h"
 #include "ui/controls/drawings/WxControlDrawings.h"
+#include "ui/controls/drawings/WxControlValue.h"
 #include "ui/look/LookAndFeel.h"
 #include "ui/screens/WxControlScreen.h"
 
-// Every drawing lives on the pen's parent: without one there is nowhere to put it (status 1). In
-// screen-reader mode lines and arrows have no window.
+// Every drawing lives on the pen's parent: without one there is nowhere to put it (status 1). A
+// drawing with a window is handed to its container to place; in screen-reader mode lines and
+// arrows have no window.
+
+namespace {
+
+WxPlatformControl* Placed(WxPlatformControl* control, const ControlPlace& place) {
+  control->SetView(place.view);
+  if (control->GetWindow() != nullptr) place.parent->ArrangeChild(*control);
+  return control;
+}
+
+}  // namespace
 
 WxPlatformControl* MakeLine(const ControlPlace& place, int length, bool horizontal,
                             int lineOperator) {
@@ -22,12 +34,11 @@ WxPlatformControl* MakeLine(const ControlPlace& place, int length, bool horizont
     line = new WxControlLine(parent, place.position, ColumnToPixels(columns), horizontal,
                              lineOperator);
   }
-  line->SetView(place.view);
-  return line;
+  return Placed(line, place);
 }
 
-// The arrow's window lives in the top screen's content area (none there: status 1); it starts
-// in the pen's parent.
+// The arrow's window lives in the top screen's content area (none there: status 1), over the
+// controls it passes, in no sizer; it starts in the pen's parent.
 WxPlatformControl* MakeArrow(const ControlPlace& place, int endColumn, int endRow, int mark) {
   wxWindow* parent = place.ParentWindow();
   if (parent == nullptr) return place.NotMade();
@@ -63,11 +74,18 @@ WxPlatformControl* MakeBitmap(const ControlPlace& place) {
   } else {
     bitmap = new WxControlBitmap(std::move(name));
   }
-  bitmap->SetView(place.view);
-  return bitmap;
+  return Placed(bitmap, place);
 }
 
-WxPlatformControl* MakeValueDisplay(const ControlPlace& place, int /*maxLength*/,
-                                    int /*visibleWidth*/) {
-  return place.NotMade();
+// An amount input that cannot be edited; a window that cannot be made goes at once (status 1).
+WxPlatformControl* MakeValueDisplay(const ControlPlace& place, int maxLength, int visibleWidth) {
+  wxWindow* parent = place.ParentWindow();
+  if (parent == nullptr) return place.NotMade();
+  auto* value = new WxControlValue();
+  if (!value->Create(place.view, parent, place.position, maxLength, visibleWidth)) {
+    delete value;  // never shown, never given to a view
+    return place.NotMade();
+  }
+  place.parent->ArrangeChild(*value);
+  return value;
 }

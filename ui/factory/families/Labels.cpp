@@ -2,7 +2,8 @@
 
 #include "ui/controls/labels/WxControlLabel.h"
 
-// A label lives on the pen's parent: without one there is nowhere to put it (status 1).
+// A label lives on the pen's parent: without one there is nowhere to put it (status 1); its
+// container places it.
 WxPlatformControl* MakeLabel(const ControlPlace& place, int textWidth, int rightAlign,
                              int labelKind) {
   wxWindow* parent = place.ParentWindow();
@@ -14,10 +15,12 @@ WxPlatformControl* MakeLabel(const ControlPlace& place, int textWidth, int right
     label = new WxControlLabel(parent, place.position, textWidth, rightAlign, labelKind);
   }
   label->CreateLabelControl(place.view);
+  place.parent->ArrangeChild(*label);
   return label;
 }
 
-// The accessible row says which control the label stands in front of.
+// The accessible row that asks says which control the label stands in front of, and places it
+// there itself.
 WxPlatformControl* MakeExtraLabel(const ControlPlace& place, int textWidth, int rightAlign,
                                   int labelKind) {
   wxWindow* parent = place.ParentWindow();
