@@ -86,7 +86,10 @@ bool StartApplicationObject(std::string programFolder) {
 bool StartProgram(std::string resourceFolder) {
   if (!StartApplicationObject(std::move(resourceFolder))) return false;
   CAppl* appl = GetApplication();
-  return appl->OpenResources() && appl->LoadParametersAndRoot();
+  if (!appl->OpenResources() || !appl->LoadParametersAndRoot()) return false;
+  // No leftover of a save the last run did not finish keeps a readable return about.
+  RemoveStaleReturnTemporaries();
+  return true;
 }
 
 bool CreateMainScreen() {
@@ -110,7 +113,10 @@ bool LoadParametersAndSettings() {
   const bool loaded = appl->LoadParametersAndRoot();
   // Without a recorded last file the program starts with an empty return: no failure.
   [[maybe_unused]] const bool lastFile = appl->LoadProgramSettings();
-  return loaded;
+  if (!loaded) return false;
+  // No leftover of a save the last run did not finish keeps a readable return about.
+  RemoveStaleReturnTemporaries();
+  return true;
 }
 
 bool LoadMenuScreen() {

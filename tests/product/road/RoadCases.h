@@ -34,12 +34,17 @@ struct RoadCase {
   std::vector<Figure> figures;
   std::vector<Sender> senders;
   const char* savedName;  // named after the filer's citizen number, cut to 8 characters
-  std::string printed;    // the request printed to a text file
+  std::string printed;    // the request printed to a text file, after its top
+  // The top of the printed request: the warning while the request is not complete and the
+  // couple's fiscal partnership.
+  std::string printedTop;
 };
 
 void PrintTo(const RoadCase& c, std::ostream* out);
 
 extern const RoadCase kSingle;
 extern const RoadCase kCouple;
+// Not a case of the whole road: the one whose message must carry income from abroad.
+extern const RoadCase kForeignIncome;
 
 }  // namespace road
