@@ -5,6 +5,7 @@
 #include <wx/app.h>
 #include <wx/menu.h>
 #include <wx/sizer.h>
+#include <wx/tipwin.h>
 
 #include "formengine/views/BaseView.h"
 #include "ui/controls/ControlLook.h"
@@ -52,6 +53,13 @@ bool PlaceStackedAreas(const WxControlScreen& screen, const wxWindow& parent, wx
     ++index;
   }
   return added;
+}
+
+// The short-lived text pop-ups (the menu switched on or off, a spoken name) over the window.
+void CloseTextPopups(wxWindow& window) {
+  const wxWindowList children = window.GetChildren();  // a copy: closing changes the list
+  for (wxWindow* child : children)
+    if (auto* tip = dynamic_cast<wxTipWindow*>(child)) tip->Close();
 }
 
 void ApplyScreenLook(wxTopLevelWindow& frame, WxPlatformControl& control) {
@@ -128,6 +136,11 @@ std::string WxControlMain::GetAccessibleName() { return FromWx(GetTitle()); }
 void WxControlMain::SetText(std::string_view text) {
   WxControlScreen::SetText(text);
   if (IsShown()) UpdateAccessible();
+}
+
+void WxControlMain::EndControl() {
+  CloseTextPopups(*this);
+  WxControlScreen::EndControl();
 }
 
 void WxControlMain::OnClose(wxCloseEvent& event) {
@@ -221,6 +234,7 @@ bool WxAcc_ControlMain::PlaceAreas() { return panel_ != nullptr && panel_->Place
 void WxAcc_ControlMain::OnMenuCommand(wxCommandEvent& event) { event.Skip(); }
 
 void WxAcc_ControlMain::EndControl() {
+  CloseTextPopups(*this);
   if (WxAcc_ControlMainPanel* panel = std::exchange(panel_, nullptr))
     static_cast<PlatformControl*>(panel)->Destroy();
   WxControlMain::EndControl();

@@ -37,6 +37,8 @@ class WxControlMain : public wxFrame, public WxControlScreen {
   // A screen reader reads the window's title as its name, also after the title changed.
   std::string GetAccessibleName() override;
   void SetText(std::string_view text) override;
+  // Text pop-ups over the window close first: one deleted with its parent takes the program down.
+  void EndControl() override;
 
  protected:
   // For the accessible main window: the frame without the palette and the icon steps' order.

@@ -18,9 +18,13 @@
 #include <string>
 #include <vector>
 
+#include <gtk/gtk.h>
+
+#include <wx/dialog.h>
 #include <wx/frame.h>
 #include <wx/menu.h>
 #include <wx/statusbr.h>
+#include <wx/timer.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
@@ -688,6 +692,77 @@ TEST_F(ProgramWindowTest, WithoutScreenReaderModeTheGuardedCommandsDoNothing) {
   EXPECT_TRUE(hand.Seen().empty());
   EXPECT_EQ(WxControlScreen::GetTopScreen(), MainWindow());
   EXPECT_EQ(Engine().screens->CurrentScreen(), Engine().screens->MainScreen());
+}
+
+// --- the task menu area and the window's size
+// -----------------------------------------------------
+
+TEST_F(ProgramWindowTest, ResizingWithoutAnotherScaleRebuildsNothing) {
+  ASSERT_TRUE(Start());
+  WxControlMain* main = MainWindow();
+  int rebuilt = 0;
+  main->Bind(EVT_LAYOUT_CHANGED, [&](wxCommandEvent& event) {
+    event.Skip();
+    ++rebuilt;
+  });
+  main->SetClientSize(900, 700);
+  PumpPending();
+  main->SetClientSize(800, 600);
+  PumpPending();
+  EXPECT_EQ(rebuilt, 0);
+}
+
+TEST_F(ProgramWindowTest, TheTaskListGoesOffAndOnOnlyInScreenReaderMode) {
+  ASSERT_TRUE(Start());
+  auto* menu = dynamic_cast<WxControlMenu*>(MainWindow()->Menu());
+  ASSERT_NE(menu, nullptr);
+  menu->ToggleMenu();
+  EXPECT_TRUE(menu->IsMenuOn());  // outside screen-reader mode it stays on
+  SetScreenReaderModeFlag(true);
+  menu->ToggleMenu();
+  EXPECT_FALSE(menu->IsMenuOn());
+  ASSERT_NE(menu->MainChild(), nullptr);
+  EXPECT_FALSE(menu->MainChild()->GetWindow()->IsShown());
+  EXPECT_FALSE(menu->GetView()->IsEnabledFlag());
+  menu->ToggleMenu();
+  EXPECT_TRUE(menu->IsMenuOn());
+  EXPECT_TRUE(menu->GetView()->IsEnabledFlag());
+  SetScreenReaderModeFlag(false);
+}
+
+TEST_F(ProgramWindowTest, TheFolderChooserStartsInTheFolderAndAsksWithMessage2101) {
+  ASSERT_TRUE(Start());
+  std::string title;
+  gchar* folder = nullptr;
+  int ticks = 0;
+  bool ended = false;
+  wxTimer timer;
+  // The library's folder dialog is the toolkit's own file chooser: the user's hand reaches it
+  // there.
+  timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+    GList* windows = gtk_window_list_toplevels();
+    for (GList* at = windows; at != nullptr; at = at->next) {
+      auto* window = static_cast<GtkWidget*>(at->data);
+      if (ended || !GTK_IS_FILE_CHOOSER_DIALOG(window) || !gtk_widget_get_visible(window)) continue;
+      // The chooser goes to its folder a moment after it shows.
+      folder = gtk_file_chooser_get_current_folder(GTK_FILE_CHOOSER(window));
+      if (folder == nullptr && ++ticks < 300) continue;
+      title = gtk_window_get_title(GTK_WINDOW(window));
+      ended = true;
+      gtk_dialog_response(GTK_DIALOG(window), GTK_RESPONSE_CANCEL);  // the user closes it
+    }
+    g_list_free(windows);
+  });
+  timer.Start(10);
+  ASSERT_TRUE(Engine().screens->ChooseDirectory(home_.Path()));
+  timer.Stop();
+  EXPECT_TRUE(ended);
+  EXPECT_EQ(title, "Kies een map.");
+  EXPECT_EQ(std::string(folder != nullptr ? folder : ""), home_.Path());
+  g_free(folder);
+  // Closed without a choice: the folder it started in.
+  EXPECT_EQ(Engine().screens->CurrentScreenText(), home_.Path());
+  Engine().screens->CloseScreenRefreshPrevious();
 }
 
 // --- the next start and the exit -----------------------------------------------------------------

@@ -22,8 +22,9 @@ WxPlatformControl* MakePopupWindow(const ControlPlace& place, std::string_view t
   return new WxControlPopup(place.view, title);
 }
 
-WxPlatformControl* MakeDirectoryDialog(const ControlPlace& place, std::string_view /*folder*/) {
-  auto* dialog = new WxDirectoryDialog();  // ends itself when its view lets go of it
+WxPlatformControl* MakeDirectoryDialog(const ControlPlace& place, std::string_view folder) {
+  auto* dialog =
+      new WxDirectoryDialog(std::string(folder));  // ends itself when its view lets go of it
   dialog->SetView(place.view);
   return dialog;
 }
