@@ -19,6 +19,9 @@ import time
 
 import pyatspi
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from accessible_bus import find_application, showing  # noqa: E402
+
 DEADLINE = 60
 
 
@@ -35,29 +38,12 @@ def environment(home):
     return env
 
 
-def application(pid):
-    try:
-        desktop = pyatspi.Registry.getDesktop(0)
-        for app in desktop:
-            try:
-                if app is not None and app.get_process_id() == pid:
-                    return app
-            except Exception:
-                continue
-    except Exception:
-        pass
-    return None
 
 
-def showing(node):
-    try:
-        return node.getState().contains(pyatspi.STATE_SHOWING)
-    except Exception:
-        return False
 
 
 def windows(pid):
-    app = application(pid)
+    app = find_application(pid)
     found = []
     if app is None:
         return found
