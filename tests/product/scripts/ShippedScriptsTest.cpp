@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -1784,16 +1785,29 @@ TEST(ShippedScriptTexts, AreWindows1252) {
 }
 
 // The tax administration is the Cijnshuis in every screen, explanation, print text and page of
-// the help book.
+// the help book. The one other name it must never go by is kept out of this file too: every run
+// of that name's 15 characters is compared, lowercased, by its FNV-1a digest.
+constexpr std::size_t kOtherNameLength = 15;
+constexpr std::uint64_t kOtherNameDigest = 0x301c03748779b0dfULL;
+
+std::uint64_t LowercaseDigest(std::string_view text) {
+  std::uint64_t digest = 0xcbf29ce484222325ULL;
+  for (const char c : text) {
+    digest ^= static_cast<unsigned char>(std::tolower(static_cast<unsigned char>(c)));
+    digest *= 0x100000001b3ULL;
+  }
+  return digest;
+}
+
 TEST(ShippedScriptTexts, NameTheAdministrationTheCijnshuis) {
   for (const std::string_view kind : {"scr", "top", "pfr", "help"}) {
     for (const auto& entry : fs::recursive_directory_iterator(SourceFolder(kind))) {
       if (!entry.is_regular_file()) continue;
-      std::string text = ReadFile(entry.path());
-      std::ranges::transform(text, text.begin(), [](char c) {
-        return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-      });
-      EXPECT_EQ(text.find("belastingdienst"), std::string::npos) << entry.path();
+      const std::string text = ReadFile(entry.path());
+      for (std::size_t at = 0; at + kOtherNameLength <= text.size(); ++at)
+        EXPECT_NE(LowercaseDigest(std::string_view(text).substr(at, kOtherNameLength)),
+                  kOtherNameDigest)
+            << entry.path() << " at " << at;
     }
   }
 }
