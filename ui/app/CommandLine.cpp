@@ -13,12 +13,6 @@ constexpr char kFontOption[] = "L";
 
 std::string Utf8(const wxString& text) { return text.utf8_string(); }
 
-// A file name as the file system spells it.
-std::string FileSystemBytes(const wxString& name) {
-  const wxScopedCharBuffer bytes = name.mb_str(wxConvFile);
-  return std::string(bytes.data(), bytes.length());
-}
-
 }  // namespace
 
 void DescribeCommandLine(wxCmdLineParser& parser) {

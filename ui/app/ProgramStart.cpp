@@ -25,13 +25,6 @@
 
 namespace {
 
-wxString FileSystemText(const std::string& bytes) { return wxString(bytes.c_str(), wxConvFile); }
-
-std::string FileSystemBytes(const wxString& name) {
-  const wxScopedCharBuffer bytes = name.mb_str(wxConvFile);
-  return std::string(bytes.data(), bytes.length());
-}
-
 void QueueError(std::string_view text, ButtonSet buttons = ButtonSet::kDefault) {
   QueueMessageDialog(MessageKind::kError, buttons, "", text);
 }
@@ -95,7 +88,7 @@ std::string ExecutablePath(FactoryParts& parts) {
 // The full path of a file named on the command line (file-system bytes).
 std::string FullPath(const std::string& name) {
   if (name.empty()) return {};
-  wxFileName file(FileSystemText(name));
+  wxFileName file(FileSystemName(name));
   file.MakeAbsolute();
   return FileSystemBytes(file.GetFullPath());
 }
@@ -190,7 +183,7 @@ bool ChoosePlatformFactory(StartupOptions& options) {
 }
 
 std::string ResourceFolderOf(const std::string& executablePath) {
-  wxFileName executable(FileSystemText(executablePath));
+  wxFileName executable(FileSystemName(executablePath));
   wxString folder = executable.GetPath(wxPATH_GET_VOLUME);
   if (folder.empty()) folder = ".";
   wxFileName installed = wxFileName::DirName(folder);
@@ -205,7 +198,7 @@ std::string ResourceFolderOf(const std::string& executablePath) {
 }
 
 bool CheckInstallation(const std::string& programPath) {
-  if (programPath.empty() || !wxFileName::FileExists(FileSystemText(programPath))) {
+  if (programPath.empty() || !wxFileName::FileExists(FileSystemName(programPath))) {
     QueueError(kStartFailedText);
     return false;
   }

@@ -16,3 +16,10 @@ std::string FromWx(const wxString& text) {
   for (const wxUniChar ch : text) wide.push_back(static_cast<char32_t>(ch.GetValue()));
   return cp1252::FromU32(wide);
 }
+
+wxString FileSystemName(const std::string& path) { return wxString(path.c_str(), wxConvFile); }
+
+std::string FileSystemBytes(const wxString& name) {
+  const wxScopedCharBuffer bytes = name.mb_str(wxConvFile);
+  return bytes.data() != nullptr ? std::string(bytes.data(), bytes.length()) : std::string();
+}

@@ -20,7 +20,7 @@ void WxDirectoryDialog::Show() {
   WxControlScreen* top = WxControlScreen::GetTopScreen();
   wxWindow* parent = top != nullptr ? top->GetWindow() : nullptr;
   // Folders are file-system bytes, not the program's text.
-  const wxString start(folder_.c_str(), wxConvFile);
+  const wxString start = FileSystemName(folder_);
   // Owned by its parent's window as well: a parent that goes meanwhile takes it along.
   wxWeakRef<wxDirDialog> dialog(new wxDirDialog(
       parent, ToWx(ModelMessageText(2101_msg)), start, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER,
@@ -28,8 +28,7 @@ void WxDirectoryDialog::Show() {
   const bool confirmed = dialog->ShowModal() == wxID_OK;
   if (dialog) {
     if (confirmed) {
-      const wxScopedCharBuffer path = dialog->GetPath().mb_str(wxConvFile);
-      folder_ = std::string(path.data(), path.length());
+      folder_ = FileSystemBytes(dialog->GetPath());
       if (view != nullptr) view->SetText(folder_);
     }
     dialog->Destroy();

@@ -43,13 +43,6 @@ std::vector<std::string> FilesWithExtension(const std::string& folder, std::stri
   return files;
 }
 
-wxString FileSystemName(const std::string& path) { return wxString(path.c_str(), wxConvFile); }
-
-std::string FileSystemBytes(const wxString& name) {
-  const wxCharBuffer bytes = name.mb_str(wxConvFile);
-  return bytes.data() != nullptr ? std::string(bytes.data()) : std::string();
-}
-
 bool IsNetworkFolder(const std::string& folder) {
   if (IsNetworkPathText(folder)) return true;
   struct statfs info {};

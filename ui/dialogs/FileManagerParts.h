@@ -38,10 +38,6 @@ class WxDirTraverserExtNoCase final : public wxDirTraverser {
 // cannot be read.
 std::vector<std::string> FilesWithExtension(const std::string& folder, std::string_view extension);
 
-// The path's text as the file system takes it, and back.
-wxString FileSystemName(const std::string& path);
-std::string FileSystemBytes(const wxString& name);
-
 // Whether the folder lies on a network file system (or is written as a network path).
 [[nodiscard]] bool IsNetworkFolder(const std::string& folder);
 
