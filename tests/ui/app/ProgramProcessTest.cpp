@@ -83,7 +83,7 @@ TEST(ProgramProcessTest, TheInstalledProgramFindsItsResourcesAndAppearsInTheDesk
   ASSERT_EQ(status, 0) << log;
   namespace fs = std::filesystem;
   for (const char* file : {"bin/tarvalon", "share/tarvalon/xr2013.scr", "share/tarvalon/xr2013.mld",
-                           "share/tarvalon/xr2013.chm", "share/applications/tarvalon.desktop",
+                           "share/tarvalon/xr2013.htb", "share/applications/tarvalon.desktop",
                            "share/icons/hicolor/scalable/apps/tarvalon.svg"})
     EXPECT_TRUE(fs::exists(prefix.File(file))) << file;
   EXPECT_FALSE(fs::exists(prefix.File("share/tarvalon/.built")));
