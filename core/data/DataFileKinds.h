@@ -46,7 +46,7 @@ struct DataFileKind {
 inline constexpr std::array<DataFileKind, 14> kDataFileKinds = {{
     {DataFile::kProgram, FileFolder::kProgram, "EXE", "", "", ""},
     {DataFile::kResourceArchive, FileFolder::kResource, "GUI", "Resource", "", "GUI"},
-    {DataFile::kHelp, FileFolder::kResource, "CHM", "Hulp", "", ""},
+    {DataFile::kHelp, FileFolder::kResource, "HTB", "Hulp", "", ""},
     {DataFile::kProductFile, FileFolder::kData, "", "", "", ""},
     {DataFile::kMessageTemplateFile, FileFolder::kData, "", "", "", ""},
     {DataFile::kProgramSettings, FileFolder::kAppData, "DAT", "Programmadata", "", ""},

@@ -27,7 +27,7 @@ INSTANTIATE_TEST_SUITE_P(
     FileVersion, DataFileNames,
     testing::Values(NameCase{DataFile::kProgram, "xr2013.exe", " XR2013\r\n\x1a"},
                     NameCase{DataFile::kResourceArchive, "xr2013.gui", "Resource XR2013\r\n\x1a"},
-                    NameCase{DataFile::kHelp, "xr2013.chm", "Hulp XR2013\r\n\x1a"},
+                    NameCase{DataFile::kHelp, "xr2013.htb", "Hulp XR2013\r\n\x1a"},
                     NameCase{DataFile::kProgramSettings, "xr2013.dat",
                              "Programmadata XR2013\r\n\x1a"},
                     NameCase{DataFile::kExplanations, "xr2013.top", "Toelichting XR2013\r\n\x1a"},

@@ -71,6 +71,8 @@ const RoadCase kSingle{
         Printed("Loon en uitkeringen van de aanvrager",
                 "Loon uit dienstbetrekking\n"
                 "Werkgever BV                                      e      40.000\n"),
+    // Its overview not yet accepted: not complete; a single filer has no fiscal partner.
+    "Let op: dit verzoek is nog niet volledig ingevuld.\n\n",
 };
 
 // A married couple asking together (tools/calccase/cases/couple_division): wages of 40,000 and
@@ -172,6 +174,8 @@ const RoadCase kCouple{
                 "Giften                                                        e           0\n"
                 "Alimentatie                                                   e       1.000\n"
                 "Sparen en beleggen                                            e       2.308\n"),
+    "Let op: dit verzoek is nog niet volledig ingevuld.\n"
+    "Fiscale partner                   het hele jaar\n\n",
 };
 
 }  // namespace road

@@ -34,7 +34,10 @@ struct RoadCase {
   std::vector<Figure> figures;
   std::vector<Sender> senders;
   const char* savedName;  // named after the filer's citizen number, cut to 8 characters
-  std::string printed;    // the request printed to a text file
+  std::string printed;    // the request printed to a text file, after its top
+  // The top of the printed request: the warning while the request is not complete and the
+  // couple's fiscal partnership.
+  std::string printedTop;
 };
 
 void PrintTo(const RoadCase& c, std::ostream* out);

@@ -28,11 +28,20 @@
 #include "core/root/CGOM.h"
 #include "core/savefile/SavefileSeams.h"
 #include "core/text/Cp1252.h"
+#include "core/util/Clock.h"
 #include "core/util/ProgramContext.h"
 #include "filing/clients/WebserviceClients.h"
 #include "filing/send/FilingSendDocuments.h"
 #include "formengine/FormEngineContext.h"
 #include "formengine/controllers/BaseController.h"
+#include "formengine/controllers/ButtonController.h"
+#include "formengine/controllers/ChoiceControllers.h"
+#include "formengine/controllers/InputControllers.h"
+#include "formengine/messages/MessageDialogQueue.h"
+#include "formengine/screens/Areas.h"
+#include "formengine/screens/MainController.h"
+#include "formengine/screens/ScreenStack.h"
+#include "formengine/tasks/TaskControllers.h"
 #include "formengine/views/BaseView.h"
 #include "product/appl/ProgramWiring.h"
 #include "tests/filing/server/PinReplies.h"
@@ -42,6 +51,7 @@
 #include "tests/filing/server/TestSettings.h"
 #include "tests/filing/server/TlsTestServer.h"
 #include "tests/product/road/RoadCases.h"
+#include "tests/support/RecordingPlatformControl.h"
 #include "tests/support/RecordingPlatformFactory.h"
 #include "tools/calccase/CaseFile.h"
 
@@ -335,7 +345,7 @@ TEST_P(RoadTest, ThePrintedRequestShowsWhatWasFilledIn) {
       << ::testing::PrintToString(calls);
   // The request as filled in, each person's sections with their rule lines; the citizen number
   // and the amount in their display formats.
-  EXPECT_EQ(PrintedText(calls), c.printed);
+  EXPECT_EQ(PrintedText(calls), c.printedTop + c.printed);
   EXPECT_EQ(Messages(), std::vector<std::string>());
   ExpectScreensAsBeforeThePrint(factory_);
 
@@ -363,6 +373,61 @@ TEST_P(RoadTest, ThePrintedRequestShowsWhatWasFilledIn) {
   }
   EXPECT_NE(std::find(strings.begin(), strings.end(), "      40.000"), strings.end());
   EXPECT_EQ(Messages(), std::vector<std::string>());
+  ExpectScreensAsBeforeThePrint(factory_);
+}
+
+// Column 34 of the printed request, where a label's value starts.
+std::string Labelled(const std::string& label, const std::string& value) {
+  return label + std::string(34 - label.size(), ' ') + value + "\n";
+}
+
+// In an edition that files with a PIN the request opens with a cover page: who asks, the date it
+// was printed and the program; on the printer the request itself starts on the next page.
+TEST_P(RoadTest, ThePrintedRequestOfAPinEditionStartsWithItsCoverPage) {
+  const RoadCase& c = GetParam();
+  FillIn(c);
+  UsePinEdition();
+  const ScopedClock clock(LocalDateTime{2013, 4, 1, 12, 0, 0});
+  factory_.ClearCalls();
+  ASSERT_EQ(Fill({"printerInst.aangifte", "A"}), "");
+  ASSERT_EQ(Fill({"printerInst.destination", "B"}), "");
+  ASSERT_EQ(Fill({"printerInst.filename", "verzoek.txt"}), "");
+  EXPECT_EQ(ValueAt("ACTDoAfdrukken()"), "true");
+  const auto shown = [](const std::string& number) {
+    return number.substr(0, 4) + "." + number.substr(4, 2) + "." + number.substr(6);
+  };
+  std::string cover = "Verzoek om een voorlopige aanslag inkomstenbelasting 2013\n\n" +
+                      Labelled("Naam", cp1252::FromUtf8(c.senders[0].name)) +
+                      Labelled("Burgerservicenummer", shown(c.senders[0].citizenNumber)) + "\n";
+  if (c.senders.size() > 1) {
+    cover += Labelled("Fiscale partner", cp1252::FromUtf8(c.senders[1].name)) +
+             Labelled("Burgerservicenummer partner", shown(c.senders[1].citizenNumber)) + "\n";
+  }
+  cover += Labelled("Afgedrukt op", "01-04-2013") +
+           Labelled("Programma", "Tarvalon 2013, versie 1.10") + "\n";
+  // The edition and version the request was last saved with, once the root holds them.
+  if (const std::string edition = ValueAt("PRTGetLeveranciersCode()"); !edition.empty())
+    cover += Labelled("Bewaard met",
+                      "uitgave " + edition + ", versie " + ValueAt("PRTGetVersieNummer()")) +
+             "\n";
+  cover += "Onderteken met uw pincode in het programma, of stuur het verzoek ondertekend op.\n\n";
+  EXPECT_EQ(PrintedText(factory_.Calls()), cover + c.printedTop + c.printed);
+  EXPECT_EQ(Messages(), std::vector<std::string>());
+
+  factory_.ClearCalls();
+  ASSERT_EQ(Fill({"printerInst.destination", "D"}), "");
+  EXPECT_EQ(ValueAt("ACTDoAfdrukken()"), "true");
+  std::vector<std::string> strings;
+  for (const std::string& call : factory_.Calls())
+    if (call.rfind("CreatePrintString(", 0) == 0)
+      strings.push_back(Unquoted(call.substr(call.find('"'))));
+  const auto at = [&](const std::string& text) {
+    return std::find(strings.begin(), strings.end(), text) - strings.begin();
+  };
+  const auto secondPage = at(" 2");
+  ASSERT_LT(secondPage, static_cast<long>(strings.size())) << ::testing::PrintToString(strings);
+  EXPECT_LT(at("Verzoek om een voorlopige aanslag inkomstenbelasting 2013"), secondPage);
+  EXPECT_GT(at("Let op: dit verzoek is nog niet volledig ingevuld."), secondPage);
   ExpectScreensAsBeforeThePrint(factory_);
 }
 
@@ -529,6 +594,288 @@ TEST_P(RoadTest, PlacedForSigningTheSigningPageOpensAndTheSendIsSaved) {
     EXPECT_EQ(ValueAt(send + "sDigest"), digests[i]);
   }
 }
+
+// --- send from the send screens ------------------------------------------------------------------
+
+void CollectControllers(BaseController& node, std::vector<BaseController*>& out) {
+  out.push_back(&node);
+  if (const BaseController::ChildList* children = node.Children())
+    for (const auto& child : *children)
+      if (child != nullptr) CollectControllers(*child, out);
+}
+
+// The send screens in the program's main screen, used as a user does: the request, filled in and
+// saved, is opened again (so no screen holds changes); the task of the edition's send screen is
+// chosen from the task list, the answers clicked, the PIN typed into its PIN fields, and the
+// screen's own button pressed. The screen warns first that the request is not complete (no
+// overview was accepted); the send then runs against the loopback server and the task is done.
+class SendScreenTest : public RoadTest {
+ protected:
+  void SetUp() override {
+    RoadTest::SetUp();
+    // Questions are answered with their first button; the screen's messages are recorded.
+    factory_.SetMessageResponder([this](const MessageDialog& dialog) {
+      dialogs_.push_back(cp1252::ToUtf8(dialog.text));
+      return 1;
+    });
+  }
+
+  static MainController& Main() {
+    return *dynamic_cast<MainController*>(Engine().screens->MainScreen());
+  }
+
+  // The request filled in, saved and opened again in a new start.
+  void FillInSavedAndReopened(const RoadCase& c) {
+    FillIn(c);
+    ASSERT_TRUE(GetApplication()->SaveReturn()) << Queued();
+    const std::string path = SavedPath(c);
+    Stop();
+    Start();
+    ASSERT_TRUE(GetApplication()->OpenReturnFile(path)) << Queued();
+    ClearMessages();
+  }
+
+  // Chooses the task of the screen from the task list; false when it cannot be opened.
+  static bool OpenTask(std::string_view screen) {
+    for (TaskController* task : Main().Tasks()->Tasks()) {
+      if (task->ScreenName() != screen || !task->IsOpenable()) continue;
+      return Main().GotoTask(task);
+    }
+    return false;
+  }
+
+  static std::vector<BaseController*> Content() {
+    std::vector<BaseController*> all;
+    if (Main().Content() != nullptr) CollectControllers(*Main().Content(), all);
+    return all;
+  }
+  static bool Shown(const BaseController& controller) {
+    return controller.View() != nullptr && controller.View()->IsShown();
+  }
+  // The shown controller of the content bound to the member.
+  static BaseController* Field(const std::string& path) {
+    const Member member = Resolve(path);
+    for (BaseController* controller : Content()) {
+      const GOMREF* ref = controller->DataRef();
+      if (ref != nullptr && ref->Component() == member.component &&
+          ref->Member() == member.member && Shown(*controller) &&
+          dynamic_cast<ButtonController*>(controller) == nullptr)
+        return controller;
+    }
+    return nullptr;
+  }
+  static bool Choose(const std::string& path, const std::string& code) {
+    auto* group = dynamic_cast<RadioGroupController*>(Field(path));
+    if (group == nullptr) return false;
+    for (const auto& child : *group->Children())
+      if (auto* item = dynamic_cast<RadioController*>(child.get());
+          item != nullptr && item->AnswerCode() == code)
+        return item->Activate("Clicked");
+    return false;
+  }
+  static bool Type(const std::string& path, const std::string& text) {
+    BaseController* field = Field(path);
+    auto* control = field != nullptr && field->View() != nullptr
+                        ? dynamic_cast<RecordingPlatformControl*>(field->View()->Control())
+                        : nullptr;
+    if (control == nullptr) return false;
+    control->SimulateUserEdit(text);
+    return field->View()->Validate();
+  }
+  // Presses the shown button: of the commit bar by its command, or the popup with the caption.
+  static bool Press(ButtonCommand command, const std::string& caption = {}) {
+    for (BaseController* controller : Content()) {
+      auto* button = dynamic_cast<ButtonController*>(controller);
+      if (button == nullptr || button->CommandCode() != static_cast<int>(command) ||
+          !Shown(*button) || (!caption.empty() && button->ViewText() != caption))
+        continue;
+      return button->Activate("Clicked");
+    }
+    ADD_FAILURE() << "no button " << static_cast<int>(command) << " " << caption;
+    return false;
+  }
+  static bool Redraw() {
+    Main().RefreshAreas(true, true);
+    return true;
+  }
+
+  // The screens' message queue, which comes with the main window: the screens' own messages are
+  // shown through the factory.
+  MessageDialogQueue queue_;
+};
+
+// The screen's warning, with the question every warning ends with.
+constexpr char kNotCompleteWarning[] =
+    "Niet alle onderdelen van het verzoek zijn klaar: de takenlijst toont welke nog open "
+    "staan.\n\nWilt u doorgaan?";
+
+TEST_P(SendScreenTest, SignedWithPinsOnTheScreenTheServerGetsEachPersonsRequest) {
+  const RoadCase& c = GetParam();
+  FillInSavedAndReopened(c);
+  UsePinEdition();
+  for (std::size_t i = 0; i < c.senders.size(); ++i)
+    server_.Then(ServerAction::Reply(PinAcknowledgement("M-" + std::to_string(i + 1),
+                                                        "R-" + std::to_string(i + 1),
+                                                        "2013040112300" + std::to_string(i + 5))));
+  const fs::path companion = fs::path(installation_.Home()) / "companion";
+  fs::create_directories(companion);
+  GetApplication()->SetCompanionFolder(companion.string());
+
+  EXPECT_FALSE(OpenTask("VERZEND")) << "the signing page's screen is not this edition's";
+  ASSERT_TRUE(OpenTask("VERZEPIN")) << ::testing::PrintToString(Messages());
+  // Opening it chose the PIN as signature, and said so.
+  EXPECT_EQ(ValueAt("aangever.verzend.handtekening.cHandtekeningType"), "P");
+  EXPECT_EQ(Messages(), std::vector<std::string>{"U ondertekent uw verzoek met uw pincode."});
+  ClearMessages();
+  for (const Sender& sender : c.senders) {
+    SCOPED_TRACE(sender.person);
+    const std::string send = std::string(sender.person) + ".verzend.";
+    ASSERT_TRUE(Choose(send + "pincodeBekendVraag.cAntwoord", "J"));
+    ASSERT_TRUE(Redraw());
+    ASSERT_TRUE(Type(send + "handtekening.sPin1", sender.pin));
+    ASSERT_TRUE(Type(send + "handtekening.sPin2", sender.pin));
+    // A PIN field never shows what was typed, and never reads it out.
+    const auto* control = dynamic_cast<RecordingPlatformControl*>(
+        Field(send + "handtekening.sPin1")->View()->Control());
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->Kind(), "PincodeInput");
+  }
+  ASSERT_TRUE(Press(ButtonCommand::kSign)) << ::testing::PrintToString(Messages());
+  EXPECT_EQ(Messages(), std::vector<std::string>{kNotCompleteWarning});
+
+  const std::vector<HttpRequest> requests = Received();
+  ASSERT_EQ(requests.size(), c.senders.size());
+  for (std::size_t i = 0; i < c.senders.size(); ++i) {
+    const Sender& sender = c.senders[i];
+    EXPECT_EQ(Between(requests[i].body, "<BSN>", "</BSN>"), sender.citizenNumber);
+    const std::string send = std::string(sender.person) + ".verzend.";
+    EXPECT_EQ(ValueAt(send + "cVerzendType"), "I");
+    EXPECT_EQ(ValueAt(send + "bVerzendOk"), "true");
+    // The screen was left: the PINs are gone.
+    EXPECT_EQ(ValueAt(send + "handtekening.sPin1"), "");
+  }
+  // The send task is done; the screen tells when the request was received.
+  EXPECT_EQ(ValueAt("aangever.verzend.bDone"), "true");
+  ASSERT_TRUE(OpenTask("VERZEPIN"));
+  const std::vector<BaseController*> shown = Content();
+  EXPECT_TRUE(std::ranges::any_of(shown, [](BaseController* controller) {
+    const auto* control =
+        controller->View() != nullptr
+            ? dynamic_cast<RecordingPlatformControl*>(controller->View()->Control())
+            : nullptr;
+    return Shown(*controller) && control != nullptr &&
+           control->Text() ==
+               "Uw verzoek of wijziging is door het Cijnshuis ontvangen op 01-04-2013 12:30:05.";
+  })) << "the time of receipt is shown";
+}
+
+TEST_P(SendScreenTest, AScreenWithAShortPinIsRefusedAndNothingIsSent) {
+  const RoadCase& c = GetParam();
+  FillInSavedAndReopened(c);
+  UsePinEdition();
+  ASSERT_TRUE(OpenTask("VERZEPIN"));
+  ClearMessages();
+  ASSERT_TRUE(Choose("aangever.verzend.pincodeBekendVraag.cAntwoord", "J"));
+  ASSERT_TRUE(Redraw());
+  ASSERT_TRUE(Type("aangever.verzend.handtekening.sPin1", "123"));
+  ASSERT_TRUE(Type("aangever.verzend.handtekening.sPin2", "123"));
+  EXPECT_TRUE(Press(ButtonCommand::kSign));
+  EXPECT_EQ(Messages(), std::vector<std::string>{"Een pincode heeft 5 cijfers."});
+  EXPECT_EQ(Received().size(), 0u);
+  EXPECT_EQ(ValueAt("aangever.verzend.bDone"), "");
+  EXPECT_EQ(Engine().screens->ContentScreenName(), std::optional<std::string>("VERZEPIN"));
+}
+
+// The edition's own path from its screen: the requests are placed ready, the signing page opens
+// in the browser; when it does not, the screen shows the address and copies it.
+TEST_P(SendScreenTest, PlacedForSigningFromTheScreenTheSigningPageOpens) {
+  const RoadCase& c = GetParam();
+  FillInSavedAndReopened(c);
+  std::string address = std::string(kSigningBase) + "?berichtID=KZB-1";
+  for (std::size_t i = 0; i < c.senders.size(); ++i) {
+    PrefillReplyParts parts;
+    parts.messageId = "KZB-" + std::to_string(i + 1);
+    parts.signingUrl = kSigningBase;
+    server_.Then(ServerAction::Reply(PrefillReply(parts)));
+    if (i > 0) address += "&bericht2ID=KZB-" + std::to_string(i + 1);
+  }
+  EXPECT_FALSE(OpenTask("VERZEPIN")) << "the PIN screen is not this edition's";
+  ASSERT_TRUE(OpenTask("VERZEND")) << ::testing::PrintToString(Messages());
+  ASSERT_TRUE(Press(ButtonCommand::kSend)) << ::testing::PrintToString(Messages());
+  EXPECT_EQ(Messages(), std::vector<std::string>{kNotCompleteWarning});
+  EXPECT_EQ(Received().size(), c.senders.size());
+  EXPECT_EQ(ValueAt("aangever.verzend.cVerzendType"), "U");
+  EXPECT_EQ(ValueAt("aangever.verzend.sUrl"), address);
+  EXPECT_EQ(ValueAt("aangever.verzend.bDone"), "true");
+  const auto called = [this](const std::string& call) {
+    return std::ranges::find(factory_.Calls(), call) != factory_.Calls().end();
+  };
+  EXPECT_TRUE(called("OpenUrl(\"" + address + "\", true) -> true"));
+
+  // Back on the screen: the browser did not open, so the address is shown, and copied.
+  ASSERT_TRUE(OpenTask("VERZEND"));
+  ASSERT_TRUE(Press(ButtonCommand::kPopup, "Adres tonen"));
+  ASSERT_TRUE(Redraw());
+  EXPECT_EQ(ValueAt("aangever.verzend.bBrowserStartNiet"), "true");
+  ASSERT_TRUE(Press(ButtonCommand::kPopup, "Adres kopi\xebren"));
+  EXPECT_TRUE(called("CopyToClipboard(\"" + address + "\") -> true"));
+}
+
+// The texts the open screen shows: every shown control's text, in the screen's order.
+std::vector<std::string> ShownTexts(const std::vector<BaseController*>& controllers) {
+  std::vector<std::string> texts;
+  for (BaseController* controller : controllers) {
+    const auto* control =
+        controller->View() != nullptr
+            ? dynamic_cast<RecordingPlatformControl*>(controller->View()->Control())
+            : nullptr;
+    if (control != nullptr && controller->View()->IsShown() && !control->Text().empty())
+      texts.push_back(cp1252::ToUtf8(control->Text()));
+  }
+  return texts;
+}
+
+// A whole amount as the overview shows it: thousands separated by dots, no sign.
+std::string AsShown(std::string_view amount) {
+  if (amount.starts_with('-')) amount.remove_prefix(1);
+  std::string out(amount);
+  for (int at = static_cast<int>(out.size()) - 3; at > 0; at -= 3) out.insert(at, ".");
+  return out;
+}
+
+// The text shown right after the first shown text equal to `label`, or "" when there is none.
+std::string After(const std::vector<std::string>& texts, std::string_view label) {
+  const auto it = std::ranges::find(texts, label);
+  return it != texts.end() && it + 1 != texts.end() ? *(it + 1) : std::string();
+}
+
+TEST_P(SendScreenTest, TheOverviewShowsEachPersonsOutcome) {
+  const RoadCase& c = GetParam();
+  FillInSavedAndReopened(c);
+  for (const Sender& sender : c.senders) {
+    SCOPED_TRACE(sender.person);
+    const bool partner = std::string_view(sender.person) == "partner";
+    const std::string task =
+        std::string(sender.person) + ".overzicht:" + (partner ? "1" : "0") + ":OVERZ";
+    ASSERT_TRUE(Main().GotoTask([&]() -> TaskController* {
+      for (TaskController* t : Main().Tasks()->Tasks())
+        if (t->Identifier() == task) return t;
+      return nullptr;
+    }()));
+    const std::vector<std::string> texts = ShownTexts(Content());
+    ASSERT_FALSE(texts.empty());
+    // A single filer's overview is "Berekening"; a couple's names whose it is.
+    EXPECT_EQ(texts.front(), c.senders.size() == 1 ? std::string("Berekening")
+                                                   : std::string("Berekening van ") + sender.name);
+    EXPECT_EQ(After(texts, "Verzamelinkomen"), AsShown(sender.income));
+    const bool refund = std::string_view(sender.outcome).starts_with('-');
+    EXPECT_EQ(After(texts, refund ? "Terug te krijgen" : "Te betalen"), AsShown(sender.outcome));
+    EXPECT_EQ(std::ranges::count(texts, refund ? "Te betalen" : "Terug te krijgen"), 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SendScreenTest, ::testing::Values(kSingle, kCouple),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Cases, RoadTest, ::testing::Values(kSingle, kCouple),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -65,8 +65,6 @@ constexpr std::string_view kTaskList = "menu";
 constexpr std::string_view kPopups[] = {"PRINT", "SETTINGS", "BESTAND"};
 // Parts of screens, read only through "#include": the person's questions and the marital status.
 constexpr std::string_view kIncludedParts[] = {"persoon", "burgst"};
-// Screens the task list names before they are shipped: their tasks must never be enabled.
-constexpr std::string_view kLaterScreens[] = {"OVERZ", "VERZEND", "AFSLUIT"};
 
 // The screens of the deductions, the other situations with their four sections, the credits, the
 // division and the health-insurance contribution.
@@ -553,8 +551,8 @@ TEST_F(ShippedScriptsTest, CountryListsAreFilledFromTheCountryTable) {
 }
 
 // The printed request holds what the screens ask: every stored member of the request a field of a
-// task's screen edits is printed (the shared pages once, with the filer), and the layout prints
-// nothing that no screen asks.
+// task's screen edits is printed (the shared pages once, with the filer; the send screens' own
+// questions are not part of the request), and the layout prints nothing that no screen asks.
 TEST_F(ShippedScriptsTest, ThePrintedRequestHoldsEveryAnswerTheScreensAsk) {
   const std::unique_ptr<ModelArea> taskList = LoadTaskList();
   sink_.boundInputs.clear();  // the tasks' done marks are set by their screens' OK
@@ -565,6 +563,9 @@ TEST_F(ShippedScriptsTest, ThePrintedRequestHoldsEveryAnswerTheScreensAsk) {
   const std::set<std::string> stored = StoredRequestMembers();
   std::set<std::string> asked;
   std::ranges::set_intersection(sink_.boundInputs, stored, std::inserter(asked, asked.end()));
+  // The send screens' own questions (whether a PIN is known) steer the send, not the request.
+  std::erase_if(
+      asked, [](const std::string& path) { return path.find(".verzend.") != std::string::npos; });
   ASSERT_FALSE(asked.empty());
   sink_.boundInputs.clear();
   const std::unique_ptr<ModelArea> layout = Load(ReadFile(SourceFolder("pfr") / "aangifte.PRT"),
@@ -773,7 +774,8 @@ TEST(ShippedExplanations, NameTheFiguresOfTheAmountsFile) {
 }
 
 // The help topics of the explanations are kept in one table (resources/help/topics.txt: number,
-// tab, explanation, tab, subject; sorted by number): every explanation that ends with a topic
+// tab, explanation or screen, tab, subject; sorted by number): every explanation that ends with a
+// topic
 // "[tNNNN]" is its row, each number once; every explanation of the income screens has one, in
 // their range of numbers.
 TEST(ShippedExplanations, EndWithTheirHelpTopicOfTheTable) {
@@ -797,6 +799,11 @@ TEST(ShippedExplanations, EndWithTheirHelpTopicOfTheTable) {
       EXPECT_GT(topic, previous) << line << ": not in order";
       previous = topic;
       EXPECT_TRUE(numbers.insert(topic).second) << topic << " twice";
+      // A row naming a screen rather than an explanation opens that screen's page of the book.
+      if (explanation.find('.') == std::string::npos) {
+        EXPECT_TRUE(fs::exists(SourceFolder("scr") / (explanation + ".scr"))) << line;
+        continue;
+      }
       EXPECT_TRUE(table.emplace(explanation, topic).second) << explanation << " twice";
     }
   }
@@ -829,7 +836,7 @@ TEST(ShippedExplanations, EndWithTheirHelpTopicOfTheTable) {
 
 // --- the task list --------------------------------------------------------------------------
 
-TEST_F(ShippedScriptsTest, TasksNameShippedScreensOrNeverEnableLaterOnes) {
+TEST_F(ShippedScriptsTest, EveryTaskOpensAShippedScreen) {
   const std::unique_ptr<ModelArea> area = LoadTaskList();
   EXPECT_EQ(sink_.unresolved, std::vector<std::string>{});
   ASSERT_FALSE(taskParts_.tasks.empty());
@@ -841,14 +848,9 @@ TEST_F(ShippedScriptsTest, TasksNameShippedScreensOrNeverEnableLaterOnes) {
     EXPECT_GE(ComponentIndex(task.path), 0) << "the task path names no component";
     EXPECT_EQ(task.path.starts_with("partner"), task.partner) << "opens the other person's page";
     EXPECT_EQ(UnresolvedPlaceholders(task.caption), std::vector<std::string>{}) << task.caption;
-    if (std::ranges::find(shipped, task.screen) != shipped.end()) {
-      opened.insert(task.screen);
-      continue;
-    }
-    EXPECT_TRUE(Contains(kLaterScreens, task.screen)) << "names a screen that is not shipped";
-    GOMREF* enabled = task.row->EnabledRef();
-    ASSERT_NE(enabled, nullptr) << "a task without its screen must be disabled";
-    EXPECT_FALSE(enabled->IsTrue()) << "a task without its screen must be disabled";
+    EXPECT_NE(std::ranges::find(shipped, task.screen), shipped.end())
+        << "names a screen that is not shipped";
+    opened.insert(task.screen);
   }
   for (const std::string& screen : shipped) {
     if (Contains(kPopups, screen)) continue;
@@ -1761,6 +1763,8 @@ TEST_F(ShippedScriptsTest, EveryStoredInputIsOnAScreenOrListedWithItsReason) {
     if (!unbound.contains(path)) boundButListed.push_back(path);
   EXPECT_EQ(unlisted, std::vector<std::string>{}) << "on no screen and not listed";
   EXPECT_EQ(boundButListed, std::vector<std::string>{}) << "listed but on a screen (or gone)";
+  // Every screen is shipped: what stays off them says why.
+  for (const auto& [path, reason] : listed) EXPECT_NE(reason, kNoScreenYet) << path;
 }
 
 TEST(ShippedScriptTexts, AreWindows1252) {
@@ -1779,10 +1783,12 @@ TEST(ShippedScriptTexts, AreWindows1252) {
   }
 }
 
-// The tax administration is the Cijnshuis in every screen, explanation and print text.
+// The tax administration is the Cijnshuis in every screen, explanation, print text and page of
+// the help book.
 TEST(ShippedScriptTexts, NameTheAdministrationTheCijnshuis) {
-  for (const std::string_view kind : {"scr", "top", "pfr"}) {
-    for (const auto& entry : fs::directory_iterator(SourceFolder(kind))) {
+  for (const std::string_view kind : {"scr", "top", "pfr", "help"}) {
+    for (const auto& entry : fs::recursive_directory_iterator(SourceFolder(kind))) {
+      if (!entry.is_regular_file()) continue;
       std::string text = ReadFile(entry.path());
       std::ranges::transform(text, text.begin(), [](char c) {
         return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

@@ -225,7 +225,7 @@ TEST_F(FactoryTest, ConstructionReadiesTheColoursTheControlBaseAndTheKeyState) {
   EXPECT_EQ(LookColour(2), wxColour(204, 176, 214));
   EXPECT_EQ(LookColour(9), Look().GetColour(9));
   EXPECT_FALSE(LookColour(30).IsOk());
-  ASSERT_TRUE(factory_->InitEnvironment(Options(Book("book.chm", SmallHelpBook()))));
+  ASSERT_TRUE(factory_->InitEnvironment(Options(Book("book.htb", SmallHelpBook()))));
   EXPECT_TRUE(LookStandardFont().IsOk());
   EXPECT_EQ(LookStandardFont(), Look().Font(StandardFont::kStandard));
   // The keyboard answers as the program's key state.
@@ -387,7 +387,7 @@ TEST_F(FactoryTest, BusyCursorLevelsNest) {
 // --- the environment -----------------------------------------------------------------------------
 
 TEST_F(FactoryTest, EnvironmentWithFontsAndHelp) {
-  EXPECT_TRUE(factory_->InitEnvironment(Options(Book("xr2013.chm", SmallHelpBook()))));
+  EXPECT_TRUE(factory_->InitEnvironment(Options(Book("xr2013.htb", SmallHelpBook()))));
   EXPECT_EQ(factory_->GetStatusCode(), 0);
   EXPECT_TRUE(Look().Font(StandardFont::kStandard).IsOk());
   EXPECT_NE(factory_->Help(), nullptr);
@@ -395,7 +395,7 @@ TEST_F(FactoryTest, EnvironmentWithFontsAndHelp) {
 }
 
 TEST_F(FactoryTest, NoUsableFontFailsWithStatusOne) {
-  EnvironmentOptions options = Options(Book("xr2013.chm", SmallHelpBook()));
+  EnvironmentOptions options = Options(Book("xr2013.htb", SmallHelpBook()));
   options.fontFace = "Geen Bestaand Lettertype 10";
   EXPECT_FALSE(factory_->InitEnvironment(options));
   EXPECT_EQ(factory_->GetStatusCode(), 1);
@@ -425,7 +425,7 @@ TEST_F(FactoryTest, ABookThatCannotBeOpenedOrListsNothingFailsWithStatusThree) {
   int n = 0;
   for (const BookCase& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::string path = folder_.File("boek" + std::to_string(++n) + ".chm");
+    const std::string path = folder_.File("boek" + std::to_string(++n) + ".htb");
     if (c.write) WriteZip(path, c.files);
     if (std::string(c.name) == "NotAnArchive") std::ofstream(path) << "[OPTIONS]\nTitle=X\n";
     sink_.Clear();
@@ -439,7 +439,7 @@ TEST_F(FactoryTest, ABookThatCannotBeOpenedOrListsNothingFailsWithStatusThree) {
 // With Shift held the program starts without help; the message and the status stay.
 TEST_F(FactoryTest, ShiftHeldStartsWithoutHelp) {
   IfaceSeams().modifierKeys = [](int key) { return key == kShiftKey; };
-  EXPECT_TRUE(factory_->InitEnvironment(Options(folder_.File("ontbreekt.chm"))));
+  EXPECT_TRUE(factory_->InitEnvironment(Options(folder_.File("ontbreekt.htb"))));
   EXPECT_EQ(factory_->GetStatusCode(), 3);
   EXPECT_THAT(QueuedTexts(sink_), ElementsAre(std::string(kNoHelpText)));
   EXPECT_EQ(factory_->ShowHelpOrCalculator(1, "1500"), 0);
@@ -447,7 +447,7 @@ TEST_F(FactoryTest, ShiftHeldStartsWithoutHelp) {
 }
 
 TEST_F(FactoryTest, HelpShowsTheNumberedSectionElseTheContents) {
-  ASSERT_TRUE(factory_->InitEnvironment(Options(Book("xr2013.chm", SmallHelpBook()))));
+  ASSERT_TRUE(factory_->InitEnvironment(Options(Book("xr2013.htb", SmallHelpBook()))));
   HelpBook* help = factory_->Help();
   ASSERT_NE(help, nullptr);
   const std::vector<std::pair<std::string, std::string>> cases = {
@@ -468,17 +468,17 @@ TEST_F(FactoryTest, HelpShowsTheNumberedSectionElseTheContents) {
 
 // The help book the resources build today opens.
 TEST_F(FactoryTest, TheBuiltHelpBookOpens) {
-  EXPECT_TRUE(factory_->InitEnvironment(Options(TARVALON_RESOURCE_DIR "/xr2013.chm")));
+  EXPECT_TRUE(factory_->InitEnvironment(Options(TARVALON_RESOURCE_DIR "/xr2013.htb")));
   ASSERT_NE(factory_->Help(), nullptr);
   EXPECT_EQ(factory_->ShowHelpOrCalculator(1, "0"), 1);
   EXPECT_THAT(factory_->Help()->ShownPage(), testing::EndsWith("#zip:index.html"));
 }
 
 TEST_F(FactoryTest, CurrencySignOfTheChosenFontAndTheFirstAnswerStays) {
-  ASSERT_TRUE(factory_->InitEnvironment(Options(Book("xr2013.chm", SmallHelpBook()))));
+  ASSERT_TRUE(factory_->InitEnvironment(Options(Book("xr2013.htb", SmallHelpBook()))));
   // A fallback face in Windows-1252: the euro sign's byte.
   EXPECT_EQ(factory_->GetCurrencySignText(), "\x80");
-  EnvironmentOptions options = Options(Book("xr2013b.chm", SmallHelpBook()));
+  EnvironmentOptions options = Options(Book("xr2013b.htb", SmallHelpBook()));
   options.fontFace = "DejaVu Sans 10";
   ASSERT_TRUE(factory_->InitEnvironment(options));
   EXPECT_EQ(factory_->GetCurrencySignText(), "\x80");
@@ -563,7 +563,7 @@ TEST_F(FactoryTest, ScalingRebuildsTheLayoutAndReloadsTheTaskOnlyWhenItChanges) 
   FactoryParts parts;
   parts.showCurrentTask = [&reloads] { ++reloads; };
   WxFactory factory(std::move(parts));
-  ASSERT_TRUE(factory.InitEnvironment(Options(Book("xr2013.chm", SmallHelpBook()))));
+  ASSERT_TRUE(factory.InitEnvironment(Options(Book("xr2013.htb", SmallHelpBook()))));
   EXPECT_TRUE(factory.SetScaleToScreen(true));
   EXPECT_TRUE(factory.GetScaleToScreen());
   EXPECT_TRUE(factory.SetScaleToScreen(true));
@@ -583,7 +583,7 @@ TEST_F(FactoryTest, KeyModifierFlagsAreKept) {
 // --- texts ---------------------------------------------------------------------------------------
 
 TEST_F(FactoryTest, TextsFittedConvertedAndThePlatformLine) {
-  ASSERT_TRUE(factory_->InitEnvironment(Options(Book("xr2013.chm", SmallHelpBook()))));
+  ASSERT_TRUE(factory_->InitEnvironment(Options(Book("xr2013.htb", SmallHelpBook()))));
   std::string shortText = "abc";
   factory_->FitTextToWidth(shortText, 0);
   EXPECT_EQ(shortText, "abc");
@@ -612,7 +612,7 @@ TEST_F(FactoryTest, ShutdownReleasesTheFactoryAndWhatItConnected) {
   WxFactory& installed = WxFactory::Install(std::make_unique<WxFactory>());
   EXPECT_EQ(GetPlatformFactory(), &installed);
   EXPECT_EQ(WxFactory::Current(), &installed);
-  ASSERT_TRUE(installed.InitEnvironment(Options(Book("xr2013.chm", SmallHelpBook()))));
+  ASSERT_TRUE(installed.InitEnvironment(Options(Book("xr2013.htb", SmallHelpBook()))));
   auto* screen = new TestScreen();
   installed.GetPen().SetParent(screen);
   auto* panel = dynamic_cast<WxPlatformControl*>(installed.CreatePanel(nullptr));

@@ -101,7 +101,7 @@ class Probe {
 
 TEST(SingleInstance, ASecondStartIsRefusedWithStatusTwo) {
   TempFolder folder;
-  const std::string book = folder.File("xr2013.chm");
+  const std::string book = folder.File("xr2013.htb");
   WriteZip(book, SmallHelpBook());
   const std::vector<std::string> args = {folder.Path(), ".xr2013.exe-tester", book};
 
