@@ -93,6 +93,25 @@ WxControlNote::WxControlNote(wxWindow* parent)
   Bind(wxEVT_CLOSE_WINDOW, &WxControlNote::OnClose, this);
   Bind(wxEVT_SYS_COLOUR_CHANGED, &WxControlNote::OnColoursChanged, this);
   Bind(EVT_LAYOUT_CHANGED, &WxControlNote::OnLayoutChanged, this);
+  // The note follows the main window: moved or resized, the question moved with it; its colours
+  // changed, so did the note's. (The bindings go with the note.)
+  if (parent != nullptr) {
+    parent->Bind(wxEVT_MOVE, &WxControlNote::OnParentMoved, this);
+    parent->Bind(wxEVT_SIZE, &WxControlNote::OnParentMoved, this);
+    parent->Bind(wxEVT_SYS_COLOUR_CHANGED, &WxControlNote::OnParentColoursChanged, this);
+  }
+}
+
+void WxControlNote::OnParentMoved(wxEvent& event) {
+  event.Skip();
+  if (IsShown()) CallAfter([this] { Place(); });
+}
+
+void WxControlNote::OnParentColoursChanged(wxSysColourChangedEvent& event) {
+  event.Skip();
+  wxSysColourChangedEvent own;
+  own.SetEventObject(this);
+  GetEventHandler()->ProcessEvent(own);
 }
 
 WxControlNote::~WxControlNote() {

@@ -98,6 +98,8 @@ class WxControlNote final : public wxFrame, public WxPlatformControl {
   void OnLink(wxHtmlLinkEvent& event);
   void OnColoursChanged(wxSysColourChangedEvent& event);
   void OnLayoutChanged(wxCommandEvent& event);
+  void OnParentMoved(wxEvent& event);
+  void OnParentColoursChanged(wxSysColourChangedEvent& event);
   void ReleaseKeys();
 
   wxHtmlWindow* html_ = nullptr;
