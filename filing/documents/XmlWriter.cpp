@@ -1,27 +1,18 @@
 #include "filing/documents/XmlWriter.h"
 
+#include "core/text/Markup.h"
+
 namespace {
 
 enum class Escaping { kNone, kText, kAttribute };
 
-// Every '&' is escaped, also one that happens to begin "&amp;": a text of the model means what it
-// says, and the peer must read back the same text.
 void Append(std::string& out, std::string_view text, Escaping escaping) {
-  for (const char c : text) {
-    if (escaping == Escaping::kNone) {
-      out.push_back(c);
-    } else if (c == '&') {
-      out += "&amp;";
-    } else if (c == '<') {
-      out += "&lt;";
-    } else if (c == '>') {
-      out += "&gt;";
-    } else if (c == '"' && escaping == Escaping::kAttribute) {
-      out += "&quot;";
-    } else {
-      out.push_back(c);
-    }
-  }
+  if (escaping == Escaping::kNone)
+    out += text;
+  else
+    markup::AppendEscaped(
+        out, text,
+        escaping == Escaping::kAttribute ? markup::Quotes::kEscaped : markup::Quotes::kKept);
 }
 
 void Indent(std::string& out, int level) {

@@ -11,6 +11,7 @@
 #include <wx/zipstrm.h>
 
 #include "core/text/Cp1252.h"
+#include "core/text/Markup.h"
 
 namespace fs = std::filesystem;
 
@@ -45,28 +46,7 @@ bool AllDigits(std::string_view text) {
 }
 
 // Text for an HTML page, which is UTF-8: markup characters escaped.
-std::string HtmlText(std::string_view utf8) {
-  std::string out;
-  for (const char c : utf8) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      default:
-        out += c;
-    }
-  }
-  return out;
-}
+std::string HtmlText(std::string_view utf8) { return markup::Escaped(utf8); }
 
 // A parameter value of the contents or the index: plain ASCII, everything else as a numeric
 // character reference, so the help controller reads it whatever encoding it assumes.

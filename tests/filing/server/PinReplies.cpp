@@ -1,29 +1,10 @@
 #include "tests/filing/server/PinReplies.h"
 
+#include "core/text/Markup.h"
+
 namespace filing_test {
 
-std::string EscapeXml(std::string_view text) {
-  std::string out;
-  for (char c : text) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      default:
-        out += c;
-    }
-  }
-  return out;
-}
+std::string EscapeXml(std::string_view text) { return markup::Escaped(text); }
 
 std::string SoapEnvelope(std::string_view bodyXml) {
   return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
