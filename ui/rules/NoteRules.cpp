@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/text/Markup.h"
+
 namespace {
 
 constexpr std::string_view kParagraphMark = "<p>";
@@ -15,22 +17,6 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
     text.replace(at, from.size(), to);
 }
 
-// Plain text shown as such: the two characters that would start markup or an entity.
-std::string EscapePlain(std::string_view text) {
-  std::string escaped;
-  escaped.reserve(text.size());
-  for (const char c : text) {
-    if (c == '&') {
-      escaped += "&amp;";
-    } else if (c == '<') {
-      escaped += "&lt;";
-    } else {
-      escaped += c;
-    }
-  }
-  return escaped;
-}
-
 }  // namespace
 
 std::string BuildNotePage(std::string_view text, bool helpParagraph, Rgb textColour) {
@@ -39,7 +25,7 @@ std::string BuildNotePage(std::string_view text, bool helpParagraph, Rgb textCol
                     text.find(kLineBreak) != std::string_view::npos;
   std::string page;
   if (!html) {
-    std::string body = EscapePlain(text);
+    std::string body = markup::Escaped(text, markup::Quotes::kKept);
     ReplaceAll(body, "\n", kLineBreak);
     page = "<html><body>" + body + paragraph + "</body></html>";
   } else {

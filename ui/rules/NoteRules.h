@@ -16,8 +16,8 @@ inline constexpr std::string_view kNoteHelpParagraph =
     "<p>Kies 'Help' of toets 'F1' voor meer informatie.</p>";
 
 // The page of an explanation (Windows-1252 in, Windows-1252 out):
-//  - a text without "<p>" and without "<br />" is plain: "&" and "<" are written as entities (so
-//    a plain text never turns into markup), every "\n" becomes "<br />", and the page is
+//  - a text without "<p>" and without "<br />" is plain: it is escaped as every text placed in
+//    markup (so a plain text never turns into markup), every "\n" becomes "<br />", and the page is
 //    "<html><body>" + text + paragraph + "</body></html>";
 //  - any other text is HTML and keeps its markup; one without a body is put in
 //    "<html><body>...</body></html>" so that it gets the note's colour; the paragraph goes in

@@ -25,7 +25,7 @@ TEST(NotePage, Builder) {
       {"plain with the help paragraph", "a", true,
        "<html><body>" + f + "a" + p + "</font></body></html>"},
       {"plain markup characters are shown, not parsed", "1 < 2 & 3 > 2\n<b>", false,
-       "<html><body>" + f + "1 &lt; 2 &amp; 3 > 2<br />&lt;b></font></body></html>"},
+       "<html><body>" + f + "1 &lt; 2 &amp; 3 &gt; 2<br />&lt;b&gt;</font></body></html>"},
       {"HTML paragraphs keep their markup", "<html><body><p>a</p><p>b &amp; c</p></body></html>",
        false, "<html><body>" + f + "<p>a</p><p>b &amp; c</p></font></body></html>"},
       {"HTML with line breaks keeps them", "a<br />b\nc", false,

@@ -239,14 +239,13 @@ void WxControlNote::Show() {
   Place();
   // Shown without taking the focus from the question being filled in.
   if (!IsShown()) {
-    const bool wasEnabled = IsEnabled();
     wxFrame::Disable();
     if (ScreenReaderModeFlag()) {
       wxFrame::Show();
     } else {
       ShowWithoutActivating();
     }
-    if (wasEnabled || !IsEnabled()) wxFrame::Enable();
+    wxFrame::Enable();
   }
   UpdateAccessible();
   if (WxPlatformControl* subject = SubjectControl()) subject->Select();
