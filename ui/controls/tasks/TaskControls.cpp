@@ -355,6 +355,12 @@ WxControlTaskLabel::WxControlTaskLabel(WxControlTask& task, int labelKind)
   SetCursor(wxCursor(wxCURSOR_HAND));
   ApplyFont();
   Bind(wxEVT_PAINT, &WxControlTaskLabel::OnPaint, this);
+  // A new scale: the caption takes its font again.
+  Bind(EVT_LAYOUT_CHANGED, [this](wxCommandEvent& event) {
+    ApplyFont();
+    Refresh();
+    event.Skip();
+  });
 }
 
 WxControlTask* WxControlTaskLabel::Task() const {

@@ -16,6 +16,13 @@ class ContextTitle final : public wxStaticText, public WxPlatformControl {
       : wxStaticText(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                      wxST_NO_AUTORESIZE),
         WxPlatformControl(this, false) {
+    ApplyFont();
+    Bind(EVT_LAYOUT_CHANGED, [this](wxCommandEvent& event) {
+      ApplyFont();
+      event.Skip();
+    });
+  }
+  void ApplyFont() override {
     if (GetLargeBoldFont().IsOk()) SetFont(GetLargeBoldFont());
   }
 };
