@@ -27,6 +27,11 @@ inline constexpr std::string_view kNoteHelpParagraph =
 // The paragraph is kNoteHelpParagraph when `helpParagraph`, else nothing.
 [[nodiscard]] std::string BuildNotePage(std::string_view text, bool helpParagraph, Rgb textColour);
 
+// The colour the note's text is drawn in: colour entry 14, unless it hardly differs from the
+// note's background (entry 13; the built-in table gives both the same pale yellow, which would
+// leave an explanation invisible): then black, or white on a dark background.
+[[nodiscard]] Rgb NoteTextColour(Rgb text, Rgb background);
+
 // The seven font sizes of the note's HTML view for a standard font of `points` points: points
 // times 0.75, 0.83, 1, 1.2, 1.44, 1.73 and 2, each truncated.
 [[nodiscard]] std::array<int, 7> NoteFontSizes(int points);

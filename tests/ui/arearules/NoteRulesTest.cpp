@@ -42,6 +42,19 @@ TEST(NotePage, Builder) {
     EXPECT_EQ(BuildNotePage(c.text, c.helpParagraph, kEntry14), c.page) << c.name;
 }
 
+TEST(NoteText, ReadableOnTheNotesBackground) {
+  constexpr Rgb kPaleYellow{255, 255, 175};
+  // The built-in table gives text and background the same colour: the text is drawn black.
+  EXPECT_EQ(NoteTextColour(kPaleYellow, kPaleYellow), (Rgb{0, 0, 0}));
+  EXPECT_EQ(NoteTextColour(Rgb{250, 250, 190}, kPaleYellow), (Rgb{0, 0, 0}));
+  // A readable colour stays, as in high contrast (info text on info background).
+  EXPECT_EQ(NoteTextColour(Rgb{0, 0, 0}, kPaleYellow), (Rgb{0, 0, 0}));
+  EXPECT_EQ(NoteTextColour(Rgb{5, 5, 179}, kPaleYellow), (Rgb{5, 5, 179}));
+  EXPECT_EQ(NoteTextColour(Rgb{255, 255, 255}, Rgb{40, 40, 40}), (Rgb{255, 255, 255}));
+  // A dark background without contrast: white.
+  EXPECT_EQ(NoteTextColour(Rgb{30, 30, 30}, Rgb{20, 20, 20}), (Rgb{255, 255, 255}));
+}
+
 TEST(NoteFonts, SevenSizesTruncated) {
   EXPECT_EQ(NoteFontSizes(8), (std::array<int, 7>{6, 6, 8, 9, 11, 13, 16}));
   EXPECT_EQ(NoteFontSizes(10), (std::array<int, 7>{7, 8, 10, 12, 14, 17, 20}));

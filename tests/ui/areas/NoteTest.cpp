@@ -16,6 +16,7 @@
 #include "ui/keys/WxEventHandler.h"
 #include "ui/look/LookAndFeel.h"
 #include "ui/rules/BitmapRules.h"
+#include "ui/rules/NoteRules.h"
 
 namespace {
 
@@ -24,10 +25,13 @@ using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::Not;
 
-std::string Colour(int entry) {
+Rgb RgbOfEntry(int entry) {
   const wxColour colour = LookColour(entry);
-  return HtmlColour({colour.Red(), colour.Green(), colour.Blue()});
+  return {colour.Red(), colour.Green(), colour.Blue()};
 }
+
+// The note's text colour: entry 14, readable on entry 13.
+std::string TextColour() { return HtmlColour(NoteTextColour(RgbOfEntry(14), RgbOfEntry(13))); }
 
 class NoteTest : public AreaTest {
  protected:
@@ -82,7 +86,9 @@ TEST_F(NoteTest, ABorderlessFloatingToolWindowTitledToelichting) {
 
 TEST_F(NoteTest, ThePageOfAnExplanation) {
   ASSERT_NE(note, nullptr);
-  const std::string font = "<font color=\"" + Colour(14) + "\">";
+  const std::string font = "<font color=\"" + TextColour() + "\">";
+  // The built-in colours give text and background the same pale yellow: the text is black.
+  EXPECT_EQ(TextColour(), "#000000");
   note->SetText("Eerste regel\nTweede regel");
   EXPECT_EQ(note->Page(),
             "<html><body>" + font + "Eerste regel<br />Tweede regel</font></body></html>");

@@ -177,7 +177,9 @@ void WxControlNote::SetText(std::string_view text) {
   WxPlatformControl* other = OtherControl();
   const bool helpParagraph = ScreenReaderModeFlag() && other != nullptr &&
                              other->GetWindow() != nullptr && other->IsViewShown();
-  page_ = BuildNotePage(text_, helpParagraph, RgbOf(GetColour(kNoteText)));
+  page_ =
+      BuildNotePage(text_, helpParagraph,
+                    NoteTextColour(RgbOf(GetColour(kNoteText)), RgbOf(GetColour(kNoteBackground))));
   // The page is the program's Windows-1252 text: converted here, the view reads Unicode.
   html_->SetPage(ToWx(page_));
   html_->SetHTMLBackgroundColour(GetColour(kNoteBackground));
