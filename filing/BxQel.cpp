@@ -69,7 +69,7 @@ int EffectiveTimeout(std::string_view text, int fallback) {
 
 std::chrono::milliseconds SendDeadline(int connectTimeout, int sendTimeout, int receiveTimeout) {
   const std::chrono::seconds total(std::int64_t{connectTimeout} + sendTimeout + receiveTimeout);
-  return std::min<std::chrono::milliseconds>(total, transport_guard::kLongestDeadline);
+  return std::min<std::chrono::milliseconds>(total, transport_guard::kDefaultDeadline);
 }
 
 std::string NormaliseResultCode(std::string_view code) {

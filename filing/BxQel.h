@@ -47,9 +47,10 @@ class CBxQel {
 // or a negative one.
 int EffectiveTimeout(std::string_view text, int fallback);
 
-// The deadline of one send over the whole exchange: the three time-outs (seconds) together, so
-// that connecting, sending and receiving may each take their own once, and at most
-// transport_guard::kLongestDeadline. The time-outs themselves still bound every single wait.
+// The deadline of one send over the whole exchange: the three time-outs (seconds) together, and
+// never more than transport_guard::kDefaultDeadline (120 s), the one overall deadline the user
+// waits at most, however long each wait of its own may be. The time-outs themselves still bound
+// every single wait.
 std::chrono::milliseconds SendDeadline(int connectTimeout, int sendTimeout, int receiveTimeout);
 
 // The result code as the PIN client reports it: a code of one to three characters becomes a

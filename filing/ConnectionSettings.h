@@ -34,7 +34,7 @@ inline constexpr std::size_t kMaxTextLength = 254;
 // The scrambler key of every connection-settings file; readers and writers must agree on it.
 inline constexpr std::uint8_t kConnectionSettingsKey = 0xA7;
 
-// What the slots hold. Slots 7 to 10 are read but not used.
+// What the slots hold. Slots 8 to 10 are read but not used.
 enum Slot : std::size_t {
   kEndpoint = 0,        // URL of this edition's web service; also shown by "Verzenden naar ..."
   kUser = 1,            // PIN service user (envelope header "UserId"); secret
@@ -43,6 +43,7 @@ enum Slot : std::size_t {
   kSendTimeout = 4,     // seconds, decimal text; the pre-fill path's one time-out
   kReceiveTimeout = 5,  // seconds, decimal text
   kCaFile = 6,          // CA certificates file, relative to the settings file's folder
+  kSigningHost = 7,     // host of the pre-fill path's signing page; empty: the program's own
 };
 
 using Texts = std::array<std::string, kSlotCount>;
@@ -93,6 +94,7 @@ class SenderConfig {
   const std::string& SendTimeout() const { return texts_[connection_settings::kSendTimeout]; }
   const std::string& ReceiveTimeout() const { return texts_[connection_settings::kReceiveTimeout]; }
   const std::string& CaFile() const { return texts_[connection_settings::kCaFile]; }
+  const std::string& SigningHost() const { return texts_[connection_settings::kSigningHost]; }
 
  private:
   friend bool ReadSenderConfig(SenderConfig& record, const std::string& path, std::string& error);

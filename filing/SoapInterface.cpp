@@ -122,8 +122,8 @@ bool CSoapInterface::sendSoapMessage(SoapRequest& request) {
                            soap_begin_recv(context) == SOAP_OK &&
                            soap_in_xsd__anyType(context, nullptr, &reply, nullptr) != nullptr &&
                            soap_end_recv(context) == SOAP_OK && soap_closesock(context) == SOAP_OK;
-  // An HTTP error status is the answer's error number, also when gSOAP went on to read the body
-  // (it does for 500) and failed on it or found something that is not a reply of the service.
+  // An HTTP error status is the answer's error number when gSOAP went on to read the body (it does
+  // for 500) and failed on it.
   const int httpError = IsHttpError(context->status) ? context->status : 0;
   if (!transported) {
     // A limit of the guard is the reason, whatever gSOAP made of the refused read.
@@ -133,9 +133,16 @@ bool CSoapInterface::sendSoapMessage(SoapRequest& request) {
     return false;
   }
 
-  const bool result = handleSoapResponse(reply);
-  if (!result && httpError != 0 && Result(kResultCode).empty()) {
-    SetResult(kResultCode, std::to_string(httpError));
+  bool result = handleSoapResponse(reply);
+  // Only a success status files: an acknowledgement under any other is none, while an error
+  // reply keeps its own code.
+  const int unsuccessful = RefuseUnsuccessfulStatus(context);
+  if (result && unsuccessful != SOAP_OK) {
+    result = false;
+    for (ResultSlot slot : {kMessageId, kRefersToMessageId, kReceiptTime}) SetResult(slot, "");
+  }
+  if (!result && unsuccessful != SOAP_OK && Result(kResultCode).empty()) {
+    SetResult(kResultCode, std::to_string(unsuccessful));
   }
   if (testMode_) {
     const std::filesystem::path folder = std::filesystem::path(request.dumpFileName).parent_path();

@@ -13,7 +13,9 @@
 #include <cstdint>
 #include <mutex>
 #include <string>
+#include <string_view>
 
+#include "filing/ReplyScan.h"
 #include "filing/ServerCertificateRule.h"
 #include "filing/soap/PluginData.h"
 #include "stdsoap2.h"
@@ -26,16 +28,40 @@ using transport_guard::kLongestDeadline;
 
 constexpr char kPluginId[] = "tarvalon-transport-guard";
 
+// What the guard learns of the reply of the current exchange as it arrives.
+struct ReplyFraming {
+  std::size_t headerEnd;  // bytes of the status line and the headers; 0 while they go on
+  unsigned lineLength;    // characters on the current header line so far (a CR not counted)
+  char statusLine[13];    // the first bytes of the reply: "HTTP/1.1 200 "
+  unsigned statusLength;
+  bool hasLength;   // a Content-Length header came
+  bool chunked;     // Transfer-Encoding: chunked
+  bool compressed;  // a Content-Encoding other than identity
+};
+
 // The guard's state in the context. Plain data: gSOAP allocates and copies it as bytes.
 struct GuardState {
   SOAP_SOCKET (*open)(soap*, const char*, const char*, int);  // the routines the guard wraps
   int (*send)(soap*, const char*, std::size_t);
   std::size_t (*recv)(soap*, char*, std::size_t);
+  int (*parseHeader)(soap*, const char*, const char*);
+  int (*prepareRecv)(soap*, const char*, std::size_t);
+  int (*finalRecv)(soap*);
   std::int64_t deadlineMicros;  // length of an exchange
   std::size_t maxReplyBytes;
   std::int64_t endMicros;  // steady-clock time by which the current exchange ends
   std::size_t received;    // bytes read in the current exchange
   int failure;             // SOAP_OK, or the error the guard ended the exchange with
+  ReplyFraming framing;
+  // The reply's text as gSOAP reads it (ReplyScan.h). gSOAP hands each piece over before
+  // it parses it: the first read whole, headers and all, before it knows how the body is framed;
+  // every later piece as the body it reads (the chunks' data, the inflated text). So the body in
+  // that first read counts only once the body turns out to be neither chunked nor compressed.
+  std::size_t lastReadStart;  // where in the reply the last read began
+  bool readSincePiece;        // a read came since the last piece
+  bool decodedBody;           // the pieces are the decoded body (chunked or compressed)
+  int pendingRefusal;         // the first read's body was refused: the error, else SOAP_OK
+  ReplyScan scan;
 };
 
 std::int64_t NowMicros() {
@@ -49,13 +75,23 @@ GuardState* State(soap* context) {
 }
 
 int SetFault(soap* context, int error) {
+  using namespace transport_guard;
   switch (error) {
     case SOAP_EOF:
-      return soap_set_sender_error(context, transport_guard::kTimeoutFaultString,
-                                   transport_guard::kDeadlineDetail, SOAP_EOF);
+      return soap_set_sender_error(context, kTimeoutFaultString, kDeadlineDetail, SOAP_EOF);
     case SOAP_EOM:
-      return soap_set_sender_error(context, transport_guard::kTooLargeFaultString,
-                                   transport_guard::kTooLargeDetail, SOAP_EOM);
+      return soap_set_sender_error(context, kTooLargeFaultString, kTooLargeDetail, SOAP_EOM);
+    case SOAP_HTTP_ERROR:
+      return soap_set_sender_error(context, kUnreadableFaultString, kNotHttpDetail,
+                                   SOAP_HTTP_ERROR);
+    case SOAP_LENGTH:
+      return soap_set_sender_error(context, kUnreadableFaultString, kWrongLengthDetail,
+                                   SOAP_LENGTH);
+    case SOAP_SYNTAX_ERROR:
+      return soap_set_sender_error(context, kUnreadableFaultString, kRefusedCharacterDetail,
+                                   SOAP_SYNTAX_ERROR);
+    case SOAP_LEVEL:
+      return soap_set_sender_error(context, kUnreadableFaultString, kTooDeepDetail, SOAP_LEVEL);
     default:
       return soap_set_sender_error(context, tls_check::kTlsFaultString,
                                    transport_guard::kNoConnectionDetail, SOAP_SSL_ERROR);
@@ -144,6 +180,27 @@ bool HasTlsConnection(const soap* context) {
   return soap_valid_socket(context->socket) && context->ssl != nullptr;
 }
 
+// Follows the status line and the headers through the bytes read, to where the body starts.
+void FollowHeader(ReplyFraming& framing, std::size_t offset, std::string_view bytes) {
+  for (std::size_t i = 0; i < bytes.size() && framing.statusLength < sizeof framing.statusLine;
+       ++i) {
+    framing.statusLine[framing.statusLength++] = bytes[i];
+  }
+  for (std::size_t i = 0; i < bytes.size() && framing.headerEnd == 0; ++i) {
+    switch (bytes[i]) {
+      case '\r':
+        break;
+      case '\n':
+        // An empty line after the status line ends the headers (gSOAP takes a bare LF too).
+        if (framing.lineLength == 0 && offset + i > 1) framing.headerEnd = offset + i + 1;
+        framing.lineLength = 0;
+        break;
+      default:
+        ++framing.lineLength;
+    }
+  }
+}
+
 std::size_t GuardedRecv(soap* context, char* buffer, std::size_t size) {
   GuardState* state = State(context);
   if (state == nullptr) return 0;
@@ -160,6 +217,9 @@ std::size_t GuardedRecv(soap* context, char* buffer, std::size_t size) {
     std::size_t got = 0;
     const int result = SSL_read_ex(context->ssl, buffer, size, &got);
     if (result == 1) {
+      FollowHeader(state->framing, state->received, std::string_view(buffer, got));
+      state->lastReadStart = state->received;
+      state->readSincePiece = true;
       state->received += got;
       if (state->received > state->maxReplyBytes) {
         Fail(context, *state, SOAP_EOM);
@@ -230,6 +290,11 @@ SOAP_SOCKET GuardedOpen(soap* context, const char* endpoint, const char* host, i
   }
   state->failure = SOAP_OK;
   state->received = 0;
+  state->framing = ReplyFraming{};
+  state->readSincePiece = false;
+  state->decodedBody = false;
+  state->pendingRefusal = SOAP_OK;
+  state->scan = ReplyScan{};
   if (const char* refusal = EndpointRefusal(endpoint != nullptr ? endpoint : "")) {
     soap_set_sender_error(context, tls_check::kTlsFaultString, refusal, SOAP_SSL_ERROR);
     return SOAP_INVALID_SOCKET;
@@ -263,6 +328,139 @@ SOAP_SOCKET GuardedOpen(soap* context, const char* endpoint, const char* host, i
   return socket;
 }
 
+bool ContainsNoCase(std::string_view text, std::string_view word) {
+  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+  return std::search(text.begin(), text.end(), word.begin(), word.end(),
+                     [&](char a, char b) { return lower(a) == lower(b); }) != text.end();
+}
+
+// Notes how the body is framed, then lets gSOAP take the header as always.
+int GuardedParseHeader(soap* context, const char* key, const char* value) {
+  GuardState* state = State(context);
+  if (state == nullptr) return SOAP_OK;
+  if (key != nullptr) {
+    const std::string_view name(key);
+    const std::string_view text(value != nullptr ? value : "");
+    ReplyFraming& framing = state->framing;
+    if (ContainsNoCase(name, "content-length") && name.size() == 14) framing.hasLength = true;
+    if (ContainsNoCase(name, "transfer-encoding") && name.size() == 17 &&
+        ContainsNoCase(text, "chunked")) {
+      framing.chunked = true;
+    }
+    if (ContainsNoCase(name, "content-encoding") && name.size() == 16 &&
+        !ContainsNoCase(text, "identity")) {
+      framing.compressed = true;
+    }
+  }
+  return state->parseHeader != nullptr ? state->parseHeader(context, key, value) : SOAP_OK;
+}
+
+// "HTTP/", a version digit, ".", a digit, a blank, a three-digit status and a blank: gSOAP takes
+// the status from any first line with a number after its first blank.
+bool IsStatusLine(const ReplyFraming& framing) {
+  const std::string_view line(framing.statusLine, framing.statusLength);
+  const auto digit = [&](std::size_t at) { return line[at] >= '0' && line[at] <= '9'; };
+  return line.size() == sizeof framing.statusLine && line.substr(0, 5) == "HTTP/" && digit(5) &&
+         line[6] == '.' && digit(7) && line[8] == ' ' && digit(9) && digit(10) && digit(11) &&
+         (line[12] == ' ' || line[12] == '\r' || line[12] == '\n');
+}
+
+// Checks the characters of each piece of the reply gSOAP is about to parse. A refusal ends the
+// reply as the other limits do: the reads that follow find the end of the input, and the end of
+// the reply fails (an error answered here would not stop every loop of gSOAP's reader).
+int GuardedPrepareRecv(soap* context, const char* buffer, std::size_t size) {
+  GuardState* state = State(context);
+  if (state == nullptr) return SOAP_OK;
+  const auto chained = [&] {
+    return state->prepareRecv != nullptr ? state->prepareRecv(context, buffer, size) : SOAP_OK;
+  };
+  // An in-memory read, the end of the input, or a reply refused already.
+  if (context->is != nullptr || size == 0 || state->failure != SOAP_OK) return chained();
+  const ReplyFraming& framing = state->framing;
+  const bool encoded =
+      framing.chunked || framing.compressed || (context->mode & SOAP_ENC_ZLIB) != 0;
+  // A piece without a read before it is the decoded body of an earlier read.
+  if (!state->decodedBody && (encoded || !state->readSincePiece)) {
+    state->decodedBody = true;
+    state->pendingRefusal = SOAP_OK;
+    state->scan = ReplyScan{};
+  }
+  std::string_view piece(buffer, size);
+  bool firstRead = false;
+  if (!state->decodedBody) {
+    // The last read as it came: its status line and headers are not text of the reply.
+    const std::size_t start = state->lastReadStart;
+    firstRead = framing.headerEnd == 0 || start < framing.headerEnd;
+    const std::size_t header = framing.headerEnd == 0 ? size : framing.headerEnd - start;
+    piece.remove_prefix(firstRead ? std::min(header, size) : 0);
+  }
+  state->readSincePiece = false;
+  const ReplyScanResult scanned = ScanReply(state->scan, piece, transport_guard::kMaxReplyDepth);
+  if (scanned != ReplyScanResult::kOk) {
+    // The context's error is left alone while gSOAP reads: the end of the reply reports it.
+    const int refusal = scanned == ReplyScanResult::kTooDeep ? SOAP_LEVEL : SOAP_SYNTAX_ERROR;
+    if (firstRead) {
+      state->pendingRefusal = refusal;
+    } else {
+      state->failure = refusal;
+    }
+  }
+  return chained();
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// Reads what the server sent beyond what gSOAP took, without waiting: so that a body longer than
+// its length is seen whole. Answers whether anything but blanks came.
+bool DrainArrived(soap* context, GuardState& state) {
+  if (!HasTlsConnection(context)) return false;
+  const NonBlockingScope nonBlocking(context->socket);
+  bool content = false;
+  char block[4096];
+  while (state.received <= state.maxReplyBytes) {
+    pollfd waiting{context->socket, POLLIN, 0};
+    if (SSL_pending(context->ssl) == 0 && poll(&waiting, 1, 0) <= 0) break;
+    ERR_clear_error();
+    std::size_t got = 0;
+    if (SSL_read_ex(context->ssl, block, sizeof block, &got) != 1) break;
+    state.received += got;
+    content = content || !std::all_of(block, block + got, IsBlank);
+  }
+  return content;
+}
+
+// At the end of a reply, before the caller takes anything of it: it must be an HTTP answer whose
+// body is exactly as long as its Content-Length says, or, without one, hold nothing after the
+// message. A chunked body is framed by its chunks.
+int GuardedFinalRecv(soap* context) {
+  GuardState* state = State(context);
+  if (state == nullptr) return SOAP_OK;
+  const auto chained = [&] {
+    return state->finalRecv != nullptr ? state->finalRecv(context) : SOAP_OK;
+  };
+  if (context->is != nullptr) return chained();  // an in-memory read
+  if (state->failure != SOAP_OK) return Fail(context, *state, state->failure);
+  if (state->pendingRefusal != SOAP_OK) return Fail(context, *state, state->pendingRefusal);
+  if (context->error != SOAP_OK) return chained();  // a reply gSOAP refused already
+  const ReplyFraming& framing = state->framing;
+  if (context->status == 0 || framing.headerEnd == 0 || !IsStatusLine(framing)) {
+    return Fail(context, *state, SOAP_HTTP_ERROR);
+  }
+  // What gSOAP read ahead and did not take, and what is still arriving.
+  const std::string_view unread(
+      context->buf + context->bufidx,
+      context->buflen > context->bufidx ? context->buflen - context->bufidx : 0);
+  const bool trailing =
+      DrainArrived(context, *state) || !std::all_of(unread.begin(), unread.end(), IsBlank);
+  if (!framing.chunked) {
+    const std::size_t body = state->received - framing.headerEnd;
+    const bool wrongLength =
+        framing.hasLength ? body != context->length : trailing && !framing.compressed;
+    if (wrongLength) return Fail(context, *state, SOAP_LENGTH);
+  }
+  return chained();
+}
+
 std::int64_t DeadlineMicros(std::chrono::milliseconds deadline) {
   if (deadline.count() <= 0) deadline = kDefaultDeadline;
   return std::chrono::duration_cast<std::chrono::microseconds>(std::min(deadline, kLongestDeadline))
@@ -277,11 +475,30 @@ void ApplyLimits(GuardState& state, const ExchangeLimits& limits) {
 int CreatePlugin(soap* context, soap_plugin* plugin, void* argument) {
   auto* state = plugin_data::New<GuardState>(context);
   if (state == nullptr) return SOAP_EOM;
-  *state = GuardState{context->fopen, context->fsend, context->frecv, 0, 0, 0, 0, SOAP_OK};
+  *state = GuardState{context->fopen,
+                      context->fsend,
+                      context->frecv,
+                      context->fparsehdr,
+                      context->fpreparerecv,
+                      context->fpreparefinalrecv,
+                      0,
+                      0,
+                      0,
+                      0,
+                      SOAP_OK,
+                      ReplyFraming{},
+                      0,
+                      false,
+                      false,
+                      SOAP_OK,
+                      ReplyScan{}};
   ApplyLimits(*state, *static_cast<const ExchangeLimits*>(argument));
   context->fopen = GuardedOpen;
   context->fsend = GuardedSend;
   context->frecv = GuardedRecv;
+  context->fparsehdr = GuardedParseHeader;
+  context->fpreparerecv = GuardedPrepareRecv;
+  context->fpreparefinalrecv = GuardedFinalRecv;
   plugin_data::Attach(plugin, kPluginId, state);
   return SOAP_OK;
 }
@@ -370,6 +587,16 @@ int InstallTransportGuard(soap* context, const ExchangeLimits& limits) {
   ExchangeLimits argument = limits;
   if (soap_register_plugin_arg(context, CreatePlugin, &argument) != SOAP_OK) return context->error;
   return SOAP_OK;
+}
+
+int RefuseUnsuccessfulStatus(soap* context) {
+  const int status = context->status;
+  if (status >= 200 && status <= 299) return SOAP_OK;
+  const std::string detail =
+      std::string(transport_guard::kStatusDetail) + " " + std::to_string(status);
+  return soap_set_sender_error(context, transport_guard::kStatusFaultString,
+                               soap_strdup(context, detail.c_str()),
+                               status > 0 ? status : SOAP_HTTP_ERROR);
 }
 
 int RestoreGuardedError(soap* context) {

@@ -17,6 +17,14 @@
 //   size      every byte read from the connection counts (status line, headers, chunk lines and
 //             body); gSOAP's own limit bounds the body after decompression. Replies are also
 //             read at most kMaxReplyDepth elements deep.
+//   framing   a reply is an HTTP answer (a status line and headers), and its body is exactly as
+//             long as its Content-Length says; without one (and not chunked) nothing but blanks
+//             may follow the message. Checked when gSOAP ends the reply, before anything of it
+//             is used. Whether the status is a success is the sender's to ask
+//             (RefuseUnsuccessfulStatus): an error reply under an error status still has its say.
+//   text      the reply's text holds no reference or character gSOAP would read as a control
+//             character, cut the text at or turn into 0x7F, and its elements nest no deeper than
+//             kMaxReplyDepth anywhere, also in what gSOAP skips (ReplyScan.h).
 //
 // A refused exchange leaves gSOAP's error in the context, with these fault texts (after a failed
 // exchange a sender calls RestoreGuardedError, since gSOAP may have made a plain end of input of
@@ -26,6 +34,10 @@
 //   no TLS connection    SOAP_SSL_ERROR  tls_check::kTlsFaultString, kNoConnectionDetail
 //   deadline passed      SOAP_EOF        kTimeoutFaultString, kDeadlineDetail
 //   reply too large      SOAP_EOM        kTooLargeFaultString, kTooLargeDetail
+//   no HTTP answer       SOAP_HTTP_ERROR kUnreadableFaultString, kNotHttpDetail
+//   body of wrong length SOAP_LENGTH     kUnreadableFaultString, kWrongLengthDetail
+//   refused character    SOAP_SYNTAX_ERROR kUnreadableFaultString, kRefusedCharacterDetail
+//   nested too deep      SOAP_LEVEL      kUnreadableFaultString, kTooDeepDetail
 #include <chrono>
 #include <cstddef>
 #include <string_view>
@@ -40,12 +52,23 @@ inline constexpr char kDeadlineDetail[] =
 inline constexpr char kTooLargeFaultString[] = "Reply too large";
 inline constexpr char kTooLargeDetail[] = "The server's answer is larger than the program accepts";
 inline constexpr char kNoConnectionDetail[] = "There is no TLS connection to read from or write to";
+inline constexpr char kUnreadableFaultString[] = "Unreadable reply";
+inline constexpr char kNotHttpDetail[] = "The server's answer is not an HTTP answer";
+inline constexpr char kWrongLengthDetail[] =
+    "The server's answer is longer or shorter than its length says";
+inline constexpr char kRefusedCharacterDetail[] =
+    "The server's answer holds a character that is not allowed";
+inline constexpr char kTooDeepDetail[] =
+    "The server's answer nests its elements deeper than the program reads";
+inline constexpr char kStatusFaultString[] = "HTTP error";
+inline constexpr char kStatusDetail[] = "The server answered with HTTP status";
 
 // The services answer with small acknowledgements, errors and notices.
 inline constexpr std::size_t kDefaultMaxReplyBytes = 64 * 1024;
 // Deepest element nesting read from a reply (the services' replies are a handful deep).
 inline constexpr unsigned kMaxReplyDepth = 64;
-// Deadline of an exchange whose sender sets none.
+// Deadline of an exchange whose sender sets none, and the most either sender sets
+// (SendDeadline, BxQel.h): the user waits for a send no longer than this.
 inline constexpr std::chrono::milliseconds kDefaultDeadline = std::chrono::seconds(120);
 // Longest deadline the guard accepts; longer ones are cut to it.
 inline constexpr std::chrono::milliseconds kLongestDeadline = std::chrono::seconds(300);
@@ -70,6 +93,11 @@ struct ExchangeLimits {
 // Puts the guard on the context (or gives the one it has new limits). Returns SOAP_OK or the
 // context's error.
 [[nodiscard]] int InstallTransportGuard(soap* context, const ExchangeLimits& limits);
+
+// SOAP_OK when the reply's HTTP status is a success (2xx); otherwise sets the fault
+// (kStatusFaultString, kStatusDetail and the status) and returns the status as the error
+// (SOAP_HTTP_ERROR when there was none).
+[[nodiscard]] int RefuseUnsuccessfulStatus(soap* context);
 
 // When the guard (or gSOAP's own size limit) ended the context's last exchange, puts the guard's
 // error and fault texts back into the context and returns the error; else returns SOAP_OK and

@@ -7,6 +7,8 @@ packages=(
   libwxgtk3.2-dev libgtk-3-dev gsoap libgsoap-dev libssl-dev zlib1g-dev openssl ca-certificates
   bison flex locales
   xvfb xauth xdotool imagemagick dbus-daemon
+  # the font the inputs' screenshots are compared in
+  fonts-dejavu-core
   # ATK for the accessible names; the window tests read them back over the accessibility bus
   dbus at-spi2-core python3-pyatspi
 )

@@ -230,7 +230,11 @@ std::string GetBothPersonNames() {
 // --- sent state ---------------------------------------------------------------------------------
 
 bool CAppl::ConfirmChangeOfSentRequest() {
-  if (!sentFlag_ || !TransLogIsActive()) return true;
+  // The stored send state counts as much as the flag: a request read back from its file, or one
+  // whose confirmed change went back with its screen, is still recorded as sent, and a person
+  // recorded as sent is never filed again, so an unconfirmed change would never be filed.
+  const bool sent = sentFlag_ || (root_ && root_->RequestSentInPart());
+  if (!sent || !TransLogIsActive()) return true;
   if (!ConfirmChangeAfterSend(0)) return false;
   sentFlag_ = false;
   return true;

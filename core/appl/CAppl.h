@@ -332,7 +332,8 @@ class CAppl : public DataFileContext, public GomHost {
   void SetSentFlag(bool sent) { sentFlag_ = sent; }
   [[nodiscard]] bool IsSentFlagSet() const { return sentFlag_; }
   // The sent flag's guard of a change (GuardSentState): asks the product when a sent request
-  // changes inside a screen; a yes clears the flag.
+  // changes inside a screen (the flag set, or the root recording the request or a person's part
+  // of it as sent); a yes clears the flag.
   [[nodiscard, gnu::warn_unused_result]] bool ConfirmChangeOfSentRequest();
 
   // --- facade: sending --------------------------------------------------------------------------

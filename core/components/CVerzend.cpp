@@ -104,8 +104,20 @@ GomValue CVerzend::ACTInitVerzenden() { return GomValue::FromBool(true); }
 
 GomValue CVerzend::ACTAangifteVerzonden() {
   ModelHost* host = CurrentModelHost();
-  if (IsApplicable() && host != nullptr) host->SetSentFlag(Read(bDone_).IsTrue());
+  if (IsApplicable() && host != nullptr) host->SetSentFlag(IsSentInPart());
   return GomValue::FromBool(true);
+}
+
+bool CVerzend::IsSentInPart() {
+  // The stored truth, whether or not the request is complete at the moment.
+  if (ReadForced(bDone_).IsTrue()) return true;
+  ModelRoot* root = RootOf(*this);
+  if (root == nullptr) return ReadForced(bVerzendOk_).IsTrue();
+  for (CAangifte* person : {root->Declarant(), root->Partner()}) {
+    CVerzend* send = person != nullptr ? person->SendComponent() : nullptr;
+    if (send != nullptr && ReadForced(send->bVerzendOk_).IsTrue()) return true;
+  }
+  return false;
 }
 
 GomValue CVerzend::ACTResetVerzendScherm() {

@@ -59,8 +59,12 @@ class CVerzend : public Component {
   Attribute sVerzendTijdstip_{*this, TextWithMaximum(25)};
 
   virtual GomValue ACTInitVerzenden();
-  // Records bDone as the application's sent flag (when applicable); true.
+  // Records whether the request was sent, wholly or in part (IsSentInPart), as the application's
+  // sent flag (when applicable): a change then asks first; true.
   virtual GomValue ACTAangifteVerzonden();
+  // bDone, or either person's send recorded as accepted (a send that failed at the second person
+  // leaves the first accepted).
+  [[nodiscard]] bool IsSentInPart();
   // Empties the PIN entries of both persons' signatures; true.
   virtual GomValue ACTResetVerzendScherm();
   virtual GomValue VISVerzendenIsOK();

@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/iface/WebserviceClient.h"
 
@@ -157,6 +158,15 @@ class AbstractPlatformFactory : public PlatformStatus {
   // its help topic is the program-wide help-topic override (PlatformServices.h).
   virtual PlatformControl* CreateMessage(BaseView* view, std::string_view text, int kind,
                                          int buttonSet, std::string_view title, int helpTopic) = 0;
+
+  // The dialog in which the user chooses existing files, several at once, run modally over the
+  // main window (when there is one): its title, the name of its one filter and the extension the
+  // filter lists (".xrd": matched in either case), and the folder it opens in (file-system
+  // bytes). Answers the chosen files' full paths (file-system bytes) in the dialog's order, as
+  // many as were chosen; none when the user cancelled. Status 1 when no dialog could be shown.
+  virtual std::vector<std::string> SelectFiles(std::string_view title, std::string_view filterText,
+                                               std::string_view extension,
+                                               std::string_view folder) = 0;
 
   // The clients of the two send paths (pre-fill and PIN); the caller owns them.
   virtual std::unique_ptr<WebserviceClient> CreateWebserviceClient() = 0;

@@ -325,6 +325,11 @@ void CGOM::SetSendDone(Person person, bool done) {
   if (CVerzend* send = SendComponentOf(person)) Write(send->bDone_, Bool(done), kForced);
 }
 
+bool CGOM::RequestSentInPart() {
+  CVerzend* send = SendComponentOf(Person::kTaxpayer);
+  return send != nullptr && send->IsSentInPart();
+}
+
 bool CGOM::SentAndChanged(Person person) {
   CVerzend* send = SendComponentOf(person);
   return send != nullptr && send->CanSend().IsTrue();

@@ -154,6 +154,9 @@ class CGOM : public Component, public ModelRoot {
   void SetSendDone(Person person, bool done);
   // The person's request was sent and changed afterwards.
   [[nodiscard]] bool SentAndChanged(Person person);
+  // The request, or one person's part of it, is recorded as sent (CVerzend::IsSentInPart of the
+  // filer's send component): a change must be confirmed, and clears that record.
+  [[nodiscard]] bool RequestSentInPart();
 
   void SetSendType(char type) { SetSendType(GomCurrentPerson(), type); }
   char SendType() { return SendType(GomCurrentPerson()); }

@@ -1,5 +1,6 @@
 #include "core/savefile/FileReplace.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -144,15 +145,40 @@ bool IsTemporaryName(std::string_view name, std::string_view targetName) {
   return true;
 }
 
-int RemoveStaleTemporaries(const std::string& target, FileWriteOps& ops) {
-  namespace fs = std::filesystem;
-  const std::string targetName = fs::path(target).filename().string();
+namespace {
+
+// Closes a folder listing on every way out.
+class FolderListing {
+ public:
+  explicit FolderListing(const std::string& folder) : dir_(::opendir(folder.c_str())) {}
+  ~FolderListing() {
+    if (dir_ != nullptr) ::closedir(dir_);
+  }
+  FolderListing(const FolderListing&) = delete;
+  FolderListing& operator=(const FolderListing&) = delete;
+  // The next name, or null at the end.
+  const char* Next() {
+    if (dir_ == nullptr) return nullptr;
+    const dirent* entry = ::readdir(dir_);
+    return entry != nullptr ? entry->d_name : nullptr;
+  }
+
+ private:
+  DIR* dir_;
+};
+
+// Removes the folder's temporaries whose name the predicate accepts and no save holds locked.
+// (Listed with the system's calls: the standard listing would end the program when it runs out
+// of memory, where this throws std::bad_alloc.)
+template <class IsStale>
+int RemoveUnlockedTemporaries(const std::string& folder, IsStale&& isStale, FileWriteOps& ops) {
   int removed = 0;
-  std::error_code error;
-  for (fs::directory_iterator it(FolderOf(target), error), end; !error && it != end;
-       it.increment(error)) {
-    const std::string path = it->path().string();
-    if (!IsTemporaryName(it->path().filename().string(), targetName)) continue;
+  FolderListing listing(folder);
+  for (const char* entry = listing.Next(); entry != nullptr; entry = listing.Next()) {
+    const std::string name(entry);
+    if (!isStale(name)) continue;
+    const std::string path =
+        !folder.empty() && folder.back() == '/' ? folder + name : folder + "/" + name;
     const Descriptor fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     struct stat info {};
     if (fd.Get() < 0 || ::fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
@@ -161,6 +187,40 @@ int RemoveStaleTemporaries(const std::string& target, FileWriteOps& ops) {
     if (ops.Remove(path)) ++removed;
   }
   return removed;
+}
+
+bool EndsWithNoCase(std::string_view text, std::string_view end) {
+  if (end.empty() || text.size() < end.size()) return false;
+  const std::string_view tail = text.substr(text.size() - end.size());
+  for (std::size_t i = 0; i < end.size(); ++i) {
+    if (Lower(tail[i]) != Lower(end[i])) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int RemoveStaleTemporaries(const std::string& target, FileWriteOps& ops) {
+  const std::string targetName = std::filesystem::path(target).filename().string();
+  return RemoveUnlockedTemporaries(
+      FolderOf(target), [&](const std::string& name) { return IsTemporaryName(name, targetName); },
+      ops);
+}
+
+int RemoveStaleTemporariesInFolder(const std::string& folder, std::string_view extension,
+                                   FileWriteOps& ops) {
+  const std::string dotted = extension.empty() || extension.front() == '.'
+                                 ? std::string(extension)
+                                 : "." + std::string(extension);
+  constexpr std::size_t kSuffix = kTemporaryMark.size() + kSuffixLength;
+  return RemoveUnlockedTemporaries(
+      folder.empty() ? std::string(".") : folder,
+      [&](const std::string& name) {
+        if (name.size() <= kSuffix) return false;
+        const std::string_view target = std::string_view(name).substr(0, name.size() - kSuffix);
+        return EndsWithNoCase(target, dotted) && IsTemporaryName(name, target);
+      },
+      ops);
 }
 
 ReplaceResult ReplaceFileContents(const std::string& target, std::string_view bytes,

@@ -56,6 +56,11 @@ ReplaceResult ReplaceFileContents(const std::string& target, std::string_view by
 // locked); answers how many were removed.
 int RemoveStaleTemporaries(const std::string& target, FileWriteOps& ops);
 
+// The same for every target of the folder whose name ends in the extension (".xrd", compared
+// without regard to case), whether or not the target itself still exists.
+int RemoveStaleTemporariesInFolder(const std::string& folder, std::string_view extension,
+                                   FileWriteOps& ops);
+
 // Reads a whole file into memory; false when it cannot be opened or read, or is larger than
 // maxSize bytes. The buffer is sized once from the file's size (never more than maxSize); an
 // allocation failure throws std::bad_alloc.

@@ -1,5 +1,6 @@
 #include "core/savefile/SavedReturnFile.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -126,6 +127,26 @@ std::vector<UnstorableTextMember> UnstorableTextMembers() {
   return found;
 }
 
+int RemoveStaleReturnTemporaries(const std::string& otherFolder, FileWriteOps* ops) {
+  const ModelHost* host = CurrentModelHost();
+  if (host == nullptr) return 0;
+  FileWriteOps& writeOps = ops != nullptr ? *ops : SystemFileWriteOps();
+  const std::string extension = host->GetDataFile(DataFile::kProductFile).Extension();
+  const std::string dataFolder = ModelDataFolder();
+  int removed = 0;
+  if (!dataFolder.empty())
+    removed += RemoveStaleTemporariesInFolder(dataFolder, extension, writeOps);
+  struct stat data {};
+  struct stat other {};
+  const bool same = !dataFolder.empty() && ::stat(dataFolder.c_str(), &data) == 0 &&
+                    ::stat(otherFolder.c_str(), &other) == 0 && data.st_dev == other.st_dev &&
+                    data.st_ino == other.st_ino;
+  if (!otherFolder.empty() && !same) {
+    removed += RemoveStaleTemporariesInFolder(otherFolder, extension, writeOps);
+  }
+  return removed;
+}
+
 SavedReturnFile::SavedReturnFile(CGOM& root)
     : root_(root),
       ops_(&SystemFileWriteOps()),
@@ -157,6 +178,15 @@ FileState SavedReturnFile::Load(const std::string& path, std::string& bytes) {
 
 FileState SavedReturnFile::Read(const std::string& path, bool checkOnly) {
   if (path.empty() && !checkOnly) return state_ = FileState::kOk;
+  // A return is opened: no leftover of an interrupted save keeps a readable copy of one. (The
+  // sweep is no part of the read: without memory for it, the read goes on without it.)
+  if (!checkOnly) {
+    try {
+      const fs::path folder = fs::path(path).parent_path();
+      RemoveStaleReturnTemporaries(folder.empty() ? std::string(".") : folder.string(), ops_);
+    } catch (const std::bad_alloc&) {
+    }
+  }
   try {
     std::string bytes;
     state_ = Load(path, bytes);
@@ -219,16 +249,22 @@ bool SavedReturnFile::Apply(const ParsedReturn& parsed, std::string_view bytes) 
   const bool takingOver =
       !stampMatches && handOver_->Start(parsed.summary.taxYear, parsed.summary.documentTypeCode);
   MemberRecords records(bytes, parsed);
+  bool offered = false;
   for (MemberRecord record; records.Next(record);) {
     if (takingOver) {
       // A record the take-over has no place for is dropped: it decides what it takes.
       [[maybe_unused]] const bool taken = handOver_->Offer(record.path, record.value);
+      offered = true;
     } else if (!(stampMatches && record.hasPair && SetAtPair(record))) {
       SetByPath(record);
     }
   }
-  // A take-over that could not be finished has written nothing into the return.
-  return !takingOver || handOver_->Finish();
+  if (!takingOver) return true;
+  // A take-over that could not be finished has written nothing into the return. One that was
+  // offered no record has nothing to write: the file is sound, and nothing is taken over (the
+  // take-over answers that it wrote nothing).
+  const bool finished = handOver_->Finish();
+  return finished || !offered;
 }
 
 // Sets a stored member at the file's index pair when that pair is in the tree and names the

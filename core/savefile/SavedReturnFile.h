@@ -44,7 +44,8 @@ class ForeignRecordHandOver {
   // Whether the take-over took the record (one it has no place for is dropped).
   [[nodiscard, gnu::warn_unused_result]] virtual bool Offer(std::string_view path,
                                                             std::string_view value) = 0;
-  // Writes what was taken over into the return; false when nothing could be.
+  // Writes what was taken over into the return; false when nothing could be (also when no record
+  // was offered: the reader then takes the file as read, with nothing taken over).
   [[nodiscard, gnu::warn_unused_result]] virtual bool Finish() = 0;
 };
 
@@ -58,6 +59,12 @@ struct UnstorableTextMember {
 
 // Every such member of the numbered tree. A sound tree has none; each tree's tests check it.
 std::vector<UnstorableTextMember> UnstorableTextMembers();
+
+// Removes the temporaries of saved returns that interrupted saves left in the data folder (and in
+// `otherFolder` when one is given): each holds a whole return (names, citizen numbers, incomes)
+// until its own target is saved again. Those a save still writes are left alone. Run at start-up
+// and when a return is opened; answers how many were removed.
+int RemoveStaleReturnTemporaries(const std::string& otherFolder = {}, FileWriteOps* ops = nullptr);
 
 class SavedReturnFile : public SavedReturnStore {
  public:

@@ -71,7 +71,10 @@ std::string EncodeUtf8(char32_t ch) {
 std::string ToUtf8(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  for (char c : text) out += EncodeUtf8(ToUnicode(static_cast<unsigned char>(c)));
+  for (char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (!IsUndefined(byte)) out += EncodeUtf8(ToUnicode(byte));
+  }
   return out;
 }
 

@@ -89,6 +89,7 @@ bool WxQMVWebserviceClient::Send(std::string_view message, std::string_view meta
     return false;
   }
   endpoint_ = settings.Endpoint();
+  signingHost_ = settings.SigningHost();
   if (!DestinationConfirmed(endpoint_)) return false;
 
   std::error_code error;
@@ -112,6 +113,7 @@ bool WxQMVWebserviceClient::RunInThread() {
   call.caFile = environment_.certificateFile;
   call.timeout = timeout_;
   call.credentials = environment_.signingCredentials;
+  call.signingHost = signingHost_;
   PrefillAnswer answer;
   answer.messageNumber = messageNumber_;
   const bool result = SendKlaarzettenBericht(call, answer);

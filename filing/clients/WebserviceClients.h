@@ -65,6 +65,7 @@ class WxQMVWebserviceClient final : public WebserviceClient, private WxSendThrea
   std::string message_;
   std::string metadata_;
   std::string endpoint_;
+  std::string signingHost_;  // of the settings; empty: the program's own
   int timeout_ = 0;
   std::string signingUrl_;
   std::string digest_;

@@ -180,6 +180,7 @@ constexpr SettingAttribute kSettingAttributes[] = {
     {"minOccurs", [](ElementSettings& s, std::string_view v) { SetInt(s.minOccurs, v); }},
     {"pattern", [](ElementSettings& s, std::string_view v) { s.patterns = SplitItems(v); }},
     {"outputInUTF8", [](ElementSettings& s, std::string_view v) { SetFlag(s.outputInUtf8, v); }},
+    {"label", [](ElementSettings& s, std::string_view v) { s.label = std::string(v); }},
 };
 
 // --- the rules ---------------------------------------------------------------------------------

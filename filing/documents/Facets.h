@@ -18,6 +18,8 @@
 //                                            extended regular expression that must match
 //                                            somewhere in the text (anchor it to match whole)
 //   outputInUTF8                             "1": written in UTF-8 even with the ASCII option
+//   label                                    the field as the user knows it (its input's label),
+//                                            named when a value that breaks the rules is met
 // A numeric setting that is not a number is ignored. An exclusive bound stays exclusive, so it
 // holds for negative and fractional values too.
 #include <optional>
@@ -47,6 +49,7 @@ struct ElementSettings {
   int repetitionIndex = -1;  // set when a repeated element is expanded
   std::vector<std::string> patterns;
   bool outputInUtf8 = false;
+  std::string label;  // UTF-8, as the template gives it; empty: none
 };
 
 // Takes a template attribute that names a setting (the table above); false for any other

@@ -181,7 +181,7 @@ std::string WxXmlDocumentController::ValueText(const WxXmlElement& element) {
   std::string text = ElementValueText(settings);
   if (asciiOption_ && !settings.outputInUtf8) text = TransliteratedToAscii(text);
   if (!text.empty() && !MeetsFacets(settings, text)) {
-    failures_.push_back({element.Name(), FieldPath(settings)});
+    failures_.push_back({element.Name(), FieldPath(settings), cp1252::FromUtf8(settings.label)});
   }
   // The one conversion from the program's code page into the document's UTF-8.
   return cp1252::ToUtf8(text);
@@ -203,10 +203,18 @@ bool WxXmlDocumentController::AdvanceProgress() {
 }
 
 void WxXmlDocumentController::ReportFacetFailures() const {
-  std::string fields;
+  // A field the user fills in is named as its input is; a figure the program makes by the element
+  // and the member it comes from. Each once, however many repeats or documents met it.
+  std::vector<std::string> named;
   for (const FacetFailure& failure : failures_) {
+    std::string field =
+        failure.label.empty() ? failure.element + " (" + failure.path + ")" : failure.label;
+    if (std::find(named.begin(), named.end(), field) == named.end()) named.push_back(field);
+  }
+  std::string fields;
+  for (const std::string& field : named) {
     if (!fields.empty()) fields += ", ";
-    fields += failure.element + " (" + failure.path + ")";
+    fields += field;
   }
   QueueMessageDialog(MessageKind::kError, ButtonSet::kDefault, "",
                      FillFirstPlaceholder(ModelMessageText(5117_msg), fields));

@@ -52,10 +52,12 @@ struct DocumentServices {
 // The running program's: the application object's "EFR" archive and its data-document kind.
 DocumentServices ApplicationDocumentServices();
 
-// A value that broke its element's facets: the element and the member it was filled from.
+// A value that broke its element's facets: the element, the member it was filled from and the
+// field as the user knows it (Windows-1252; empty when the template names none).
 struct FacetFailure {
   std::string element;
   std::string path;
+  std::string label;
 };
 
 class XmlDocumentController {

@@ -2,12 +2,14 @@
 
 #include <openssl/bio.h>
 #include <openssl/evp.h>
+#include <openssl/http.h>
 #include <openssl/pem.h>
 #include <openssl/x509.h>
 #include <sys/socket.h>
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <ctime>
 #include <sstream>
 
@@ -29,12 +31,53 @@ constexpr char kMessageReference[] = "#Bericht";
 constexpr char kDetailsHeading[] = "\nFoutdetails:";
 constexpr char kSigningFault[] = "WS-Security";
 constexpr char kNoKeyDetail[] = "The key or the certificate that signs the message cannot be read";
+constexpr char kPassPhraseDetail[] =
+    "The key that signs the message is protected by a pass phrase; the program signs only with a "
+    "key without one";
+
+// Asked for the pass phrase of a protected key: the program has none to give, and must never
+// wait for one typed on a terminal (OpenSSL's own question), so the key is unusable.
+int NoPassPhrase(char* /*buffer*/, int /*size*/, int /*writing*/, void* /*data*/) { return -1; }
+
+// Elements of the answer that it may hold at most once: gSOAP reads the first and would skip
+// another as unknown.
+constexpr const char* kOnceInTheAnswer[] = {
+    "kzb:DatumTijdKlaargezet", "kzb:BerichtID", "kzb:OndertekenURL",
+    "meld:Classificatie",      "meld:Code",     "meld:Tekst",
+};
 
 // An element that no member takes is skipped, as the schemas allow, unless it must be
-// understood. (The strict input mode refuses both; with this hook only the latter.)
-int SkipUnknownElement(soap* context, const char* /*tag*/) {
+// understood or repeats one the answer may hold once. (The strict input mode refuses all of
+// them; with this hook only those.)
+int SkipUnknownElement(soap* context, const char* tag) {
   if (context->mustUnderstand) return context->error = SOAP_MUSTUNDERSTAND;
+  for (const char* once : kOnceInTheAnswer) {
+    if (tag != nullptr && soap_match_tag(context, tag, once) == SOAP_OK) {
+      return context->error = SOAP_OCCURS;
+    }
+  }
   return SOAP_OK;
+}
+
+// The texts a pattern of the bindings allows: its names, separated by "|" (the bindings use
+// patterns only to list the names of an enumeration). Any other text fails the read.
+int ValidateNames(soap* context, const char* pattern, const char* text) {
+  if (pattern == nullptr || text == nullptr) return SOAP_OK;
+  const std::string_view value(text);
+  std::string_view names(pattern);
+  while (true) {
+    const std::size_t bar = names.find('|');
+    if (names.substr(0, bar) == value) return SOAP_OK;
+    if (bar == std::string_view::npos) return context->error = SOAP_TYPE;
+    names.remove_prefix(bar + 1);
+  }
+}
+
+// The placed time is one of this century's: gSOAP reads any year (99999, -1).
+bool IsSaneTime(long long secondsSinceEpoch) {
+  constexpr long long kFirst = 946684800;  // 2000-01-01 00:00:00 UTC
+  constexpr long long kLast = 4102444799;  // 2099-12-31 23:59:59 UTC
+  return secondsSinceEpoch >= kFirst && secondsSinceEpoch <= kLast;
 }
 
 // "Code: %d\n%s", composed by substitution.
@@ -46,16 +89,46 @@ std::string_view Text(const char* text) {
   return text != nullptr ? std::string_view(text) : std::string_view();
 }
 
-bool IsHttpsAddress(std::string_view address) {
-  constexpr std::string_view kScheme = "https://";
-  if (address.size() <= kScheme.size() || address.substr(0, kScheme.size()) != kScheme) {
-    return false;
-  }
-  return std::none_of(address.begin(), address.end(), [](char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return byte <= ' ' || byte == 0x7F;
-  });
+// A character RFC 3986 allows in a URI (a "%" must start an escape).
+bool IsUriCharacter(char c) {
+  constexpr std::string_view kOthers = "-._~:/?#[]@!$&'()*+,;=%";
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+         kOthers.find(c) != std::string_view::npos;
 }
+
+bool HasOnlyUriCharacters(std::string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (!IsUriCharacter(text[i])) return false;
+    if (text[i] == '%' &&
+        (i + 2 >= text.size() || !std::isxdigit(static_cast<unsigned char>(text[i + 1])) ||
+         !std::isxdigit(static_cast<unsigned char>(text[i + 2])))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool EqualNoCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) ==
+                  std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+// The parts OpenSSL's parser makes of a URL, freed with it.
+struct UrlParts {
+  ~UrlParts() {
+    for (char* part : {user, host, port, path, query, fragment}) OPENSSL_free(part);
+  }
+  int secure = 0;
+  char* user = nullptr;
+  char* host = nullptr;
+  char* port = nullptr;
+  int portNumber = 0;
+  char* path = nullptr;
+  char* query = nullptr;
+  char* fragment = nullptr;
+};
 
 }  // namespace
 
@@ -79,6 +152,7 @@ QMVSoap::QMVSoap(const PrefillCall& call, const PrefillCapacities& capacities,
       answer_(answer) {
   soap_set_namespaces(soap, PrefillNamespaceTable());
   soap->fignore = SkipUnknownElement;
+  soap->fsvalidate = ValidateNames;
   soap->socket_flags = MSG_NOSIGNAL;
   // Every wait of the exchange is bounded, the connect as well.
   soap->connect_timeout = call_.timeout;
@@ -185,19 +259,23 @@ bool QMVSoap::addSignature() {
   const bool registered = soap_register_plugin(soap, soap_wsse) == SOAP_OK;
 
   keys_ = std::make_unique<OpenSslKeys>();
+  bool protectedKey = false;
   if (const std::optional<SigningCredentials> pair =
           call_.credentials ? call_.credentials() : std::nullopt) {
     BIO* keyText =
         BIO_new_mem_buf(pair->privateKeyPem.data(), static_cast<int>(pair->privateKeyPem.size()));
-    keys_->key = PEM_read_bio_PrivateKey(keyText, nullptr, nullptr, nullptr);
+    keys_->key = PEM_read_bio_PrivateKey(keyText, nullptr, NoPassPhrase, nullptr);
     BIO_free(keyText);
+    protectedKey =
+        keys_->key == nullptr && pair->privateKeyPem.find("ENCRYPTED") != std::string::npos;
     BIO* certificateText =
         BIO_new_mem_buf(pair->certificatePem.data(), static_cast<int>(pair->certificatePem.size()));
-    keys_->certificate = PEM_read_bio_X509(certificateText, nullptr, nullptr, nullptr);
+    keys_->certificate = PEM_read_bio_X509(certificateText, nullptr, NoPassPhrase, nullptr);
     BIO_free(certificateText);
   }
   if (keys_->key == nullptr || keys_->certificate == nullptr) {
-    soap_set_sender_error(soap, kSigningFault, kNoKeyDetail, SOAP_SSL_ERROR);
+    soap_set_sender_error(soap, kSigningFault, protectedKey ? kPassPhraseDetail : kNoKeyDetail,
+                          SOAP_SSL_ERROR);
     setError(prefill_message::kSigningFailed, true);
     return false;
   }
@@ -243,41 +321,62 @@ bool QMVSoap::call() {
     setError(prefill_message::kCallFailed, true);
     return false;
   }
+  // An answer under another status than a success is not the service's, whatever it says.
+  if (RefuseUnsuccessfulStatus(soap) != SOAP_OK) {
+    setError(prefill_message::kCallFailed, true);
+    return false;
+  }
   return true;
 }
 
 bool QMVSoap::checkMelding() {
   if (!ok_) return false;
-  const meld__MeldingType* notice = response_.Melding;
-  if (notice == nullptr || notice->Tekst == nullptr) {
+  // Every notice counts, in the order given: an error among them fails the call, and each one's
+  // text is shown.
+  const int count = response_.Melding != nullptr ? response_.__sizeMelding : 0;
+  if (count < 1) {
     setError(prefill_message::kNoNotice, false);
     return false;
   }
-  const int code = notice->Code;
-  switch (notice->Classificatie) {
-    case meld__MeldingType_Classificatie__informatief:
-      if (code != 0) setNotice(CodeText(code, cp1252::FromUtf8(notice->Tekst)));
-      return true;
-    case meld__MeldingType_Classificatie__waarschuwing:
-      setWarning(CodeText(code, cp1252::FromUtf8(notice->Tekst)));
-      return true;
-    case meld__MeldingType_Classificatie__fout:
+  for (int i = 0; i < count; ++i) {
+    const meld__MeldingType* notice = response_.Melding[i];
+    if (notice == nullptr || notice->Tekst == nullptr || notice->Classificatie == nullptr) {
+      setError(prefill_message::kNoNotice, false);
+      return false;
+    }
+  }
+  bool accepted = true;
+  for (int i = 0; i < count; ++i) {
+    const meld__MeldingType& notice = *response_.Melding[i];
+    const int code = notice.Code;
+    const std::string_view classification(notice.Classificatie);
+    const std::string text = CodeText(code, cp1252::FromUtf8(notice.Tekst));
+    if (classification == "informatief") {
+      if (code != 0) setNotice(text);
+    } else if (classification == "waarschuwing") {
+      setWarning(text);
+    } else if (classification == "fout") {
+      accepted = false;
       if (code == 3) {
         setError(prefill_message::kServiceError, false);
       } else {
-        fail(CodeText(code, cp1252::FromUtf8(notice->Tekst)), false);
+        fail(text, false);
       }
+    } else {
+      setError(prefill_message::kNoNotice, false);
       return false;
+    }
   }
-  setError(prefill_message::kNoNotice, false);
-  return false;
+  return accepted;
 }
 
 bool QMVSoap::copySigningUrl() {
   if (!ok_) return false;
   const std::string url = cp1252::FromUtf8(Text(response_.OndertekenURL));
-  // Only an https address is opened in the user's browser; a cut one would be another address.
-  if (!IsHttpsAddress(url) || !Fits(url, capacities_.signingUrl)) {
+  const std::string_view host =
+      call_.signingHost.empty() ? std::string_view(soap_ns::kSigningHost) : call_.signingHost;
+  // The address is opened in the user's browser: only one of the signing page, and never cut.
+  if (!IsSigningUrl(url, host) || !Fits(url, capacities_.signingUrl)) {
     setError(prefill_message::kNoSigningUrl, false);
     return false;
   }
@@ -314,7 +413,13 @@ bool QMVSoap::copyPlacedTime() {
     setError(prefill_message::kNoPlacedTime, false);
     return false;
   }
-  const std::optional<std::string> text = LocalTimeText(response_.DatumTijdKlaargezet->tv_sec);
+  const long long seconds = response_.DatumTijdKlaargezet->tv_sec;
+  // A time no service could have placed the message at is none.
+  if (!IsSaneTime(seconds)) {
+    setError(prefill_message::kNoPlacedTime, false);
+    return false;
+  }
+  const std::optional<std::string> text = LocalTimeText(seconds);
   if (!text || !Fits(*text, capacities_.placedTime)) {
     fail("", false);
     return false;
@@ -390,13 +495,15 @@ void QMVSoap::setError(int number, bool withDetails) {
   fail("", withDetails);
 }
 
+// A warning or a notice never lessens the result: a failure stays one, a warning outweighs a
+// notice.
 void QMVSoap::setWarning(std::string_view text) {
-  answer_.result = PrefillResult::kWarning;
+  answer_.result = std::max(answer_.result, PrefillResult::kWarning);
   [[maybe_unused]] const bool appended = appendErrorText(text);  // no room: nothing to show
 }
 
 void QMVSoap::setNotice(std::string_view text) {
-  answer_.result = PrefillResult::kNotice;
+  answer_.result = std::max(answer_.result, PrefillResult::kNotice);
   [[maybe_unused]] const bool appended = appendErrorText(text);  // no room: nothing to show
 }
 
@@ -406,6 +513,21 @@ bool SendKlaarzettenBericht(const PrefillCall& call, PrefillAnswer& answer,
                             const PrefillCapacities& capacities) {
   QMVSoap client(call, capacities, answer);
   return client.run();
+}
+
+bool IsSigningUrl(std::string_view url, std::string_view signingHost) {
+  constexpr std::string_view kScheme = "https://";
+  if (url.substr(0, kScheme.size()) != kScheme || !HasOnlyUriCharacters(url)) return false;
+  const std::string text(url);
+  UrlParts parts;
+  if (OSSL_HTTP_parse_url(text.c_str(), &parts.secure, &parts.user, &parts.host, &parts.port,
+                          &parts.portNumber, &parts.path, &parts.query, &parts.fragment) != 1) {
+    return false;
+  }
+  const auto empty = [](const char* part) { return part == nullptr || *part == '\0'; };
+  return parts.secure == 1 && empty(parts.user) && empty(parts.query) && empty(parts.fragment) &&
+         parts.host != nullptr && EqualNoCase(parts.host, signingHost) &&
+         text.find('?') == std::string::npos && text.find('#') == std::string::npos;
 }
 
 std::optional<std::string> LocalTimeText(long long secondsSinceEpoch) {

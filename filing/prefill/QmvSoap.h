@@ -59,6 +59,9 @@ struct PrefillCall {
   std::string_view caFile;    // PEM file of the authorities the server must chain to
   int timeout = 0;            // seconds for the connect and for each send and receive
   SigningCredentialsSource credentials;
+  // The only host the signing address may name (compared without regard to case); empty: the
+  // program's own (soap_ns::kSigningHost).
+  std::string_view signingHost;
 };
 
 // Room of the caller's result texts, terminator included (the web-service client gives 1024
@@ -157,6 +160,12 @@ class QMVSoap : public OndertekenServiceSOAPProxy {
 // unless a numbered message explains the outcome. True when every step succeeded.
 [[nodiscard]] bool SendKlaarzettenBericht(const PrefillCall& call, PrefillAnswer& answer,
                                           const PrefillCapacities& capacities = {});
+
+// Whether an address of an answer may be offered as the signing page: an https address, read by
+// a real URL parser (OpenSSL's), of RFC 3986 characters only (no blank, control character or
+// backslash, which a browser would read otherwise), without user information, query or fragment,
+// whose host is exactly the signing host (any port).
+[[nodiscard]] bool IsSigningUrl(std::string_view url, std::string_view signingHost);
 
 // The placed time as this computer's local time, "YYYY-MM-DD hh:mm:ss"; nothing when it cannot
 // be represented.

@@ -2,6 +2,7 @@
 
 #include <openssl/crypto.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -26,8 +27,11 @@ std::string WithExtension(std::string_view file, std::string_view extension) {
 std::optional<std::string> ReadPemFile(const std::string& path, bool secret) {
   struct stat status {};
   if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
-  // A private key that others may read is no longer the installation's own.
-  if (secret && (status.st_mode & (S_IRWXG | S_IRWXO)) != 0) return std::nullopt;
+  // A private key that others may read, or that another user owns (and may change or read), is no
+  // longer the installation's own.
+  if (secret && ((status.st_mode & (S_IRWXG | S_IRWXO)) != 0 || status.st_uid != geteuid())) {
+    return std::nullopt;
+  }
   if (static_cast<std::uintmax_t>(status.st_size) > kMaxPemFileSize) return std::nullopt;
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;

@@ -4,7 +4,8 @@
 // public key (PEM). No key is built into the program: the installation supplies the pair as two
 // files beside the certificate file of the trusted authorities, named after it,
 //   xr2013.pem  ->  xr2013.key (the private key, readable by its owner only) and xr2013.crt
-// The build makes a pair for development only (resources/CMakeLists.txt); tests make their own.
+// The build makes a pair for development only (RSA-3072, tools/signing-pair.sh); tests make their
+// own.
 // The key is a secret: it is never logged or shown, and its text is wiped when it is let go.
 #include <functional>
 #include <optional>
@@ -35,7 +36,8 @@ std::string SigningKeyFileFor(std::string_view certificateFile);
 std::string SigningCertificateFileFor(std::string_view certificateFile);
 
 // Reads the pair from the two files; nothing when either cannot be read, is larger than a key
-// file can be, or the key file may be read by others than its owner.
+// file can be, or the key file may be read by others than its owner or is owned by another user
+// than the program's.
 std::optional<SigningCredentials> ReadSigningCredentials(const std::string& keyFile,
                                                          const std::string& certificateFile);
 

@@ -27,6 +27,9 @@ inline constexpr char kPrefillAction[] =
     "http://schemas.cijnshuis.example/wsdl/qmvba/2009/11/OndertekenServicePortType/"
     "KlaarzettenBerichtRequest";
 inline constexpr char kMessageIdBase[] = "http://www.cijnshuis.example/Brixtal/";
+// The host of the web page where the user signs what the pre-fill service placed ready: the only
+// host a signing address of an answer may name (unless the connection settings name another).
+inline constexpr char kSigningHost[] = "ondertekenen.cijnshuis.example";
 
 // Namespaces of the pre-fill service's messages that the client names.
 inline constexpr char kWsSecurityUtility[] =

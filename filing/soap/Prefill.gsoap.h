@@ -14,7 +14,8 @@
 // Members follow the schema's element order (the order they are written in); the number after a
 // member is its least occurrence. gSOAP enforces occurrences and enumerations in its strict input
 // mode, which the pre-fill client reads with; its hook for unknown elements skips them unless
-// they must be understood (filing/prefill/QmvSoap.cpp). Namespace hosts are the product maker's
+// they must be understood, and refuses a second one of an element the answer may hold once,
+// which gSOAP would skip (filing/prefill/QmvSoap.cpp). Namespace hosts are the product maker's
 // schema host, which only names the schemas (Namespaces.h).
 
 //gsoap km2012 schema namespace: http://schemas.cijnshuis.example/schemas/KM/2012/01
@@ -77,11 +78,10 @@ enum idp__IdentificatiePersoonType_Soort {
   idp__IdentificatiePersoonType_Soort__FI,
   idp__IdentificatiePersoonType_Soort__OB,
 };
-enum meld__MeldingType_Classificatie {
-  meld__MeldingType_Classificatie__waarschuwing,
-  meld__MeldingType_Classificatie__fout,
-  meld__MeldingType_Classificatie__informatief,
-};
+// Held as its text, one of the names: as an enumeration gSOAP would also read a number for a name
+// ("1" for "fout"), while the schema knows only the names. The pattern lists them, and the
+// pre-fill client's validator holds a text to exactly those (filing/prefill/QmvSoap.cpp).
+typedef char* meld__MeldingType_Classificatie "waarschuwing|fout|informatief";
 
 // --- placeholders that make the product's and the sibling product's namespaces known ---------
 class xr2013__XRdummyType {
@@ -227,7 +227,7 @@ class kzb__KlaarzettenBerichtType {
 // --- the answer -------------------------------------------------------------------------------
 class meld__MeldingType {
  public:
-  enum meld__MeldingType_Classificatie Classificatie 1;
+  meld__MeldingType_Classificatie Classificatie 1;
   int Code 1;
   char* Tekst 1;
   struct soap* soap;
@@ -238,7 +238,9 @@ class kzb__KlaarzettenBerichtResponseType {
   xsd__dateTime* DatumTijdKlaargezet 0;
   char* BerichtID 0;
   xsd__anyURI OndertekenURL 0;
-  meld__MeldingType* Melding 1;
+  // The schema has one notice; every notice an answer holds is read, so that none goes unheard.
+  $int __sizeMelding 1;
+  meld__MeldingType** Melding 1;
   struct soap* soap;
 };
 

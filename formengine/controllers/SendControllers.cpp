@@ -23,9 +23,10 @@ std::vector<std::string> PersonsOf(std::vector<std::string> keys) {
   return keys;
 }
 
-void QueueError(MessageNumber text, MessageNumber title) {
-  QueueMessageDialog(MessageKind::kError, ButtonSet::kDefault, ModelMessageText(title),
-                     ModelMessageText(text));
+void QueueError(MessageNumber text, MessageNumber title, std::string_view value = {}) {
+  std::string message = ModelMessageText(text);
+  if (!value.empty()) message = FillFirstPlaceholder(message, value);
+  QueueMessageDialog(MessageKind::kError, ButtonSet::kDefault, ModelMessageText(title), message);
 }
 
 std::unique_ptr<WebserviceClient> PrefillClient() {
@@ -66,9 +67,18 @@ std::optional<std::string> TextAtPath(std::string_view path) {
   return node.ValueText().text;
 }
 
-bool WriteTextAtPath(std::string_view path, std::string_view text) {
+bool TextFitsAtPath(std::string_view path, std::string_view text) {
   const std::optional<BindingTarget> target = ResolveBindingPath(nullptr, path, CurrentScope());
   if (!target || target->recalc || target->inverse || target->member < 0) return false;
+  GOMDataREF node(target->component, target->member, target->kind, nullptr);
+  const int maximum = node.MaxLength();
+  return maximum <= 0 || text.size() <= static_cast<std::size_t>(maximum);
+}
+
+bool WriteTextAtPath(std::string_view path, std::string_view text) {
+  // A text the member cannot hold whole is not written at all: a cut one would say another thing.
+  if (!TextFitsAtPath(path, text)) return false;
+  const std::optional<BindingTarget> target = ResolveBindingPath(nullptr, path, CurrentScope());
   GOMDataREF node(target->component, target->member, target->kind, nullptr);
   // Unchanged counts as written: the member holding the text is what matters.
   [[maybe_unused]] const bool changed = node.SetFromText(text, nullptr);
@@ -131,16 +141,72 @@ void VerzendController::RecordSent() {
   root->SetSendTime(client_->ResultText4());
 }
 
+MessageNumber VerzendController::ErrorTitle() const {
+  return sendType_ == QMVController::kSendType ? 5113_msg : 3515_msg;
+}
+
+std::vector<Person> VerzendController::PersonsOfTheRequest() {
+  CGOM* root = EngineDataRoot();
+  if (root == nullptr) return {};
+  std::vector<Person> persons{Person::kTaxpayer};
+  if (root->IsJointRequest()) persons.push_back(Person::kPartner);
+  return persons;
+}
+
+bool VerzendController::KeysNameThePersonsOfTheRequest() {
+  CGOM* root = EngineDataRoot();
+  const std::vector<Person> expected = PersonsOfTheRequest();
+  if (root == nullptr || expected.empty()) {
+    QueueError(5116_msg, ErrorTitle());
+    return false;
+  }
+  // Two persons under one number: each key would find the filer, and the partner would never be
+  // filed.
+  const std::string filer = root->CitizenNumberDeclarant();
+  if (expected.size() == 2 && !filer.empty() && filer == root->CitizenNumberPartner()) {
+    QueueError(5119_msg, ErrorTitle());
+    return false;
+  }
+  std::vector<Person> named;
+  for (const std::string& key : personKeys_) {
+    const std::optional<Person> person = PersonOfKey(key);
+    if (!person) {
+      QueueError(5120_msg, ErrorTitle(), key);
+      return false;
+    }
+    named.push_back(*person);
+  }
+  // Each person of the request once, the filer first: no person left out, none sent twice.
+  if (named != expected) {
+    QueueError(5116_msg, ErrorTitle());
+    return false;
+  }
+  return true;
+}
+
+bool VerzendController::EveryPersonAccepted() {
+  CGOM* root = EngineDataRoot();
+  const std::vector<Person> persons = PersonsOfTheRequest();
+  return root != nullptr && !persons.empty() &&
+         std::all_of(persons.begin(), persons.end(), [&](Person person) {
+           return root->SendOk(person) && root->SendType(person) == sendType_;
+         });
+}
+
 bool VerzendController::SendAll() {
   if (!client_) {
     // The platform made no client: nothing can be sent, and the user hears so.
     QueueError(5012_msg, 5013_msg);
     return false;
   }
+  // A list that does not name the request's persons is refused before anything goes out.
+  if (!KeysNameThePersonsOfTheRequest()) return false;
   bool result = true;
   for (int i = 0; i < PersonCount() && result; ++i) {
     // Another person's data must never go out under this person's key.
-    if (!SelectPersonByKey(personKeys_[static_cast<std::size_t>(i)])) {
+    const std::string& key = personKeys_[static_cast<std::size_t>(i)];
+    if (!SelectPersonByKey(key)) {
+      QueueError(5120_msg, ErrorTitle(), key);
       result = false;
       break;
     }
@@ -168,6 +234,11 @@ bool VerzendController::SendAll() {
     }
     result = StoreReply(i);
     if (result) RecordSent();
+  }
+  // Done only when every person of the request is accepted on this path.
+  if (result && !EveryPersonAccepted()) {
+    QueueError(5116_msg, ErrorTitle());
+    result = false;
   }
   [[maybe_unused]] const bool reset = SelectPersonByKey("");  // the filer again, as before
   return result;
@@ -215,26 +286,41 @@ bool QMVController::AlreadySent(int person) {
 bool QMVController::StoreReply(int person) {
   const auto index = static_cast<std::size_t>(person);
   const std::string digest = client_->ResultText1();
-  if (digest.empty()) return false;
+  const std::string id = client_->ResultText2();
+  if (digest.empty() || id.empty()) return false;
+  // One address for the request, on the base the first person's answer gave (or the one
+  // recorded for a person placed before).
+  if (base_.empty()) base_ = client_->ResultText3();
+  encodedIds_.at(index) = PercentEncoded(id);
+  // The address of what is placed so far, so that nothing placed is left without one; checked
+  // whole before anything of this answer is stored.
+  std::optional<std::string> address;
+  if (index < 2) {
+    address = AddressOf(index + 1);
+    if (!address) {
+      encodedIds_.at(index).clear();
+      return false;
+    }
+  }
   replyTexts_.at(index) = digest;
   if (!WriteTextAtPath(replyPath_, digest)) return false;
-  const std::string id = client_->ResultText2();
-  if (id.empty()) return false;
-  encodedIds_.at(index) = PercentEncoded(id);
-  base_ = client_->ResultText3();
-  // The address of what is placed so far, so that nothing placed is left without one.
-  return index >= 2 || WriteAddress(index + 1);
+  return !address || WriteTextAtPath(addressPath_, *address);
+}
+
+std::optional<std::string> QMVController::AddressOf(std::size_t count) {
+  const std::vector<std::string> ids(encodedIds_.begin(),
+                                     encodedIds_.begin() + static_cast<std::ptrdiff_t>(count));
+  std::optional<std::string> address = SigningAddress(base_, ids);
+  if (!address || !TextFitsAtPath(addressPath_, *address)) {
+    QueueError(5118_msg, 5113_msg);
+    return std::nullopt;
+  }
+  return address;
 }
 
 bool QMVController::WriteAddress(std::size_t count) {
-  const std::vector<std::string> ids(encodedIds_.begin(),
-                                     encodedIds_.begin() + static_cast<std::ptrdiff_t>(count));
-  const std::optional<std::string> address = SigningAddress(base_, ids);
-  if (!address || !WriteTextAtPath(addressPath_, *address)) {
-    QueueError(5118_msg, 5113_msg);
-    return false;
-  }
-  return true;
+  const std::optional<std::string> address = AddressOf(count);
+  return address && WriteTextAtPath(addressPath_, *address);
 }
 
 bool QMVController::BuildSigningAddress() {

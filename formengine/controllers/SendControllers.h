@@ -23,6 +23,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/gom/GomHost.h"
 #include "core/iface/WebserviceClient.h"
 #include "formengine/controllers/BaseController.h"
 #include "formengine/send/ProgressScreen.h"
@@ -43,8 +44,12 @@ class VerzendController : public BaseController {
 
   // Opens the progress screen and the band tracker (two bands per person).
   void OpenProgress();
-  // Sends for every person in order (see above); false when one failed (without a client error
-  // 5012 is queued). The current person is reset afterwards.
+  // Sends for every person in order (see above); true only when every person of the request is
+  // accepted. Refused before anything is sent, with an error the user can act on: a list that
+  // does not name each person of the request once, the filer first and the partner only on a
+  // joint request (5116; an empty list, a repeated key, a person left out), a partner with the
+  // filer's citizen number (5119), a key of nobody in the request (5120). Without a client error
+  // 5012 is queued. The current person is reset afterwards.
   [[nodiscard]] bool SendAll();
   // Closes the progress screen (only the one it opened) and the tracker.
   void CloseProgress();
@@ -58,6 +63,8 @@ class VerzendController : public BaseController {
   [[nodiscard, gnu::warn_unused_result]] virtual bool AlreadySent(int person);
   // Releases both documents and forgets their texts.
   void ReleaseDocuments();
+  // The caption of this path's errors: 5113 on the pre-fill path, 3515 on the PIN path.
+  MessageNumber ErrorTitle() const;
   SendProgressSink* DocumentProgress();
 
   SendDocuments& documents_;
@@ -70,6 +77,12 @@ class VerzendController : public BaseController {
  private:
   // The current person's send type, success and the client's time.
   void RecordSent();
+  // The filer, and the partner on a joint request; none without a model.
+  static std::vector<Person> PersonsOfTheRequest();
+  // Whether the keys name exactly those persons, in that order; the error is queued when not.
+  [[nodiscard]] bool KeysNameThePersonsOfTheRequest();
+  // Whether each of them is recorded as sent on this path.
+  [[nodiscard]] bool EveryPersonAccepted();
 
   std::vector<std::string> personKeys_;
   MessageNumber progressTitle_;
@@ -105,7 +118,10 @@ class QMVController final : public VerzendController {
   [[nodiscard, gnu::warn_unused_result]] bool AlreadySent(int person) override;
 
  private:
-  // Writes the address of the persons 0 .. count-1; false (error 5118 queued) when none can be.
+  // The address of the persons 0 .. count-1; nothing (error 5118 queued) when there can be none,
+  // or the address member cannot hold it whole.
+  std::optional<std::string> AddressOf(std::size_t count);
+  // Writes that address; false (error 5118 queued) when it cannot be.
   [[nodiscard]] bool WriteAddress(std::size_t count);
 
   std::string addressPath_;
@@ -150,8 +166,10 @@ class PINController final : public VerzendController {
 [[nodiscard]] bool RunPinSend(const std::vector<std::string>& personKeys,
                               std::string_view elementText);
 
+// Whether the member at a path of the current scope can hold the text whole.
+[[nodiscard]] bool TextFitsAtPath(std::string_view path, std::string_view text);
 // Writes a text into the member at a path of the current scope, as a screen would; true when the
-// member holds the text afterwards.
+// member holds the text afterwards. A text longer than the member holds is not written.
 [[nodiscard]] bool WriteTextAtPath(std::string_view path, std::string_view text);
 // The text of the member at a path of the current scope; nothing when it does not resolve.
 std::optional<std::string> TextAtPath(std::string_view path);

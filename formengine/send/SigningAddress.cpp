@@ -48,12 +48,37 @@ std::string PercentEncoded(std::string_view text) {
 }
 
 bool IsSigningBase(std::string_view base) {
-  if (base.size() <= kScheme.size() || base.substr(0, kScheme.size()) != kScheme) return false;
-  if (base[kScheme.size()] == '/') return false;  // no host
-  return std::none_of(base.begin(), base.end(), [](char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return byte <= ' ' || byte == 0x7F || c == '?' || c == '#';
-  });
+  if (base.substr(0, kScheme.size()) != kScheme) return false;
+  const std::string_view rest = base.substr(kScheme.size());
+  const std::string_view authority = rest.substr(0, rest.find('/'));
+  const std::string_view path = rest.substr(authority.size());
+  const std::size_t colon = authority.find(':');
+  const std::string_view host = authority.substr(0, colon);
+  const std::string_view port =
+      colon == std::string_view::npos ? std::string_view() : authority.substr(colon + 1);
+  const auto hostCharacter = [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+           c == '.';
+  };
+  if (host.empty() || !std::all_of(host.begin(), host.end(), hostCharacter)) return false;
+  if (colon != std::string_view::npos &&
+      (port.empty() || port.size() > 5 ||
+       !std::all_of(port.begin(), port.end(), [](char c) { return c >= '0' && c <= '9'; }))) {
+    return false;
+  }
+  // A path of unreserved characters, "/", the sub-delimiters, ":" and escapes.
+  constexpr std::string_view kPathOthers = "/:!$&'()*+,;=";
+  for (std::size_t i = 0; i < path.size(); ++i) {
+    const char c = path[i];
+    if (IsUnreserved(c) || kPathOthers.find(c) != std::string_view::npos) continue;
+    if (c != '%' || i + 2 >= path.size() ||
+        !std::isxdigit(static_cast<unsigned char>(path[i + 1])) ||
+        !std::isxdigit(static_cast<unsigned char>(path[i + 2]))) {
+      return false;
+    }
+    i += 2;
+  }
+  return true;
 }
 
 std::optional<std::string> SigningAddress(std::string_view base,

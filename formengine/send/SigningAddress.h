@@ -18,7 +18,9 @@ inline constexpr std::size_t kMaxSigningAddressLength = 1023;
 // Letters, digits and "-._~" as they are; every other byte as %XX (upper-case hexadecimal).
 std::string PercentEncoded(std::string_view text);
 
-// "https://" and a host, with no blank, control character, '?' or '#' anywhere.
+// "https://", a host (letters, digits, "-" and ".") with an optional port, then an optional path
+// of RFC 3986 characters: nothing that could name another host to a browser (user information,
+// a backslash, a blank or control character, an escaped host), and no query or fragment.
 [[nodiscard]] bool IsSigningBase(std::string_view base);
 
 // The address from the base and one or two identifiers (each already percent-encoded); nothing

@@ -202,6 +202,10 @@ void IValueView::FormatForEdit(std::string& text) {
   text = textformat::EditNumberText(text, SignAllowed(), IntegerDigits(), Decimals());
 }
 
+void IValueView::LiveFormat(std::string& text) {
+  text = textformat::LiveNumberText(text, SignAllowed(), IntegerDigits(), Decimals());
+}
+
 PlatformControl* IValueView::MakeControl(AbstractPlatformFactory& factory) {
   ComputeWidths();
   return factory.CreateValueInput(this, MaxLength(), VisibleWidth(), SignAllowed());
@@ -244,6 +248,11 @@ void ValueView::FormatForEdit(std::string& text) {
   text = textformat::EditNumberText(text, SignAllowed(), digits, Decimals());
 }
 
+void ValueView::LiveFormat(std::string& text) {
+  const int digits = Decimals() > 0 ? IntegerDigits() : MaxLength();
+  text = textformat::LiveNumberText(text, SignAllowed(), digits, Decimals());
+}
+
 void ValueView::ApplyWidthRule(textformat::NumberWidths& widths) {
   textformat::ComputeValueDisplayWidths(widths);
 }
@@ -271,6 +280,10 @@ void IPercView::FormatForEdit(std::string& text) {
     return;
   }
   text = textformat::EditNumberText(text, false, IntegerDigits(), Decimals());
+}
+
+void IPercView::LiveFormat(std::string& text) {
+  text = textformat::LiveNumberText(text, false, IntegerDigits(), Decimals());
 }
 
 void IPercView::ApplyWidthRule(textformat::NumberWidths& widths) {

@@ -19,7 +19,7 @@
 //
 // An unfocused field shows the display form; a focused number field the edit form. The control
 // keeps the text to the length and character class, and a number control asks HasRoomForDigit
-// before it takes a digit.
+// before it takes a digit and has LiveFormat rewrite the text after every change.
 #include <string>
 #include <string_view>
 
@@ -158,6 +158,9 @@ class INumericView : public ITextView {
   virtual int PrintWidth();
   // The raw text in its edit form; nothing for a plain number view.
   virtual void FormatForEdit(std::string& /*text*/) {}
+  // The text as it is being typed, rewritten after every change (textformat::LiveNumberText
+  // with the field's sign, digits and decimals); nothing for a plain number view.
+  virtual void LiveFormat(std::string& /*text*/) {}
   // Whether the control may take one more digit at the caret.
   [[nodiscard]] bool HasRoomForDigit(std::string_view text, int caret) const;
 
@@ -186,6 +189,7 @@ class IValueView : public INumericView {
   void FormatText(std::string& text) override;
   void UnformatText(std::string& text) override;
   void FormatForEdit(std::string& text) override;
+  void LiveFormat(std::string& text) override;
 
  protected:
   PlatformControl* MakeControl(AbstractPlatformFactory& factory) override;
@@ -222,6 +226,7 @@ class ValueView : public IValueView {
   // Answers the control's read-only-value flag.
   [[nodiscard, gnu::warn_unused_result]] bool ValueText(std::string& text) override;
   void FormatForEdit(std::string& text) override;
+  void LiveFormat(std::string& text) override;
 
  protected:
   void ApplyWidthRule(textformat::NumberWidths& widths) override;
@@ -234,6 +239,8 @@ class IPercView : public INumericView {
   void FormatText(std::string& text) override;
   void UnformatText(std::string& text) override;
   void FormatForEdit(std::string& text) override;
+  // Without a sign.
+  void LiveFormat(std::string& text) override;
 
  protected:
   void ApplyWidthRule(textformat::NumberWidths& widths) override;

@@ -141,6 +141,20 @@ std::string EditNumberText(std::string_view text, bool signAllowed, int integerD
   return result;
 }
 
+// --- while typed ---------------------------------------------------------------------------
+
+std::string LiveNumberText(std::string_view text, bool signAllowed, int integerDigits,
+                           int decimals) {
+  const std::size_t limit = std::min<std::size_t>(
+      static_cast<std::size_t>(std::max(integerDigits, 0)), kMaxIntegerDigits);
+  ScannedNumber number = Scan(text, signAllowed, limit, decimals);
+  if (number.integer.empty() && number.zeroSeen) number.integer = "0";
+  std::string result = number.negative ? "-" : "";
+  result += Grouped(number.integer);
+  if (decimals > 0 && number.comma) result += "," + number.fraction;
+  return result;
+}
+
 // --- number fields --------------------------------------------------------------------------
 
 void ComputeNumberWidths(NumberWidths& w) {

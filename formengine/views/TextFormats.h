@@ -8,6 +8,7 @@
 //   raw form       UnformatCitizenNumber, UnformatDateText, UnformatDayMonthText,
 //                  UnformatNumberText, WithoutTrailingBlanks
 //   edit form      EditNumberText
+//   while typed    LiveNumberText
 //   number fields  NumberWidths and the width rules of the amount, percentage, balance and
 //                  read-only amount fields, their print width, and whether a typed digit fits
 #include <string>
@@ -35,6 +36,16 @@ std::string UnformatNumberText(std::string_view text, bool signAllowed, int deci
 // not padded, and ',' with the decimals follows only when the text had a ',' (and the field has
 // decimals).
 std::string EditNumberText(std::string_view text, bool signAllowed, int integerDigits,
+                           int decimals);
+
+// --- while typed ---------------------------------------------------------------------------
+// A number field's text rewritten after every keystroke: leading blanks go; a leading '-' stays
+// when signs are allowed (also in front of a zero: "-0," is on its way to "-0,5"); leading zeros
+// and blanks go, and when only zeros were typed the integer part is "0"; at most `integerDigits`
+// digits stay ('.' and blanks between them skipped), then, when the field has decimals, a ','
+// with at most `decimals` digits; the integer digits are grouped by three with '.'.
+// "1234" gives "1.234", "0012" gives "12", "12,345" with two decimals "12,34".
+std::string LiveNumberText(std::string_view text, bool signAllowed, int integerDigits,
                            int decimals);
 
 // --- number fields --------------------------------------------------------------------------

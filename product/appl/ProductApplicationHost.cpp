@@ -4,6 +4,7 @@
 #include "core/appl/ProductHooks.h"
 #include "core/root/CGOM.h"
 #include "product/appl/ApplicationArchiveSource.h"
+#include "product/appl/BatchReturns.h"
 
 CGOM* ProductApplicationHost::DataRoot() {
   const CAppl* appl = GetApplication();
@@ -20,13 +21,13 @@ bool ProductApplicationHost::ReplacePlaceholders(std::string& text, int capacity
 bool ProductApplicationHost::ConfirmExit() { return ::ConfirmExit(); }
 
 bool ProductApplicationHost::BatchCopyReturns() {
-  ReportMissingHook("BatchCopyReturns", "the batch operations are not built yet");
-  return false;
+  CAppl* appl = GetApplication();
+  return appl != nullptr && ::BatchCopyReturns(*appl);
 }
 
 bool ProductApplicationHost::BatchPrintReturns() {
-  ReportMissingHook("BatchPrintReturns", "the batch operations are not built yet");
-  return false;
+  CAppl* appl = GetApplication();
+  return appl != nullptr && ::BatchPrintReturns(*appl);
 }
 
 char ProductApplicationHost::FileManagementChoice() { return ::GetBeheerKeuze(); }

@@ -10,7 +10,7 @@ class ProductApplicationHost : public ApplicationHost {
   bool SelectPerson(Person person) override;
   bool ReplacePlaceholders(std::string& text, int capacity, bool keepMode) override;
   bool ConfirmExit() override;
-  // The batch copy and print of saved returns come later: each says so and answers false.
+  // The batch move and print of saved returns (BatchReturns.h).
   bool BatchCopyReturns() override;
   bool BatchPrintReturns() override;
   char FileManagementChoice() override;

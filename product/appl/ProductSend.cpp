@@ -43,16 +43,22 @@ class ScopedSendHelpTopic {
   int remembered_;
 };
 
+// After a send that filed anybody, a change of the request asks first, and a yes clears what was
+// recorded (XRCVerzend::ResetSendState): the changed request is filed anew, each person.
+void GuardWhatWasSent(XRCAppl& application, XRCGOM& root) {
+  XRCVerzend* filer = SendOf(root, Person::kTaxpayer);
+  if (filer != nullptr && filer->IsSentInPart()) application.SetSentFlag(true);
+}
+
 bool SendWithPin(XRCAppl& application, XRCGOM& root, const std::vector<std::string>& numbers) {
   XRCVerzend* filer = SendOf(root, Person::kTaxpayer);
   const bool filerApplies = Applies(filer);
   const bool partnerApplies = root.JointPartnerSendApplies();
   if (!filerApplies && !partnerApplies) return false;
 
-  // Every person is filed anew: neither earlier send counts, and the request is not done.
-  if (filerApplies) WriteFalse(filer->bVerzendOk_);
-  if (partnerApplies)
-    if (XRCVerzend* partner = SendOf(root, Person::kPartner)) WriteFalse(partner->bVerzendOk_);
+  // The request is not done until it is filed again. A person whose send is recorded as accepted
+  // is not filed a second time (a retry after a send that failed at the second person files only
+  // the second); a change of the request since then has cleared that record.
   if (filer != nullptr) WriteFalse(filer->bDone_);
   if (!application.SaveReturn()) return false;
 
@@ -61,6 +67,7 @@ bool SendWithPin(XRCAppl& application, XRCGOM& root, const std::vector<std::stri
     const ScopedSendHelpTopic topic(application, kPinSendHelpTopic);
     sent = application.SendMessageAndBackup(numbers, kPinMessageType);
   }
+  GuardWhatWasSent(application, root);
   if (!application.SaveReturn()) return false;
   if (Applies(filer)) WriteFalse(filer->bVerzondenEnGewijzigd_);
   return sent;
@@ -82,7 +89,10 @@ bool SendRequest(XRCAppl& application) {
     return false;
   }
   const std::vector<std::string> numbers = SendingCitizenNumbers(*root);
-  if (!application.UsesPin())
-    return application.SendViaBrowser(kSigningAddressPath, kDigestPath, numbers);
+  if (!application.UsesPin()) {
+    const bool placed = application.SendViaBrowser(kSigningAddressPath, kDigestPath, numbers);
+    GuardWhatWasSent(application, *root);
+    return placed;
+  }
   return SendWithPin(application, *root, numbers);
 }

@@ -4,9 +4,13 @@
 // partner:
 //   not a PIN edition   the request is placed ready for signing (CAppl::SendViaBrowser); the
 //                       signing address goes to the filer's sUrl, each person's digest to sDigest
-//   a PIN edition       the send state of the persons whose send component applies is reset and
-//                       saved, the request filed with the PIN (CAppl::SendMessageAndBackup, which
-//                       backs the saved return up) under send help topic 630, and saved again
+//   a PIN edition       the request is marked not done and saved, filed with the PIN
+//                       (CAppl::SendMessageAndBackup, which backs the saved return up) under send
+//                       help topic 630, and saved again
+// A person whose send is recorded as accepted is never filed again, and keeps its receipt: a
+// retry after a send that failed at the second person files only that one. A change of the
+// request after any send asks first (the application's sent flag is set) and a yes clears the
+// record of both persons (XRCVerzend::ResetSendState), so that the changed request is filed anew.
 #include <string>
 #include <string_view>
 #include <vector>

@@ -72,7 +72,10 @@ bool StartProgram(std::string resourceFolder) {
   CAppl* appl = GetApplication();
   // After a PIN send the saved return is backed up into the companion folder.
   appl->SetReturnBackup([appl] { return BackupReturn(*appl); });
-  return appl->OpenResources() && appl->LoadParametersAndRoot();
+  if (!appl->OpenResources() || !appl->LoadParametersAndRoot()) return false;
+  // No leftover of a save the last run did not finish keeps a readable return about.
+  RemoveStaleReturnTemporaries();
+  return true;
 }
 
 bool StartMainScreen() {

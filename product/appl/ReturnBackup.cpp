@@ -13,17 +13,11 @@
 #include "core/components/ModelHost.h"
 #include "core/iface/MessageSink.h"
 #include "core/util/Files.h"
+#include "product/appl/StagedCopy.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// The companion folder as a folder of this system: the settings keep it with a trailing '\'.
-std::string CompanionFolder(const CAppl& application) {
-  std::string folder = application.GetCompanionFolder();
-  while (!folder.empty() && (folder.back() == '\\' || folder.back() == '/')) folder.pop_back();
-  return folder + '/';
-}
 
 bool EqualIgnoringCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -74,15 +68,17 @@ bool AskRetry(int result, const std::string& folder) {
          MessageAnswer::kOk;
 }
 
-// A backup that does not exist yet starts as a file the user alone may read: it holds incomes and
-// citizen numbers. An existing one keeps its own rights.
-bool CreatePrivateFile(const std::string& path) {
+// Copies the return over the backup. A backup that does not exist yet starts as a file the user
+// alone may read (it holds incomes and citizen numbers); an existing one keeps its own rights,
+// and survives a copy that fails. Anything but a plain file by the backup's name (a link) is
+// refused, never written through.
+bool CopyBackup(const std::string& current, const std::string& target) {
   std::error_code ec;
-  if (fs::is_regular_file(fs::symlink_status(path, ec))) return true;
-  const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (file < 0) return false;
-  ::close(file);
-  return true;
+  const fs::file_status existing = fs::symlink_status(target, ec);
+  if (fs::exists(existing) && !fs::is_regular_file(existing)) return false;
+  const fs::path path(target);
+  StagedCopy copy(current, path.parent_path());
+  return copy.Staged() && copy.Commit(path.filename().string(), true);
 }
 
 std::string TypeLetters(std::uint16_t code) {
@@ -96,6 +92,12 @@ std::string Year4(int year) {
 }
 
 }  // namespace
+
+std::string CompanionFolder(const CAppl& application) {
+  std::string folder = application.GetCompanionFolder();
+  while (!folder.empty() && (folder.back() == '\\' || folder.back() == '/')) folder.pop_back();
+  return folder + '/';
+}
 
 std::string BackupFolder(const CAppl& application) {
   return CompanionFolder(application) + TypeLetters(application.GetDocumentTypeCode()) +
@@ -130,7 +132,6 @@ bool BackupReturn(CAppl& application) {
   if (EqualIgnoringCase(fs::path(target).lexically_normal().string(),
                         fs::path(current).lexically_normal().string()))
     return true;  // the return is its own backup
-  if (!CreatePrivateFile(target) || !CopyFileContents(current, target))
-    ReportError(ModelMessageText(3005_msg));
+  if (!CopyBackup(current, target)) ReportError(ModelMessageText(3005_msg));
   return true;  // a failed copy was shown; it does not undo the send
 }

@@ -15,6 +15,10 @@ inline constexpr std::uintmax_t kBackupSpace = 204800;
 // The file that proves the companion folder can be written to.
 inline constexpr std::string_view kBackupProbeName = "brixtal.$$$";
 
+// The companion-program folder as a folder of this system, with a trailing '/' (the settings
+// keep it with the '\\' of the system it came from).
+std::string CompanionFolder(const CAppl& application);
+
 // The backup folder under the companion folder: the two type-code letters and the tax year as
 // four digits, with a trailing '/'. The companion folder may end in the '\' the settings keep.
 std::string BackupFolder(const CAppl& application);

@@ -56,6 +56,16 @@ void ResetFilersSendState() {
   }
 }
 
+// The request or a part of it was filed: done, or a person's send recorded as accepted (after a
+// send that failed at the second person, the first stays accepted, and a change must clear that).
+bool RequestSentInPart() {
+  for (std::string_view path : {kFilerSendDone, kFilerSendOk, kPartnerSendOk}) {
+    const auto value = ValueAt(path);
+    if (value && value->IsTrue()) return true;
+  }
+  return false;
+}
+
 bool FilerRequestSent() {
   const auto done = ValueAt(kFilerSendDone);
   return done && done->IsTrue();
@@ -83,7 +93,7 @@ bool XRProductHooks::ConfirmExit() {
 bool XRProductHooks::ConfirmChangeAfterSend(int flag) {
   std::string screen;
   if (FormEngineHost* host = CurrentFormEngineHost()) screen = host->CurrentTaskScreenName();
-  if (screen == "VERZEND" || screen == "VERZEPIN" || !FilerRequestSent()) return true;
+  if (screen == "VERZEND" || screen == "VERZEPIN" || !RequestSentInPart()) return true;
 
   CGOM* root = Root();
   const bool joint = root && root->IsJointRequest();

@@ -127,13 +127,17 @@ GomValue XRCVerzend::ACTResetVerzenden() {
 
 void XRCVerzend::ResetSendState() {
   XRCVerzend* filer = SendOf(*this, Person::kTaxpayer);
-  // The stored truth: a request changed after its send may no longer be complete.
-  if (filer == nullptr || !ReadForced(filer->bDone_).IsTrue()) return;
+  XRCVerzend* partner = SendOf(*this, Person::kPartner);
+  if (filer == nullptr) return;
+  // The stored truth: a request changed after its send (or after the send of one of its persons)
+  // may no longer be what was filed, and is filed anew, each person.
+  const bool sent = ReadForced(filer->bDone_).IsTrue() || ReadForced(filer->bVerzendOk_).IsTrue() ||
+                    (partner != nullptr && ReadForced(partner->bVerzendOk_).IsTrue());
+  if (!sent) return;
   const GomValue no = Bool(false);
   Write(filer->bDone_, no, kForced);
   Write(filer->bVerzendOk_, no, kForced);
-  if (XRCVerzend* partner = SendOf(*this, Person::kPartner))
-    Write(partner->bVerzendOk_, no, kForced);
+  if (partner != nullptr) Write(partner->bVerzendOk_, no, kForced);
   CalcCache::Instance().InvalidateAll();
 }
 

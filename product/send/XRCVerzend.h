@@ -49,8 +49,9 @@ class XRCVerzend : public CVerzend {
   // ResetSendState; true.
   GomValue ACTResetVerzenden();
 
-  // When the filer's request was sent: the request counts as not sent, and neither person's send
-  // as succeeded (written with force, not reported).
+  // When the filer's request was sent, or one person's send is recorded as accepted: the request
+  // counts as not sent, and neither person's send as succeeded (written with force, not
+  // reported). The confirmed change of a sent request runs it.
   void ResetSendState();
 
  private:

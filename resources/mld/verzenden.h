@@ -23,6 +23,8 @@
 #define MSG_ONDERTEKENBERICHT_MISLUKT  5115 "Het bericht om te ondertekenen kan niet worden samengesteld."
 #define MSG_AANTAL_PERSONEN            5116 "Het aantal personen in het verzoek klopt niet."
 #define MSG_VELD_ONGELDIG              5117 "Het bericht kan niet worden verzonden. Deze gegevens voldoen niet aan de eisen van het bericht: %s"
+#define MSG_PARTNER_ZELFDE_BSN         5119 "Uw partner heeft hetzelfde burgerservicenummer als u. Verbeter het burgerservicenummer en verzend het verzoek opnieuw."
+#define MSG_PERSOON_ONBEKEND           5120 "Het verzoek kan niet worden verzonden: het burgerservicenummer %s hoort bij niemand in dit verzoek. Controleer de burgerservicenummers en verzend het verzoek opnieuw."
 #define MSG_VERZONDEN_BEWAREN          15235 "Bewaar een afdruk van uw verzoek bij uw administratie.\n"
 #define MSG_DOORGAAN_VERZENDEN         15346 "Wilt u uw verzoek nu verzenden?"
 #define MSG_KLAARZETTEN_ALLEEN         25511 "Uw verzoek wordt klaargezet om te ondertekenen.\n"

@@ -1,5 +1,7 @@
 #include "taxmodel/person/Person.h"
 
+#include <algorithm>
+
 #include "core/components/CAangifte.h"
 #include "core/components/ComponentValues.h"
 #include "core/gom/ComponentRegistry.h"
@@ -52,6 +54,22 @@ ClassValue& CPersoon::PlaatsValue() {
 ClassValue& CPersoon::TelThuisValue() {
   static ClassValue value(TextWithMaximum(14));
   return value;
+}
+
+bool IsTelephoneText(std::string_view text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
+    return (c >= '0' && c <= '9') || c == ' ' || c == '+' || c == '-';
+  });
+}
+
+bool CPersoon::AcceptValue(const MemberEntry& row, const GomValue& value,
+                           BaseController* controller) {
+  if (!sTelThuis_.IsRow(row) || value.IsEmpty() || IsTelephoneText(value.Text())) return true;
+  GomQueueMessageText(MessageKind::kError,
+                      "Een telefoonnummer kan alleen cijfers, spaties, + en - bevatten.\n"
+                      "Controleer het nummer.",
+                      controller);
+  return false;
 }
 
 // --- the questions -----------------------------------------------------------------------------

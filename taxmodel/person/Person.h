@@ -8,6 +8,7 @@
 //                                           marital status
 //     becon (CBecon)                        the tax adviser's number, one for both persons
 #include <optional>
+#include <string_view>
 
 #include "core/components/CSoFiNp.h"
 #include "core/components/GenericValues.h"
@@ -31,6 +32,10 @@ class CRekVraagWijzigen : public CVraag {
   [[nodiscard, gnu::warn_unused_result]] bool IsApplicable() override;
 };
 
+// Whether a text may stand as a telephone number in the filing message: digits, blanks, "+" and
+// "-", at least one of them.
+[[nodiscard]] bool IsTelephoneText(std::string_view text);
+
 class CPersoon : public Component {
  public:
   static const MemberTable kMemberTable;  // ORDER: a file format (10 rows)
@@ -38,6 +43,12 @@ class CPersoon : public Component {
   void CreateChildren() override;
   // Memoised: the person's return applies.
   [[nodiscard, gnu::warn_unused_result]] bool IsApplicable() override;
+  // The telephone number goes into the filing message, whose rule takes digits, blanks, "+" and
+  // "-" only (IsTelephoneText): the input refuses anything else at once, with its message,
+  // instead of the send refusing the whole request later.
+  [[nodiscard, gnu::warn_unused_result]] bool AcceptValue(const MemberEntry& row,
+                                                          const GomValue& value,
+                                                          BaseController* controller) override;
 
   // One address for the household, whichever person's "persoon" writes it (logged and reported
   // under the writer's index); a "persoon" that does not apply reads it as empty.

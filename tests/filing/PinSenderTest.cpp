@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "filing/ConnectionSettings.h"
 #include "tests/filing/server/PinReplies.h"
@@ -118,6 +120,34 @@ TEST_F(PinSender, MessageThatIsNotXmlIsNotSent) {
   EXPECT_EQ(server_->Connections(), 0);
 }
 
+std::string Acknowledgement() { return PinAcknowledgement("M-1", "R-1", "20130401123005"); }
+
+// The acknowledgement under the status line, with a Content-Length (its own size unless given).
+std::string Framed(const std::string& statusLine, std::optional<std::size_t> length = {}) {
+  const std::string body = Acknowledgement();
+  return statusLine + "\r\nContent-Type: text/xml\r\nContent-Length: " +
+         std::to_string(length.value_or(body.size())) + "\r\nConnection: close\r\n\r\n" + body;
+}
+
+// A reply of the service with fields written as given (references and all), in a body of the
+// test service's namespace.
+std::string RawReply(const std::string& fields) {
+  return SoapEnvelope("<r:Antwoord xmlns:r=\"" + std::string(kReplyNamespace) + "\">" + fields +
+                      "</r:Antwoord>");
+}
+
+std::string RawError(const std::string& code, const std::string& description) {
+  return RawReply("<r:ResponseType>error</r:ResponseType><r:Fout><r:Code>" + code +
+                  "</r:Code><r:Description>" + description + "</r:Description></r:Fout>");
+}
+
+std::string RawAcknowledgement(const std::string& receiptTime) {
+  return RawReply(
+      "<r:ResponseType>acknowledgement</r:ResponseType><r:MessageId>M-1</r:MessageId>"
+      "<r:DatumTijdOntvangst>" +
+      receiptTime + "</r:DatumTijdOntvangst>");
+}
+
 struct ReplyCase {
   const char* name;
   ServerAction action;
@@ -169,8 +199,71 @@ INSTANTIATE_TEST_SUITE_P(
         ReplyCase{"HttpServerErrorEmpty", ServerAction::HttpError(500, "", "text/html"), "20500",
                   ""},
         ReplyCase{"HttpServiceUnavailable", ServerAction::HttpError(503, "busy", "text/plain"),
-                  "20503", ""}),
+                  "20503", ""},
+        // Only a 2xx status files: an acknowledgement under any other is not one.
+        ReplyCase{"AcknowledgementWithStatus500", ServerAction::Reply(Acknowledgement(), 500),
+                  "20500", ""},
+        ReplyCase{"AcknowledgementWithStatus100", ServerAction::Raw(Framed("HTTP/1.1 199 Wacht")),
+                  "20199", ""},
+        // No HTTP answer at all: the bytes are not an acknowledgement, whatever they say.
+        ReplyCase{"AcknowledgementWithoutStatusLine", ServerAction::Raw(Acknowledgement()), "20029",
+                  ""},
+        ReplyCase{"AcknowledgementUnderAGarbageStatusLine",
+                  ServerAction::Raw(Framed("ONZIN 200 OK")), "20029", ""},
+        // The body must be as long as its Content-Length says.
+        ReplyCase{"BodyShorterThanItsLength",
+                  ServerAction::Raw(Framed("HTTP/1.1 200 OK", Acknowledgement().size() + 20)),
+                  "20045", ""},
+        ReplyCase{
+            "BodyLongerThanItsLength",
+            ServerAction::Raw(Framed("HTTP/1.1 200 OK", Acknowledgement().size() - 9) + "<x>y</x>"),
+            "20045", ""},
+        // gSOAP would read an unknown entity as 0x7F and "&#0;" as the end of the text.
+        ReplyCase{"UnknownEntityInTheCode", ServerAction::Reply(RawError("200&x;", "fout")),
+                  "20005", ""},
+        ReplyCase{"DeleteInTheDescription", ServerAction::Reply(RawError("7", "&#x7F;")), "20005",
+                  ""},
+        ReplyCase{"ControlCharacterInTheDescription",
+                  ServerAction::Reply(RawError("7", "Afgekeurd&#1;")), "20005", ""},
+        ReplyCase{"NulInTheReceiptTime",
+                  ServerAction::Reply(RawAcknowledgement("20130401&#0;123005")), "20005", ""},
+        ReplyCase{"HtmlEntityInTheReceiptTime",
+                  ServerAction::Reply(RawAcknowledgement("20130401&nbsp;123005")), "20005", ""},
+        ReplyCase{"BodyWithTrailingBytesAndNoLength",
+                  ServerAction::Raw("HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\n\r\n" +
+                                    Acknowledgement() + "<x>y</x>"),
+                  "20045", ""}),
     [](const testing::TestParamInfo<ReplyCase>& info) { return std::string(info.param.name); });
+
+TEST_F(PinSender, AnySuccessStatusFilesTheAcknowledgement) {
+  StartServer();
+  for (int status : {200, 201, 202}) {
+    server_->Then(ServerAction::Reply(Acknowledgement(), status));
+    SignedMessageResult result;
+    EXPECT_TRUE(Send(result)) << status << " " << result.code;
+    EXPECT_EQ(result.receipt, "01-04-2013 12:30:05");
+  }
+}
+
+// The references a reply may hold are read as always, also when a chunk or the compression cuts
+// one in two.
+TEST_F(PinSender, ReferencesInChunkedAndCompressedRepliesAreRead) {
+  StartServer();
+  const std::string reply = RawAcknowledgement("2013&#x30;401123005");
+  const std::size_t cut = reply.find("&#x30;") + 3;
+  const auto chunk = [](const std::string& data) {
+    char size[16];
+    std::snprintf(size, sizeof size, "%zx\r\n", data.size());
+    return size + data + "\r\n";
+  };
+  server_->Then(ServerAction::Raw(
+      "HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nTransfer-Encoding: chunked\r\n"
+      "Connection: close\r\n\r\n" +
+      chunk(reply.substr(0, cut)) + chunk(reply.substr(cut)) + "0\r\n\r\n"));
+  SignedMessageResult result;
+  EXPECT_TRUE(Send(result)) << result.code;
+  EXPECT_EQ(result.receipt, "01-04-2013 12:30:05");
+}
 
 TEST_F(PinSender, StallAfterTheRequestEndsAtTheReceiveTimeout) {
   StartServer();

@@ -413,11 +413,15 @@ TEST(Deadline, AQuickReplyIsWellWithinIt) {
   EXPECT_TRUE(outcome.sent) << outcome.code << " " << outcome.faultDetail;
 }
 
-TEST(Deadline, OfThePinSenderIsTheTimeOutsTogether) {
-  EXPECT_EQ(SendDeadline(30, 60, 120), 210s);
+// One overall deadline per exchange: the time-outs together, at most the 120 s the transport
+// documents, also with the installation's own time-outs (30, 60 and 120 s).
+TEST(Deadline, OfTheSendersIsTheTimeOutsTogetherAndAtMostTheDefault) {
+  EXPECT_EQ(transport_guard::kDefaultDeadline, 120s);
+  EXPECT_EQ(SendDeadline(30, 60, 120), 120s);
   EXPECT_EQ(SendDeadline(1, 1, 1), 3s);
-  EXPECT_EQ(SendDeadline(1000, 1000, 1000), 300s);  // at most the transport's longest
-  EXPECT_EQ(SendDeadline(INT_MAX, INT_MAX, INT_MAX), 300s);
+  EXPECT_EQ(SendDeadline(20, 20, 20), 60s);  // the pre-fill path's one time-out, thrice
+  EXPECT_EQ(SendDeadline(1000, 1000, 1000), 120s);
+  EXPECT_EQ(SendDeadline(INT_MAX, INT_MAX, INT_MAX), 120s);
 }
 
 // --- Reply size --------------------------------------------------------------------------------

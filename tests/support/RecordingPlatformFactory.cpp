@@ -367,6 +367,26 @@ PlatformControl* RecordingPlatformFactory::CreateMessage(BaseView* view, std::st
       MessageDialog{std::string(text), kind, buttonSet, std::string(title), helpTopic});
 }
 
+// File selection.
+
+std::vector<std::string> RecordingPlatformFactory::SelectFiles(std::string_view title,
+                                                               std::string_view filterText,
+                                                               std::string_view extension,
+                                                               std::string_view folder) {
+  const std::string arguments = Arguments(title, filterText, extension, folder);
+  std::vector<std::string> chosen;
+  const bool failed = failures_.contains("SelectFiles");
+  if (!failed && !fileSelections_.empty()) {
+    chosen = std::move(fileSelections_.front());
+    fileSelections_.erase(fileSelections_.begin());
+  }
+  std::string answer;
+  for (const std::string& path : chosen) answer += (answer.empty() ? "" : ", ") + Quoted(path);
+  Begin("SelectFiles", arguments, "[" + answer + "]");
+  Failed("SelectFiles");
+  return chosen;
+}
+
 // Web-service clients.
 
 std::unique_ptr<WebserviceClient> RecordingPlatformFactory::MakeClient(std::string_view operation) {

@@ -84,6 +84,11 @@ class RecordingPlatformFactory : public AbstractPlatformFactory {
   void SetOpenUrlAnswer(bool answer) { openUrlAnswer_ = answer; }
   void SetClipboardAnswer(bool answer) { clipboardAnswer_ = answer; }
   void ScriptWebservice(WebserviceScript script) { webservice_ = std::move(script); }
+  // The paths the next file selection answers, as the user chose them; every selection takes
+  // the oldest scripted answer, and without one the user cancels (no paths).
+  void ScriptFileSelection(std::vector<std::string> paths) {
+    fileSelections_.push_back(std::move(paths));
+  }
   // From now on the web-service clients come from the maker (a test hands out the real clients
   // this way); the creation is still recorded, with the answer "client#<n>". Empty: recording
   // clients again.
@@ -155,6 +160,11 @@ class RecordingPlatformFactory : public AbstractPlatformFactory {
   PlatformControl* CreateArrow(BaseView* view, int endColumn, int endRow, int mark) override;
   PlatformControl* CreateMessage(BaseView* view, std::string_view text, int kind, int buttonSet,
                                  std::string_view title, int helpTopic) override;
+  // Recorded with the paths it answers: SelectFiles("title", "filter", ".xrd", "folder") ->
+  // ["/map/a.xrd", "/map/b.xrd"], or -> [] when cancelled.
+  std::vector<std::string> SelectFiles(std::string_view title, std::string_view filterText,
+                                       std::string_view extension,
+                                       std::string_view folder) override;
   std::unique_ptr<WebserviceClient> CreateWebserviceClient() override;
   std::unique_ptr<WebserviceClient> CreatePinServiceClient() override;
   // Recorded as "WaitForSendThread()", then waits until the work ended.
@@ -264,6 +274,7 @@ class RecordingPlatformFactory : public AbstractPlatformFactory {
   int busyLevel_ = 0;
   WebserviceScript webservice_;
   ClientMaker clientMaker_;
+  std::vector<std::vector<std::string>> fileSelections_;
   const RecordingProgressDialog* currentDialog_ = nullptr;
 };
 

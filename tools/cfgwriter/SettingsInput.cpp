@@ -17,7 +17,7 @@ constexpr std::array<std::pair<std::string_view, std::size_t>, connection_settin
               {"send-timeout", connection_settings::kSendTimeout},
               {"receive-timeout", connection_settings::kReceiveTimeout},
               {"ca-file", connection_settings::kCaFile},
-              {"slot7", 7},
+              {"signing-host", connection_settings::kSigningHost},
               {"slot8", 8},
               {"slot9", 9},
               {"slot10", 10}}};

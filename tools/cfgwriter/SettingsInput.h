@@ -9,7 +9,8 @@
 //   send-timeout=60
 //   receive-timeout=120
 //   ca-file=ca.pem
-//   slot7=... up to slot10=...
+//   signing-host=ondertekenen.example      (empty or left out: the program's own)
+//   slot8=... up to slot10=...
 //
 // The value is everything after the first "=", blanks included (a line end CR LF is allowed).
 // Keys that are left out give empty texts. Values are stored in Windows-1252; a value with a

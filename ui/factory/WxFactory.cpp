@@ -1,5 +1,6 @@
 #include "ui/factory/WxFactory.h"
 
+#include <cctype>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -7,6 +8,7 @@
 #include <wx/app.h>
 #include <wx/dcmemory.h>
 #include <wx/evtloop.h>
+#include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/gdicmn.h>
 #include <wx/log.h>
@@ -80,6 +82,22 @@ void QueueError(std::string_view text) {
 }
 
 wxString FileSystemText(const std::string& bytes) { return wxString(bytes.c_str(), wxConvFile); }
+
+// The file dialog's one filter: "*" and the extension with every letter in either case
+// (".xrd" lists "*.[xX][rR][dD]"), since the toolkit matches patterns case-sensitively.
+wxString CaseFreeWildcard(std::string_view filterText, std::string_view extension) {
+  wxString pattern = "*";
+  for (const char c : extension) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (std::isalpha(byte) != 0 && byte < 0x80) {
+      pattern << '[' << static_cast<char>(std::tolower(byte))
+              << static_cast<char>(std::toupper(byte)) << ']';
+    } else {
+      pattern << ToWx(std::string_view(&c, 1));
+    }
+  }
+  return ToWx(filterText) + "|" + pattern;
+}
 
 // The window of the open progress dialog, the one window that takes input while a send runs:
 // the dialog's own when it is a control, else its screen's, which is on top while it is open.
@@ -446,6 +464,22 @@ PlatformControl* WxFactory::CreateArrow(BaseView* view, int endColumn, int endRo
 PlatformControl* WxFactory::CreateMessage(BaseView* view, std::string_view text, int kind,
                                           int buttonSet, std::string_view title, int helpTopic) {
   return MakeMessage(Place(view), text, kind, buttonSet, title, helpTopic);
+}
+
+std::vector<std::string> WxFactory::SelectFiles(std::string_view title, std::string_view filterText,
+                                                std::string_view extension,
+                                                std::string_view folder) {
+  BeginOperation();
+  wxFileDialog dialog(MainWindow(), ToWx(title), FileSystemText(std::string(folder)), wxEmptyString,
+                      CaseFreeWildcard(filterText, extension),
+                      wxFD_OPEN | wxFD_MULTIPLE | wxFD_FILE_MUST_EXIST);
+  if (dialog.ShowModal() != wxID_OK) return {};
+  wxArrayString paths;
+  dialog.GetPaths(paths);
+  std::vector<std::string> chosen;
+  chosen.reserve(paths.size());
+  for (const wxString& path : paths) chosen.emplace_back(path.fn_str());
+  return chosen;
 }
 
 PlatformControl* WxFactory::CreatePrint(PrintView* view, std::string_view outputName,

@@ -24,6 +24,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <wx/bitmap.h>
 
@@ -181,6 +182,11 @@ class WxFactory : public AbstractPlatformFactory {
   PlatformControl* CreateArrow(BaseView* view, int endColumn, int endRow, int mark) override;
   PlatformControl* CreateMessage(BaseView* view, std::string_view text, int kind, int buttonSet,
                                  std::string_view title, int helpTopic) override;
+  // The toolkit's file dialog (open, several files, only existing ones) over the main window;
+  // its one filter lists the extension in any mix of case.
+  std::vector<std::string> SelectFiles(std::string_view title, std::string_view filterText,
+                                       std::string_view extension,
+                                       std::string_view folder) override;
   std::unique_ptr<WebserviceClient> CreateWebserviceClient() override;
   std::unique_ptr<WebserviceClient> CreatePinServiceClient() override;
   // Runs a nested event loop until the send's end wakes it, every window but the progress

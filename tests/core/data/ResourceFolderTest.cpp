@@ -72,7 +72,7 @@ TEST(ResourceFolder, MessageTextsOfTheEdition) {
   ASSERT_TRUE(set.OpenMessages(BuiltFolder()));
   MessageCatalog texts([&set](std::string_view name) { return set.EntryContent(name, "MLD"); });
   EXPECT_EQ(texts.Text(1500), "PUBL");
-  EXPECT_EQ(texts.Text(1703), "Bestanden kopi\xebren") << "Windows-1252 text";
+  EXPECT_EQ(texts.Text(2304), "Bezig met kopi\xebren: ") << "Windows-1252 text";
   EXPECT_EQ(texts.Text(2000), "Het bestand %s kan niet worden geopend.");
   bool found = true;
   EXPECT_EQ(texts.Text(999999, &found), "Voor deze situatie is geen melding beschikbaar.");

@@ -117,6 +117,41 @@ TEST_F(InterruptedSaveTest, OnlyTheTargetsUnlockedTemporariesAreRemoved) {
   EXPECT_EQ(DataFolderNames(), expected);
 }
 
+// A temporary left by an interrupted save holds a whole return (names, citizen numbers) until that
+// same return is saved again, which may be never: opening any return takes every unlocked one of
+// the data folder away.
+TEST_F(InterruptedSaveTest, OpeningAReturnRemovesTheStaleTemporariesOfTheDataFolder) {
+  FillRequest(5);
+  const std::string path = DataFile("12345678.xrd");
+  ASSERT_EQ(file->Write(path), FileState::kOk);
+  SaveAndGetKilledBeforeTheRename(DataFile("98765432.xrd"));  // a return never saved again
+  const std::string running = DataFile("55555555.XRD.~k3v9x0qa");
+  const std::vector<std::string> kept = {"12345678.xrd.~short", "12345678.txt.~abcdefgh",
+                                         "notities.txt"};
+  for (const std::string& name : kept) WriteBytes(DataFile(name), "oud");
+  WriteBytes(DataFile("77777777.XRD.~0A1B2C3D"), "oud");
+  WriteBytes(running, "oud");
+  const int lock = ::open(running.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(lock, 0);
+  ASSERT_EQ(::flock(lock, LOCK_EX | LOCK_NB), 0);
+  ASSERT_EQ(DataFolderNames().size(), 7u);
+
+  ASSERT_EQ(file->Read(path, true), FileState::kOk);  // a check alone removes nothing
+  EXPECT_EQ(DataFolderNames().size(), 7u);
+  ASSERT_EQ(file->Read(path, false), FileState::kOk);
+  std::vector<std::string> expected = kept;
+  expected.push_back("12345678.xrd");
+  expected.push_back("55555555.XRD.~k3v9x0qa");  // a save still writes it
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(DataFolderNames(), expected);
+  ::close(lock);
+
+  // At start-up the program sweeps the data folder the same way.
+  EXPECT_EQ(RemoveStaleReturnTemporaries(), 1);
+  expected.erase(std::find(expected.begin(), expected.end(), "55555555.XRD.~k3v9x0qa"));
+  EXPECT_EQ(DataFolderNames(), expected);
+}
+
 TEST(TemporaryName, IsTheTargetsNameAndEightLettersOrDigits) {
   EXPECT_TRUE(IsTemporaryName("12345678.xrd.~k3v9x0qa", "12345678.xrd"));
   EXPECT_TRUE(IsTemporaryName("12345678.XRD.~K3V9X0QA", "12345678.xrd"));

@@ -4,12 +4,25 @@
 
 namespace {
 
-TEST(Cp1252, EveryByteRoundTripsThroughUtf8) {
+TEST(Cp1252, EveryDefinedByteRoundTripsThroughUtf8) {
   std::string all;
-  for (int b = 1; b < 256; ++b) all.push_back(static_cast<char>(b));
-  const std::string utf8 = cp1252::ToUtf8(all);
-  EXPECT_EQ(cp1252::FromUtf8(utf8), all);
+  std::string defined;
+  for (int b = 1; b < 256; ++b) {
+    all.push_back(static_cast<char>(b));
+    if (!cp1252::IsUndefined(static_cast<unsigned char>(b)))
+      defined.push_back(static_cast<char>(b));
+  }
+  EXPECT_EQ(cp1252::FromUtf8(cp1252::ToUtf8(all)), defined);
+  // A window shows every byte, the undefined ones as their C1 controls.
   EXPECT_EQ(cp1252::FromU32(cp1252::ToU32(all)), all);
+}
+
+// Nothing is written to UTF-8 for the five bytes Windows-1252 leaves undefined: they are no
+// character of anybody's text, and a message would carry them as control characters.
+TEST(Cp1252, UndefinedBytesAreWrittenAsNothing) {
+  EXPECT_EQ(cp1252::ToUtf8("Jan\x81sen\x8D\x8F\x90\x9D"), "Jansen");
+  EXPECT_EQ(cp1252::ToUtf8("\x81"), "");
+  EXPECT_EQ(cp1252::ToU32("\x81"), std::u32string(1, U'\u0081'));
 }
 
 struct Mapping {
@@ -25,8 +38,8 @@ TEST(Cp1252, HighBytesMapToTheirCharacters) {
       {0x91, "\xE2\x80\x98"},  // left single quote
       {0x9F, "\xC5\xB8"},      // Y with diaeresis
       {0xE9, "\xC3\xA9"},      // e acute
-      {0x81, "\xC2\x81"},      // undefined: kept as its C1 control
-      {0x9D, "\xC2\x9D"},
+      {0x81, ""},              // undefined: nothing
+      {0x9D, ""},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(cp1252::ToUtf8(std::string(1, static_cast<char>(c.byte))), c.utf8) << int(c.byte);

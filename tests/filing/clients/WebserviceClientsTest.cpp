@@ -74,6 +74,22 @@ TEST_F(Clients, PrefillClientPlacesTheMessageAndAnswersItsFourTexts) {
             factory_.Calls().end());
 }
 
+// The signing host the installation's settings name is the one the address must have.
+TEST_F(Clients, PrefillClientTakesTheSigningHostOfTheSettings) {
+  settings_.signingHost = "teken.example";
+  PrefillReplyParts elsewhere;
+  elsewhere.signingUrl = "https://teken.example/pagina";
+  server_->Then(ServerAction::Reply(PrefillReply()));  // the program's own host: not this one
+  server_->Then(ServerAction::Reply(PrefillReply(elsewhere)));
+  WxQMVWebserviceClient client(Environment());
+  EXPECT_FALSE(client.Send(SingleMessage(), SingleMetadata()));
+  EXPECT_EQ(OnlyQueued().text, "M3642\n");
+  EXPECT_EQ(client.ResultText3(), "");
+  context_.sink.queued.clear();
+  ASSERT_TRUE(client.Send(SingleMessage(), SingleMetadata()));
+  EXPECT_EQ(client.ResultText3(), "https://teken.example/pagina");
+}
+
 TEST_F(Clients, TheUserInterfaceHandlesItsEventsWhileTheSendWaits) {
   PumpingFactory pumping;
   ScopedPlatformFactory scoped(pumping);

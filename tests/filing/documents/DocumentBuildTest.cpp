@@ -125,6 +125,35 @@ TEST_F(DocumentBuild, AValueThatBreaksItsFacetsStopsTheMessageAndNamesTheField) 
   EXPECT_EQ(sink->queued.at(0).kind, MessageKind::kError);
 }
 
+// A field the user fills in is named as its input is (the element's label), once however many
+// repeats met it; a figure of the program by its element and member.
+TEST_F(DocumentBuild, AFieldThatBreaksItsRulesIsNamedByItsLabel) {
+  host->messages[5117] = "Niet goed: %s";
+  JointRequest();
+  Write("/aangever.persoon.sTelThuis", Text("070 (1234)"));  // as a take-over could bring it
+  auto document = Make(
+      0, ServicesWith({{"ediframe.txt",
+                        Doc("<a><t isGOMref=\"1\" pattern=\"^[-+ 0-9]+$\" label=\"Telefoonnummer "
+                            "(thuis)\">aangifte.persoon.sTelThuis</t><p maxOccurs=\"2\"><n "
+                            "isGOMref=\"1\" maxLength=\"3\" label=\"Naam\">"
+                            "aangifte.BERBelanghebbendeNaam(#)</n></p><v isGOMref=\"1\" "
+                            "maxLength=\"2\">aangifte.soFi.sNr</v></a>")}}));
+  EXPECT_EQ(document->GetText(), "") << "nothing may be sent";
+  ASSERT_EQ(document->FacetFailures().size(), 4u);
+  EXPECT_EQ(document->FacetFailures()[0].label, "Telefoonnummer (thuis)");
+  EXPECT_EQ(document->FacetFailures()[3].label, "");
+  EXPECT_EQ(
+      context->QueuedTexts(),
+      std::vector<std::string>{"Niet goed: Telefoonnummer (thuis), Naam, v (aangifte.soFi.sNr)"});
+}
+
+// The label is the template's setting, never an attribute of the message.
+TEST_F(DocumentBuild, TheLabelIsNotWrittenOut) {
+  SingleFiler();
+  EXPECT_EQ(Built(Doc("<a><n isGOMref=\"1\" label=\"Na\xc3\xafve naam\">aangifte.sNaam</n></a>")),
+            Doc("<a>\n  <n>Jan de Vries</n>\n</a>"));
+}
+
 TEST_F(DocumentBuild, FacetsAreCheckedOnTheTextAsItIsSent) {
   // The transliterated name is what is sent, and what must meet the pattern.
   Write("/aangever.sNaam", Text("Ren\xe9"));

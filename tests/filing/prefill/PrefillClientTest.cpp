@@ -1,10 +1,19 @@
 // The pre-fill service's client against the loopback TLS server: the request as it goes on the
 // wire, every kind of answer, and the failures of the arguments, the transport and the server.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <thread>
 
 #include <cstdlib>
 #include <ctime>
 #include <string>
+#include <utility>
 
 #include "filing/ServerCertificateRule.h"
 #include "filing/soap/Namespaces.h"
@@ -21,6 +30,15 @@ std::string Between(const std::string& text, const std::string& open, const std:
   const std::size_t end = text.find(close, start + open.size());
   return end == std::string::npos ? "<none>"
                                   : text.substr(start + open.size(), end - start - open.size());
+}
+
+// The answer with "@@" in its texts replaced by the reference, written as it is.
+std::string WithReference(PrefillReplyParts parts, const std::string& reference) {
+  std::string reply = PrefillReply(parts);
+  for (std::size_t at = reply.find("@@"); at != std::string::npos; at = reply.find("@@", at)) {
+    reply.replace(at, 2, reference);
+  }
+  return reply;
 }
 
 class PrefillClient : public PrefillTest {};
@@ -75,6 +93,23 @@ TEST_F(PrefillClient, PostsTheSignedAndAddressedRequest) {
       body.find("<IBPVZorgXR2013 xmlns=\"http://schemas.cijnshuis.example/schemas/XR/2013/01\">"),
       std::string::npos);
   EXPECT_NE(body.find("<lg:Herkomst>WWW</lg:Herkomst>"), std::string::npos);
+}
+
+// The pair the build makes for development (RSA-3072) signs a request the service can check.
+TEST_F(PrefillClient, TheBuildsDevelopmentPairSigns) {
+  StartServer();
+  server_->Then(ServerAction::Reply(PrefillReply()));
+  const std::string certificateFile = std::string(TARVALON_RESOURCE_DIR) + "/xr2013.pem";
+  PrefillCall call = Call();
+  call.credentials = InstalledSigningCredentials(certificateFile);
+  PrefillAnswer answer;
+  ASSERT_TRUE(Send(call, answer)) << answer.errorText;
+  const auto requests = Received();
+  ASSERT_EQ(requests.size(), 1u);
+  const std::optional<SigningCredentials> pair = call.credentials();
+  ASSERT_TRUE(pair.has_value());
+  const SignatureCheck check = VerifyWsSecuritySignature(requests[0].body, pair->certificatePem);
+  EXPECT_TRUE(check.valid) << check.error;
 }
 
 TEST_F(PrefillClient, AnswersTheServicesTextsInWindows1252) {
@@ -210,10 +245,64 @@ INSTANTIATE_TEST_SUITE_P(
         MissingCase{"OverlongSigningUrl",
                     WithUrl("https://ondertekenen.cijnshuis.example/" + std::string(1000, 'a')),
                     3642, ""},
+        // Opened in the user's browser, the address must name the signing host and nothing else.
+        MissingCase{"UserInformationSigningUrl",
+                    WithUrl("https://ondertekenen.cijnshuis.example@evil.example/teken"), 3642, ""},
+        MissingCase{"BackslashSigningUrl",
+                    WithUrl("https://evil.example\\@ondertekenen.cijnshuis.example/teken"), 3642,
+                    ""},
+        MissingCase{"OtherHostSigningUrl",
+                    WithUrl("https://ondertekenen.cijnshuis.example.evil.example/teken"), 3642, ""},
+        MissingCase{"EscapedHostSigningUrl",
+                    WithUrl("https://ondertekenen%2Ecijnshuis.example/teken"), 3642, ""},
+        MissingCase{"BlankInSigningUrl", WithUrl("https://ondertekenen.cijnshuis.example/te ken"),
+                    3642, ""},
+        MissingCase{"QueryInSigningUrl",
+                    WithUrl("https://ondertekenen.cijnshuis.example/teken?x=1"), 3642, ""},
+        MissingCase{"FragmentInSigningUrl",
+                    WithUrl("https://ondertekenen.cijnshuis.example/teken#x"), 3642, ""},
         MissingCase{"NoPlacedTime", Without(&PrefillReplyParts::placedTime), 3643, ""},
         MissingCase{"NoMessageId", Without(&PrefillReplyParts::messageId), 3645, ""},
         MissingCase{"WarningThenNoSigningUrl", WarningWithoutUrl(), 3642, "Code: 0\nLet op\n"}),
     [](const testing::TestParamInfo<MissingCase>& info) { return std::string(info.param.name); });
+
+// The signing host, without regard to case and with any port; another one when the settings
+// name it.
+TEST_F(PrefillClient, SigningAddressNamesTheSigningHost) {
+  struct Case {
+    const char* host;  // of the settings; empty: the program's own
+    const char* url;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {"", "https://ONDERTEKENEN.cijnshuis.example/teken", true},
+      {"", "https://ondertekenen.cijnshuis.example:8443/teken", true},
+      {"", "https://ondertekenen.cijnshuis.example", true},
+      {"teken.example", "https://teken.example/pagina", true},
+      {"teken.example", "https://ondertekenen.cijnshuis.example/teken", false},
+  };
+  StartServer();
+  for (const Case& c : cases) {
+    server_->Then(ServerAction::Reply(PrefillReply(WithUrl(c.url))));
+    PrefillCall call = Call();
+    call.signingHost = c.host;
+    PrefillAnswer answer;
+    EXPECT_EQ(Send(call, answer), c.accepted) << c.url;
+    EXPECT_EQ(answer.signingUrl, c.accepted ? c.url : "");
+  }
+}
+
+// gSOAP would end the address at "&#0;": the answer is not read, and no address comes back.
+TEST_F(PrefillClient, SigningAddressCutByANulIsNotOffered) {
+  PrefillReplyParts parts;
+  parts.signingUrl = "https://ondertekenen.cijnshuis.example/teken@@.evil.example";
+  StartServer();
+  server_->Then(ServerAction::Reply(WithReference(parts, "&#0;")));
+  PrefillAnswer answer;
+  EXPECT_FALSE(Send(Call(), answer));
+  EXPECT_EQ(answer.messageNumber, 3630);
+  EXPECT_EQ(answer.signingUrl, "");
+}
 
 // The service's notice is required, with its three parts; a classification is one of the three
 // names exactly.
@@ -224,17 +313,120 @@ TEST_F(PrefillClient, AnswerThatBreaksTheSchemaFailsTheCall) {
   noCode.code = std::nullopt;
   PrefillReplyParts capital;
   capital.classification = "Fout";
+  // Only the names: gSOAP would read a number as the enumeration's value ("1" as "fout").
+  PrefillReplyParts number;
+  number.classification = "1";
+  PrefillReplyParts warningNumber;
+  warningNumber.classification = "0";
   PrefillReplyParts mustUnderstand;
   mustUnderstand.extraBodyXml =
       "<kzb:Extra xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\" "
       "soap:mustUnderstand=\"1\"/>";
   StartServer();
-  for (const PrefillReplyParts& parts : {noNotice, noCode, capital, mustUnderstand}) {
+  for (const PrefillReplyParts& parts :
+       {noNotice, noCode, capital, number, warningNumber, mustUnderstand}) {
     server_->Then(ServerAction::Reply(PrefillReply(parts)));
     PrefillAnswer answer;
     EXPECT_FALSE(Send(Call(), answer));
     EXPECT_EQ(answer.messageNumber, 3630);
     EXPECT_EQ(answer.errorText.rfind("\nFoutdetails:\n", 0), 0u) << answer.errorText;
+  }
+}
+
+// gSOAP reads the first of an element the answer may hold once and would skip a second one.
+TEST_F(PrefillClient, AnswerWithARepeatedElementFailsTheCall) {
+  const std::string repeated[] = {
+      "<kzb:BerichtID>KZB-0002</kzb:BerichtID>",
+      "<kzb:OndertekenURL>https://elders.example/teken</kzb:OndertekenURL>",
+      "<kzb:DatumTijdKlaargezet>2013-05-07T10:20:30Z</kzb:DatumTijdKlaargezet>",
+  };
+  StartServer();
+  for (const std::string& element : repeated) {
+    PrefillReplyParts parts;
+    parts.extraBodyXml = element;
+    server_->Then(ServerAction::Reply(PrefillReply(parts)));
+    PrefillAnswer answer;
+    EXPECT_FALSE(Send(Call(), answer)) << element;
+    EXPECT_EQ(answer.messageNumber, 3630);
+    EXPECT_EQ(answer.signingUrl, "");
+    EXPECT_EQ(answer.messageId, "");
+  }
+  // So is a part of the notice given twice.
+  PrefillReplyParts parts;
+  parts.text = std::nullopt;
+  parts.extraBodyXml = "";
+  std::string reply = PrefillReply(parts);
+  reply.replace(reply.find("</kzb:Melding>"), 0,
+                "<meld:Tekst>Klaargezet.</meld:Tekst><meld:Tekst>Niet klaargezet.</meld:Tekst>");
+  server_->Then(ServerAction::Reply(reply));
+  PrefillAnswer answer;
+  EXPECT_FALSE(Send(Call(), answer));
+  EXPECT_EQ(answer.messageNumber, 3630);
+}
+
+// Every notice counts: an error among them fails the call, and is shown with the others.
+TEST_F(PrefillClient, EveryNoticeOfTheAnswerCounts) {
+  const auto notice = [](const char* classification, int code, const char* text) {
+    return std::string("<kzb:Melding><meld:Classificatie>") + classification +
+           "</meld:Classificatie><meld:Code>" + std::to_string(code) + "</meld:Code><meld:Tekst>" +
+           text + "</meld:Tekst></kzb:Melding>";
+  };
+  struct Case {
+    std::string extra;
+    bool sent;
+    PrefillResult result;
+    int messageNumber;
+    const char* errorText;
+  };
+  const Case cases[] = {
+      {notice("fout", 4, "Onbekend BSN"), false, PrefillResult::kFailure, -1,
+       "Code: 4\nOnbekend BSN"},
+      {notice("fout", 3, "Storing"), false, PrefillResult::kFailure, 3646, ""},
+      {notice("waarschuwing", 5, "Let op") + notice("informatief", 6, "Ter info"), true,
+       PrefillResult::kWarning, -1, "Code: 5\nLet op\nCode: 6\nTer info"},
+  };
+  StartServer();
+  for (const Case& c : cases) {
+    PrefillReplyParts parts;  // an information notice with code 0 first
+    parts.extraBodyXml = c.extra;
+    server_->Then(ServerAction::Reply(PrefillReply(parts)));
+    PrefillAnswer answer;
+    EXPECT_EQ(Send(Call(), answer), c.sent) << c.extra;
+    EXPECT_EQ(answer.result, c.result);
+    EXPECT_EQ(answer.messageNumber, c.messageNumber);
+    EXPECT_EQ(answer.errorText, c.errorText);
+  }
+}
+
+// gSOAP skips an element it does not know with everything below it, however deep: the depth
+// limit holds there too.
+TEST_F(PrefillClient, AnswerNestedTooDeepInWhatIsSkippedFailsTheCall) {
+  std::string deep;
+  for (int i = 0; i < 2000; ++i) deep += "<d>";
+  for (int i = 0; i < 2000; ++i) deep += "</d>";
+  PrefillReplyParts parts;
+  parts.extraBodyXml = "<kzb:Onbekend>" + deep + "</kzb:Onbekend>";
+  StartServer();
+  server_->Then(ServerAction::Reply(PrefillReply(parts)));
+  PrefillAnswer answer;
+  EXPECT_FALSE(Send(Call(), answer));
+  EXPECT_EQ(answer.messageNumber, 3630);
+  EXPECT_NE(answer.errorText.find("nests its elements deeper"), std::string::npos)
+      << answer.errorText;
+}
+
+// A placed time no service could have given is none: gSOAP reads any year.
+TEST_F(PrefillClient, AnImpossiblePlacedTimeIsRefused) {
+  StartServer();
+  for (const char* time : {"99999-05-06T10:20:30Z", "-0001-05-06T10:20:30Z", "1969-12-31T23:59:59Z",
+                           "2100-01-01T00:00:00Z"}) {
+    PrefillReplyParts parts;
+    parts.placedTime = time;
+    server_->Then(ServerAction::Reply(PrefillReply(parts)));
+    PrefillAnswer answer;
+    EXPECT_FALSE(Send(Call(), answer)) << time;
+    EXPECT_EQ(answer.messageNumber, 3643) << time;
+    EXPECT_EQ(answer.placedTime, "") << time;
   }
 }
 
@@ -325,6 +517,45 @@ INSTANTIATE_TEST_SUITE_P(
                      3630}),
     [](const testing::TestParamInfo<ArgumentCase>& info) { return std::string(info.param.name); });
 
+// A key protected by a pass phrase is unusable: the send fails at once with the reason, and never
+// waits for a pass phrase typed on the terminal (OpenSSL's own question without a callback). The
+// call runs in a child process that has a terminal nobody types on; it must end by itself.
+TEST_F(PrefillClient, AKeyWithAPassPhraseIsUnusableAndNeverAskedFor) {
+  StartServer();
+  PrefillCall call = Call();
+  call.credentials = CredentialsOf(
+      {EncryptedKeyPem(StandardSigningPair(), "geheim"), StandardSigningPair().certificatePem});
+  int terminal = -1;
+  const pid_t child = forkpty(&terminal, nullptr, nullptr, nullptr);
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    PrefillAnswer answer;
+    const bool sent = SendKlaarzettenBericht(call, answer);
+    const bool reported = !sent && answer.messageNumber == 3639 &&
+                          answer.errorText.find("protected by a pass phrase") != std::string::npos;
+    _exit(reported ? 0 : 1);
+  }
+  fcntl(terminal, F_SETFL, fcntl(terminal, F_GETFL) | O_NONBLOCK);  // what the child writes
+  int status = -1;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (waitpid(child, &status, WNOHANG) == 0) {
+    char echo[256];
+    while (read(terminal, echo, sizeof echo) > 0) {
+    }
+    if (std::chrono::steady_clock::now() > deadline) {
+      kill(child, SIGKILL);
+      waitpid(child, &status, 0);
+      close(terminal);
+      FAIL() << "the send waited for a pass phrase";
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  close(terminal);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "not reported as an unusable key (3639)";
+  EXPECT_EQ(server_->Connections(), 0);
+}
+
 TEST_F(PrefillClient, NoRoomForAnErrorTextFailsWithoutAnything) {
   StartServer();
   PrefillCapacities capacities;
@@ -403,6 +634,58 @@ INSTANTIATE_TEST_SUITE_P(
                       },
                       ""}),
     [](const testing::TestParamInfo<TransportCase>& info) { return std::string(info.param.name); });
+
+// Only a 2xx status places the message: an answer under any other status is not the service's.
+TEST_F(PrefillClient, AnswerUnderAnErrorStatusFailsTheCall) {
+  StartServer();
+  for (int status : {500, 404}) {
+    server_->Then(ServerAction::Reply(PrefillReply(), status));
+    PrefillAnswer answer;
+    EXPECT_FALSE(Send(Call(), answer)) << status;
+    EXPECT_EQ(answer.messageNumber, 3630);
+    EXPECT_EQ(answer.signingUrl, "");
+    EXPECT_NE(answer.errorText.find("\nFoutdetails:\n"), std::string::npos) << answer.errorText;
+  }
+}
+
+// An answer whose body is not as long as its Content-Length says is not read.
+TEST_F(PrefillClient, AnswerOfTheWrongLengthFailsTheCall) {
+  StartServer();
+  const std::string body = PrefillReply();
+  for (const std::size_t length : {body.size() + 20, body.size() - 9}) {
+    std::string response = HttpResponse(body);
+    const std::string declared = "Content-Length: " + std::to_string(body.size());
+    response.replace(response.find(declared), declared.size(),
+                     "Content-Length: " + std::to_string(length));
+    server_->Then(ServerAction::Raw(response + (length < body.size() ? "<x>y</x>" : "")));
+    PrefillAnswer answer;
+    EXPECT_FALSE(Send(Call(), answer)) << length;
+    EXPECT_EQ(answer.messageNumber, 3630);
+    EXPECT_EQ(answer.signingUrl, "");
+  }
+}
+
+// gSOAP would make 0x7F of an unknown entity and a control character of "&#1;": such an answer is
+// not read.
+TEST_F(PrefillClient, AnswerWithAReferenceToARefusedCharacterFailsTheCall) {
+  PrefillReplyParts warning;
+  warning.classification = "waarschuwing";
+  warning.text = "Let op@@";
+  PrefillReplyParts identifier;
+  identifier.messageId = "KZB@@1";
+  StartServer();
+  for (const auto& [parts, reference] :
+       {std::pair{warning, "&x;"}, std::pair{warning, "&#1;"}, std::pair{identifier, "&nbsp;"}}) {
+    server_->Then(ServerAction::Reply(WithReference(parts, reference)));
+    PrefillAnswer answer;
+    EXPECT_FALSE(Send(Call(), answer)) << reference;
+    EXPECT_EQ(answer.messageNumber, 3630);
+    EXPECT_EQ(answer.messageId, "");
+    EXPECT_NE(answer.errorText.find("The server's answer holds a character that is not allowed"),
+              std::string::npos)
+        << answer.errorText;
+  }
+}
 
 // A server that stays silent is left after the time-out, not after the operating system's.
 TEST_F(PrefillClient, SilentServerIsLeftAfterTheTimeOut) {

@@ -54,6 +54,20 @@ SigningPair MakeSigningPair(int bits) {
   return pair;
 }
 
+std::string EncryptedKeyPem(const SigningPair& pair, const std::string& passPhrase) {
+  const std::unique_ptr<BIO, decltype(&BIO_free)> plain(
+      BIO_new_mem_buf(pair.keyPem.data(), static_cast<int>(pair.keyPem.size())), BIO_free);
+  const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(
+      PEM_read_bio_PrivateKey(plain.get(), nullptr, nullptr, nullptr), EVP_PKEY_free);
+  Check(key != nullptr, "key to protect");
+  const std::unique_ptr<BIO, decltype(&BIO_free)> text(BIO_new(BIO_s_mem()), BIO_free);
+  Check(PEM_write_bio_PrivateKey(text.get(), key.get(), EVP_aes_128_cbc(),
+                                 reinterpret_cast<const unsigned char*>(passPhrase.data()),
+                                 static_cast<int>(passPhrase.size()), nullptr, nullptr) == 1,
+        "protected key text");
+  return BioText(text.get());
+}
+
 const SigningPair& StandardSigningPair() {
   static const SigningPair pair = MakeSigningPair();
   return pair;

@@ -10,10 +10,13 @@ struct SigningPair {
   std::string certificatePem;  // self-signed, CN=Tarvalon test signer
 };
 
-// A fresh pair (1024 bits unless told otherwise).
-SigningPair MakeSigningPair(int bits = 1024);
+// A fresh pair (3072 bits, as the build's, unless told otherwise).
+SigningPair MakeSigningPair(int bits = 3072);
 
 // One pair per test process, made on first use.
 const SigningPair& StandardSigningPair();
+
+// The pair's key protected by a pass phrase (PKCS #8, AES-128-CBC).
+std::string EncryptedKeyPem(const SigningPair& pair, const std::string& passPhrase);
 
 }  // namespace filing_test

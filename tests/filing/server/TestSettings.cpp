@@ -19,6 +19,7 @@ std::string WriteTestSettings(const TempFolder& folder, const TestSettings& sett
   texts[connection_settings::kSendTimeout] = settings.sendTimeout;
   texts[connection_settings::kReceiveTimeout] = settings.receiveTimeout;
   texts[connection_settings::kCaFile] = settings.caFile;
+  texts[connection_settings::kSigningHost] = settings.signingHost;
   const std::string path = folder.File("verbinding.cfg");
   std::string error;
   if (!WriteSenderConfig(path, texts, error)) throw std::runtime_error(error);

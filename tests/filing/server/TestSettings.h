@@ -14,6 +14,7 @@ struct TestSettings {
   std::string sendTimeout = "5";
   std::string receiveTimeout = "5";
   std::string caFile = "ca.pem";  // relative to the settings file's folder
+  std::string signingHost;        // empty: the program's own
 };
 
 // Writes "verbinding.cfg" into the folder, with a copy of caSource under settings.caFile (when

@@ -126,13 +126,13 @@ TEST_F(ProgramFormEngineHostTest, SendsWithoutDocumentsSendNothing) {
 }
 
 // With documents registered the runs go past the documents' check to the persons; without a data
-// root no person key resolves and they stop quietly (tests/product/sending sends end to end).
+// root there is no person to send for, and each says so (tests/product/sending sends end to end).
 TEST_F(ProgramFormEngineHostTest, SendsRunOnTheRegisteredDocuments) {
   NoDocuments documents;
   Engine().sendDocuments = &documents;
   EXPECT_FALSE(host.RunPinSend({"111222333"}, "IBPVZorgXR2013"));
   EXPECT_FALSE(host.RunQmvSend("/aangever.verzend.sUrl", "/aangever.verzend.sDigest", {"1"}));
-  EXPECT_EQ(Dialogs(sink), std::vector<std::string>());
+  EXPECT_EQ(Dialogs(sink), (std::vector<std::string>{"M3515|M5116", "M5113|M5116"}));
 }
 
 }  // namespace

@@ -26,7 +26,11 @@ TEST(SigningAddress, OnlyAnHttpsBaseOfAHostIsOpened) {
   for (const char* base :
        {"http://teken.example/t", "javascript:alert(1)", "file:///etc/passwd", "https://",
         "https:///pad", "https://teken.example/t?x=1", "https://teken.example/t#a",
-        "https://teken example/t", "HTTPS://teken.example/t", ""}) {
+        "https://teken example/t", "HTTPS://teken.example/t", "",
+        // Nothing a browser would read as another host.
+        "https://teken.example@evil.example/t", "https://evil.example\\@teken.example/t",
+        "https://teken%2Eexample/t", "https://teken.example:/t", "https://teken.example:44a/t",
+        "https://teken.example/t\\u", "https://teken.example/t%zz", "https://teken.example\tx/t"}) {
     EXPECT_FALSE(IsSigningBase(base)) << base;
     EXPECT_EQ(SigningAddress(base, {"A1"}), std::nullopt) << base;
   }

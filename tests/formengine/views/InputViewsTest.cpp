@@ -326,6 +326,30 @@ TEST_F(InputViewTest, ANumberFieldSaysWhetherATypedDigitFits) {
   EXPECT_TRUE(view.HasRoomForDigit("", 0));
 }
 
+TEST_F(InputViewTest, EachNumberKindRewritesTypedTextWithItsOwnSignAndDigits) {
+  auto& amount = Add(std::make_unique<IValueController>(true));
+  amount.SetMaxLength(5);
+  amount.SetDecimals(2);
+  auto& whole = Add(std::make_unique<IValueController>(false));
+  auto& percentage = Add(std::make_unique<IPercController>());
+  percentage.SetDecimals(1);
+  auto& total = Add(std::make_unique<ValueController>());
+  total.SetMaxLength(4);
+  ShowTree(screen);
+  const auto live = [](BaseController& field, std::string text) {
+    static_cast<INumericView*>(field.View())->LiveFormat(text);
+    return text;
+  };
+  EXPECT_EQ(live(amount, "-12345,789"), "-12.345,78");
+  EXPECT_EQ(live(amount, "-123456,789"), "-12.345") << "the sixth digit ends the number";
+  EXPECT_EQ(live(whole, "-1234,5"), "") << "no sign, no decimals";
+  EXPECT_EQ(live(whole, "1234,5"), "1.234");
+  EXPECT_EQ(live(percentage, "-12,55"), "") << "a percentage is never negative";
+  EXPECT_EQ(live(percentage, "12,55"), "12,5");
+  // Without decimals the read-only amount takes as many digits as its field holds.
+  EXPECT_EQ(live(total, "-12345678"), "-1.234.567");
+}
+
 TEST_F(InputViewTest, PrintWidthsFollowTheWidthRuleWithoutAControl) {
   auto& amount = Add(std::make_unique<IValueController>(false));
   auto& balance = Add(std::make_unique<IBalanceController>(1));

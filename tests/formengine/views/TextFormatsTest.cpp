@@ -99,6 +99,38 @@ INSTANTIATE_TEST_SUITE_P(
                       EditCase{"Negative", "-1234", true, 8, 0, "-1.234"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// --- while typed -------------------------------------------------------------------------------
+
+class LiveNumberTest : public ::testing::TestWithParam<EditCase> {};
+
+TEST_P(LiveNumberTest, RewritesTheTextAsItIsTyped) {
+  const EditCase& c = GetParam();
+  EXPECT_EQ(textformat::LiveNumberText(c.in, c.sign, c.integerDigits, c.decimals), c.out);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Live, LiveNumberTest,
+    ::testing::Values(EditCase{"Empty", "", true, 8, 2, ""},
+                      EditCase{"FourthDigitGroups", "1234", false, 8, 2, "1.234"},
+                      EditCase{"DigitBehindAGroup", "1.2345", false, 8, 2, "12.345"},
+                      EditCase{"DigitTakenOut", "1.23", false, 8, 2, "123"},
+                      EditCase{"LeadingBlanksGo", "  12", false, 8, 2, "12"},
+                      EditCase{"LeadingZerosGo", "0012", false, 8, 2, "12"},
+                      EditCase{"OnlyZerosAreOneZero", "000", false, 8, 2, "0"},
+                      EditCase{"ZeroThenComma", "0,", false, 8, 2, "0,"},
+                      EditCase{"TrailingCommaStays", "12,", false, 8, 2, "12,"},
+                      EditCase{"DecimalsCut", "12,345", false, 8, 2, "12,34"},
+                      EditCase{"NoDecimalsNoComma", "12,5", false, 8, 0, "12"},
+                      EditCase{"IntegerDigitsLimited", "1234567", false, 5, 0, "12.345"},
+                      EditCase{"MinusKept", "-1234", true, 8, 0, "-1.234"},
+                      EditCase{"MinusKeptBeforeZero", "-0,", true, 8, 2, "-0,"},
+                      EditCase{"MinusDroppedWithoutSign", "-1234", false, 8, 0, ""},
+                      EditCase{"LettersEndTheNumber", "12ab34", false, 8, 2, "12"},
+                      EditCase{"CommaFirstKeepsNoZero", ",5", false, 8, 2, ",5"},
+                      EditCase{"LongTextStillCut", "123456789012345678901234567890", false, 12, 0,
+                               "123.456.789.012"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // --- citizen numbers, dates and day-months ------------------------------------------------------
 
 TEST(TextForms, CitizenNumbersLoseTheirDotsOnlyInTheDisplayForm) {

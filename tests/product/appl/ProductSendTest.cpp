@@ -1,6 +1,7 @@
 // The product's send operation and the backup of the saved return after a PIN send, in an
 // XRCAppl with the product's root (the tax model's answers faked) over a built resource folder,
 // the real saved-return file in a private home and a form engine that records the send runs.
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -12,6 +13,8 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include <sys/resource.h>
 
 #include "core/appl/ApplSeams.h"
 #include "core/appl/CAppl.h"
@@ -262,13 +265,16 @@ TEST_P(PinSendTest, ResetsSavesAndSendsUnderTheSendHelpTopic) {
   EXPECT_EQ(appl.Send(), c.sent);
   ASSERT_EQ(engine_.runs.size(), 1u);
   const SendRecorder::Run& run = engine_.runs[0];
-  // While it runs: help topic 630, both persons' earlier sends cleared (the partner's only when
-  // the partner files), the request not done, and all of it saved.
+  // While it runs: help topic 630, the request not done, and all of it saved. The persons' earlier
+  // sends still count: an accepted person is never filed a second time (the send controllers
+  // skip it); only a change of the request clears them.
   EXPECT_EQ(run.helpTopic, 630);
-  EXPECT_FALSE(run.filerOk);
-  EXPECT_EQ(run.partnerOk, !c.joint);
+  EXPECT_TRUE(run.filerOk);
+  EXPECT_TRUE(run.partnerOk);
   EXPECT_FALSE(run.done);
   EXPECT_TRUE(run.savedBefore);
+  // A change after the send asks first.
+  EXPECT_TRUE(appl.IsSentFlagSet());
   // Afterwards the send help topic is the product's again, and the request no longer counts as
   // changed after a send.
   EXPECT_EQ(appl.GetSendHelpTopic(), 5006);
@@ -378,6 +384,39 @@ TEST_F(ProductSendTest, BackupCopiesTheSavedReturn) {
   ASSERT_TRUE(appl.SaveReturn());
   EXPECT_TRUE(BackupReturn(appl));
   EXPECT_EQ(Read(backup), Read(appl.CurrentDataFileName()));
+}
+
+// The backup is written beside the earlier one and takes its name only when complete: a disk
+// that fills up halfway leaves the earlier backup as it was.
+TEST_F(ProductSendTest, ABackupThatFailsHalfwayKeepsTheEarlierBackup) {
+  XRCAppl& appl = Start("QZOL");
+  appl.SetCompanionFolder(Companion().string());
+  Complete(false, false);
+  ASSERT_TRUE(appl.SaveReturn());
+  ASSERT_GT(Read(appl.CurrentDataFileName()).size(), 256u);
+  fs::create_directories(Companion() / "XR2013");
+  const fs::path backup = Companion() / "XR2013" / "12345678.XRD";
+  std::ofstream(backup) << "the earlier backup";
+  {
+    // No file may grow beyond 256 bytes: a longer write fails (EFBIG) instead of ending us.
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const rlim_t previous = limit.rlim_cur;
+    limit.rlim_cur = 256;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+    EXPECT_TRUE(BackupReturn(appl));  // the send stands
+    limit.rlim_cur = previous;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, previousHandler);
+  }
+  EXPECT_EQ(Read(backup), "the earlier backup");
+  EXPECT_EQ(ShownTexts(),
+            (std::vector<std::string>{"De map voor de reservekopie kan niet worden aangemaakt."}));
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(Companion() / "XR2013"))
+    names.push_back(entry.path().filename().string());
+  EXPECT_EQ(names, std::vector<std::string>{"12345678.XRD"}) << "nothing half-written is left";
 }
 
 TEST_F(ProductSendTest, AReturnKeptInTheBackupFolderIsNotCopiedOntoItself) {

@@ -178,4 +178,60 @@ const RoadCase kCouple{
     "Fiscale partner                   het hele jaar\n\n",
 };
 
+// The single employee of kSingle with 10,000 of wages from Germany (no German tax withheld, so
+// exempt) and shares of 100,000 whose German dividend of 2,000 bore 300 of German tax:
+//   box 1: taxable 50,000; tax without premiums 1,149.23 + 1,488.40 + 16,637 x 42 % = 9,625.17, of
+//   which the foreign part 10,000 / 50,000 is relieved: 1,925;
+//   box 3: the yield on 100,000 - 21,139 is 4 % = 3,154, taxed 30 % -> 946; the German tax of
+//   300 is set off in full.
+const RoadCase kForeignIncome{
+    "ForeignIncome",
+    {
+        {"aangever.sNaam", "Jan de Vries"},
+        {"aangever.soFi.sNr", "123456782"},
+        {"aangever.persoon.alAanslagVraag.cAntwoord", "N"},
+        {"aangever.persoon.rekVraagWijzigen.cAntwoord", "N"},
+        {"aangever.burgerlijkeStaat.cAntwoord", "A"},
+        {"aangever.geboorte.dGeboorte", "01-05-1970", "01051970"},
+        {"aangever.bDone", "J", "true"},
+        {"aangever.box1.loonVraag.bGeselecteerd", "J", "true"},
+        {"aangever.box1.loon.loonBinnenland.loonTegenwoordig.regels(0).sOmschrijving",
+         "Werkgever BV"},
+        {"aangever.box1.loon.loonBinnenland.loonTegenwoordig.regels(0).wBedrag", "40000"},
+        {"aangever.box1.loonBuitenlandVraag.bGeselecteerd", "J", "true"},
+        {"aangever.box1.loon.loonBuitenland.sOmschrijvingWerk", "Firma GmbH"},
+        {"aangever.box1.loon.loonBuitenland.wBedragWerk", "10000"},
+        {"aangever.box3.bezittingenVraag.cAntwoord", "J"},
+        {"aangever.box3.sparenEnBeleggen.aandelenObligatiesEd.wBedrag", "100000", "1e+05"},
+        {"aangever.oversit.dubbelBelVraag.bGeselecteerd", "J", "true"},
+        {"aangever.oversit.dubbelBel.bDubbelBelBox1", "J", "true"},
+        {"aangever.oversit.dubbelBel.dubbelBelBox1.bLoonGeselecteerd", "J", "true"},
+        {"aangever.oversit.dubbelBel.dubbelBelBox1.verrekeningLoon.regels(0).sOmschrijving",
+         "Firma GmbH"},
+        {"aangever.oversit.dubbelBel.dubbelBelBox1.verrekeningLoon.regels(0).land.sAntwoord",
+         "DEU"},
+        {"aangever.oversit.dubbelBel.dubbelBelBox1.verrekeningLoon.regels(0).wBedrag", "10000"},
+        {"aangever.oversit.dubbelBel.bDubbelBelBox3", "J", "true"},
+        {"aangever.oversit.dubbelBel.dubbelBelBox3.bAandelenGeselecteerd", "J", "true"},
+        {"aangever.oversit.dubbelBel.dubbelBelBox3.verrekening.regels(0).sOmschrijving",
+         "Dividend Aktien"},
+        {"aangever.oversit.dubbelBel.dubbelBelBox3.verrekening.regels(0).land.sAntwoord", "DEU"},
+        {"aangever.oversit.dubbelBel.dubbelBelBox3.verrekening.regels(0).wBedrag", "2000"},
+        {"aangever.oversit.dubbelBel.dubbelBelBox3.verrekening.regels(0).bronbelasting.wBedrag",
+         "300"},
+    },
+    {
+        {"aangever.berekenen.BelastbaarInkomenBox1", "50000"},
+        {"aangever.berekenen.VrijstellingBuitBronOverig", "1925"},
+        {"aangever.berekenen.BelastbaarInkomenBox3", "3154"},
+        {"aangever.berekenen.BelastingBox3", "946"},
+        {"aangever.berekenen.VerrekenenBuitBronBox3", "300"},
+    },
+    {{"aangever", "123456782", "Jan de Vries", "53154", "3311", "12345"}},
+    "12345678.xrd",
+    // Only sent, never printed.
+    "",
+    "",
+};
+
 }  // namespace road

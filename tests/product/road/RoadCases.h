@@ -44,5 +44,7 @@ void PrintTo(const RoadCase& c, std::ostream* out);
 
 extern const RoadCase kSingle;
 extern const RoadCase kCouple;
+// Not a case of the whole road: the one whose message must carry income from abroad.
+extern const RoadCase kForeignIncome;
 
 }  // namespace road

@@ -22,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/appl/ApplFacade.h"
 #include "core/appl/CAppl.h"
 #include "core/gom/GomAccess.h"
 #include "core/iface/IfaceSeams.h"
@@ -241,6 +242,9 @@ class RoadTest : public ::testing::TestWithParam<RoadCase> {
     return server_.Requests();
   }
 
+  // A PIN send that fails at the second person, then a change of the request (see below).
+  void ChangeAfterAHalfFinishedSend(const RoadCase& c, bool readBack);
+
   TlsTestServer server_{StandardPki::Get().Server(Identity::kLocalhost)};
   Installation installation_{server_.Url("127.0.0.1", "/ontvangst")};
   ScopedProgramContext context_;
@@ -285,6 +289,24 @@ TEST_P(RoadTest, TheComputedRequestComesBackUnchangedFromItsSavedReturn) {
   EXPECT_EQ(GetApplication()->CurrentDataFileName(), path);
   EXPECT_TRUE(TempFolder::Read(path) == first) << "the saves differ";
   EXPECT_EQ(Messages(), std::vector<std::string>());
+}
+
+// A save the program did not finish (killed before its rename) leaves a temporary holding the
+// whole request; the next start takes it away, whatever request is opened after.
+TEST_P(RoadTest, AStaleTemporaryOfAnInterruptedSaveIsGoneAfterTheNextStart) {
+  const RoadCase& c = GetParam();
+  FillIn(c);
+  ASSERT_TRUE(GetApplication()->SaveReturn()) << Queued();
+  const std::string path = SavedPath(c);
+  const std::string stale = path + ".~0a1b2c3d";
+  TempFolder::Write(stale, TempFolder::Read(path));
+  const std::string other = fs::path(path).parent_path() / "99999999.xrd.~zz99zz99";
+  TempFolder::Write(other, TempFolder::Read(path));
+  Stop();
+  Start();
+  EXPECT_FALSE(fs::exists(stale));
+  EXPECT_FALSE(fs::exists(other));
+  EXPECT_TRUE(fs::exists(path));
 }
 
 // A saved return damaged on disk is refused whole on opening: a file message, an empty request,
@@ -492,6 +514,109 @@ TEST_P(RoadTest, FiledWithPinsTheServerGetsEachPersonsFiguresAndTheSendIsSaved) 
     EXPECT_EQ(ValueAt(send + "bVerzendOk"), "true");
     EXPECT_EQ(ValueAt(send + "sVerzendTijdstip"), "01-04-2013 12:30:0" + std::to_string(i + 5));
   }
+}
+
+// A PIN send that fails at the second person leaves the first accepted; the retry files only the
+// second, and the first's receipt stays as it was: the administration gets nobody's request
+// twice.
+TEST_P(RoadTest, ARetryAfterAHalfFinishedPinSendFilesOnlyThePersonNotYetAccepted) {
+  const RoadCase& c = GetParam();
+  if (c.senders.size() < 2) GTEST_SKIP() << "one person: a send is not finished by halves";
+  FillIn(c);
+  Sign(c);
+  ClearMessages();
+  UsePinEdition();
+  server_.Then(ServerAction::Reply(PinAcknowledgement("M-1", "R-1", "20130401123005")));
+  server_.Then(ServerAction::Reply(PinErrorReply("M-2", "404", "Onbekend")));
+  EXPECT_FALSE(GetApplication()->SendReturn());
+  const std::string filer = std::string(c.senders[0].person) + ".verzend.";
+  const std::string partner = std::string(c.senders[1].person) + ".verzend.";
+  EXPECT_EQ(ValueAt(filer + "bVerzendOk"), "true");
+  EXPECT_EQ(ValueAt(filer + "sVerzendTijdstip"), "01-04-2013 12:30:05");
+  EXPECT_EQ(ValueAt(partner + "bVerzendOk"), "");
+
+  ClearMessages();
+  server_.Then(ServerAction::Reply(PinAcknowledgement("M-3", "R-3", "20130401130000")));
+  ASSERT_TRUE(GetApplication()->SendReturn()) << ::testing::PrintToString(Messages());
+  const std::vector<HttpRequest> requests = Received();
+  ASSERT_EQ(requests.size(), 3u);
+  for (std::size_t i = 0; i < requests.size(); ++i) {
+    EXPECT_EQ(Between(requests[i].body, "<BSN>", "</BSN>"), c.senders[i == 0 ? 0 : 1].citizenNumber)
+        << i;
+  }
+  EXPECT_EQ(ValueAt(filer + "sVerzendTijdstip"), "01-04-2013 12:30:05");
+  EXPECT_EQ(ValueAt(partner + "sVerzendTijdstip"), "01-04-2013 13:00:00");
+  EXPECT_EQ(ValueAt(partner + "bVerzendOk"), "true");
+}
+
+// A change of the request after the first person was accepted asks first, also when the request
+// was read back from its file by a new start (which knows nothing of the send), and again after a
+// confirmed change went back with its screen; a yes clears what was recorded, and the next send
+// files the changed request of both persons.
+void RoadTest::ChangeAfterAHalfFinishedSend(const RoadCase& c, bool readBack) {
+  const std::string filer = std::string(c.senders[0].person) + ".verzend.";
+  const std::string partner = std::string(c.senders[1].person) + ".verzend.";
+  FillIn(c);
+  Sign(c);
+  ClearMessages();
+  UsePinEdition();
+  server_.Then(ServerAction::Reply(PinAcknowledgement("M-1", "R-1", "20130401123005")));
+  server_.Then(ServerAction::Reply(PinErrorReply("M-2", "404", "Onbekend")));
+  EXPECT_FALSE(GetApplication()->SendReturn());
+  EXPECT_EQ(ValueAt(filer + "bVerzendOk"), "true");
+  if (readBack) {
+    const std::string path = SavedPath(c);
+    Stop();
+    Start();
+    ASSERT_TRUE(GetApplication()->OpenReturnFile(path)) << Queued();
+    EXPECT_FALSE(IsSentFlagSet());
+    Sign(c);
+    UsePinEdition();
+  }
+
+  // The user changes a stored answer on a screen: each time the question comes (a warning, asked
+  // at once), and the user answers yes.
+  const auto questions = [] {
+    const std::vector<QueuedMessage>& shown = FallbackMessageSink().shown;
+    return std::count_if(shown.begin(), shown.end(), [](const QueuedMessage& message) {
+      return message.kind == MessageKind::kWarning;
+    });
+  };
+  ClearMessages();
+  CAppl* appl = GetApplication();
+  // Left with its screen: the change and the clearing go back together.
+  ASSERT_TRUE(appl->BeginTransaction());
+  EXPECT_TRUE(GuardSentState(false, 1));
+  EXPECT_EQ(ValueAt(filer + "bVerzendOk"), "");
+  ASSERT_TRUE(appl->RollbackTransaction());
+  EXPECT_EQ(ValueAt(filer + "bVerzendOk"), "true");
+  // Done with its screen.
+  ASSERT_TRUE(appl->BeginTransaction());
+  EXPECT_TRUE(GuardSentState(false, 1));
+  ASSERT_TRUE(appl->CommitTransaction());
+  EXPECT_EQ(questions(), 2);
+  EXPECT_EQ(ValueAt(filer + "bVerzendOk"), "");
+
+  ClearMessages();
+  server_.Then(ServerAction::Reply(PinAcknowledgement("M-3", "R-3", "20130401130000")));
+  server_.Then(ServerAction::Reply(PinAcknowledgement("M-4", "R-4", "20130401130005")));
+  ASSERT_TRUE(appl->SendReturn()) << ::testing::PrintToString(Messages());
+  const std::vector<HttpRequest> requests = Received();
+  ASSERT_EQ(requests.size(), 4u);
+  for (std::size_t i = 0; i < requests.size(); ++i)
+    EXPECT_EQ(Between(requests[i].body, "<BSN>", "</BSN>"), c.senders[i % 2].citizenNumber) << i;
+  EXPECT_EQ(ValueAt(filer + "sVerzendTijdstip"), "01-04-2013 13:00:00");
+  EXPECT_EQ(ValueAt(partner + "sVerzendTijdstip"), "01-04-2013 13:00:05");
+}
+
+TEST_P(RoadTest, AConfirmedChangeAfterAHalfFinishedSendFilesBothPersonsAgain) {
+  if (GetParam().senders.size() < 2) GTEST_SKIP() << "one person: a send is not finished by halves";
+  ChangeAfterAHalfFinishedSend(GetParam(), false);
+}
+
+TEST_P(RoadTest, AHalfFinishedSendReadBackFromItsFileStillAsksBeforeAChange) {
+  if (GetParam().senders.size() < 2) GTEST_SKIP() << "one person: a send is not finished by halves";
+  ChangeAfterAHalfFinishedSend(GetParam(), true);
 }
 
 // What a refusing server answers, and the message the user gets.
@@ -879,5 +1004,95 @@ INSTANTIATE_TEST_SUITE_P(Cases, SendScreenTest, ::testing::Values(kSingle, kCoup
 
 INSTANTIATE_TEST_SUITE_P(Cases, RoadTest, ::testing::Values(kSingle, kCouple),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// --- one request, one question
+// -------------------------------------------------------------------------
+
+// The road of one request of its own (the cases above run through every test).
+class RoadOfOneRequest : public RoadTest {};
+
+// Income from abroad, and the relief it gives, go to the administration on both paths: the
+// figures as typed, and the relief as the program computed it.
+TEST_F(RoadOfOneRequest, TheMessageCarriesForeignIncomeAndTheReliefItGives) {
+  const RoadCase& c = kForeignIncome;
+  FillIn(c);
+  for (const Figure& figure : c.figures)
+    EXPECT_EQ(ValueAt(std::string(figure.path) + "()"), figure.value) << figure.path;
+  Sign(c);
+  ClearMessages();
+  // Placed ready for signing (the installation's edition), then filed with the PIN.
+  PrefillReplyParts parts;
+  parts.messageId = "KZB-1";
+  parts.signingUrl = kSigningBase;
+  server_.Then(ServerAction::Reply(PrefillReply(parts)));
+  ASSERT_TRUE(GetApplication()->SendReturn()) << ::testing::PrintToString(Messages());
+  UsePinEdition();
+  server_.Then(ServerAction::Reply(PinAcknowledgement("M-1", "R-1", "20130401123005")));
+  ASSERT_TRUE(GetApplication()->SendReturn()) << ::testing::PrintToString(Messages());
+
+  const std::vector<HttpRequest> requests = Received();
+  ASSERT_EQ(requests.size(), 2u);
+  for (const HttpRequest& request : requests) {
+    const std::string& body = request.body;
+    const std::string wages = Between(body, "<LoonBuitenland>", "</LoonBuitenland>");
+    EXPECT_NE(wages.find("<Omschrijving>Firma GmbH</Omschrijving>"), std::string::npos) << body;
+    EXPECT_NE(wages.find("<Bedrag>10000</Bedrag>"), std::string::npos) << body;
+    const std::string wagesRow =
+        Between(body, "<LoonMetBuitenlandseBelasting>", "</LoonMetBuitenlandseBelasting>");
+    EXPECT_NE(wagesRow.find("<Land>DEU</Land>"), std::string::npos) << body;
+    EXPECT_NE(wagesRow.find("<Bedrag>10000</Bedrag>"), std::string::npos) << body;
+    const std::string dividend = Between(body, "<Aandelen>", "</Aandelen>");
+    EXPECT_NE(dividend.find("<Omschrijving>Dividend Aktien</Omschrijving>"), std::string::npos)
+        << body;
+    EXPECT_NE(dividend.find("<Land>DEU</Land>"), std::string::npos) << body;
+    EXPECT_NE(dividend.find("<Bedrag>2000</Bedrag>"), std::string::npos) << body;
+    EXPECT_NE(dividend.find("<BuitenlandseBelasting>300</BuitenlandseBelasting>"),
+              std::string::npos)
+        << body;
+    EXPECT_EQ(Between(body, "<AandelenEnObligaties>", "</AandelenEnObligaties>"), "100000");
+    const std::string relief =
+        Between(body, "<VerminderingDubbeleBelasting>", "</VerminderingDubbeleBelasting>");
+    EXPECT_EQ(Between(relief, "<VrijstellingBox1>", "</VrijstellingBox1>"), "1925") << body;
+    EXPECT_EQ(Between(relief, "<VerrekeningBox3>", "</VerrekeningBox3>"), "300") << body;
+    EXPECT_EQ(Between(body, "<BelastbaarInkomenBox1>", "</BelastbaarInkomenBox1>"), "50000");
+    EXPECT_EQ(Between(body, "<BelastbaarInkomenBox3>", "</BelastbaarInkomenBox3>"), "3154");
+    EXPECT_EQ(Between(body, "<Verzamelinkomen>", "</Verzamelinkomen>"), c.senders[0].income);
+    EXPECT_EQ(Between(body, "<BedragVoorlopigeAanslag>", "</BedragVoorlopigeAanslag>"),
+              ValueAt("aangever.overzicht.BedragVoorlopigeAanslag()"));
+  }
+}
+
+// A telephone number the message would refuse is refused as it is typed, with its message; one
+// that came in another way (a take-over of last year's file writes what that file holds) stops
+// the send on either path before anything leaves, and the message names the field.
+TEST_F(RoadOfOneRequest, ATelephoneTheMessageRefusesIsRefusedAtInputAndNamedByTheSend) {
+  const RoadCase& c = kSingle;
+  FillIn(c);
+  ClearMessages();
+  EXPECT_EQ(Fill({"aangever.persoon.sTelThuis", "+31 (0)70-1234"}), "the value is refused");
+  EXPECT_EQ(Messages(), std::vector<std::string>{"Een telefoonnummer kan alleen cijfers, spaties, "
+                                                 "+ en - bevatten.\nControleer het nummer."});
+  EXPECT_EQ(Fill({"aangever.persoon.sTelThuis", "+31 70-1234"}), "");
+  EXPECT_EQ(ValueAt("aangever.persoon.sTelThuis"), "+31 70-1234");
+
+  const Member telephone = Resolve("aangever.persoon.sTelThuis");
+  GomValueAccess(telephone.component, telephone.member,
+                 GomValue::FromText(cp1252::FromUtf8("+31 (0)70-1234")), false, nullptr);
+  Sign(c);
+  for (const bool pin : {false, true}) {
+    SCOPED_TRACE(pin ? "the PIN path" : "the pre-fill path");
+    if (pin) UsePinEdition();
+    ClearMessages();
+    EXPECT_FALSE(GetApplication()->SendReturn());
+    const std::vector<std::string> messages = Messages();
+    EXPECT_NE(std::find(messages.begin(), messages.end(),
+                        "Het bericht kan niet worden verzonden. Deze gegevens voldoen niet aan de "
+                        "eisen van het bericht: Telefoonnummer (thuis)"),
+              messages.end())
+        << ::testing::PrintToString(messages);
+    EXPECT_EQ(ValueAt("aangever.verzend.bVerzendOk"), "");
+  }
+  EXPECT_EQ(server_.Connections(), 0) << "nothing may leave";
+}
 
 }  // namespace

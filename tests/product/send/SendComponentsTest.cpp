@@ -264,11 +264,24 @@ TEST_F(SendTest, ResetOfTheSendStateClearsBothPersonsSuccess) {
   EXPECT_TRUE(host->notified.empty()) << "written on the user's behalf, not reported";
 }
 
-TEST_F(SendTest, ResetOfTheSendStateNeedsTheFilersRequestSent) {
-  Request(false);
-  Write("/aangever.verzend.bVerzendOk", Flag(true));
+// A send that failed at the second person leaves the first accepted while the request is not
+// done: a change must clear that too, or the changed request of the first would never be filed.
+TEST_F(SendTest, ResetOfTheSendStateClearsAPersonAcceptedBeforeTheRequestWasDone) {
+  for (const char* accepted : {"/aangever.verzend.bVerzendOk", "/partner.verzend.bVerzendOk"}) {
+    Request(true, true);
+    Write(accepted, Flag(true));
+    EXPECT_TRUE(Truth("/aangever.verzend.ACTResetVerzenden()"));
+    EXPECT_FALSE(ReadForced("/aangever.verzend.bVerzendOk").IsTrue()) << accepted;
+    EXPECT_FALSE(ReadForced("/partner.verzend.bVerzendOk").IsTrue()) << accepted;
+  }
+}
+
+// Nothing sent, nothing to reset.
+TEST_F(SendTest, ResetOfTheSendStateWithNothingSentChangesNothing) {
+  Request(true, true);
   EXPECT_TRUE(Truth("/aangever.verzend.ACTResetVerzenden()"));
-  EXPECT_TRUE(ReadForced("/aangever.verzend.bVerzendOk").IsTrue());
+  EXPECT_TRUE(host->notified.empty());
+  EXPECT_FALSE(ReadForced("/aangever.verzend.bDone").IsTrue());
 }
 
 TEST_F(SendTest, ResetOfTheSendStateReachesARequestNoLongerDone) {
@@ -291,6 +304,13 @@ TEST_F(SendTest, SendActionsGoToTheProgram) {
   EXPECT_TRUE(Truth("/aangever.verzend.ACTVerzend()"));
   EXPECT_EQ(host->sendCalls, 1);
   Write("/aangever.verzend.bDone", Flag(true));
+  EXPECT_TRUE(Truth("/aangever.verzend.ACTAangifteVerzonden()"));
+  EXPECT_TRUE(host->sentFlag);
+  // A request sent in part (one person accepted, not yet done) is recorded as sent as well.
+  Write("/aangever.verzend.bDone", Flag(false));
+  EXPECT_TRUE(Truth("/aangever.verzend.ACTAangifteVerzonden()"));
+  EXPECT_FALSE(host->sentFlag);
+  Write("/aangever.verzend.bVerzendOk", Flag(true));
   EXPECT_TRUE(Truth("/aangever.verzend.ACTAangifteVerzonden()"));
   EXPECT_TRUE(host->sentFlag);
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,7 @@ class PersonSelection : public ApplicationHost {
 
   CGOM* DataRoot() override { return CGOM::Root(); }
   bool SelectPerson(Person person) override {
+    if (refuse == person) return false;
     host_.person = person;
     return true;
   }
@@ -99,6 +101,8 @@ class PersonSelection : public ApplicationHost {
   std::string AboutText() override { return {}; }
   bool ExecuteProductCommand(int) override { return false; }
   bool QueryXmlOption() override { return true; }
+
+  std::optional<Person> refuse;  // a person this application will not make current
 
  private:
   ModelTestHost& host_;
@@ -297,12 +301,101 @@ TEST_F(SendControllers, HalfFinishedPrefillSendNeverPlacesTheFirstPersonTwice) {
   EXPECT_TRUE(Of("partner").ok);
 }
 
-TEST_F(SendControllers, ThreePersonsArePlacedButGetNoAddress) {
+// An address the signing-address member cannot hold whole is refused before anything of the
+// answer is stored: nothing cut is ever recorded (or copied, or opened).
+TEST_F(SendControllers, AnAddressTooLongForItsMemberIsNotStoredCut) {
+  SingleFiler();
+  Write(kAddressPath, GomValue::FromText("eerder"));
+  PrefillReplyParts parts = PlacedAs("KZB-1");
+  parts.signingUrl =
+      std::string(kSigningBase) + "/" + std::string(800, 'a');  // the client takes it
+  server_->Then(ServerAction::Reply(PrefillReply(parts)));
+  EXPECT_FALSE(SendPrefill({kFiler}));
+  EXPECT_EQ(context->QueuedTexts(), std::vector<std::string>{"M5118"});
+  EXPECT_EQ(Address(), "eerder");
+  const Recorded filer = Of("aangever");
+  EXPECT_FALSE(filer.ok);
+  EXPECT_EQ(filer.digest, "");
+}
+
+// One address for the request: the base of the first person's answer, whatever the second says.
+TEST_F(SendControllers, TwoPersonsGetTheAddressOnTheFirstAnswersBase) {
   JointRequest();
+  PrefillReplyParts second = PlacedAs("KZB-2");
+  second.signingUrl = "https://ondertekenen.cijnshuis.example/elders";
+  server_->Then(ServerAction::Reply(PrefillReply(PlacedAs("KZB-1"))));
+  server_->Then(ServerAction::Reply(PrefillReply(second)));
+  ASSERT_TRUE(SendPrefill({kFiler, kPartner})) << ::testing::PrintToString(context->QueuedTexts());
+  EXPECT_EQ(Address(), std::string(kSigningBase) + "?berichtID=KZB-1&bericht2ID=KZB-2");
+}
+
+// A key list that does not name each person of the request once, the filer first and the partner
+// only on a joint request, is refused before anything goes out, with an error the user can act
+// on; the send answers true only when every person of the request was accepted.
+struct KeysCase {
+  const char* name;
+  bool joint;
+  std::vector<std::string> keys;
+  std::string message;
+};
+
+void PrintTo(const KeysCase& c, std::ostream* out) { *out << c.name; }
+
+class SendControllerKeys : public SendControllers, public testing::WithParamInterface<KeysCase> {};
+
+TEST_P(SendControllerKeys, AreRefusedBeforeAnythingIsSent) {
+  const KeysCase& c = GetParam();
+  if (c.joint) {
+    JointRequest();
+  } else {
+    SingleFiler();
+  }
+  PinEdition();
   server_->SetDefault(ServerAction::Reply(PrefillReply(PlacedAs("KZB-1"))));
-  EXPECT_FALSE(SendPrefill({kFiler, kPartner, kFiler}));
-  EXPECT_EQ(context->QueuedTexts(), std::vector<std::string>{"M5116"});
-  EXPECT_EQ(Received().size(), 3u);
+  EXPECT_FALSE(SendPrefill(c.keys));
+  EXPECT_EQ(context->QueuedTexts(), std::vector<std::string>{c.message});
+  sink->Clear();
+  server_->SetDefault(ServerAction::Reply(PinAcknowledgement("M-1", "R-1", "20130401123005")));
+  EXPECT_FALSE(SendPin(c.keys));
+  EXPECT_EQ(context->QueuedTexts(), std::vector<std::string>{c.message});
+  EXPECT_EQ(Received().size(), 0u);
+  EXPECT_FALSE(Of("aangever").ok);
+  EXPECT_FALSE(Of("partner").ok);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, SendControllerKeys,
+    testing::Values(KeysCase{"Empty", false, {}, "M5116"},
+                    KeysCase{"EmptyFirstKey", true, {"", kFiler, kPartner}, "M5116"},
+                    KeysCase{"RepeatedKey", false, {kFiler, kFiler}, "M5116"},
+                    KeysCase{"ThreePersons", true, {kFiler, kPartner, kFiler}, "M5116"},
+                    KeysCase{"PartnerLeftOut", true, {kFiler}, "M5116"},
+                    KeysCase{"PartnerFirst", true, {kPartner, kFiler}, "M5116"},
+                    KeysCase{"PartnerOfNoJointRequest", false, {kFiler, kPartner}, "M5120"},
+                    KeysCase{"UnknownKey", true, {kFiler, "999999999"}, "M5120"}),
+    [](const testing::TestParamInfo<KeysCase>& info) { return std::string(info.param.name); });
+
+// A partner under the filer's citizen number would be found as the filer, and never be filed.
+TEST_F(SendControllers, APartnerWithTheFilersNumberIsRefusedBeforeAnythingIsSent) {
+  JointRequest();
+  PinEdition();
+  Write("/partner.soFi.sNr", GomValue::FromText(kFiler));
+  EXPECT_FALSE(SendPin({kFiler, kFiler}));
+  EXPECT_FALSE(SendPrefill({kFiler, kFiler}));
+  EXPECT_EQ(context->QueuedTexts(), (std::vector<std::string>{"M5119", "M5119"}));
+  EXPECT_EQ(Received().size(), 0u);
+}
+
+// A person the application will not make current is not sent, and the user hears why.
+TEST_F(SendControllers, APersonThatCannotBeSelectedStopsTheSendWithAMessage) {
+  JointRequest();
+  PinEdition();
+  application_->refuse = Person::kPartner;
+  server_->SetDefault(ServerAction::Reply(PinAcknowledgement("M-1", "R-1", "20130401123005")));
+  EXPECT_FALSE(SendPin({kFiler, kPartner}));
+  EXPECT_EQ(context->QueuedTexts(), std::vector<std::string>{"M5120"});
+  EXPECT_EQ(Received().size(), 1u);  // the filer, before the partner could not be made current
+  EXPECT_FALSE(Of("partner").ok);
 }
 
 TEST_F(SendControllers, SigningAddressThatIsNotHttpsIsNotRecorded) {
@@ -338,6 +431,24 @@ TEST_F(SendControllers, OnePersonIsFiledWithAPin) {
   const std::vector<std::string>& calls = factory_.Calls();
   EXPECT_NE(std::find(calls.begin(), calls.end(), "CreatePinServiceClient() -> client#1"),
             calls.end());
+}
+
+// A byte Windows-1252 leaves undefined reaches the request only from a saved file or a
+// take-over (typing refuses it); the message carries nothing for it.
+TEST_F(SendControllers, UndefinedBytesAreLeftOutOfTheMessage) {
+  PinEdition();
+  SingleFiler();
+  Write("/aangever.sNaam", GomValue::FromText("Jan\x81sen"));
+  Write("/aangever.persoon.sAdres", GomValue::FromText("Dorps\x9Dstraat 1\x8F"));
+  server_->Then(ServerAction::Reply(PinAcknowledgement("M-1", "R-1", "20130401123005")));
+  ASSERT_TRUE(SendPin({kFiler})) << ::testing::PrintToString(context->QueuedTexts());
+  const auto requests = Received();
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(Between(requests[0].body, "<Naam>", "</Naam>"), "Jansen");
+  EXPECT_EQ(Between(requests[0].body, "<Straat>", "</Straat>"), "Dorpsstraat 1");
+  for (const char* control : {"\xC2\x81", "\xC2\x8D", "\xC2\x8F", "\xC2\x90", "\xC2\x9D"}) {
+    EXPECT_EQ(requests[0].body.find(control), std::string::npos);
+  }
 }
 
 TEST_F(SendControllers, TwoPersonsAreFiledWithTheirPins) {

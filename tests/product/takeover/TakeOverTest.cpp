@@ -438,6 +438,37 @@ TEST_F(DamagedTakeOverTest, OpeningADamagedFileReportsItAndKeepsTheOpenRequest) 
   std::filesystem::remove_all(folder);
 }
 
+// A sound file of last year that holds no member records takes over nothing: it is no damaged
+// file, and the open request keeps its values.
+TEST_F(DamagedTakeOverTest, AFileWithoutMemberRecordsReadsAndTakesOverNothing) {
+  EXPECT_EQ(TakeOver(kRequest2012Header, {}), FileState::kOk);
+  ExpectNothingTaken();
+  EXPECT_EQ(TakeOver(kIncomeTax2012Header, {}), FileState::kOk);
+  ExpectNothingTaken();
+  // A file of records no mapper takes is the same.
+  EXPECT_EQ(TakeOver(kRequest2012Header, {{"aangever.box1.ander.wBedrag", "1"}}), FileState::kOk);
+  EXPECT_EQ(Text("aangever.sNaam"), "Open verzoek");
+}
+
+// Opened, such a file is taken over without a word of damage.
+TEST_F(DamagedTakeOverTest, OpeningAFileWithoutMemberRecordsReportsNoDamage) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() /
+      ("tarvalon-takeover-empty-" +
+       std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+  std::filesystem::create_directories(folder);
+  host->dataFolder = folder.string() + "/";  // where the taken-over request is saved
+  Root().SetSavedReturnStore(std::make_unique<SavedReturnFile>(Root()));
+  const std::filesystem::path file = folder / "vorig.XRD";
+  std::ofstream(file, std::ios::binary) << WriteTakeOverFile(kRequest2012Header, {});
+  sink->Clear();
+  bool changed = false;
+  EXPECT_TRUE(Root().OpenDataFile(file.string(), &changed, false));
+  for (const QueuedMessage& message : sink->queued) EXPECT_NE(message.text, "M2004");
+  EXPECT_FALSE(ReadForced("bHeeftOvergenomen").IsTrue());
+  std::filesystem::remove_all(folder);
+}
+
 TEST_F(TakeOverTest, OnlyEarlierKindsAreTakenOver) {
   EXPECT_TRUE(Root().StartOvernemen(2012, 0x5852));
   EXPECT_TRUE(Root().StartOvernemen(2012, 0x4942));

@@ -1,7 +1,9 @@
 #pragma once
-// The text inputs (WxControlI...): plain text, citizen number, password, PIN, date, day and month,
-// several lines, number, percentage, amount, factor and balance. Defined in Inputs.cpp, which the
-// input family fills in; until its controls exist each answers no control with status 1.
+// The text inputs (WxControlI..., ui/controls/inputs): plain text, citizen number, password, PIN,
+// date, day and month, several lines, number, percentage, amount, factor and balance. Each makes
+// its control at the pen in the pen's parent window and hands it to that container to place;
+// without a parent window it answers no control with status 1. The minimum lengths are the
+// views' to check: the controls do not use them.
 #include "core/iface/PlatformFactory.h"
 #include "ui/factory/ControlPlace.h"
 
