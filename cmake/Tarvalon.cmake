@@ -109,6 +109,45 @@ function(tarvalon_window_test name)
   set_tests_properties(${name} PROPERTIES LABELS gui RESOURCE_LOCK x11-display)
 endfunction()
 
+# tarvalon_window_binary(NAME SOURCES files... [LIBS libs...] [DEFINES defs...] [DEPENDS targets...]
+#                        [RESOURCES] [BUS] [ENV var=value...])
+# A test binary of windows on the window tests' harness (its main, one event loop), run under the
+# shared Xvfb as a window test. RESOURCES gives it the built resource folder
+# (TARVALON_RESOURCE_DIR); BUS runs it on a private session bus with the accessibility bridge on,
+# so what it shows can be read back as a screen reader reads it; otherwise the bridge stays off.
+# What the toolkit keeps for the life of the process is suppressed for LeakSanitizer.
+function(tarvalon_window_binary name)
+  cmake_parse_arguments(ARG "RESOURCES;BUS" "" "SOURCES;LIBS;DEFINES;DEPENDS;ENV" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ui_window_test_harness ${ARG_LIBS} GTest::gtest
+                                        GTest::gmock)
+  if(CMAKE_BUILD_TYPE STREQUAL "Debug")
+    target_compile_options(${name} PRIVATE -O0)
+  endif()
+  if(ARG_DEFINES)
+    target_compile_definitions(${name} PRIVATE ${ARG_DEFINES})
+  endif()
+  if(ARG_RESOURCES)
+    target_compile_definitions(${name} PRIVATE TARVALON_RESOURCE_DIR="${TARVALON_RESOURCE_DIR}")
+    add_dependencies(${name} resource_folder)
+  endif()
+  if(ARG_DEPENDS)
+    add_dependencies(${name} ${ARG_DEPENDS})
+  endif()
+  set(env "GDK_BACKEND=x11")
+  if(ARG_BUS)
+    add_test(NAME ${name} COMMAND dbus-run-session -- $<TARGET_FILE:${name}> --gtest_brief=1)
+  else()
+    add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+    list(APPEND env "NO_AT_BRIDGE=1")
+  endif()
+  list(APPEND env ${ARG_ENV}
+       "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/ui/support/toolkit-leaks.supp")
+  tarvalon_window_test(${name})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}")
+endfunction()
+
 # tarvalon_benchmark(NAME SOURCES files... LIBS libs...)
 # Built with the tests, never run by them: run by hand (build-*/tests/.../NAME).
 function(tarvalon_benchmark name)

@@ -47,9 +47,13 @@ bool PrintSectionController::RenderPrint(PrintPanelController* panel, int& bound
   const int startColumn = cursor.Column();
   int lowest = cursor.Row();
   bool printed = false;
+  // The section's rows carry no row numbers of their own: each starts where the one above it
+  // ended, so a footer of three rows takes three page rows.
+  int row = Row();
   for (std::size_t i = 0; Children() != nullptr && i < Children()->size(); ++i) {
-    cursor.MoveTo(Column(), Row());
+    cursor.MoveTo(Column(), row);
     if ((*Children())[i]->RenderPrint(panel, boundCount, filledCount)) printed = true;
+    row = cursor.Row();
     lowest = std::max(lowest, cursor.Row());
   }
   if (header) {

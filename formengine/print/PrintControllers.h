@@ -18,8 +18,9 @@ class PrintSectionController : public RowController {
   enum class Part { kHeader, kFooter };
   explicit PrintSectionController(Part part) : RowController(nullptr), part_(part) {}
 
-  // When visible, the panel collects the header (footer) while each child lays itself out at
-  // the row's own column and row; the cursor then goes below the lowest row reached. Whether a
+  // When visible, the panel collects the header (footer) while its children lay themselves out
+  // from the section's own column and row, each row below the one before it (a footer of three
+  // rows takes three page rows); the cursor then goes below the lowest row reached. Whether a
   // child printed.
   [[nodiscard, gnu::warn_unused_result]] bool RenderPrint(PrintPanelController* panel,
                                                           int& boundCount,

@@ -386,6 +386,43 @@ TEST_F(PrintRunTest, TheHeaderTopsEveryPageAndTheBodyStartsBelowIt) {
                    "\"Verzoek 2013\", 0, 0, 0)", "\" 3\", 0, 70, 0)"}));
 }
 
+// A footer of three rows (as "printfooter { lijn 78 (+) ... (+) ... }" builds it: rows without
+// row numbers) takes the page's last three rows, and the body stops above its first.
+TEST_F(PrintRunTest, TheRowsOfAFooterAreStackedAndTheBodyEndsAboveThem) {
+  EXPECT_TRUE(Run(
+      [](PrintController& area) {
+        BaseController& panel = *area.Panel();
+        auto& footer = *panel.AddChild(MakePrintPart(PrintPart::kFooter), true);
+        Label(Row(footer), "voet een", 0);
+        Label(Row(footer), "voet twee", 0);
+        Label(Row(footer), "voet drie", 0);
+        auto& header = *panel.AddChild(MakePrintPart(PrintPart::kHeader), true);
+        Label(Row(header), "kop een", 0);
+        Label(Row(header), "kop twee", 0);
+        if (!area.Finish()) return false;
+        return Section(area, [](BaseController& section) {
+          for (int i = 0; i < 70; ++i) Label(Row(section), "regel " + std::to_string(i), 4);
+        });
+      },
+      ""));
+  Lines strings;
+  for (const std::string& call : CallsOf("CreatePrintString"))
+    strings.push_back(call.substr(call.find(", ") + 2));
+  // Page 1: the header's two rows, the body on rows 2 to 68 (67 lines), the footer on 69 to 71.
+  ASSERT_GE(strings.size(), 75u);
+  EXPECT_EQ(strings[0], "\"kop een\", 0, 0, 0)");
+  EXPECT_EQ(strings[1], "\"kop twee\", 1, 0, 0)");
+  EXPECT_EQ(strings[2], "\"regel 0\", 2, 4, 0)");
+  EXPECT_EQ(strings[68], "\"regel 66\", 68, 4, 0)");
+  EXPECT_EQ(strings[69], "\"voet een\", 69, 0, 0)");
+  EXPECT_EQ(strings[70], "\"voet twee\", 70, 0, 0)");
+  EXPECT_EQ(strings[71], "\"voet drie\", 71, 0, 0)");
+  // Page 2 starts under the header again with the rest of the body.
+  EXPECT_EQ(strings[72], "\"kop een\", 0, 0, 0)");
+  EXPECT_EQ(strings[73], "\"kop twee\", 1, 0, 0)");
+  EXPECT_EQ(strings[74], "\"regel 67\", 2, 4, 0)");
+}
+
 TEST_F(PrintRunTest, WaitingPerPageAsksBeforeTheNextPage) {
   EXPECT_TRUE(Run(
       [](PrintController& area) {

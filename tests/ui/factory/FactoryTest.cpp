@@ -140,8 +140,6 @@ TEST_F(FactoryTest, FamiliesNotMadeYetAnswerNullWithStatusOne) {
   const std::vector<std::pair<const char*, Create>> creates = {
       {"MainWindow", [](WxFactory& f) { return f.CreateMainWindow(nullptr, "Tarvalon"); }},
       {"Popup", [](WxFactory& f) { return f.CreatePopupWindow(nullptr, "Popup"); }},
-      {"FileManager", [](WxFactory& f) { return f.CreateFileManagerDialog(nullptr, "a.xr3"); }},
-      {"Progress", [](WxFactory& f) { return f.CreateProgressDialog(nullptr, "Verzenden"); }},
       {"Directory", [](WxFactory& f) { return f.CreateDirectoryDialog(nullptr, "/tmp"); }},
       {"Menu", [](WxFactory& f) { return f.CreateMenu(nullptr); }},
       {"Context", [](WxFactory& f) { return f.CreateContext(nullptr); }},
@@ -182,14 +180,6 @@ TEST_F(FactoryTest, FamiliesNotMadeYetAnswerNullWithStatusOne) {
       {"Line", [](WxFactory& f) { return f.CreateLine(nullptr, 20, true, 0); }},
       {"Arrow", [](WxFactory& f) { return f.CreateArrow(nullptr, 20, 4, 0); }},
       {"Message", [](WxFactory& f) { return f.CreateMessage(nullptr, "Tekst", 1, 0, "Info", 0); }},
-      {"Print", [](WxFactory& f) { return f.CreatePrint(nullptr, "", 0); }},
-      {"PrintLine",
-       [](WxFactory& f) { return f.CreatePrintLine(nullptr, 1, 1, 0, 0, 1, 10, 0, true); }},
-      {"PrintArrow", [](WxFactory& f) { return f.CreatePrintArrow(nullptr, 1, 1, 0, 2, 2, 0); }},
-      {"PrintString", [](WxFactory& f) { return f.CreatePrintString(nullptr, "x", 1, 1, 10); }},
-      {"PrintCurrency",
-       [](WxFactory& f) { return f.CreatePrintCurrencySymbol(nullptr, 1, 1, "EUR"); }},
-      {"PrintFileTextLine", [](WxFactory& f) { return f.CreatePrintFileTextLine(nullptr); }},
   };
   AccFact accessible;
   for (WxFactory* factory :

@@ -1,30 +1,93 @@
 #include "ui/factory/families/Choices.h"
 
-// Not made yet: the family's controls come with their own work.
+#include "ui/controls/choices/WxControlChoices.h"
+#include "ui/controls/choices/WxControlRow.h"
+#include "ui/look/LookAndFeel.h"
 
-WxPlatformControl* MakeCheckbox(const ControlPlace& place, int /*wrapWidth*/) {
-  return place.NotMade();
+// Every control of the family lives on the pen's parent: without one there is nowhere to put it
+// (status 1); its container places it. A list entry has no window: its list is the pen's parent
+// when that is a list.
+
+namespace {
+
+template <class Control>
+Control* Bound(Control* control, const ControlPlace& place) {
+  control->SetView(place.view);
+  if (control->GetWindow() != nullptr) place.parent->ArrangeChild(*control);
+  return control;
 }
 
-WxPlatformControl* MakeRadio(const ControlPlace& place, int /*itemNumber*/, int /*wrapWidth*/) {
-  return place.NotMade();
+}  // namespace
+
+WxPlatformControl* MakeCheckbox(const ControlPlace& place, int wrapWidth) {
+  wxWindow* parent = place.ParentWindow();
+  if (parent == nullptr) return place.NotMade();
+  return Bound(new WxControlCheckbox(parent, place.position, wrapWidth), place);
 }
 
-WxPlatformControl* MakeRadioGroup(const ControlPlace& place) { return place.NotMade(); }
+WxPlatformControl* MakeRadio(const ControlPlace& place, int itemNumber, int wrapWidth) {
+  wxWindow* parent = place.ParentWindow();
+  if (parent == nullptr) return place.NotMade();
+  return Bound(new WxControlRadio(parent, place.position, itemNumber, wrapWidth), place);
+}
 
+WxPlatformControl* MakeRadioGroup(const ControlPlace& place) {
+  wxWindow* parent = place.ParentWindow();
+  if (parent == nullptr) return place.NotMade();
+  return Bound(new WxControlRadioGroup(parent, place.position), place);
+}
+
+// The views give the list style as the minimum width, in columns.
 WxPlatformControl* MakeListbox(const ControlPlace& place, int /*listStyle*/, int /*listSize*/,
-                               int /*minimumWidth*/) {
-  return place.NotMade();
+                               int minimumWidth) {
+  wxWindow* parent = place.ParentWindow();
+  if (parent == nullptr) return place.NotMade();
+  return Bound(new WxControlListbox(parent, place.position, ColumnToPixels(minimumWidth)), place);
 }
 
-WxPlatformControl* MakeListboxItem(const ControlPlace& place, std::string_view /*caption*/) {
-  return place.NotMade();
+WxPlatformControl* MakeListboxItem(const ControlPlace& place, std::string_view caption) {
+  if (place.parent == nullptr) return place.NotMade();
+  return Bound(new WxControlListboxItem(dynamic_cast<WxControlListbox*>(place.parent), caption),
+               place);
 }
 
-WxPlatformControl* MakeGroup(const ControlPlace& place) { return place.NotMade(); }
+WxPlatformControl* MakeGroup(const ControlPlace& place) {
+  wxWindow* parent = place.ParentWindow();
+  if (parent == nullptr) return place.NotMade();
+  return Bound(new WxControlGroup(parent, place.position), place);
+}
 
-WxPlatformControl* MakePeriodGroup(const ControlPlace& place) { return place.NotMade(); }
+namespace {
 
-WxPlatformControl* MakeBalanceGroup(const ControlPlace& place) { return place.NotMade(); }
+// The period and balance groups: plain groups, or for the accessible factory rows of their own
+// kind at the default height.
+template <class Accessible>
+WxPlatformControl* MakeSpecialGroup(const ControlPlace& place) {
+  wxWindow* parent = place.ParentWindow();
+  if (parent == nullptr) return place.NotMade();
+  if (!place.accessible) return Bound(new WxControlGroup(parent, place.position), place);
+  return Bound(new Accessible(parent, place.position, 0, place.colourCode, place.colourValue),
+               place);
+}
 
-WxPlatformControl* MakeRow(const ControlPlace& place, int /*rowHeight*/) { return place.NotMade(); }
+}  // namespace
+
+WxPlatformControl* MakePeriodGroup(const ControlPlace& place) {
+  return MakeSpecialGroup<WxAcc_WxControlPeriodGroup>(place);
+}
+
+WxPlatformControl* MakeBalanceGroup(const ControlPlace& place) {
+  return MakeSpecialGroup<WxAcc_WxControlBalanceGroup>(place);
+}
+
+WxPlatformControl* MakeRow(const ControlPlace& place, int rowHeight) {
+  wxWindow* parent = place.ParentWindow();
+  if (parent == nullptr) return place.NotMade();
+  const int height = RowToPixels(rowHeight);
+  if (place.accessible)
+    return Bound(
+        new WxAcc_ControlRow(parent, place.position, height, place.colourCode, place.colourValue),
+        place);
+  return Bound(
+      new WxControlRow(parent, place.position, height, place.colourCode, place.colourValue), place);
+}

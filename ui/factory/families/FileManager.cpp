@@ -1,7 +1,13 @@
 #include "ui/factory/families/FileManager.h"
 
-// Not made yet: the family's controls come with their own work.
+#include "ui/dialogs/FileManagerHost.h"
+#include "ui/dialogs/ModalSupport.h"
+#include "ui/dialogs/WxFileManagerDialog.h"
+#include "ui/factory/WxFactory.h"
 
-WxPlatformControl* MakeFileManagerDialog(const ControlPlace& place, std::string_view /*fileName*/) {
-  return place.NotMade();
+// On the application object's files, starting from the file (or folder) given.
+WxPlatformControl* MakeFileManagerDialog(const ControlPlace& /*place*/, std::string_view fileName) {
+  auto* dialog = new WxFileManagerDialog(ProgramMainWindow(), MakeApplicationFileManagerHost());
+  dialog->SetText(fileName);
+  return dialog;
 }

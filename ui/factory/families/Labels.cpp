@@ -1,13 +1,32 @@
 #include "ui/factory/families/Labels.h"
 
-// Not made yet: the family's controls come with their own work.
+#include "ui/controls/labels/WxControlLabel.h"
 
-WxPlatformControl* MakeLabel(const ControlPlace& place, int /*textWidth*/, int /*rightAlign*/,
-                             int /*labelKind*/) {
-  return place.NotMade();
+// A label lives on the pen's parent: without one there is nowhere to put it (status 1); its
+// container places it.
+WxPlatformControl* MakeLabel(const ControlPlace& place, int textWidth, int rightAlign,
+                             int labelKind) {
+  wxWindow* parent = place.ParentWindow();
+  if (parent == nullptr) return place.NotMade();
+  WxControlLabelBase* label = nullptr;
+  if (place.accessible) {
+    label = new WxAcc_ControlLabel(parent, place.position, textWidth, rightAlign, labelKind);
+  } else {
+    label = new WxControlLabel(parent, place.position, textWidth, rightAlign, labelKind);
+  }
+  label->CreateLabelControl(place.view);
+  place.parent->ArrangeChild(*label);
+  return label;
 }
 
-WxPlatformControl* MakeExtraLabel(const ControlPlace& place, int /*textWidth*/, int /*rightAlign*/,
-                                  int /*labelKind*/) {
-  return place.NotMade();
+// The accessible row that asks says which control the label stands in front of, and places it
+// there itself.
+WxPlatformControl* MakeExtraLabel(const ControlPlace& place, int textWidth, int rightAlign,
+                                  int labelKind) {
+  wxWindow* parent = place.ParentWindow();
+  if (parent == nullptr) return place.NotMade();
+  auto* label =
+      new WxAcc_ControlExtraLabel(parent, place.position, textWidth, rightAlign, labelKind);
+  label->CreateLabelControl(place.view);
+  return label;
 }

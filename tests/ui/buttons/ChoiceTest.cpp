@@ -1,0 +1,282 @@
+// Check boxes, radio items and drop-down lists as a user meets them: clicks leave the choice to
+// the view, a radio clicked while another's click is handled changes nothing, Delete clears a
+// radio, keys reach the view, and a list is as wide as its widest entry.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <wx/dcclient.h>
+#include <wx/uiaction.h>
+
+#include "tests/ui/buttons/ControlsTestSupport.h"
+#include "ui/controls/WxText.h"
+#include "ui/controls/choices/WxControlChoices.h"
+#include "ui/controls/choices/WxControlRow.h"
+#include "ui/keys/WxEventHandler.h"
+#include "ui/look/LookAndFeel.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+
+class ChoiceTest : public ControlsTest {
+ protected:
+  // Clicks the middle of the window's left part (where a box or circle is) and waits until the
+  // click was handled: the view heard it, or the library delivered the button's release.
+  void ClickOn(wxWindow& window) {
+    bool released = false;
+    window.Bind(wxEVT_LEFT_UP, [&released](wxMouseEvent& event) {
+      event.Skip();
+      released = true;
+    });
+    simulator.MouseMove(window.GetScreenRect().GetPosition() + wxPoint(8, window.GetSize().y / 2));
+    PumpPending();
+    simulator.MouseClick();
+    EXPECT_TRUE(PumpUntil([&] { return released; })) << "the click did not arrive";
+    PumpPending();
+  }
+
+  // Three radio items in a radio group.
+  void MakeRadioGroup() {
+    PenAt(panel_, 1, 2);
+    group = dynamic_cast<WxControlRadioGroup*>(Factory().CreateRadioGroup(nullptr));
+    ASSERT_NE(group, nullptr);
+    Adopt("group", group);
+    group->SetSize(wxSize(400, 100));
+    const char* names[] = {"Ja", "Nee", "Weet niet"};
+    for (int i = 0; i < 3; ++i) {
+      PenAt(group, i * 2, 1);
+      auto* radio = dynamic_cast<WxControlRadio*>(Factory().CreateRadio(nullptr, i + 1, 0));
+      ASSERT_NE(radio, nullptr);
+      radio->SetText(names[i]);
+      radios.push_back(radio);
+      radioViews.push_back(&Adopt(names[i], radio));
+    }
+    ShowScreen();
+  }
+
+  wxUIActionSimulator simulator;
+  WxControlRadioGroup* group = nullptr;
+  std::vector<WxControlRadio*> radios;
+  std::vector<ClickView*> radioViews;
+};
+
+// --- check boxes ---------------------------------------------------------------------------------
+
+TEST_F(ChoiceTest, CheckBoxClickLeavesTheStateToTheView) {
+  PenAt(panel_, 2, 2);
+  auto* box = dynamic_cast<WxControlCheckbox*>(Factory().CreateCheckbox(nullptr, 0));
+  ASSERT_NE(box, nullptr);
+  box->SetText("Ik heb een fiscale partner");
+  ClickView& view = Adopt("partner", box);
+  ShowScreen();
+  ClickOn(*box);
+  EXPECT_EQ(view.clicks, 1);
+  EXPECT_FALSE(box->GetValue()) << "the click alone does not check the box";
+  EXPECT_EQ(WxEventHandler::Get().Focus().Current(), box);
+  // The view decides: now it is checked, and a click leaves it checked until the view says so.
+  box->Select();
+  ClickOn(*box);
+  EXPECT_EQ(view.clicks, 2);
+  EXPECT_TRUE(box->GetValue());
+  box->Deselect();
+  EXPECT_FALSE(box->GetValue());
+}
+
+TEST_F(ChoiceTest, CheckBoxShowsTheAmpersandAndWrapsItsLabel) {
+  PenAt(panel_, 2, 2);
+  auto* box = dynamic_cast<WxControlCheckbox*>(Factory().CreateCheckbox(nullptr, 12));
+  ASSERT_NE(box, nullptr);
+  box->SetText("Huur & hypotheek van de eigen woning");
+  wxString shown = box->GetLabelText();
+  EXPECT_TRUE(shown.Contains("\n")) << "wrapped at 12 columns";
+  shown.Replace("\n", " ");
+  EXPECT_EQ(shown, "Huur & hypotheek van de eigen woning") << "the ampersand shows";
+  EXPECT_TRUE(box->GetLabel().Contains("&&")) << "no accelerator formed";
+  // The same label again changes nothing.
+  box->SetLabel("anders");
+  box->SetText("Huur & hypotheek van de eigen woning");
+  EXPECT_EQ(box->GetLabel(), "anders");
+}
+
+// --- radio items ---------------------------------------------------------------------------------
+
+TEST_F(ChoiceTest, RadioItemsStartWithoutAChoice) {
+  MakeRadioGroup();
+  for (WxControlRadio* radio : radios) {
+    EXPECT_FALSE(radio->GetValue());
+    EXPECT_FALSE(radio->IsSelectedItem());
+    ASSERT_NE(radio->NoneRadio(), nullptr);
+    EXPECT_EQ(radio->NoneRadio(), radios[0]->NoneRadio()) << "one native group";
+    EXPECT_FALSE(radio->NoneRadio()->IsShown());
+  }
+  EXPECT_EQ(group->SelectedRadio(), nullptr);
+}
+
+TEST_F(ChoiceTest, ClickChoosesTheRadioAndTellsItsView) {
+  MakeRadioGroup();
+  ClickOn(*radios[1]);
+  EXPECT_EQ(radioViews[1]->clicks, 1);
+  EXPECT_TRUE(radios[1]->IsSelectedItem());
+  EXPECT_TRUE(radios[1]->GetValue());
+  EXPECT_EQ(group->SelectedRadio(), radios[1]);
+  ClickOn(*radios[2]);
+  EXPECT_FALSE(radios[1]->IsSelectedItem());
+  EXPECT_FALSE(radios[1]->GetValue());
+  EXPECT_TRUE(radios[2]->IsSelectedItem());
+}
+
+// While the first radio's click is handled, a click on another radio is undone.
+TEST_F(ChoiceTest, RadioClickedWhileAnothersClickIsHandledChangesNothing) {
+  MakeRadioGroup();
+  bool nestedArrived = false;
+  radios[2]->Bind(wxEVT_RADIOBUTTON, [&](wxCommandEvent& event) {
+    nestedArrived = true;
+    event.Skip();
+  });
+  radioViews[0]->onClick = [&] {
+    if (radioViews[0]->clicks > 1) return;
+    EXPECT_EQ(WxControlRadio::Busy(), radios[0]);
+    ClickOn(*radios[2]);
+  };
+  ClickOn(*radios[0]);
+  EXPECT_TRUE(nestedArrived) << "the second click reached the radio";
+  EXPECT_EQ(radioViews[0]->clicks, 1);
+  EXPECT_EQ(radioViews[2]->clicks, 0);
+  EXPECT_TRUE(radios[0]->IsSelectedItem());
+  EXPECT_TRUE(radios[0]->GetValue());
+  EXPECT_FALSE(radios[2]->IsSelectedItem());
+  EXPECT_FALSE(radios[2]->GetValue());
+  EXPECT_EQ(WxControlRadio::Busy(), nullptr);
+}
+
+TEST_F(ChoiceTest, DeleteClearsTheRadio) {
+  MakeRadioGroup();
+  screen_->ShowScreenWithKeyboard();
+  radios[1]->Select();
+  ASSERT_TRUE(Focus(radios[1]));
+  simulator.Char(WXK_DELETE);
+  ASSERT_TRUE(PumpUntil([&] { return radioViews[1]->deleteClicks > 0; }));
+  EXPECT_FALSE(radios[1]->GetValue());
+  EXPECT_FALSE(radios[1]->IsSelectedItem());
+  EXPECT_TRUE(radios[1]->NoneRadio()->GetValue()) << "the hidden radio holds the group's check";
+}
+
+// Arrow keys and letters go to the view; the library's own arrow keys would choose a neighbour.
+TEST_F(ChoiceTest, KeysOnARadioGoToItsView) {
+  MakeRadioGroup();
+  screen_->ShowScreenWithKeyboard();
+  radios[0]->Select();
+  ASSERT_TRUE(Focus(radios[0]));
+  simulator.Char(WXK_DOWN);
+  simulator.Char(WXK_LEFT);
+  simulator.Char('n');
+  ASSERT_TRUE(PumpUntil([&] { return !radioViews[0]->typed.empty(); }));
+  EXPECT_THAT(radioViews[0]->arrows, ElementsAre(3, 0));
+  EXPECT_EQ(radioViews[0]->typed, "n");
+  EXPECT_TRUE(radios[0]->GetValue());
+  EXPECT_FALSE(radios[1]->GetValue());
+  EXPECT_EQ(radioViews[1]->clicks, 0);
+}
+
+TEST_F(ChoiceTest, RadioTakesTheFocusRingWhenItAcceptsTheFocus) {
+  MakeRadioGroup();
+  EXPECT_TRUE(radios[2]->AcceptsControlFocus());
+  EXPECT_EQ(WxEventHandler::Get().Focus().Current(), radios[2]);
+}
+
+// A radio outside a group, or a first item, leads a native group of its own.
+TEST_F(ChoiceTest, EachGroupHasItsOwnHiddenLeader) {
+  PenAt(panel_, 1, 1);
+  auto* first = dynamic_cast<WxControlRadio*>(Factory().CreateRadio(nullptr, 1, 0));
+  auto* second = dynamic_cast<WxControlRadio*>(Factory().CreateRadio(nullptr, 2, 0));
+  auto* alone = dynamic_cast<WxControlRadio*>(Factory().CreateRadio(nullptr, 0, 0));
+  ASSERT_TRUE(first && second && alone);
+  EXPECT_EQ(first->NoneRadio(), second->NoneRadio());
+  EXPECT_NE(alone->NoneRadio(), first->NoneRadio());
+  first->Select();
+  alone->Select();
+  EXPECT_TRUE(first->GetValue()) << "another group's choice leaves this one";
+  alone->Deselect();
+  EXPECT_FALSE(alone->GetValue());
+  EXPECT_TRUE(first->GetValue());
+}
+
+// --- drop-down lists -----------------------------------------------------------------------------
+
+TEST_F(ChoiceTest, DropDownWithoutMinimumIsItsWidestEntryWide) {
+  PenAt(panel_, 1, 1);
+  auto* list = dynamic_cast<WxControlListbox*>(Factory().CreateListbox(nullptr, 0, 3, 0));
+  ASSERT_NE(list, nullptr);
+  std::vector<WxControlListboxItem*> items;
+  for (const char* text : {"Ja", "Nee, ik had geen fiscale partner", "Misschien"}) {
+    PenAt(list, 0, 0);
+    items.push_back(
+        dynamic_cast<WxControlListboxItem*>(Factory().CreateListboxItem(nullptr, text)));
+    ASSERT_NE(items.back(), nullptr);
+    EXPECT_EQ(items.back()->Index(), -1) << "not added before it is shown";
+  }
+  for (WxControlListboxItem* item : items) item->Show();
+  EXPECT_EQ(list->GetCount(), 3u);
+  wxClientDC dc(list);
+  dc.SetFont(list->GetFont());
+  const int widest = dc.GetTextExtent("Nee, ik had geen fiscale partner").GetWidth();
+  EXPECT_EQ(list->WidestEntry(), widest);
+  EXPECT_EQ(list->GetMinSize().GetWidth(), widest + 25);
+  // A list with a minimum width keeps it.
+  PenAt(panel_, 3, 1);
+  auto* wide = dynamic_cast<WxControlListbox*>(Factory().CreateListbox(nullptr, 0, 3, 40));
+  PenAt(wide, 0, 0);
+  items.push_back(dynamic_cast<WxControlListboxItem*>(Factory().CreateListboxItem(nullptr, "Ja")));
+  items.back()->Show();
+  EXPECT_EQ(wide->GetMinSize().GetWidth(), ColumnToPixels(40) + 25);
+  // Entries have no window: their views end them.
+  for (WxControlListboxItem* item : items) item->Destroy();
+}
+
+TEST_F(ChoiceTest, ChoosingAnEntryTellsItsView) {
+  PenAt(panel_, 1, 1);
+  auto* list = dynamic_cast<WxControlListbox*>(Factory().CreateListbox(nullptr, 0, 3, 0));
+  ASSERT_NE(list, nullptr);
+  PenAt(list, 0, 0);
+  auto* ja = dynamic_cast<WxControlListboxItem*>(Factory().CreateListboxItem(nullptr, "Ja"));
+  auto* nee = dynamic_cast<WxControlListboxItem*>(Factory().CreateListboxItem(nullptr, "Nee"));
+  ClickView& jaView = Adopt("ja", ja);
+  ClickView& neeView = Adopt("nee", nee);
+  nee->Select();
+  EXPECT_EQ(list->GetSelection(), nee->Index());
+  nee->SetText("Nee, nooit");
+  EXPECT_EQ(list->GetString(static_cast<unsigned>(nee->Index())), "Nee, nooit");
+  list->SetSelection(ja->Index());
+  wxCommandEvent chosen(wxEVT_CHOICE, list->GetId());
+  chosen.SetEventObject(list);
+  chosen.SetInt(ja->Index());
+  list->ProcessWindowEvent(chosen);
+  EXPECT_EQ(jaView.clicks, 1);
+  EXPECT_EQ(neeView.clicks, 0);
+  nee->Deselect();
+  EXPECT_EQ(list->GetSelection(), wxNOT_FOUND);
+}
+
+// An entry whose list cannot be found is never added; an entry that ended chooses nothing.
+TEST_F(ChoiceTest, EntriesWithoutListOrItemAreHarmless) {
+  PenAt(panel_, 1, 1);
+  PlatformControl* orphan = Factory().CreateListboxItem(nullptr, "Wees");
+  ASSERT_NE(orphan, nullptr);
+  orphan->Show();
+  orphan->Select();
+  EXPECT_EQ(dynamic_cast<WxControlListboxItem*>(orphan)->Index(), -1);
+  orphan->Destroy();
+
+  auto* list = dynamic_cast<WxControlListbox*>(Factory().CreateListbox(nullptr, 0, 3, 0));
+  PenAt(list, 0, 0);
+  PlatformControl* item = Factory().CreateListboxItem(nullptr, "Weg");
+  item->Show();
+  item->Destroy();
+  EXPECT_EQ(list->GetClientData(0), nullptr);
+  list->SetSelection(0);
+  wxCommandEvent chosen(wxEVT_CHOICE, list->GetId());
+  chosen.SetEventObject(list);
+  list->ProcessWindowEvent(chosen);  // nothing to tell, nothing read
+}
+
+}  // namespace

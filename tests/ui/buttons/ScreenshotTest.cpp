@@ -1,0 +1,208 @@
+// Screenshots compared against reviewed pictures (tests/ui/buttons/screenshots): a button
+// normal, focused, hovered and pressed; the line styles 0 to 5; a row with a period group. The
+// face is pinned by the fixture, the theme by the test's environment (GTK_THEME=Adwaita), and
+// the toolkit's animations and blinking cursor are switched off, so a picture changes only when
+// the drawing does. Pictures are compared with `compare -fuzz 3%`; TARVALON_UPDATE_SCREENSHOTS=1
+// writes them anew (review them before committing).
+#include <gtest/gtest.h>
+
+#include <gdk/gdk.h>
+#include <gtk/gtk.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <wx/uiaction.h>
+#include <wx/utils.h>
+
+#include "tests/ui/buttons/ControlsTestSupport.h"
+#include "ui/controls/buttons/WxControlButton.h"
+#include "ui/controls/choices/WxControlRow.h"
+#include "ui/controls/drawings/WxControlDrawings.h"
+#include "ui/controls/labels/WxControlLabel.h"
+#include "ui/look/LookAndFeel.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void NoteFramePainted(GdkFrameClock* /*clock*/, gpointer painted) {
+  *static_cast<bool*>(painted) = true;
+}
+
+// Waits until the toolkit painted a whole frame of the screen after this call: what the windows
+// show then is on the display.
+bool AwaitPaintedFrame(wxWindow& screen) {
+  auto* widget = static_cast<GtkWidget*>(screen.GetHandle());
+  GdkFrameClock* clock = widget != nullptr ? gtk_widget_get_frame_clock(widget) : nullptr;
+  if (clock == nullptr) return false;
+  bool painted = false;
+  const gulong handler =
+      g_signal_connect(clock, "after-paint", G_CALLBACK(NoteFramePainted), &painted);
+  gtk_widget_queue_draw(widget);
+  const bool done = PumpUntil([&] { return painted; });
+  g_signal_handler_disconnect(clock, handler);
+  gdk_display_sync(gdk_display_get_default());
+  return done;
+}
+
+// The screen's pixels of a rectangle, once a painted frame shows them and two readings after
+// two frames agree.
+GdkPixbuf* StableCapture(wxWindow& screen, const wxRect& rect) {
+  GdkPixbuf* last = nullptr;
+  auto read = [&] {
+    EXPECT_TRUE(AwaitPaintedFrame(screen)) << "the screen painted no frame";
+    return gdk_pixbuf_get_from_window(gdk_get_default_root_window(), rect.x, rect.y, rect.width,
+                                      rect.height);
+  };
+  last = read();
+  const bool stable = PumpUntil([&] {
+    GdkPixbuf* next = read();
+    const bool same = last != nullptr && next != nullptr &&
+                      gdk_pixbuf_get_byte_length(last) == gdk_pixbuf_get_byte_length(next) &&
+                      std::equal(gdk_pixbuf_read_pixels(last),
+                                 gdk_pixbuf_read_pixels(last) + gdk_pixbuf_get_byte_length(last),
+                                 gdk_pixbuf_read_pixels(next));
+    if (last != nullptr) g_object_unref(last);
+    last = next;
+    return same;
+  });
+  EXPECT_TRUE(stable) << "the screen kept changing";
+  return last;
+}
+
+// Compares the screen's rectangle with the reviewed picture of that name.
+::testing::AssertionResult MatchesPicture(wxWindow& screen, const std::string& name,
+                                          const wxRect& rect) {
+  GdkPixbuf* shot = StableCapture(screen, rect);
+  if (shot == nullptr) return ::testing::AssertionFailure() << "nothing captured";
+  fs::create_directories(SCREENSHOT_OUTPUT_DIR);
+  const std::string actual = std::string(SCREENSHOT_OUTPUT_DIR) + "/" + name + ".png";
+  const std::string reviewed = std::string(SCREENSHOT_DIR) + "/" + name + ".png";
+  const bool saved = gdk_pixbuf_save(shot, actual.c_str(), "png", nullptr, nullptr);
+  g_object_unref(shot);
+  if (!saved) return ::testing::AssertionFailure() << "could not write " << actual;
+  const char* update = std::getenv("TARVALON_UPDATE_SCREENSHOTS");
+  if (update != nullptr && std::string(update) == "1") {
+    fs::create_directories(SCREENSHOT_DIR);
+    fs::copy_file(actual, reviewed, fs::copy_options::overwrite_existing);
+    return ::testing::AssertionSuccess();
+  }
+  if (!fs::exists(reviewed))
+    return ::testing::AssertionFailure()
+           << "no reviewed picture " << reviewed << " (TARVALON_UPDATE_SCREENSHOTS=1 writes it)";
+  const std::string diff = std::string(SCREENSHOT_OUTPUT_DIR) + "/" + name + "-diff.png";
+  wxArrayString output;
+  wxArrayString errors;
+  const long code = wxExecute("compare -metric AE -fuzz 3% " + reviewed + " " + actual + " " + diff,
+                              output, errors, wxEXEC_SYNC | wxEXEC_NODISABLE);
+  if (code == 0) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << name << ": " << wxJoin(errors, ' ').utf8_string()
+                                       << " pixels differ (" << actual << ", " << diff << ")";
+}
+
+bool HasState(wxWindow& window, GtkStateFlags flag) {
+  return (gtk_widget_get_state_flags(static_cast<GtkWidget*>(window.GetHandle())) & flag) != 0;
+}
+
+class ScreenshotTest : public ControlsTest {
+ protected:
+  ScreenshotTest() {
+    GtkSettings* settings = gtk_settings_get_default();
+    g_object_set(settings, "gtk-enable-animations", FALSE, "gtk-cursor-blink", FALSE, nullptr);
+    // Where the focus goes when nothing shown should have it.
+    sink_ = new TestButton(panel_, "weg", 0);
+    sink_->Move(600, 200);
+    sink_->wxButton::Show();
+  }
+
+  // The pointer away from the pictures, and the focus on a window outside them.
+  void FocusElsewhere() {
+    simulator_.MouseMove(wxPoint(1000, 750));
+    sink_->wxButton::SetFocus();
+    ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == sink_; }));
+  }
+
+  wxUIActionSimulator simulator_;
+  TestButton* sink_ = nullptr;
+};
+
+TEST_F(ScreenshotTest, ButtonNormalFocusedHoveredPressed) {
+  PenAt(panel_, 2, 4);
+  auto* button =
+      dynamic_cast<WxControlButton*>(Factory().CreateButton(nullptr, 16, "Bevestigen", ""));
+  ASSERT_NE(button, nullptr);
+  ClickView& view = Adopt("ok", button);
+  screen_->ShowScreenWithKeyboard();
+  PumpPending();
+  const wxRect rect = button->GetScreenRect().Inflate(2);
+
+  FocusElsewhere();
+  EXPECT_TRUE(MatchesPicture(*screen_, "button-normal", rect));
+
+  ASSERT_TRUE(Focus(button));
+  EXPECT_TRUE(MatchesPicture(*screen_, "button-focused", rect));
+
+  sink_->wxButton::SetFocus();
+  ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == sink_; }));
+  simulator_.MouseMove(button->GetScreenRect().GetPosition() + wxPoint(12, 10));
+  ASSERT_TRUE(PumpUntil([&] { return HasState(*button, GTK_STATE_FLAG_PRELIGHT); }));
+  EXPECT_TRUE(MatchesPicture(*screen_, "button-hovered", rect));
+
+  simulator_.MouseDown();
+  ASSERT_TRUE(PumpUntil([&] { return HasState(*button, GTK_STATE_FLAG_ACTIVE); }));
+  EXPECT_TRUE(MatchesPicture(*screen_, "button-pressed", rect));
+  simulator_.MouseUp();
+  ASSERT_TRUE(PumpUntil([&] { return view.clicks == 1; }));
+}
+
+TEST_F(ScreenshotTest, LineStylesZeroToFive) {
+  for (int style = 0; style <= 5; ++style) {
+    PenAt(panel_, 2 + style, 4);
+    PlatformControl* line = Factory().CreateLine(nullptr, 20, true, style);
+    ASSERT_NE(line, nullptr);
+    Adopt("line", line);
+  }
+  ShowScreen();
+  FocusElsewhere();
+  const wxPoint origin = panel_->ClientToScreen(wxPoint(ColumnToPixels(4) - 4, RowToPixels(2) - 4));
+  EXPECT_TRUE(MatchesPicture(*screen_, "line-styles",
+                             wxRect(origin, wxSize(ColumnToPixels(20) + 8, RowToPixels(6) + 8))));
+}
+
+TEST_F(ScreenshotTest, RowWithAPeriodGroup) {
+  PenAt(panel_, 2, 0);
+  auto* row = dynamic_cast<WxControlRow*>(Factory().CreateRow(nullptr, 2));
+  ASSERT_NE(row, nullptr);
+  Adopt("row", row);
+  PenAt(row, 0, 2);
+  auto* label = dynamic_cast<WxControlLabel*>(Factory().CreateLabel(nullptr, 0, 0, 2));
+  Adopt("label", label);
+  label->SetText("Periode van het partnerschap");
+  PenAt(row, 0, 40);
+  auto* period = dynamic_cast<WxControlGroup*>(Factory().CreatePeriodGroup(nullptr));
+  ASSERT_NE(period, nullptr);
+  Adopt("period", period);
+  auto* from = new TestField(period);
+  from->SetText("01-01");
+  from->SetSize(wxSize(60, -1));
+  from->SetMinSize(wxSize(60, -1));
+  Adopt("from", from);
+  PenAt(period, 0, 11);
+  auto* until = dynamic_cast<WxControlLabel*>(Factory().CreateLabel(nullptr, 0, 0, 2));
+  Adopt("until", until);
+  until->SetText("t/m");
+  auto* to = new TestField(period);
+  to->Move(ColumnToPixels(15), 0);
+  to->SetText("31-12");
+  to->SetSize(wxSize(60, -1));
+  to->SetMinSize(wxSize(60, -1));
+  Adopt("to", to);
+  ShowScreen();
+  row->RelayoutScreen();
+  FocusElsewhere();
+  EXPECT_TRUE(MatchesPicture(*screen_, "row-period-group", row->GetScreenRect()));
+}
+
+}  // namespace

@@ -1,0 +1,271 @@
+// The progress dialog under Xvfb, made by the factory as a run's progress screen makes it and
+// driven through the form engine's progress tracker: its title, place and log, Cancel during a
+// run, the wait for the user, the busy cursor around it, the send's wait, and its end.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <utility>
+
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/gauge.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/timer.h>
+#include <wx/utils.h>
+
+#include "core/iface/IfaceSeams.h"
+#include "core/iface/ProgressDialogImp.h"
+#include "formengine/progress/ProgressTracker.h"
+#include "tests/ui/progress/DialogTestSupport.h"
+#include "ui/controls/WxText.h"
+#include "ui/dialogs/WxProgressDialog.h"
+
+namespace {
+
+// Does what the user does once the dialog runs modally (the lines before the wait yield, so a
+// plain CallAfter would come too early).
+class WhenModal : public wxTimer {
+ public:
+  WhenModal(WxProgressDialog& dialog, std::function<void()> act)
+      : dialog_(dialog), act_(std::move(act)) {
+    Start(10);
+  }
+  void Notify() override {
+    if (!dialog_.InModalRun()) return;
+    Stop();
+    act_();
+  }
+
+ private:
+  WxProgressDialog& dialog_;
+  std::function<void()> act_;
+};
+
+class ProgressDialogTest : public DialogTest {
+ protected:
+  // As the progress screen asks for it.
+  WxProgressDialog& Made(std::string_view title = "") {
+    PlatformControl* control = factory_->CreateProgressDialog(nullptr, title);
+    EXPECT_EQ(factory_->GetStatusCode(), 0);
+    auto* dialog = dynamic_cast<WxProgressDialog*>(control);
+    EXPECT_NE(dialog, nullptr);
+    EXPECT_TRUE(PumpUntil([dialog] { return dialog->IsShownOnScreen(); }));
+    return *dialog;
+  }
+
+  static std::string TextOf(const WxProgressDialog& dialog) {
+    return FromWx(dialog.TextArea()->GetValue());
+  }
+};
+
+TEST_F(ProgressDialogTest, MadeWithTheTitleAskedForPlacedByTheMainWindowAndCurrent) {
+  WxProgressDialog& dialog = Made("Verzenden");
+  EXPECT_EQ(FromWx(dialog.GetTitle()), "Verzenden");  // never a placeholder title
+  EXPECT_EQ(IfaceSeams().progressDialog, static_cast<ProgressDialogImp*>(&dialog));
+  EXPECT_EQ(WxProgressDialog::GetCurrent(5006), static_cast<ProgressDialogImp*>(&dialog));
+  EXPECT_EQ(dialog.Model().HelpTopic(), 5006);
+  EXPECT_TRUE(dialog.HelpButton()->IsEnabled());
+  // The main window is 800 by 600 at (20, 30).
+  const wxRect main = Main().GetRect();
+  EXPECT_EQ(dialog.GetPosition(),
+            wxPoint(main.x + (main.width - 528) / 2, main.y + (main.height - 251) / 2));
+  EXPECT_FALSE(dialog.OkButton()->IsEnabled());
+  EXPECT_TRUE(dialog.CancelButton()->IsEnabled());
+  EXPECT_FALSE(dialog.InModalRun());
+  EXPECT_EQ(FromWx(dialog.PercentLabel()->GetLabel()), "   0%");
+  // Fitted to its content: never smaller than the text area and its borders.
+  EXPECT_GE(dialog.GetClientSize().GetWidth(), kProgressTextWidth + 2 * kProgressBorder);
+  EXPECT_EQ(dialog.GetMinClientSize(), dialog.GetClientSize());
+}
+
+TEST_F(ProgressDialogTest, TheTrackersTitleLinesAndBarReachTheWindow) {
+  WxProgressDialog& dialog = Made();
+  ProgressTracker tracker(0, 16151_msg, {37, 50, 87, 100});
+  ASSERT_TRUE(tracker.HasDialog());
+  tracker.SetText("Pagina: 1");
+  tracker.SetMessageTextArg(16151_msg, "x");  // no texts here: a '!' line of its own
+  dialog.AddLine("!Er is een probleem opgetreden bij het printen.");
+  tracker.SetStepPercent(50);
+  EXPECT_EQ(TextOf(dialog), "Pagina: 1\n\n\n\nEr is een probleem opgetreden bij het printen.");
+  // The red line is red, the first plain.
+  wxTextAttr first;
+  wxTextAttr last;
+  ASSERT_TRUE(dialog.TextArea()->GetStyle(2, first));
+  ASSERT_TRUE(dialog.TextArea()->GetStyle(dialog.TextArea()->GetLastPosition() - 2, last));
+  EXPECT_NE(first.GetTextColour(), *wxRED);
+  EXPECT_EQ(last.GetTextColour(), *wxRED);
+  EXPECT_EQ(dialog.Gauge()->GetValue(), 18);  // 50 % of the first band up to 37
+  EXPECT_EQ(FromWx(dialog.PercentLabel()->GetLabel()), "18%    ");
+  dialog.SetPosition(100);
+  EXPECT_EQ(FromWx(dialog.PercentLabel()->GetLabel()), "   ");
+}
+
+TEST_F(ProgressDialogTest, CancelDuringARunIsSeenByTheTracker) {
+  WxProgressDialog& dialog = Made();
+  ProgressTracker tracker(0, 16151_msg, {100});
+  ASSERT_TRUE(tracker.HasDialog());
+  dialog.SetTitle("Afdrukken");
+  // Input reaches the program while the run polls: then only the dialog takes it.
+  bool mainEnabledWhilePolling = true;
+  wxTheApp->CallAfter([&] {
+    mainEnabledWhilePolling = Main().IsEnabled();
+    ClickOn(*dialog.CancelButton());
+  });
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  int step = 0;
+  bool cancelled = false;
+  while (!(cancelled = tracker.IsCancelled()) && std::chrono::steady_clock::now() < end)
+    tracker.SetStepPercent(++step % 100);
+  EXPECT_TRUE(cancelled);
+  EXPECT_FALSE(mainEnabledWhilePolling);
+  EXPECT_TRUE(Main().IsEnabled());
+  EXPECT_TRUE(tracker.CancelFlag());
+  // From now on the dialog shows nothing new.
+  const std::string before = TextOf(dialog);
+  tracker.SetText("Pagina: 2");
+  dialog.SetTitle("Verzenden");
+  EXPECT_EQ(TextOf(dialog), before);
+  EXPECT_EQ(FromWx(dialog.GetTitle()), "Afdrukken");
+}
+
+TEST_F(ProgressDialogTest, AfterSetStoppedNothingChangesInTheWindow) {
+  WxProgressDialog& dialog = Made("Afdrukken");
+  dialog.AddLine("Pagina: 1");
+  dialog.SetPosition(30);
+  dialog.SetStopped(true);
+  EXPECT_TRUE(dialog.IsStopped());
+  EXPECT_TRUE(dialog.Poll());
+  dialog.AddLine("Pagina: 2");
+  dialog.SetPosition(60);
+  dialog.SetTitle("Anders");
+  dialog.WaitForConfirm();  // returns at once: nobody is asked
+  EXPECT_EQ(TextOf(dialog), "Pagina: 1");
+  EXPECT_EQ(dialog.Gauge()->GetValue(), 30);
+  EXPECT_EQ(FromWx(dialog.GetTitle()), "Afdrukken");
+  EXPECT_FALSE(dialog.InModalRun());
+}
+
+// The wait before a next page: OK confirms, and the run goes on (and may still be cancelled).
+TEST_F(ProgressDialogTest, OkEndsTheWaitAndTheRunGoesOn) {
+  WxProgressDialog& dialog = Made("Afdrukken");
+  ProgressTracker tracker(0, 16151_msg, {100});
+  bool okEnabledDuringTheWait = false;
+  bool cancelEnabledDuringTheWait = true;
+  bool mainDisabledDuringTheWait = false;
+  const WhenModal user(dialog, [&] {
+    okEnabledDuringTheWait = dialog.OkButton()->IsEnabled();
+    cancelEnabledDuringTheWait = dialog.CancelButton()->IsEnabled();
+    mainDisabledDuringTheWait = !Main().IsEnabled();
+    ClickOn(*dialog.OkButton());
+  });
+  tracker.SetTextAndAdvance("Druk op OK voor de volgende pagina");
+  EXPECT_TRUE(okEnabledDuringTheWait);
+  EXPECT_FALSE(cancelEnabledDuringTheWait);
+  EXPECT_TRUE(mainDisabledDuringTheWait);
+  EXPECT_TRUE(Main().IsEnabled());
+  EXPECT_FALSE(tracker.IsCancelled());
+  EXPECT_FALSE(dialog.OkButton()->IsEnabled());
+  EXPECT_TRUE(dialog.CancelButton()->IsEnabled());
+  // The next page's lines still show, and a second wait asks again.
+  tracker.SetText("Pagina: 2");
+  EXPECT_EQ(TextOf(dialog), "Druk op OK voor de volgende pagina\n\nPagina: 2");
+  const WhenModal again(dialog, [&dialog] { ClickOn(*dialog.OkButton()); });
+  tracker.SetTextAndAdvance("Druk op OK voor de volgende pagina");
+  EXPECT_EQ(TextOf(dialog),
+            "Druk op OK voor de volgende pagina\n\nPagina: 2\n\nDruk op OK voor de volgende "
+            "pagina");
+}
+
+TEST_F(ProgressDialogTest, TheBusyCursorRestsWhileTheUserIsAskedAndComesBackAfter) {
+  WxProgressDialog& dialog = Made("Afdrukken");
+  wxBeginBusyCursor();
+  wxBeginBusyCursor();
+  bool busyDuringTheWait = true;
+  const WhenModal user(dialog, [&] {
+    busyDuringTheWait = wxIsBusy();
+    ClickOn(*dialog.OkButton());
+  });
+  dialog.WaitForConfirm();
+  EXPECT_FALSE(busyDuringTheWait);
+  ASSERT_TRUE(wxIsBusy());
+  wxEndBusyCursor();
+  ASSERT_TRUE(wxIsBusy());  // both levels came back
+  wxEndBusyCursor();
+  EXPECT_FALSE(wxIsBusy());
+}
+
+TEST_F(ProgressDialogTest, CancelEndsAModalRunAndTheCloseBoxCancelsToo) {
+  WxProgressDialog& dialog = Made("Afdrukken");
+  const WhenModal user(dialog, [&dialog] { ClickOn(*dialog.CancelButton()); });
+  EXPECT_TRUE(dialog.RunModal());
+  dialog.SetStopped(false);
+  dialog.FinishStep();  // OK enabled, Cancel not: the close box is the way out
+  EXPECT_TRUE(dialog.OkButton()->IsEnabled());
+  EXPECT_FALSE(dialog.CancelButton()->IsEnabled());
+  const WhenModal closing(dialog, [&dialog] { dialog.Close(); });
+  EXPECT_TRUE(dialog.RunModal());
+  EXPECT_TRUE(dialog.Model().IsCancelled());
+  EXPECT_TRUE(dialog.IsShown());  // the dialog goes with its screen, not on its own
+}
+
+TEST_F(ProgressDialogTest, HidingTheExtrasLeavesTheBarAndCancel) {
+  WxProgressDialog& dialog = Made("Verzenden");
+  const wxSize before = dialog.GetSize();
+  dialog.HideExtras();
+  dialog.Relayout();
+  EXPECT_FALSE(dialog.TextArea()->IsShown());
+  EXPECT_FALSE(dialog.OkButton()->IsShown());
+  EXPECT_FALSE(dialog.HelpButton()->IsShown());
+  EXPECT_TRUE(dialog.CancelButton()->IsShown());
+  EXPECT_TRUE(dialog.Gauge()->IsShown());
+  EXPECT_LT(dialog.GetSize().GetHeight(), before.GetHeight());
+  EXPECT_TRUE(dialog.Model().IsFinished());
+}
+
+// While a send waits in its nested loop, the main window takes no input, the dialog does.
+TEST_F(ProgressDialogTest, OnlyTheDialogTakesInputWhileASendWaits) {
+  WxProgressDialog& dialog = Made("Verzenden");
+  struct FinishedAtOnce : SendWait {
+    std::function<void()> wake;
+    bool WaitFor(std::chrono::milliseconds) override { return true; }
+    void Wait() override {}
+    void OnFinished(std::function<void()> then) override { wake = std::move(then); }
+  } send;
+  bool mainEnabled = true;
+  bool dialogEnabled = false;
+  wxTheApp->CallAfter([&] {
+    mainEnabled = Main().IsEnabled();
+    dialogEnabled = dialog.IsEnabled() && dialog.CancelButton()->IsEnabled();
+    send.wake();
+  });
+  factory_->WaitForSendThread(send);
+  EXPECT_FALSE(mainEnabled);
+  EXPECT_TRUE(dialogEnabled);
+  EXPECT_TRUE(Main().IsEnabled());
+}
+
+TEST_F(ProgressDialogTest, DestroyEndsTheCurrentDialogAndARunThenReadsStopped) {
+  Made("Afdrukken");
+  ProgressTracker tracker(0, 16151_msg, {100});
+  ASSERT_TRUE(tracker.HasDialog());
+  tracker.Close();  // the tracker ends its dialog
+  EXPECT_EQ(IfaceSeams().progressDialog, nullptr);
+  EXPECT_EQ(WxProgressDialog::Current(), nullptr);
+  EXPECT_EQ(CurrentProgressDialog(0), nullptr);
+  ProgressTracker later(0, 16151_msg, {100});
+  EXPECT_FALSE(later.HasDialog());
+  EXPECT_TRUE(later.IsCancelled());
+  PumpPending();
+}
+
+TEST_F(ProgressDialogTest, ASecondDialogTakesThePlaceOfTheFirst) {
+  Made("Afdrukken");
+  WxProgressDialog& second = Made("Verzenden");
+  EXPECT_EQ(WxProgressDialog::Current(), &second);
+  EXPECT_EQ(IfaceSeams().progressDialog, static_cast<ProgressDialogImp*>(&second));
+  PumpPending();
+}
+
+}  // namespace

@@ -1,0 +1,312 @@
+#include "ui/controls/buttons/WxControlButton.h"
+
+#include <wx/dcmemory.h>
+#include <wx/tooltip.h>
+#include <wx/utils.h>
+
+#include "core/components/ModelHost.h"
+#include "core/iface/PlatformFactory.h"
+#include "core/iface/PlatformServices.h"
+#include "formengine/views/BaseView.h"
+#include "ui/controls/WxText.h"
+#include "ui/controls/drawings/PixelPainter.h"
+#include "ui/controls/labels/LabelSupport.h"
+#include "ui/keys/WxEventHandler.h"
+#include "ui/look/LookAndFeel.h"
+
+namespace {
+
+// One level of the factory's busy cursor (the library's own without a factory).
+class BusyLevel {
+ public:
+  BusyLevel() : factory_(GetPlatformFactory()) {
+    if (factory_ != nullptr) {
+      factory_->SetBusyCursor(true);
+    } else {
+      wxBeginBusyCursor();
+    }
+  }
+  ~BusyLevel() {
+    if (factory_ != nullptr) {
+      factory_->SetBusyCursor(false);
+    } else if (wxIsBusy()) {
+      wxEndBusyCursor();
+    }
+  }
+  BusyLevel(const BusyLevel&) = delete;
+  BusyLevel& operator=(const BusyLevel&) = delete;
+
+ private:
+  AbstractPlatformFactory* factory_;
+};
+
+std::optional<std::string> LoadedMessage(int number) {
+  ModelHost* host = CurrentModelHost();
+  if (host == nullptr) return std::nullopt;
+  bool found = false;
+  std::string text = host->GetMessageText(number, &found);
+  if (!found) return std::nullopt;
+  return text;
+}
+
+int CaptionColourOf(int code) {
+  const CommandButtonKind* kind = FindCommandButton(code);
+  return kind != nullptr ? kind->captionColour : kDefaultCaptionColour;
+}
+
+PixelSize SizeOf(const wxBitmap& bitmap) {
+  return bitmap.IsOk() ? PixelSize{bitmap.GetWidth(), bitmap.GetHeight()} : PixelSize{};
+}
+
+// The placeholder picture a button is made with until its caption composes its images.
+wxBitmap Placeholder() {
+  wxBitmap placeholder(1, 1, 24);
+  wxMemoryDC dc(placeholder);
+  dc.SetBackground(*wxWHITE_BRUSH);
+  dc.Clear();
+  dc.SelectObject(wxNullBitmap);
+  placeholder.SetMask(new wxMask(placeholder, *wxWHITE));
+  return placeholder;
+}
+
+}  // namespace
+
+wxBitmap CommandPicture(int commandCode) {
+  const CommandButtonKind* kind = FindCommandButton(commandCode);
+  if (kind == nullptr) return wxNullBitmap;
+  return GetNamedBitmap(kind->picture);
+}
+
+// --- WxControlButtonBase
+// ---------------------------------------------------------------------------
+
+WxControlButtonBase::WxControlButtonBase(wxWindow* window, int commandCode)
+    : WxPlatformControl(window, true), commandCode_(commandCode) {
+  window->Bind(wxEVT_BUTTON, &WxControlButtonBase::OnClicked, this);
+  window->SetCursor(wxCursor(wxCURSOR_HAND));
+}
+
+void WxControlButtonBase::SetInitialToolTip(std::string_view toolTip) {
+  std::string tip = ToolTipText();
+  if (tip.empty()) tip = std::string(toolTip);
+  if (!tip.empty()) GetWindow()->SetToolTip(ToWx(tip));
+}
+
+void WxControlButtonBase::SetText(std::string_view text) {
+  if (text.empty()) return;
+  caption_ = MakeDisplayString(text);
+  ShowCaption(caption_);
+  wxWindow* window = GetWindow();
+  if (window == nullptr) return;
+  if (window->GetToolTip() == nullptr || ToolTipText().empty())
+    window->SetToolTip(ToWx(CaptionToolTip(commandCode_, caption_)));
+  if (window->IsShown()) UpdateAccessible();
+}
+
+std::string WxControlButtonBase::ToolTipText() const {
+  return CommandToolTip(commandCode_, &LoadedMessage);
+}
+
+std::string WxControlButtonBase::GetAccessibleName() {
+  std::string name = GetText();
+  name.erase(name.find_last_not_of(' ') + 1);
+  if (name.empty() && GetWindow() != nullptr) name = FromWx(GetWindow()->GetLabel());
+  return ScreenReaderText(name + " knop");
+}
+
+void WxControlButtonBase::OnChar(wxKeyEvent& event) {
+  if (event.GetKeyCode() == WXK_RETURN || event.GetKeyCode() == WXK_NUMPAD_ENTER) {
+    Press();
+    return;
+  }
+  event.Skip();
+}
+
+void WxControlButtonBase::Press() {
+  BaseView* view = GetView();
+  if (view == nullptr || !view->IsShownAndEnabled()) return;
+  const BusyLevel busy;
+  // What the command did is its controller's business; this control may be gone now.
+  [[maybe_unused]] const bool done = view->ConfirmQueuedMessages();
+}
+
+void WxControlButtonBase::OnClicked(wxCommandEvent& /*event*/) {
+  wxWindow* window = GetWindow();
+  if (wxIsBusy() || window == nullptr || window->IsBeingDeleted()) return;
+  Press();
+}
+
+// --- WxControlButton
+// -------------------------------------------------------------------------------
+
+WxControlButton::WxControlButton(wxWindow* parent, const wxPoint& position, int commandCode,
+                                 std::string_view toolTip)
+    : wxBitmapButton(parent, wxID_ANY, Placeholder(), position, wxDefaultSize,
+                     wxBORDER_NONE | wxBU_EXACTFIT, wxDefaultValidator, wxEmptyString),
+      WxControlButtonBase(this, commandCode) {
+  // The add-field button has no size until a caption or a tool tip makes it one.
+  if (commandCode == kAddFieldButtonCode && toolTip.empty()) {
+    SetMinSize(wxSize(0, 0));
+    SetSize(wxSize(0, 0));
+  }
+  ApplyFont();
+  ApplyColours();
+  SetInitialToolTip(toolTip);
+  Bind(wxEVT_SYS_COLOUR_CHANGED, &WxControlButton::OnColoursChanged, this);
+  Bind(EVT_LAYOUT_CHANGED, &WxControlButton::OnLayoutChanged, this);
+  Bind(wxEVT_SET_FOCUS, &WxControlButton::OnFocus, this);
+  Bind(wxEVT_KILL_FOCUS, &WxControlButton::OnFocus, this);
+}
+
+void WxControlButton::ShowCaption(const std::string& caption) {
+  // The caption is drawn into the images; the native button shows no text of its own.
+  wxControl::SetLabel(ToWx(caption));
+}
+
+void WxControlButton::SetText(std::string_view text) {
+  WxControlButtonBase::SetText(text);
+  if (text.empty()) return;
+  ComposeImages(GetText());
+}
+
+void WxControlButton::ComposeImages(const std::string& caption) {
+  const wxBitmap picture = CommandPicture(CommandCode());
+  if (!picture.IsOk()) return;
+  for (int state = 0; state < static_cast<int>(images_.size()); ++state)
+    images_[state] = ComposeImage(picture, static_cast<ButtonState>(state), caption);
+  SetBitmapLabel(images_[0]);
+  const CommandButtonKind* kind = FindCommandButton(CommandCode());
+  if (kind != nullptr && kind->takesImageSize) {
+    const wxSize size(images_[0].GetWidth(), images_[0].GetHeight());
+    SetMinSize(size);
+    SetSize(size);
+  } else {
+    InvalidateBestSize();
+    SetMinSize(GetBestSize());
+    SetSize(GetBestSize());
+  }
+  if (ScreenReaderModeFlag()) {
+    // Only the normal image: the native button's own look shows its states.
+    SetBitmapPressed(images_[0]);
+    SetBitmapFocus(images_[0]);
+    SetBitmapCurrent(images_[0]);
+    return;
+  }
+  SetBitmapPressed(Image(ButtonState::kPressed));
+  SetBitmapFocus(Image(ButtonState::kFocused));
+  ShowFocusImages(HasFocus());
+}
+
+// The library on this platform shows the focus image only in some themes: the focused image
+// stands in for the normal one while the button holds the focus, and the hovered image that goes
+// with the focus for the hovered one.
+void WxControlButton::ShowFocusImages(bool focused) {
+  if (ScreenReaderModeFlag() || !images_[0].IsOk()) return;
+  SetBitmapLabel(Image(focused ? ButtonState::kFocused : ButtonState::kNormal));
+  SetBitmapCurrent(Image(focused ? ButtonState::kHoveredFocused : ButtonState::kHovered));
+}
+
+// Composing one image (ButtonRules.h places the parts): the parent's background, the picture with
+// its transparency, the caption in the code's colour; the dotted focus rectangle and the frame of
+// a pressed or hovered image in the caption colour and the shade.
+wxBitmap WxControlButton::ComposeImage(const wxBitmap& picture, ButtonState state,
+                                       const std::string& caption) const {
+  wxBitmap measureCanvas(1, 1);
+  wxMemoryDC measure(measureCanvas);
+  measure.SetFont(GetFont());
+  PixelSize text;
+  if (!caption.empty()) {
+    const wxSize extent = measure.GetMultiLineTextExtent(ToWx(caption));
+    text = {extent.GetWidth(), extent.GetHeight()};
+  }
+  measure.SelectObject(wxNullBitmap);
+  const ButtonImageLayout layout = LayOutButtonImage(CommandCode(), state, SizeOf(picture), text);
+  const wxColour captionColour = GetColour(CaptionColourOf(CommandCode()));
+  const wxColour shade = GetColour(kButtonShadeColour);
+
+  wxBitmap image(layout.image.width, layout.image.height, 24);
+  wxMemoryDC dc(image);
+  const wxColour background =
+      GetParent() != nullptr ? ParentBackground(*this) : GetBackgroundColour();
+  dc.SetBackground(wxBrush(background));
+  dc.Clear();
+  if (picture.IsOk()) dc.DrawBitmap(picture, layout.picture.x, layout.picture.y, true);
+  if (!caption.empty()) {
+    dc.SetFont(GetFont());
+    dc.SetTextForeground(captionColour.IsOk() ? captionColour : *wxBLACK);
+    dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+    dc.DrawText(ToWx(caption), layout.caption.x, layout.caption.y);
+  }
+  if (layout.focus) {
+    PixelPainter dots(dc, captionColour);
+    ForEachDottedPixel(*layout.focus, [&dots](int x, int y) { dots.Pixel(x, y); });
+  }
+  if (layout.frame != ButtonImageLayout::Frame::kNone) {
+    const bool pressed = layout.frame == ButtonImageLayout::Frame::kPressed;
+    const int w = layout.image.width;
+    const int h = layout.image.height;
+    {
+      PixelPainter topLeft(dc, pressed ? captionColour : shade);
+      topLeft.Fill(0, 0, w, 1);
+      topLeft.Fill(0, 0, 1, h);
+    }
+    PixelPainter bottomRight(dc, pressed ? shade : captionColour);
+    bottomRight.Fill(0, h - 1, w, 1);
+    bottomRight.Fill(w - 1, 0, 1, h);
+  }
+  dc.SelectObject(wxNullBitmap);
+  return image;
+}
+
+void WxControlButton::ApplyFont() {
+  const wxFont& font = CommandCode() == kPopupButtonCode ? GetBoldUnderlinedFont() : GetBoldFont();
+  if (font.IsOk()) SetFont(font);
+}
+
+void WxControlButton::ApplyColours() {
+  if (GetParent() != nullptr) SetBackgroundColour(ParentBackground(*this));
+}
+
+void WxControlButton::SetFocusState(bool focused) {
+  if (IsShownOnScreen()) RepaintOnTopScreen(*this);
+  ShowFocusImages(focused);
+}
+
+void WxControlButton::OnFocus(wxFocusEvent& event) {
+  event.Skip();
+  ShowFocusImages(event.GetEventType() == wxEVT_SET_FOCUS);
+}
+
+void WxControlButton::OnColoursChanged(wxSysColourChangedEvent& event) {
+  event.Skip();
+  ApplyColours();
+  if (BaseView* view = GetView()) {
+    view->MarkLayoutPending();
+    view->UpdateControl();
+  }
+}
+
+void WxControlButton::OnLayoutChanged(wxCommandEvent& /*event*/) {
+  ApplyFont();
+  if (BaseView* view = GetView()) {
+    view->MarkLayoutPending();
+    view->UpdateControl();
+  }
+}
+
+// --- WxAcc_ControlButton
+// ---------------------------------------------------------------------------
+
+WxAcc_ControlButton::WxAcc_ControlButton(wxWindow* parent, const wxPoint& position, int commandCode,
+                                         std::string_view toolTip)
+    : wxButton(parent, wxID_ANY, wxEmptyString, position, wxDefaultSize, wxBU_EXACTFIT,
+               wxDefaultValidator, "button"),
+      WxControlButtonBase(this, commandCode) {
+  SetInitialToolTip(toolTip);
+}
+
+void WxAcc_ControlButton::ShowCaption(const std::string& caption) {
+  wxButton::SetLabel(ToWx(caption));
+  InvalidateBestSize();
+  SetMinSize(GetBestSize());
+}

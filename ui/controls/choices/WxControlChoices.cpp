@@ -1,0 +1,368 @@
+#include "ui/controls/choices/WxControlChoices.h"
+
+#include <utility>
+
+#include "core/iface/PlatformServices.h"
+#include "formengine/views/BaseView.h"
+#include "ui/controls/ControlRegistry.h"
+#include "ui/controls/WxText.h"
+#include "ui/controls/labels/LabelSupport.h"
+#include "ui/keys/WxEventHandler.h"
+#include "ui/look/LookAndFeel.h"
+#include "ui/rules/LabelRules.h"
+
+namespace {
+
+constexpr int kChoiceTextColour = 19;
+constexpr int kListBackground = 22;
+
+WxControlRadio*& BusyRadio() {
+  static WxControlRadio* busy = nullptr;
+  return busy;
+}
+
+// Sets the guard for a scope; the radio may be gone when the scope ends.
+class BusyScope {
+ public:
+  explicit BusyScope(WxControlRadio* radio) { BusyRadio() = radio; }
+  ~BusyScope() { BusyRadio() = nullptr; }
+  BusyScope(const BusyScope&) = delete;
+  BusyScope& operator=(const BusyScope&) = delete;
+};
+
+void ApplyStandardFont(wxWindow& window) {
+  if (const wxFont& font = GetStandardFont(); font.IsOk()) window.SetFont(font);
+}
+
+void ApplyChoiceColours(wxWindow& window) {
+  if (const wxColour text = GetColour(kChoiceTextColour); text.IsOk())
+    window.SetForegroundColour(text);
+  window.SetBackgroundColour(ParentBackground(window));
+}
+
+// The label as the wrapper leaves it at the wrap width, every "&" shown as it is.
+wxString WrappedLabel(const wxWindow& window, const std::string& text, int wrapWidth) {
+  return ToWx(WrapLabelText(text, ColumnToPixels(wrapWidth), MeasureIn(window)).text);
+}
+
+}  // namespace
+
+// --- WxControlCheckbox
+// -----------------------------------------------------------------------------
+
+WxControlCheckbox::WxControlCheckbox(wxWindow* parent, const wxPoint& position, int wrapWidth)
+    : WxCheckBox(parent, wxID_ANY, wxEmptyString, position, wxDefaultSize, wxWANTS_CHARS),
+      WxPlatformControl(this, true),
+      wrapWidth_(wrapWidth) {
+  ApplyFont();
+  ApplyColours();
+  SetCursor(wxCursor(wxCURSOR_HAND));
+  ShowKeyboardCues(*this);
+  Bind(wxEVT_CHECKBOX, &WxControlCheckbox::OnClicked, this);
+  Bind(wxEVT_SYS_COLOUR_CHANGED, &WxControlCheckbox::OnColoursChanged, this);
+  Bind(EVT_LAYOUT_CHANGED, [this](wxCommandEvent&) { ApplyFont(); });
+}
+
+void WxControlCheckbox::SetText(std::string_view text) {
+  if (text == lastLabel_) return;
+  lastLabel_ = MakeDisplayString(text);
+  std::string shown = lastLabel_;
+  if (ScreenReaderModeFlag()) {
+    if (std::string label = ScreenReaderLabel(GetView()); !label.empty()) shown = std::move(label);
+  }
+  const std::string wrapped = FromWx(WrappedLabel(*this, shown, wrapWidth_));
+  SetLabel(ToWx(DoubleAmpersands(wrapped)));
+  InvalidateBestSize();
+  SetSize(GetBestSize());
+  SetMinSize(GetBestSize());
+  if (IsShown()) UpdateAccessible();
+}
+
+std::string WxControlCheckbox::GetText() const { return FromWx(GetLabel()); }
+
+void WxControlCheckbox::ApplyFont() { ApplyStandardFont(*this); }
+
+void WxControlCheckbox::ApplyColours() { ApplyChoiceColours(*this); }
+
+// The library toggled the box already: its previous state comes back, and the view decides.
+void WxControlCheckbox::OnClicked(wxCommandEvent& /*event*/) {
+  SetValue(!GetValue());
+  WxEventHandler::Get().Focus().SetCurrent(this);
+  if (BaseView* view = GetView()) {
+    // What the click did is the controller's business.
+    [[maybe_unused]] const bool confirmed = view->ConfirmQueuedMessages();
+  }
+}
+
+void WxControlCheckbox::OnColoursChanged(wxSysColourChangedEvent& event) {
+  event.Skip();
+  ApplyColours();
+  Refresh();
+}
+
+// --- WxControlRadio
+// --------------------------------------------------------------------------------
+
+namespace {
+
+// The last radio of the program's among the parent's children so far.
+WxControlRadio* LastRadioOf(wxWindow& parent) {
+  const wxWindowList& children = parent.GetChildren();
+  for (auto node = children.GetLast(); node != nullptr; node = node->GetPrevious()) {
+    if (auto* radio = dynamic_cast<WxControlRadio*>(node->GetData())) return radio;
+    if (dynamic_cast<wxRadioButton*>(node->GetData()) != nullptr) return nullptr;
+  }
+  return nullptr;
+}
+
+// The hidden radio that leads a new native group; the library checks a group's first radio.
+wxRadioButton* NewNoneRadio(wxWindow& parent, const wxPoint& position) {
+  auto* none = new wxRadioButton(&parent, wxID_ANY, wxEmptyString, position, wxDefaultSize,
+                                 wxRB_GROUP, wxDefaultValidator, "none");
+  none->Hide();
+  none->SetValue(true);
+  return none;
+}
+
+wxRadioButton* GroupLeader(wxWindow& parent, const wxPoint& position, int itemNumber) {
+  if (itemNumber > 1) {
+    if (WxControlRadio* previous = LastRadioOf(parent);
+        previous != nullptr && previous->NoneRadio() != nullptr)
+      return previous->NoneRadio();
+  }
+  return NewNoneRadio(parent, position);
+}
+
+}  // namespace
+
+WxControlRadio::WxControlRadio(wxWindow* parent, const wxPoint& position, int itemNumber,
+                               int wrapWidth)
+    : WxRadioButton(), WxPlatformControl(this, true), wrapWidth_(wrapWidth) {
+  // The leader first: a radio joins the native group of the last radio before it.
+  none_ = GroupLeader(*parent, position, itemNumber);
+  wxRadioButton::Show(false);  // before it exists: made hidden, as every control starts
+  Create(parent, wxID_ANY, wxEmptyString, position, wxDefaultSize, 0);
+  SetValue(false);
+  if (wxRadioButton* none = none_.get()) none->SetValue(true);
+  ApplyFont();
+  ApplyColours();
+  SetCursor(wxCursor(wxCURSOR_HAND));
+  ShowKeyboardCues(*this);
+  Bind(wxEVT_RADIOBUTTON, &WxControlRadio::OnSelected, this);
+  Bind(wxEVT_SYS_COLOUR_CHANGED, [this](wxSysColourChangedEvent& event) {
+    event.Skip();
+    ApplyColours();
+    Refresh();
+  });
+  Bind(EVT_LAYOUT_CHANGED, [this](wxCommandEvent&) { ApplyFont(); });
+}
+
+WxControlRadio* WxControlRadio::Busy() { return BusyRadio(); }
+
+void WxControlRadio::SetText(std::string_view text) {
+  label_ = std::string(text);
+  SetLabel(WrappedLabel(*this, label_, wrapWidth_));
+  InvalidateBestSize();
+  SetSize(GetBestSize());
+  SetMinSize(GetBestSize());
+  if (IsShown()) UpdateAccessible();
+}
+
+void WxControlRadio::Select() {
+  selected_ = true;
+  SetValue(true);
+}
+
+void WxControlRadio::Deselect() {
+  selected_ = false;
+  if (!GetValue()) return;
+  if (wxRadioButton* none = none_.get()) none->SetValue(true);
+}
+
+bool WxControlRadio::AcceptsControlFocus() {
+  WxEventHandler::Get().Focus().SetCurrent(this);
+  return true;
+}
+
+bool WxControlRadio::TakeFocus() {
+  if (BusyRadio() == this) return true;  // already on its way here
+  const BusyScope busy(this);
+  return WxPlatformControl::TakeFocus();
+}
+
+void WxControlRadio::OnChar(wxKeyEvent& event) {
+  BaseView* view = GetView();
+  const int key = event.GetKeyCode();
+  switch (key) {
+    case WXK_DELETE:
+    case WXK_NUMPAD_DELETE:
+      Deselect();
+      if (view != nullptr) {
+        [[maybe_unused]] const bool cleared = view->Click();
+      }
+      break;
+    case WXK_LEFT:
+    case WXK_UP:
+    case WXK_RIGHT:
+    case WXK_DOWN: {
+      const int direction = key == WXK_LEFT ? 0 : key == WXK_UP ? 1 : key == WXK_RIGHT ? 2 : 3;
+      if (view != nullptr) {
+        [[maybe_unused]] const bool moved = view->ArrowKey(direction);
+      }
+      return;
+    }
+    default:
+      if (view != nullptr && key >= 32 && key <= 300) {
+        [[maybe_unused]] const bool typed = view->CharTyped(static_cast<char>(key));
+      }
+      break;
+  }
+  event.Skip();
+}
+
+void WxControlRadio::ApplyFont() { ApplyStandardFont(*this); }
+
+void WxControlRadio::ApplyColours() { ApplyChoiceColours(*this); }
+
+// The native group already moved its check here. While another radio's click is handled the
+// group goes back to what the selected bytes say; otherwise this radio is chosen and the view
+// hears of the click.
+void WxControlRadio::OnSelected(wxCommandEvent& /*event*/) {
+  if (BusyRadio() != nullptr) {
+    RestoreGroup();
+    return;
+  }
+  if (WxControlRadio* previous = SelectedInGroup(); previous != nullptr && previous != this)
+    previous->Deselect();
+  selected_ = true;
+  BaseView* view = GetView();
+  if (view == nullptr) return;
+  const BusyScope busy(this);
+  // The view decides through Select and Deselect; this radio may be gone afterwards.
+  [[maybe_unused]] const bool confirmed = view->ConfirmQueuedMessages();
+}
+
+WxControlRadio* WxControlRadio::SelectedInGroup() const {
+  WxControlRadio* selected = nullptr;
+  if (GetParent() == nullptr) return nullptr;
+  for (wxWindow* child : GetParent()->GetChildren()) {
+    auto* radio = dynamic_cast<WxControlRadio*>(child);
+    if (radio != nullptr && radio->none_.get() == none_.get() && radio->selected_) selected = radio;
+  }
+  return selected;
+}
+
+void WxControlRadio::RestoreGroup() {
+  if (WxControlRadio* selected = SelectedInGroup()) {
+    selected->SetValue(true);
+  } else if (wxRadioButton* none = none_.get()) {
+    none->SetValue(true);
+  }
+}
+
+// --- WxControlListbox
+// ------------------------------------------------------------------------------
+
+WxControlListbox::WxControlListbox(wxWindow* parent, const wxPoint& position, int minimumWidth)
+    : wxChoice(parent, wxID_ANY, position, wxSize(kButtonWidth, -1)),
+      WxPlatformControl(this, true),
+      minimumWidth_(minimumWidth) {
+  SetCursor(wxCursor(wxCURSOR_HAND));
+  ApplyFont();
+  ApplyColours();
+  Bind(wxEVT_CHOICE, &WxControlListbox::OnChoice, this);
+  Bind(wxEVT_SET_FOCUS, &WxControlListbox::OnFocus, this);
+  Bind(wxEVT_SYS_COLOUR_CHANGED, [this](wxSysColourChangedEvent& event) {
+    event.Skip();
+    ApplyColours();
+    Refresh();
+  });
+  Bind(EVT_LAYOUT_CHANGED, [this](wxCommandEvent&) {
+    ApplyFont();
+    Refresh();
+  });
+}
+
+void WxControlListbox::OnChar(wxKeyEvent& event) {
+  if (event.GetKeyCode() == WXK_DELETE || event.GetKeyCode() == WXK_NUMPAD_DELETE) return;
+  event.Skip();
+}
+
+void WxControlListbox::ApplyFont() { ApplyStandardFont(*this); }
+
+void WxControlListbox::ApplyColours() {
+  if (const wxColour text = GetColour(kChoiceTextColour); text.IsOk()) SetForegroundColour(text);
+  if (const wxColour background = GetColour(kListBackground); background.IsOk())
+    SetBackgroundColour(background);
+}
+
+int WxControlListbox::AppendEntry(WxControlListboxItem& item, const std::string& text) {
+  const int index = Append(ToWx(text), static_cast<void*>(&item));
+  Measure(text);
+  return index;
+}
+
+void WxControlListbox::ChangeEntry(int index, const std::string& text) {
+  if (index < 0 || static_cast<unsigned>(index) >= GetCount()) return;
+  SetString(static_cast<unsigned>(index), ToWx(text));
+  Measure(text);
+}
+
+void WxControlListbox::ForgetEntry(int index) {
+  if (index < 0 || static_cast<unsigned>(index) >= GetCount()) return;
+  SetClientData(static_cast<unsigned>(index), nullptr);
+}
+
+// The list is as wide as its minimum width, or its widest entry when it has none, and the button.
+void WxControlListbox::Measure(const std::string& text) {
+  widest_ = std::max(widest_, MeasureIn(*this)(text));
+  const int width = minimumWidth_ < 1 && widest_ > minimumWidth_ ? widest_ : minimumWidth_;
+  SetMinSize(wxSize(width + kButtonWidth, -1));
+}
+
+void WxControlListbox::OnChoice(wxCommandEvent& /*event*/) {
+  const int chosen = GetSelection();
+  if (chosen == wxNOT_FOUND) return;
+  auto* item = static_cast<WxControlListboxItem*>(GetClientData(static_cast<unsigned>(chosen)));
+  BaseView* view = item != nullptr ? item->GetView() : nullptr;
+  if (view == nullptr) return;
+  [[maybe_unused]] const bool confirmed = view->ConfirmQueuedMessages();
+}
+
+void WxControlListbox::OnFocus(wxFocusEvent& event) {
+  event.Skip();
+  remembered_ = GetSelection();
+}
+
+// --- WxControlListboxItem
+// --------------------------------------------------------------------------
+
+WxControlListboxItem::WxControlListboxItem(WxControlListbox* list, std::string_view text)
+    : WxPlatformControl(nullptr, false), list_(list), text_(MakeDisplayString(text)) {}
+
+WxControlListboxItem::~WxControlListboxItem() {
+  if (WxControlListbox* list = list_.get(); list != nullptr && index_ >= 0)
+    list->ForgetEntry(index_);
+}
+
+void WxControlListboxItem::EnsureAdded() {
+  WxControlListbox* list = list_.get();
+  if (index_ >= 0 || list == nullptr) return;
+  index_ = list->AppendEntry(*this, text_);
+}
+
+void WxControlListboxItem::SetText(std::string_view text) {
+  text_ = MakeDisplayString(text);
+  if (WxControlListbox* list = list_.get(); list != nullptr && index_ >= 0)
+    list->ChangeEntry(index_, text_);
+}
+
+void WxControlListboxItem::Select() {
+  EnsureAdded();
+  if (WxControlListbox* list = list_.get(); list != nullptr && index_ >= 0)
+    list->SetSelection(index_);
+}
+
+void WxControlListboxItem::Deselect() {
+  if (WxControlListbox* list = list_.get()) list->SetSelection(wxNOT_FOUND);
+}

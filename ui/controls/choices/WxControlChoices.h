@@ -1,0 +1,162 @@
+#pragma once
+// The choice controls of a screen. Each reports the user's choice by raising its controller's
+// "Clicked" event through its view; the form engine then sets the bound answer and the view shows
+// it again through Select and Deselect: the control never decides the choice on its own.
+//   WxControlCheckbox     a check box; the library toggles it before the program sees the click,
+//                         so the click puts the previous state back and leaves it to the view
+//   WxControlRadio        a radio item. Every native radio group is led by a hidden "none"
+//                         radio: choosing it clears the visible ones, which gives "no choice
+//                         yet", Deselect and the Delete key (a lone native radio could never be
+//                         cleared)
+//   WxControlListbox      a drop-down list at least its minimum width, else its widest entry,
+//                         wide (plus 25 pixels for the button)
+//   WxControlListboxItem  an entry of a list (no window): added to the list the first time it
+//                         is shown or selected
+#include <string>
+#include <string_view>
+
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/radiobut.h>
+#include <wx/weakref.h>
+
+#include "ui/controls/WxPlatformControl.h"
+
+// The check box of the program's controls.
+class WxCheckBox : public wxCheckBox {
+ public:
+  using wxCheckBox::wxCheckBox;
+};
+
+class WxControlCheckbox : public WxCheckBox, public WxPlatformControl {
+ public:
+  // wrapWidth: the width in columns the label wraps at (0: none).
+  WxControlCheckbox(wxWindow* parent, const wxPoint& position, int wrapWidth);
+
+  // Nothing for the label already shown. Otherwise the display form, in screen-reader mode the
+  // view's label text when it has one, with every "&" shown as it is, wrapped to the wrap width.
+  void SetText(std::string_view text) override;
+  // The native label.
+  std::string GetText() const override;
+  void Select() override { SetValue(true); }
+  void Deselect() override { SetValue(false); }
+  bool IsChoiceControl() const override { return true; }
+  // The standard font; text colour entry 19 on the parent's background.
+  void ApplyFont() override;
+  void ApplyColours() override;
+
+ private:
+  void OnClicked(wxCommandEvent& event);
+  void OnColoursChanged(wxSysColourChangedEvent& event);
+
+  std::string lastLabel_;
+  int wrapWidth_;
+};
+
+// The radio button of the program's controls.
+class WxRadioButton : public wxRadioButton {
+ public:
+  using wxRadioButton::wxRadioButton;
+};
+
+class WxControlRadio : public WxRadioButton, public WxPlatformControl {
+ public:
+  // itemNumber: the item's number in its group (1 for the first, 0 outside a group): a first
+  // item or one outside a group begins a native group of its own.
+  WxControlRadio(wxWindow* parent, const wxPoint& position, int itemNumber, int wrapWidth);
+
+  // Nothing for null; the text as it comes becomes the label, wrapped to the wrap width; the
+  // window then takes its best size.
+  void SetText(std::string_view text) override;
+  std::string GetText() const override { return label_; }
+  // The selected byte and the native check go together.
+  void Select() override;
+  void Deselect() override;
+  bool IsChoiceControl() const override { return true; }
+  // The radio becomes the focus ring's current control (the previous one hears it lost it).
+  bool AcceptsControlFocus() override;
+  // A second request for the radio being focused or clicked returns at once.
+  bool TakeFocus() override;
+  // Delete clears the radio and tells the view (Click); the arrow keys go to the view's ArrowKey
+  // (the library's own arrow handling would choose a neighbour: they end here); characters 32
+  // to 300 to its CharTyped.
+  void OnChar(wxKeyEvent& event) override;
+  void ApplyFont() override;
+  void ApplyColours() override;
+
+  [[nodiscard]] bool IsSelectedItem() const { return selected_; }
+  // The hidden radio that leads the native group.
+  wxRadioButton* NoneRadio() const { return none_.get(); }
+  // The radio whose click or focus is being handled, or null (one for the whole program).
+  static WxControlRadio* Busy();
+
+ private:
+  void OnSelected(wxCommandEvent& event);
+  // The native state back to the selected bytes of the group.
+  void RestoreGroup();
+  // The radio of the same native group chosen now (its selected byte), or null.
+  WxControlRadio* SelectedInGroup() const;
+
+  wxWeakRef<wxRadioButton> none_;
+  std::string label_;
+  int wrapWidth_;
+  bool selected_ = false;
+};
+
+class WxControlListboxItem;
+
+class WxControlListbox : public wxChoice, public WxPlatformControl {
+ public:
+  static constexpr int kButtonWidth = 25;
+  // minimumWidth: in pixels (below 1: as wide as the widest entry).
+  WxControlListbox(wxWindow* parent, const wxPoint& position, int minimumWidth);
+
+  bool IsChoiceControl() const override { return true; }
+  // Delete is swallowed.
+  void OnChar(wxKeyEvent& event) override;
+  void ApplyFont() override;
+  void ApplyColours() override;
+
+  // Appends an entry with the item as its client data; answers its index.
+  int AppendEntry(WxControlListboxItem& item, const std::string& text);
+  void ChangeEntry(int index, const std::string& text);
+  // An entry whose item ended chooses nothing any more.
+  void ForgetEntry(int index);
+  int WidestEntry() const { return widest_; }
+  // The selection when the list last took the focus (the platform has no drop-down event).
+  int RememberedSelection() const { return remembered_; }
+
+ private:
+  void Measure(const std::string& text);
+  void OnChoice(wxCommandEvent& event);
+  void OnFocus(wxFocusEvent& event);
+
+  int minimumWidth_;
+  int widest_ = 0;
+  int remembered_ = wxNOT_FOUND;
+};
+
+class WxControlListboxItem : public WxPlatformControl {
+ public:
+  // list: the pen's parent when it is a list; an entry without a list is never shown.
+  WxControlListboxItem(WxControlListbox* list, std::string_view text);
+  ~WxControlListboxItem() override;
+
+  void Show() override { EnsureAdded(); }
+  void Hide() override {}
+  void SetText(std::string_view text) override;
+  std::string GetText() const override { return text_; }
+  void Select() override;
+  void Deselect() override;
+
+  // -1 until added.
+  int Index() const { return index_; }
+  WxControlListbox* List() const { return list_.get(); }
+
+ private:
+  void EnsureAdded();
+
+  wxWeakRef<WxControlListbox> list_;
+  std::string text_;
+  int index_ = -1;
+};

@@ -1,0 +1,252 @@
+#include "ui/controls/choices/WxControlRow.h"
+
+#include <wx/bmpbuttn.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+#include "core/iface/PlatformFactory.h"
+#include "ui/controls/AccessibleText.h"
+#include "ui/controls/ControlLook.h"
+#include "ui/controls/ControlRegistry.h"
+#include "ui/controls/choices/PlanSizers.h"
+#include "ui/controls/choices/WxControlChoices.h"
+#include "ui/controls/labels/LabelSupport.h"
+#include "ui/controls/labels/WxControlLabel.h"
+#include "ui/factory/WxFactory.h"
+#include "ui/keys/WxEventHandler.h"
+#include "ui/look/LookAndFeel.h"
+
+namespace {
+
+// The width in columns and the kind of the extra label in front of a row's input.
+constexpr int kExtraLabelColumns = 60;
+constexpr int kExtraLabelKind = 2;
+
+// The child windows that have a control, in window order.
+std::vector<std::pair<wxWindow*, WxPlatformControl*>> ChildControls(wxWindow& window) {
+  std::vector<std::pair<wxWindow*, WxPlatformControl*>> children;
+  for (wxWindow* child : window.GetChildren())
+    if (WxPlatformControl* control = control_registry::ControlOf(child))
+      children.emplace_back(child, control);
+  return children;
+}
+
+}  // namespace
+
+PlannedChild PlannedChildOf(WxPlatformControl& child, int number) {
+  PlannedChild planned;
+  planned.window = number;
+  if (wxWindow* window = child.GetWindow()) {
+    planned.position = {window->GetPosition().x, window->GetPosition().y};
+    planned.width = window->GetSize().GetWidth();
+  }
+  planned.rightAligned = child.TextAlignment() == wxALIGN_RIGHT;
+  planned.stretched = child.IsStretchedInRow();
+  planned.inputKind = child.GetInputKind();
+  planned.hasFrame = child.HasFrame();
+  return planned;
+}
+
+// --- WxControlGroup
+// --------------------------------------------------------------------------------
+
+WxControlGroup::WxControlGroup(wxWindow* parent, const wxPoint& position)
+    : wxPanel(parent, wxID_ANY, position, wxDefaultSize, 0), WxPlatformControl(this, true) {
+  ApplyColours();
+}
+
+wxSizer* WxControlGroup::GetLayoutSizer() {
+  if (wxSizer* sizer = wxPanel::GetSizer()) return sizer;
+  planner_ = GroupPlanner();
+  windows_.clear();
+  arranging_ = true;
+  for (const auto& [window, control] : ChildControls(*this)) ArrangeChild(*control);
+  arranging_ = false;
+  wxSizer* sizer = BuildPlanSizers(planner_.Plan(), windows_);
+  wxPanel::SetSizer(sizer);
+  return sizer;
+}
+
+void WxControlGroup::ArrangeChild(WxPlatformControl& child) {
+  if (!arranging_ || child.GetWindow() == nullptr) return;
+  windows_.push_back(child.GetWindow());
+  planner_.Arrange(PlannedChildOf(child, static_cast<int>(windows_.size()) - 1));
+}
+
+void WxControlGroup::FinishLayout() {
+  if (wxSizer* sizer = wxPanel::GetSizer()) sizer->SetSizeHints(this);
+}
+
+void WxControlGroup::ApplyColours() {
+  SetForegroundColour(ParentForeground(*this));
+  SetBackgroundColour(ParentBackground(*this));
+}
+
+// --- WxControlRadioGroup
+// ---------------------------------------------------------------------------
+
+WxControlRadioGroup::WxControlRadioGroup(wxWindow* parent, const wxPoint& position)
+    : WxControlGroup(parent, position) {
+  Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& event) {
+    event.Skip();
+    if (WxControlRadio* selected = SelectedRadio()) selected->wxRadioButton::SetFocus();
+  });
+}
+
+WxControlRadio* WxControlRadioGroup::SelectedRadio() const {
+  WxControlRadio* selected = nullptr;
+  for (wxWindow* child : GetChildren()) {
+    auto* radio = dynamic_cast<WxControlRadio*>(child);
+    if (radio != nullptr && radio->IsSelectedItem()) selected = radio;
+  }
+  return selected;
+}
+
+void WxControlRadioGroup::OnChar(wxKeyEvent& event) {
+  if (WxControlRadio* selected = SelectedRadio()) {
+    selected->OnChar(event);
+    return;
+  }
+  event.Skip();
+}
+
+// --- WxControlRow
+// ----------------------------------------------------------------------------------
+
+WxControlRow::WxControlRow(wxWindow* parent, const wxPoint& position, int minimumHeight,
+                           int colourCode, int colourValue)
+    : wxPanel(parent, wxID_ANY, position, wxSize(0, 0), wxWANTS_CHARS),
+      WxPlatformControl(this, true),
+      minimumHeight_(minimumHeight),
+      colourCode_(colourCode),
+      colourValue_(colourValue) {
+  ApplyColours();
+  ApplyFont();
+  Bind(wxEVT_SYS_COLOUR_CHANGED, &WxControlRow::OnColoursChanged, this);
+  Bind(EVT_LAYOUT_CHANGED, [this](wxCommandEvent&) { ApplyFont(); });
+}
+
+void WxControlRow::ApplyFont() {
+  if (const wxFont& font = GetStandardFont(); font.IsOk()) SetFont(font);
+}
+
+void WxControlRow::ApplyColours() {
+  SetForegroundColour(ParentForeground(*this));
+  wxColour background;
+  if (const std::optional<int> entry = RowBackgroundEntry(colourCode_)) {
+    background = GetColour(*entry);
+  } else if (colourCode_ == 7) {
+    const Rgb rgb = RgbOfScriptValue(colourValue_);
+    background = wxColour(rgb.red, rgb.green, rgb.blue);
+  } else if (BackgroundColourIndex() != kDefaultColourEntry) {
+    background = GetColour(BackgroundColourIndex());
+  }
+  SetBackgroundColour(background.IsOk() ? background : ParentBackground(*this));
+}
+
+void WxControlRow::OnColoursChanged(wxSysColourChangedEvent& event) {
+  event.Skip();
+  ApplyColours();
+  Refresh();
+}
+
+void WxControlRow::Hide() {
+  const wxSize client = GetClientSize();
+  if (IsShownOnScreen() && client.GetWidth() > 0 && client.GetHeight() > 0)
+    RepaintOnTopScreen(*this);
+  WxPlatformControl::Hide();
+}
+
+void WxControlRow::DoSetSize(int x, int y, int width, int height, int sizeFlags) {
+  if (IsShownOnScreen() && width != 0 && height != 0) {
+    const wxPoint old = GetPosition();
+    const bool allowMinusOne = (sizeFlags & wxSIZE_ALLOW_MINUS_ONE) != 0;
+    const wxPoint target(x == wxDefaultCoord && !allowMinusOne ? old.x : x,
+                         y == wxDefaultCoord && !allowMinusOne ? old.y : y);
+    if (target != old) RepaintOnTopScreen(*this);
+  }
+  wxPanel::DoSetSize(x, y, width, height, sizeFlags);
+}
+
+PlannedChild WxControlRow::Planned(WxPlatformControl& child) {
+  wxWindow* window = child.GetWindow();
+  for (std::size_t i = 0; i < windows_.size(); ++i)
+    if (windows_[i] == window) return PlannedChildOf(child, static_cast<int>(i));
+  windows_.push_back(window);
+  return PlannedChildOf(child, static_cast<int>(windows_.size()) - 1);
+}
+
+wxSizer* WxControlRow::GetLayoutSizer() {
+  if (wxSizer* sizer = wxPanel::GetSizer()) return sizer;
+  const auto children = ChildControls(*this);
+  if (children.empty() && minimumHeight_ == 0) {
+    SetMinSize(wxSize(0, 0));
+    return nullptr;
+  }
+  windows_.clear();
+  for (const auto& [window, control] : children) windows_.push_back(window);
+  // The first and the last child by their numbers: the windows come in window order.
+  planner_.emplace(minimumHeight_, 0, static_cast<int>(children.size()) - 1);
+  arranging_ = true;
+  for (const auto& [window, control] : children) ArrangeChild(*control);
+  arranging_ = false;
+  const int width = Look().Metrics().ContentWidth();
+  planner_->Finish({width, minimumHeight_});
+  wxSizer* sizer = BuildPlanSizers(planner_->Plan(), windows_);
+  wxPanel::SetSizer(sizer);
+  SetMinSize(wxSize(width, minimumHeight_));
+  return sizer;
+}
+
+void WxControlRow::ArrangeChild(WxPlatformControl& child) {
+  if (!arranging_ || child.GetWindow() == nullptr) return;
+  planner_->Arrange(Planned(child));
+}
+
+void WxControlRow::FinishLayout() {
+  if (wxSizer* sizer = wxPanel::GetSizer()) sizer->SetSizeHints(this);
+}
+
+// --- WxAcc_ControlRow
+// ------------------------------------------------------------------------------
+
+void WxAcc_ControlRow::ArrangeChild(WxPlatformControl& child) {
+  wxWindow* window = child.GetWindow();
+  if (!Arranging() || window == nullptr) return;
+  // Static texts and picture buttons stay on the line they are on, without a label.
+  const bool onlyAdded = dynamic_cast<wxStaticText*>(window) != nullptr ||
+                         dynamic_cast<wxBitmapButton*>(window) != nullptr;
+  std::optional<PlannedChild> label;
+  if (!onlyAdded) {
+    if (WxPlatformControl* extra = MakeExtraLabel(child)) label = Planned(*extra);
+  }
+  const PlannedChild planned = Planned(child);
+  Plan().ArrangeAccessible(planned, onlyAdded, label);
+}
+
+// Check boxes read their own label; accessible labels and the accessible period and balance
+// groups are read as they are.
+WxPlatformControl* WxAcc_ControlRow::MakeExtraLabel(WxPlatformControl& child) {
+  if (dynamic_cast<WxControlCheckbox*>(&child) != nullptr ||
+      dynamic_cast<WxAcc_WxControlBalanceGroup*>(&child) != nullptr ||
+      dynamic_cast<WxAcc_ControlLabel*>(&child) != nullptr ||
+      dynamic_cast<WxAcc_WxControlPeriodGroup*>(&child) != nullptr)
+    return nullptr;
+  auto* factory = dynamic_cast<AccFact*>(GetPlatformFactory());
+  if (factory == nullptr || child.GetView() == nullptr) return nullptr;
+  Pen& pen = factory->GetPen();
+  PlatformControl* penParent = pen.GetParent();
+  pen.SetParent(this);
+  auto* label = dynamic_cast<WxAcc_ControlExtraLabel*>(
+      factory->CreateExtraLabel(child.GetView(), kExtraLabelColumns, 0, kExtraLabelKind));
+  pen.SetParent(penParent);
+  if (label == nullptr) return nullptr;
+  label->SetLabelledControl(&child);
+  label->SetText(ScreenReaderLabel(child.GetView()));
+  child.SetNextControl(label);
+  label->MoveBeforeInTabOrder(child.GetWindow());
+  SetAccessibleLabel(*child.GetWindow(), *label);
+  // A child already shown shows its label now; later they show and hide together.
+  label->SyncVisibility();
+  return label;
+}

@@ -1,0 +1,124 @@
+#pragma once
+// The containers that arrange a screen's controls in lines. They turn the pixel positions the
+// layout pen gave their children into box sizers (ui/rules/RowRules.h places them), made once,
+// the first time the screen asks for their layout sizer.
+//   WxControlGroup               a group (also the ordinary period and balance groups): one
+//                                horizontal box per pen line of its children
+//     WxControlRadioGroup        radio items: keys and the focus go to the chosen radio
+//   WxControlRow                 a row of a screen, at least its row height high, its background
+//                                from the pen's colour code
+//     WxAcc_ControlRow           screen-reader mode: every input on a line of its own, behind an
+//                                extra label that repeats the input's label text; the label is
+//                                chained to the input (shown and hidden with it) and labels it for
+//                                the accessibility toolkit
+//       WxAcc_WxControlPeriodGroup, WxAcc_WxControlBalanceGroup  the same for a period's from
+//                                and to, and for a balance's amounts
+#include <optional>
+#include <vector>
+
+#include <wx/panel.h>
+
+#include "ui/controls/WxPlatformControl.h"
+#include "ui/rules/RowRules.h"
+
+class WxControlRadio;
+
+class WxControlGroup : public wxPanel, public WxPlatformControl {
+ public:
+  WxControlGroup(wxWindow* parent, const wxPoint& position);
+
+  bool IsChoiceControl() const override { return true; }
+  // A group stretches in the sizer of its parent.
+  bool HasFrame() const override { return true; }
+  // Made once: every child control arranged in window order.
+  wxSizer* GetLayoutSizer() override;
+  // Places the child while the sizer is made; a child handed over when it is made waits for that.
+  void ArrangeChild(WxPlatformControl& child) override;
+  // The group takes the size its sizer asks for.
+  void FinishLayout() override;
+  // The parent's text and background colours.
+  void ApplyColours() override;
+
+ private:
+  GroupPlanner planner_;
+  std::vector<wxWindow*> windows_;
+  bool arranging_ = false;
+};
+
+class WxControlRadioGroup : public WxControlGroup {
+ public:
+  WxControlRadioGroup(wxWindow* parent, const wxPoint& position);
+
+  // The last child radio whose selected byte is set, or null.
+  WxControlRadio* SelectedRadio() const;
+  // Keys go to the chosen radio; without one they go on.
+  void OnChar(wxKeyEvent& event) override;
+};
+
+class WxControlRow : public wxPanel, public WxPlatformControl {
+ public:
+  // minimumHeight: in pixels. colourCode and colourValue: the pen's colour pair.
+  WxControlRow(wxWindow* parent, const wxPoint& position, int minimumHeight, int colourCode,
+               int colourValue);
+
+  // A shown row with an area repaints that area on the top screen before it hides.
+  void Hide() override;
+  // Made once: without children and without a height, none (the row takes no room);
+  // otherwise the lines of the children, at least the content width by the row height.
+  wxSizer* GetLayoutSizer() override;
+  // Places the child while the sizer is made; a child handed over when it is made waits for that.
+  void ArrangeChild(WxPlatformControl& child) override;
+  void FinishLayout() override;
+  void ApplyFont() override;
+  // The parent's text colour; the background from the pen's colour code.
+  void ApplyColours() override;
+
+  int MinimumHeight() const { return minimumHeight_; }
+  // The plan the sizers were built from (empty before the first layout).
+  const std::optional<RowPlanner>& Planner() const { return planner_; }
+  // The windows of the plan, by their number.
+  const std::vector<wxWindow*>& PlannedWindows() const { return windows_; }
+
+ protected:
+  // A shown row that moves repaints its old area first.
+  void DoSetSize(int x, int y, int width, int height, int sizeFlags) override;
+  RowPlanner& Plan() { return *planner_; }
+  // Whether the sizer is being made (children are arranged only then).
+  [[nodiscard]] bool Arranging() const { return arranging_; }
+  // The child as the planner sees it (its number given on first sight).
+  PlannedChild Planned(WxPlatformControl& child);
+
+ private:
+  void OnColoursChanged(wxSysColourChangedEvent& event);
+
+  int minimumHeight_;
+  int colourCode_;
+  int colourValue_;
+  std::optional<RowPlanner> planner_;
+  std::vector<wxWindow*> windows_;
+  bool arranging_ = false;
+};
+
+class WxAcc_ControlRow : public WxControlRow {
+ public:
+  using WxControlRow::WxControlRow;
+  void ArrangeChild(WxPlatformControl& child) override;
+
+ private:
+  // The accessible factory's extra label for the child, chained to it; null when it makes none.
+  WxPlatformControl* MakeExtraLabel(WxPlatformControl& child);
+};
+
+class WxAcc_WxControlPeriodGroup : public WxAcc_ControlRow {
+ public:
+  using WxAcc_ControlRow::WxAcc_ControlRow;
+};
+
+class WxAcc_WxControlBalanceGroup : public WxAcc_ControlRow {
+ public:
+  using WxAcc_ControlRow::WxAcc_ControlRow;
+};
+
+// The child as a row or group plans it: position in its parent, width, alignment, stretch,
+// input border and frame.
+PlannedChild PlannedChildOf(WxPlatformControl& child, int number);

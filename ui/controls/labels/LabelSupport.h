@@ -1,0 +1,26 @@
+#pragma once
+// What the controls that show a text of their own share (labels, check boxes, radio buttons,
+// buttons): the text a screen reader reads of a view, measuring in a window's font for the label
+// wrapper (ui/rules/LabelRules.h), and the colours taken from the parent window.
+#include <string>
+
+#include <wx/colour.h>
+
+#include "ui/rules/LabelRules.h"
+
+class BaseView;
+class wxWindow;
+
+// The text with its "@@" placeholders filled (as far as 1024 characters allow) and the mnemonic
+// and accelerator marks removed, as accessible names are.
+std::string ScreenReaderText(std::string text);
+// The view's label text made ready for a screen reader; empty without a view.
+std::string ScreenReaderLabel(BaseView* view);
+
+// Measures texts in the window's current font.
+TextWidthOf MeasureIn(const wxWindow& window);
+
+// The background colour of the window's parent (the window's own without a parent).
+wxColour ParentBackground(const wxWindow& window);
+// The text colour of the window's parent (the window's own without a parent).
+wxColour ParentForeground(const wxWindow& window);

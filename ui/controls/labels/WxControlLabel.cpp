@@ -1,0 +1,149 @@
+#include "ui/controls/labels/WxControlLabel.h"
+
+#include "formengine/views/BaseView.h"
+#include "ui/controls/ControlLook.h"
+#include "ui/controls/ControlRegistry.h"
+#include "ui/controls/WxText.h"
+#include "ui/controls/labels/LabelSupport.h"
+#include "ui/keys/WxEventHandler.h"
+#include "ui/look/LookAndFeel.h"
+#include "ui/rules/LabelRules.h"
+
+namespace {
+
+constexpr int kHeadingTextColour = 21;
+constexpr int kHeadingBackground = 2;
+constexpr int kLabelTextColour = 19;
+
+long AlignmentStyle(int alignment) { return alignment == 1 ? wxALIGN_RIGHT : 0; }
+
+}  // namespace
+
+// --- WxControlLabelBase
+// ----------------------------------------------------------------------------
+
+WxControlLabelBase::WxControlLabelBase(wxWindow* window, const wxPoint& penPosition, int wrapWidth,
+                                       int alignment, int kind)
+    : WxPlatformControl(window, true),
+      wrapWidth_(wrapWidth),
+      penPosition_(penPosition),
+      alignment_(static_cast<int>(AlignmentStyle(alignment))),
+      kind_(kind) {
+  window->Bind(EVT_LAYOUT_CHANGED, &WxControlLabelBase::OnLayoutChanged, this);
+}
+
+void WxControlLabelBase::CreateLabelControl(BaseView* view) {
+  if (kind_ == static_cast<int>(LabelKind::kHeading)) {
+    SetTextColourIndex(kHeadingTextColour);
+    SetBackgroundColourIndex(kHeadingBackground);
+  }
+  ApplyFont();
+  ApplyColours();
+  SetView(view);
+}
+
+void WxControlLabelBase::ApplyFont() {
+  wxWindow* window = GetWindow();
+  if (window == nullptr) return;
+  const wxFont* font = &GetStandardFont();
+  switch (static_cast<LabelKind>(kind_)) {
+    case LabelKind::kTitle:
+      font = &GetLargeBoldFont();
+      break;
+    case LabelKind::kHeading:
+    case LabelKind::kBold:
+      font = &GetBoldFont();
+      break;
+    default:
+      break;
+  }
+  if (font->IsOk()) window->SetFont(*font);
+}
+
+void WxControlLabelBase::ApplyColours() {
+  wxWindow* window = GetWindow();
+  if (window == nullptr) return;
+  const int text = TextColourIndex() == kDefaultColourEntry ? kLabelTextColour : TextColourIndex();
+  if (const wxColour colour = GetColour(text); colour.IsOk()) window->SetForegroundColour(colour);
+  const wxColour background = BackgroundColourIndex() == kDefaultColourEntry
+                                  ? ParentBackground(*window)
+                                  : GetColour(BackgroundColourIndex());
+  if (background.IsOk()) window->SetBackgroundColour(background);
+}
+
+// Setting the same text again repaints but does not wrap again.
+void WxControlLabelBase::SetText(std::string_view text) {
+  if (text.empty()) return;
+  if (std::string shown = MakeDisplayString(text); shown != lastText_) {
+    lastText_ = std::move(shown);
+    ShowText(lastText_, ColumnToPixels(wrapWidth_));
+    if (GetWindow() != nullptr && GetWindow()->IsShown()) UpdateAccessible();
+  }
+  // A label not on the screen has nothing there to repaint.
+  if (GetWindow() != nullptr && GetWindow()->IsShownOnScreen()) RepaintOnTopScreen(*this);
+}
+
+bool WxControlLabelBase::AcceptsControlFocus() {
+  wxWindow* window = GetWindow();
+  WxPlatformControl* parent =
+      window != nullptr ? control_registry::ControlOf(window->GetParent()) : nullptr;
+  return parent == nullptr || parent->AcceptsControlFocus();
+}
+
+void WxControlLabelBase::OnLayoutChanged(wxCommandEvent& /*event*/) { ApplyFont(); }
+
+// --- WxControlLabel
+// --------------------------------------------------------------------------------
+
+WxControlLabel::WxControlLabel(wxWindow* parent, const wxPoint& position, int wrapWidth,
+                               int alignment, int kind)
+    : wxStaticText(parent, wxID_ANY, wxEmptyString, position, wxDefaultSize,
+                   AlignmentStyle(alignment), wxEmptyString),
+      WxControlLabelBase(this, position, wrapWidth, alignment, kind) {}
+
+void WxControlLabel::ShowText(const std::string& text, int width) {
+  const WrappedText wrapped = WrapLabelText(text, width, MeasureIn(*this));
+  // The static text takes the size of its new text itself.
+  SetLabel(ToWx(DoubleAmpersands(wrapped.text)));
+}
+
+void WxControlLabel::DoSetSize(int x, int y, int width, int height, int sizeFlags) {
+  const wxRect old = GetRect();
+  if (IsStretchedInRow() && width >= 0 && width < old.width) width = old.width;
+  const bool allowMinusOne = (sizeFlags & wxSIZE_ALLOW_MINUS_ONE) != 0;
+  const bool autoSize = (width == wxDefaultCoord && (sizeFlags & wxSIZE_AUTO_WIDTH) != 0) ||
+                        (height == wxDefaultCoord && (sizeFlags & wxSIZE_AUTO_HEIGHT) != 0);
+  const wxRect target(x == wxDefaultCoord && !allowMinusOne ? old.x : x,
+                      y == wxDefaultCoord && !allowMinusOne ? old.y : y,
+                      width == wxDefaultCoord ? old.width : width,
+                      height == wxDefaultCoord ? old.height : height);
+  if (!autoSize && target == old && (sizeFlags & wxSIZE_FORCE) == 0) return;
+  wxStaticText::DoSetSize(x, y, width, height, sizeFlags);
+  if (IsShownOnScreen()) RepaintOnTopScreen(*this);
+}
+
+// --- WxAcc_ControlLabel
+// ----------------------------------------------------------------------------
+
+WxAcc_ControlLabel::WxAcc_ControlLabel(wxWindow* parent, const wxPoint& position, int wrapWidth,
+                                       int alignment, int kind)
+    : wxTextCtrl(parent, wxID_ANY, wxEmptyString, position, wxDefaultSize,
+                 AlignmentStyle(alignment) | wxBORDER_NONE | wxTE_READONLY, wxDefaultValidator,
+                 wxEmptyString),
+      WxControlLabelBase(this, position, wrapWidth, alignment, kind) {}
+
+void WxAcc_ControlLabel::ShowText(const std::string& text, int /*width*/) {
+  ChangeValue(ToWx(text));
+}
+
+// --- WxAcc_ControlExtraLabel
+// -----------------------------------------------------------------------
+
+WxAcc_ControlExtraLabel::WxAcc_ControlExtraLabel(wxWindow* parent, const wxPoint& position,
+                                                 int wrapWidth, int alignment, int kind)
+    : WxControlLabel(parent, position, wrapWidth, alignment, kind) {}
+
+void WxAcc_ControlExtraLabel::SyncVisibility() {
+  if (labelled_ != nullptr) SetText(ScreenReaderLabel(GetView()));
+  WxControlLabel::SyncVisibility();
+}

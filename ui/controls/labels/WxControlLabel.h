@@ -1,0 +1,102 @@
+#pragma once
+// The texts of a screen the user cannot edit: question texts, headings, titles, explanations.
+//   WxControlLabelBase        kind, wrap width, alignment and colours; the text wrapped to its
+//                             width (ui/rules/LabelRules.h), every "&" shown as it is
+//     WxControlLabel          a static text
+//       WxAcc_ControlExtraLabel  screen-reader mode: the label an accessible row puts in front of
+//                             an input, repeating the input's label text
+//     WxAcc_ControlLabel      screen-reader mode: a borderless read-only text field that takes the
+//                             keyboard focus, so that a screen reader reads it
+#include <string>
+#include <string_view>
+
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "ui/controls/WxPlatformControl.h"
+
+// The label kinds of the form engine.
+enum class LabelKind : int { kTitle = 0, kHeading = 1, kPlain = 2, kBold = 3 };
+
+class WxControlLabelBase : public WxPlatformControl {
+ public:
+  // alignment 1 aligns the text to the right; kind as LabelKind (other values: plain).
+  WxControlLabelBase(wxWindow* window, const wxPoint& penPosition, int wrapWidth, int alignment,
+                     int kind);
+
+  // What creation does once the window exists: a heading takes text colour 21 on background 2;
+  // the font and colours are applied; the view is bound.
+  void CreateLabelControl(BaseView* view);
+
+  // Title: the large bold font; heading and bold text: the bold font; others the standard font.
+  void ApplyFont() override;
+  // The text colour index (30: entry 19); the background index (30: the parent's background).
+  void ApplyColours() override;
+  // An empty text is ignored. A new text's display form is shown and wrapped to the wrap width;
+  // the label's area is repainted on the top screen either way.
+  void SetText(std::string_view text) override;
+  // The display form last set.
+  std::string GetText() const override { return lastText_; }
+  // As the parent control answers (true without one).
+  bool AcceptsControlFocus() override;
+  bool IsChoiceControl() const override { return true; }
+  // wxALIGN_RIGHT or 0: rows place right-aligned labels at the end of their column.
+  int TextAlignment() const override { return alignment_; }
+  // A heading stretches over its row.
+  bool IsStretchedInRow() const override { return kind_ == static_cast<int>(LabelKind::kHeading); }
+
+  int Kind() const { return kind_; }
+  int WrapWidth() const { return wrapWidth_; }
+  const wxPoint& PenPosition() const { return penPosition_; }
+
+ protected:
+  // Shows the display text (wrapped to `width` pixels; 0: as it is).
+  virtual void ShowText(const std::string& text, int width) = 0;
+
+ private:
+  void OnLayoutChanged(wxCommandEvent& event);
+
+  int wrapWidth_;
+  wxPoint penPosition_;
+  int alignment_;
+  int kind_;
+  std::string lastText_;
+};
+
+class WxControlLabel : public wxStaticText, public WxControlLabelBase {
+ public:
+  WxControlLabel(wxWindow* parent, const wxPoint& position, int wrapWidth, int alignment, int kind);
+
+ protected:
+  void ShowText(const std::string& text, int width) override;
+  // A heading never becomes narrower; a change of place or size repaints the label's area; a
+  // request that changes nothing is ignored unless forced.
+  void DoSetSize(int x, int y, int width, int height, int sizeFlags) override;
+};
+
+class WxAcc_ControlLabel : public wxTextCtrl, public WxControlLabelBase {
+ public:
+  WxAcc_ControlLabel(wxWindow* parent, const wxPoint& position, int wrapWidth, int alignment,
+                     int kind);
+  // Every accessible label stretches over its row.
+  bool IsStretchedInRow() const override { return true; }
+
+ protected:
+  // A text field shows one line: the text goes in unwrapped, its "&" as they are.
+  void ShowText(const std::string& text, int width) override;
+};
+
+class WxAcc_ControlExtraLabel : public WxControlLabel {
+ public:
+  WxAcc_ControlExtraLabel(wxWindow* parent, const wxPoint& position, int wrapWidth, int alignment,
+                          int kind);
+
+  // The control this label stands in front of (null: none).
+  void SetLabelledControl(WxPlatformControl* control) { labelled_ = control; }
+  WxPlatformControl* LabelledControl() const { return labelled_; }
+  // A label of a control takes its view's current label text before it matches the view.
+  void SyncVisibility() override;
+
+ private:
+  WxPlatformControl* labelled_ = nullptr;
+};

@@ -1,0 +1,119 @@
+#include "ui/dialogs/FileManagerParts.h"
+
+#include <sys/vfs.h>
+
+#include <algorithm>
+#include <utility>
+
+#include <wx/filename.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/treectrl.h>
+
+#include "ui/controls/WxText.h"
+#include "ui/rules/FileManagerRules.h"
+
+// --- the folder walker -------------------------------------------------------------------------
+
+WxDirTraverserExtNoCase::WxDirTraverserExtNoCase(std::string_view extension,
+                                                 std::vector<std::string>& files)
+    : extension_(extension), files_(files) {}
+
+wxDirTraverseResult WxDirTraverserExtNoCase::OnFile(const wxString& fileName) {
+  const std::string path = FileSystemBytes(fileName);
+  if (HasExtensionNoCase(path, extension_)) files_.push_back(path);
+  return wxDIR_CONTINUE;
+}
+
+wxDirTraverseResult WxDirTraverserExtNoCase::OnDir(const wxString& /*folderName*/) {
+  return wxDIR_IGNORE;  // the folder's own files only
+}
+
+std::vector<std::string> FilesWithExtension(const std::string& folder, std::string_view extension) {
+  std::vector<std::string> files;
+  const wxString name = FileSystemName(folder);
+  if (name.empty() || !wxDir::Exists(name)) return files;
+  wxDir dir(name);
+  if (!dir.IsOpened()) return files;
+  WxDirTraverserExtNoCase traverser(extension, files);
+  // Hidden files are listed as the desktop's own file dialogs list them: not at all.
+  [[maybe_unused]] const auto count =
+      dir.Traverse(traverser, wxEmptyString, wxDIR_FILES | wxDIR_DIRS);  // the count is not used
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+wxString FileSystemName(const std::string& path) { return wxString(path.c_str(), wxConvFile); }
+
+std::string FileSystemBytes(const wxString& name) {
+  const wxCharBuffer bytes = name.mb_str(wxConvFile);
+  return bytes.data() != nullptr ? std::string(bytes.data()) : std::string();
+}
+
+bool IsNetworkFolder(const std::string& folder) {
+  if (IsNetworkPathText(folder)) return true;
+  struct statfs info {};
+  if (folder.empty() || ::statfs(folder.c_str(), &info) != 0) return false;
+  return IsNetworkFileSystemType(static_cast<std::int64_t>(info.f_type));
+}
+
+// --- the folder tree ---------------------------------------------------------------------------
+
+WxGenericDirCtrlOnDialog::WxGenericDirCtrlOnDialog(wxWindow* parent, const std::string& folder) {
+  // Made in two steps, so that the tree's sections are this class's own.
+  Create(parent, wxID_ANY, FileSystemName(folder), wxDefaultPosition, wxDefaultSize,
+         wxDIRCTRL_DIR_ONLY | wxDIRCTRL_3D_INTERNAL, wxEmptyString, 0, "mappen");
+}
+
+void WxGenericDirCtrlOnDialog::SetTopEntries(std::vector<Entry> entries) {
+  entries_ = std::move(entries);
+  ReCreateTree();
+}
+
+void WxGenericDirCtrlOnDialog::SetupSections() {
+  for (const Entry& entry : entries_)
+    AddSection(FileSystemName(entry.path), ToWx(entry.label), wxFileIconsTable::folder);
+  wxGenericDirCtrl::SetupSections();
+}
+
+std::string WxGenericDirCtrlOnDialog::SelectedFolder() const { return FileSystemBytes(GetPath()); }
+
+void WxGenericDirCtrlOnDialog::SelectFolder(const std::string& path) {
+  wxTreeCtrl* tree = GetTreeCtrl();
+  const wxTreeItemId root = GetRootId();
+  wxTreeItemIdValue cookie;
+  for (wxTreeItemId child = tree->GetFirstChild(root, cookie); child.IsOk();
+       child = tree->GetNextChild(root, cookie)) {
+    const auto* data = dynamic_cast<const wxDirItemData*>(tree->GetItemData(child));
+    if (data != nullptr && SamePathNoCase(FileSystemBytes(data->m_path), path)) {
+      tree->SelectItem(child);
+      tree->EnsureVisible(child);
+      return;
+    }
+  }
+  SelectPath(FileSystemName(path));
+}
+
+// --- the list, the panels and the buttons --------------------------------------------------------
+
+WxListboxOnDialog::WxListboxOnDialog(wxWindow* parent)
+    : wxListCtrl(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLC_REPORT | wxLC_SINGLE_SEL,
+                 wxDefaultValidator, "bestanden") {}
+
+long WxListboxOnDialog::SelectedRow() const {
+  return GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+}
+
+WxPanelOnDialog::WxPanelOnDialog(wxWindow* parent, std::string_view caption)
+    : wxPanel(parent), sizer_(new wxBoxSizer(wxVERTICAL)) {
+  sizer_->Add(new wxStaticText(this, wxID_ANY, ToWx(caption)), 0, wxALL, 4);
+  SetSizer(sizer_);
+}
+
+void WxPanelOnDialog::Place(wxWindow& control) { sizer_->Add(&control, 1, wxEXPAND | wxALL, 4); }
+
+WxButtonOnDialog::WxButtonOnDialog(wxWindow* parent, wxWindowID id, std::string_view caption)
+    : wxButton(parent, id, ToWx(caption)) {}
+
+WxToggleButtonOnDialog::WxToggleButtonOnDialog(wxWindow* parent, std::string_view caption)
+    : wxToggleButton(parent, wxID_ANY, ToWx(caption)) {}
