@@ -7,7 +7,6 @@ namespace {
 constexpr std::array<int, 6> kRightCommands = {16, 32, 64, 65, 128, 32768};
 constexpr std::array<int, 3> kLeftCommands = {2048, 16384, 16385};
 
-constexpr std::string_view kEllipsis = "...";
 constexpr std::string_view kContextIndent = "   ";
 
 template <std::size_t N>
@@ -15,16 +14,6 @@ bool Contains(const std::array<int, N>& codes, int code) {
   for (const int c : codes)
     if (c == code) return true;
   return false;
-}
-
-std::string ShortenLine(std::string_view line, int width, const TextWidthOf& widthOf,
-                        bool& shortened) {
-  if (widthOf(line) <= width) return std::string(line);
-  shortened = true;
-  const int room = width - widthOf(kEllipsis);
-  std::string kept(line);
-  while (!kept.empty() && widthOf(kept) > room) kept.pop_back();
-  return kept + std::string(kEllipsis);
 }
 
 }  // namespace
@@ -82,9 +71,10 @@ std::string ShortenLines(std::string_view text, int width, const TextWidthOf& wi
     std::size_t start = 0;
     while (true) {
       const std::size_t end = text.find('\n', start);
-      const std::string_view line =
-          text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-      result += ShortenLine(line, width, widthOf, any);
+      std::string line(
+          text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+      if (ShortenLine(line, width, widthOf)) any = true;
+      result += line;
       if (end == std::string_view::npos) break;
       result += '\n';
       start = end + 1;

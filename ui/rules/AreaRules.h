@@ -8,8 +8,7 @@
 #include <string_view>
 #include <utility>
 
-// The width in pixels of a text in the font the caller measures with.
-using TextWidthOf = std::function<int(std::string_view text)>;
+#include "ui/rules/LabelRules.h"
 
 // --- commit bar -------------------------------------------------------------------------------
 
@@ -53,8 +52,9 @@ inline constexpr int kContentTextEntry = 19;
 
 // --- shortening ---------------------------------------------------------------------------------
 
-// Every line (lines end at "\n") wider than `width` loses characters from its end until it is
-// at most `width` minus the width of "..." wide, and "..." is appended. Lines that fit stay as
-// they are; a width of 0 or less leaves the text alone. `shortened` tells whether any line was.
+// Every line (lines end at "\n") wider than `width` is shortened as the label wrapper shortens a
+// word (ShortenLine: characters go from its end until it fits beside "...", which is appended).
+// Lines that fit stay as they are; a width of 0 or less leaves the text alone. `shortened` tells
+// whether any line was.
 [[nodiscard]] std::string ShortenLines(std::string_view text, int width, const TextWidthOf& widthOf,
                                        bool* shortened = nullptr);

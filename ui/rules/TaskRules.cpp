@@ -32,25 +32,6 @@ std::string NavigationLabel(std::string_view caption, bool isSubTask, int depth)
   return label + std::string(caption);
 }
 
-int RowBackgroundEntry(int colourCode) {
-  switch (colourCode) {
-    case 2:
-      return 22;
-    case 3:
-      return 10;
-    case 4:
-      return 9;
-    case 5:
-      return 7;
-    case 6:
-      return 2;
-    case 7:
-      return kOwnRowColour;
-    default:
-      return kParentRowColour;
-  }
-}
-
 int TaskWidthLimit(int taskListWidth, int scrollBarWidth) {
   return taskListWidth - std::max(0, scrollBarWidth) - kTaskRightMargin;
 }

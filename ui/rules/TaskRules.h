@@ -33,13 +33,6 @@ struct TaskNameFacts {
 // task, 2 under a sub-task ...).
 [[nodiscard]] std::string NavigationLabel(std::string_view caption, bool isSubTask, int depth);
 
-// The colour-table entry of a task entry's background, from the pen's colour code as for every
-// row: 2 entry 22, 3 entry 10, 4 entry 9, 5 entry 7, 6 entry 2; code 7 carries its own colour
-// (kOwnRowColour); any other code leaves the parent's colour (30).
-inline constexpr int kOwnRowColour = -1;
-inline constexpr int kParentRowColour = 30;
-[[nodiscard]] int RowBackgroundEntry(int colourCode);
-
 // The widest a task entry may be before it takes every requested size: the task list's width
 // minus the system's vertical scroll bar (0 when not positive) minus 14 pixels.
 [[nodiscard]] int TaskWidthLimit(int taskListWidth, int scrollBarWidth);

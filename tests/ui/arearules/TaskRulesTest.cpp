@@ -64,12 +64,6 @@ TEST(NavigationMenu, LabelsOfMainAndSubTasks) {
   EXPECT_EQ(NavigationLabel("", false, 0), " (Hoofdonderwerp)");
 }
 
-TEST(TaskEntry, BackgroundFromThePensColourCode) {
-  const std::vector<std::pair<int, int>> cases = {{2, 22}, {3, 10}, {4, 9},  {5, 7},
-                                                  {6, 2},  {7, -1}, {1, 30}, {0, 30}};
-  for (const auto& [code, entry] : cases) EXPECT_EQ(RowBackgroundEntry(code), entry) << code;
-}
-
 TEST(TaskEntry, WidthLimit) {
   EXPECT_EQ(TaskWidthLimit(273, 15), 244);
   EXPECT_EQ(TaskWidthLimit(273, 0), 259);

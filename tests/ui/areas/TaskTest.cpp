@@ -222,6 +222,9 @@ TEST_F(TaskTest, SeparatorIsTheMenuLineWithoutAName) {
   EXPECT_EQ(line->GetSize(), size);
   EXPECT_EQ(line->GetLayoutSizer(), nullptr);
   EXPECT_EQ(line->GetAccessibleName(), "");
+  // The focus passes over a line.
+  EXPECT_FALSE(line->IsVisibleInView());
+  EXPECT_FALSE(static_cast<PlatformControl*>(line)->SetFocus());
   EXPECT_EQ(line->TaskLabel(), nullptr);
 }
 

@@ -16,6 +16,7 @@
 #include "ui/keys/KeyEvents.h"
 #include "ui/look/LookAndFeel.h"
 #include "ui/rules/AreaRules.h"
+#include "ui/rules/RowRules.h"
 #include "ui/screens/WxControlScreen.h"
 
 namespace {
@@ -29,12 +30,10 @@ constexpr int kCommitBackground = 7;
 constexpr int kCommitText = 6;
 constexpr int kCommitMargin = 15;
 
-// A colour of the script (Windows order: 0x00BBGGRR).
+// A colour of the script (0x00BBGGRR).
 wxColour ScriptColour(int value) {
-  const auto bits = static_cast<unsigned>(value);
-  return wxColour(static_cast<unsigned char>(bits & 0xFF),
-                  static_cast<unsigned char>((bits >> 8) & 0xFF),
-                  static_cast<unsigned char>((bits >> 16) & 0xFF));
+  const Rgb rgb = RgbOfScriptValue(value);
+  return wxColour(rgb.red, rgb.green, rgb.blue);
 }
 
 // Every window below the area, depth first.

@@ -106,11 +106,7 @@ int NextItemId() {
 
 WxControlTask::WxControlTask(wxWindow* parent, const wxPoint& position, int colourCode,
                              int colourValue)
-    : wxPanel(parent, wxID_ANY, position, wxSize(0, 0), wxWANTS_CHARS),
-      WxPlatformControl(this, true),
-      colourCode_(colourCode),
-      colourValue_(colourValue) {
-  ApplyBackground();
+    : WxControlRow(parent, position, 0, colourCode, colourValue) {
   SetCursor(wxCursor(wxCURSOR_HAND));
   SetMinSize(wxSize(-1, ScaledSize(kMinimumHeight)));
   // The done mark follows the view's flag; idle time is when it is looked at.
@@ -118,20 +114,6 @@ WxControlTask::WxControlTask(wxWindow* parent, const wxPoint& position, int colo
   Bind(wxEVT_PAINT, &WxControlTask::OnPaint, this);
   Bind(wxEVT_IDLE, &WxControlTask::OnIdle, this);
   Bind(wxEVT_SYS_COLOUR_CHANGED, &WxControlTask::OnColoursChanged, this);
-}
-
-void WxControlTask::ApplyBackground() {
-  const int entry = RowBackgroundEntry(colourCode_);
-  if (entry == kOwnRowColour) {
-    const auto bits = static_cast<unsigned>(colourValue_);
-    SetBackgroundColour(wxColour(static_cast<unsigned char>(bits & 0xFF),
-                                 static_cast<unsigned char>((bits >> 8) & 0xFF),
-                                 static_cast<unsigned char>((bits >> 16) & 0xFF)));
-  } else if (entry == kParentRowColour) {
-    if (GetParent() != nullptr) SetBackgroundColour(GetParent()->GetBackgroundColour());
-  } else {
-    SetBackgroundColourIndex(entry);
-  }
 }
 
 void WxControlTask::SetCaptionLabel(WxControlTaskLabel* label) {
@@ -155,10 +137,6 @@ wxSizer* WxControlTask::GetLayoutSizer() {
   }
   SetSizer(sizer_);
   return sizer_;
-}
-
-void WxControlTask::FinishLayout() {
-  if (sizer_ != nullptr) sizer_->SetSizeHints(this);
 }
 
 void WxControlTask::Enable() {
@@ -257,8 +235,8 @@ void WxControlTask::DoSetSize(int x, int y, int width, int height, int sizeFlags
                      TaskWidthLimit(Look().Metrics().TaskListWidth(), scrollBar));
   if (decision.ignore) return;
   if (decision.repaint) RepaintOnTopScreen(*this);
-  wxPanel::DoSetSize(decision.rect.x, decision.rect.y, decision.rect.width, decision.rect.height,
-                     sizeFlags | wxSIZE_ALLOW_MINUS_ONE);
+  WxControlRow::DoSetSize(decision.rect.x, decision.rect.y, decision.rect.width,
+                          decision.rect.height, sizeFlags | wxSIZE_ALLOW_MINUS_ONE);
 }
 
 void WxControlTask::PaintHighlight(wxDC& dc, const wxPoint& origin) {
@@ -319,9 +297,8 @@ void WxControlTask::RepaintEntry() {
 }
 
 void WxControlTask::OnColoursChanged(wxSysColourChangedEvent& event) {
-  ApplyBackground();
   RepaintEntry();
-  event.Skip();
+  event.Skip();  // the row takes its colours again
 }
 
 // --- WxControlSeparator --------------------------------------------------------------------------
@@ -355,6 +332,12 @@ WxControlTaskLabel::WxControlTaskLabel(WxControlTask& task, int labelKind)
   SetCursor(wxCursor(wxCURSOR_HAND));
   ApplyFont();
   Bind(wxEVT_PAINT, &WxControlTaskLabel::OnPaint, this);
+  // Other colours (high contrast): the caption takes its colour again.
+  Bind(wxEVT_SYS_COLOUR_CHANGED, [this](wxSysColourChangedEvent& event) {
+    SetTextColourIndex(TextColourIndex());
+    Refresh();
+    event.Skip();
+  });
   // A new scale: the caption takes its font again.
   Bind(EVT_LAYOUT_CHANGED, [this](wxCommandEvent& event) {
     ApplyFont();

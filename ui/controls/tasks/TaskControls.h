@@ -19,6 +19,7 @@
 #include <wx/weakref.h>
 
 #include "ui/controls/WxPlatformControl.h"
+#include "ui/controls/choices/WxControlRow.h"
 
 class TaskView;
 class wxBoxSizer;
@@ -27,7 +28,7 @@ class wxFrame;
 class wxMenu;
 
 /// One entry of the task list: a row holding its caption.
-class WxControlTask : public wxPanel, public WxPlatformControl {
+class WxControlTask : public WxControlRow {
  public:
   // A row at the position in the parent, with the background of the pen's colour pair.
   WxControlTask(wxWindow* parent, const wxPoint& position, int colourCode, int colourValue);
@@ -38,7 +39,6 @@ class WxControlTask : public wxPanel, public WxPlatformControl {
 
   // Made once: the caption behind a 10-pixel indent; other children below it.
   wxSizer* GetLayoutSizer() override;
-  void FinishLayout() override;
   void Enable() override;
   void Disable() override;
   // The selected entry: caption colour 27; Deselect: 26 when enabled, else 25.
@@ -77,14 +77,11 @@ class WxControlTask : public wxPanel, public WxPlatformControl {
   void OnPaint(wxPaintEvent& event);
   void OnIdle(wxIdleEvent& event);
   void OnColoursChanged(wxSysColourChangedEvent& event);
-  void ApplyBackground();
   // Repaints the whole entry and the caption over it.
   void RepaintEntry();
 
   WxControlTaskLabel* label_ = nullptr;
   wxBoxSizer* sizer_ = nullptr;
-  int colourCode_;
-  int colourValue_;
   // The done mark as last painted.
   bool paintedDone_ = false;
 };
@@ -98,8 +95,12 @@ class WxControlSeparator final : public WxControlTask {
   void FinishLayout() override {}
   bool AcceptsControlFocus() override { return false; }
   std::string GetAccessibleName() override { return {}; }
+  // A line is passed over when the focus moves through the list.
+  bool IsVisibleInView() const override { return false; }
+  bool AcceptsFocus() const override { return false; }
 
  protected:
+  bool TakeFocus() override { return false; }
   // The menu line's picture, repeated over the width.
   void Draw(wxDC& dc) override;
 };
@@ -189,6 +190,7 @@ class WxAcc_ControlSeparator final : public WxAcc_ControlTask {
   using WxAcc_ControlTask::WxAcc_ControlTask;
   void SetText(std::string_view /*caption*/) override {}
   bool AcceptsControlFocus() override { return false; }
+  bool IsVisibleInView() const override { return false; }
 
  protected:
   void InsertItem(std::size_t position) override;
