@@ -1,7 +1,6 @@
 #include "ui/controls/areas/AreaControls.h"
 
 #include <algorithm>
-#include <functional>
 #include <vector>
 
 #include <wx/dcclient.h>
@@ -13,6 +12,7 @@
 #include "ui/controls/ControlLook.h"
 #include "ui/controls/ControlRegistry.h"
 #include "ui/controls/WxText.h"
+#include "ui/controls/drawings/WxControlDrawings.h"
 #include "ui/keys/KeyEvents.h"
 #include "ui/look/LookAndFeel.h"
 #include "ui/rules/AreaRules.h"
@@ -34,14 +34,6 @@ constexpr int kCommitMargin = 15;
 wxColour ScriptColour(int value) {
   const Rgb rgb = RgbOfScriptValue(value);
   return wxColour(rgb.red, rgb.green, rgb.blue);
-}
-
-// Every window below the area, depth first.
-void ForEachDescendant(wxWindow& window, const std::function<void(wxWindow&)>& visit) {
-  for (wxWindow* child : window.GetChildren()) {
-    visit(*child);
-    ForEachDescendant(*child, visit);
-  }
 }
 
 }  // namespace
@@ -161,16 +153,9 @@ bool WxControlContent::Layout() {
   const wxRect now(main != nullptr ? main->GetRect().GetPosition() : wxPoint(), GetVirtualSize());
   if (now != laidOut_) {
     laidOut_ = now;
-    PlaceArrows();
+    WxControlArrow::PlaceShownArrows();
   }
   return laidOut;
-}
-
-void WxControlContent::PlaceArrows() {
-  ForEachDescendant(*this, [](wxWindow& window) {
-    auto* overlay = dynamic_cast<ContentOverlay*>(control_registry::ControlOf(&window));
-    if (overlay != nullptr && window.IsShown()) overlay->PlaceAgain();
-  });
 }
 
 void WxControlContent::OnPageNotice(wxScrollWinEvent& event) {

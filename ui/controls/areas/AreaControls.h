@@ -45,7 +45,7 @@ class WxControlContent : public WxControlScrolledFrame, public CommitBarHolder {
   wxSizer* GetLayoutSizer() override;
   // A child that announces itself (the screen's panel) becomes the main child.
   void ArrangeChild(WxPlatformControl& child) override;
-  // After a layout that changed the content, the arrows over it are placed again.
+  // After a layout that moved the content, the arrows over it are placed again.
   bool Layout() override;
 
   int BackgroundIndex() const { return backgroundIndex_; }
@@ -64,7 +64,6 @@ class WxControlContent : public WxControlScrolledFrame, public CommitBarHolder {
   void OnColoursChanged(wxSysColourChangedEvent& event);
   // Whether the control is still one of the area's children (a child may have ended).
   bool IsLiveChild(const WxPlatformControl* control) const;
-  void PlaceArrows();
 
   int backgroundIndex_;
   int textIndex_;
@@ -157,13 +156,4 @@ class WxControlCommit : public wxPanel, public WxPlatformControl {
   wxBoxSizer* sizer_ = nullptr;
   wxBoxSizer* left_ = nullptr;
   wxBoxSizer* right_ = nullptr;
-};
-
-// A control drawn over the content that follows another control (the arrows from a question to
-// its amount): after every layout of the content area that moved something, each shown one is
-// placed at its control again and repainted.
-class ContentOverlay {
- public:
-  virtual ~ContentOverlay() = default;
-  virtual void PlaceAgain() = 0;
 };
