@@ -14,11 +14,13 @@
 #include "formengine/FormEngineContext.h"
 #include "formengine/ProgramFormEngineHost.h"
 #include "formengine/controllers/StandardParts.h"
+#include "formengine/messages/MessageDialogQueue.h"
 #include "formengine/parser/ScriptParse.h"
 #include "formengine/screens/Areas.h"
 #include "formengine/screens/MainController.h"
 #include "formengine/screens/MenuController.h"
 #include "formengine/screens/ScreenStack.h"
+#include "formengine/views/BaseView.h"
 #include "product/appl/ApplicationArchiveSource.h"
 #include "product/appl/ProductApplicationHost.h"
 #include "product/appl/ProductSend.h"
@@ -40,6 +42,12 @@ std::unique_ptr<ProgramScreenStack>& Screens() {
   return screens;
 }
 
+// The message dialog queue, made with the main screen and closed after it.
+std::unique_ptr<MessageDialogQueue>& Messages() {
+  static std::unique_ptr<MessageDialogQueue> messages;
+  return messages;
+}
+
 // The task list the program starts with.
 constexpr std::string_view kMenuScreen = "menu";
 
@@ -53,8 +61,8 @@ void WireProgram() {
   ApplSeams().productHooks = &hooks;
   RootSeams().makeReturnStore = [](CGOM& root) { return std::make_unique<SavedReturnFile>(root); };
   // The form engine's message queue (MessageDialogQueue) shows dialogs through the platform
-  // factory and comes with the main window; until then messages stay in the fallback queue, which
-  // the caller prints.
+  // factory and comes with the main window (CreateMainScreen); until then messages stay in the
+  // fallback queue, which the caller shows.
   static StandardControllerParts controllerParts;
   static ProductApplicationHost application;
   Engine().application = &application;
@@ -66,45 +74,87 @@ void WireProgram() {
   SetScriptIncludeSource(&ScreenEntries());
 }
 
-bool StartProgram(std::string resourceFolder) {
-  if (resourceFolder.empty() || resourceFolder.back() != '/') resourceFolder += '/';
-  if (!StartApplication(resourceFolder)) return false;
+bool StartApplicationObject(std::string programFolder) {
+  if (programFolder.empty() || programFolder.back() != '/') programFolder += '/';
+  if (!StartApplication(programFolder)) return false;
   CAppl* appl = GetApplication();
   // After a PIN send the saved return is backed up into the companion folder.
   appl->SetReturnBackup([appl] { return BackupReturn(*appl); });
+  return true;
+}
+
+bool StartProgram(std::string resourceFolder) {
+  if (!StartApplicationObject(std::move(resourceFolder))) return false;
+  CAppl* appl = GetApplication();
   if (!appl->OpenResources() || !appl->LoadParametersAndRoot()) return false;
   // No leftover of a save the last run did not finish keeps a readable return about.
   RemoveStaleReturnTemporaries();
   return true;
 }
 
-bool StartMainScreen() {
+bool CreateMainScreen() {
   std::unique_ptr<ProgramScreenStack>& screens = Screens();
-  if (screens == nullptr) screens = std::make_unique<ProgramScreenStack>(ScreenEntries());
+  if (screens != nullptr) return screens->Main() != nullptr;
+  // The queue first: what the main window's making queues is shown as the rest is.
+  if (Messages() == nullptr) Messages() = std::make_unique<MessageDialogQueue>();
+  screens = std::make_unique<ProgramScreenStack>(ScreenEntries());
   MainController& main = screens->CreateMainScreen();
-  // With a platform the main window must exist now; without one the screens run bare.
-  if (GetPlatformFactory() != nullptr &&
-      (main.OwnOrNearestView() == nullptr || BaseController::LastPlatformStatus() != 0))
-    return false;
+  // With a platform the main window must exist now; without one the screens run bare. The
+  // factory's last status belongs to the last area made after the window, which the screens
+  // survive without: the window itself decides.
+  if (GetPlatformFactory() == nullptr) return true;
+  const BaseView* view = main.OwnOrNearestView();
+  return view != nullptr && view->Control() != nullptr;
+}
+
+bool LoadParametersAndSettings() {
+  CAppl* appl = GetApplication();
+  if (appl == nullptr) return false;
+  const bool loaded = appl->LoadParametersAndRoot();
+  // Without a recorded last file the program starts with an empty return: no failure.
+  [[maybe_unused]] const bool lastFile = appl->LoadProgramSettings();
+  if (!loaded) return false;
+  // No leftover of a save the last run did not finish keeps a readable return about.
+  RemoveStaleReturnTemporaries();
+  return true;
+}
+
+bool LoadMenuScreen() {
+  MainController* main = ProgramMainScreen();
+  if (main == nullptr) return false;
   CAppl* appl = GetApplication();
   if (appl != nullptr) appl->SetLoading(true);
-  const bool loaded = main.LoadTaskList(kMenuScreen);
+  const bool loaded = main->LoadTaskList(kMenuScreen);
   if (loaded) {
-    if (main.Menu() != nullptr) main.RequestRefresh(*main.Menu());
-    main.UpdateScreenState();
-    main.RefreshScreenLayout();
-    if (main.Content() != nullptr) main.Content()->FocusForward(nullptr);
+    if (main->Menu() != nullptr) main->RequestRefresh(*main->Menu());
+    main->UpdateScreenState();
+    main->RefreshScreenLayout();
+    if (main->Content() != nullptr) main->Content()->FocusForward(nullptr);
   }
   if (appl != nullptr) appl->SetLoading(false);
   return loaded;
 }
 
-void StopProgram() {
+bool StartMainScreen() { return CreateMainScreen() && LoadMenuScreen(); }
+
+MainController* ProgramMainScreen() {
+  const std::unique_ptr<ProgramScreenStack>& screens = Screens();
+  return screens != nullptr ? screens->Main() : nullptr;
+}
+
+MessageDialogQueue* ProgramMessageQueue() { return Messages().get(); }
+
+void CloseProgramScreens() {
   if (std::unique_ptr<ProgramScreenStack>& screens = Screens()) {
     // Nothing of an open screen is kept at exit.
     if (MainController* main = screens->Main()) main->DiscardAndClear();
     screens.reset();
   }
+  Messages().reset();
+}
+
+void StopProgram() {
+  CloseProgramScreens();
   static_cast<void>(ReleaseDataModel());  // always succeeds: nothing is written at exit
   DestroyApplication();
 }

@@ -3,6 +3,9 @@
 // product, which saved-return file, and the form engine's parts for the program's life.
 #include <string>
 
+class MainController;
+class MessageDialogQueue;
+
 // Registers the product's hooks, the saved-return file, the form engine's standard controller
 // parts, the application host, the form-engine host (prints read the print archive) and the
 // screens archive as the scripts' inclusions. Once per process, before StartProgram.
@@ -10,7 +13,8 @@ void WireProgram();
 
 // Starts the application object on the resource folder (a '/' is added when missing), registers
 // the backup of the saved return after a PIN send, opens the archives and loads the amounts and
-// the data root; false when any step fails (the reasons are queued).
+// the data root; false when any step fails (the reasons are queued). The tools' start: the
+// desktop program runs the same steps one by one (below) with its own between them.
 [[nodiscard]] bool StartProgram(std::string resourceFolder);
 
 // Makes the main screen (once) and loads the task list "menu" into it, opening its first task;
@@ -21,3 +25,34 @@ void WireProgram();
 // Closes the screens (an open screen's changes are rolled back), then releases the data model and
 // the application object; nothing is written.
 void StopProgram();
+
+// --- the steps, as the desktop program runs them ------------------------------------------------
+
+// Creates and starts the application object on the program folder (a '/' is added when missing)
+// and registers the backup of the saved return after a PIN send.
+[[nodiscard]] bool StartApplicationObject(std::string programFolder);
+
+// Makes the screen stack, the message dialog queue and the main screen with its views (the main
+// window, through the platform factory). The queue takes over what was queued before it and
+// shows its dialogs through the factory from now on. False when, with a platform factory, the
+// main window could not be made (an area that could not be made is no failure). Once; later
+// calls answer whether the main screen exists.
+[[nodiscard]] bool CreateMainScreen();
+
+// The amounts and the data root, then (whatever that gave) the program settings: the last data
+// file, the chosen folders. The first decides.
+[[nodiscard]] bool LoadParametersAndSettings();
+
+// Loads the task list "menu" into the main screen, lays it out and puts the focus in the content;
+// the application object is told it loads meanwhile. False when the task list does not load.
+[[nodiscard]] bool LoadMenuScreen();
+
+// The main screen while the screens exist, else null.
+MainController* ProgramMainScreen();
+
+// The program's message dialog queue while the main screen exists, else null.
+MessageDialogQueue* ProgramMessageQueue();
+
+// Closes the screens (the open screen's changes rolled back) and then the message queue, whose
+// unshown dialogs are dropped.
+void CloseProgramScreens();

@@ -38,6 +38,7 @@
 #include "formengine/controllers/ButtonController.h"
 #include "formengine/controllers/ChoiceControllers.h"
 #include "formengine/controllers/InputControllers.h"
+#include "formengine/controllers/MessageControllers.h"
 #include "formengine/messages/MessageDialogQueue.h"
 #include "formengine/screens/Areas.h"
 #include "formengine/screens/MainController.h"
@@ -147,7 +148,13 @@ class RoadTest : public ::testing::TestWithParam<RoadCase> {
     SavefileSeams().keyByteSource = [] { return std::uint8_t{0x5a}; };
     factory_.SetMessageResponder([this](const MessageDialog& dialog) {
       dialogs_.push_back(cp1252::ToUtf8(dialog.text));
-      return 1;
+      if (dialog.kind == static_cast<int>(MessageKind::kWarning)) ++warningsShown_;
+      // The user agrees to what is asked (Yes where there is one), else confirms.
+      const bool asks = dialog.buttonSet == static_cast<int>(ButtonSet::kYesNo) ||
+                        dialog.buttonSet == static_cast<int>(ButtonSet::kYesNoCancel) ||
+                        (dialog.buttonSet == static_cast<int>(ButtonSet::kDefault) &&
+                         dialog.kind == static_cast<int>(MessageKind::kWarning));
+      return asks ? static_cast<int>(MessageAnswer::kYes) : static_cast<int>(MessageAnswer::kOk);
     });
     // The program's own clients, on the installation's connection settings and certificates.
     factory_.SetClientMaker(
@@ -178,16 +185,24 @@ class RoadTest : public ::testing::TestWithParam<RoadCase> {
     running_ = false;
   }
 
-  // The messages the user was shown (dialogs) and those still waiting in the program's queue (the
-  // queue of the time before the form engine's own), in order, as UTF-8.
+  // The messages the user was shown (dialogs) and those still waiting in the program's message
+  // queue (taken from it) or in the queue of the time before it, in order, as UTF-8.
   std::vector<std::string> Messages() const {
     std::vector<std::string> messages = dialogs_;
+    std::vector<std::string> waiting;
+    if (MessageDialogQueue* queue = ProgramMessageQueue()) {
+      while (MessageController* message = queue->PopQueuedMessage())
+        waiting.push_back(message->View() != nullptr ? message->View()->Text() : std::string());
+    }
+    for (auto it = waiting.rbegin(); it != waiting.rend(); ++it)
+      messages.push_back(cp1252::ToUtf8(*it));
     for (const QueuedMessage& message : FallbackMessageSink().queued)
       messages.push_back(cp1252::ToUtf8(message.text));
     return messages;
   }
   void ClearMessages() {
     dialogs_.clear();
+    warningsShown_ = 0;
     FallbackMessageSink().Clear();
   }
 
@@ -253,6 +268,7 @@ class RoadTest : public ::testing::TestWithParam<RoadCase> {
   ScopedPlatformFactory scopedFactory_{factory_};
   std::unique_ptr<SendDocuments> documents_;
   std::vector<std::string> dialogs_;
+  long warningsShown_ = 0;  // warnings shown through the factory
   bool running_ = false;
 };
 
@@ -576,11 +592,13 @@ void RoadTest::ChangeAfterAHalfFinishedSend(const RoadCase& c, bool readBack) {
 
   // The user changes a stored answer on a screen: each time the question comes (a warning, asked
   // at once), and the user answers yes.
-  const auto questions = [] {
+  // Asked through the program's message queue (the factory's dialogs) or, before it, the
+  // fallback queue.
+  const auto questions = [this] {
     const std::vector<QueuedMessage>& shown = FallbackMessageSink().shown;
-    return std::count_if(shown.begin(), shown.end(), [](const QueuedMessage& message) {
-      return message.kind == MessageKind::kWarning;
-    });
+    return warningsShown_ + std::count_if(shown.begin(), shown.end(), [](const QueuedMessage& m) {
+             return m.kind == MessageKind::kWarning;
+           });
   };
   ClearMessages();
   CAppl* appl = GetApplication();

@@ -6,22 +6,18 @@ chooses the named files in the file list and presses Open. Prints what it saw as
 Usage: drive_file_dialog.py PID TITLE FOLDER NAME... (or PID TITLE --cancel: presses Cancel
 at once); exit 0 when every step was done."""
 import json
+import os
 import sys
 import time
 
 import pyatspi
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from accessible_bus import find_application, showing  # noqa: E402
+
 DEADLINE = 30  # seconds for the whole run
 
 
-def find_application(pid):
-    for app in pyatspi.Registry.getDesktop(0):
-        try:
-            if app is not None and app.get_process_id() == pid:
-                return app
-        except Exception:
-            continue
-    return None
 
 
 def find(node, predicate, depth=0):
@@ -51,8 +47,6 @@ def wait_for(what, deadline):
     raise RuntimeError("timed out")
 
 
-def showing(node):
-    return node.getState().contains(pyatspi.STATE_SHOWING)
 
 
 def file_names(table):

@@ -4,21 +4,16 @@ does, and prints one JSON object per line: role, name, description and the names
 that label it. Usage: read_accessible.py PID [MARKER]; with a marker it waits (10 s at most)
 until an object of that name is visible, so the program's windows are there."""
 import json
+import os
 import sys
 import time
 
 import pyatspi
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from accessible_bus import find_application  # noqa: E402
 
-def find_application(pid):
-    desktop = pyatspi.Registry.getDesktop(0)
-    for app in desktop:
-        try:
-            if app is not None and app.get_process_id() == pid:
-                return app
-        except Exception:
-            continue
-    return None
+
 
 
 def walk(node, out, depth=0):

@@ -138,14 +138,9 @@ TEST_F(FactoryTest, FailedServicesLeaveStatusOne) {
 TEST_F(FactoryTest, FamiliesNotMadeYetAnswerNullWithStatusOne) {
   using Create = std::function<PlatformControl*(WxFactory&)>;
   const std::vector<std::pair<const char*, Create>> creates = {
-      {"MainWindow", [](WxFactory& f) { return f.CreateMainWindow(nullptr, "Tarvalon"); }},
-      {"Popup", [](WxFactory& f) { return f.CreatePopupWindow(nullptr, "Popup"); }},
-      {"Directory", [](WxFactory& f) { return f.CreateDirectoryDialog(nullptr, "/tmp"); }},
-      {"Menu", [](WxFactory& f) { return f.CreateMenu(nullptr); }},
       {"Context", [](WxFactory& f) { return f.CreateContext(nullptr); }},
       {"Content", [](WxFactory& f) { return f.CreateContent(nullptr); }},
       {"CommitBar", [](WxFactory& f) { return f.CreateCommitBar(nullptr); }},
-      {"Toolbar", [](WxFactory& f) { return f.CreateToolbar(nullptr); }},
       {"Note", [](WxFactory& f) { return f.CreateNote(nullptr); }},
       {"Task", [](WxFactory& f) { return f.CreateTask(nullptr); }},
       {"TaskLabel", [](WxFactory& f) { return f.CreateTaskLabel(nullptr, 40, 0, 1); }},
@@ -179,7 +174,6 @@ TEST_F(FactoryTest, FamiliesNotMadeYetAnswerNullWithStatusOne) {
       {"Balance", [](WxFactory& f) { return f.CreateBalanceInput(nullptr, 11, 11, 0); }},
       {"Line", [](WxFactory& f) { return f.CreateLine(nullptr, 20, true, 0); }},
       {"Arrow", [](WxFactory& f) { return f.CreateArrow(nullptr, 20, 4, 0); }},
-      {"Message", [](WxFactory& f) { return f.CreateMessage(nullptr, "Tekst", 1, 0, "Info", 0); }},
   };
   AccFact accessible;
   for (WxFactory* factory :

@@ -3,12 +3,13 @@
 // WxAcc_ControlMain), popups (WxControlPopup), the folder chooser (WxDirectoryDialog), the task
 // menu area (WxControlMenu; the accessible menu bar WxAcc_ControlMenu), the toolbar
 // (WxControlToolbar, WxAcc_ControlToolbar), the panel (WxControlPanel) and the message dialog
-// (WxControlMessage). Defined in Screens.cpp, which the screens' family fills in; until their
-// controls exist each answers no control with status 1, except the panel: a plain panel on the
-// control base stands in for it.
+// (WxControlMessage). The classes live in ui/screens and ui/dialogs.
 //
 // The main window is made with the pen's parent null; the factory keeps it as its main window.
-// A message dialog leaves the user's answer as the factory's status code when it is shown.
+// A popup needs a screen to stand over, the menu, the toolbar and the panel a parent window
+// (else: no control, status 1). The accessible factory's toolbar goes into the accessible main
+// window's main panel. A message dialog leaves the user's answer as the factory's status code
+// when it is shown.
 #include <string_view>
 
 #include "ui/factory/ControlPlace.h"

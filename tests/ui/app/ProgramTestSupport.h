@@ -1,0 +1,93 @@
+#pragma once
+// What the program's window tests share: the program started in this process as its entry
+// starts it (WireProgram, then the start-up's steps with the real factory and form engine on the
+// built resource folder), in a home of its own, with fake desktop detectors and no key held; and
+// a hand that answers the message dialogs as they appear.
+//
+//   ProgramTest     the fixture: Start() runs the start-up, the end takes it down again
+//   DialogHand      records every message dialog (title, text, buttons, preselected button) and
+//                   answers it with a chosen button or the Escape key
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <wx/timer.h>
+
+#include "core/util/ProgramContext.h"
+#include "tests/ui/desktop/DesktopTestSupport.h"
+#include "tests/ui/desktop/FakeDesktop.h"
+#include "ui/app/ProgramStart.h"
+
+class wxDialog;
+
+// A message dialog as the user saw it.
+struct SeenDialog {
+  std::string title;         // UTF-8
+  std::string text;          // UTF-8
+  std::vector<int> buttons;  // the library's ids, in their order
+  int preselected = 0;       // the id of the default button
+};
+
+// Answers each message dialog that runs while it lives.
+class DialogHand {
+ public:
+  // The Escape key instead of a button.
+  static constexpr int kEscape = -1;
+  // Neither: the dialog is left to whatever ends it.
+  static constexpr int kLeave = -2;
+  using Choice = std::function<int(const SeenDialog&)>;
+
+  explicit DialogHand(Choice choose);
+  // Every dialog answered with the same button id (or kEscape).
+  explicit DialogHand(int button) : DialogHand([button](const SeenDialog&) { return button; }) {}
+  ~DialogHand();
+  DialogHand(const DialogHand&) = delete;
+  DialogHand& operator=(const DialogHand&) = delete;
+
+  const std::vector<SeenDialog>& Seen() const { return seen_; }
+  std::vector<std::string> Texts() const;
+
+ private:
+  void OnTick(wxTimerEvent& event);
+
+  Choice choose_;
+  std::vector<SeenDialog> seen_;
+  std::vector<const wxDialog*> answered_;
+  wxTimer timer_;
+};
+
+// The message dialog running now, or null.
+wxDialog* RunningMessageDialog();
+
+class ProgramTest : public testing::Test {
+ protected:
+  static void SetUpTestSuite();
+
+  ProgramTest();
+  ~ProgramTest() override;
+
+  // Options for this test's start: the built resource folder, this test's single-instance lock,
+  // the fake detectors (no screen reader, no high contrast), no key held, a fit system.
+  StartupOptions Options();
+  // The start-up's steps with the options; the end of the test takes down what it made.
+  [[nodiscard]] bool Start(StartupOptions options);
+  [[nodiscard]] bool Start() { return Start(Options()); }
+  // Takes the program down as its exit does (and what a failed start left).
+  void Stop();
+
+  FakeScreenReader* screenReader_ = nullptr;
+  FakeHighContrast* highContrast_ = nullptr;
+  TempFolder home_;
+  TempFolder locks_;
+
+ private:
+  ScopedProgramContext context_;
+  ScopedEnv homeVariable_;
+  ScopedEnv configVariable_{"XDG_CONFIG_HOME", nullptr};
+  ScopedEnv documentsVariable_{"XDG_DOCUMENTS_DIR", nullptr};
+  ScopedEnv dataVariable_{"XDG_DATA_HOME", nullptr};
+  bool started_ = false;
+};

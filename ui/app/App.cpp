@@ -1,0 +1,221 @@
+#include "ui/app/App.h"
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <memory>
+
+#include <wx/cmdline.h>
+#include <wx/dialog.h>
+#include <wx/log.h>
+#include <wx/msgout.h>
+#include <wx/toplevel.h>
+
+#include "core/appl/CAppl.h"
+#include "filing/clients/WebserviceClients.h"
+#include "filing/send/FilingSendDocuments.h"
+#include "formengine/FormEngineContext.h"
+#include "product/appl/ProgramWiring.h"
+#include "ui/app/MenuCommands.h"
+#include "ui/app/ProgramStart.h"
+#include "ui/controls/WxText.h"
+#include "ui/dialogs/MessageDialog.h"
+#include "ui/rules/StartupRules.h"
+#include "ui/screens/MenuAreas.h"
+
+namespace {
+
+// The one application object of the process (step 1 of the start-up).
+wxAppController*& Registered() {
+  static wxAppController* registered = nullptr;
+  return registered;
+}
+
+// What the process ends with besides the toolkit's own answer.
+std::optional<int>& ExitCodeOverride() {
+  static std::optional<int> code;
+  return code;
+}
+
+// The sends' message documents follow the application's XML option, known once it started.
+std::unique_ptr<SendDocuments>& SendDocumentsSlot() {
+  static std::unique_ptr<SendDocuments> documents;
+  return documents;
+}
+
+void PrintUsage(const std::string& usage) {
+  if (wxMessageOutput* output = wxMessageOutput::Get()) output->Output(wxString::FromUTF8(usage));
+}
+
+// A failed assertion of the toolkit goes to standard error, never into a window.
+void ReportAssertion(const wxString& file, int line, const wxString& function,
+                     const wxString& condition, const wxString& message) {
+  std::fprintf(stderr, "%s:%d: %s: %s %s\n", file.utf8_str().data(), line,
+               function.utf8_str().data(), condition.utf8_str().data(), message.utf8_str().data());
+}
+
+void OnTerminationSignal(int /*signal*/) {
+  if (wxAppController* app = Registered()) app->EndWithoutQuestions();
+}
+
+void ShowUnexpectedError() { ShowFatalText(kUnexpectedErrorText); }
+
+long long MonotonicNanoseconds() {
+  timespec now{};
+  ::clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<long long>(now.tv_sec) * 1'000'000'000LL + now.tv_nsec;
+}
+
+}  // namespace
+
+wxAppController::wxAppController() {
+  // The accessible menu bar's commands reach the application after the main window.
+  Bind(
+      wxEVT_MENU, [](wxCommandEvent&) { ShowVersionInformation(); }, kMenuVersion);
+  Bind(
+      wxEVT_MENU, [](wxCommandEvent&) { ShowFocusedHelp(); }, kMenuHelp);
+  Bind(
+      wxEVT_MENU, [](wxCommandEvent&) { OpenFilesFromMenu(); }, kMenuFiles);
+  Bind(
+      wxEVT_MENU, [](wxCommandEvent&) { OpenSettingsFromMenu(); }, kMenuSettings);
+  Bind(
+      wxEVT_MENU, [](wxCommandEvent&) { PrintFromMenu(); }, kMenuPrint);
+  Bind(wxEVT_QUERY_END_SESSION, &wxAppController::OnQueryEndSession, this);
+  Bind(wxEVT_END_SESSION, &wxAppController::OnEndSession, this);
+}
+
+wxAppController::~wxAppController() {
+  if (Registered() == this) Registered() = nullptr;
+}
+
+int wxAppController::ProcessExitCode(int entryResult) {
+  return ExitCodeOverride().value_or(entryResult);
+}
+
+bool wxAppController::OnInit() {
+  // 1. the one application object
+  if (Registered() != nullptr) {
+    Registered() = nullptr;
+    ExitCodeOverride() = kStartFailedExitCode;
+    return false;
+  }
+  Registered() = this;
+  registered_ = true;
+  // 2. no log windows of the toolkit, ever
+  wxLog::EnableLogging(false);
+  wxSetAssertHandler(&ReportAssertion);
+  // 3. the command line (the base's start-up reads it through the handlers below)
+  RedirectMessageOutput();
+  const bool goOn = wxApp::OnInit();
+  RestoreMessageOutput();
+  if (!goOn) return false;  // the help switch: the usage was shown
+
+  WireProgram();
+  StartupOptions startup;
+  startup.commandLine = options_;
+  startup.factory.prefillClient = [] { return MakePrefillClient(); };
+  startup.factory.pinClient = [] { return MakePinClient(); };
+  if (!RunStartup(std::move(startup))) {
+    ShowStartupFailure();
+    ExitCodeOverride() = kStartFailedExitCode;
+    return false;
+  }
+  SendDocumentsSlot() = ApplicationSendDocuments();
+  Engine().sendDocuments = SendDocumentsSlot().get();
+  SetSignalHandler(SIGTERM, &OnTerminationSignal);
+  SetSignalHandler(SIGINT, &OnTerminationSignal);
+  if (std::getenv(kStartupProbeVariable) != nullptr)
+    Bind(wxEVT_IDLE, &wxAppController::OnIdleProbe, this);
+  return true;
+}
+
+int wxAppController::OnExit() {
+  options_.fontFace.reset();
+  Engine().sendDocuments = nullptr;
+  ShutdownApplication();
+  SendDocumentsSlot().reset();
+  if (Registered() == this) Registered() = nullptr;
+  return wxApp::OnExit();
+}
+
+// --- the command line ----------------------------------------------------------------------------
+
+void wxAppController::OnInitCmdLine(wxCmdLineParser& parser) {
+  DescribeCommandLine(parser);
+  wxApp::OnInitCmdLine(parser);  // the library's entries behind the program's
+}
+
+bool wxAppController::OnCmdLineParsed(wxCmdLineParser& parser) {
+  options_ = ReadCommandLine(parser);
+  return wxApp::OnCmdLineParsed(parser);
+}
+
+bool wxAppController::OnCmdLineHelp(wxCmdLineParser& parser) {
+  RestoreMessageOutput();
+  PrintUsage(UsageText(parser, kHelpHeader));
+  ExitCodeOverride() = 0;  // asked for, not failed
+  return false;
+}
+
+bool wxAppController::OnCmdLineError(wxCmdLineParser& parser) {
+  RestoreMessageOutput();
+  PrintUsage(UsageText(parser, kUnrecognisedHeader));
+  options_ = {};
+  return true;  // the program starts without options
+}
+
+void wxAppController::RedirectMessageOutput() {
+  keptOutput_ = wxMessageOutput::Set(new wxMessageOutputStderr());
+}
+
+void wxAppController::RestoreMessageOutput() {
+  if (keptOutput_ == nullptr) return;
+  delete wxMessageOutput::Set(keptOutput_);
+  keptOutput_ = nullptr;
+}
+
+// --- errors and ends -----------------------------------------------------------------------------
+
+void wxAppController::OnUnhandledException() {
+  ShowUnexpectedError();
+  ExitCodeOverride() = kStartFailedExitCode;
+}
+
+bool wxAppController::OnExceptionInMainLoop() {
+  ShowUnexpectedError();
+  ExitCodeOverride() = kStartFailedExitCode;
+  return false;  // the loop ends; the exit takes the program down
+}
+
+void wxAppController::ShowCurrentTask() { ::ShowCurrentTask(); }
+
+void wxAppController::EndWithoutQuestions() {
+  EndMessageDialogs();
+  for (wxWindow* window : wxTopLevelWindows) {
+    if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog != nullptr && dialog->IsModal())
+      dialog->EndModal(wxID_CANCEL);
+  }
+  // After the dialogs' loops returned: the normal close, which cannot be refused now.
+  CallAfter([] {
+    if (AbstractPlatformFactory* factory = GetPlatformFactory()) factory->CloseMainWindow();
+  });
+}
+
+void wxAppController::OnQueryEndSession(wxCloseEvent& event) {
+  PlatformControl* main =
+      GetPlatformFactory() != nullptr ? GetPlatformFactory()->GetMainScreen() : nullptr;
+  auto* window = main != nullptr ? dynamic_cast<wxWindow*>(main) : nullptr;
+  // The main window's close check: the user may keep the program.
+  if (window != nullptr && event.CanVeto() && !window->Close(false)) event.Veto();
+}
+
+void wxAppController::OnEndSession(wxCloseEvent& /*event*/) { EndWithoutQuestions(); }
+
+void wxAppController::OnIdleProbe(wxIdleEvent& event) {
+  event.Skip();
+  Unbind(wxEVT_IDLE, &wxAppController::OnIdleProbe, this);
+  std::printf("startup-idle-ns=%lld\n", MonotonicNanoseconds());
+  std::fflush(stdout);
+  EndWithoutQuestions();
+}

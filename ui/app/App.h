@@ -1,0 +1,63 @@
+#pragma once
+// wxAppController: the program's application class, the one place where the program takes
+// control from the toolkit. Its start-up (OnInit) registers the one application object, switches
+// the toolkit's logging off, reads the command line (CommandLine.h) and runs the start-up's steps
+// (ProgramStart.h); a failed start shows why and ends the process with exit code 1. It handles
+// the accessible menu bar's commands (MenuCommands.h), and its exit (OnExit) takes the program
+// down in order.
+//
+// Ending without the user (the session ends without asking, a termination signal): every open
+// dialog answers without committing and the main window closes the normal way, forced: the open
+// screen is rolled back, nothing is saved unasked and no file is left half written. Where the
+// session asks first, the main window's close check runs and may refuse.
+//
+// TARVALON_STARTUP_PROBE (any value): at the first idle moment after the task list was laid out
+// the program writes "startup-idle-ns=<CLOCK_MONOTONIC nanoseconds>" on standard output and
+// ends through the same forced close (the start-up benchmark).
+#include <optional>
+#include <string>
+
+#include <wx/app.h>
+
+#include "ui/app/CommandLine.h"
+
+class wxMessageOutput;
+
+inline constexpr char kStartupProbeVariable[] = "TARVALON_STARTUP_PROBE";
+
+class wxAppController : public wxApp {
+ public:
+  wxAppController();
+  ~wxAppController() override;
+
+  bool OnInit() override;
+  int OnExit() override;
+  void OnInitCmdLine(wxCmdLineParser& parser) override;
+  bool OnCmdLineParsed(wxCmdLineParser& parser) override;
+  bool OnCmdLineHelp(wxCmdLineParser& parser) override;
+  bool OnCmdLineError(wxCmdLineParser& parser) override;
+  void OnUnhandledException() override;
+  bool OnExceptionInMainLoop() override;
+
+  // Reloads the current task's screen (the factory asks after the scaling changed).
+  void ShowCurrentTask();
+  // Ends the program without asking (see above).
+  void EndWithoutQuestions();
+
+  // The code the process ends with, given what the toolkit's entry answered: 1 after a failed
+  // start or an unexpected error, 0 after the help switch.
+  static int ProcessExitCode(int entryResult);
+
+ private:
+  void RedirectMessageOutput();
+  void RestoreMessageOutput();
+  void OnQueryEndSession(wxCloseEvent& event);
+  void OnEndSession(wxCloseEvent& event);
+  void OnIdleProbe(wxIdleEvent& event);
+
+  wxMessageOutput* keptOutput_ = nullptr;
+  CommandLineOptions options_;
+  bool registered_ = false;
+};
+
+wxDECLARE_APP(wxAppController);

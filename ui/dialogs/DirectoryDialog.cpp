@@ -1,0 +1,37 @@
+#include "ui/dialogs/DirectoryDialog.h"
+
+#include <string>
+#include <utility>
+
+#include <wx/dirdlg.h>
+#include <wx/weakref.h>
+
+#include "core/components/ModelHost.h"
+#include "core/text/MessageNumber.h"
+#include "formengine/views/BaseView.h"
+#include "ui/controls/WxText.h"
+#include "ui/screens/WxControlScreen.h"
+
+WxDirectoryDialog::WxDirectoryDialog(std::string folder)
+    : WxPlatformControl(nullptr, false), folder_(std::move(folder)) {}
+
+void WxDirectoryDialog::Show() {
+  BaseView* view = GetView();
+  WxControlScreen* top = WxControlScreen::GetTopScreen();
+  wxWindow* parent = top != nullptr ? top->GetWindow() : nullptr;
+  // Folders are file-system bytes, not the program's text.
+  const wxString start(folder_.c_str(), wxConvFile);
+  // Owned by its parent's window as well: a parent that goes meanwhile takes it along.
+  wxWeakRef<wxDirDialog> dialog(new wxDirDialog(
+      parent, ToWx(ModelMessageText(2101_msg)), start, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER,
+      wxDefaultPosition, wxDefaultSize, kDirectoryDialogName));
+  const bool confirmed = dialog->ShowModal() == wxID_OK;
+  if (dialog) {
+    if (confirmed) {
+      const wxScopedCharBuffer path = dialog->GetPath().mb_str(wxConvFile);
+      folder_ = std::string(path.data(), path.length());
+      if (view != nullptr) view->SetText(folder_);
+    }
+    dialog->Destroy();
+  }
+}

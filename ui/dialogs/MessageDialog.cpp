@@ -1,0 +1,240 @@
+#include "ui/dialogs/MessageDialog.h"
+
+#include <memory>
+#include <utility>
+
+#include <wx/button.h>
+#include <wx/msgdlg.h>  // before the generic dialog, which builds on its base
+
+#include <wx/generic/msgdlgg.h>
+#include <wx/utils.h>
+#include <wx/weakref.h>
+
+#include "core/iface/PlatformServices.h"
+#include "ui/controls/WxText.h"
+#include "ui/factory/WxFactory.h"
+#include "ui/keys/WxEventHandler.h"
+#include "ui/rules/MessageRules.h"
+#include "ui/screens/WxControlScreen.h"
+
+namespace {
+
+// Busy levels a dialog ends at most while it runs.
+constexpr int kMaxBusyLevels = 11;
+
+bool& ShowingFlag() {
+  static bool showing = false;
+  return showing;
+}
+
+// Set once the program ends without asking.
+bool& EndingFlag() {
+  static bool ending = false;
+  return ending;
+}
+
+// The dialog running now, if any.
+wxWeakRef<wxDialog>& RunningDialog() {
+  static wxWeakRef<wxDialog> running;
+  return running;
+}
+
+int IdOf(MessageButton button) {
+  switch (button) {
+    case MessageButton::kOk:
+      return wxID_OK;
+    case MessageButton::kYes:
+      return wxID_YES;
+    case MessageButton::kNo:
+      return wxID_NO;
+    case MessageButton::kCancel:
+      return wxID_CANCEL;
+  }
+  return wxID_OK;
+}
+
+long IconStyle(MessageIcon icon) {
+  switch (icon) {
+    case MessageIcon::kInformation:
+      return wxICON_INFORMATION;
+    case MessageIcon::kWarning:
+      return wxICON_WARNING;
+    case MessageIcon::kError:
+      return wxICON_ERROR;
+    case MessageIcon::kNone:
+      break;
+  }
+  return wxICON_NONE;
+}
+
+long LibraryStyle(const MessageStyle& style) {
+  long flags = IconStyle(style.icon) | wxCENTRE;
+  for (const MessageButton button : style.buttons) {
+    switch (button) {
+      case MessageButton::kOk:
+        flags |= wxOK;
+        break;
+      case MessageButton::kYes:
+      case MessageButton::kNo:
+        flags |= wxYES_NO;
+        break;
+      case MessageButton::kCancel:
+        flags |= wxCANCEL;
+        break;
+    }
+  }
+  if (style.preselected == MessageButton::kNo) flags |= wxNO_DEFAULT;
+  if (style.preselected == MessageButton::kCancel) flags |= wxCANCEL_DEFAULT;
+  return flags;
+}
+
+// The text as the dialog shows it: line ends of any kind become one line break.
+std::string DisplayText(std::string_view text) {
+  std::string shown;
+  shown.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r') {
+      if (i + 1 < text.size() && text[i + 1] == '\n') continue;
+      shown += '\n';
+      continue;
+    }
+    shown += text[i];
+  }
+  return shown;
+}
+
+int AnswerOfId(int id, int previous) {
+  switch (id) {
+    case wxID_OK:
+      return AnswerOfButton(MessageButton::kOk);
+    case wxID_YES:
+      return AnswerOfButton(MessageButton::kYes);
+    case wxID_NO:
+      return AnswerOfButton(MessageButton::kNo);
+    case wxID_CANCEL:
+      return AnswerOfButton(MessageButton::kCancel);
+    default:
+      return previous;
+  }
+}
+
+// The library's dialog built from the program's own widgets (the native one ignores which button
+// Escape chooses): the preselected button has the focus, Escape chooses the style's button.
+class MessageDialogWindow final : public wxGenericMessageDialog {
+ public:
+  MessageDialogWindow(wxWindow* parent, const wxString& text, const wxString& title,
+                      const MessageStyle& style)
+      : wxGenericMessageDialog(parent, text, title, LibraryStyle(style)), style_(style) {
+    Bind(wxEVT_INIT_DIALOG, &MessageDialogWindow::OnInitDialog, this);
+  }
+
+ private:
+  // The library makes the window when the dialog is shown: named and keyed then.
+  void OnInitDialog(wxInitDialogEvent& event) {
+    event.Skip();
+    SetName(kMessageDialogName);
+    SetEscapeId(IdOf(style_.escape));
+    if (auto* button = dynamic_cast<wxButton*>(FindWindow(IdOf(style_.preselected)))) {
+      button->SetDefault();
+      button->SetFocus();
+    }
+  }
+
+  MessageStyle style_;
+};
+
+// Ends the busy cursor's levels for the span of a dialog and begins them again afterwards.
+class BusyLevelsEnded {
+ public:
+  BusyLevelsEnded() {
+    while (wxIsBusy() && ended_ < kMaxBusyLevels) {
+      wxEndBusyCursor();
+      ++ended_;
+    }
+  }
+  ~BusyLevelsEnded() {
+    for (int i = 0; i < ended_; ++i) wxBeginBusyCursor();
+  }
+  BusyLevelsEnded(const BusyLevelsEnded&) = delete;
+  BusyLevelsEnded& operator=(const BusyLevelsEnded&) = delete;
+
+ private:
+  int ended_ = 0;
+};
+
+// A message held while the mouse button is down, shown on its release.
+class HeldDialog final : public HeldMessage {
+ public:
+  explicit HeldDialog(MessageContent content) : content_(std::move(content)) {}
+  MessageKind Kind() const override { return static_cast<MessageKind>(content_.kind); }
+  void Show() override { [[maybe_unused]] const int answer = RunMessageDialog(content_, 1); }
+
+ private:
+  MessageContent content_;
+};
+
+}  // namespace
+
+int RunMessageDialog(const MessageContent& message, int previous) {
+  if (ShowingFlag()) return previous;
+  const MessageStyle style = StyleOfMessage(message.kind, message.buttonSet);
+  if (EndingFlag()) return AnswerOfButton(style.escape);
+  const std::string title =
+      message.title.empty() ? std::string(DefaultMessageTitle(message.kind)) : message.title;
+  if (PlatformControl* splash = CurrentSplashControl()) splash->Destroy();
+  const wxString text = ToWx(DisplayText(message.text));
+  WxControlScreen* top = WxControlScreen::GetTopScreen();
+  wxWindow* parent = top != nullptr ? top->GetWindow() : nullptr;
+  // Before the main window exists: a plain box whose one answer is OK.
+  const MessageStyle shown = parent != nullptr ? style : StyleOfMessage(message.kind, 1);
+  ShowingFlag() = true;
+  int answer = previous;
+  {
+    const BusyLevelsEnded busy;
+    const ScopedHelpTopicOverride help(message.helpTopic > 0 ? message.helpTopic
+                                                             : HelpTopicOverride());
+    // Owned by its parent's window as well: a parent that goes meanwhile takes it along.
+    wxWeakRef<wxDialog> dialog(new MessageDialogWindow(parent, text, ToWx(title), shown));
+    RunningDialog() = dialog;
+    answer = AnswerOfId(dialog->ShowModal(), previous);
+    RunningDialog() = nullptr;
+    if (dialog) dialog->Destroy();
+  }
+  if (parent == nullptr) answer = AnswerOfButton(MessageButton::kOk);
+  ShowingFlag() = false;
+  return answer;
+}
+
+void EndMessageDialogs() {
+  EndingFlag() = true;
+  if (wxDialog* running = RunningDialog(); running != nullptr && running->IsModal())
+    running->EndModal(running->GetEscapeId());
+}
+
+void AllowMessageDialogs() { EndingFlag() = false; }
+
+WxControlMessage::WxControlMessage(WxFactory& factory, MessageContent content)
+    : WxPlatformControl(nullptr, false), factory_(factory), content_(std::move(content)) {}
+
+bool WxControlMessage::Showing() { return ShowingFlag(); }
+
+void WxControlMessage::Show() {
+  if (Showing()) return;
+  const MessageKind kind = static_cast<MessageKind>(content_.kind);
+  const ButtonSet buttons = static_cast<ButtonSet>(content_.buttonSet);
+  if (WxEventHandler* dispatcher = WxEventHandler::Existing();
+      dispatcher != nullptr && dispatcher->Deferral().ShouldHold(kind, buttons)) {
+    dispatcher->Deferral().Hold(std::make_unique<HeldDialog>(content_),
+                                dispatcher->Focus().Current());
+    answer_ = AnswerOfButton(MessageButton::kOk);
+    Finish();
+    return;
+  }
+  answer_ = RunMessageDialog(content_, answer_);
+  Finish();
+}
+
+void WxControlMessage::Finish() {
+  factory_.SetKeyModifierFlags(0);
+  factory_.SetStatusCode(answer_);
+}

@@ -1,0 +1,64 @@
+#pragma once
+// WxControlMessage: the program's message dialog (information, warning or question, error). A
+// control without a window of its own: showing it runs the library's dialog modally over the top
+// screen and leaves the answer (1 OK, 2 Yes, 3 No, 4 Cancel) as the factory's status code.
+//
+//   - While the left mouse button is down, a message whose one answer is OK waits for the
+//     release (the dispatcher's MessageDeferral) and answers OK at once.
+//   - Before the main window exists a plain box shows it with OK alone (answer 1).
+//   - Escape answers Cancel or No where the dialog has one and closes a box with OK alone: it
+//     never answers Yes or OK to a question.
+//   - While it runs, busy cursors are ended (at most 11 levels, begun again afterwards), the
+//     message's help topic stands in for the program's, and the splash is gone for good.
+//   - A dialog asked for while another message dialog runs shows nothing (answer 0).
+// How it looks (icon, buttons, preselected button, default title) is ui/rules/MessageRules.h.
+#include <string>
+#include <string_view>
+
+#include "ui/controls/WxPlatformControl.h"
+
+class WxFactory;
+
+// What a message dialog shows.
+struct MessageContent {
+  std::string text;
+  std::string title;  // empty: the kind's default title
+  int kind = 1;
+  int buttonSet = 0;
+  int helpTopic = 0;
+};
+
+// Runs the dialog (steps 3 to 7 above) and answers the user's choice; a closing that chose no
+// button answers `previous`. The name of the library's dialog window is kMessageDialogName. Every
+// box of the program is one of these (the generic dialog of the library: the same look and
+// keys with or without a main window, and readable over the accessibility bus).
+int RunMessageDialog(const MessageContent& message, int previous);
+inline constexpr char kMessageDialogName[] = "message";
+
+// The program ends without asking (the session ends, a termination signal): the running dialog
+// is answered with the button Escape chooses, and every later one answers so without showing.
+void EndMessageDialogs();
+// A program that starts shows its dialogs (again, after an earlier run in the same process).
+void AllowMessageDialogs();
+
+class WxControlMessage final : public WxPlatformControl {
+ public:
+  // The factory receives the answer and clears its key modifier flags after every dialog.
+  WxControlMessage(WxFactory& factory, MessageContent content);
+
+  // Runs the dialog (see above).
+  void Show() override;
+
+  int Answer() const { return answer_; }
+  const MessageContent& Content() const { return content_; }
+  // Whether a message dialog is running now.
+  [[nodiscard]] static bool Showing();
+
+ private:
+  ~WxControlMessage() override = default;
+  void Finish();
+
+  WxFactory& factory_;
+  MessageContent content_;
+  int answer_ = 0;
+};

@@ -1,0 +1,121 @@
+#include "ui/screens/Bars.h"
+
+#include <utility>
+
+#include <wx/sizer.h>
+
+#include "ui/controls/ControlLook.h"
+#include "ui/controls/ControlRegistry.h"
+#include "ui/look/LookAndFeel.h"
+#include "ui/screens/WxControlFrame.h"
+#include "ui/screens/WxControlScreen.h"
+
+namespace {
+
+// Calls `place` for every child window of the control's window that is a control and that no
+// sizer holds yet, in the children's order.
+template <typename Place>
+void ForUnplacedChildren(wxWindow& window, Place place) {
+  for (wxWindow* child : window.GetChildren()) {
+    if (child->GetContainingSizer() != nullptr) continue;
+    if (control_registry::ControlOf(child) == nullptr) continue;
+    place(*child);
+  }
+}
+
+}  // namespace
+
+// --- WxControlToolbar
+// ------------------------------------------------------------------------------
+
+WxControlToolbar::WxControlToolbar(wxWindow* parent)
+    : wxPanel(parent, wxID_ANY, wxPoint(0, 0), wxSize(0, 0), wxTAB_TRAVERSAL | wxWANTS_CHARS,
+              "Toolbar"),
+      WxPlatformControl(this, true),
+      sizer_(new wxBoxSizer(wxHORIZONTAL)) {
+  if (WxControlScreen* top = WxControlScreen::GetTopScreen()) top->SetToolbar(this);
+  SetBackgroundColourIndex(kBackgroundEntry);
+  SetTextColourIndex(kTextEntry);
+  sizer_->SetMinSize(wxSize(-1, Look().Metrics().BarHeight()));
+  SetSizer(sizer_);
+}
+
+wxSizer* WxControlToolbar::GetLayoutSizer() {
+  PlaceChildren();
+  return sizer_;
+}
+
+void WxControlToolbar::ArrangeChild(WxPlatformControl& child) {
+  if (wxWindow* window = child.GetWindow();
+      window != nullptr && window->GetContainingSizer() == nullptr)
+    Place(*window);
+}
+
+// Buttons spread over the width: a stretching space before every one but the first.
+void WxControlToolbar::Place(wxWindow& child) {
+  if (!sizer_->IsEmpty()) sizer_->AddStretchSpacer();
+  sizer_->Add(&child, 0, wxALIGN_CENTER);
+}
+
+void WxControlToolbar::PlaceChildren() {
+  ForUnplacedChildren(*this, [this](wxWindow& child) { Place(child); });
+}
+
+// --- WxControlPanel
+// --------------------------------------------------------------------------------
+
+WxControlPanel::WxControlPanel(WxPlatformControl& parent, const wxPoint& position)
+    : wxPanel(parent.GetWindow(), wxID_ANY, position, wxDefaultSize,
+              wxTAB_TRAVERSAL | wxWANTS_CHARS, "panel"),
+      WxPlatformControl(this, true),
+      sizer_(new wxBoxSizer(wxVERTICAL)) {
+  SetSizer(sizer_);
+  if (auto* frame = dynamic_cast<WxControlFrame*>(&parent)) frame->SetMainChild(this);
+}
+
+wxSizer* WxControlPanel::GetLayoutSizer() {
+  PlaceChildren();
+  return sizer_;
+}
+
+void WxControlPanel::ArrangeChild(WxPlatformControl& child) {
+  if (wxWindow* window = child.GetWindow();
+      window != nullptr && window->GetContainingSizer() == nullptr)
+    sizer_->Add(window, 0, wxEXPAND);
+}
+
+void WxControlPanel::PlaceChildren() {
+  ForUnplacedChildren(*this, [this](wxWindow& child) { sizer_->Add(&child, 0, wxEXPAND); });
+}
+
+void WxControlPanel::Show() {
+  if (const WxPlatformControl* following = control_registry::ControlOfNextSibling(this)) {
+    if (following->TextColourIndex() != kDefaultColourEntry)
+      SetTextColourIndex(following->TextColourIndex());
+    if (following->BackgroundColourIndex() != kDefaultColourEntry)
+      SetBackgroundColourIndex(following->BackgroundColourIndex());
+  }
+  WxPlatformControl::Show();
+}
+
+void WxControlPanel::EndControl() {
+  // The parent as it is now: a parent that went already took this panel's window along.
+  if (auto* frame = dynamic_cast<WxControlFrame*>(control_registry::ControlOf(GetParent())))
+    frame->ForgetChild(this);
+  WxPlatformControl::EndControl();
+}
+
+// --- WindowlessPanel
+// -------------------------------------------------------------------------------
+
+WindowlessPanel::WindowlessPanel(WxControlFrame& parent)
+    : WxPlatformControl(nullptr, false), parent_(&parent) {
+  parent.SetMainChild(this);
+}
+
+void WindowlessPanel::EndControl() {
+  if (WxControlFrame* parent = std::exchange(parent_, nullptr);
+      parent != nullptr && parent->MainChild() == this)
+    parent->ForgetChild(this);
+  WxPlatformControl::EndControl();
+}

@@ -1,0 +1,80 @@
+#pragma once
+// The plain containers of a screen.
+//   WxControlToolbar         the bar of buttons under the main window's content: the buttons
+//                            spread over the whole width, each centred in its part
+//     WxAcc_ControlToolbar   the same, in the accessible main window's main panel
+//   WxControlPanel           a panel whose children stand one below the other, each as wide as
+//                            the panel (a task list, the content's script panel)
+//   WindowlessPanel          what a panel is in a container that holds no windows (the accessible
+//                            menu bar, whose task list is a menu): a control without a window
+// Children made in them are placed when they are made (ArrangeChild) or, at the latest, when
+// the screen is laid out again.
+#include <wx/panel.h>
+
+#include "ui/controls/WxPlatformControl.h"
+
+class wxBoxSizer;
+class WxControlFrame;
+
+// A container whose panels have no window of their own.
+class WindowlessPanelHost {
+ public:
+  virtual ~WindowlessPanelHost() = default;
+};
+
+class WxControlToolbar : public wxPanel, public WxPlatformControl {
+ public:
+  static constexpr int kBackgroundEntry = 16;
+  static constexpr int kTextEntry = 17;
+
+  // In the parent's window; it becomes the top screen's toolbar.
+  explicit WxControlToolbar(wxWindow* parent);
+
+  wxSizer* GetLayoutSizer() override;
+  void ArrangeChild(WxPlatformControl& child) override;
+
+ private:
+  void Place(wxWindow& child);
+  void PlaceChildren();
+
+  wxBoxSizer* sizer_;
+};
+
+class WxAcc_ControlToolbar final : public WxControlToolbar {
+ public:
+  using WxControlToolbar::WxControlToolbar;
+};
+
+class WxControlPanel final : public wxPanel, public WxPlatformControl {
+ public:
+  // In the parent control's window at the position; a parent that holds one main child (an area)
+  // takes the panel as it.
+  WxControlPanel(WxPlatformControl& parent, const wxPoint& position);
+
+  wxSizer* GetLayoutSizer() override;
+  void ArrangeChild(WxPlatformControl& child) override;
+  // Takes the colours of the control that follows it among its siblings, then shows.
+  void Show() override;
+  // The parent forgets it first.
+  void EndControl() override;
+
+ private:
+  void PlaceChildren();
+
+  wxBoxSizer* sizer_;
+};
+
+class WindowlessPanel final : public WxPlatformControl {
+ public:
+  // The parent takes it as its main child.
+  explicit WindowlessPanel(WxControlFrame& parent);
+  // The parent forgets it first.
+  void EndControl() override;
+  // The parent went first (its window was deleted with its frame).
+  void ForgetParent() { parent_ = nullptr; }
+
+ private:
+  ~WindowlessPanel() override = default;
+
+  WxControlFrame* parent_;
+};
