@@ -20,6 +20,7 @@
 #include "ui/look/LookAndFeel.h"
 #include "ui/rules/AreaRules.h"
 #include "ui/rules/TaskRules.h"
+#include "ui/screens/MenuAreas.h"
 
 namespace {
 
@@ -35,10 +36,10 @@ constexpr int kBoldCaption = 3;
 
 constexpr std::string_view kNavigationTitle = "Navigatie";
 constexpr std::string_view kHelpTitle = "Help";
-// The "Help" menu the first accessible task adds after "Navigatie" (the application handles
-// its commands).
-constexpr int kHelpCommand = 5015;
-constexpr int kAboutCommand = 5014;
+// The "Help" menu the first accessible task adds after "Navigatie" when the main window has no
+// screen-reader menu bar (the application handles its commands).
+constexpr int kHelpCommand = kMenuHelp;
+constexpr int kAboutCommand = kMenuVersion;
 
 // The menu items' ids: a fixed range above the library's own identifiers, so that they never
 // meet a command of the program (5000 to 5022) or of the library.
@@ -443,18 +444,11 @@ std::string WxControlTaskLabel::GetAccessibleName() {
 wxMenu* NavigationMenu(wxFrame* mainWindow) {
   if (mainWindow == nullptr) return nullptr;
   wxMenuBar* bar = mainWindow->GetMenuBar();
-  if (bar == nullptr) {
-    bar = new wxMenuBar();
-    mainWindow->SetMenuBar(bar);
+  if (bar != nullptr) {
+    const int index = bar->FindMenu(ToWx(kNavigationTitle));
+    if (index != wxNOT_FOUND) return bar->GetMenu(static_cast<std::size_t>(index));
   }
-  const int index = bar->FindMenu(ToWx(kNavigationTitle));
-  if (index != wxNOT_FOUND) return bar->GetMenu(static_cast<std::size_t>(index));
   auto* navigation = new wxMenu();
-  bar->Append(navigation, ToWx(kNavigationTitle));
-  auto* help = new wxMenu();
-  help->Append(kHelpCommand, ToWx("Help"));
-  help->Append(kAboutCommand, ToWx("Versie informatie"));
-  bar->Append(help, ToWx(kHelpTitle));
   // A command of the menu opens its task; opening the menu shows the tasks' done marks.
   navigation->Bind(wxEVT_MENU, [](wxCommandEvent& event) {
     if (!WxAcc_ControlTask::ActivateItem(event.GetId())) event.Skip();
@@ -463,6 +457,20 @@ wxMenu* NavigationMenu(wxFrame* mainWindow) {
     event.Skip();
     for (WxAcc_ControlTask* task : AccessibleTasks()) task->SyncCheckMark();
   });
+  // The screen-reader menu bar adds it with its own "Help" menu after it.
+  if (auto* accessible = dynamic_cast<WxAcc_ControlMenu*>(bar)) {
+    accessible->AppendTaskMenus(navigation);
+    return navigation;
+  }
+  if (bar == nullptr) {
+    bar = new wxMenuBar();
+    mainWindow->SetMenuBar(bar);
+  }
+  bar->Append(navigation, ToWx(kNavigationTitle));
+  auto* help = new wxMenu();
+  help->Append(kHelpCommand, ToWx("Help"));
+  help->Append(kAboutCommand, ToWx("Versie informatie"));
+  bar->Append(help, ToWx(kHelpTitle));
   return navigation;
 }
 

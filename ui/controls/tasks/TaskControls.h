@@ -196,6 +196,7 @@ class WxAcc_ControlSeparator final : public WxAcc_ControlTask {
   void InsertItem(std::size_t position) override;
 };
 
-// The "Navigatie" menu of the main window's menu bar, made with the "Help" menu after it when
-// there is none yet (a menu bar is made when the window has none); null without a window.
+// The "Navigatie" menu of the main window's menu bar, made when there is none yet: the
+// screen-reader menu bar appends it with its "Help" menu; any other window gets both (and a menu
+// bar when it has none). Null without a window.
 wxMenu* NavigationMenu(wxFrame* mainWindow);
