@@ -235,7 +235,7 @@ void WxControlTask::DoSetSize(int x, int y, int width, int height, int sizeFlags
       DecideTaskSize({current.x, current.y, current.width, current.height}, requested,
                      TaskWidthLimit(Look().Metrics().TaskListWidth(), scrollBar));
   if (decision.ignore) return;
-  if (decision.repaint) RepaintOnTopScreen(*this);
+  if (decision.repaint && IsShownOnScreen()) RepaintOnTopScreen(*this);
   WxControlRow::DoSetSize(decision.rect.x, decision.rect.y, decision.rect.width,
                           decision.rect.height, sizeFlags | wxSIZE_ALLOW_MINUS_ONE);
 }
