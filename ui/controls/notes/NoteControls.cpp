@@ -121,11 +121,6 @@ WxControlNote::~WxControlNote() {
 
 WxControlNote* WxControlNote::Current() { return CurrentNote(); }
 
-void WxControlNote::RepositionCurrent() {
-  WxControlNote* note = Current();
-  if (note != nullptr && note->IsShown()) note->Place();
-}
-
 void WxControlNote::ReleaseKeys() {
   if (!keysPushed_) return;
   keysPushed_ = false;

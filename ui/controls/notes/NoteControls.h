@@ -61,8 +61,6 @@ class WxControlNote final : public wxFrame, public WxPlatformControl {
 
   // The one note, or null.
   static WxControlNote* Current();
-  // Places the note again beside its question (the main window moved).
-  static void RepositionCurrent();
 
   // Builds the page of the explanation (BuildNotePage) and sets it into the HTML view.
   void SetText(std::string_view text) override;
