@@ -38,6 +38,7 @@
 #include "formengine/screens/ScreenStack.h"
 #include "formengine/tasks/TaskControllers.h"
 #include "product/appl/ProgramWiring.h"
+#include "tests/ui/support/BenchToolkit.h"
 #include "tools/calccase/CaseFile.h"
 #include "ui/controls/WxText.h"
 #include "ui/controls/inputs/TextInputs.h"
@@ -366,11 +367,6 @@ void BM_RefreshAfterEdit(benchmark::State& state) {
 }
 BENCHMARK(BM_RefreshAfterEdit)->Unit(benchmark::kMillisecond);
 
-class BenchApp : public wxApp {
- public:
-  bool OnInit() override { return true; }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -384,12 +380,7 @@ int main(int argc, char** argv) {
   ::unsetenv("XDG_DOCUMENTS_DIR");
   ::unsetenv("XDG_DATA_HOME");
 
-  wxApp::SetInstance(new BenchApp());
-  if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) {
-    std::fputs("bench_ui_screen needs a display (DISPLAY, GDK_BACKEND=x11)\n", stderr);
-    return 1;
-  }
-  {
+  const int status = RunUnderToolkit(argc, argv, "bench_ui_screen", [] {
     WireProgram();
     WxFactory::Install(std::make_unique<BenchFactory>());
     if (!StartProgram(TARVALON_RESOURCE_DIR)) Fail("the program does not start");
@@ -401,9 +392,7 @@ int main(int argc, char** argv) {
     ::benchmark::Shutdown();
     StopProgram();
     WxFactory::Shutdown();
-  }
-  wxTheApp->OnExit();
-  wxEntryCleanup();
+  });
   fs::remove_all(home);
-  return 0;
+  return status;
 }

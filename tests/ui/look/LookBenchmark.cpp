@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "tests/ui/look/LookTestSupport.h"
+#include "tests/ui/support/BenchToolkit.h"
 #include "ui/controls/ControlRegistry.h"
 #include "ui/factory/WxFactory.h"
 #include "ui/keys/WxEventHandler.h"
@@ -74,25 +75,14 @@ void BM_FactoryPlainControls(benchmark::State& state) {
 }
 BENCHMARK(BM_FactoryPlainControls)->Unit(benchmark::kMillisecond);
 
-class BenchApp : public wxApp {
- public:
-  bool OnInit() override { return true; }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  wxApp::SetInstance(new BenchApp);
-  if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) {
-    std::fputs("bench_ui_look needs a display (DISPLAY, GDK_BACKEND=x11)\n", stderr);
-    return 1;
-  }
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  WxEventHandler::Release();
-  control_registry::Release();
-  wxTheApp->OnExit();
-  wxEntryCleanup();
-  return 0;
+  return RunUnderToolkit(argc, argv, "bench_ui_look", [] {
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    WxEventHandler::Release();
+    control_registry::Release();
+  });
 }

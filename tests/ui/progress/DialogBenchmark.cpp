@@ -29,6 +29,7 @@
 #include "tests/ui/desktop/DesktopTestSupport.h"
 #include "tests/ui/desktop/FakeDesktop.h"
 #include "tests/ui/progress/DialogTestSupport.h"
+#include "tests/ui/support/BenchToolkit.h"
 #include "ui/controls/ControlRegistry.h"
 #include "ui/controls/print/WxControlPrint.h"
 #include "ui/controls/print/WxPrintout.h"
@@ -158,21 +159,11 @@ void BM_ProgressPoll(benchmark::State& state) {
 }
 BENCHMARK(BM_ProgressPoll)->Unit(benchmark::kMicrosecond);
 
-class BenchApp : public wxApp {
- public:
-  bool OnInit() override { return true; }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  wxApp::SetInstance(new BenchApp);
-  if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) {
-    std::fputs("bench_ui_dialogs needs a display (DISPLAY, GDK_BACKEND=x11)\n", stderr);
-    return 1;
-  }
-  {
+  return RunUnderToolkit(argc, argv, "bench_ui_dialogs", [] {
     wxGUIEventLoop loop;
     wxEventLoopActivator active(&loop);
     ProgramSlot() = std::make_unique<Program>();
@@ -183,8 +174,5 @@ int main(int argc, char** argv) {
     for (wxWindow* window : wxTopLevelWindows) window->Destroy();
     wxTheApp->ProcessIdle();
     control_registry::Release();
-  }
-  wxTheApp->OnExit();
-  wxEntryCleanup();
-  return 0;
+  });
 }
