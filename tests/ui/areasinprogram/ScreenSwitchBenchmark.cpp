@@ -11,7 +11,6 @@
 
 #include <wx/app.h>
 #include <wx/evtloop.h>
-#include <wx/init.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -32,6 +31,7 @@
 #include "formengine/tasks/TaskControllers.h"
 #include "product/appl/ProgramWiring.h"
 #include "tests/ui/desktop/FakeDesktop.h"
+#include "tests/ui/support/BenchToolkit.h"
 #include "tools/calccase/CaseFile.h"
 #include "ui/app/ProgramStart.h"
 #include "ui/controls/ControlRegistry.h"
@@ -131,11 +131,6 @@ BENCHMARK(BM_SwitchToTheLargestScreen)
     ->ReportAggregatesOnly(true)
     ->UseRealTime();
 
-class BenchApp : public wxApp {
- public:
-  bool OnInit() override { return true; }
-};
-
 // The start-up's options: the built resource folder, a lock of its own, fake detectors, no key
 // held, a fit system.
 StartupOptions Options(const fs::path& home) {
@@ -165,13 +160,8 @@ int main(int argc, char** argv) {
   ::unsetenv("XDG_DOCUMENTS_DIR");
   ::unsetenv("XDG_DATA_HOME");
 
-  wxApp::SetInstance(new BenchApp());
-  if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) {
-    std::fputs("bench_ui_screen_switch needs a display (DISPLAY, GDK_BACKEND=x11)\n", stderr);
-    return 1;
-  }
-  wxTheApp->SetExitOnFrameDelete(false);
-  {
+  const int status = RunUnderToolkit(argc, argv, "bench_ui_screen_switch", [&home] {
+    wxTheApp->SetExitOnFrameDelete(false);
     wxGUIEventLoop loop;
     wxEventLoopActivator active(&loop);
     WireProgram();
@@ -185,10 +175,8 @@ int main(int argc, char** argv) {
     ::benchmark::Shutdown();
     ShutdownApplication();
     Settle();
-  }
-  control_registry::Release();
-  wxTheApp->OnExit();
-  wxEntryCleanup();
+    control_registry::Release();
+  });
   fs::remove_all(home);
-  return 0;
+  return status;
 }
