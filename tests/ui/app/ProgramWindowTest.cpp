@@ -497,7 +497,8 @@ TEST_F(ProgramWindowTest, WhenThePopupGoesTheMainWindowIsActiveWithItsFocusBack)
   RecordingView fieldView("field", log);
   fieldView.Adopt(field);
   fieldView.Show();
-  ASSERT_TRUE(field->TakeFocus());
+  // The field has the focus, as the program knows it (its focused view) and as the keyboard does.
+  ASSERT_TRUE(fieldView.Activate());
   ASSERT_EQ(WxEventHandler::Get().Focus().Current(), field);
   main->Activate();
   PumpPending();
@@ -505,6 +506,8 @@ TEST_F(ProgramWindowTest, WhenThePopupGoesTheMainWindowIsActiveWithItsFocusBack)
   // so the test does as one does before the popup takes the focus.
   main->Deactivate();
   ASSERT_TRUE(PumpUntil([&] { return !main->IsActiveScreen(); }));
+  // The deactivation is handled (the field remembered) before the popup's content takes the focus.
+  PumpPending();
   ASSERT_TRUE(Engine().screens->OpenPopupScreen("SETTINGS", {}));
   auto* popup = dynamic_cast<WxControlPopup*>(WxControlScreen::GetTopScreen());
   ASSERT_NE(popup, nullptr);
@@ -601,20 +604,20 @@ TEST_F(ProgramWindowTest, WithTheSwitchTheAccessibleWindowHasItsMenuBarAndStatus
   ASSERT_NE(main, nullptr);
   ASSERT_NE(main->MainPanel(), nullptr);
   EXPECT_EQ(main->MainPanel()->GetName(), "mainPanel");
-  // The menu bar with "Bestand"; the first accessible task adds "Navigatie" and "Help".
+  // The menu bar with "Bestand"; the first accessible task added "Navigatie" and "Help".
   wxMenuBar* bar = main->GetMenuBar();
   ASSERT_NE(bar, nullptr);
   auto* accessible = dynamic_cast<WxAcc_ControlMenu*>(bar);
   ASSERT_NE(accessible, nullptr);
   EXPECT_EQ(main->Menu(), accessible);
-  ASSERT_EQ(bar->GetMenuCount(), 1u);
+  ASSERT_EQ(bar->GetMenuCount(), 3u);
   EXPECT_EQ(bar->GetMenuLabelText(0), "Bestand");
   EXPECT_THAT(Items(*bar->GetMenu(0)),
               ElementsAre(std::pair{5000, std::string("Bestanden")},
                           std::pair{5022, std::string("Instellingen")},
                           std::pair{5010, std::string("Afdrukken")},
                           std::pair{5006, std::string("Programma afsluiten")}));
-  accessible->AppendTaskMenus(new wxMenu());
+  EXPECT_TRUE(accessible->HasTaskMenus());
   accessible->AppendTaskMenus(new wxMenu());  // once only
   ASSERT_EQ(bar->GetMenuCount(), 3u);
   EXPECT_EQ(bar->GetMenuLabelText(1), "Navigatie");

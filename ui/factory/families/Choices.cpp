@@ -81,6 +81,10 @@ WxPlatformControl* MakeBalanceGroup(const ControlPlace& place) {
 }
 
 WxPlatformControl* MakeRow(const ControlPlace& place, int rowHeight) {
+  // A row among a drop-down list's entries (a choice group's entries placed on lines of their own,
+  // a list in screen-reader mode) gets no window, and no failure: the entries have none and stand
+  // in the list, which cannot hold child windows.
+  if (dynamic_cast<WxControlListbox*>(place.parent) != nullptr) return nullptr;
   wxWindow* parent = place.ParentWindow();
   if (parent == nullptr) return place.NotMade();
   const int height = RowToPixels(rowHeight);

@@ -1,7 +1,14 @@
 #include "ui/factory/families/Notes.h"
 
-// Not made yet: the family's controls come with their own work.
+#include "ui/controls/notes/NoteControls.h"
 
-WxPlatformControl* MakeNote(const ControlPlace& place) { return place.NotMade(); }
+// The note needs a view to close its explanation; its frame floats over the pen's parent.
+WxPlatformControl* MakeNote(const ControlPlace& place) {
+  if (place.view == nullptr) return place.NotMade();
+  return new WxControlNote(place.ParentWindow());
+}
 
-WxPlatformControl* MakeInstruction(const ControlPlace& place) { return place.NotMade(); }
+WxPlatformControl* MakeInstruction(const ControlPlace& place) {
+  if (place.ParentWindow() == nullptr) return place.NotMade();
+  return new WxControlInstruction(place.ParentWindow(), place.position);
+}

@@ -1,0 +1,385 @@
+// The areas, the task list and the note in the running program (started as its entry starts it,
+// the real factory and form engine on the built resource folder, the font and the theme pinned),
+// driven as a user drives them: keys typed through XTest, clicks, menu commands.
+//   Page Up and Page Down scroll the content a page; line steps stop exactly at the end
+//   Tab across the task list opens nothing, space opens the focused task
+//   Shift+F1 shows the note beside its question, the field keeping the focus, and closes it again
+//   with -A the tasks are check items of "Navigatie", in the order of their ids
+//   pictures: the task list (current task, open-task sign, done mark, a caption ending in "...")
+//   plain and in high contrast, and the note beside its question
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <wx/frame.h>
+#include <wx/html/htmlwin.h>
+#include <wx/menu.h>
+#include <wx/uiaction.h>
+
+#include "core/gom/GomAccess.h"
+#include "core/text/Cp1252.h"
+#include "formengine/FormEngineContext.h"
+#include "formengine/screens/MainController.h"
+#include "formengine/screens/ScreenStack.h"
+#include "formengine/tasks/TaskControllers.h"
+#include "product/appl/ProgramWiring.h"
+#include "tests/ui/app/ProgramTestSupport.h"
+#include "tests/ui/controls/harness/WindowTest.h"
+#include "tests/ui/inputs/Screenshots.h"
+#include "tools/calccase/CaseFile.h"
+#include "ui/controls/ControlRegistry.h"
+#include "ui/controls/WxText.h"
+#include "ui/controls/areas/AreaControls.h"
+#include "ui/controls/notes/NoteControls.h"
+#include "ui/controls/tasks/TaskControls.h"
+#include "ui/factory/WxFactory.h"
+#include "ui/keys/WxEventHandler.h"
+#include "ui/look/LookAndFeel.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+
+WxControlScreen* MainWindow() {
+  WxFactory* factory = WxFactory::Current();
+  return factory != nullptr ? dynamic_cast<WxControlScreen*>(factory->GetMainScreen()) : nullptr;
+}
+wxFrame* MainFrame() {
+  return MainWindow() != nullptr ? dynamic_cast<wxFrame*>(MainWindow()->GetWindow()) : nullptr;
+}
+MainController& Main() { return *ProgramMainScreen(); }
+WxControlContent* Content() {
+  return MainWindow() != nullptr ? dynamic_cast<WxControlContent*>(MainWindow()->ContentArea())
+                                 : nullptr;
+}
+std::string ContentScreen() { return Engine().screens->ContentScreenName().value_or(""); }
+PlatformControl* Focused() { return WxEventHandler::Get().Focus().Current(); }
+
+TaskController* TaskOfScreen(std::string_view screen, bool partner = false) {
+  for (TaskController* task : Main().Tasks()->Tasks())
+    if (task->ScreenName() == screen && (task->GetPerson() == Person::kPartner) == partner)
+      return task;
+  return nullptr;
+}
+WxControlTask* EntryOf(TaskController* task) {
+  return task != nullptr && task->View() != nullptr
+             ? dynamic_cast<WxControlTask*>(task->View()->Control())
+             : nullptr;
+}
+
+void Set(const std::string& path, const std::string& value) {
+  int component = -1;
+  int member = -1;
+  ASSERT_GE(ResolveGomPath("/" + path, &component, &member, -1, nullptr), 0) << path;
+  GomCallChangeHook(true, component, member);
+  GomValueAccess(component, member, GomValue::FromText(cp1252::FromUtf8(value)), false, nullptr);
+  GomCallChangeHook(false, component, member);
+}
+
+// The first text field of the open screen, or null.
+WxPlatformControl* FirstTextField(wxWindow& window) {
+  for (wxWindow* child : window.GetChildren()) {
+    WxPlatformControl* control = control_registry::ControlOf(child);
+    if (control != nullptr && control->IsTextInput() && child->IsShown()) return control;
+    if (WxPlatformControl* inner = FirstTextField(*child)) return inner;
+  }
+  return nullptr;
+}
+
+bool IsInside(const wxWindow* window, const wxWindow* area) {
+  for (; window != nullptr; window = window->GetParent())
+    if (window == area) return true;
+  return false;
+}
+
+// The couple's joint request of a worked case, every value set through its member, with the
+// names and citizen numbers the personal screens ask for.
+void FillCase(const std::string& name) {
+  Set("aangever.sNaam", "Jan de Vries");
+  Set("aangever.soFi.sNr", "123456782");
+  if (name.find("single") == std::string::npos) {
+    Set("partner.sNaam", "Els de Vries");
+    Set("partner.soFi.sNr", "111222333");
+  }
+  std::ifstream in(std::string(TARVALON_SOURCE_DIR) + "/tools/calccase/cases/" + name);
+  std::ostringstream text;
+  text << in.rdbuf();
+  const CaseParse parsed = ParseCaseText(text.str(), true);
+  ASSERT_FALSE(parsed.lines.empty()) << name;
+  for (const CaseLine& line : parsed.lines) Set(line.path, line.value);
+  Set("aangever.burgerlijkeStaat.samenwonend.zelfdeAdres.cAntwoord", "J");
+}
+
+class AreasInProgramTest : public ProgramTest {
+ protected:
+  // The program's options with the pictures' font.
+  StartupOptions PinnedOptions() {
+    StartupOptions options = Options();
+    options.commandLine.fontFace = std::string(kScreenshotFont);
+    return options;
+  }
+  // Started on a couple's request filled in, the task list showing its tasks.
+  void StartFilled(StartupOptions options) {
+    ASSERT_TRUE(Start(std::move(options)));
+    FillCase(caseFile_);
+    // The incomes' screen accepted: their sub-tasks open.
+    Set("aangever.box1.bDone", "J");
+    // As a request read from its file: what was filled in is kept, the open screen shows it.
+    Main().CommitTransaction();
+    Main().BeginTransaction(ContentScreen());
+    Main().ShowCurrentTask();
+    Main().RefreshAreas(true, true);
+    PumpPending();
+  }
+  void StartFilled() { StartFilled(PinnedOptions()); }
+  // The main window on top, taking the keyboard (without a window manager the library gives it
+  // the X input focus).
+  void TakeKeyboard() {
+    MainFrame()->Raise();
+    ASSERT_TRUE(PumpUntil([] { return wxWindow::FindFocus() != nullptr; }));
+  }
+  // Opens a task as the user's click does.
+  void Open(TaskController* task) {
+    ASSERT_NE(task, nullptr);
+    ASSERT_TRUE(Main().GotoTask(task)) << task->Identifier();
+    PumpPending();
+  }
+  // Waits until the focus manager's current control is another than `from`.
+  PlatformControl* FocusMovedFrom(PlatformControl* from) {
+    PumpUntil([&] { return Focused() != from; }, std::chrono::seconds(2));
+    return Focused();
+  }
+
+  wxUIActionSimulator simulator_;
+  std::string caseFile_ = "both_earning_savings_divided.case";
+};
+
+// --- the content area ---------------------------------------------------------------------------
+
+TEST_F(AreasInProgramTest, PageKeysScrollAPageAndLineStepsStopExactlyAtTheEnd) {
+  DialogHand hand(wxID_YES);
+  StartFilled();
+  // The deductions, the tallest screen of the request, in a main window the user made lower.
+  Open(TaskOfScreen("AFTREK"));
+  MainFrame()->SetClientSize(800, 300);
+  MainWindow()->RelayoutScreen();
+  PumpPending();
+  WxControlContent* content = Content();
+  ASSERT_NE(content, nullptr);
+  const int page = content->GetClientSize().y;
+  const int end = content->GetVirtualSize().y - page;
+  ASSERT_GT(end, page) << "the screen is not taller than two pages of the content area: " << page
+                       << " " << end;
+  TakeKeyboard();
+  // The screen opened with the focus in it (on its last button).
+  auto* focused = dynamic_cast<WxPlatformControl*>(Focused());
+  ASSERT_NE(focused, nullptr);
+  ASSERT_TRUE(IsInside(focused->GetWindow(), content));
+  const auto top = [&] { return content->GetViewStart().y; };
+  content->Scroll(-1, 0);
+
+  simulator_.Char(WXK_PAGEDOWN);
+  EXPECT_TRUE(PumpUntil([&] { return top() == page; })) << top();
+  simulator_.Char(WXK_PAGEDOWN);
+  EXPECT_TRUE(PumpUntil([&] { return top() == std::min(2 * page, end); })) << top();
+  simulator_.Char(WXK_PAGEUP);
+  EXPECT_TRUE(PumpUntil([&] { return top() == std::min(2 * page, end) - page; })) << top();
+  // The keys went to the content area: the focus stayed where it was.
+  EXPECT_EQ(Focused(), focused);
+
+  // The scroll bar's line steps: 15 pixels, the last one stops at the end of the range.
+  const auto line = [&](wxEventType type) {
+    wxScrollWinEvent event(type, 0, wxVERTICAL);
+    event.SetEventObject(content);
+    content->GetEventHandler()->ProcessEvent(event);
+  };
+  content->Scroll(-1, 0);
+  line(wxEVT_SCROLLWIN_LINEDOWN);
+  EXPECT_EQ(top(), ScaledSize(15));
+  content->Scroll(-1, end - 7);
+  line(wxEVT_SCROLLWIN_LINEDOWN);
+  EXPECT_EQ(top(), end);
+  line(wxEVT_SCROLLWIN_LINEUP);
+  EXPECT_EQ(top(), end - ScaledSize(15));
+  hand.Seen();
+}
+
+// --- the task list ------------------------------------------------------------------------------
+
+TEST_F(AreasInProgramTest, TabAcrossTheTaskListOpensNothingSpaceOpensTheFocusedTask) {
+  DialogHand hand(wxID_YES);
+  StartFilled();
+  TaskController* first = Main().CurrentTask();
+  ASSERT_NE(first, nullptr);
+  const std::string screen = ContentScreen();
+  TakeKeyboard();
+  // Into the task list, on the open task's entry.
+  ASSERT_TRUE(first->View()->Activate());
+  WxControlTask* entry = EntryOf(first);
+  ASSERT_NE(entry, nullptr);
+  ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == entry->TaskLabel(); }));
+
+  std::vector<std::string> passed;
+  for (int tab = 0; tab < 3; ++tab) {
+    PlatformControl* before = Focused();
+    simulator_.Char(WXK_TAB);
+    PlatformControl* now = FocusMovedFrom(before);
+    auto* label = dynamic_cast<WxControlTaskLabel*>(now);
+    auto* wx = dynamic_cast<WxPlatformControl*>(now);
+    ASSERT_NE(label, nullptr) << "Tab left the task list for "
+                              << (wx != nullptr && wx->GetWindow() != nullptr
+                                      ? wx->GetWindow()->GetClassInfo()->GetClassName()
+                                      : L"nothing")
+                              << " " << (wx != nullptr ? wx->GetText() : "");
+    passed.push_back(label->GetText());
+    // Passing over a task opens nothing.
+    PumpPending();
+    EXPECT_EQ(ContentScreen(), screen);
+    EXPECT_EQ(Main().CurrentTask(), first);
+  }
+  auto* focused = dynamic_cast<WxControlTaskLabel*>(Focused());
+  ASSERT_NE(focused, nullptr);
+  TaskController* target = nullptr;
+  for (TaskController* task : Main().Tasks()->Tasks())
+    if (EntryOf(task) != nullptr && EntryOf(task)->TaskLabel() == focused) target = task;
+  ASSERT_NE(target, nullptr);
+  simulator_.Char(' ');
+  EXPECT_TRUE(PumpUntil([&] { return Main().CurrentTask() == target; }))
+      << "space did not open " << focused->GetText() << " after " << testing::PrintToString(passed);
+  EXPECT_EQ(ContentScreen(), target->ScreenName());
+}
+
+// --- the note -----------------------------------------------------------------------------------
+
+TEST_F(AreasInProgramTest, ShiftF1ShowsTheNoteBesideItsQuestionAndTheFieldKeepsTheFocus) {
+  ASSERT_TRUE(Start(PinnedOptions()));
+  TakeKeyboard();
+  // The first question of the first task ("Naam") takes the focus.
+  WxPlatformControl* field = FirstTextField(*Content());
+  ASSERT_NE(field, nullptr);
+  ASSERT_TRUE(field->GetView()->Activate());
+  ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == field->GetWindow(); }));
+
+  simulator_.Char(WXK_F1, wxMOD_SHIFT);
+  ASSERT_TRUE(PumpUntil(
+      [] { return WxControlNote::Current() != nullptr && WxControlNote::Current()->IsShown(); }));
+  WxControlNote* note = WxControlNote::Current();
+  PumpPending();
+  EXPECT_EQ(Focused(), field);
+  EXPECT_EQ(wxWindow::FindFocus(), field->GetWindow());
+  EXPECT_THAT(note->HtmlView()->ToText().utf8_string(), ::testing::HasSubstr("achternaam"));
+  // Beside the question, inside the task list's right edge.
+  const wxRect area = MainWindow()->Menu()->GetWindow()->GetScreenRect();
+  const wxRect placed = note->GetScreenRect();
+  EXPECT_EQ(placed.x + placed.width, area.x + area.width - 1);
+  const int questionTop = field->GetWindow()->ClientToScreen(wxPoint(0, 0)).y;
+  EXPECT_EQ(placed.y, std::min(questionTop, area.y + area.height - placed.height) - 1);
+
+  simulator_.Char(WXK_F1, wxMOD_SHIFT);
+  EXPECT_TRUE(PumpUntil([&] { return !note->IsShown(); }));
+  EXPECT_EQ(Focused(), field);
+}
+
+// --- screen-reader mode -------------------------------------------------------------------------
+
+TEST_F(AreasInProgramTest, WithTheSwitchTheTasksAreCheckItemsOfNavigatieInIdOrder) {
+  DialogHand hand(wxID_YES);
+  StartupOptions options = PinnedOptions();
+  options.commandLine.invertDetection = true;  // -A without a screen reader: accessible
+  StartFilled(std::move(options));
+  wxMenuBar* bar = MainFrame()->GetMenuBar();
+  ASSERT_NE(bar, nullptr);
+  const int navigationIndex = bar->FindMenu("Navigatie");
+  ASSERT_NE(navigationIndex, wxNOT_FOUND);
+  EXPECT_EQ(bar->FindMenu("Help"), navigationIndex + 1);
+  EXPECT_LT(bar->FindMenu("Bestand"), navigationIndex);
+  wxMenu* navigation = bar->GetMenu(static_cast<size_t>(navigationIndex));
+  const auto items = [&] {
+    std::vector<int> ids;
+    std::vector<std::string> labels;
+    for (const wxMenuItem* item : navigation->GetMenuItems()) {
+      ids.push_back(item->GetId());
+      if (item->IsSeparator()) continue;
+      EXPECT_TRUE(item->IsCheckable()) << item->GetItemLabel();
+      labels.push_back(FromWx(item->GetItemLabel()));
+    }
+    EXPECT_TRUE(std::is_sorted(ids.begin(), ids.end()));
+    return labels;
+  };
+  std::vector<std::string> labels = items();
+  ASSERT_FALSE(labels.empty());
+  EXPECT_EQ(labels.front(), "Uw persoonlijke gegevens (Hoofdonderwerp)");
+  EXPECT_GT(navigation->FindItemByPosition(0)->GetId(), wxID_HIGHEST);
+  // The done tasks carry their check mark when the menu opens.
+  wxMenuEvent open(wxEVT_MENU_OPEN, 0, navigation);
+  navigation->ProcessEvent(open);
+  EXPECT_TRUE(navigation->FindItemByPosition(0)->IsChecked());
+
+  // A task's menu command opens it: the incomes, then the partner's within them, whose own
+  // sub-tasks stand in the menu two levels in.
+  const auto command = [&](TaskController* task) {
+    ASSERT_NE(task, nullptr);
+    auto* item = dynamic_cast<WxAcc_ControlTask*>(task->View()->Control());
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(item->IsInMenu()) << item->Label();
+    navigation->SendEvent(item->ItemId());
+    EXPECT_TRUE(PumpUntil([&] { return Main().CurrentTask() == task; })) << item->Label();
+  };
+  // The task list drawn again after each (as accepting a screen does): the open task's
+  // sub-tasks show.
+  command(TaskOfScreen("VBOX11"));
+  Main().RefreshAreas(true, false);
+  command(TaskOfScreen("VBOX11", true));
+  Main().RefreshAreas(true, false);
+  labels = items();
+  EXPECT_THAT(labels, ::testing::Contains("   Inkomsten van uw fiscale partner"))
+      << ::testing::PrintToString(labels);
+  EXPECT_NE(
+      std::find_if(labels.begin(), labels.end(),
+                   [](const std::string& l) { return l.starts_with("      ") && l[6] != ' '; }),
+      labels.end())
+      << testing::PrintToString(labels);
+  command(TaskOfScreen("BOX3"));
+  EXPECT_EQ(ContentScreen(), "BOX3");
+}
+
+// --- pictures -----------------------------------------------------------------------------------
+
+TEST_F(AreasInProgramTest, TheTaskListLooksAsItShould) {
+  DialogHand hand(wxID_YES);
+  // The request of a couple: the filer's and the partner's own tasks are done, the first is open;
+  // the incomes have sub-tasks.
+  StartFilled();
+  wxWindow* area = MainWindow()->Menu()->GetWindow();
+  MainFrame()->Raise();
+  // The pointer away from the task list.
+  simulator_.MouseMove(MainFrame()->GetScreenPosition() + wxPoint(790, 590));
+  const wxRect rect = area->GetScreenRect();
+  ExpectLooksLike(CaptureStable(*area, rect), "task_list");
+  ASSERT_TRUE(WxFactory::Current()->SetHighContrast(true));
+  ExpectLooksLike(CaptureStable(*area, rect), "task_list_high_contrast");
+  ASSERT_FALSE(WxFactory::Current()->SetHighContrast(false));
+}
+
+TEST_F(AreasInProgramTest, TheNoteStandsBesideItsQuestion) {
+  ASSERT_TRUE(Start(PinnedOptions()));
+  TakeKeyboard();
+  WxPlatformControl* field = FirstTextField(*Content());
+  ASSERT_NE(field, nullptr);
+  ASSERT_TRUE(field->GetView()->Activate());
+  ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == field->GetWindow(); }));
+  simulator_.MouseMove(MainFrame()->GetScreenPosition() + wxPoint(790, 590));
+  simulator_.Char(WXK_F1, wxMOD_SHIFT);
+  ASSERT_TRUE(PumpUntil(
+      [] { return WxControlNote::Current() != nullptr && WxControlNote::Current()->IsShown(); }));
+  const wxRect window = MainFrame()->GetScreenRect();
+  const wxRect shot(window.x, window.y, window.width, 320);
+  ExpectLooksLike(CaptureStable(*MainFrame(), shot), "note_beside_question");
+}
+
+}  // namespace

@@ -1,0 +1,182 @@
+// The time to switch screens as the user meets it: from opening the next task (its entry clicked)
+// to the first idle after its screen is laid out, on the largest shipped screen the request
+// opens, median of 20. The goal is under 50 ms.
+//
+// The program starts as its entry starts it (the start-up's steps, the real factory and form
+// engine, the built resource folder), in a home of its own, on a couple's joint request (the
+// worked case both_earning_savings_divided with the names the personal screens ask). The largest
+// screen is the one with the most controls among the tasks that open; the switch goes there from
+// the first other task that opens.
+#include <benchmark/benchmark.h>
+
+#include <wx/app.h>
+#include <wx/evtloop.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <unistd.h>
+
+#include "core/gom/GomAccess.h"
+#include "core/iface/PlatformServices.h"
+#include "core/text/Cp1252.h"
+#include "formengine/FormEngineContext.h"
+#include "formengine/screens/Areas.h"
+#include "formengine/screens/MainController.h"
+#include "formengine/screens/ScreenStack.h"
+#include "formengine/tasks/TaskControllers.h"
+#include "product/appl/ProgramWiring.h"
+#include "tests/ui/desktop/FakeDesktop.h"
+#include "tests/ui/support/BenchToolkit.h"
+#include "tools/calccase/CaseFile.h"
+#include "ui/app/ProgramStart.h"
+#include "ui/controls/ControlRegistry.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+[[noreturn]] void Fail(const std::string& why) {
+  std::fprintf(stderr, "bench_ui_screen_switch: %s\n", why.c_str());
+  std::_Exit(1);  // the windows are still up: nothing is ended on the way out
+}
+
+MainController& Main() { return *ProgramMainScreen(); }
+
+void Set(const std::string& path, const std::string& value) {
+  int component = -1;
+  int member = -1;
+  if (ResolveGomPath("/" + path, &component, &member, -1, nullptr) < 0) Fail(path);
+  GomCallChangeHook(true, component, member);
+  GomValueAccess(component, member, GomValue::FromText(cp1252::FromUtf8(value)), false, nullptr);
+  GomCallChangeHook(false, component, member);
+}
+
+// The couple's request, kept as a request read from its file is.
+void FillCouplesRequest() {
+  Set("aangever.sNaam", "Jan de Vries");
+  Set("aangever.soFi.sNr", "123456782");
+  Set("partner.sNaam", "Els de Vries");
+  Set("partner.soFi.sNr", "111222333");
+  std::ifstream in(fs::path(TARVALON_SOURCE_DIR) / "tools" / "calccase" / "cases" /
+                   "both_earning_savings_divided.case");
+  std::ostringstream text;
+  text << in.rdbuf();
+  for (const CaseLine& line : ParseCaseText(text.str(), true).lines) Set(line.path, line.value);
+  Main().CommitTransaction();
+  Main().BeginTransaction(Engine().screens->ContentScreenName().value_or(""));
+  Main().ShowCurrentTask();
+  Main().RefreshAreas(true, true);
+}
+
+// Until the first idle: what is pending is dispatched, then the idle handlers run.
+void Settle() {
+  wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+  while (loop != nullptr && loop->Pending()) loop->Dispatch();
+  wxTheApp->ProcessPendingEvents();
+  wxTheApp->ProcessIdle();
+}
+
+void Open(TaskController* task) {
+  if (task == nullptr || !Main().GotoTask(task)) Fail("a task does not open");
+  Settle();
+}
+
+int CountControls(BaseController& node) {
+  int count = node.View() != nullptr && node.View()->Control() != nullptr ? 1 : 0;
+  if (const BaseController::ChildList* children = node.Children())
+    for (const auto& child : *children)
+      if (child != nullptr) count += CountControls(*child);
+  return count;
+}
+
+TaskController* first = nullptr;
+TaskController* largest = nullptr;
+int largestControls = 0;
+
+// The task with the most controls among those that open, and another to switch from.
+void FindLargestScreen() {
+  for (TaskController* task : Main().Tasks()->Tasks()) {
+    if (!task->IsOpenable() || !Main().GotoTask(task)) continue;
+    Settle();
+    const int controls = Main().Content() != nullptr ? CountControls(*Main().Content()) : 0;
+    if (controls > largestControls) {
+      largestControls = controls;
+      largest = task;
+    }
+  }
+  for (TaskController* task : Main().Tasks()->Tasks())
+    if (first == nullptr && task != largest && task->IsOpenable()) first = task;
+  if (largest == nullptr || first == nullptr) Fail("no two tasks open");
+}
+
+void BM_SwitchToTheLargestScreen(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    Open(first);
+    state.ResumeTiming();
+    Open(largest);
+  }
+  state.SetLabel(first->ScreenName() + " to " + largest->ScreenName());
+  state.counters["controls"] = largestControls;
+}
+BENCHMARK(BM_SwitchToTheLargestScreen)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(20)
+    ->ReportAggregatesOnly(true)
+    ->UseRealTime();
+
+// The start-up's options: the built resource folder, a lock of its own, fake detectors, no key
+// held, a fit system.
+StartupOptions Options(const fs::path& home) {
+  StartupOptions options;
+  FakeDesktop desktop;
+  desktop.programLocation->path = std::string(TARVALON_RESOURCE_DIR) + "/xr2013.mld";
+  options.factory.desktop = std::move(desktop.services);
+  options.environment.instanceName = ".bench-screen-switch-" + std::to_string(::getpid());
+  options.environment.instanceFolder = home.string();
+  options.modifierKeys = [](int) { return false; };
+  options.askAssistiveSoftware = [] { return false; };
+  options.toolkitVersion = [] { return std::pair{3, 24}; };
+  options.screenSize = [] { return std::pair{1024, 768}; };
+  return options;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  ::benchmark::Initialize(&argc, argv);
+  // A private home: the program's settings and saved returns stay out of the user's.
+  const fs::path home =
+      fs::temp_directory_path() / ("bench_ui_screen_switch-" + std::to_string(::getpid()));
+  fs::create_directories(home);
+  ::setenv("HOME", home.c_str(), 1);
+  ::unsetenv("XDG_CONFIG_HOME");
+  ::unsetenv("XDG_DOCUMENTS_DIR");
+  ::unsetenv("XDG_DATA_HOME");
+
+  const int status = RunUnderToolkit(argc, argv, "bench_ui_screen_switch", [&home] {
+    wxTheApp->SetExitOnFrameDelete(false);
+    wxGUIEventLoop loop;
+    wxEventLoopActivator active(&loop);
+    WireProgram();
+    if (!RunStartup(Options(home))) Fail("the program does not start");
+    if (PlatformControl* splash = CurrentSplashControl()) splash->Destroy();
+    Settle();
+    FillCouplesRequest();
+    Settle();
+    FindLargestScreen();
+    ::benchmark::RunSpecifiedBenchmarks();
+    ::benchmark::Shutdown();
+    ShutdownApplication();
+    Settle();
+    control_registry::Release();
+  });
+  fs::remove_all(home);
+  return status;
+}

@@ -1,0 +1,433 @@
+#include "ui/controls/notes/NoteControls.h"
+
+#include <array>
+#include <utility>
+
+#include <wx/dcmemory.h>
+#include <wx/html/htmlcell.h>
+#include <wx/html/htmlwin.h>
+#include <wx/sizer.h>
+#include <wx/tooltip.h>
+#include <wx/utils.h>
+
+#include "core/components/ModelHost.h"
+#include "core/iface/PlatformFactory.h"
+#include "core/iface/PlatformServices.h"
+#include "core/text/MessageNumber.h"
+#include "formengine/views/AreaViews.h"
+#include "formengine/views/BaseView.h"
+#include "ui/controls/ControlRegistry.h"
+#include "ui/controls/WxText.h"
+#include "ui/keys/WxEventHandler.h"
+#include "ui/look/LookAndFeel.h"
+#include "ui/rules/NoteRules.h"
+#include "ui/screens/WxControlScreen.h"
+
+namespace {
+
+constexpr std::string_view kNoteTitle = "Toelichting";
+constexpr int kNoteBackground = 13;
+constexpr int kNoteText = 14;
+constexpr int kCaptionText = 6;
+constexpr int kCaptionBackground = 15;
+constexpr int kPageMargin = 10;
+
+WxControlNote*& CurrentNote() {
+  static WxControlNote* note = nullptr;
+  return note;
+}
+
+Rgb RgbOf(const wxColour& colour) {
+  if (!colour.IsOk()) return {};
+  return {colour.Red(), colour.Green(), colour.Blue()};
+}
+
+long NoteStyle() {
+  long style = wxFRAME_NO_TASKBAR | wxFRAME_TOOL_WINDOW | wxFRAME_FLOAT_ON_PARENT;
+  if (!Look().HighContrast()) style |= wxBORDER_NONE;
+  return style;
+}
+
+bool IsOnScreen(const wxWindow* window, const wxWindow* screen) {
+  for (; window != nullptr; window = window->GetParent())
+    if (window == screen) return true;
+  return false;
+}
+
+}  // namespace
+
+// --- WxNoteLabelHandler --------------------------------------------------------------------------
+
+WxNoteLabelHandler::WxNoteLabelHandler(WxControlNote& note) : note_(note) {
+  Bind(wxEVT_KEY_DOWN, &WxNoteLabelHandler::OnKeyDown, this);
+}
+
+// GTK sends no help event: F1 is read at key-down.
+void WxNoteLabelHandler::OnKeyDown(wxKeyEvent& event) {
+  const bool shiftF1 = event.GetKeyCode() == WXK_F1 && event.GetModifiers() == wxMOD_SHIFT;
+  const bool escape = event.GetKeyCode() == WXK_ESCAPE && ScreenReaderModeFlag();
+  if (!shiftF1 && !escape) {
+    event.Skip();
+    return;
+  }
+  wxCommandEvent close(wxEVT_BUTTON, WxControlNote::kCloseId);
+  close.SetEventObject(note_.CaptionButton());
+  note_.GetEventHandler()->ProcessEvent(close);
+}
+
+// --- WxControlNote -------------------------------------------------------------------------------
+
+WxControlNote::WxControlNote(wxWindow* parent)
+    : wxFrame(parent, wxID_ANY, ToWx(kNoteTitle), wxDefaultPosition, wxDefaultSize, NoteStyle()),
+      WxPlatformControl(this, true),
+      keys_(*this) {
+  CurrentNote() = this;
+  SetBackgroundColourIndex(kNoteBackground);
+  html_ = new wxHtmlWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                           wxHW_SCROLLBAR_NEVER | wxHW_NO_SELECTION, "htmlWindow");
+  ApplyFont();
+  html_->PushEventHandler(&keys_);
+  keysPushed_ = true;
+  html_->Bind(wxEVT_HTML_LINK_CLICKED, &WxControlNote::OnLink, this);
+  Bind(wxEVT_BUTTON, &WxControlNote::OnButton, this, kCloseId);
+  Bind(wxEVT_CLOSE_WINDOW, &WxControlNote::OnClose, this);
+  Bind(wxEVT_SYS_COLOUR_CHANGED, &WxControlNote::OnColoursChanged, this);
+  Bind(EVT_LAYOUT_CHANGED, &WxControlNote::OnLayoutChanged, this);
+  // The note follows the main window: moved or resized, the question moved with it; its colours
+  // changed, so did the note's. (The bindings go with the note.)
+  if (parent != nullptr) {
+    parent->Bind(wxEVT_MOVE, &WxControlNote::OnParentMoved, this);
+    parent->Bind(wxEVT_SIZE, &WxControlNote::OnParentMoved, this);
+    parent->Bind(wxEVT_SYS_COLOUR_CHANGED, &WxControlNote::OnParentColoursChanged, this);
+  }
+}
+
+void WxControlNote::OnParentMoved(wxEvent& event) {
+  event.Skip();
+  if (IsShown()) CallAfter([this] { Place(); });
+}
+
+void WxControlNote::OnParentColoursChanged(wxSysColourChangedEvent& event) {
+  event.Skip();
+  wxSysColourChangedEvent own;
+  own.SetEventObject(this);
+  GetEventHandler()->ProcessEvent(own);
+}
+
+WxControlNote::~WxControlNote() {
+  ReleaseKeys();
+  if (CurrentNote() == this) CurrentNote() = nullptr;
+}
+
+WxControlNote* WxControlNote::Current() { return CurrentNote(); }
+
+void WxControlNote::ReleaseKeys() {
+  if (!keysPushed_) return;
+  keysPushed_ = false;
+  html_->RemoveEventHandler(&keys_);
+}
+
+void WxControlNote::EndControl() {
+  ReleaseKeys();
+  if (CurrentNote() == this) CurrentNote() = nullptr;
+  WxPlatformControl::EndControl();
+}
+
+WxPlatformControl* WxControlNote::OtherControl() const {
+  for (wxWindow* child : GetChildren()) {
+    if (child == html_ || child == title_ || child == button_) continue;
+    if (WxPlatformControl* control = control_registry::ControlOf(child)) return control;
+  }
+  return nullptr;
+}
+
+WxPlatformControl* WxControlNote::SubjectControl() const {
+  auto* view = dynamic_cast<NoteView*>(GetView());
+  BaseView* subject = view != nullptr ? view->SubjectView() : nullptr;
+  return subject != nullptr ? dynamic_cast<WxPlatformControl*>(subject->NearestControl()) : nullptr;
+}
+
+void WxControlNote::ApplyFont() {
+  const wxFont& font = GetStandardFont();
+  if (!font.IsOk()) return;
+  const std::array<int, 7> sizes = NoteFontSizes(font.GetPointSize());
+  html_->SetFonts(font.GetFaceName(), font.GetFaceName(), sizes.data());
+}
+
+void WxControlNote::ApplyColours() {
+  SetBackgroundColourIndex(kNoteBackground);
+  html_->SetHTMLBackgroundColour(GetColour(kNoteBackground));
+  if (title_ != nullptr) {
+    title_->SetForegroundColour(GetColour(kCaptionText));
+    title_->SetBackgroundColour(GetColour(kCaptionBackground));
+  }
+  if (WxPlatformControl* chained = GetNextControl()) {
+    chained->SetTextColourIndex(kNoteText);
+    chained->SetBackgroundColourIndex(kNoteBackground);
+  }
+}
+
+void WxControlNote::SetText(std::string_view text) {
+  text_ = MakeDisplayString(text);
+  WxPlatformControl* other = OtherControl();
+  const bool helpParagraph = ScreenReaderModeFlag() && other != nullptr &&
+                             other->GetWindow() != nullptr && other->IsViewShown();
+  page_ =
+      BuildNotePage(text_, helpParagraph,
+                    NoteTextColour(RgbOf(GetColour(kNoteText)), RgbOf(GetColour(kNoteBackground))));
+  // The page is the program's Windows-1252 text: converted here, the view reads Unicode.
+  html_->SetPage(ToWx(page_));
+  html_->SetHTMLBackgroundColour(GetColour(kNoteBackground));
+  if (ScreenReaderModeFlag()) html_->SetLabel(html_->ToText());
+}
+
+wxSizer* WxControlNote::GetLayoutSizer() {
+  if (sizer_ != nullptr) return sizer_;
+  sizer_ = new wxBoxSizer(wxVERTICAL);
+  sizer_->SetMinSize(Look().Metrics().TaskTextWidth(), 0);
+  title_ = new NoteCaptionTitle(this, wxID_ANY, ToWx(kNoteTitle), wxDefaultPosition, wxDefaultSize,
+                                wxBORDER_NONE | wxALIGN_CENTRE_HORIZONTAL);
+  if (GetBoldFont().IsOk()) title_->SetFont(GetBoldFont());
+  button_ = new NoteCaptionButton(this, kCloseId, GetNamedBitmap(NamedPicture::kInfoClose),
+                                  wxDefaultPosition, wxDefaultSize, wxBORDER_NONE,
+                                  wxDefaultValidator, "button");
+  button_->SetCursor(wxCursor(wxCURSOR_HAND));
+  auto* caption = new wxBoxSizer(wxHORIZONTAL);
+  caption->Add(title_, 1, wxEXPAND);
+  caption->Add(button_, 0, wxLEFT, 1);
+  sizer_->Add(caption, 0, wxEXPAND | wxALL, 1);
+  sizer_->Add(html_, 1, wxEXPAND | wxALL, kPageMargin);
+  ApplyColours();
+  SetSizer(sizer_);
+  return sizer_;
+}
+
+void WxControlNote::FinishLayout() {
+  // The page is laid out at the note's width; the view is as high as the page, the frame fits.
+  const int width = Look().Metrics().TaskTextWidth() - 2 * kPageMargin;
+  if (wxHtmlContainerCell* page = html_->GetInternalRepresentation()) {
+    page->Layout(width);
+    html_->SetMinSize(wxSize(1, page->GetHeight()));
+  }
+  if (sizer_ != nullptr) sizer_->Fit(this);
+}
+
+void WxControlNote::Show() {
+  GetLayoutSizer();
+  SetTitle(ToWx(kNoteTitle));
+  title_->SetLabel(ToWx(kNoteTitle));
+  // Other controls (the help button) stand below the page, at the right.
+  for (wxWindow* child : GetChildren()) {
+    if (child == html_ || child == title_ || child == button_) continue;
+    WxPlatformControl* control = control_registry::ControlOf(child);
+    if (control == nullptr || child->GetContainingSizer() != nullptr) continue;
+    sizer_->Add(child, 0, wxALL | wxALIGN_RIGHT, kPageMargin);
+    if (other_ == nullptr) other_ = control;
+  }
+  if (WxPlatformControl* other = OtherControl(); other != nullptr && ScreenReaderModeFlag()) {
+    // A screen reader hears the page tell about the help key instead.
+    if (other->IsViewShown() && other->GetWindow() != nullptr) {
+      other->GetWindow()->Hide();
+      sizer_->Show(other->GetWindow(), false);
+    }
+  }
+  sizer_->Layout();
+  FinishLayout();
+  Place();
+  // Shown without taking the focus from the question being filled in.
+  if (!IsShown()) {
+    wxFrame::Disable();
+    if (ScreenReaderModeFlag()) {
+      wxFrame::Show();
+    } else {
+      ShowWithoutActivating();
+    }
+    wxFrame::Enable();
+  }
+  UpdateAccessible();
+  if (WxPlatformControl* subject = SubjectControl()) subject->Select();
+  if (ScreenReaderModeFlag()) html_->SetFocus();
+}
+
+void WxControlNote::Hide() {
+  wxFrame::Hide();
+  WxPlatformControl* subject = SubjectControl();
+  if (subject != nullptr && subject->IsViewShown() && subject->GetWindow() != nullptr)
+    subject->GetWindow()->Refresh();
+}
+
+void WxControlNote::Place() {
+  WxPlatformControl* subject = SubjectControl();
+  wxWindow* subjectWindow = subject != nullptr ? subject->GetWindow() : nullptr;
+  if (subjectWindow == nullptr) return;
+  WxControlScreen* top = WxControlScreen::GetTopScreen();
+  wxWindow* screen = top != nullptr ? top->GetWindow() : nullptr;
+  NotePlaceFacts facts;
+  facts.subjectOnTopScreen = screen != nullptr && IsOnScreen(subjectWindow, screen);
+  if (WxPlatformControl* menu = top != nullptr ? top->Menu() : nullptr) {
+    if (wxWindow* area = menu->GetWindow()) {
+      const wxRect rect = area->GetScreenRect();
+      facts.menuArea = ScreenRect{rect.x, rect.y, rect.width, rect.height};
+    }
+  }
+  const wxPoint origin = subjectWindow->ClientToScreen(wxPoint(0, 0));
+  facts.subjectX = origin.x;
+  facts.subjectY = origin.y;
+  facts.noteWidth = GetSize().GetWidth();
+  facts.noteHeight = GetSize().GetHeight();
+  facts.screenReader = ScreenReaderModeFlag();
+  AbstractPlatformFactory* factory = GetPlatformFactory();
+  PlatformControl* main = factory != nullptr ? factory->GetMainScreen() : nullptr;
+  facts.mainOnTop = main != nullptr && main == static_cast<PlatformControl*>(top);
+  const NotePlacement placed = PlaceNote(facts);
+  switch (placed.kind) {
+    case NotePlacement::Kind::kStay:
+      return;
+    case NotePlacement::Kind::kCentreOnParent:
+      CentreOnParent(wxBOTH);
+      return;
+    case NotePlacement::Kind::kMove:
+      Move(placed.x, placed.y);
+      return;
+  }
+}
+
+void WxControlNote::CloseExplanation() {
+  BaseView* view = GetView();
+  if (view == nullptr) return;
+  // Closing the explanation cannot be refused.
+  [[maybe_unused]] const bool closed = view->ConfirmQueuedMessages();
+}
+
+void WxControlNote::OnButton(wxCommandEvent& /*event*/) { CloseExplanation(); }
+
+void WxControlNote::OnClose(wxCloseEvent& event) {
+  CloseExplanation();
+  // The note lives as long as the main window: only hidden.
+  if (event.CanVeto()) {
+    event.Veto();
+  } else {
+    event.Skip();
+  }
+}
+
+// Links open in the browser (https only, as every address the program opens), never inside the
+// small note.
+void WxControlNote::OnLink(wxHtmlLinkEvent& event) {
+  AbstractPlatformFactory* factory = GetPlatformFactory();
+  if (factory == nullptr) return;
+  // A refused address opens nothing; the note stays as it is.
+  [[maybe_unused]] const bool opened =
+      factory->OpenUrl(FromWx(event.GetLinkInfo().GetHref()), true);
+}
+
+void WxControlNote::OnColoursChanged(wxSysColourChangedEvent& event) {
+  ApplyColours();
+  if (button_ != nullptr) button_->SetBitmap(GetNamedBitmap(NamedPicture::kInfoClose));
+  if (WxPlatformControl* other = OtherControl();
+      other != nullptr && other->GetWindow() != nullptr) {
+    wxSysColourChangedEvent forwarded;
+    forwarded.SetEventObject(other->GetWindow());
+    other->GetWindow()->GetEventHandler()->ProcessEvent(forwarded);
+  }
+  Refresh();
+  event.Skip();
+}
+
+void WxControlNote::OnLayoutChanged(wxCommandEvent& event) {
+  ApplyFont();
+  if (sizer_ != nullptr) sizer_->SetMinSize(Look().Metrics().TaskTextWidth(), 0);
+  if (title_ != nullptr && GetBoldFont().IsOk()) title_->SetFont(GetBoldFont());
+  if (button_ != nullptr) {
+    button_->SetBitmap(GetNamedBitmap(NamedPicture::kInfoClose));
+    button_->SetSize(button_->GetBestSize());
+  }
+  event.Skip();
+}
+
+// --- WxControlInstruction ------------------------------------------------------------------------
+
+WxControlInstruction::WxControlInstruction(wxWindow* parent, const wxPoint& position)
+    : wxBitmapButton(parent, wxID_ANY, GetNamedBitmap(NamedPicture::kInstruction), position,
+                     wxDefaultSize, wxBORDER_NONE, wxDefaultValidator, "Invulinstructie"),
+      WxPlatformControl(this, true) {
+  const wxBitmap& picture = GetNamedBitmap(NamedPicture::kInstruction);
+  if (picture.IsOk()) SetSize(picture.GetSize());
+  MakeFocusImage(picture);
+  SetToolTip(ToWx(ToolTipText()));
+  SetCursor(wxCursor(wxCURSOR_HAND));
+  wxBitmapButton::SetLabel("Invulinstructie");
+  Bind(wxEVT_BUTTON, &WxControlInstruction::OnClick, this);
+  Bind(wxEVT_SYS_COLOUR_CHANGED, &WxControlInstruction::OnColoursChanged, this);
+}
+
+std::string WxControlInstruction::ToolTipText() const {
+  ModelHost* host = CurrentModelHost();
+  std::optional<std::string> text;
+  if (host != nullptr) {
+    bool found = false;
+    std::string message = host->GetMessageText(expanded_ ? 2511_msg : 2510_msg, &found);
+    if (found) text = std::move(message);
+  }
+  return InstructionToolTip(expanded_, text);
+}
+
+void WxControlInstruction::MakeFocusImage(const wxBitmap& picture) {
+  if (!picture.IsOk()) return;
+  wxBitmap focus(picture.GetSize(), picture.GetDepth() > 0 ? picture.GetDepth() : 24);
+  {
+    wxMemoryDC dc(focus);
+    dc.SetBackground(wxBrush(GetBackgroundColour()));
+    dc.Clear();
+    dc.DrawBitmap(picture, 0, 0, true);
+    dc.SetPen(wxPen(GetForegroundColour(), 1, wxPENSTYLE_DOT));
+    dc.SetBrush(*wxTRANSPARENT_BRUSH);
+    dc.DrawRectangle(1, 1, picture.GetWidth() - 2, picture.GetHeight() - 2);
+  }
+  SetBitmapFocus(focus);
+}
+
+void WxControlInstruction::ShowPicture() {
+  const wxBitmap& picture =
+      GetNamedBitmap(expanded_ ? NamedPicture::kInfoOn : NamedPicture::kInstruction);
+  SetToolTip(ToWx(ToolTipText()));
+  if (picture.IsOk()) SetBitmap(picture);
+  MakeFocusImage(picture);
+  Refresh();
+  if (IsShown()) UpdateAccessible();
+}
+
+void WxControlInstruction::Select() {
+  expanded_ = true;
+  ShowPicture();
+}
+
+void WxControlInstruction::Deselect() {
+  expanded_ = false;
+  ShowPicture();
+}
+
+void WxControlInstruction::OnClick(wxCommandEvent& event) {
+  if (wxIsBusy() || IsBeingDeleted()) return;
+  WxEventHandler& dispatcher = WxEventHandler::Get();
+  PlatformControl* noted = dispatcher.Focus().Current();
+  BaseView* view = GetView();
+  if (view == nullptr) return;
+  // A refused toggle consumes the click; the focus goes back either way.
+  if (view->ConfirmQueuedMessages()) event.Skip();
+  WxControlScreen* top = WxControlScreen::GetTopScreen();
+  if (top == nullptr) return;
+  if (top->IsActiveScreen()) {
+    if (noted != nullptr) {
+      // The focus stays where the user was filling in; a refusal keeps it where it is.
+      [[maybe_unused]] const bool back = dispatcher.Focus().SetFocus(noted, false);
+    }
+  } else {
+    top->Activate();
+  }
+}
+
+void WxControlInstruction::OnColoursChanged(wxSysColourChangedEvent& event) {
+  ShowPicture();
+  event.Skip();
+}

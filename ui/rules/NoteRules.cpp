@@ -1,0 +1,97 @@
+#include "ui/rules/NoteRules.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "core/text/Markup.h"
+
+namespace {
+
+constexpr std::string_view kParagraphMark = "<p>";
+constexpr std::string_view kLineBreak = "<br />";
+constexpr std::string_view kBodyOpen = "<body>";
+constexpr std::string_view kBodyClose = "</body>";
+
+void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
+  for (std::size_t at = text.find(from); at != std::string::npos;
+       at = text.find(from, at + to.size()))
+    text.replace(at, from.size(), to);
+}
+
+}  // namespace
+
+std::string BuildNotePage(std::string_view text, bool helpParagraph, Rgb textColour) {
+  const std::string paragraph = helpParagraph ? std::string(kNoteHelpParagraph) : std::string();
+  const bool html = text.find(kParagraphMark) != std::string_view::npos ||
+                    text.find(kLineBreak) != std::string_view::npos;
+  std::string page;
+  if (!html) {
+    std::string body = markup::Escaped(text, markup::Quotes::kKept);
+    ReplaceAll(body, "\n", kLineBreak);
+    page = "<html><body>" + body + paragraph + "</body></html>";
+  } else {
+    page = std::string(text);
+    if (page.find(kBodyClose) == std::string::npos) page = "<html><body>" + page + "</body></html>";
+    ReplaceAll(page, kBodyClose, paragraph + std::string(kBodyClose));
+  }
+  ReplaceAll(page, kBodyOpen,
+             std::string(kBodyOpen) + "<font color=\"" + HtmlColour(textColour) + "\">");
+  ReplaceAll(page, kBodyClose, "</font>" + std::string(kBodyClose));
+  return page;
+}
+
+namespace {
+
+// The relative luminance of a colour (sRGB), 0 black to 1 white.
+double Luminance(Rgb colour) {
+  const auto channel = [](std::uint8_t value) {
+    const double c = value / 255.0;
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(colour.red) + 0.7152 * channel(colour.green) +
+         0.0722 * channel(colour.blue);
+}
+
+// Below this contrast ratio text is hard to read on its background.
+constexpr double kReadableContrast = 3.0;
+
+}  // namespace
+
+Rgb NoteTextColour(Rgb text, Rgb background) {
+  const double a = Luminance(text);
+  const double b = Luminance(background);
+  const double contrast = (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+  if (contrast >= kReadableContrast) return text;
+  return b > 0.5 ? Rgb{0, 0, 0} : Rgb{255, 255, 255};
+}
+
+std::array<int, 7> NoteFontSizes(int points) {
+  constexpr std::array<double, 7> kFactors = {0.75, 0.83, 1.0, 1.2, 1.44, 1.73, 2.0};
+  std::array<int, 7> sizes{};
+  for (std::size_t i = 0; i < kFactors.size(); ++i)
+    sizes[i] = static_cast<int>(points * kFactors[i]);
+  return sizes;
+}
+
+NotePlacement PlaceNote(const NotePlaceFacts& facts) {
+  if (!facts.subjectOnTopScreen) return {};
+  int x = 0;
+  int top = facts.subjectY;
+  if (facts.menuArea.has_value()) {
+    const ScreenRect& area = *facts.menuArea;
+    x = area.x + area.width - facts.noteWidth - 1;
+    top = std::min(facts.subjectY, area.y + area.height - facts.noteHeight);
+  } else if (facts.screenReader) {
+    if (facts.mainOnTop) return {.kind = NotePlacement::Kind::kCentreOnParent};
+    x = facts.subjectX;
+  } else {
+    x = facts.subjectX - facts.noteWidth - 1;
+  }
+  return {.kind = NotePlacement::Kind::kMove, .x = x, .y = top - 1};
+}
+
+std::string InstructionToolTip(bool expanded, const std::optional<std::string>& messageText) {
+  if (messageText.has_value()) return *messageText;
+  return expanded ? "Toelichting verbergen" : "Toelichting weergeven";
+}
