@@ -2,7 +2,8 @@
 """Start: the program comes up as a user meets it and ends normally.
   - the main window is titled "Tarvalon 2013 - ..." and shows the task list, whose entries
     read with their accessible names (the task and its done mark)
-  - the first task's screen is open in the content area
+  - the first task's screen is open in the content area, the toolbar's buttons under it
+  - the splash ends with a key, and the next key typed reaches the field
   - closing the main window asks whether to close an incomplete request; Yes ends the
     program with exit code 0
   - the main window as a picture, normal and in high contrast, against the references"""
@@ -16,6 +17,9 @@ FIRST_ENTRIES = [
     "Rubriek 'Verzenden' is niet gevinkt",
     "Rubriek 'Afsluiting'",
 ]
+# The toolbar without a data file (the print button waits for one).
+TOOLBAR = ["Programma afsluiten knop", "Instellingen knop", "Rekenmachine knop", "Help knop",
+           "Bestanden knop"]
 FIRST_SCREEN_INPUTS = ["Naam", "Burgerservicenummer", "Geboortedatum", "Straat en huisnummer",
                        "Postcode", "Woonplaats"]
 
@@ -36,7 +40,7 @@ def case(run):
     home = run.home()
     installation = run.install()
     program = run.start(installation, home)
-    main = program.main_window()
+    main = program.ready()
     title = e2e.name(main)
     # The screen's title follows the program's name (see the report of this case's author: the
     # first screen's own title is still empty).
@@ -52,6 +56,21 @@ def case(run):
         field = program.wait_for("text", label, root=content)
         check(e2e.text(field) == "", f"the new request's {label} holds {e2e.text(field)!r}")
     program.wait_for("push button", "Verder knop", root=content)
+    toolbar = program.wait_for("panel", "Toolbar", root=main)
+    check_equal([e2e.name(button) for button in e2e.find_all(toolbar, "push button")], TOOLBAR,
+                "the toolbar's buttons")
+    for button in e2e.find_all(toolbar, "push button"):
+        x, y, width, height = e2e.extents(button)
+        check(height > 0 and y + height <= 600, f"{e2e.describe(button)} stands at {x},{y}")
+
+    # The first keys after the start reach the field.
+    name_field = program.wait_for("text", "Naam", root=content)
+    program.focus(name_field)
+    e2e.type_text("Jansen")
+    e2e.wait_until(lambda: e2e.text(name_field) == "Jansen", "the typed name in its field")
+    e2e.key("ctrl+a", "BackSpace")
+    e2e.wait_until(lambda: e2e.text(name_field) == "", "the name field emptied again")
+    program.focus(program.wait_for("push button", "Verder knop", root=content))
 
     e2e.expect_looks_like(run, "main_window", e2e.extents(main))
 
@@ -65,7 +84,7 @@ def case(run):
 
     # High contrast: the same window in the contrast colours.
     contrast = run.start(installation, home, environment={"TARVALON_HIGH_CONTRAST": "1"})
-    main = contrast.main_window()
+    main = contrast.ready()
     contrast.wait_for("text", "Naam", root=main)
     e2e.expect_looks_like(run, "main_window_high_contrast", e2e.extents(main))
     contrast.close_main_window()

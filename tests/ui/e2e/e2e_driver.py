@@ -153,6 +153,14 @@ def find_one(root, role_name=None, name_is=None, name_starts=None, shown=True, w
     return None
 
 
+def _selection_all(node):
+    try:
+        face = node.queryText()
+        return face.getNSelections() > 0 and face.getSelection(0) == (0, face.characterCount)
+    except Exception:
+        return False
+
+
 def labels_of(node):
     """The names of the objects that label this one."""
     found = []
@@ -282,6 +290,12 @@ def x_windows(pid, title=None):
 
 def _regex_escape(value):
     return "".join("\\" + c if c in ".^$*+?()[]{}|\\" else c for c in value)
+
+
+def park_pointer():
+    """The pointer in the display's bottom right corner, away from the program's windows (a
+    pointer over a button changes its picture)."""
+    _xdotool("mousemove", "1023", "767")
 
 
 def screenshot(path, area=None):
@@ -441,6 +455,23 @@ class Program:
         return wait_until(ready, "the main window with its task list",
                           START_WAIT if timeout is None else timeout)
 
+    def splash(self):
+        """The splash window while it shows (a frame without a title), else None."""
+        for window in self.windows():
+            if role(window) == "frame" and name(window) == "" and \
+                    find_one(window, "push button") is None:
+                return window
+        return None
+
+    def ready(self, timeout=None):
+        """The main window once the start is complete and the splash is gone: a key ends the
+        splash (and is spent on that), as it does for the user."""
+        main = self.main_window(timeout)
+        if self.splash() is not None:
+            key("shift")
+            wait_until(lambda: self.splash() is None, "the splash to go")
+        return main
+
     def window(self, title=None, role_name=None, timeout=None, where=None):
         """A showing top-level window of that title (and role)."""
         def found():
@@ -516,6 +547,22 @@ class Program:
             node = self.focused()
             return node if node is not None and predicate(node) else None
         return wait_until(found, what, timeout)
+
+    def focus(self, node):
+        """Gives the object the focus through the accessibility bus (as a screen reader moves
+        it) and waits until it has it."""
+        node.queryComponent().grabFocus()
+        wait_until(lambda: is_focused(node), f"the focus on {describe(node)}")
+        return node
+
+    def fill(self, node, value):
+        """Focuses the input, selects what it holds and types the value over it."""
+        self.focus(node)
+        if text(node):
+            key("ctrl+a")
+            wait_until(lambda: _selection_all(node), f"{describe(node)} selected")
+        type_text(value)
+        return node
 
     def press(self, node):
         """Presses a button or a menu item through its action."""
@@ -605,6 +652,7 @@ def run_case(case_function):
     case = Case(os.path.abspath(program), os.path.abspath(resources), os.path.abspath(output))
     started = time.monotonic()
     try:
+        park_pointer()
         case_function(case)
     except CaseFailure as failure:
         print(f"FAILED: {failure}", file=sys.stderr)
