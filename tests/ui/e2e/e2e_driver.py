@@ -602,6 +602,34 @@ class Program:
         self.wait_gone(box, f"the message box {name(box)!r}")
 
 
+    def close(self, button_name="Yes"):
+        """Closes the main window as its close box does and answers each question that comes
+        with the button; answers the questions as (title, text) and the exit code."""
+        self.close_main_window()
+        return self.boxes_until_exit(button_name)
+
+    def boxes_until_exit(self, button_name="OK", timeout=None):
+        """Reads every message box and presses its button until the program ends; answers the
+        boxes as (title, text) in the order they showed, and the exit code."""
+        seen = []
+
+        def box_or_end():
+            if not self.running():
+                return "end"
+            for window in self.windows():
+                if not name(window).startswith(TITLE) and \
+                        find_one(window, "push button") is not None and self.message_text(window):
+                    return window
+            return None
+        while True:
+            found = wait_until(box_or_end, "a message box or the program's end",
+                               START_WAIT if timeout is None else timeout)
+            if found == "end":
+                return seen, self.wait_exit()
+            seen.append((name(found), self.message_text(found)))
+            self.answer(found, button_name)
+
+
 class Case:
     """What a case gets: the program and resource folder under test, an output folder, and a
     private scratch folder (removed afterwards) for installations and homes."""
