@@ -305,7 +305,7 @@ def ask_window_to_close(window_id):
 
 def x_windows(pid, title=None):
     """The program's mapped X windows (ids), optionally of that exact title."""
-    arguments = ["xdotool", "search", "--onlyvisible", "--pid", str(pid)]
+    arguments = ["xdotool", "search", "--all", "--onlyvisible", "--pid", str(pid)]
     if title is not None:
         arguments += ["--name", "^" + _regex_escape(title) + "$"]
     else:
@@ -521,6 +521,13 @@ class Program:
             self.process.kill()
             self.process.wait()
             raise CaseFailure("the program did not end in time")
+
+    def close_window(self, window):
+        """Asks a top-level window of the program to close, as its close box does."""
+        title = name(window)
+        ids = wait_until(lambda: x_windows(self.pid, title), f"the X window of {title!r}")
+        for window_id in ids:
+            ask_window_to_close(window_id)
 
     def close_main_window(self):
         """Asks the main window to close, as its close box does."""
