@@ -63,6 +63,9 @@ def case(run):
         x, y, width, height = e2e.extents(button)
         check(height > 0 and y + height <= 600, f"{e2e.describe(button)} stands at {x},{y}")
 
+    # The picture with the focus in the first field, as a user starts (where the focus is at
+    # the start depends on when the window became active).
+    program.focus(program.wait_for("text", "Naam", root=content))
     e2e.expect_looks_like(run, "main_window", e2e.extents(main))
 
     # The first keys after the start reach the field.
@@ -84,7 +87,7 @@ def case(run):
     # High contrast: the same window in the contrast colours.
     contrast = run.start(installation, home, environment={"TARVALON_HIGH_CONTRAST": "1"})
     main = contrast.ready()
-    contrast.wait_for("text", "Naam", root=main)
+    contrast.focus(contrast.wait_for("text", "Naam", root=main))
     e2e.expect_looks_like(run, "main_window_high_contrast", e2e.extents(main))
     questions, code = contrast.close()
     check_equal(questions, [
