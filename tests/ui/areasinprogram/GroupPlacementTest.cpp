@@ -5,18 +5,26 @@
 //   the first task's screen: the "Voorlopige aanslag" question, its radio items and every later
 //   question below the becon-number row, inside the content area's width
 //   the file screen: its choices below "Wat wilt u doen?", inside the popup's content area
+//   every screen the task list of a filled request opens: no control right of the content area
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include <wx/window.h>
 
+#include "core/gom/GomAccess.h"
 #include "core/text/Cp1252.h"
 #include "formengine/FormEngineContext.h"
+#include "formengine/screens/MainController.h"
 #include "formengine/screens/ScreenStack.h"
+#include "formengine/tasks/TaskControllers.h"
+#include "product/appl/ProgramWiring.h"
 #include "tests/ui/app/ProgramTestSupport.h"
 #include "tests/ui/controls/harness/WindowTest.h"
+#include "tools/calccase/CaseFile.h"
 #include "ui/controls/ControlRegistry.h"
 #include "ui/controls/areas/AreaControls.h"
 #include "ui/screens/WxControlScreen.h"
@@ -86,6 +94,31 @@ void ExpectBelowAndInside(const WxControlContent& content, const std::vector<Pla
   }
 }
 
+// Sets a member as the user's input does.
+void Set(const std::string& path, const std::string& value) {
+  int component = -1;
+  int member = -1;
+  ASSERT_GE(ResolveGomPath("/" + path, &component, &member, -1, nullptr), 0) << path;
+  GomCallChangeHook(true, component, member);
+  GomValueAccess(component, member, GomValue::FromText(cp1252::FromUtf8(value)), false, nullptr);
+  GomCallChangeHook(false, component, member);
+}
+
+// A couple's request of a worked case filled in, its screens open in the task list.
+void FillCase(const std::string& name) {
+  Set("aangever.sNaam", "Jan de Vries");
+  Set("aangever.soFi.sNr", "123456782");
+  Set("partner.sNaam", "Els de Vries");
+  Set("partner.soFi.sNr", "111222333");
+  std::ifstream in(std::string(TARVALON_SOURCE_DIR) + "/tools/calccase/cases/" + name);
+  std::ostringstream text;
+  text << in.rdbuf();
+  const CaseParse parsed = ParseCaseText(text.str(), true);
+  ASSERT_FALSE(parsed.lines.empty()) << name;
+  for (const CaseLine& line : parsed.lines) Set(line.path, line.value);
+  Set("aangever.box1.bDone", "J");
+}
+
 class GroupPlacementTest : public ProgramTest {};
 
 TEST_F(GroupPlacementTest, AGroupAfterTheBeconRowBeginsOnTheLineBelowIt) {
@@ -115,6 +148,33 @@ TEST_F(GroupPlacementTest, AGroupAfterTheBeconRowBeginsOnTheLineBelowIt) {
   // The rows of the group stand in the panel, one below the other, as the rows around them.
   EXPECT_EQ(controls[heading].window->GetParent()->GetParent(),
             controls[becon].window->GetParent()->GetParent());
+}
+
+// Every screen the task list opens: no control lies right of the content area (a group's rows
+// left inside the row before them did).
+TEST_F(GroupPlacementTest, EveryTaskScreenKeepsItsControlsInsideTheContentArea) {
+  DialogHand hand(wxID_YES);
+  ASSERT_TRUE(Start());
+  FillCase("both_earning_savings_divided.case");
+  MainController& main = *ProgramMainScreen();
+  main.CommitTransaction();
+  main.BeginTransaction(Engine().screens->ContentScreenName().value_or(""));
+  main.RefreshAreas(true, true);
+  PumpPending();
+  std::vector<std::string> opened;
+  for (TaskController* task : main.Tasks()->Tasks()) {
+    if (!main.GotoTask(task)) continue;
+    PumpPending();
+    const std::string screen = Engine().screens->ContentScreenName().value_or("");
+    opened.push_back(screen);
+    WxControlContent* content = TopContent();
+    ASSERT_NE(content, nullptr) << screen;
+    const int width = content->GetVirtualSize().x;
+    for (const Placed& control : ControlsOf(*content))
+      EXPECT_LE(control.rect.GetRight(), width)
+          << screen << ": \"" << control.label << "\" lies right of the content area";
+  }
+  EXPECT_GE(opened.size(), 15U);  // the sweep reached the screens of the request
 }
 
 TEST_F(GroupPlacementTest, TheFileScreensChoicesStandBelowItsQuestion) {
