@@ -67,10 +67,11 @@ void BaseView::CreateControl() { PlaceAtPen(); }
 
 void BaseView::PlaceAtPen() {
   AbstractPlatformFactory* factory = Factory();
-  const ViewOwner* parent = owner_->Parent();
-  if (factory == nullptr || parent == nullptr || parent->View() == nullptr) return;
+  const BaseView* parent = ParentView();
+  if (factory == nullptr || parent == nullptr) return;
   Pen& pen = factory->GetPen();
-  pen.SetParent(parent->View()->NearestControl());
+  // Never the pen's parent of the control made before: that was a sibling's or its child's.
+  pen.SetParent(parent->NearestControl());
   pen.SetCell(owner_->Row(), owner_->Column());
   const ColourPair colour = owner_->Size();
   pen.SetExtent(colour.code, static_cast<int>(colour.value));

@@ -129,8 +129,10 @@ class BaseView {
   static constexpr std::string_view kDefaultCurrencyCode = "EUR";
 
  protected:
-  // Puts the layout pen where this view's control goes: the parent's nearest control, the
-  // controller's cell and colour pair. Nothing for a controller without a parent with a view.
+  // Puts the layout pen where this view's control goes: the nearest control of the parent's
+  // views (a parent without a view of its own, a group that only shows or hides its children,
+  // passes the question on to its ancestors), the controller's cell and colour pair. Nothing for
+  // a controller without an ancestor that has a view.
   void PlaceAtPen();
   // Takes the control the factory made for this view (nothing for null); a new control starts
   // hidden, enabled and waiting for its content.
