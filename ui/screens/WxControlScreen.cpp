@@ -140,6 +140,7 @@ void WxControlScreen::HandleActivation(bool active) {
       top->Activate();
     }
     ring.Remember(std::exchange(remembered_, nullptr), false);
+    OnActivated();
   } else if (PlatformControl* focused = ring.Current()) {
     remembered_ = focused;
     ring.Remember(focused, true);
