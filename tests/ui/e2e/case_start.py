@@ -4,8 +4,8 @@
     read with their accessible names (the task and its done mark)
   - the first task's screen is open in the content area, the toolbar's buttons under it
   - the splash ends with a key, and the next key typed reaches the field
-  - closing the main window asks whether to close an incomplete request; Yes ends the
-    program with exit code 0
+  - closing the main window asks about the edit not yet saved and whether to close an
+    incomplete request; Yes ends the program with exit code 0
   - the main window as a picture, normal and in high contrast, against the references"""
 import e2e_driver as e2e
 from e2e_driver import check, check_equal
@@ -63,6 +63,11 @@ def case(run):
         x, y, width, height = e2e.extents(button)
         check(height > 0 and y + height <= 600, f"{e2e.describe(button)} stands at {x},{y}")
 
+    # The picture with the focus in the first field, as a user starts (where the focus is at
+    # the start depends on when the window became active).
+    program.focus(program.wait_for("text", "Naam", root=content))
+    e2e.expect_looks_like(run, "main_window", e2e.extents(main))
+
     # The first keys after the start reach the field.
     name_field = program.wait_for("text", "Naam", root=content)
     program.focus(name_field)
@@ -70,26 +75,25 @@ def case(run):
     e2e.wait_until(lambda: e2e.text(name_field) == "Jansen", "the typed name in its field")
     e2e.key("ctrl+a", "BackSpace")
     e2e.wait_until(lambda: e2e.text(name_field) == "", "the name field emptied again")
-    program.focus(program.wait_for("push button", "Verder knop", root=content))
 
-    e2e.expect_looks_like(run, "main_window", e2e.extents(main))
-
-    program.close_main_window()
-    question = program.message_box(title="Let op!")
-    check_equal(program.message_text(question),
-                "Uw verzoek is nog niet volledig ingevuld.\nWilt u het programma afsluiten?",
-                "the question on closing")
-    program.answer(question, "Yes")
-    check_equal(program.wait_exit(), 0, "the exit code after closing")
+    # The edited field asks first, then the incomplete request.
+    questions, code = program.close()
+    check_equal(questions, [
+        ("Let op!", "Uw wijzigingen zijn nog niet opgeslagen. Wilt u doorgaan?"),
+        ("Let op!", "Uw verzoek is nog niet volledig ingevuld.\nWilt u het programma afsluiten?"),
+    ], "the questions on closing")
+    check_equal(code, 0, "the exit code after closing")
 
     # High contrast: the same window in the contrast colours.
     contrast = run.start(installation, home, environment={"TARVALON_HIGH_CONTRAST": "1"})
     main = contrast.ready()
-    contrast.wait_for("text", "Naam", root=main)
+    contrast.focus(contrast.wait_for("text", "Naam", root=main))
     e2e.expect_looks_like(run, "main_window_high_contrast", e2e.extents(main))
-    contrast.close_main_window()
-    contrast.answer(contrast.message_box(title="Let op!"), "Yes")
-    check_equal(contrast.wait_exit(), 0, "the exit code after closing in high contrast")
+    questions, code = contrast.close()
+    check_equal(questions, [
+        ("Let op!", "Uw verzoek is nog niet volledig ingevuld.\nWilt u het programma afsluiten?"),
+    ], "the question on closing in high contrast")
+    check_equal(code, 0, "the exit code after closing in high contrast")
 
 
 if __name__ == "__main__":

@@ -186,6 +186,32 @@ def do_action(node, *names):
     raise CaseFailure(f"{describe(node)} has no action {names}; it has {available}")
 
 
+def click(node):
+    """A click of the first mouse button in the middle of the object (through XTest); the
+    pointer goes back to its corner."""
+    x, y, width, height = extents(node)
+    check(width > 1 and height > 1 and x >= 0 and y >= 0,
+          f"{describe(node)} is not on the screen ({x},{y} {width}x{height})")
+    _xdotool("mousemove", str(x + width // 2), str(y + height // 2), "click", "1")
+    park_pointer()
+
+
+def index_path(node):
+    """The child indices from the application down to the object, or None when it is gone."""
+    path = []
+    try:
+        while role(node) != "application":
+            index = node.getIndexInParent()
+            parent = node.parent
+            if index < 0 or parent is None:
+                return None
+            path.append(index)
+            node = parent
+    except Exception:
+        return None
+    return list(reversed(path))
+
+
 def describe(node):
     return f"[{role(node)}] {name(node)!r}"
 
@@ -279,7 +305,7 @@ def ask_window_to_close(window_id):
 
 def x_windows(pid, title=None):
     """The program's mapped X windows (ids), optionally of that exact title."""
-    arguments = ["xdotool", "search", "--onlyvisible", "--pid", str(pid)]
+    arguments = ["xdotool", "search", "--all", "--onlyvisible", "--pid", str(pid)]
     if title is not None:
         arguments += ["--name", "^" + _regex_escape(title) + "$"]
     else:
@@ -316,16 +342,16 @@ def extents(node):
 
 
 def capture_stable(path, area, timeout=None):
-    """The area once two captures in a row agree (the toolkit draws on its frame clock)."""
+    """The area once three captures in a row agree (the toolkit draws on its frame clock, and
+    the program finishes some drawing at idle time)."""
     previous = []
 
     def settled():
         screenshot(path, area)
         with open(path, "rb") as stream:
             current = stream.read()
-        same = previous and previous[-1] == current
         previous.append(current)
-        return same
+        return len(previous) >= 3 and previous[-3] == previous[-2] == current
     wait_until(settled, "the screen to settle", timeout)
     return path
 
@@ -382,6 +408,7 @@ class Program:
         self.process = None
         self.stderr_path = os.path.join(home, f".stderr-{time.monotonic_ns()}")
         self._app = None
+        self._helpers = []
 
     def _environment(self, extra):
         env = dict(os.environ)
@@ -495,6 +522,13 @@ class Program:
             self.process.wait()
             raise CaseFailure("the program did not end in time")
 
+    def close_window(self, window):
+        """Asks a top-level window of the program to close, as its close box does."""
+        title = name(window)
+        ids = wait_until(lambda: x_windows(self.pid, title), f"the X window of {title!r}")
+        for window_id in ids:
+            ask_window_to_close(window_id)
+
     def close_main_window(self):
         """Asks the main window to close, as its close box does."""
         ids = wait_until(lambda: x_windows(self.pid, self.main_title()),
@@ -510,6 +544,10 @@ class Program:
 
     def stop(self):
         """Ends the program if it still runs (after a failure): a termination signal, then kill."""
+        for helper in self._helpers:
+            if helper.poll() is None:
+                helper.kill()
+            helper.wait()
         if not self.running():
             return
         self.process.send_signal(signal.SIGTERM)
@@ -549,9 +587,10 @@ class Program:
         return wait_until(found, what, timeout)
 
     def focus(self, node):
-        """Gives the object the focus through the accessibility bus (as a screen reader moves
-        it) and waits until it has it."""
-        node.queryComponent().grabFocus()
+        """Gives the object the focus as the user does: a click on it (through XTest). The
+        program leaves the field that had the focus first (it takes over its value, or says
+        why not). Waits until the object has the focus."""
+        click(node)
         wait_until(lambda: is_focused(node), f"the focus on {describe(node)}")
         return node
 
@@ -565,8 +604,15 @@ class Program:
         return node
 
     def press(self, node):
-        """Presses a button or a menu item through its action."""
-        do_action(node, "click", "press", "activate")
+        """Presses a button or a menu item through its action. The action runs from a helper
+        process: an action that opens a modal dialog answers only once the dialog is gone, and
+        the case must be free to read and answer it meanwhile."""
+        path = index_path(node)
+        check(path is not None, f"{describe(node)} is no longer in the program's windows")
+        helper = subprocess.Popen([sys.executable, os.path.abspath(__file__), "--press",
+                                   str(self.pid), name(node)] + [str(i) for i in path],
+                                  stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+        self._helpers.append(helper)
 
     def press_button(self, button_name, root=None, timeout=None):
         button = self.wait_for("push button", button_name, root=root, timeout=timeout,
@@ -597,9 +643,42 @@ class Program:
         return "\n".join(name(node) for node in find_all(box, "label") if name(node))
 
     def answer(self, box, button_name):
-        """Presses the message box's button and waits until the box is gone."""
-        self.press_button(button_name, root=box)
+        """Presses the message box's button and waits until the box is gone. The name may be a
+        tuple of names: the first the box has is pressed."""
+        names = (button_name,) if isinstance(button_name, str) else tuple(button_name)
+        buttons = {name(node): node for node in find_all(box, "push button")}
+        chosen = next((candidate for candidate in names if candidate in buttons), names[0])
+        self.press_button(chosen, root=box)
         self.wait_gone(box, f"the message box {name(box)!r}")
+
+
+    def close(self, button_name=("Yes", "OK")):
+        """Closes the main window as its close box does and answers each question that comes
+        with the button (the first of those the box has); answers the questions as (title,
+        text) and the exit code."""
+        self.close_main_window()
+        return self.boxes_until_exit(button_name)
+
+    def boxes_until_exit(self, button_name="OK", timeout=None):
+        """Reads every message box and presses its button until the program ends; answers the
+        boxes as (title, text) in the order they showed, and the exit code."""
+        seen = []
+
+        def box_or_end():
+            if not self.running():
+                return "end"
+            for window in self.windows():
+                if not name(window).startswith(TITLE) and \
+                        find_one(window, "push button") is not None and self.message_text(window):
+                    return window
+            return None
+        while True:
+            found = wait_until(box_or_end, "a message box or the program's end",
+                               START_WAIT if timeout is None else timeout)
+            if found == "end":
+                return seen, self.wait_exit()
+            seen.append((name(found), self.message_text(found)))
+            self.answer(found, button_name)
 
 
 class Case:
@@ -686,3 +765,16 @@ def _report_programs(case):
         err = program.stderr()
         if err.strip():
             print("--- the program wrote:\n" + err[-4000:], file=sys.stderr)
+
+
+def _press_by_path(pid, expected_name, path):
+    """The helper process of Program.press: finds the object again and runs its action."""
+    node = find_application(pid)
+    for index in path:
+        node = node.getChildAtIndex(index)
+    check(name(node) == expected_name, f"{describe(node)} stands where {expected_name!r} stood")
+    do_action(node, "click", "press", "activate")
+
+
+if __name__ == "__main__" and len(sys.argv) > 3 and sys.argv[1] == "--press":
+    _press_by_path(int(sys.argv[2]), sys.argv[3], [int(i) for i in sys.argv[4:]])
