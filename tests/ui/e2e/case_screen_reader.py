@@ -106,29 +106,6 @@ def fill_in_filer(program, main):
                    "the send task to be open to choose")
 
 
-def choose_send_task(program, main):
-    """Chooses the send task in "Navigatie" with the keys, as a screen reader's user does: F10
-    opens the menu bar, Right the next menu, Up its last item that can be chosen (the closing task
-    cannot be chosen yet). (Its action
-    over the bus would open the task's modal message inside the bus's own call, and the program
-    could not be read until it closed.)"""
-    e2e.key("F10")
-    e2e.wait_until(lambda: e2e.is_showing(e2e.find_one(main, "menu", "Bestand", shown=False)),
-                   "the menu 'Bestand' to open")
-    e2e.key("Right")
-    e2e.wait_until(lambda: e2e.is_showing(e2e.find_one(main, "menu", "Navigatie", shown=False)),
-                   "the menu 'Navigatie' to open")
-    e2e.key("Up")
-    navigation = e2e.find_one(main, "menu", "Navigatie", shown=False)
-
-    def selected():
-        chosen = navigation.querySelection()
-        return chosen.nSelectedChildren == 1 and chosen.getSelectedChild(0)
-    item = e2e.wait_until(selected, "an item selected in the menu 'Navigatie'")
-    check(e2e.name(item).startswith(send.SEND_TASK), f"Up selected {e2e.describe(item)}")
-    e2e.key("Return")
-
-
 def send_task_item(main):
     navigation = e2e.find_one(main, "menu", "Navigatie", shown=False)
     check(navigation is not None, "the menu bar has no menu 'Navigatie'")
@@ -166,7 +143,7 @@ def case(run):
         check_extra_labels(content)
 
         fill_in_filer(program, main)
-        choose_send_task(program, main)
+        program.press(send_task_item(main))
         check_equal(send.confirm_message(program, "Info"),
                     "U ondertekent uw verzoek met uw pincode.", "what the send task says")
         choose(program, "Hebt u een pincode van het Cijnshuis?", "Ja")

@@ -61,7 +61,7 @@ def sign_with_pin(program):
     enter(program, first, send.PIN)
     enter(program, program.wait_for("password text", "Herhaal uw pincode"), send.PIN)
     click(first)  # the repeated PIN is checked on the way out
-    click(program.wait_for("push button", "Ondertekenen knop", where=e2e.is_sensitive))
+    program.press_button("Ondertekenen knop")
     question = program.message_box(title="Let op!")
     check_equal(program.message_text(question), NOT_COMPLETE, "the question before the send")
     program.answer(question, "Yes")
@@ -111,7 +111,7 @@ def signing_path(run):
         program = setup.start()
         send.fill_in_filer(program)
         send.open_task(program, send.SEND_TASK, "Verzenden")
-        click(program.wait_for("push button", "Verzenden knop", where=e2e.is_sensitive))
+        program.press_button("Verzenden knop")
         question = program.message_box(title="Let op!")
         check_equal(program.message_text(question), NOT_COMPLETE, "the question before the send")
         program.answer(question, "Yes")

@@ -1,19 +1,8 @@
 """What the send and screen-reader cases need beside the driver: the loopback filing server as a
 process (e2e_filing_server, installed into the program's copy of its resource folder), the
-stand-in browser that records the address it is given, filling in the filer's own screen as a
-sighted user does, and the care that keeps secrets out of a case's output (a request holds the
-PIN service's password and a PIN typed must never show anywhere).
-
-Why fields are entered with the pointer: the program checks and stores what a field holds when
-the focus leaves it through the program's own focus rules, which a click goes through (the
-dispatcher's mouse-down). A focus moved over the accessibility bus (grabFocus) or by GTK's own
-Tab out of a text field passes them by, so the value typed would stay unchecked and unstored.
-
-Why some buttons are clicked with the pointer: a button whose press opens a modal question, run
-inside the accessibility bus's action call, keeps the program from answering on that bus until
-the question is closed, and then the question cannot be read or answered over it. Such buttons
-are clicked (XTest); every other button, and the questions' own buttons, are pressed through
-their actions."""
+stand-in browser that records the address it is given, filling in the filer's own screen, and
+the care that keeps secrets out of a case's output (a request holds the PIN service's password,
+and a PIN typed must never show anywhere)."""
 import json
 import os
 import select
@@ -186,9 +175,13 @@ class StandInBrowser:
 # --- the windows --------------------------------------------------------------------------------
 
 def click(node):
-    """A click with the pointer (XTest) in the middle of the object."""
+    """A click with the pointer (XTest) in the middle of the object, the pointer left there as
+    the user's hand leaves it: the test display has no window manager, so the keyboard goes to
+    the window under the pointer once a modal message has closed (the driver's click parks the
+    pointer in a corner, and the keys typed next would go nowhere)."""
     x, y, width, height = e2e.extents(node)
-    check(width > 0 and height > 0, f"{e2e.describe(node)} has no place on the screen")
+    check(width > 1 and height > 1 and x >= 0 and y >= 0,
+          f"{e2e.describe(node)} is not on the screen ({x},{y} {width}x{height})")
     e2e._xdotool("mousemove", "--sync", str(x + width // 2), str(y + height // 2), "click", "1")
 
 
