@@ -268,6 +268,24 @@ TEST_F(ConcreteViewTest, TheRowsOfAGroupStandInThePanelAtTheGroupsCell) {
   EXPECT_EQ(placed, expected);
 }
 
+// A group that only shows or hides its children has no view: the controls inside it go into the
+// control of its nearest ancestor with one, never into the control made just before (the last row
+// above the group, which would swallow the group's rows).
+TEST_F(ConcreteViewTest, AControlInsideAGroupWithoutAViewIsPlacedInItsAncestorsControl) {
+  screen.CreateView();
+  auto& before = Put(screen, std::make_unique<CheckboxController>(CheckboxStyle::kNormal));
+  before.View()->CreateControl();
+  auto& group = Put(screen, std::make_unique<GroupController>(0, 0));
+  ASSERT_EQ(group.View(), nullptr);
+  auto& inside = Put(group, std::make_unique<CheckboxController>(CheckboxStyle::kNormal));
+  engine.factory.GetPen().SetParent(before.View()->Control());
+  engine.factory.ClearCalls();
+  inside.View()->CreateControl();
+  ASSERT_GE(engine.factory.Calls().size(), 2u);
+  EXPECT_EQ(engine.factory.Calls().at(1), "Pen.SetParent(#1)");
+  EXPECT_EQ(engine.factory.PenState().GetParent(), screen.View()->Control());
+}
+
 TEST_F(ConcreteViewTest, TheMainWindowHasNoParentAndShowsAtOnce) {
   ViewHost<MainView> window;
   engine.factory.ClearCalls();
