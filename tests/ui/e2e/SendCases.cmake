@@ -1,6 +1,6 @@
 # The send and screen-reader cases (included at the end of this folder's CMakeLists.txt): the
-# filing server of tests/ui/e2e/server (e2e_filing_server) is given to the send cases as a fifth
-# argument, after the path they take.
+# filing server of tests/ui/e2e/server (e2e_filing_server) is given to the send cases as an
+# argument of their own, after the path they take.
 #   e2e_send_pin       a PIN edition files the filer's request with the PIN; receipt shown, task
 #                      done, kept over a new start
 #   e2e_send_signing   the shipped edition places it for signing; the browser (a stand-in) is
@@ -9,21 +9,7 @@
 #   e2e_screen_reader  -A: the menu bar, the inputs' extra labels, labels taking the focus, a
 #                      typed PIN in no accessible name and not on the status line
 
-# tarvalon_e2e_send_case(NAME SCRIPT ARGUMENTS...): a case script with arguments of its own after
-# the driver's three.
-function(tarvalon_e2e_send_case name script)
-  set(test e2e_${name})
-  add_test(NAME ${test}
-           COMMAND dbus-run-session -- /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/${script}
-                   $<TARGET_FILE:tarvalon> ${TARVALON_RESOURCE_DIR}
-                   ${CMAKE_CURRENT_BINARY_DIR}/output/${name} ${ARGN})
-  tarvalon_window_test(${test})
-  set_tests_properties(${test} PROPERTIES
-    TIMEOUT 180
-    ENVIRONMENT "GDK_BACKEND=x11;GTK_THEME=Adwaita;GSETTINGS_BACKEND=memory;PYTHONDONTWRITEBYTECODE=1")
-endfunction()
-
 foreach(path pin signing refused)
-  tarvalon_e2e_send_case(send_${path} case_send.py ${path} $<TARGET_FILE:e2e_filing_server>)
+  tarvalon_e2e_case(send_${path} case_send.py ${path} $<TARGET_FILE:e2e_filing_server>)
 endforeach()
-tarvalon_e2e_send_case(screen_reader case_screen_reader.py $<TARGET_FILE:e2e_filing_server>)
+tarvalon_e2e_case(screen_reader case_screen_reader.py $<TARGET_FILE:e2e_filing_server>)
