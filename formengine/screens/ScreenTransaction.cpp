@@ -119,7 +119,10 @@ bool CheckContent(BaseController* content, int checkMode) {
   if (content->HandleEvent(ControllerEvent::kStore) &&
       content->HandleEvent(ControllerEvent::kAccept))
     return engine::ShowQueuedUntilRefused();
-  return true;  // a refusing action leaves its messages queued for the caller
+  // A refusing action stops the screen (the send that failed, the warning answered No): the
+  // screen is not accepted, and what the action queued says why.
+  [[maybe_unused]] const bool allShown = engine::ShowQueuedUntilRefused();
+  return false;
 }
 
 bool LeaveTask(LeaveScreenParts& screen) {

@@ -115,8 +115,10 @@ int ScriptLexer::ProgressPercent() const {
 }
 
 const std::string* ScriptLexer::NamedText(std::string_view name) const {
-  for (const auto& [key, text] : namedTexts_) {
-    if (key == name) return &text;
+  // The latest definition of the name: the parts a screen includes number their texts each from
+  // $1$, and a list refers to the definition just before it, not to another part's.
+  for (auto it = namedTexts_.rbegin(); it != namedTexts_.rend(); ++it) {
+    if (it->first == name) return &it->second;
   }
   return nullptr;
 }

@@ -66,7 +66,7 @@ class ScriptLexer : public yyflexer {
   // How much of the main text has been read, in percent (0 before any text).
   int ProgressPercent() const;
 
-  // The named text of that name (the digits between the dollar signs), or null.
+  // The named text of that name (the digits between the dollar signs) as last defined, or null.
   const std::string* NamedText(std::string_view name) const;
   void ClearNamedTexts();
 

@@ -67,11 +67,20 @@ void BaseView::CreateControl() { PlaceAtPen(); }
 
 void BaseView::PlaceAtPen() {
   AbstractPlatformFactory* factory = Factory();
+  // A container without a view (a plain group) has no window: its children stand in the window
+  // of the nearest container that has one, at their cell in the group moved by the group's own
+  // cell. Left to the pen's last parent they would land inside the row made just before.
+  int row = owner_->Row();
+  int column = owner_->Column();
   const ViewOwner* parent = owner_->Parent();
-  if (factory == nullptr || parent == nullptr || parent->View() == nullptr) return;
+  for (; parent != nullptr && parent->View() == nullptr; parent = parent->Parent()) {
+    row += parent->Row();
+    column += parent->Column();
+  }
+  if (factory == nullptr || parent == nullptr) return;
   Pen& pen = factory->GetPen();
   pen.SetParent(parent->View()->NearestControl());
-  pen.SetCell(owner_->Row(), owner_->Column());
+  pen.SetCell(row, column);
   const ColourPair colour = owner_->Size();
   pen.SetExtent(colour.code, static_cast<int>(colour.value));
 }

@@ -129,8 +129,9 @@ class BaseView {
   static constexpr std::string_view kDefaultCurrencyCode = "EUR";
 
  protected:
-  // Puts the layout pen where this view's control goes: the parent's nearest control, the
-  // controller's cell and colour pair. Nothing for a controller without a parent with a view.
+  // Puts the layout pen where this view's control goes: the nearest control of the nearest
+  // ancestor with a view, the controller's cell (moved by the cells of the viewless containers
+  // between) and its colour pair. Nothing for a controller without such an ancestor.
   void PlaceAtPen();
   // Takes the control the factory made for this view (nothing for null); a new control starts
   // hidden, enabled and waiting for its content.

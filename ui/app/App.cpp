@@ -10,6 +10,7 @@
 #include <wx/dialog.h>
 #include <wx/log.h>
 #include <wx/msgout.h>
+#include <wx/thread.h>
 #include <wx/toplevel.h>
 
 #include "core/appl/CAppl.h"
@@ -61,6 +62,24 @@ void OnTerminationSignal(int /*signal*/) {
 
 void ShowUnexpectedError() { ShowFatalText(kUnexpectedErrorText); }
 
+// A fatal error of the data (a damaged archive: the file's path as title) is shown at once as an
+// error with OK, then the process ends with exit code 1. It ends without the destructors of
+// static objects: the data model may be half built and would go down out of order.
+void ShowFatalErrorAndEnd(std::string_view title, std::string_view text) {
+  std::fprintf(stderr, "%s: %s\n", std::string(title).c_str(), std::string(text).c_str());
+  // Windows belong to the main thread; elsewhere standard error is all there is.
+  if (wxIsMainThread()) {
+    [[maybe_unused]] const int answer =
+        RunMessageDialog(MessageContent{.text = std::string(text),
+                                        .title = std::string(title),
+                                        .kind = static_cast<int>(MessageKind::kError),
+                                        .buttonSet = static_cast<int>(ButtonSet::kOk)},
+                         1);  // OK alone
+  }
+  std::fflush(nullptr);
+  std::_Exit(kFatalExitCode);
+}
+
 long long MonotonicNanoseconds() {
   timespec now{};
   ::clock_gettime(CLOCK_MONOTONIC, &now);
@@ -102,8 +121,9 @@ bool wxAppController::OnInit() {
   }
   Registered() = this;
   registered_ = true;
-  // 2. no log windows of the toolkit, ever
+  // 2. no log windows of the toolkit, ever; fatal errors in a box
   wxLog::EnableLogging(false);
+  fatalErrors_.emplace(&ShowFatalErrorAndEnd);
   wxSetAssertHandler(&ReportAssertion);
   // 3. the command line (the base's start-up reads it through the handlers below)
   RedirectMessageOutput();
@@ -131,6 +151,7 @@ bool wxAppController::OnInit() {
 }
 
 int wxAppController::OnExit() {
+  fatalErrors_.reset();
   options_.fontFace.reset();
   Engine().sendDocuments = nullptr;
   ShutdownApplication();

@@ -19,6 +19,7 @@
 
 #include <wx/app.h>
 
+#include "core/util/FatalError.h"
 #include "ui/app/CommandLine.h"
 
 class wxMessageOutput;
@@ -56,6 +57,9 @@ class wxAppController : public wxApp {
   void OnIdleProbe(wxIdleEvent& event);
 
   wxMessageOutput* keptOutput_ = nullptr;
+  // From the start-up to the exit, a fatal error of the data (a damaged archive) is shown in an
+  // error box before the process ends.
+  std::optional<ScopedFatalErrorHandler> fatalErrors_;
   CommandLineOptions options_;
   bool registered_ = false;
 };

@@ -49,6 +49,12 @@ void SetAccessibleText(wxWindow& window, std::string_view name, std::string_view
   });
 }
 
+void MarkAsStatusLine(wxWindow& window) {
+  ForEachAccessible(window, [](AtkObject* object) {
+    if (object != nullptr) atk_object_set_role(object, ATK_ROLE_STATUSBAR);
+  });
+}
+
 void SetAccessibleLabel(wxWindow& field, wxWindow& label) {
   AtkObject* labelObject = MainAccessible(label);
   if (labelObject == nullptr) return;

@@ -8,6 +8,9 @@ class wxWindow;
 
 // Sets the name and description (Windows-1252 texts) of the window's accessible object.
 void SetAccessibleText(wxWindow& window, std::string_view name, std::string_view description);
+// Gives the window the status-bar role: a screen reader finds it as the window's status line
+// (the library draws its status bar itself, which the toolkit knows only as a plain panel).
+void MarkAsStatusLine(wxWindow& window);
 // Marks the label as the field's label: the field is labelled by it, the label labels the field.
 // A field keeps one label: an earlier one is replaced.
 void SetAccessibleLabel(wxWindow& field, wxWindow& label);

@@ -204,8 +204,12 @@ PlatformControl* WxFactory::CreateSplash() {
   BeginOperation();
   if (wxDisplayDepth() <= 8 || Look().ScreenReaderMode()) return nullptr;
   if (splash_ != nullptr) splash_->Destroy();
-  splash_ =
-      new WxControlSplash(parts_.splashPicture ? parts_.splashPicture() : Look().SplashBitmap());
+  // Before the resources are open only the installation's reading of the GUI archive finds it.
+  const wxBitmap picture = parts_.splashPicture ? parts_.splashPicture() : InstalledSplashPicture();
+  // Without a picture there is no splash: a control without a window would take the user's
+  // first key for its own end.
+  if (!picture.IsOk()) return nullptr;
+  splash_ = new WxControlSplash(picture);
   IfaceSeams().splash = splash_;
   return splash_;
 }

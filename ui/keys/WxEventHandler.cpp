@@ -221,10 +221,12 @@ void WxEventHandler::SetFocusState(PlatformControl& control, bool focused) {
 
 void WxEventHandler::OnFocusEvent(wxFocusEvent& event) {
   event.Skip();
-  if (wxIsBusy()) return;
   const bool gained = event.GetEventType() == wxEVT_SET_FOCUS;
   WxPlatformControl* control = control_registry::ControlOfEvent(event);
-  ring_.NoteFocusEvent(control, gained);
+  // The program moves the focus itself under its busy cursor (a click, a field's Tab, a screen
+  // that opens): the ring keeps its own record then, but what a screen reader reads of the
+  // focused control, and the status line, follow the focus all the same.
+  if (!wxIsBusy()) ring_.NoteFocusEvent(control, gained);
   if (!gained || control == nullptr) return;
   control->UpdateAccessible();
   if (WxControlScreen* top = WxControlScreen::GetTopScreen()) top->ShowFocusInfo(control);

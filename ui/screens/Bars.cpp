@@ -38,6 +38,10 @@ WxControlToolbar::WxControlToolbar(wxWindow* parent)
   SetTextColourIndex(kTextEntry);
   sizer_->SetMinSize(wxSize(-1, Look().Metrics().BarHeight()));
   SetSizer(sizer_);
+  // Made at size 0, the library took that for the panel's minimum, and the main window's
+  // vertical sizer gave the bar no height at all: its height is its sizer's, its width the
+  // column's.
+  SetMinSize(wxSize(0, wxDefaultCoord));
 }
 
 wxSizer* WxControlToolbar::GetLayoutSizer() {

@@ -7,9 +7,11 @@
 #include <wx/sizer.h>
 #include <wx/tipwin.h>
 
+#include "core/iface/PlatformServices.h"
 #include "formengine/views/BaseView.h"
 #include "ui/controls/ControlLook.h"
 #include "ui/controls/WxText.h"
+#include "ui/controls/notes/NoteControls.h"
 #include "ui/look/LookAndFeel.h"
 #include "ui/rules/ScreenRules.h"
 
@@ -169,6 +171,15 @@ void WxControlMain::OnColoursChanged(wxSysColourChangedEvent& event) {
   SetBackgroundColourIndex(BackgroundColourIndex());
   SetTextColourIndex(TextColourIndex());
   event.Skip();
+}
+
+void WxControlMain::OnActivated() {
+  if (!ScreenReaderModeFlag()) return;
+  WxControlNote* note = WxControlNote::Current();
+  if (note == nullptr || !note->IsShown()) return;
+  auto* close = new wxCommandEvent(wxEVT_BUTTON, WxControlNote::kCloseId);
+  close->SetEventObject(note);
+  note->GetEventHandler()->QueueEvent(close);
 }
 
 void WxControlMain::OnSize(wxSizeEvent& event) {

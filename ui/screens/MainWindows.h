@@ -45,6 +45,9 @@ class WxControlMain : public wxFrame, public WxControlScreen {
   WxControlMain(BaseView* view, std::string_view title, bool accessible);
   // Puts the areas made so far in their places; answers whether one was added.
   virtual bool PlaceAreas();
+  // In screen-reader mode a shown note is closed (its close command queued) when the main
+  // window becomes active again: the reader's focus is back on the question.
+  void OnActivated() override;
 
  private:
   void Build(BaseView* view, std::string_view title);

@@ -8,6 +8,7 @@
 
 #include "core/iface/PlatformFactory.h"
 #include "core/iface/PlatformServices.h"
+#include "ui/controls/AccessibleText.h"
 #include "ui/controls/ControlRegistry.h"
 #include "ui/controls/WxText.h"
 #include "ui/keys/WxEventHandler.h"
@@ -140,6 +141,7 @@ void WxControlScreen::HandleActivation(bool active) {
       top->Activate();
     }
     ring.Remember(std::exchange(remembered_, nullptr), false);
+    OnActivated();
   } else if (PlatformControl* focused = ring.Current()) {
     remembered_ = focused;
     ring.Remember(focused, true);
@@ -163,11 +165,17 @@ void WxControlScreen::ShowFocusInfoOnFrame(wxFrame& frame, WxPlatformControl* co
   }
   if (status == nullptr) {
     status = frame.CreateStatusBar(kStatusFields, wxSTB_DEFAULT_STYLE, wxID_ANY, "status_line");
+    MarkAsStatusLine(*status);
     frame.Layout();
   }
   if (handlingActivation_ || control == nullptr) return;
-  status->SetStatusText(ToWx(control->GetAccessibleName()), 0);
-  status->SetStatusText(ToWx(control->GetAccessibleDescription()), 1);
+  const std::string name = control->GetAccessibleName();
+  const std::string description = control->GetAccessibleDescription();
+  status->SetStatusText(ToWx(name), 0);
+  status->SetStatusText(ToWx(description), 1);
+  // The library draws the fields itself: the line is read over the accessibility bus as its name
+  // and description.
+  SetAccessibleText(*status, name, description);
 }
 
 void WxControlScreen::SetText(std::string_view text) {

@@ -60,6 +60,9 @@ class WxControlScreen : public WxPlatformControl {
   // control that had the focus when it was deactivated gets it back, or the popup on top is
   // activated instead; on deactivation the focused control is remembered.
   void HandleActivation(bool active);
+  // After the focus came back on activation: what the screen adds of its own (the main window
+  // closes a shown note in screen-reader mode); popups add nothing.
+  virtual void OnActivated() {}
   // Status line of a frame: two fields named "status_line" with a size grip.
   void ShowFocusInfoOnFrame(wxFrame& frame, WxPlatformControl* control);
   PlatformControl* RememberedControl() const { return remembered_; }

@@ -30,6 +30,10 @@ class LeaveContent : public TestController {
   }
   bool HandleEvent(ControllerEvent event) override {
     events.push_back(static_cast<int>(event));
+    if (refuseAccept && event == ControllerEvent::kAccept) {
+      engine::QueueMessage(MessageKind::kError, 1236, this);  // why, as a failed send says it
+      return false;
+    }
     return !(refuseStore && event == ControllerEvent::kStore);
   }
   int checks = 0;
@@ -37,6 +41,7 @@ class LeaveContent : public TestController {
   bool queueError = false;
   bool queueWarning = false;
   bool refuseStore = false;
+  bool refuseAccept = false;
   std::vector<int> events;
 };
 
@@ -324,6 +329,20 @@ TEST_F(LeaveScreenTest, AcceptingIsRefusedByAnError) {
   EXPECT_TRUE(transaction.IsOpen());
   EXPECT_FALSE(Read("aangever.bDone").IsTrue());
   EXPECT_EQ(engine.queue.shown, (std::vector<MessageNumber>{1234}));
+}
+
+// An "sokay" action that refuses (the send that failed) stops the screen: the task is not
+// marked done, nothing is committed or saved, and the action's message is shown.
+TEST_F(LeaveScreenTest, AcceptingIsRefusedByARefusingAction) {
+  parts.currentTask = task;
+  content.refuseAccept = true;
+  EXPECT_FALSE(LeaveTask(parts));
+  EXPECT_TRUE(transaction.IsOpen());
+  EXPECT_FALSE(Read("aangever.bDone").IsTrue());
+  EXPECT_EQ(Ending(), "");
+  EXPECT_FALSE(Saved());
+  EXPECT_EQ(content.events, (std::vector<int>{1, 2}));
+  EXPECT_EQ(engine.queue.shown, (std::vector<MessageNumber>{1236}));
 }
 
 TEST_F(LeaveScreenTest, WithoutATaskAcceptingRollsBack) {

@@ -158,6 +158,18 @@ TEST(ScriptLexer, NamedTextTakesTheNextQuotedTextAndResetClearsIt) {
   EXPECT_EQ(lexer.NamedText("7"), nullptr);
 }
 
+// Parts of one screen each number their named texts from 1: a name defined again reads as its
+// latest text (the marital status part read as "Naam" of the personal data part before it).
+TEST(ScriptLexer, ANamedTextDefinedAgainReadsAsItsLatestText) {
+  ScriptLexer lexer;
+  lexer.SetScreenReaderMode(true);
+  lexer.Reset("$1$= \"Naam\" $1$= \"Wat was uw situatie?\"");
+  while (lexer.NextToken() != 0) {
+  }
+  ASSERT_NE(lexer.NamedText("1"), nullptr);
+  EXPECT_EQ(*lexer.NamedText("1"), "Wat was uw situatie?");
+}
+
 TEST(ScriptLexer, InclusionIsReadInPlaceAndNoTokenSpansItsEnd) {
   ScriptLexer lexer;
   lexer.Reset("ok rest");

@@ -12,6 +12,7 @@
 #include "formengine/controllers/ButtonController.h"
 #include "formengine/controllers/ChoiceControllers.h"
 #include "formengine/controllers/DisplayControllers.h"
+#include "formengine/controllers/GroupControllers.h"
 #include "formengine/controllers/LabelControllers.h"
 #include "formengine/controllers/StandardParts.h"
 #include "formengine/views/AreaViews.h"
@@ -240,6 +241,49 @@ TEST_F(ConcreteViewTest, AControlIsPlacedAtItsCellAndMadeOnce) {
                                              "CreateCheckbox(view#1, 0) -> #2",
                                              "#2.SetView(view#1)"};
   EXPECT_EQ(engine.factory.Calls(), expected);
+}
+
+// A plain group has no window: the rows in it are made in the window of the panel around it, at
+// their cell in the group moved by the group's cell, not in the row made just before them.
+TEST_F(ConcreteViewTest, TheRowsOfAGroupStandInThePanelAtTheGroupsCell) {
+  screen.CreateView();
+  auto& before = Put(screen, std::make_unique<RowController>(nullptr));
+  Put(before, std::make_unique<CheckboxController>(CheckboxStyle::kNormal));
+  auto& group = Put(screen, std::make_unique<GroupController>(0, 0));
+  group.SetRow(4);
+  group.SetColumn(2);
+  group.Cursor().MoveTo(1, 3);
+  auto& inner = Put(group, std::make_unique<RowController>(&before));
+  Put(inner, std::make_unique<CheckboxController>(CheckboxStyle::kNormal));
+  engine.factory.NameView(inner.View(), "inner");
+  before.CreateView();
+  engine.factory.ClearCalls();
+  group.CreateView();
+  const std::vector<std::string>& calls = engine.factory.Calls();
+  ASSERT_GE(calls.size(), 5U);
+  const std::vector<std::string> placed(calls.begin(), calls.begin() + 5);
+  const std::vector<std::string> expected = {"GetPen() -> Pen", "Pen.SetParent(#1)",
+                                             "Pen.SetCell(7, 3)", "Pen.SetExtent(1, 0)",
+                                             "CreateRow(inner, 0) -> #4"};
+  EXPECT_EQ(placed, expected);
+}
+
+// A group that only shows or hides its children has no view: the controls inside it go into the
+// control of its nearest ancestor with one, never into the control made just before (the last row
+// above the group, which would swallow the group's rows).
+TEST_F(ConcreteViewTest, AControlInsideAGroupWithoutAViewIsPlacedInItsAncestorsControl) {
+  screen.CreateView();
+  auto& before = Put(screen, std::make_unique<CheckboxController>(CheckboxStyle::kNormal));
+  before.View()->CreateControl();
+  auto& group = Put(screen, std::make_unique<GroupController>(0, 0));
+  ASSERT_EQ(group.View(), nullptr);
+  auto& inside = Put(group, std::make_unique<CheckboxController>(CheckboxStyle::kNormal));
+  engine.factory.GetPen().SetParent(before.View()->Control());
+  engine.factory.ClearCalls();
+  inside.View()->CreateControl();
+  ASSERT_GE(engine.factory.Calls().size(), 2u);
+  EXPECT_EQ(engine.factory.Calls().at(1), "Pen.SetParent(#1)");
+  EXPECT_EQ(engine.factory.PenState().GetParent(), screen.View()->Control());
 }
 
 TEST_F(ConcreteViewTest, TheMainWindowHasNoParentAndShowsAtOnce) {

@@ -4,7 +4,11 @@
 // control and left, a choice clicked, a box ticked, a row added with the "plus" button) and each
 // screen is accepted with its OK, task after task, as a user does.
 //   the worked cases of the case runner (tools/calccase/cases) filled in this way give the
-//   runner's figures (their .expected files), and box 1 as a whole is done
+//   runner's figures (their .expected files), and box 1 as a whole is done; every screen takes its
+//   OK through the program's message queue, and no message shows that the case does not expect
+//   a worked case set member by member, as the case runner sets it, is refused by the filer's
+//   screen only on a question of that screen that applies and is open: the married couple's
+//   joint address
 //   the labels show the year's limits of the amounts file
 //   the printed request shows what the screens took, section by section (a reviewed dump)
 //   a value changed on one task's screen takes the done mark of another task that watches it;
@@ -100,18 +104,12 @@ class ScreensInProgramTest : public ::testing::Test {
   void SetUp() override {
     factory_.SetMessageResponder([this](const MessageDialog& dialog) {
       dialogs_.push_back(std::to_string(dialog.kind) + ": " + cp1252::ToUtf8(dialog.text));
+      shown_.push_back(dialogs_.back());
       return 1;
     });
     running_ = true;
     ASSERT_TRUE(StartProgram(TARVALON_RESOURCE_DIR)) << Dialogs();
     ASSERT_TRUE(StartMainScreen()) << Dialogs();
-    // Some worked cases leave questions unanswered that the screens require (the married
-    // couple's shared address, whether wages and benefits came in the same period, the employer's
-    // name, the surrender charge of a bought-off annuity): with the program's message queue the
-    // screens refuse their OK. Until the cases answer them, these screens run as they did before
-    // the queue existed: messages are queued where nothing shows them.
-    Engine().messages = nullptr;
-    IfaceSeams().messageSink = nullptr;
   }
 
   void TearDown() override {
@@ -281,7 +279,8 @@ class ScreensInProgramTest : public ::testing::Test {
   ScopedFormEngineContext engineContext_;
   RecordingPlatformFactory factory_;
   ScopedPlatformFactory scopedFactory_{factory_};
-  std::vector<std::string> dialogs_;
+  std::vector<std::string> dialogs_;  // since the last screen's OK
+  std::vector<std::string> shown_;    // every dialog since the start, as "kind: text"
   bool running_ = false;
 };
 
@@ -296,7 +295,10 @@ struct ScreenCase {
   // calculation does not read).
   std::vector<CaseLine> required;
   // The case's inputs that no screen of this program shows yet.
-  std::vector<std::string> offScreen;
+  std::vector<std::string> offScreen = {};
+  // The dialogs the screens show on the way, in order, as "kind: text" (1 information,
+  // 2 warning); an error would refuse an OK.
+  std::vector<std::string> messages = {};
 };
 
 void PrintTo(const ScreenCase& c, std::ostream* out) { *out << c.name; }
@@ -311,6 +313,7 @@ TEST_P(WorkedCaseTest, FilledThroughTheScreensGivesTheCaseRunnersFigures) {
   std::vector<std::string> offScreen;
   FillThroughScreens(lines, offScreen);
   EXPECT_EQ(offScreen, c.offScreen);
+  EXPECT_EQ(shown_, c.messages);
   // The box-1 task with all its subtasks done tells the request so.
   EXPECT_EQ(ValueAt("aangever.box1.bTaskDone"), "true");
   for (const CaseLine& figure : CaseLines(std::string(c.name) + ".expected"))
@@ -322,17 +325,30 @@ const std::vector<CaseLine> kCouplesNames = {{0, "aangever.sNaam", "Jan de Vries
                                              {0, "partner.sNaam", "Els de Vries"},
                                              {0, "partner.soFi.sNr", "111222333"}};
 
+// A change of an assessment already imposed asks for the whole request.
+constexpr char kWholeRequestInfo[] =
+    "1: U vraagt een wijziging van een voorlopige aanslag aan.\nVul in dit verzoek al uw inkomsten "
+    "en aftrekposten in, niet alleen wat verandert.";
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, WorkedCaseTest,
-    ::testing::Values(ScreenCase{"single_employee", kFilersName, {}},
-                      ScreenCase{"benefits_only", kFilersName, {}},
-                      ScreenCase{"box3_saver", kFilersName, {}},
-                      ScreenCase{"two_jobs", kFilersName, {}},
-                      ScreenCase{"labour_credit_phase_out", kFilersName, {}},
-                      ScreenCase{"single_retiree", kFilersName, {}},
-                      ScreenCase{"self_employed_contribution", kFilersName, {}},
-                      ScreenCase{"director_box2", kFilersName, {}},
-                      ScreenCase{"both_earning_savings_divided", kCouplesNames, {}}),
+    ::testing::Values(
+        ScreenCase{"single_employee", kFilersName}, ScreenCase{"benefits_only", kFilersName},
+        ScreenCase{"box3_saver", kFilersName}, ScreenCase{"two_jobs", kFilersName},
+        // The buy-off of 3,000 lies below the small annuities' limit.
+        ScreenCase{"labour_credit_phase_out",
+                   kFilersName,
+                   {},
+                   {"2: De afkoopsom is niet hoger dan \xe2\x82\xac 4.242.\nControleer "
+                    "of het bedrag klopt.\n\nWilt u doorgaan?"}},
+        ScreenCase{"single_retiree", kFilersName},
+        ScreenCase{"self_employed_contribution", kFilersName},
+        ScreenCase{"director_box2", kFilersName},
+        ScreenCase{"both_earning_savings_divided", kCouplesNames},
+        ScreenCase{"couple_division", kCouplesNames},
+        ScreenCase{"couple_one_earner_payout", kCouplesNames},
+        ScreenCase{"employee_freelance_contribution", kFilersName, {}, {kWholeRequestInfo}},
+        ScreenCase{"home_owner_refund_granted", kFilersName, {}, {kWholeRequestInfo}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // --- the figures of the year on the screens ------------------------------------------------------
@@ -372,6 +388,7 @@ TEST_F(ScreensInProgramTest, TheLimitsOnTheScreensAreTheAmountsFilesFigures) {
   std::vector<std::string> offScreen;
   FillThroughScreens(lines, offScreen);
   ASSERT_EQ(offScreen, std::vector<std::string>{});
+  EXPECT_EQ(shown_, std::vector<std::string>{});
 
   ASSERT_TRUE(Main().GotoTask(Task("aangever.box1.loon:0:LOON")));
   std::vector<std::string> labels = ShownLabels();
@@ -420,10 +437,10 @@ TEST_F(ScreensInProgramTest, ThePrintedRequestShowsWhatTheScreensTook) {
   for (const CaseLine& line : CaseLines("both_earning_savings_divided.case"))
     if (!line.path.starts_with("aangever.verdeling") && !line.path.starts_with("partner.verdeling"))
       lines.push_back(line);
-  lines.push_back({0, "aangever.box3.beleggingenVraag.cAntwoord", "N"});  // asked after the assets
   std::vector<std::string> offScreen;
   FillThroughScreens(lines, offScreen);
   ASSERT_EQ(offScreen, std::vector<std::string>{});
+  EXPECT_EQ(shown_, std::vector<std::string>{});
 
   factory_.ClearCalls();
   const auto set = [](const char* path, const char* text) {
@@ -446,6 +463,115 @@ TEST_F(ScreensInProgramTest, ThePrintedRequestShowsWhatTheScreensTook) {
   EXPECT_EQ(printed, ReadFile(golden));
 }
 
+// --- a case set member by member -----------------------------------------------------------------
+
+// The married couple's joint-address question belongs to the marriage, not to the partner's
+// details: it is asked as soon as the whole-year question is answered, and the cohabitation's
+// question of the same wording never applies to a married couple. A worked case set member by
+// member, as the case runner sets it (each value with its change reactions), and then taken to
+// the filer's screen, is refused there exactly while a question of that screen applies and is
+// open; the refusal moves the focus to that question.
+struct DirectFill {
+  const char* name;
+  const char* file;               // the worked case, tools/calccase/cases/FILE
+  std::vector<CaseLine> names;    // what the screens require besides the case's inputs
+  const char* without = nullptr;  // a path of the case left unanswered
+  std::vector<CaseLine> extra = {};
+  bool changeReactions = true;
+  const char* refusal = "";   // the error the filer's OK shows; empty: the OK is taken
+  const char* concerns = "";  // the member the focus moves to after the refusal
+};
+
+void PrintTo(const DirectFill& c, std::ostream* out) { *out << c.name; }
+
+class DirectFillTest : public ScreensInProgramTest,
+                       public ::testing::WithParamInterface<DirectFill> {
+ protected:
+  // The member of the field that has the focus; empty when none.
+  static std::string FocusedMember() {
+    const BaseView* view = BaseView::FocusedView();
+    const GOMREF* ref = view != nullptr && view->Controller() != nullptr
+                            ? view->Controller()->NearestDataRef()
+                            : nullptr;
+    return ref != nullptr && ref->Member() >= 0 ? MemberPathText(ref->Component(), ref->Member())
+                                                : std::string();
+  }
+};
+
+constexpr char kJointAddress[] = "aangever.burgerlijkeStaat.getrouwd.gezamenlijkAdres.cAntwoord";
+
+TEST_P(DirectFillTest, TheFilersScreenRefusesOnlyAnOpenQuestionThatApplies) {
+  const DirectFill& c = GetParam();
+  std::vector<CaseLine> lines = c.names;
+  for (const CaseLine& line : CaseLines(c.file))
+    if (c.without == nullptr || line.path != c.without) lines.push_back(line);
+  for (const CaseLine& line : c.extra) lines.push_back(line);
+  for (const CaseLine& line : lines) {
+    int component = -1;
+    int member = -1;
+    ASSERT_GE(ResolveGomPath("/" + line.path, &component, &member, -1, nullptr), 0) << line.path;
+    if (c.changeReactions) GomCallChangeHook(true, component, member);
+    GomValueAccess(component, member, GomValue::FromText(cp1252::FromUtf8(line.value)), false,
+                   nullptr);
+    if (c.changeReactions) GomCallChangeHook(false, component, member);
+  }
+  // The filer's screen, opened afresh on what was set.
+  ASSERT_TRUE(Main().GotoTask(Task("aangever:0:AANGEVER"))) << Dialogs();
+  ASSERT_EQ(ContentScreen(), "AANGEVER");
+  BaseController* cohabitation =
+      FieldOf("aangever.burgerlijkeStaat.samenwonend.zelfdeAdres.cAntwoord");
+  ASSERT_NE(cohabitation, nullptr);
+  EXPECT_FALSE(Shown(*cohabitation)) << "a married couple is not asked the cohabitation's address";
+  BaseController* jointAddress = FieldOf(kJointAddress);
+  ASSERT_NE(jointAddress, nullptr);
+  EXPECT_EQ(Shown(*jointAddress), ValueAt("aangever.burgerlijkeStaat.cAntwoord") == "G");
+
+  dialogs_.clear();
+  const bool accepted = Main().Accept();
+  const std::string refusal = c.refusal;
+  EXPECT_EQ(accepted, refusal.empty()) << Dialogs();
+  EXPECT_EQ(dialogs_,
+            refusal.empty() ? std::vector<std::string>{} : std::vector<std::string>{refusal});
+  if (!refusal.empty()) {
+    EXPECT_EQ(ContentScreen(), "AANGEVER");
+    EXPECT_EQ(FocusedMember(), c.concerns);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DirectFillTest,
+    ::testing::Values(
+        DirectFill{"TheCouplesCaseIsTaken", "both_earning_savings_divided.case", kCouplesNames},
+        DirectFill{"TheJointAddressLeftOpenIsAsked",
+                   "both_earning_savings_divided.case",
+                   kCouplesNames,
+                   kJointAddress,
+                   {},
+                   true,
+                   "3: U hebt niet aangegeven of u op hetzelfde adres stond ingeschreven.",
+                   kJointAddress},
+        // No joint address: a divorce request is asked next.
+        DirectFill{"NoJointAddressAsksForADivorceRequest",
+                   "both_earning_savings_divided.case",
+                   kCouplesNames,
+                   kJointAddress,
+                   {{0, kJointAddress, "N"}},
+                   true,
+                   "3: U hebt niet aangegeven of er een verzoek tot echtscheiding is ingediend.",
+                   "aangever.burgerlijkeStaat.getrouwd.scheidingsVerzoek.cAntwoord"},
+        // The joint address's change reaction fills its period with the whole year; a value
+        // set without it leaves the period open, and the screen asks for it.
+        DirectFill{"WithoutTheChangeReactionsTheAddressPeriodIsAsked",
+                   "both_earning_savings_divided.case",
+                   kCouplesNames,
+                   nullptr,
+                   {},
+                   false,
+                   "3: U hebt niet ingevuld vanaf welke datum u op hetzelfde adres stond.",
+                   "aangever.burgerlijkeStaat.getrouwd.adresPeriode.dmVan"},
+        DirectFill{"ASingleFilerIsNotAskedAboutAnAddress", "single_employee.case", kFilersName}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // --- watched values ------------------------------------------------------------------------------
 
 // The partner's details, entered for the first time after the filer's own, leave the filer's task
@@ -458,6 +584,7 @@ TEST_F(ScreensInProgramTest, ThePartnersDetailsLeaveTheFilersTaskDone) {
       {0, "aangever.persoon.rekVraagWijzigen.cAntwoord", "N"},
       {0, "aangever.burgerlijkeStaat.cAntwoord", "G"},
       {0, "aangever.burgerlijkeStaat.getrouwd.heleJaarVraag.cAntwoord", "J"},
+      {0, "aangever.burgerlijkeStaat.getrouwd.gezamenlijkAdres.cAntwoord", "J"},
       {0, "aangever.verzoekPartnerXRVraag.cAntwoord", "J"},
       {0, "aangever.geboorte.dGeboorte", "08-08-1972"}};
   ASSERT_EQ(ContentScreen(), "AANGEVER");
@@ -472,7 +599,9 @@ TEST_F(ScreensInProgramTest, ThePartnersDetailsLeaveTheFilersTaskDone) {
   for (const CaseLine& line :
        std::vector<CaseLine>{{0, "partner.sNaam", "Els de Vries"},
                              {0, "partner.soFi.sNr", "111222333"},
-                             {0, "partner.geboorte.dGeboorte", "30-01-1974"}}) {
+                             {0, "partner.geboorte.dGeboorte", "30-01-1974"},
+                             {0, "partner.persoon.alAanslagVraag.cAntwoord", "N"},
+                             {0, "partner.persoon.rekVraagWijzigen.cAntwoord", "N"}}) {
     BaseController* field = FieldOf(MemberPath(line.path));
     ASSERT_NE(field, nullptr) << line.path;
     ASSERT_EQ(Enter(*field, line.value), "") << line.path;

@@ -20,7 +20,7 @@ import time
 import pyatspi
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from accessible_bus import find_application, showing  # noqa: E402
+from accessible_bus import find_application, showing, walk  # noqa: E402
 
 DEADLINE = 60
 
@@ -54,17 +54,6 @@ def windows(pid):
     except Exception:
         pass
     return found
-
-
-def walk(node, depth=0):
-    if node is None or depth > 30:
-        return
-    yield node
-    try:
-        for child in node:
-            yield from walk(child, depth + 1)
-    except Exception:
-        return
 
 
 def dialog_text(dialog):

@@ -38,11 +38,14 @@ class TestTask : public TestOwner, public TaskEntry {
   bool IsDone() override { return done; }
   // The task's "Clicked" opens it.
   bool Activate(std::string_view text) override;
+  // A bound task's member: its name then says whether it is done.
+  GOMREF* NearestDataRef() const override { return dataRef; }
 
   bool hasSubTasks = false;
   bool current = false;
   bool subTask = false;
   bool done = false;
+  GOMREF* dataRef = nullptr;
 
  private:
   std::string name_;

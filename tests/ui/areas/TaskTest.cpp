@@ -9,7 +9,9 @@
 #include <wx/menu.h>
 #include <wx/uiaction.h>
 
+#include "formengine/bindings/GomRef.h"
 #include "tests/ui/areas/AreaTestSupport.h"
+#include "ui/controls/AccessibleText.h"
 #include "ui/controls/ControlLook.h"
 #include "ui/controls/WxText.h"
 #include "ui/controls/tasks/TaskControls.h"
@@ -111,6 +113,24 @@ TEST_F(TaskTest, CaptionColoursFollowTheEntrysState) {
   task.view.Disable();
   entry->Deselect();
   EXPECT_EQ(caption->TextColourIndex(), 25);
+}
+
+// A bound task's name says whether it is done and follows its mark as a screen reader finds it,
+// also when the entry was painted before the idle time that notices the mark.
+TEST_F(TaskTest, TheNameOfABoundTaskFollowsItsDoneMark) {
+  GOMREF bound(1, 1, MemberKind::Attribute, nullptr);
+  TaskUnderTest& task = NewTask("verzend");
+  task.owner.dataRef = &bound;
+  WxControlTask* entry = Entry(task, "Verzenden");
+  ASSERT_NE(entry, nullptr);
+  LayOut();
+  EXPECT_EQ(AccessibleName(*entry), "Rubriek 'Verzenden' is niet gevinkt");
+  [[maybe_unused]] const bool was = entry->SetModified(true);
+  entry->Refresh();
+  entry->Update();
+  PumpPending();
+  EXPECT_EQ(AccessibleName(*entry), "Rubriek 'Verzenden' is gevinkt");
+  EXPECT_EQ(AccessibleName(*entry->TaskLabel()), "Rubriek 'Verzenden' is gevinkt");
 }
 
 TEST_F(TaskTest, AccessibleNameSaysWhatTheEntryIsAndWhatToPress) {

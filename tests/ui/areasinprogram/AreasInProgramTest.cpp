@@ -349,6 +349,38 @@ TEST_F(AreasInProgramTest, ShiftF1ShowsTheNoteBesideItsQuestionAndTheFieldKeepsT
   EXPECT_EQ(Focused(), field);
 }
 
+// The main window active again: in screen-reader mode the reader's focus is back on the question
+// and the note closes; otherwise the note stays beside its question.
+TEST_F(AreasInProgramTest, TheMainWindowActiveAgainClosesTheNoteOnlyInScreenReaderMode) {
+  for (const bool screenReader : {false, true}) {
+    SCOPED_TRACE(screenReader ? "screen-reader mode" : "plain");
+    StartupOptions options = PinnedOptions();
+    options.commandLine.invertDetection = screenReader;
+    ASSERT_TRUE(Start(std::move(options)));
+    TakeKeyboard();
+    WxPlatformControl* field = FirstTextField(*Content());
+    ASSERT_NE(field, nullptr);
+    ASSERT_TRUE(field->GetView()->Activate());
+    ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == field->GetWindow(); }));
+    simulator_.Char(WXK_F1, wxMOD_SHIFT);
+    ASSERT_TRUE(PumpUntil(
+        [] { return WxControlNote::Current() != nullptr && WxControlNote::Current()->IsShown(); }));
+    WxControlNote* note = WxControlNote::Current();
+
+    MainWindow()->Deactivate();
+    ASSERT_TRUE(PumpUntil([&] { return !MainWindow()->IsActiveScreen(); }));
+    MainWindow()->Activate();
+    ASSERT_TRUE(PumpUntil([&] { return MainWindow()->IsActiveScreen(); }));
+    PumpPending();
+    if (screenReader) {
+      EXPECT_TRUE(PumpUntil([&] { return !note->IsShown(); }));
+    } else {
+      EXPECT_TRUE(note->IsShown());
+    }
+    Stop();
+  }
+}
+
 // --- screen-reader mode -------------------------------------------------------------------------
 
 TEST_F(AreasInProgramTest, WithTheSwitchTheTasksAreCheckItemsOfNavigatieInIdOrder) {

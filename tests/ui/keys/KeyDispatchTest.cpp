@@ -5,9 +5,12 @@
 
 #include <algorithm>
 
+#include <wx/statusbr.h>
 #include <wx/uiaction.h>
+#include <wx/utils.h>
 
 #include "core/iface/IfaceSeams.h"
+#include "core/iface/PlatformServices.h"
 #include "tests/support/RecordingPlatformFactory.h"
 #include "tests/ui/controls/harness/WindowTest.h"
 #include "ui/keys/KeyEvents.h"
@@ -171,6 +174,25 @@ TEST_F(KeyDispatchTest, AltFunctionKeysAreSwallowedWithoutTheCommand) {
   EXPECT_TRUE(PressAndWaitFor(WXK_F7, wxMOD_ALT, "button: AcceptsKey 7"));
   PumpPending();
   EXPECT_THAT(log, ElementsAre("button: AcceptsKey 7"));
+}
+
+// In screen-reader mode the status line follows the focus also when the program moves it under
+// its busy cursor (a click, a field's Tab, a screen that opens); the ring keeps its own record.
+TEST_F(KeyDispatchTest, TheStatusLineFollowsTheFocusTheProgramMovesWhileBusy) {
+  views[2]->SetLabel("Woonplaats");  // the second field's view
+  SetScreenReaderModeFlag(true);
+  Focus(first, first);
+  {
+    wxBusyCursor busy;
+    second->wxWindow::SetFocus();  // the library's own move, as GTK makes it
+    ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == second; }));
+  }
+  wxStatusBar* status = screen->GetStatusBar();
+  ASSERT_NE(status, nullptr);
+  EXPECT_EQ(status->GetStatusText(0), "Woonplaats");
+  EXPECT_EQ(WxEventHandler::Get().Focus().Current(), first);
+  SetScreenReaderModeFlag(false);
+  screen->ShowFocusInfo(first);
 }
 
 TEST_F(KeyDispatchTest, F1ShowsHelpAndShiftF1TheInstruction) {

@@ -3,6 +3,8 @@
 //   BM_PreviewFirstPage       the shipped request of a filled two-person request previewed, up to
 //                             its first page shown
 //   BM_PostScriptRequest      the same request printed as a PostScript file
+//   BM_BatchPrint20           20 saved returns chosen for the batch print, each read and printed
+//                             as a PostScript file through the print control (a PIN edition)
 //   BM_FileManagerFill        the file manager's list filled from a folder of 500 saved returns
 //   BM_ProgressPoll           one poll of the progress dialog (a safe yield and the flag)
 // Needs a display (DISPLAY, GDK_BACKEND=x11).
@@ -13,6 +15,8 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <wx/app.h>
 #include <wx/evtloop.h>
@@ -23,6 +27,7 @@
 #include "core/iface/IfaceSeams.h"
 #include "core/root/CGOM.h"
 #include "formengine/FormEngineContext.h"
+#include "product/appl/BatchReturns.h"
 #include "product/appl/ProgramWiring.h"
 #include "tests/product/road/RoadCases.h"
 #include "tests/ui/controls/harness/WindowTest.h"
@@ -43,6 +48,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The real factory, with the file chooser answered by the benchmark: the files the user picks.
+class ChosenFilesFactory final : public WxFactory {
+ public:
+  using WxFactory::WxFactory;
+  std::vector<std::string> SelectFiles(std::string_view /*title*/, std::string_view /*filterText*/,
+                                       std::string_view /*extension*/,
+                                       std::string_view /*folder*/) override {
+    return chosen;
+  }
+  std::vector<std::string> chosen;
+};
+
 // The program with the couple's request filled in, for the whole run.
 class Program {
  public:
@@ -54,7 +71,7 @@ class Program {
     FakeDesktop desktop;
     FactoryParts parts;
     parts.desktop = std::move(desktop.services);
-    factory_ = std::make_unique<WxFactory>(std::move(parts));
+    factory_ = std::make_unique<ChosenFilesFactory>(std::move(parts));
     IfaceSeams().platformFactory = factory_.get();
     IfaceSeams().modifierKeys = [](int) { return false; };
     WireProgram();
@@ -71,13 +88,13 @@ class Program {
   }
 
   [[nodiscard]] bool Started() const { return started_; }
-  WxFactory& Factory() { return *factory_; }
+  ChosenFilesFactory& Factory() { return *factory_; }
   const TempFolder& Home() const { return home_; }
 
  private:
   TempFolder home_;
   TempFolder resources_;
-  std::unique_ptr<WxFactory> factory_;
+  std::unique_ptr<ChosenFilesFactory> factory_;
   bool started_ = false;
 };
 
@@ -125,6 +142,33 @@ void BM_PostScriptRequest(benchmark::State& state) {
   state.counters["bytes"] = static_cast<double>(fs::file_size(file));
 }
 BENCHMARK(BM_PostScriptRequest)->Unit(benchmark::kMillisecond);
+
+void BM_BatchPrint20(benchmark::State& state) {
+  if (!TheProgram().Started()) return state.SkipWithError("the program did not start");
+  constexpr int kFiles = 20;
+  const std::string saved = GetApplication()->GetDataRoot()->CurrentDataFile();
+  const std::string folder = TheProgram().Home().File("twintig");
+  fs::create_directory(folder);
+  std::vector<std::string>& chosen = TheProgram().Factory().chosen;
+  chosen.clear();
+  for (int i = 0; i < kFiles; ++i) {
+    chosen.push_back(folder + "/verzoek" + std::to_string(i) + ".xrd");
+    fs::copy_file(saved, chosen.back(), fs::copy_options::overwrite_existing);
+  }
+  const std::string file = TheProgram().Home().File("reeks.ps");
+  ::setenv(kPrintFileVariable, file.c_str(), 1);
+  const std::string edition = GetApplication()->GetEditionCode();
+  GetApplication()->SetEditionCode("QZOL");
+  for (auto _ : state) {
+    if (!BatchPrintReturns(*GetApplication())) return state.SkipWithError("the print failed");
+  }
+  GetApplication()->SetEditionCode(edition);
+  ::unsetenv(kPrintFileVariable);
+  chosen.clear();
+  state.SetItemsProcessed(state.iterations() * kFiles);
+  state.counters["bytes"] = static_cast<double>(fs::file_size(file));
+}
+BENCHMARK(BM_BatchPrint20)->Unit(benchmark::kMillisecond);
 
 void BM_FileManagerFill(benchmark::State& state) {
   if (!TheProgram().Started()) return state.SkipWithError("the program did not start");

@@ -3,11 +3,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <atk/atk.h>
+#include <gtk/gtk.h>
 #include <wx/statusbr.h>
 
 #include "core/iface/PlatformServices.h"
 #include "tests/support/RecordingPlatformFactory.h"
 #include "tests/ui/controls/harness/WindowTest.h"
+#include "ui/controls/AccessibleText.h"
 #include "ui/controls/ControlRegistry.h"
 #include "ui/keys/WxEventHandler.h"
 
@@ -137,6 +140,12 @@ TEST_F(ScreenStackTest, StatusLineShowsTheFocusedControlOnlyInScreenReaderMode) 
   EXPECT_EQ(status->GetFieldsCount(), 2);
   EXPECT_EQ(status->GetStatusText(0), "Woonplaats");
   EXPECT_EQ(status->GetStatusText(1), "Zoals in het adres");
+  // Read over the accessibility bus as a status line: the library draws the fields itself.
+  EXPECT_EQ(
+      atk_object_get_role(gtk_widget_get_accessible(static_cast<GtkWidget*>(status->GetHandle()))),
+      ATK_ROLE_STATUSBAR);
+  EXPECT_EQ(AccessibleName(*status), "Woonplaats");
+  EXPECT_EQ(AccessibleDescription(*status), "Zoals in het adres");
   SetScreenReaderModeFlag(false);
   screen->ShowFocusInfo(field);
   EXPECT_EQ(screen->GetStatusBar(), nullptr);

@@ -283,7 +283,15 @@ void WxControlTask::Draw(wxDC& dc) {
 
 void WxControlTask::OnIdle(wxIdleEvent& event) {
   event.Skip();
-  if (IsModified() == paintedDone_ || !IsShown()) return;
+  if (!IsShown()) return;
+  // The name a screen reader reads says whether the task is done: it follows the mark, also when
+  // a paint came first.
+  if (IsModified() != namedDone_) {
+    namedDone_ = IsModified();
+    UpdateAccessible();
+    if (label_ != nullptr) label_->UpdateAccessible();
+  }
+  if (IsModified() == paintedDone_) return;
   paintedDone_ = IsModified();
   // The mark's area: from 4 pixels below the top, as wide as the mark.
   const wxBitmap* done = Picture(NamedPicture::kDone);

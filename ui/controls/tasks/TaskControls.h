@@ -82,8 +82,9 @@ class WxControlTask : public WxControlRow {
 
   WxControlTaskLabel* label_ = nullptr;
   wxBoxSizer* sizer_ = nullptr;
-  // The done mark as last painted.
+  // The done mark as last painted, and as the accessible name last said it.
   bool paintedDone_ = false;
+  bool namedDone_ = false;
 };
 
 /// The dashed line between groups of tasks.

@@ -1,0 +1,208 @@
+// Where the rows of a group stand in the running program (started as its entry starts it, the
+// real factory and form engine on the built resource folder). A group has no window of its own:
+// its rows stand in the screen's panel among the other rows, so a group that follows a row
+// begins on the line below that row and stays inside the content area.
+//   the first task's screen: the "Voorlopige aanslag" question, its radio items and every later
+//   question below the becon-number row, inside the content area's width
+//   the file screen: its choices below "Wat wilt u doen?", inside the popup's content area
+//   every screen the task list of a filled request opens: no control right of the content area
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <wx/window.h>
+
+#include "core/gom/GomAccess.h"
+#include "core/text/Cp1252.h"
+#include "formengine/FormEngineContext.h"
+#include "formengine/screens/MainController.h"
+#include "formengine/screens/ScreenStack.h"
+#include "formengine/tasks/TaskControllers.h"
+#include "product/appl/ProgramWiring.h"
+#include "tests/ui/app/ProgramTestSupport.h"
+#include "tests/ui/controls/harness/WindowTest.h"
+#include "tools/calccase/CaseFile.h"
+#include "ui/controls/ControlRegistry.h"
+#include "ui/controls/areas/AreaControls.h"
+#include "ui/screens/WxControlScreen.h"
+
+namespace {
+
+// A control of the open screen: its window, its label (UTF-8) and its place in the content
+// area's virtual space.
+struct Placed {
+  wxWindow* window = nullptr;
+  std::string label;
+  wxRect rect;
+};
+
+// The controls below `area` in window order (the order they were made in, the screen's order),
+// containers left out; each at its place in the area's virtual space.
+void Collect(wxScrolledWindow& area, wxWindow& window, std::vector<Placed>& out) {
+  for (wxWindow* child : window.GetChildren()) {
+    if (!child->IsShown()) continue;
+    if (child->GetChildren().empty() && control_registry::ControlOf(child) != nullptr) {
+      const wxPoint onScreen = child->GetScreenPosition() - area.GetScreenPosition();
+      const wxPoint virtualPlace = area.CalcUnscrolledPosition(onScreen);
+      out.push_back(
+          {child, child->GetLabel().utf8_string(), wxRect(virtualPlace, child->GetSize())});
+    }
+    Collect(area, *child, out);
+  }
+}
+
+std::vector<Placed> ControlsOf(WxControlContent& content) {
+  std::vector<Placed> controls;
+  Collect(content, content, controls);
+  return controls;
+}
+
+// The index of the first control whose label begins with `text`, or the number of controls.
+std::size_t IndexOf(const std::vector<Placed>& controls, std::string_view text,
+                    std::size_t from = 0) {
+  for (std::size_t i = from; i < controls.size(); ++i)
+    if (controls[i].label.starts_with(text)) return i;
+  return controls.size();
+}
+
+// The content area of the screen on top.
+WxControlContent* TopContent() {
+  WxControlScreen* top = WxControlScreen::GetTopScreen();
+  return top != nullptr ? dynamic_cast<WxControlContent*>(top->ContentArea()) : nullptr;
+}
+
+// The line that ends the row of `control` (the bottom of its row window).
+int RowBottom(const WxControlContent& content, const Placed& control) {
+  wxWindow* row = control.window->GetParent();
+  const wxPoint onScreen = row->GetScreenPosition() - content.GetScreenPosition();
+  return content.CalcUnscrolledPosition(onScreen).y + row->GetSize().y;
+}
+
+// Every control from `first` on lies below `line` and inside the area's virtual width.
+void ExpectBelowAndInside(const WxControlContent& content, const std::vector<Placed>& controls,
+                          std::size_t first, int line) {
+  const int width = content.GetVirtualSize().x;
+  for (std::size_t i = first; i < controls.size(); ++i) {
+    const Placed& control = controls[i];
+    EXPECT_GE(control.rect.GetTop(), line) << "\"" << control.label << "\" stands beside the row";
+    EXPECT_GE(control.rect.GetLeft(), 0) << control.label;
+    EXPECT_LE(control.rect.GetRight(), width)
+        << "\"" << control.label << "\" lies right of the content area (" << width << ")";
+  }
+}
+
+// Sets a member as the user's input does.
+void Set(const std::string& path, const std::string& value) {
+  int component = -1;
+  int member = -1;
+  ASSERT_GE(ResolveGomPath("/" + path, &component, &member, -1, nullptr), 0) << path;
+  GomCallChangeHook(true, component, member);
+  GomValueAccess(component, member, GomValue::FromText(cp1252::FromUtf8(value)), false, nullptr);
+  GomCallChangeHook(false, component, member);
+}
+
+// A couple's request of a worked case filled in, its screens open in the task list.
+void FillCase(const std::string& name) {
+  Set("aangever.sNaam", "Jan de Vries");
+  Set("aangever.soFi.sNr", "123456782");
+  Set("partner.sNaam", "Els de Vries");
+  Set("partner.soFi.sNr", "111222333");
+  std::ifstream in(std::string(TARVALON_SOURCE_DIR) + "/tools/calccase/cases/" + name);
+  std::ostringstream text;
+  text << in.rdbuf();
+  const CaseParse parsed = ParseCaseText(text.str(), true);
+  ASSERT_FALSE(parsed.lines.empty()) << name;
+  for (const CaseLine& line : parsed.lines) Set(line.path, line.value);
+  Set("aangever.box1.bDone", "J");
+}
+
+class GroupPlacementTest : public ProgramTest {};
+
+TEST_F(GroupPlacementTest, AGroupAfterTheBeconRowBeginsOnTheLineBelowIt) {
+  ASSERT_TRUE(Start());
+  PumpPending();
+  ASSERT_EQ(Engine().screens->ContentScreenName().value_or(""), "AANGEVER");
+  WxControlContent* content = TopContent();
+  ASSERT_NE(content, nullptr);
+  const std::vector<Placed> controls = ControlsOf(*content);
+
+  const std::size_t becon = IndexOf(controls, "Nummer van uw belastingconsulent");
+  ASSERT_LT(becon, controls.size());
+  const std::size_t heading = IndexOf(controls, "Voorlopige aanslag 2013", becon);
+  ASSERT_LT(heading, controls.size()) << "the group's heading is not shown";
+  const std::size_t yes = IndexOf(controls, "Ja", heading);
+  ASSERT_LT(yes, controls.size());
+  const std::size_t no = IndexOf(controls, "Nee", yes);
+  ASSERT_LT(no, controls.size());
+  const int line = RowBottom(*content, controls[becon]);
+
+  // The heading and the question's radio items, then every later question.
+  EXPECT_GE(controls[heading].rect.GetTop(), line);
+  EXPECT_GT(controls[yes].rect.GetTop(), controls[heading].rect.GetBottom());
+  EXPECT_EQ(controls[no].rect.GetTop(), controls[yes].rect.GetTop());
+  EXPECT_GT(controls[no].rect.GetLeft(), controls[yes].rect.GetRight());
+  ExpectBelowAndInside(*content, controls, heading, line);
+  // The rows of the group stand in the panel, one below the other, as the rows around them.
+  EXPECT_EQ(controls[heading].window->GetParent()->GetParent(),
+            controls[becon].window->GetParent()->GetParent());
+}
+
+// Every screen the task list opens: no control lies right of the content area (a group's rows
+// left inside the row before them did).
+TEST_F(GroupPlacementTest, EveryTaskScreenKeepsItsControlsInsideTheContentArea) {
+  DialogHand hand(wxID_YES);
+  ASSERT_TRUE(Start());
+  FillCase("both_earning_savings_divided.case");
+  MainController& main = *ProgramMainScreen();
+  main.CommitTransaction();
+  main.BeginTransaction(Engine().screens->ContentScreenName().value_or(""));
+  main.RefreshAreas(true, true);
+  PumpPending();
+  std::vector<std::string> opened;
+  for (TaskController* task : main.Tasks()->Tasks()) {
+    if (!main.GotoTask(task)) continue;
+    PumpPending();
+    const std::string screen = Engine().screens->ContentScreenName().value_or("");
+    opened.push_back(screen);
+    WxControlContent* content = TopContent();
+    ASSERT_NE(content, nullptr) << screen;
+    const int width = content->GetVirtualSize().x;
+    for (const Placed& control : ControlsOf(*content))
+      EXPECT_LE(control.rect.GetRight(), width)
+          << screen << ": \"" << control.label << "\" lies right of the content area";
+  }
+  EXPECT_GE(opened.size(), 15U);  // the sweep reached the screens of the request
+}
+
+TEST_F(GroupPlacementTest, TheFileScreensChoicesStandBelowItsQuestion) {
+  ASSERT_TRUE(Start());
+  PumpPending();
+  ASSERT_TRUE(Engine().screens->OpenPopupScreen("BESTAND", {}));
+  WxControlContent* content = TopContent();
+  ASSERT_NE(content, nullptr);
+  ASSERT_TRUE(PumpUntil([&] { return content->IsShownOnScreen(); }));
+  PumpPending();
+  const std::vector<Placed> controls = ControlsOf(*content);
+
+  const std::size_t question = IndexOf(controls, "Wat wilt u doen?");
+  ASSERT_LT(question, controls.size());
+  const std::size_t open = IndexOf(controls, "Een opgeslagen verzoek openen", question);
+  const std::size_t take = IndexOf(controls, "Gegevens overnemen", question);
+  const std::size_t fresh = IndexOf(controls, "Een nieuw, leeg verzoek beginnen", question);
+  ASSERT_LT(open, controls.size());
+  ASSERT_LT(take, controls.size());
+  ASSERT_LT(fresh, controls.size());
+  const int line = RowBottom(*content, controls[question]);
+
+  // The choices, each on a line of its own.
+  EXPECT_GT(controls[take].rect.GetTop(), controls[open].rect.GetTop());
+  EXPECT_GT(controls[fresh].rect.GetTop(), controls[take].rect.GetTop());
+  ExpectBelowAndInside(*content, controls, open, line);
+  ASSERT_TRUE(Engine().screens->Cancel());
+  PumpPending();
+}
+
+}  // namespace
