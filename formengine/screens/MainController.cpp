@@ -38,7 +38,9 @@ MainController::MainController(ScriptIncludeSource& entries) : AreaScreen(entrie
 void MainController::OpenTaskScreen(TaskController* task) {
   if (task != nullptr && !LoadTaskScreen(*this, *task)) engine::ShowQueued();
   BeginTransaction(task != nullptr ? std::string_view(task->ScreenName()) : std::string_view());
-  RefreshAreas(false, true);
+  // The task list too: the open task's sub-tasks come into view and the other tasks' done marks
+  // follow what leaving the last screen changed.
+  RefreshAreas(true, true);
 }
 
 bool MainController::GotoTask(BaseController* task) {

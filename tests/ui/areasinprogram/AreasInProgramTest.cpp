@@ -246,6 +246,70 @@ TEST_F(AreasInProgramTest, TabAcrossTheTaskListOpensNothingSpaceOpensTheFocusedT
   EXPECT_EQ(ContentScreen(), target->ScreenName());
 }
 
+// Where every shown entry below `window` stands wrong: outside its parent's client area, over or
+// above the shown entry before it, or without a height. Empty when all stand at their places.
+std::vector<std::string> MisplacedEntries(wxWindow& window) {
+  std::vector<std::string> wrong;
+  int bottom = 0;
+  for (wxWindow* child : window.GetChildren()) {
+    auto* entry = dynamic_cast<WxControlTask*>(control_registry::ControlOf(child));
+    if (entry == nullptr || !child->IsShown()) continue;
+    const wxRect rect = child->GetRect();
+    const std::string name = entry->GetText().empty() ? "a separator" : entry->GetText();
+    if (rect.height <= 0 || rect.width <= 0) wrong.push_back(name + " has no size");
+    if (rect.y < bottom) wrong.push_back(name + " lies over the entry before it");
+    if (rect.GetBottom() >= window.GetClientSize().y)
+      wrong.push_back(name + " lies outside " + FromWx(window.GetLabel()));
+    bottom = rect.GetBottom() + 1;
+    for (std::string& inner : MisplacedEntries(*child)) wrong.push_back(std::move(inner));
+  }
+  return wrong;
+}
+
+// Opening a task changes the list: its sub-tasks come into view and done marks follow the
+// model. The list shows that as soon as the task is open, with no other event to draw it again.
+TEST_F(AreasInProgramTest, OpeningATaskShowsItsSubTasksAndTheDoneMarksAtOnce) {
+  DialogHand hand(wxID_YES);
+  StartFilled();
+  TaskController* incomes = TaskOfScreen("VBOX11");
+  ASSERT_NE(incomes, nullptr);
+  std::vector<TaskController*> subtasks;
+  for (TaskController* task : Main().Tasks()->Tasks())
+    if (task->ParentTask() == incomes && task->IsVisible()) subtasks.push_back(task);
+  ASSERT_GE(subtasks.size(), 2U) << "the worked case has two kinds of income and the partner";
+  for (TaskController* subtask : subtasks) {
+    ASSERT_NE(EntryOf(subtask), nullptr);
+    EXPECT_FALSE(EntryOf(subtask)->IsShown()) << subtask->Identifier();
+  }
+  // The division was done; the model takes its mark meanwhile.
+  TaskController* division = TaskOfScreen("VERDEEL");
+  ASSERT_NE(EntryOf(division), nullptr);
+  ASSERT_TRUE(EntryOf(division)->IsModified());
+  Set("aangever.verdeling.bDone", "N");
+  Main().CommitTransaction();
+  Main().BeginTransaction(ContentScreen());
+
+  Open(incomes);
+
+  WxControlTask* parent = EntryOf(incomes);
+  const int caption = parent->TaskLabel()->GetRect().GetBottom();
+  for (TaskController* subtask : subtasks) {
+    WxControlTask* entry = EntryOf(subtask);
+    EXPECT_TRUE(entry->IsShownOnScreen()) << subtask->Identifier();
+    EXPECT_GT(entry->GetPosition().y, caption) << subtask->Identifier();
+  }
+  EXPECT_GT(EntryOf(subtasks.back())->GetRect().GetBottom(),
+            EntryOf(subtasks.front())->GetRect().GetBottom());
+  // The entry after the incomes makes room for them.
+  WxControlTask* next = EntryOf(TaskOfScreen("BOX3"));
+  ASSERT_NE(next, nullptr);
+  EXPECT_GT(next->GetScreenPosition().y, EntryOf(subtasks.back())->GetScreenRect().GetBottom());
+  EXPECT_THAT(MisplacedEntries(*MainWindow()->Menu()->GetWindow()), ::testing::IsEmpty());
+  EXPECT_TRUE(parent->HasSubTasks());
+  EXPECT_FALSE(EntryOf(division)->IsModified());
+  EXPECT_THAT(hand.Texts(), ::testing::IsEmpty());
+}
+
 // --- the note -----------------------------------------------------------------------------------
 
 TEST_F(AreasInProgramTest, ShiftF1ShowsTheNoteBesideItsQuestionAndTheFieldKeepsTheFocus) {
@@ -340,12 +404,9 @@ TEST_F(AreasInProgramTest, WithTheSwitchTheTasksAreCheckItemsOfNavigatieInIdOrde
     navigation->SendEvent(item->ItemId());
     EXPECT_TRUE(PumpUntil([&] { return Main().CurrentTask() == task; })) << item->Label();
   };
-  // The task list drawn again after each (as accepting a screen does): the open task's
-  // sub-tasks show.
+  // The open task's sub-tasks come into the menu as it opens.
   command(TaskOfScreen("VBOX11"));
-  Main().RefreshAreas(true, false);
   command(TaskOfScreen("VBOX11", true));
-  Main().RefreshAreas(true, false);
   labels = items();
   EXPECT_THAT(labels, ::testing::Contains("   Inkomsten van uw fiscale partner"))
       << ::testing::PrintToString(labels);
