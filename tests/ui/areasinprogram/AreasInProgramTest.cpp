@@ -285,7 +285,7 @@ TEST_F(AreasInProgramTest, OpeningATaskShowsItsSubTasksAndTheDoneMarksAtOnce) {
   TaskController* division = TaskOfScreen("VERDEEL");
   ASSERT_NE(EntryOf(division), nullptr);
   ASSERT_TRUE(EntryOf(division)->IsModified());
-  Set("aangever.verdeling.bDone", "N");
+  SetMember("aangever.verdeling.bDone", "N");
   Main().CommitTransaction();
   Main().BeginTransaction(ContentScreen());
 
