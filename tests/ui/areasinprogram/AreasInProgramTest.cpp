@@ -29,9 +29,9 @@
 #include "formengine/tasks/TaskControllers.h"
 #include "product/appl/ProgramWiring.h"
 #include "tests/ui/app/ProgramTestSupport.h"
+#include "tests/ui/areasinprogram/WorkedCase.h"
 #include "tests/ui/controls/harness/WindowTest.h"
 #include "tests/ui/inputs/Screenshots.h"
-#include "tools/calccase/CaseFile.h"
 #include "ui/controls/ControlRegistry.h"
 #include "ui/controls/WxText.h"
 #include "ui/controls/areas/AreaControls.h"
@@ -72,15 +72,6 @@ WxControlTask* EntryOf(TaskController* task) {
              : nullptr;
 }
 
-void Set(const std::string& path, const std::string& value) {
-  int component = -1;
-  int member = -1;
-  ASSERT_GE(ResolveGomPath("/" + path, &component, &member, -1, nullptr), 0) << path;
-  GomCallChangeHook(true, component, member);
-  GomValueAccess(component, member, GomValue::FromText(cp1252::FromUtf8(value)), false, nullptr);
-  GomCallChangeHook(false, component, member);
-}
-
 // The first text field of the open screen, or null.
 WxPlatformControl* FirstTextField(wxWindow& window) {
   for (wxWindow* child : window.GetChildren()) {
@@ -100,19 +91,8 @@ bool IsInside(const wxWindow* window, const wxWindow* area) {
 // The couple's joint request of a worked case, every value set through its member, with the
 // names and citizen numbers the personal screens ask for.
 void FillCase(const std::string& name) {
-  Set("aangever.sNaam", "Jan de Vries");
-  Set("aangever.soFi.sNr", "123456782");
-  if (name.find("single") == std::string::npos) {
-    Set("partner.sNaam", "Els de Vries");
-    Set("partner.soFi.sNr", "111222333");
-  }
-  std::ifstream in(std::string(TARVALON_SOURCE_DIR) + "/tools/calccase/cases/" + name);
-  std::ostringstream text;
-  text << in.rdbuf();
-  const CaseParse parsed = ParseCaseText(text.str(), true);
-  ASSERT_FALSE(parsed.lines.empty()) << name;
-  for (const CaseLine& line : parsed.lines) Set(line.path, line.value);
-  Set("aangever.burgerlijkeStaat.samenwonend.zelfdeAdres.cAntwoord", "J");
+  FillWorkedCase(name);
+  SetMember("aangever.burgerlijkeStaat.samenwonend.zelfdeAdres.cAntwoord", "J");
 }
 
 class AreasInProgramTest : public ProgramTest {
@@ -128,7 +108,7 @@ class AreasInProgramTest : public ProgramTest {
     ASSERT_TRUE(Start(std::move(options)));
     FillCase(caseFile_);
     // The incomes' screen accepted: their sub-tasks open.
-    Set("aangever.box1.bDone", "J");
+    SetMember("aangever.box1.bDone", "J");
     // As a request read from its file: what was filled in is kept, the open screen shows it.
     Main().CommitTransaction();
     Main().BeginTransaction(ContentScreen());
@@ -148,6 +128,18 @@ class AreasInProgramTest : public ProgramTest {
     ASSERT_NE(task, nullptr);
     ASSERT_TRUE(Main().GotoTask(task)) << task->Identifier();
     PumpPending();
+  }
+  // The first question of the open screen ("Naam" on the first task's) takes the focus, and
+  // Shift+F1 shows its note.
+  void ShowNoteOfFirstQuestion(WxPlatformControl*& field) {
+    TakeKeyboard();
+    field = FirstTextField(*Content());
+    ASSERT_NE(field, nullptr);
+    ASSERT_TRUE(field->GetView()->Activate());
+    ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == field->GetWindow(); }));
+    simulator_.Char(WXK_F1, wxMOD_SHIFT);
+    ASSERT_TRUE(PumpUntil(
+        [] { return WxControlNote::Current() != nullptr && WxControlNote::Current()->IsShown(); }));
   }
   // Waits until the focus manager's current control is another than `from`.
   PlatformControl* FocusMovedFrom(PlatformControl* from) {
@@ -293,7 +285,7 @@ TEST_F(AreasInProgramTest, OpeningATaskShowsItsSubTasksAndTheDoneMarksAtOnce) {
   TaskController* division = TaskOfScreen("VERDEEL");
   ASSERT_NE(EntryOf(division), nullptr);
   ASSERT_TRUE(EntryOf(division)->IsModified());
-  Set("aangever.verdeling.bDone", "N");
+  SetMember("aangever.verdeling.bDone", "N");
   Main().CommitTransaction();
   Main().BeginTransaction(ContentScreen());
 
@@ -322,16 +314,8 @@ TEST_F(AreasInProgramTest, OpeningATaskShowsItsSubTasksAndTheDoneMarksAtOnce) {
 
 TEST_F(AreasInProgramTest, ShiftF1ShowsTheNoteBesideItsQuestionAndTheFieldKeepsTheFocus) {
   ASSERT_TRUE(Start(PinnedOptions()));
-  TakeKeyboard();
-  // The first question of the first task ("Naam") takes the focus.
-  WxPlatformControl* field = FirstTextField(*Content());
-  ASSERT_NE(field, nullptr);
-  ASSERT_TRUE(field->GetView()->Activate());
-  ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == field->GetWindow(); }));
-
-  simulator_.Char(WXK_F1, wxMOD_SHIFT);
-  ASSERT_TRUE(PumpUntil(
-      [] { return WxControlNote::Current() != nullptr && WxControlNote::Current()->IsShown(); }));
+  WxPlatformControl* field = nullptr;
+  ASSERT_NO_FATAL_FAILURE(ShowNoteOfFirstQuestion(field));
   WxControlNote* note = WxControlNote::Current();
   PumpPending();
   EXPECT_EQ(Focused(), field);
@@ -357,14 +341,8 @@ TEST_F(AreasInProgramTest, TheMainWindowActiveAgainClosesTheNoteOnlyInScreenRead
     StartupOptions options = PinnedOptions();
     options.commandLine.invertDetection = screenReader;
     ASSERT_TRUE(Start(std::move(options)));
-    TakeKeyboard();
-    WxPlatformControl* field = FirstTextField(*Content());
-    ASSERT_NE(field, nullptr);
-    ASSERT_TRUE(field->GetView()->Activate());
-    ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == field->GetWindow(); }));
-    simulator_.Char(WXK_F1, wxMOD_SHIFT);
-    ASSERT_TRUE(PumpUntil(
-        [] { return WxControlNote::Current() != nullptr && WxControlNote::Current()->IsShown(); }));
+    WxPlatformControl* field = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ShowNoteOfFirstQuestion(field));
     WxControlNote* note = WxControlNote::Current();
 
     MainWindow()->Deactivate();

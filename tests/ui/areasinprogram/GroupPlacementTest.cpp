@@ -23,8 +23,8 @@
 #include "formengine/tasks/TaskControllers.h"
 #include "product/appl/ProgramWiring.h"
 #include "tests/ui/app/ProgramTestSupport.h"
+#include "tests/ui/areasinprogram/WorkedCase.h"
 #include "tests/ui/controls/harness/WindowTest.h"
-#include "tools/calccase/CaseFile.h"
 #include "ui/controls/ControlRegistry.h"
 #include "ui/controls/areas/AreaControls.h"
 #include "ui/screens/WxControlScreen.h"
@@ -94,29 +94,10 @@ void ExpectBelowAndInside(const WxControlContent& content, const std::vector<Pla
   }
 }
 
-// Sets a member as the user's input does.
-void Set(const std::string& path, const std::string& value) {
-  int component = -1;
-  int member = -1;
-  ASSERT_GE(ResolveGomPath("/" + path, &component, &member, -1, nullptr), 0) << path;
-  GomCallChangeHook(true, component, member);
-  GomValueAccess(component, member, GomValue::FromText(cp1252::FromUtf8(value)), false, nullptr);
-  GomCallChangeHook(false, component, member);
-}
-
 // A couple's request of a worked case filled in, its screens open in the task list.
 void FillCase(const std::string& name) {
-  Set("aangever.sNaam", "Jan de Vries");
-  Set("aangever.soFi.sNr", "123456782");
-  Set("partner.sNaam", "Els de Vries");
-  Set("partner.soFi.sNr", "111222333");
-  std::ifstream in(std::string(TARVALON_SOURCE_DIR) + "/tools/calccase/cases/" + name);
-  std::ostringstream text;
-  text << in.rdbuf();
-  const CaseParse parsed = ParseCaseText(text.str(), true);
-  ASSERT_FALSE(parsed.lines.empty()) << name;
-  for (const CaseLine& line : parsed.lines) Set(line.path, line.value);
-  Set("aangever.box1.bDone", "J");
+  FillWorkedCase(name);
+  SetMember("aangever.box1.bDone", "J");
 }
 
 class GroupPlacementTest : public ProgramTest {};

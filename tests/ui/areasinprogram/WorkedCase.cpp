@@ -1,0 +1,34 @@
+#include "tests/ui/areasinprogram/WorkedCase.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "core/gom/GomAccess.h"
+#include "core/text/Cp1252.h"
+#include "tools/calccase/CaseFile.h"
+
+void SetMember(const std::string& path, const std::string& value) {
+  int component = -1;
+  int member = -1;
+  ASSERT_GE(ResolveGomPath("/" + path, &component, &member, -1, nullptr), 0) << path;
+  GomCallChangeHook(true, component, member);
+  GomValueAccess(component, member, GomValue::FromText(cp1252::FromUtf8(value)), false, nullptr);
+  GomCallChangeHook(false, component, member);
+}
+
+void FillWorkedCase(const std::string& name) {
+  SetMember("aangever.sNaam", "Jan de Vries");
+  SetMember("aangever.soFi.sNr", "123456782");
+  if (name.find("single") == std::string::npos) {
+    SetMember("partner.sNaam", "Els de Vries");
+    SetMember("partner.soFi.sNr", "111222333");
+  }
+  std::ifstream in(std::string(TARVALON_SOURCE_DIR) + "/tools/calccase/cases/" + name);
+  std::ostringstream text;
+  text << in.rdbuf();
+  const CaseParse parsed = ParseCaseText(text.str(), true);
+  ASSERT_FALSE(parsed.lines.empty()) << name;
+  for (const CaseLine& line : parsed.lines) SetMember(line.path, line.value);
+}

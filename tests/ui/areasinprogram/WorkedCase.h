@@ -1,0 +1,12 @@
+// A worked case of the case runner filled into the running program, every value set through its
+// member as the user's input sets it, with the names and citizen numbers the personal screens ask.
+#pragma once
+
+#include <string>
+
+// Sets a member as the user's input does (its change hooks around the new value).
+void SetMember(const std::string& path, const std::string& value);
+
+// The worked case `name` (tools/calccase/cases): the filer's name and number, the partner's too
+// unless the case is a single filer's, then every line of the case.
+void FillWorkedCase(const std::string& name);
