@@ -39,15 +39,16 @@ std::optional<wxFont> InheritedFont(const wxWindow& parent);
 // would restyle a native widget, which does not exist yet).
 void PresetLook(wxWindow& window, const InitialLook& look);
 
-// A library window made in two steps inside its own constructor: hidden (as every control
-// starts) and with the look, when there is one, stored first. While the library makes it, its
-// virtual functions are the library class's own, as in the one-step constructor.
+// A library window made in two steps inside its own constructor, with the look, when there is
+// one, stored first. While the library makes it, its virtual functions are the library class's
+// own, as in the one-step constructor. It is made shown and hidden afterwards by the control, as
+// every control starts: a panel made hidden is told by the library that it takes no keyboard
+// focus, and Tab then stops on the panel instead of going on to the control inside it.
 template <typename Window>
 class PresetWindow : public Window {
  protected:
   template <typename... CreateArguments>
   explicit PresetWindow(const std::optional<InitialLook>& look, CreateArguments&&... arguments) {
-    Window::Show(false);
     if (look) PresetLook(*this, *look);
     Window::Create(std::forward<CreateArguments>(arguments)...);
   }

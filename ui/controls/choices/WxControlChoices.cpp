@@ -146,6 +146,7 @@ class NoneRadio final : public PresetWindow<wxRadioButton> {
 // The hidden radio that leads a new native group; the library checks a group's first radio.
 wxRadioButton* NewNoneRadio(wxWindow& parent, const wxPoint& position) {
   auto* none = new NoneRadio(parent, position);
+  none->Hide();
   none->SetValue(true);
   return none;
 }
