@@ -51,6 +51,7 @@ class WxControlPanel final : public wxPanel, public WxPlatformControl {
   // takes the panel as it.
   WxControlPanel(WxPlatformControl& parent, const wxPoint& position);
 
+  bool PassesFontOn() const override { return m_inheritFont; }
   wxSizer* GetLayoutSizer() override;
   void ArrangeChild(WxPlatformControl& child) override;
   // Takes the colours of the control that follows it among its siblings, then shows.
