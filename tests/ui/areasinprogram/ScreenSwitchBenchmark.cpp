@@ -1,6 +1,6 @@
 // The time to switch screens as the user meets it: from opening the next task (its entry clicked)
 // to the first idle after its screen is laid out, on the largest shipped screen, median of 20. The
-// goal is under 50 ms.
+// goal is under 50 ms. Beside it, an everyday switch: between the two persons' personal data.
 //
 // The program starts as its entry starts it (the start-up's steps, the real factory and form
 // engine, the built resource folder), in a home of its own, on a couple's joint request (the
@@ -163,6 +163,32 @@ void BM_SwitchToTheLargestScreen(benchmark::State& state) {
   state.counters["controls"] = largestControls;
 }
 BENCHMARK(BM_SwitchToTheLargestScreen)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(20)
+    ->ReportAggregatesOnly(true)
+    ->UseRealTime();
+
+// An everyday switch beside it: from the partner's personal data to the filer's.
+TaskController* TaskOfScreen(const std::string& screen) {
+  for (TaskController* task : Main().Tasks()->Tasks())
+    if (task->ScreenName() == screen && task->IsOpenable()) return task;
+  Fail("no task opens the screen " + screen);
+}
+
+void BM_SwitchToThePersonalData(benchmark::State& state) {
+  TaskController* from = TaskOfScreen("PARTNER");
+  TaskController* to = TaskOfScreen("AANGEVER");
+  for (auto _ : state) {
+    state.PauseTiming();
+    Open(from);
+    state.ResumeTiming();
+    Open(to);
+  }
+  state.SetLabel("PARTNER to AANGEVER");
+  state.counters["controls"] = ContentControls();
+}
+BENCHMARK(BM_SwitchToThePersonalData)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->Repetitions(20)
