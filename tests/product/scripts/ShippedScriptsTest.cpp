@@ -1231,6 +1231,8 @@ struct SecondUntickCase {
   const char* kept;
 };
 
+void PrintTo(const SecondUntickCase& c, std::ostream* out) { *out << c.name; }
+
 class SecondScreensUntickTest : public ShippedUntickTest,
                                 public ::testing::WithParamInterface<SecondUntickCase> {
  protected:
@@ -1316,6 +1318,21 @@ INSTANTIATE_TEST_SUITE_P(
             "250",
             "partner.overzicht.bDone",
             "aangever.overzicht.bDone"},
+        // Income from other work asks whether it was earned as an artist or sportsman.
+        SecondUntickCase{
+            "ArtistFiler",
+            "aangever.oversit.teVerBedragenAfwijkendeLH:0:VERBDRG",
+            Person::kTaxpayer,
+            {{"aangever.oversit.teVerrekenBedragenVraag.bGeselecteerd", "J"},
+             {"aangever.oversit.teVerrekenBedragenCheck.bGeselecteerd", "J"},
+             {"aangever.box1.inkomenOverigWerkVraag.bGeselecteerd", "J"},
+             {"aangever.box1.inkomenOverigWerkCheck.bGeselecteerd", "J"},
+             {"aangever.box1.inkomenZakelijk.overigWerk.opbrengsten.wBedrag", "12000"}},
+            "aangever.oversit.teVerBedragenAfwijkendeLH.teVerrekenBedragen.artiestOfSporterVraag."
+            "cAntwoord",
+            "J",
+            "aangever.overzicht.bDone",
+            "partner.overzicht.bDone"},
         SecondUntickCase{"CreditsFiler", "aangever.korting:0:KORTING", Person::kTaxpayer,
                          kPartnerEarns, "aangever.korting.AHKUitbetalenVraag.cAntwoord", "J",
                          "aangever.overzicht.bDone", "partner.overzicht.bDone"},
