@@ -709,6 +709,13 @@ std::string Percent(double rate) {
   return text + "%";
 }
 
+// An amount with its cents ("\x80 4,24").
+std::string EurosAndCents(double amount) {
+  const long cents = std::lround(amount * 100.0);
+  const long rest = cents % 100;
+  return Euros(cents / 100) + (rest < 10 ? ",0" : ",") + std::to_string(rest);
+}
+
 // The explanations that name a figure of the year name the amounts file's: a screen's label shows
 // it through a placeholder, the note cannot, so the text writes it and this table reads it back.
 struct ExplainedFigure {
@@ -761,6 +768,48 @@ constexpr ExplainedFigure kExplainedFigures[] = {
     {"BOX3.i14",
      [](const TaxParameters& a) { return Euros(2L * a.Get(tpGreenInvestmentExemptionMax)); }},
     {"BOX3.i14", [](const TaxParameters& a) { return Percent(a.Get(tpGreenInvestmentRate)); }},
+    // The second screens: the thresholds of the health-care costs and the household help, the
+    // credits a question decides, the contribution's rate and ceiling.
+    {"AFTREK.i02", [](const TaxParameters& a) { return Euros(a.Get(tpCareCostThresholdMin)); }},
+    {"AFTREK.i02", [](const TaxParameters& a) { return Percent(a.Get(tpCareCostThresholdRate)); }},
+    {"AFTREK.i02",
+     [](const TaxParameters& a) { return Euros(a.Get(tpCareCostThresholdIncomeLimit)); }},
+    {"AFTREK.i02", [](const TaxParameters& a) { return Euros(a.Get(tpCareCostThresholdAtLimit)); }},
+    {"AFTREK.i02",
+     [](const TaxParameters& a) { return Percent(a.Get(tpCareCostThresholdRateAbove)); }},
+    {"AFTREK.i09",
+     [](const TaxParameters& a) { return Euros(a.Get(tpHouseholdHelpIncomeLimit1)); }},
+    {"AFTREK.i09",
+     [](const TaxParameters& a) { return Euros(a.Get(tpHouseholdHelpIncomeLimit2)); }},
+    {"AFTREK.i09",
+     [](const TaxParameters& a) { return Euros(a.Get(tpHouseholdHelpIncomeLimit3)); }},
+    {"AFTREK.i09", [](const TaxParameters& a) { return Percent(a.Get(tpHouseholdHelpRate2)); }},
+    {"AFTREK.i09", [](const TaxParameters& a) { return Percent(a.Get(tpHouseholdHelpRate3)); }},
+    {"AFTREK.i09", [](const TaxParameters& a) { return Percent(a.Get(tpHouseholdHelpRate4)); }},
+    {"KORTING.i01",
+     [](const TaxParameters& a) { return Euros(a.Get(tpCombinationCreditThreshold)); }},
+    {"KORTING.i01", [](const TaxParameters& a) { return Euros(a.Get(tpCombinationCreditBase)); }},
+    {"KORTING.i01", [](const TaxParameters& a) { return Euros(a.Get(tpCombinationCreditMax)); }},
+    {"KORTING.i01", [](const TaxParameters& a) { return Percent(a.Get(tpCombinationCreditRate)); }},
+    {"KORTING.i05", [](const TaxParameters& a) { return Euros(a.Get(tpSingleParentCredit)); }},
+    {"KORTING.i05",
+     [](const TaxParameters& a) { return Percent(a.Get(tpSingleParentSupplementRate)); }},
+    {"KORTING.i05",
+     [](const TaxParameters& a) { return Euros(a.Get(tpSingleParentSupplementMax)); }},
+    {"KORTING.i08", [](const TaxParameters& a) { return Euros(a.Get(tpGeneralCredit)); }},
+    {"KORTING.i08", [](const TaxParameters& a) { return Percent(a.Get(tpPayableShareDefault)); }},
+    {"KORTING.i08",
+     [](const TaxParameters& a) { return Percent(a.Get(tpPayableShareWithYoungChild)); }},
+    {"KORTING.i08",
+     [](const TaxParameters& a) { return Percent(a.Get(tpPayableShareBorn1963To1971)); }},
+    {"KORTING.i12",
+     [](const TaxParameters& a) { return EurosAndCents(a.Get(tpParentalLeaveCreditRate)); }},
+    {"KORTING.i14", [](const TaxParameters& a) { return Euros(a.Get(tpYoungDisabledCredit)); }},
+    {"KORTING.i15", [](const TaxParameters& a) { return Euros(a.Get(tpSingleElderlyCredit)); }},
+    {"ZVW.i02", [](const TaxParameters& a) { return Percent(a.Get(tpZvwRate)); }},
+    {"ZVW.i02", [](const TaxParameters& a) { return Euros(a.Get(tpZvwMaxIncome)); }},
+    {"ZVW.i03", [](const TaxParameters& a) { return Percent(a.Get(tpZvwRate)); }},
+    {"ZVW.i03", [](const TaxParameters& a) { return Euros(a.Get(tpZvwMaxIncome)); }},
 };
 
 TEST(ShippedExplanations, NameTheFiguresOfTheAmountsFile) {
@@ -1182,6 +1231,8 @@ struct SecondUntickCase {
   const char* kept;
 };
 
+void PrintTo(const SecondUntickCase& c, std::ostream* out) { *out << c.name; }
+
 class SecondScreensUntickTest : public ShippedUntickTest,
                                 public ::testing::WithParamInterface<SecondUntickCase> {
  protected:
@@ -1267,6 +1318,21 @@ INSTANTIATE_TEST_SUITE_P(
             "250",
             "partner.overzicht.bDone",
             "aangever.overzicht.bDone"},
+        // Income from other work asks whether it was earned as an artist or sportsman.
+        SecondUntickCase{
+            "ArtistFiler",
+            "aangever.oversit.teVerBedragenAfwijkendeLH:0:VERBDRG",
+            Person::kTaxpayer,
+            {{"aangever.oversit.teVerrekenBedragenVraag.bGeselecteerd", "J"},
+             {"aangever.oversit.teVerrekenBedragenCheck.bGeselecteerd", "J"},
+             {"aangever.box1.inkomenOverigWerkVraag.bGeselecteerd", "J"},
+             {"aangever.box1.inkomenOverigWerkCheck.bGeselecteerd", "J"},
+             {"aangever.box1.inkomenZakelijk.overigWerk.opbrengsten.wBedrag", "12000"}},
+            "aangever.oversit.teVerBedragenAfwijkendeLH.teVerrekenBedragen.artiestOfSporterVraag."
+            "cAntwoord",
+            "J",
+            "aangever.overzicht.bDone",
+            "partner.overzicht.bDone"},
         SecondUntickCase{"CreditsFiler", "aangever.korting:0:KORTING", Person::kTaxpayer,
                          kPartnerEarns, "aangever.korting.AHKUitbetalenVraag.cAntwoord", "J",
                          "aangever.overzicht.bDone", "partner.overzicht.bDone"},
