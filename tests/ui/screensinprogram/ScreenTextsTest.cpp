@@ -15,6 +15,7 @@
 #include "formengine/FormEngineContext.h"
 #include "formengine/screens/MainController.h"
 #include "formengine/screens/ScreenStack.h"
+#include "formengine/tasks/TaskControllers.h"
 #include "product/appl/ProgramWiring.h"
 #include "tests/ui/app/ProgramTestSupport.h"
 #include "tests/ui/controls/harness/WindowTest.h"
@@ -121,6 +122,22 @@ TEST_F(ScreenTextsTest, TheFilersScreenShowsEveryTextWhole) {
                              ::testing::Not(::testing::HasSubstr("zijn geen fiscale partners"))));
     }
   }
+}
+
+// A task that cannot be opened yet says so by its caption.
+TEST_F(ScreenTextsTest, AnUnavailableTaskIsNamedInItsMessage) {
+  DialogHand hand(wxID_OK);
+  ASSERT_TRUE(Start());
+  PumpPending();
+  MainController& main = *ProgramMainScreen();
+  TaskController* closing = nullptr;
+  for (TaskController* task : main.Tasks()->Tasks())
+    if (task->ScreenName() == "AFSLUIT") closing = task;
+  ASSERT_NE(closing, nullptr);
+  EXPECT_FALSE(main.GotoTask(closing));
+  PumpPending();
+  EXPECT_THAT(hand.Texts(), ::testing::ElementsAre(
+                                "Het onderdeel Afsluiting is op dit moment niet beschikbaar."));
 }
 
 }  // namespace
