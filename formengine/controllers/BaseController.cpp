@@ -295,7 +295,7 @@ bool BaseController::ValidateInput() { return AcceptInput(std::nullopt); }
 
 BaseController* BaseController::FocusForward(BaseController* start) {
   if (start != nullptr) return start->FocusForward(nullptr);
-  BaseController* found = NextInTree(nullptr, IsFocusableController, IsHiddenController);
+  BaseController* found = NextInTree(nullptr, IsFocusStop, IsHiddenController);
   if (found != nullptr) {
     if (BaseView* view = found->OwnOrNearestView()) {
       // A refused move keeps the old focus; the walk still answers what it found.
@@ -307,7 +307,7 @@ BaseController* BaseController::FocusForward(BaseController* start) {
 
 BaseController* BaseController::FocusBackward(BaseController* start) {
   if (start != nullptr) return start->FocusBackward(nullptr);
-  BaseController* found = PreviousInTree(nullptr, IsFocusableController, nullptr);
+  BaseController* found = PreviousInTree(nullptr, IsFocusStop, nullptr);
   if (found != nullptr) {
     if (BaseView* view = found->OwnOrNearestView()) {
       // A refused move keeps the old focus; the walk still answers what it found.
@@ -638,6 +638,12 @@ void BaseController::RefreshScreenLayout() {
 bool IsFocusableController(BaseController& controller) {
   BaseView* view = controller.OwnOrNearestView();
   return view != nullptr && view->IsFocusable();
+}
+
+// A stop of the Tab walk: a focusable controller with a view of its own. A plain group has none:
+// the walk goes into it instead of stopping on the panel around it.
+bool IsFocusStop(BaseController& controller) {
+  return controller.View() != nullptr && IsFocusableController(controller);
 }
 
 bool ControllerIsShown(BaseController& controller) {

@@ -245,6 +245,8 @@ class ActionListBase : public BaseController {
 // --- predicates of the focus walks and the screens ------------------------------------------
 // The own or nearest view exists and may take the focus.
 [[nodiscard]] bool IsFocusableController(BaseController& controller);
+// IsFocusableController of a controller with a view of its own: the stops of Tab and Shift+Tab.
+[[nodiscard]] bool IsFocusStop(BaseController& controller);
 // The own or nearest view exists and is shown.
 [[nodiscard]] bool ControllerIsShown(BaseController& controller);
 [[nodiscard]] bool IsHiddenController(BaseController& controller);

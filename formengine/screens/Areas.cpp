@@ -79,8 +79,12 @@ void ContentController::SetTitle(std::string_view title) {
   BaseController* current = screens != nullptr ? screens->CurrentScreen() : nullptr;
   if (current == nullptr) return;
   std::string text;
-  // Only the main screen has no screen below it.
-  if (current == screens->MainScreen()) text = ModelIdentity().title + " - ";
+  // Only the main screen has no screen below it. Without a title of its own it keeps the
+  // program's title the main window was made with, without a dangling separator.
+  if (current == screens->MainScreen()) {
+    text = ModelIdentity().title;
+    if (!title.empty()) text += " - ";
+  }
   text += title;
   if (ApplicationHost* application = Engine().application) {
     // A text that does not fit keeps what was filled in; the title is only shown.

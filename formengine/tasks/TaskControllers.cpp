@@ -61,8 +61,10 @@ void ShowTaskUnavailable(BaseController& task) {
         queue->ShowNumberedNow(MessageKind::kWarning, ButtonSet::kOk, 1602_msg);  // only OK
     return;
   }
-  if (const std::size_t at = text.find("%s"); at != std::string::npos)
-    text.replace(at, 2, task.LabelOrRowLabel());
+  // The task's own text (its caption in the list): a task has no label of its own.
+  std::string caption = task.ViewText();
+  if (caption.empty()) caption = task.LabelOrRowLabel();
+  if (const std::size_t at = text.find("%s"); at != std::string::npos) text.replace(at, 2, caption);
   [[maybe_unused]] const MessageAnswer answer =
       queue->ShowTextNow(MessageKind::kWarning, ButtonSet::kOk, {}, text);  // only OK
 }

@@ -31,11 +31,12 @@ constexpr int kAccessibleTextCapacity = 1024;
 
 // The names the library gives windows that were not named: they say nothing to a listener.
 bool IsStockName(const wxString& name) {
-  static const wxString kStock[] = {"panel",        "frame",          "dialog",      "text",
-                                    "button",       "staticText",     "checkBox",    "radioButton",
-                                    "listBox",      "comboBox",       "choice",      "bitmapButton",
-                                    "staticBitmap", "scrolledWindow", "status_line", "toolbar",
-                                    "menubar",      "staticLine",     "radioBox",    "htmlWindow"};
+  // wx names a check box "check" (not "checkBox"), a gauge "gauge", a status bar "statusBar".
+  static const wxString kStock[] = {
+      "panel",        "frame",        "dialog",         "text",        "button",    "staticText",
+      "checkBox",     "check",        "radioButton",    "listBox",     "comboBox",  "choice",
+      "bitmapButton", "staticBitmap", "scrolledWindow", "status_line", "toolbar",   "menubar",
+      "staticLine",   "radioBox",     "htmlWindow",     "gauge",       "statusBar", "groupBox"};
   for (const wxString& stock : kStock)
     if (name == stock) return true;
   return false;

@@ -118,6 +118,8 @@ int AnswerOfId(int id, int previous) {
   }
 }
 
+wxString DutchLabel(MessageButton button) { return ToWx(MessageButtonLabel(button)); }
+
 // The library's dialog built from the program's own widgets (the native one ignores which button
 // Escape chooses): the preselected button has the focus, Escape chooses the style's button.
 class MessageDialogWindow final : public wxGenericMessageDialog {
@@ -125,6 +127,10 @@ class MessageDialogWindow final : public wxGenericMessageDialog {
   MessageDialogWindow(wxWindow* parent, const wxString& text, const wxString& title,
                       const MessageStyle& style)
       : wxGenericMessageDialog(parent, text, title, LibraryStyle(style)), style_(style) {
+    [[maybe_unused]] const bool labelled =
+        SetYesNoCancelLabels(DutchLabel(MessageButton::kYes), DutchLabel(MessageButton::kNo),
+                             DutchLabel(MessageButton::kCancel)) &&
+        SetOKLabel(DutchLabel(MessageButton::kOk));
     Bind(wxEVT_INIT_DIALOG, &MessageDialogWindow::OnInitDialog, this);
   }
 

@@ -89,3 +89,17 @@ int AnswerOfButton(MessageButton button) {
   }
   return 1;
 }
+
+std::string_view MessageButtonLabel(MessageButton button) {
+  switch (button) {
+    case kOk:
+      return "OK";
+    case kYes:
+      return "&Ja";
+    case kNo:
+      return "&Nee";
+    case kCancel:
+      return "Annuleren";
+  }
+  return "OK";
+}

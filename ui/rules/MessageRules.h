@@ -31,3 +31,7 @@ struct MessageStyle {
 
 // The answer the button gives (1 to 4).
 [[nodiscard]] int AnswerOfButton(MessageButton button);
+
+// What the button says, in the user's language ("&" marks the mnemonic): "OK", "&Ja", "&Nee",
+// "Annuleren". The library's own labels would be English: there is no Dutch locale here.
+[[nodiscard]] std::string_view MessageButtonLabel(MessageButton button);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/components/ModelHost.h"
 #include "formengine/bindings/GomRef.h"
 #include "formengine/controllers/BarControllers.h"
 #include "formengine/controllers/LabelControllers.h"
@@ -247,6 +248,38 @@ TEST_F(MainScreenTest, TheContextFlagShowsTheContextLineWithItsText) {
   main.RefreshAreas(false, true);
   EXPECT_FALSE(main.Context()->IsShownFlag());
   EXPECT_FALSE(main.Context()->View()->IsShown());
+}
+
+// The main window's title: the program's title, then the screen's own after " - "; a screen
+// without a title (or an included part whose header has none) leaves the program's title alone.
+TEST_F(MainScreenTest, TheMainTitleIsTheProgramsTitleWithTheScreensOwnBehindIt) {
+  archive.entries["TITEL.SCR"] = R"scr(ok "Persoon"
+{
+  "Naam" itekst <sNaam> 20
+}
+)scr";
+  archive.entries["ZONDER.SCR"] = R"scr(ok
+{
+  "Naam" itekst <sNaam> 20
+}
+)scr";
+  archive.entries["DEEL.SCR"] = R"scr(#include <aangifte> TITEL
+#include <aangifte> ZONDER
+)scr";
+  MainController& main = StartMain();
+  // The program's title as the model knows it (empty here without the product's host).
+  const std::string program = ModelIdentity().title;
+  struct Case {
+    const char* screen;
+    std::string title;
+  };
+  for (const Case& c :
+       {Case{"TITEL", program + " - Persoon"}, Case{"ZONDER", program}, Case{"DEEL", program}}) {
+    SCOPED_TRACE(c.screen);
+    ASSERT_TRUE(main.LoadContent(c.screen, true, "aangever"));
+    main.RefreshAreas(false, true);
+    EXPECT_EQ(main.ViewText(), c.title);
+  }
 }
 
 struct VerderCase {

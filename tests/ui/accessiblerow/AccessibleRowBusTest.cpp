@@ -12,6 +12,7 @@
 #include <wx/utils.h>
 
 #include "tests/ui/buttons/ControlsTestSupport.h"
+#include "ui/controls/choices/WxControlChoices.h"
 #include "ui/controls/choices/WxControlRow.h"
 #include "ui/controls/labels/WxControlLabel.h"
 #include "ui/look/LookAndFeel.h"
@@ -88,6 +89,32 @@ TEST_F(AccessibleRowBusTest, ScreenReaderReadsTheInputsNameFromItsExtraLabel) {
   // The label itself is there to be read, in front of its input.
   EXPECT_THAT(objects, Contains(AllOf(HasSubstr("\"role\": \"label\""),
                                       HasSubstr("\"name\": \"Voorletters van de aangever\""))));
+}
+
+// A check box reads its own label (it gets no extra label): a screen reader hears that label,
+// not the name the library gives every check box.
+TEST_F(AccessibleRowBusTest, ScreenReaderReadsACheckBoxByItsLabel) {
+  PenAt(panel_, 1, 0);
+  auto* row = dynamic_cast<WxAcc_ControlRow*>(Factory().CreateRow(nullptr, 1));
+  ASSERT_NE(row, nullptr);
+  Adopt("row", row);
+  PenAt(row, 0, 3);
+  auto* box = dynamic_cast<WxControlCheckbox*>(Factory().CreateCheckbox(nullptr, 0));
+  ASSERT_NE(box, nullptr);
+  Adopt("box", box);
+  box->SetText("Ik wil een pincode aanvragen");
+  ShowScreen();
+  row->RelayoutScreen();
+  EXPECT_EQ(box->GetNextControl(), nullptr) << "a check box needs no extra label";
+  ASSERT_TRUE(Focus(box));
+  PumpPending();
+
+  const std::vector<std::string> objects = ReadAccessibleObjects("Ik wil een pincode aanvragen");
+  ASSERT_FALSE(objects.empty()) << "nothing read over the accessibility bus";
+  EXPECT_THAT(objects, Contains(AllOf(HasSubstr("\"role\": \"check box\""),
+                                      HasSubstr("\"name\": \"Ik wil een pincode aanvragen\""))));
+  for (const std::string& object : objects)
+    EXPECT_THAT(object, ::testing::Not(HasSubstr("\"name\": \"check\"")));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <wx/app.h>
 #include <wx/button.h>
+#include <wx/control.h>
 #include <wx/dialog.h>
 #include <wx/msgdlg.h>
 #include <wx/toplevel.h>
@@ -16,6 +17,7 @@
 #include "core/iface/PlatformServices.h"
 #include "product/appl/ProgramWiring.h"
 #include "tests/ui/controls/harness/WindowTest.h"
+#include "ui/controls/AccessibleText.h"
 #include "ui/dialogs/MessageDialog.h"
 #include "ui/look/LookAndFeel.h"
 
@@ -60,9 +62,16 @@ void DialogHand::OnTick(wxTimerEvent& /*event*/) {
   SeenDialog seen{.title = dialog->GetTitle().utf8_string(),
                   .text = message->GetMessage().utf8_string(),
                   .buttons = {},
-                  .preselected = 0};
-  for (const int id : kButtonIds)
-    if (dialog->FindWindow(id) != nullptr) seen.buttons.push_back(id);
+                  .preselected = 0,
+                  .labels = {},
+                  .accessibleNames = {}};
+  for (const int id : kButtonIds) {
+    wxWindow* button = dialog->FindWindow(id);
+    if (button == nullptr) continue;
+    seen.buttons.push_back(id);
+    seen.labels[id] = wxControl::RemoveMnemonics(button->GetLabel()).utf8_string();
+    seen.accessibleNames[id] = std::string(AccessibleName(*button));
+  }
   std::ranges::sort(seen.buttons, [dialog](int a, int b) {
     return dialog->FindWindow(a)->GetPosition().x < dialog->FindWindow(b)->GetPosition().x;
   });

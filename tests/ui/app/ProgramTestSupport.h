@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +30,9 @@ struct SeenDialog {
   std::string text;          // UTF-8
   std::vector<int> buttons;  // the library's ids, in their order
   int preselected = 0;       // the id of the default button
+  // What each button says (mnemonic marks removed) and what a screen reader calls it, by id.
+  std::map<int, std::string> labels;
+  std::map<int, std::string> accessibleNames;
 };
 
 // Answers each message dialog that runs while it lives.

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -293,6 +294,27 @@ TEST_F(ProgramWindowTest, MessageDialogsShowTheirButtonsAndAnswer) {
     // The factory's code is the answer; the key modifier flags are cleared.
     EXPECT_EQ(GetPlatformFactory()->GetStatusCode(), static_cast<int>(c.answer));
     EXPECT_EQ(GetPlatformFactory()->GetKeyModifierFlags(), 0);
+  }
+}
+
+// The buttons say, and are read as, "Ja", "Nee", "OK" and "Annuleren".
+TEST_F(ProgramWindowTest, MessageDialogButtonsSpeakDutch) {
+  ASSERT_TRUE(Start());
+  const std::map<int, std::string> dutch = {
+      {wxID_YES, "Ja"}, {wxID_NO, "Nee"}, {wxID_OK, "OK"}, {wxID_CANCEL, "Annuleren"}};
+  for (const ButtonSet set :
+       {ButtonSet::kYesNoCancel, ButtonSet::kOkCancel, ButtonSet::kYesNo, ButtonSet::kOk}) {
+    SCOPED_TRACE(static_cast<int>(set));
+    DialogHand hand(DialogHand::kEscape);
+    [[maybe_unused]] const MessageAnswer answer =
+        ShowNow(MessageKind::kWarning, set, "", "Doorgaan?");
+    ASSERT_EQ(hand.Seen().size(), 1u);
+    const SeenDialog& seen = hand.Seen()[0];
+    ASSERT_FALSE(seen.buttons.empty());
+    for (const int id : seen.buttons) {
+      EXPECT_EQ(seen.labels.at(id), dutch.at(id));
+      EXPECT_EQ(seen.accessibleNames.at(id), dutch.at(id));
+    }
   }
 }
 

@@ -78,6 +78,13 @@ TEST(MessageStyleTest, DefaultTitlesAndAnswers) {
   EXPECT_EQ(AnswerOfButton(kCancel), 4);
 }
 
+TEST(MessageStyleTest, TheButtonsSpeakDutch) {
+  EXPECT_EQ(MessageButtonLabel(kOk), "OK");
+  EXPECT_EQ(MessageButtonLabel(kYes), "&Ja");
+  EXPECT_EQ(MessageButtonLabel(kNo), "&Nee");
+  EXPECT_EQ(MessageButtonLabel(kCancel), "Annuleren");
+}
+
 // --- popups --------------------------------------------------------------------------------------
 
 struct PositionCase {

@@ -5,7 +5,8 @@
 //   the first task's screen: the "Voorlopige aanslag" question, its radio items and every later
 //   question below the becon-number row, inside the content area's width
 //   the file screen: its choices below "Wat wilt u doen?", inside the popup's content area
-//   every screen the task list of a filled request opens: no control right of the content area
+//   every screen the task list of a filled request opens: no control right of the content area;
+//   the "Nee" of a yes-or-no question ten columns right of its "Ja"
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -27,6 +28,7 @@
 #include "tests/ui/controls/harness/WindowTest.h"
 #include "ui/controls/ControlRegistry.h"
 #include "ui/controls/areas/AreaControls.h"
+#include "ui/look/LookAndFeel.h"
 #include "ui/screens/WxControlScreen.h"
 
 namespace {
@@ -129,6 +131,41 @@ TEST_F(GroupPlacementTest, AGroupAfterTheBeconRowBeginsOnTheLineBelowIt) {
   // The rows of the group stand in the panel, one below the other, as the rows around them.
   EXPECT_EQ(controls[heading].window->GetParent()->GetParent(),
             controls[becon].window->GetParent()->GetParent());
+}
+
+// A choice's column counts from its group: the answers of a yes-or-no question stand ten columns
+// apart, "Nee" at column 40 of the row as "Ja" at the group's column 30, on every screen.
+TEST_F(GroupPlacementTest, TheAnswersOfAChoiceStandTenColumnsApart) {
+  DialogHand hand(wxID_YES);
+  ASSERT_TRUE(Start());
+  FillCase("both_earning_savings_divided.case");
+  MainController& main = *ProgramMainScreen();
+  main.CommitTransaction();
+  main.BeginTransaction(Engine().screens->ContentScreenName().value_or(""));
+  main.RefreshAreas(true, true);
+  PumpPending();
+  int pairs = 0;
+  for (TaskController* task : main.Tasks()->Tasks()) {
+    if (!main.GotoTask(task)) continue;
+    PumpPending();
+    const std::string screen = Engine().screens->ContentScreenName().value_or("");
+    WxControlContent* content = TopContent();
+    ASSERT_NE(content, nullptr) << screen;
+    const std::vector<Placed> controls = ControlsOf(*content);
+    for (std::size_t yes = IndexOf(controls, "Ja"); yes < controls.size();
+         yes = IndexOf(controls, "Ja", yes + 1)) {
+      if (controls[yes].label != "Ja" || yes + 1 >= controls.size() ||
+          controls[yes + 1].label != "Nee")
+        continue;
+      const Placed& no = controls[yes + 1];
+      ++pairs;
+      EXPECT_EQ(no.window->GetParent(), controls[yes].window->GetParent()) << screen;
+      EXPECT_EQ(no.rect.GetLeft() - controls[yes].rect.GetLeft(), ColumnToPixels(10))
+          << screen << ": \"Nee\" at " << no.rect.GetLeft() << ", \"Ja\" at "
+          << controls[yes].rect.GetLeft();
+    }
+  }
+  EXPECT_GT(pairs, 5);
 }
 
 // Every screen the task list opens: no control lies right of the content area (a group's rows

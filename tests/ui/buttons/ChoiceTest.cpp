@@ -8,6 +8,7 @@
 #include <wx/uiaction.h>
 
 #include "tests/ui/buttons/ControlsTestSupport.h"
+#include "ui/controls/AccessibleText.h"
 #include "ui/controls/WxText.h"
 #include "ui/controls/choices/WxControlChoices.h"
 #include "ui/controls/choices/WxControlRow.h"
@@ -80,6 +81,20 @@ TEST_F(ChoiceTest, CheckBoxClickLeavesTheStateToTheView) {
   EXPECT_TRUE(box->GetValue());
   box->Deselect();
   EXPECT_FALSE(box->GetValue());
+}
+
+// Without a label text of its view a check box is named by its own label, never by the name the
+// library gives every check box ("check").
+TEST_F(ChoiceTest, CheckBoxIsNamedByItsLabel) {
+  PenAt(panel_, 2, 2);
+  auto* box = dynamic_cast<WxControlCheckbox*>(Factory().CreateCheckbox(nullptr, 0));
+  ASSERT_NE(box, nullptr);
+  box->SetText("Ik wil een pincode aanvragen");
+  Adopt("pincode", box);
+  ShowScreen();
+  box->UpdateAccessible();
+  EXPECT_EQ(AccessibleName(*box), "Ik wil een pincode aanvragen");
+  EXPECT_EQ(box->GetAccessibleName(), "Ik wil een pincode aanvragen");
 }
 
 TEST_F(ChoiceTest, CheckBoxShowsTheAmpersandAndWrapsItsLabel) {

@@ -6,11 +6,16 @@
     content; with Shift the other way round
   - Tab on the toolbar's buttons goes along the bar and wraps inside it
   - F2 opens the settings popup; Escape closes it and the focus is back in its field
-  - F1 on a field opens the help viewer"""
+  - F1 on a field opens the help viewer
+  - with the filer's screen accepted and the incomes opened, Alt+Left goes back to the filer's
+    screen and Alt+Right forward to the incomes again"""
 import e2e_driver as e2e
+import send_support as support
 from e2e_driver import check, check_equal
 
 TASK = "Rubriek 'Uw persoonlijke gegevens' is niet gevinkt en is geselecteerd"
+INCOMES_TASK = "Uw inkomsten"
+INCOMES_TITLE = "Inkomsten in 2013"
 TOOLBAR = ["Programma afsluiten knop", "Instellingen knop", "Rekenmachine knop", "Help knop",
            "Bestanden knop"]
 
@@ -76,7 +81,26 @@ def case(run):
     program.close_window(viewer)
     program.wait_gone(viewer, "the help viewer")
 
-    _, code = program.close()
+    # The task history: the filer's screen filled in and accepted, the incomes opened from the
+    # task list; Alt+Left goes back to the filer's screen, Alt+Right forward to the incomes again.
+    # The main window's title and the content say which screen is open.
+    first_title = program.main_title()
+    support.fill_in_filer(program)
+    incomes_title = e2e.TITLE + " - " + INCOMES_TITLE
+    support.open_task(program, INCOMES_TASK, INCOMES_TITLE)
+    e2e.wait_until(lambda: e2e.find_one(content, "text", "Naam") is None,
+                   "the filer's fields gone with the incomes' screen")
+    e2e.key("alt+Left")
+    e2e.wait_until(lambda: program.main_title() == first_title, "Alt+Left back to the filer")
+    name_field = program.wait_for("text", "Naam", root=content)
+    check_equal(e2e.text(name_field), support.FILER_NAME, "the filer's name after Alt+Left")
+    e2e.key("alt+Right")
+    e2e.wait_until(lambda: program.main_title() == incomes_title,
+                   "Alt+Right forward to the incomes")
+    e2e.wait_until(lambda: e2e.find_one(content, "text", "Naam") is None,
+                   "the filer's fields gone again")
+
+    _, code = program.close(button_name=("Ja", "OK"))
     check_equal(code, 0, "the exit code")
 
 

@@ -5,6 +5,7 @@
 #include "ui/controls/areas/AreaControls.h"
 #include "ui/factory/WxFactory.h"
 #include "ui/look/LookAndFeel.h"
+#include "ui/screens/MainWindows.h"
 
 namespace {
 
@@ -39,13 +40,26 @@ WxPlatformControl* MakeTitleLabel(const ControlPlace& place, WxControlContext& c
   return label;
 }
 
+// Where an area of a screen is made: in screen-reader mode the main window's areas stand in its
+// scrolling main panel, so that a screen taller than the window (its inputs each on a line of
+// their own, behind their labels) scrolls there as a whole; elsewhere in the pen's parent.
+wxWindow* AreaWindow(const ControlPlace& place) {
+  if (!place.accessible) return place.ParentWindow();
+  WxPlatformControl* parent = AreaParent(place.parent);
+  wxWindow* window = parent != nullptr ? parent->GetWindow() : nullptr;
+  return window != nullptr ? window : place.ParentWindow();
+}
+
 }  // namespace
 
 WxPlatformControl* MakeContext(const ControlPlace& place) {
   if (place.ParentWindow() == nullptr) return place.NotMade();
-  WxControlContext* context = place.accessible ? new WxAcc_ControlContext(place.ParentWindow())
-                                               : new WxControlContext(place.ParentWindow());
+  wxWindow* parent = AreaWindow(place);
+  WxControlContext* context =
+      place.accessible ? new WxAcc_ControlContext(parent) : new WxControlContext(parent);
   context->SetTitleLabel(MakeTitleLabel(place, *context));
+  if (WxPlatformControl* area = AreaParent(place.parent); place.accessible && area != place.parent)
+    area->ArrangeChild(*context);
   // The label's making was an operation of its own: the context itself was made.
   place.factory.SetStatusCode(0);
   return context;
@@ -53,7 +67,12 @@ WxPlatformControl* MakeContext(const ControlPlace& place) {
 
 WxPlatformControl* MakeContent(const ControlPlace& place) {
   if (place.ParentWindow() == nullptr) return place.NotMade();
-  if (place.accessible) return new WxAcc_ControlContent(place.ParentWindow(), place.position);
+  if (place.accessible) {
+    WxPlatformControl* parent = AreaParent(place.parent);
+    auto* content = new WxAcc_ControlContent(AreaWindow(place), place.position);
+    if (parent != place.parent) parent->ArrangeChild(*content);
+    return content;
+  }
   return new WxControlContent(place.ParentWindow(), place.position);
 }
 
