@@ -141,8 +141,10 @@ bool CheckboxController::Activate(std::string_view /*text*/) {
   GOMREF* ref = DataRef();
   if (!Answers(ref)) return false;
   const int negation = ref->IsTrue() ? 0 : 1;
-  // A negated truth can never equal the old one, so "set" means "changed" here.
-  const bool changed = SetFromNumber(negation, false);
+  // A negated truth can never equal the old one, so "set" means "changed" here. The change is
+  // reported up to the screen, as a toggle button's is: what the tick shows or hides (the
+  // question who had the income) shows at once, not at the next refresh.
+  const bool changed = SetFromNumber(negation, true);
   BaseView* view = View();
   if (view == nullptr) return changed;
   if (changed) {

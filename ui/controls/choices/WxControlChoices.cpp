@@ -97,12 +97,16 @@ void WxControlCheckbox::ApplyColours() { ApplyChoiceColours(*this); }
 
 // The library toggled the box already: its previous state comes back, and the view decides.
 void WxControlCheckbox::OnClicked(wxCommandEvent& /*event*/) {
+  // The library ticked the box already; whether the tick holds is the member's business.
   SetValue(!GetValue());
   WxEventHandler::Get().Focus().SetCurrent(this);
-  if (BaseView* view = GetView()) {
-    // What the click did is the controller's business.
-    [[maybe_unused]] const bool confirmed = view->ConfirmQueuedMessages();
-  }
+  BaseView* view = GetView();
+  if (view == nullptr) return;
+  const wxWeakRef<WxControlCheckbox> self(this);
+  [[maybe_unused]] const bool confirmed = view->ConfirmQueuedMessages();
+  // The box shows what its member holds now: a changed member only activates the view, which
+  // left the box as it was before the click.
+  if (self && !self->IsBeingDeleted() && self->GetView() == view) view->UpdateControl();
 }
 
 void WxControlCheckbox::OnColoursChanged(wxSysColourChangedEvent& event) {
