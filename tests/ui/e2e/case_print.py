@@ -3,8 +3,8 @@
 through the print popup ("Afdrukken").
   - into a text file: the file holds the request's lines: the names, the filer's citizen number
     and birth date, the employer and the wage as typed
-  - to the printer with a preview first: the preview's first page as a picture against its
-    reference; the preview closes without printing"""
+  - to the printer with a preview first: the preview ("Cijnshuis document", one page) as a
+    picture against its reference; its Close button closes it without printing"""
 import glob
 import os
 
@@ -72,11 +72,13 @@ def preview_first_page(run, program):
     fill.click(box)
     program.press_button("OK knop", root=popup)
     program.wait_gone(popup, "the print popup")
-    preview = program.window(where=lambda window: e2e.role(window) == "frame" and
-                             not e2e.name(window).startswith(e2e.TITLE), timeout=e2e.START_WAIT)
+    preview = program.window("Cijnshuis document", "frame", timeout=e2e.START_WAIT,
+                             where=lambda window: e2e.find_one(window, "label", "/ 1"))
     e2e.park_pointer()
+    # On the test display the preview can open under the main window (see raise_window).
+    program.raise_window(preview)
     e2e.expect_looks_like(run, "print_preview", e2e.extents(preview))
-    program.close_window(preview)
+    program.press_button("Close", root=preview)
     program.wait_gone(preview, "the print preview")
 
 
