@@ -293,9 +293,22 @@ void WxEventHandler::OnKeyDown(wxKeyEvent& event) {
       ShowHelpOf(current, event.ShiftDown(), event.ControlDown());
       return;
     default:
-      event.Skip();
-      return;
+      break;
   }
+  // Tab in a field passes to the library, whose navigation event then leaves the field through
+  // its own hook (validated and stored). GTK moves the focus itself and raises no such event, so
+  // the Tab becomes that event here; a consumed one keeps GTK from moving the focus as well.
+  if (KeyOfKeyDown(event) == Key::kTab && current->IsTextInput() && view != nullptr &&
+      !event.ControlDown() && !event.AltDown() && current->GetWindow() != nullptr) {
+    wxNavigationKeyEvent navigation;
+    navigation.SetDirection(!event.ShiftDown());
+    navigation.SetFromTab(true);
+    navigation.SetCurrentFocus(current->GetWindow());
+    navigation.SetEventObject(current->GetWindow());
+    OnNavigationKey(navigation);
+    if (!navigation.GetSkipped()) return;
+  }
+  event.Skip();
 }
 
 void WxEventHandler::OnChar(wxKeyEvent& event) {

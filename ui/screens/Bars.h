@@ -58,6 +58,8 @@ class WxControlPanel final : public wxPanel, public WxPlatformControl {
   void Show() override;
   // The parent forgets it first.
   void EndControl() override;
+  // A container: Tab passes through it (and through the groups it stands for) to its controls.
+  bool IsVisibleInView() const override { return false; }
 
  private:
   void PlaceChildren();
@@ -71,6 +73,8 @@ class WindowlessPanel final : public WxPlatformControl {
   explicit WindowlessPanel(WxControlFrame& parent);
   // The parent forgets it first.
   void EndControl() override;
+  // Nothing to focus: Tab passes through to the panel's controls.
+  bool IsVisibleInView() const override { return false; }
   // The parent went first (its window was deleted with its frame).
   void ForgetParent() { parent_ = nullptr; }
 

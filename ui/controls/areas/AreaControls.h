@@ -148,6 +148,8 @@ class WxControlCommit : public wxPanel, public WxPlatformControl {
   void ArrangeChild(WxPlatformControl& child) override;
   void FinishLayout() override;
   void EndControl() override;
+  // A container: Tab passes through the bar to its buttons.
+  bool IsVisibleInView() const override { return false; }
 
   wxBoxSizer* LeftGroup() const { return left_; }
   wxBoxSizer* RightGroup() const { return right_; }

@@ -33,6 +33,8 @@ class WxControlGroup : public PresetWindow<wxPanel>, public WxPlatformControl {
   bool PassesFontOn() const override { return m_inheritFont; }
   // A group stretches in the sizer of its parent.
   bool HasFrame() const override { return true; }
+  // A container: Tab passes through it to its controls, never stops on the group itself.
+  bool IsVisibleInView() const override { return false; }
   // Made once: every child control arranged in window order.
   wxSizer* GetLayoutSizer() override;
   // Places the child while the sizer is made; a child handed over when it is made waits for that.
@@ -68,6 +70,9 @@ class WxControlRow : public PresetWindow<wxPanel>, public WxPlatformControl {
   // A shown row with an area repaints that area on the top screen before it hides.
   void Hide() override;
   bool PassesFontOn() const override { return m_inheritFont; }
+  // A container: Tab passes through it to its controls, never stops on the row itself (GTK
+  // would hand the focus on to a child, and the ring would look for it in the next row).
+  bool IsVisibleInView() const override { return false; }
   // Made once: without children and without a height, none (the row takes no room);
   // otherwise the lines of the children, at least the content width by the row height.
   wxSizer* GetLayoutSizer() override;
