@@ -49,6 +49,8 @@ def table(rows):
     single = [
         ("BM_SwitchToTheLargestScreen", "screen switch to the largest screen (median of 20)",
          "< 50 ms"),
+        ("BM_SwitchToThePersonalData", "screen switch between the personal data (median of 20)",
+         "< 50 ms"),
         ("BM_RefreshAfterEdit", "refresh after an edit", "< 16 ms"),
         ("BM_PostScriptRequest", "print of the request to PostScript", ""),
         ("BM_BatchPrint20", "batch print of 20 returns to PostScript", ""),

@@ -94,6 +94,9 @@ class WxPlatformControl : public PlatformControl {
   virtual std::string MakeDisplayString(std::string_view text) const { return std::string(text); }
   virtual void ApplyFont() {}
   virtual void ApplyColours() {}
+  // Whether a window made in this one inherits its font (the library keeps that to itself, so
+  // only the containers that look answer; false: not known to pass one on).
+  [[nodiscard]] virtual bool PassesFontOn() const { return false; }
   // Containers answer the sizer their children are placed in.
   virtual wxSizer* GetLayoutSizer() { return nullptr; }
   virtual void FinishLayout() {}

@@ -109,33 +109,53 @@ WxEventHandler* WxEventHandler::Existing() { return Holder().get(); }
 
 void WxEventHandler::Release() { Holder().reset(); }
 
-WxEventHandler::WxEventHandler() = default;
+namespace {
+
+// Every dispatcher made gets a number of its own.
+unsigned NextDispatcherNumber() {
+  static unsigned made = 0;
+  return ++made;
+}
+
+}  // namespace
+
+WxEventHandler::WxEventHandler() : number_(NextDispatcherNumber()) {}
 
 // Held messages are dropped, never shown: at exit there is no window left to show them over.
 WxEventHandler::~WxEventHandler() { deferral_.DropAll(); }
 
+template <typename Event, void (WxEventHandler::*Handler)(Event&)>
+void WxEventHandler::Forward<Event, Handler>::operator()(Event& event) const {
+  WxEventHandler* current = Existing();
+  if (current == nullptr || current->number_ != dispatcher) {
+    event.Skip();  // its dispatcher ended
+    return;
+  }
+  (current->*Handler)(event);
+}
+
 void WxEventHandler::RegisterWindow(wxWindow& window) {
-  window.Bind(wxEVT_NAVIGATION_KEY, &WxEventHandler::OnNavigationKey, this);
-  window.Bind(wxEVT_SET_FOCUS, &WxEventHandler::OnFocusEvent, this);
-  window.Bind(wxEVT_KILL_FOCUS, &WxEventHandler::OnFocusEvent, this);
-  window.Bind(wxEVT_KEY_DOWN, &WxEventHandler::OnKeyDown, this);
-  window.Bind(wxEVT_CHAR, &WxEventHandler::OnChar, this);
-  window.Bind(wxEVT_LEFT_DOWN, &WxEventHandler::OnLeftDown, this);
-  window.Bind(wxEVT_LEFT_UP, &WxEventHandler::OnLeftUp, this);
-  window.Bind(wxEVT_RIGHT_DOWN, &WxEventHandler::OnRightDown, this);
-  window.Bind(wxEVT_HELP, &WxEventHandler::OnHelp, this);
+  window.Bind(wxEVT_NAVIGATION_KEY, navigationKey_);
+  window.Bind(wxEVT_SET_FOCUS, focus_);
+  window.Bind(wxEVT_KILL_FOCUS, focus_);
+  window.Bind(wxEVT_KEY_DOWN, keyDown_);
+  window.Bind(wxEVT_CHAR, char_);
+  window.Bind(wxEVT_LEFT_DOWN, leftDown_);
+  window.Bind(wxEVT_LEFT_UP, leftUp_);
+  window.Bind(wxEVT_RIGHT_DOWN, rightDown_);
+  window.Bind(wxEVT_HELP, help_);
 }
 
 void WxEventHandler::UnregisterWindow(wxWindow& window) {
-  window.Unbind(wxEVT_NAVIGATION_KEY, &WxEventHandler::OnNavigationKey, this);
-  window.Unbind(wxEVT_SET_FOCUS, &WxEventHandler::OnFocusEvent, this);
-  window.Unbind(wxEVT_KILL_FOCUS, &WxEventHandler::OnFocusEvent, this);
-  window.Unbind(wxEVT_KEY_DOWN, &WxEventHandler::OnKeyDown, this);
-  window.Unbind(wxEVT_CHAR, &WxEventHandler::OnChar, this);
-  window.Unbind(wxEVT_LEFT_DOWN, &WxEventHandler::OnLeftDown, this);
-  window.Unbind(wxEVT_LEFT_UP, &WxEventHandler::OnLeftUp, this);
-  window.Unbind(wxEVT_RIGHT_DOWN, &WxEventHandler::OnRightDown, this);
-  window.Unbind(wxEVT_HELP, &WxEventHandler::OnHelp, this);
+  window.Unbind(wxEVT_NAVIGATION_KEY, navigationKey_);
+  window.Unbind(wxEVT_SET_FOCUS, focus_);
+  window.Unbind(wxEVT_KILL_FOCUS, focus_);
+  window.Unbind(wxEVT_KEY_DOWN, keyDown_);
+  window.Unbind(wxEVT_CHAR, char_);
+  window.Unbind(wxEVT_LEFT_DOWN, leftDown_);
+  window.Unbind(wxEVT_LEFT_UP, leftUp_);
+  window.Unbind(wxEVT_RIGHT_DOWN, rightDown_);
+  window.Unbind(wxEVT_HELP, help_);
 }
 
 void WxEventHandler::ForgetControl(const PlatformControl& control) {
@@ -273,9 +293,22 @@ void WxEventHandler::OnKeyDown(wxKeyEvent& event) {
       ShowHelpOf(current, event.ShiftDown(), event.ControlDown());
       return;
     default:
-      event.Skip();
-      return;
+      break;
   }
+  // Tab in a field passes to the library, whose navigation event then leaves the field through
+  // its own hook (validated and stored). GTK moves the focus itself and raises no such event, so
+  // the Tab becomes that event here; a consumed one keeps GTK from moving the focus as well.
+  if (KeyOfKeyDown(event) == Key::kTab && current->IsTextInput() && view != nullptr &&
+      !event.ControlDown() && !event.AltDown() && current->GetWindow() != nullptr) {
+    wxNavigationKeyEvent navigation;
+    navigation.SetDirection(!event.ShiftDown());
+    navigation.SetFromTab(true);
+    navigation.SetCurrentFocus(current->GetWindow());
+    navigation.SetEventObject(current->GetWindow());
+    OnNavigationKey(navigation);
+    if (!navigation.GetSkipped()) return;
+  }
+  event.Skip();
 }
 
 void WxEventHandler::OnChar(wxKeyEvent& event) {

@@ -33,7 +33,8 @@ class WxEventHandler : public wxEvtHandler, private FocusPlatform {
 
   ~WxEventHandler() override;
 
-  // Binds and unbinds the dispatcher's handlers on a window.
+  // Binds and unbinds the dispatcher's handlers on a window. An event comes to the dispatcher
+  // while it lives; once it ended, a window's events go on as if unbound.
   void RegisterWindow(wxWindow& window);
   void UnregisterWindow(wxWindow& window);
 
@@ -73,8 +74,27 @@ class WxEventHandler : public wxEvtHandler, private FocusPlatform {
   void FocusNextSibling(PlatformControl& control) override;
   void SetFocusState(PlatformControl& control, bool focused) override;
 
+  // A window's event handed to the dispatcher that bound it, when that one still lives. Bound
+  // as a function object, not as a method of the dispatcher: the library keeps, for a method,
+  // one record per bound window on the dispatcher and searches it on every bind and unbind, which
+  // made opening a screen slower the more windows there were.
+  template <typename Event, void (WxEventHandler::*Handler)(Event&)>
+  struct Forward {
+    unsigned dispatcher;  // the number of the dispatcher that bound it
+    void operator()(Event& event) const;
+  };
+
   FocusRing ring_{*this};
   MessageDeferral deferral_;
+  unsigned number_;
+  Forward<wxNavigationKeyEvent, &WxEventHandler::OnNavigationKey> navigationKey_{number_};
+  Forward<wxFocusEvent, &WxEventHandler::OnFocusEvent> focus_{number_};
+  Forward<wxKeyEvent, &WxEventHandler::OnKeyDown> keyDown_{number_};
+  Forward<wxKeyEvent, &WxEventHandler::OnChar> char_{number_};
+  Forward<wxMouseEvent, &WxEventHandler::OnLeftDown> leftDown_{number_};
+  Forward<wxMouseEvent, &WxEventHandler::OnLeftUp> leftUp_{number_};
+  Forward<wxMouseEvent, &WxEventHandler::OnRightDown> rightDown_{number_};
+  Forward<wxHelpEvent, &WxEventHandler::OnHelp> help_{number_};
 };
 
 // Repaints the control's rectangle (or the given one, in the control's parent) on the top

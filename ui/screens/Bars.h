@@ -51,12 +51,15 @@ class WxControlPanel final : public wxPanel, public WxPlatformControl {
   // takes the panel as it.
   WxControlPanel(WxPlatformControl& parent, const wxPoint& position);
 
+  bool PassesFontOn() const override { return m_inheritFont; }
   wxSizer* GetLayoutSizer() override;
   void ArrangeChild(WxPlatformControl& child) override;
   // Takes the colours of the control that follows it among its siblings, then shows.
   void Show() override;
   // The parent forgets it first.
   void EndControl() override;
+  // A container: Tab passes through it (and through the groups it stands for) to its controls.
+  bool IsVisibleInView() const override { return false; }
 
  private:
   void PlaceChildren();
@@ -70,6 +73,8 @@ class WindowlessPanel final : public WxPlatformControl {
   explicit WindowlessPanel(WxControlFrame& parent);
   // The parent forgets it first.
   void EndControl() override;
+  // Nothing to focus: Tab passes through to the panel's controls.
+  bool IsVisibleInView() const override { return false; }
   // The parent went first (its window was deleted with its frame).
   void ForgetParent() { parent_ = nullptr; }
 

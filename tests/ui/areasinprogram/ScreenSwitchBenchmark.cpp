@@ -1,12 +1,14 @@
 // The time to switch screens as the user meets it: from opening the next task (its entry clicked)
-// to the first idle after its screen is laid out, on the largest shipped screen the request
-// opens, median of 20. The goal is under 50 ms.
+// to the first idle after its screen is laid out, on the largest shipped screen, median of 20. The
+// goal is under 50 ms. Beside it, an everyday switch: between the two persons' personal data.
 //
 // The program starts as its entry starts it (the start-up's steps, the real factory and form
 // engine, the built resource folder), in a home of its own, on a couple's joint request (the
-// worked case both_earning_savings_divided with the names the personal screens ask). The largest
-// screen is the one with the most controls among the tasks that open; the switch goes there from
-// the first other task that opens.
+// worked case both_earning_savings_divided with the names the personal screens ask) in which the
+// filer asks relief from double taxation. The largest shipped screen is the one with the most
+// controls among the screens of the task list; the request opens it (the benchmark fails when it
+// does not), and the switch goes there from the task whose entry the user clicks it in: the task
+// above it for a sub-task, else the first other task that opens.
 #include <benchmark/benchmark.h>
 
 #include <wx/app.h>
@@ -18,6 +20,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include <unistd.h>
 
@@ -35,6 +38,7 @@
 #include "tools/calccase/CaseFile.h"
 #include "ui/app/ProgramStart.h"
 #include "ui/controls/ControlRegistry.h"
+#include "ui/controls/tasks/TaskControls.h"
 
 namespace {
 
@@ -56,7 +60,8 @@ void Set(const std::string& path, const std::string& value) {
   GomCallChangeHook(false, component, member);
 }
 
-// The couple's request, kept as a request read from its file is.
+// The couple's request, kept as a request read from its file is. The filer asks relief from
+// double taxation: the other situations' sub-task for it opens.
 void FillCouplesRequest() {
   Set("aangever.sNaam", "Jan de Vries");
   Set("aangever.soFi.sNr", "123456782");
@@ -67,6 +72,8 @@ void FillCouplesRequest() {
   std::ostringstream text;
   text << in.rdbuf();
   for (const CaseLine& line : ParseCaseText(text.str(), true).lines) Set(line.path, line.value);
+  Set("aangever.oversit.dubbelBelVraag.bGeselecteerd", "J");
+  Set("aangever.oversit.dubbelBelCheck.bGeselecteerd", "J");
   Main().CommitTransaction();
   Main().BeginTransaction(Engine().screens->ContentScreenName().value_or(""));
   Main().ShowCurrentTask();
@@ -81,8 +88,15 @@ void Settle() {
   wxTheApp->ProcessIdle();
 }
 
+// Opens the task as the program does on the user's click on its entry, and settles.
 void Open(TaskController* task) {
-  if (task == nullptr || !Main().GotoTask(task)) Fail("a task does not open");
+  auto* entry = task != nullptr && task->View() != nullptr
+                    ? dynamic_cast<WxControlTask*>(task->View()->Control())
+                    : nullptr;
+  if (entry == nullptr) Fail("a task has no entry");
+  // The answer says where the focus went (into the screen), not whether the task opened.
+  [[maybe_unused]] const bool focused = entry->OpenByUser();
+  if (Main().CurrentTask() != task) Fail(task->Identifier() + " does not open on a click");
   Settle();
 }
 
@@ -94,24 +108,48 @@ int CountControls(BaseController& node) {
   return count;
 }
 
+int ContentControls() { return Main().Content() != nullptr ? CountControls(*Main().Content()) : 0; }
+
 TaskController* first = nullptr;
 TaskController* largest = nullptr;
 int largestControls = 0;
 
-// The task with the most controls among those that open, and another to switch from.
+// The largest screen of the task list, every task's screen loaded into the content whether the
+// task opens or not, in a frame that is rolled back; the open task is shown again afterwards.
+std::pair<std::string, int> LargestShippedScreen() {
+  std::pair<std::string, int> found;
+  for (TaskController* task : Main().Tasks()->Tasks()) {
+    if (!Main().LoadContent(task->ScreenName(), task->GetPerson() == Person::kTaxpayer,
+                            task->TaskPath()))
+      Fail("the screen " + task->ScreenName() + " does not load");
+    Main().RefreshAreas(false, true);
+    Settle();
+    if (const int controls = ContentControls(); controls > found.second)
+      found = {task->ScreenName(), controls};
+  }
+  Main().RollbackTransaction();
+  Main().BeginTransaction(Engine().screens->ContentScreenName().value_or(""));
+  Main().ShowCurrentTask();
+  Main().RefreshAreas(true, true);
+  Settle();
+  return found;
+}
+
+// The task with the most controls among those that open, and the one to switch from.
 void FindLargestScreen() {
   for (TaskController* task : Main().Tasks()->Tasks()) {
     if (!task->IsOpenable() || !Main().GotoTask(task)) continue;
     Settle();
-    const int controls = Main().Content() != nullptr ? CountControls(*Main().Content()) : 0;
-    if (controls > largestControls) {
+    if (const int controls = ContentControls(); controls > largestControls) {
       largestControls = controls;
       largest = task;
     }
   }
+  if (largest == nullptr) Fail("no task opens");
+  first = largest->IsSubTask() ? largest->ParentTask() : nullptr;
   for (TaskController* task : Main().Tasks()->Tasks())
     if (first == nullptr && task != largest && task->IsOpenable()) first = task;
-  if (largest == nullptr || first == nullptr) Fail("no two tasks open");
+  if (first == nullptr) Fail("no two tasks open");
 }
 
 void BM_SwitchToTheLargestScreen(benchmark::State& state) {
@@ -125,6 +163,32 @@ void BM_SwitchToTheLargestScreen(benchmark::State& state) {
   state.counters["controls"] = largestControls;
 }
 BENCHMARK(BM_SwitchToTheLargestScreen)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(20)
+    ->ReportAggregatesOnly(true)
+    ->UseRealTime();
+
+// An everyday switch beside it: from the partner's personal data to the filer's.
+TaskController* TaskOfScreen(const std::string& screen) {
+  for (TaskController* task : Main().Tasks()->Tasks())
+    if (task->ScreenName() == screen && task->IsOpenable()) return task;
+  Fail("no task opens the screen " + screen);
+}
+
+void BM_SwitchToThePersonalData(benchmark::State& state) {
+  TaskController* from = TaskOfScreen("PARTNER");
+  TaskController* to = TaskOfScreen("AANGEVER");
+  for (auto _ : state) {
+    state.PauseTiming();
+    Open(from);
+    state.ResumeTiming();
+    Open(to);
+  }
+  state.SetLabel("PARTNER to AANGEVER");
+  state.counters["controls"] = ContentControls();
+}
+BENCHMARK(BM_SwitchToThePersonalData)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->Repetitions(20)
@@ -168,9 +232,12 @@ int main(int argc, char** argv) {
     if (!RunStartup(Options(home))) Fail("the program does not start");
     if (PlatformControl* splash = CurrentSplashControl()) splash->Destroy();
     Settle();
+    const auto [shipped, shippedControls] = LargestShippedScreen();
     FillCouplesRequest();
     Settle();
     FindLargestScreen();
+    if (largestControls < shippedControls)
+      Fail("the largest shipped screen " + shipped + " does not open in the benchmark's request");
     ::benchmark::RunSpecifiedBenchmarks();
     ::benchmark::Shutdown();
     ShutdownApplication();

@@ -91,6 +91,8 @@ class WxControlContext : public wxPanel, public WxPlatformControl {
   // Made hidden in the parent at (0, 0); registers as the top screen's context area.
   explicit WxControlContext(wxWindow* parent);
 
+  bool PassesFontOn() const override { return m_inheritFont; }
+
   // The title label (chained: the context's text goes to it); colours applied.
   void SetTitleLabel(WxPlatformControl* label);
   WxPlatformControl* TitleLabel() const { return GetNextControl(); }
@@ -136,6 +138,8 @@ class WxControlCommit : public wxPanel, public WxPlatformControl {
   WxControlCommit(wxWindow* parent, const wxPoint& position);
   ~WxControlCommit() override;
 
+  bool PassesFontOn() const override { return m_inheritFont; }
+
   void ApplyColours() override;
   // Made once: a margin, the left group, a stretch, the right group, a margin; every button not
   // placed yet is arranged.
@@ -144,6 +148,8 @@ class WxControlCommit : public wxPanel, public WxPlatformControl {
   void ArrangeChild(WxPlatformControl& child) override;
   void FinishLayout() override;
   void EndControl() override;
+  // A container: Tab passes through the bar to its buttons.
+  bool IsVisibleInView() const override { return false; }
 
   wxBoxSizer* LeftGroup() const { return left_; }
   wxBoxSizer* RightGroup() const { return right_; }

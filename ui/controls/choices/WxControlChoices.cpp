@@ -1,5 +1,6 @@
 #include "ui/controls/choices/WxControlChoices.h"
 
+#include <optional>
 #include <utility>
 
 #include "core/iface/PlatformServices.h"
@@ -40,6 +41,15 @@ void ApplyChoiceColours(wxWindow& window) {
   window.SetBackgroundColour(ParentBackground(window));
 }
 
+// A choice's look on the parent as creation gives it: the colours ApplyChoiceColours gives it and
+// the font it inherits there (a font of its own comes with ApplyFont); nothing when the parent does
+// not say which font.
+std::optional<InitialLook> ChoiceCreationLook(const wxWindow& parent) {
+  std::optional<wxFont> font = InheritedFont(parent);
+  if (!font) return std::nullopt;
+  return InitialLook{*font, GetColour(kChoiceTextColour), parent.GetBackgroundColour()};
+}
+
 // The label as the wrapper leaves it at the wrap width, every "&" shown as it is.
 wxString WrappedLabel(const wxWindow& window, const std::string& text, int wrapWidth) {
   return ToWx(WrapLabelText(text, ColumnToPixels(wrapWidth), MeasureIn(window)).text);
@@ -51,7 +61,8 @@ wxString WrappedLabel(const wxWindow& window, const std::string& text, int wrapW
 // -----------------------------------------------------------------------------
 
 WxControlCheckbox::WxControlCheckbox(wxWindow* parent, const wxPoint& position, int wrapWidth)
-    : WxCheckBox(parent, wxID_ANY, wxEmptyString, position, wxDefaultSize, wxWANTS_CHARS),
+    : PresetWindow<WxCheckBox>(ChoiceCreationLook(*parent), parent, wxID_ANY, wxEmptyString,
+                               position, wxDefaultSize, wxWANTS_CHARS),
       WxPlatformControl(this, true),
       wrapWidth_(wrapWidth) {
   ApplyFont();
@@ -115,10 +126,26 @@ WxControlRadio* LastRadioOf(wxWindow& parent) {
   return nullptr;
 }
 
+// The hidden radio that leads a native group: made with the font it inherits (its colours it
+// inherits as it is made).
+class NoneRadio final : public PresetWindow<wxRadioButton> {
+ public:
+  NoneRadio(wxWindow& parent, const wxPoint& position)
+      : PresetWindow<wxRadioButton>(NoneRadioLook(parent), &parent, wxID_ANY, wxEmptyString,
+                                    position, wxDefaultSize, wxRB_GROUP, wxDefaultValidator,
+                                    "none") {}
+
+ private:
+  static std::optional<InitialLook> NoneRadioLook(const wxWindow& parent) {
+    std::optional<wxFont> font = InheritedFont(parent);
+    if (!font) return std::nullopt;
+    return InitialLook{*font, wxNullColour, wxNullColour};
+  }
+};
+
 // The hidden radio that leads a new native group; the library checks a group's first radio.
 wxRadioButton* NewNoneRadio(wxWindow& parent, const wxPoint& position) {
-  auto* none = new wxRadioButton(&parent, wxID_ANY, wxEmptyString, position, wxDefaultSize,
-                                 wxRB_GROUP, wxDefaultValidator, "none");
+  auto* none = new NoneRadio(parent, position);
   none->Hide();
   none->SetValue(true);
   return none;
@@ -141,6 +168,7 @@ WxControlRadio::WxControlRadio(wxWindow* parent, const wxPoint& position, int it
   // The leader first: a radio joins the native group of the last radio before it.
   none_ = GroupLeader(*parent, position, itemNumber);
   wxRadioButton::Show(false);  // before it exists: made hidden, as every control starts
+  if (const std::optional<InitialLook> look = ChoiceCreationLook(*parent)) PresetLook(*this, *look);
   Create(parent, wxID_ANY, wxEmptyString, position, wxDefaultSize, 0);
   SetValue(false);
   if (wxRadioButton* none = none_.get()) none->SetValue(true);
@@ -263,8 +291,19 @@ void WxControlRadio::RestoreGroup() {
 // --- WxControlListbox
 // ------------------------------------------------------------------------------
 
+namespace {
+
+std::optional<InitialLook> ListCreationLook(const wxWindow& parent) {
+  std::optional<wxFont> font = InheritedFont(parent);
+  if (!font) return std::nullopt;
+  return InitialLook{*font, GetColour(kChoiceTextColour), GetColour(kListBackground)};
+}
+
+}  // namespace
+
 WxControlListbox::WxControlListbox(wxWindow* parent, const wxPoint& position, int minimumWidth)
-    : wxChoice(parent, wxID_ANY, position, wxSize(kButtonWidth, -1)),
+    : PresetWindow<wxChoice>(ListCreationLook(*parent), parent, wxID_ANY, position,
+                             wxSize(kButtonWidth, -1)),
       WxPlatformControl(this, true),
       minimumWidth_(minimumWidth) {
   SetCursor(wxCursor(wxCURSOR_HAND));

@@ -20,6 +20,7 @@
 #include <wx/radiobut.h>
 #include <wx/weakref.h>
 
+#include "ui/controls/PresetWindow.h"
 #include "ui/controls/WxPlatformControl.h"
 
 // The check box of the program's controls.
@@ -28,9 +29,10 @@ class WxCheckBox : public wxCheckBox {
   using wxCheckBox::wxCheckBox;
 };
 
-class WxControlCheckbox : public WxCheckBox, public WxPlatformControl {
+class WxControlCheckbox : public PresetWindow<WxCheckBox>, public WxPlatformControl {
  public:
-  // wrapWidth: the width in columns the label wraps at (0: none).
+  // wrapWidth: the width in columns the label wraps at (0: none). Made with the colours
+  // ApplyColours gives it and the font it inherits.
   WxControlCheckbox(wxWindow* parent, const wxPoint& position, int wrapWidth);
 
   // Nothing for the label already shown. Otherwise the display form, in screen-reader mode the
@@ -105,10 +107,11 @@ class WxControlRadio : public WxRadioButton, public WxPlatformControl {
 
 class WxControlListboxItem;
 
-class WxControlListbox : public wxChoice, public WxPlatformControl {
+class WxControlListbox : public PresetWindow<wxChoice>, public WxPlatformControl {
  public:
   static constexpr int kButtonWidth = 25;
-  // minimumWidth: in pixels (below 1: as wide as the widest entry).
+  // minimumWidth: in pixels (below 1: as wide as the widest entry). Made with the colours
+  // ApplyColours gives it and the font it inherits.
   WxControlListbox(wxWindow* parent, const wxPoint& position, int minimumWidth);
 
   bool IsChoiceControl() const override { return true; }

@@ -50,8 +50,19 @@ PlannedChild PlannedChildOf(WxPlatformControl& child, int number) {
 // --- WxControlGroup
 // --------------------------------------------------------------------------------
 
+namespace {
+
+InitialLook GroupCreationLook(const wxWindow& parent) {
+  return {InheritedFont(parent).value_or(wxNullFont), parent.GetForegroundColour(),
+          parent.GetBackgroundColour()};
+}
+
+}  // namespace
+
 WxControlGroup::WxControlGroup(wxWindow* parent, const wxPoint& position)
-    : wxPanel(parent, wxID_ANY, position, wxDefaultSize, 0), WxPlatformControl(this, true) {
+    : PresetWindow<wxPanel>(GroupCreationLook(*parent), parent, wxID_ANY, position, wxDefaultSize,
+                            0),
+      WxPlatformControl(this, true) {
   ApplyColours();
 }
 
@@ -113,9 +124,19 @@ void WxControlRadioGroup::OnChar(wxKeyEvent& event) {
 // --- WxControlRow
 // ----------------------------------------------------------------------------------
 
+namespace {
+
+InitialLook RowCreationLook(const wxWindow& parent, int colourCode, int colourValue) {
+  return {GetStandardFont(), parent.GetForegroundColour(),
+          WxControlRow::Background(colourCode, colourValue, kDefaultColourEntry, parent)};
+}
+
+}  // namespace
+
 WxControlRow::WxControlRow(wxWindow* parent, const wxPoint& position, int minimumHeight,
                            int colourCode, int colourValue)
-    : wxPanel(parent, wxID_ANY, position, wxSize(0, 0), wxWANTS_CHARS),
+    : PresetWindow<wxPanel>(RowCreationLook(*parent, colourCode, colourValue), parent, wxID_ANY,
+                            position, wxSize(0, 0), wxWANTS_CHARS),
       WxPlatformControl(this, true),
       minimumHeight_(minimumHeight),
       colourCode_(colourCode),
@@ -130,18 +151,24 @@ void WxControlRow::ApplyFont() {
   if (const wxFont& font = GetStandardFont(); font.IsOk()) SetFont(font);
 }
 
+wxColour WxControlRow::Background(int colourCode, int colourValue, int entry,
+                                  const wxWindow& parent) {
+  wxColour background;
+  if (const std::optional<int> rowEntry = RowBackgroundEntry(colourCode)) {
+    background = GetColour(*rowEntry);
+  } else if (colourCode == 7) {
+    const Rgb rgb = RgbOfScriptValue(colourValue);
+    background = wxColour(rgb.red, rgb.green, rgb.blue);
+  } else if (entry != kDefaultColourEntry) {
+    background = GetColour(entry);
+  }
+  return background.IsOk() ? background : parent.GetBackgroundColour();
+}
+
 void WxControlRow::ApplyColours() {
   SetForegroundColour(ParentForeground(*this));
-  wxColour background;
-  if (const std::optional<int> entry = RowBackgroundEntry(colourCode_)) {
-    background = GetColour(*entry);
-  } else if (colourCode_ == 7) {
-    const Rgb rgb = RgbOfScriptValue(colourValue_);
-    background = wxColour(rgb.red, rgb.green, rgb.blue);
-  } else if (BackgroundColourIndex() != kDefaultColourEntry) {
-    background = GetColour(BackgroundColourIndex());
-  }
-  SetBackgroundColour(background.IsOk() ? background : ParentBackground(*this));
+  const wxWindow& parent = GetParent() != nullptr ? *GetParent() : *this;
+  SetBackgroundColour(Background(colourCode_, colourValue_, BackgroundColourIndex(), parent));
 }
 
 void WxControlRow::OnColoursChanged(wxSysColourChangedEvent& event) {

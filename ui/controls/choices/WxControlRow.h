@@ -18,18 +18,23 @@
 
 #include <wx/panel.h>
 
+#include "ui/controls/PresetWindow.h"
 #include "ui/controls/WxPlatformControl.h"
 #include "ui/rules/RowRules.h"
 
 class WxControlRadio;
 
-class WxControlGroup : public wxPanel, public WxPlatformControl {
+class WxControlGroup : public PresetWindow<wxPanel>, public WxPlatformControl {
  public:
+  // Made with the parent's colours and the font it inherits there.
   WxControlGroup(wxWindow* parent, const wxPoint& position);
 
   bool IsChoiceControl() const override { return true; }
+  bool PassesFontOn() const override { return m_inheritFont; }
   // A group stretches in the sizer of its parent.
   bool HasFrame() const override { return true; }
+  // A container: Tab passes through it to its controls, never stops on the group itself.
+  bool IsVisibleInView() const override { return false; }
   // Made once: every child control arranged in window order.
   wxSizer* GetLayoutSizer() override;
   // Places the child while the sizer is made; a child handed over when it is made waits for that.
@@ -55,14 +60,19 @@ class WxControlRadioGroup : public WxControlGroup {
   void OnChar(wxKeyEvent& event) override;
 };
 
-class WxControlRow : public wxPanel, public WxPlatformControl {
+class WxControlRow : public PresetWindow<wxPanel>, public WxPlatformControl {
  public:
-  // minimumHeight: in pixels. colourCode and colourValue: the pen's colour pair.
+  // minimumHeight: in pixels. colourCode and colourValue: the pen's colour pair. Made with the
+  // font and colours ApplyFont and ApplyColours give it.
   WxControlRow(wxWindow* parent, const wxPoint& position, int minimumHeight, int colourCode,
                int colourValue);
 
   // A shown row with an area repaints that area on the top screen before it hides.
   void Hide() override;
+  bool PassesFontOn() const override { return m_inheritFont; }
+  // A container: Tab passes through it to its controls, never stops on the row itself (GTK
+  // would hand the focus on to a child, and the ring would look for it in the next row).
+  bool IsVisibleInView() const override { return false; }
   // Made once: without children and without a height, none (the row takes no room);
   // otherwise the lines of the children, at least the content width by the row height.
   wxSizer* GetLayoutSizer() override;
@@ -72,6 +82,8 @@ class WxControlRow : public wxPanel, public WxPlatformControl {
   void ApplyFont() override;
   // The parent's text colour; the background from the pen's colour code.
   void ApplyColours() override;
+  // The background of a row of that colour pair (entry: the row's colour index) on the parent.
+  static wxColour Background(int colourCode, int colourValue, int entry, const wxWindow& parent);
 
   int MinimumHeight() const { return minimumHeight_; }
   // The plan the sizers were built from (empty before the first layout).

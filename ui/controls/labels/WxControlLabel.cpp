@@ -1,5 +1,7 @@
 #include "ui/controls/labels/WxControlLabel.h"
 
+#include <utility>
+
 #include "formengine/views/BaseView.h"
 #include "ui/controls/ControlLook.h"
 #include "ui/controls/ControlRegistry.h"
@@ -42,22 +44,44 @@ void WxControlLabelBase::CreateLabelControl(BaseView* view) {
   SetView(view);
 }
 
+namespace {
+
+const wxFont& KindFont(int kind) {
+  switch (static_cast<LabelKind>(kind)) {
+    case LabelKind::kTitle:
+      return GetLargeBoldFont();
+    case LabelKind::kHeading:
+    case LabelKind::kBold:
+      return GetBoldFont();
+    default:
+      return GetStandardFont();
+  }
+}
+
+// The colour-table entries of a new label's text and background (30: the parent's background):
+// a heading's are the ones CreateLabelControl gives it.
+std::pair<int, int> NewLabelColourEntries(int kind) {
+  if (kind == static_cast<int>(LabelKind::kHeading))
+    return {kHeadingTextColour, kHeadingBackground};
+  return {kLabelTextColour, kDefaultColourEntry};
+}
+
+}  // namespace
+
+std::optional<InitialLook> LabelCreationLook(const wxWindow& parent, int kind) {
+  std::optional<wxFont> font = InheritedFont(parent);
+  if (!font) return std::nullopt;
+  // A bold or large font comes with ApplyFont, as it always did.
+  const auto [text, background] = NewLabelColourEntries(kind);
+  return InitialLook{
+      *font, GetColour(text),
+      background == kDefaultColourEntry ? parent.GetBackgroundColour() : GetColour(background)};
+}
+
 void WxControlLabelBase::ApplyFont() {
   wxWindow* window = GetWindow();
   if (window == nullptr) return;
-  const wxFont* font = &GetStandardFont();
-  switch (static_cast<LabelKind>(kind_)) {
-    case LabelKind::kTitle:
-      font = &GetLargeBoldFont();
-      break;
-    case LabelKind::kHeading:
-    case LabelKind::kBold:
-      font = &GetBoldFont();
-      break;
-    default:
-      break;
-  }
-  if (font->IsOk()) window->SetFont(*font);
+  if (const wxFont& font = KindFont(kind_); font.IsOk()) window->SetFont(font);
 }
 
 void WxControlLabelBase::ApplyColours() {
@@ -97,8 +121,8 @@ void WxControlLabelBase::OnLayoutChanged(wxCommandEvent& /*event*/) { ApplyFont(
 
 WxControlLabel::WxControlLabel(wxWindow* parent, const wxPoint& position, int wrapWidth,
                                int alignment, int kind)
-    : wxStaticText(parent, wxID_ANY, wxEmptyString, position, wxDefaultSize,
-                   AlignmentStyle(alignment), wxEmptyString),
+    : PresetWindow<wxStaticText>(LabelCreationLook(*parent, kind), parent, wxID_ANY, wxEmptyString,
+                                 position, wxDefaultSize, AlignmentStyle(alignment), wxEmptyString),
       WxControlLabelBase(this, position, wrapWidth, alignment, kind) {}
 
 void WxControlLabel::ShowText(const std::string& text, int width) {

@@ -7,12 +7,14 @@
 //                             an input, repeating the input's label text
 //     WxAcc_ControlLabel      screen-reader mode: a borderless read-only text field that takes the
 //                             keyboard focus, so that a screen reader reads it
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "ui/controls/PresetWindow.h"
 #include "ui/controls/WxPlatformControl.h"
 
 // The label kinds of the form engine.
@@ -63,8 +65,13 @@ class WxControlLabelBase : public WxPlatformControl {
   std::string lastText_;
 };
 
-class WxControlLabel : public wxStaticText, public WxControlLabelBase {
+// The colours creation gives a label of the kind on that parent (what CreateLabelControl applies)
+// and the font it inherits there; nothing when the parent does not say which font.
+std::optional<InitialLook> LabelCreationLook(const wxWindow& parent, int kind);
+
+class WxControlLabel : public PresetWindow<wxStaticText>, public WxControlLabelBase {
  public:
+  // The static text is made with the look creation gives it (LabelCreationLook).
   WxControlLabel(wxWindow* parent, const wxPoint& position, int wrapWidth, int alignment, int kind);
 
  protected:

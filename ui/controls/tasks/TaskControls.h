@@ -46,6 +46,8 @@ class WxControlTask : public WxControlRow {
   void Deselect() override;
   // A click on the entry opens the task when its view is shown and enabled; answers the view.
   bool AcceptsControlFocus() override { return OpenByUser(); }
+  // Unlike a screen's row, an entry is a stop of its own when the focus moves through the list.
+  bool IsVisibleInView() const override { return WxPlatformControl::IsVisibleInView(); }
   std::string ToolTipText() const override;
   std::string GetAccessibleName() override;
 
