@@ -1,12 +1,14 @@
 #!/usr/bin/python3
 """Print: a smaller request of the fill case's couple (both persons, the filer's wage) printed
 through the print popup ("Afdrukken").
-  - into a text file: the file holds the request's lines: the names, the filer's citizen number
-    and birth date, the employer and the wage as typed
+  - into a text file (its name typed into the popup; the file lands in the data folder): the
+    file holds the request's lines in order: both persons' names, citizen numbers and birth
+    dates, the marital status, the employer with the wage as typed
   - to the printer with a preview first: the preview ("Cijnshuis document", one page) as a
     picture against its reference; its Close button closes it without printing"""
 import glob
 import os
+import shutil
 
 import e2e_driver as e2e
 from e2e_driver import check, check_equal
@@ -18,10 +20,7 @@ PRINT_FILE = "verzoek.txt"
 
 def fill_smaller_request(program):
     fill.fill_persons(program)
-    fill.click(fill.tick_boxes(program)[0])
-    program.press_button("Verder knop", root=fill.content(program))
-    e2e.wait_until(lambda: len(fill.tick_boxes(program)) == 13 and
-                   e2e.is_checked(fill.tick_boxes(program)[0]), "the wage ticked, with who had it")
+    fill.tick_and_redraw(program, 0, 13)
     fill.click(fill.tick_boxes(program)[1])
     fill.next_screen(program)
     fill.open_task(program, "Loon en uitkeringen", "Loon en uitkeringen", within="Uw inkomsten")
@@ -35,11 +34,11 @@ def open_print_popup(program):
     return popup
 
 
-def print_to_file(program, home):
+def print_to_file(program, home, output):
     popup = open_print_popup(program)
     send.choose(program, "Waar wilt u het afdrukken?", "In een tekstbestand")
     name_field = program.wait_for("text", "Naam van het bestand", root=popup)
-    send.enter(program, name_field, PRINT_FILE)
+    fill.enter(program, name_field, PRINT_FILE)
     program.press_button("OK knop", root=popup)
     program.wait_gone(popup, "the print popup")
     found = e2e.wait_until(
@@ -51,18 +50,37 @@ def print_to_file(program, home):
         with open(path, encoding="cp1252") as stream:
             text = stream.read()
         return text if fill.FILER_EMPLOYER in text and "Els de Vries" in text else None
-    return e2e.wait_until(complete, "the printed file complete")
+    text = e2e.wait_until(complete, "the printed file complete")
+    shutil.copyfile(path, os.path.join(output, PRINT_FILE))  # to look at after a failure
+    return text
+
+
+# Lines of the printed request, in this order among the others, as the print writes them (the
+# text print writes the euro sign as "e").
+PRINTED_LINES = [
+    "Let op: dit verzoek is nog niet volledig ingevuld.",
+    "Persoonlijke gegevens van de aanvrager",
+    "Naam                              Jan de Vries",
+    "Burgerservicenummer               1234.56.782",
+    "Geboortedatum                     01-05-1970",
+    "Situatie                          Getrouwd of geregistreerd partner",
+    "Loon en uitkeringen van de aanvrager",
+    "Bakkerij BV                                       e      40.000",
+    "Persoonlijke gegevens van de partner",
+    "Naam                              Els de Vries",
+    "Burgerservicenummer               1112.22.333",
+    "Geboortedatum                     01-05-1972",
+]
 
 
 def check_printed(text):
-    lines = [" ".join(line.split()) for line in text.splitlines()]
-    for expected in (fill.FILER["Naam"], fill.PARTNER["Naam"], fill.shown("123456782"),
-                     fill.shown("01051970"), fill.FILER_EMPLOYER, "40.000"):
-        check(any(expected in line for line in lines),
-              f"the printed request has no line with {expected!r}:\n" + "\n".join(lines))
-    # The employer and the wage stand on one line, as on the screen.
-    check(any(fill.FILER_EMPLOYER in line and "40.000" in line for line in lines),
-          "the employer and the wage are not on one line")
+    lines = [line.rstrip() for line in text.splitlines()]
+    at = 0
+    for expected in PRINTED_LINES:
+        check(expected in lines[at:],
+              f"the printed request lacks the line {expected!r} after line {at}:\n" +
+              "\n".join(lines))
+        at = lines.index(expected, at) + 1
 
 
 def preview_first_page(run, program):
@@ -90,7 +108,7 @@ def case(run):
         "TARVALON_PRINT_FILE": os.path.join(printed, "printer.ps")})
     program.ready()
     fill_smaller_request(program)
-    check_printed(print_to_file(program, home))
+    check_printed(print_to_file(program, home, run.output))
     preview_first_page(run, program)
     _, code = program.close()
     check_equal(code, 0, "the exit code")

@@ -3,8 +3,8 @@ cases/couple_home_savings.case typed into the screens task after task, as a user
 screens read back.
 
 Ticks and fields are entered as the screens allow today:
-  - a text field's value is committed by clicking into the next field (the click leaves the field
-    and the program checks and stores it), not by Tab;
+  - a field takes the focus with a click and its value is typed; Tab leaves it, and the program
+    checks and stores the value on the way out;
   - a tick box is ticked with a click and then the screen's "Verder" is pressed: the program shows
     a tick (and what it brings along) only once the screen is drawn again, and a second tick
     before that would put the first one back; an incomplete screen stays with the tick shown."""
@@ -65,14 +65,20 @@ def screen_title(program, expected):
                             what=f"the screen {expected!r}")
 
 
-def enter_fields(program, values, then=None):
-    """Types each value into its field (by its label) and commits the last one by clicking into
-    the field `then` (a label), as the user moves on."""
+def enter(program, field, value):
+    """Clicks into the field, types the value and leaves the field with Tab (the program stores
+    the value on the way out)."""
+    send.enter(program, field, value)
+    e2e.key("Tab")
+    e2e.wait_until(lambda: not e2e.is_focused(field), f"the focus out of {e2e.describe(field)}")
+    return field
+
+
+def enter_fields(program, values):
+    """Types each value into its field, found by its label."""
     area = content(program)
     for label, value in values:
-        send.enter(program, program.wait_for("text", label, root=area), value)
-    if then is not None:
-        click(program.wait_for("text", then, root=area))
+        enter(program, program.wait_for("text", label, root=area), value)
 
 
 def answer(program, pairs):
@@ -113,17 +119,14 @@ def tick_boxes(program):
     return e2e.find_all(content(program), "check box")
 
 
-def tick_and_redraw(program, index, count_after, refusal):
-    """Ticks the box with a click and presses "Verder" while the screen is still incomplete: the
-    screen refuses with the error `refusal`, which is confirmed, and stays, drawn again with the
-    tick and the boxes it brings (count_after)."""
-    before = title(program)
+def tick_and_redraw(program, index, count_after):
+    """Ticks the box with a click and presses "Verder": the screen stays and is drawn again, with
+    the tick and the boxes it brings along (count_after in all)."""
     click(tick_boxes(program)[index])
     program.press_button("Verder knop", root=content(program))
-    check_equal(send.confirm_message(program, "Fout!"), refusal, f"the refusal of {before!r}")
-    e2e.wait_until(lambda: title(program) == before and len(tick_boxes(program)) == count_after
-                   and e2e.is_checked(tick_boxes(program)[index]),
-                   f"tick box {index} ticked and shown on {before!r}")
+    e2e.wait_until(lambda: len(tick_boxes(program)) == count_after and
+                   e2e.is_checked(tick_boxes(program)[index]),
+                   f"tick box {index} ticked and shown, with {count_after} boxes")
 
 
 def find_task_entry(program, caption, occurrence=0):
@@ -171,10 +174,10 @@ def fields_named(program, label):
 # --- the request, screen by screen -------------------------------------------------------------
 
 def fill_persons(program):
-    enter_fields(program, list(FILER.items()), then="Straat en huisnummer")
+    enter_fields(program, list(FILER.items()))
     answer(program, FILER_ANSWERS)
     next_screen(program, "Persoonlijke gegevens van uw fiscale partner")
-    enter_fields(program, list(PARTNER.items()), then="Straat en huisnummer")
+    enter_fields(program, list(PARTNER.items()))
     answer(program, PARTNER_ANSWERS)
     next_screen(program, "Inkomsten in 2013")
 
@@ -182,10 +185,7 @@ def fill_persons(program):
 def fill_incomes(program):
     """The incomes of box 1: the wage for both, the home; then the wages and the home."""
     # The wage, then the home, then who had the wage (see the module's note on tick boxes).
-    click(tick_boxes(program)[0])
-    program.press_button("Verder knop", root=content(program))
-    e2e.wait_until(lambda: len(tick_boxes(program)) == 13 and
-                   e2e.is_checked(tick_boxes(program)[0]), "the wage ticked, with who had it")
+    tick_and_redraw(program, 0, 13)
     click(tick_boxes(program)[12])
     program.press_button("Verder knop", root=content(program))
     check_equal(send.confirm_message(program, "Fout!"), WHO_HAD_WAGES, "the incomes' refusal")
@@ -200,9 +200,8 @@ def fill_incomes(program):
     # The first period row: from, to (the whole year, filled in), the WOZ value, its figure.
     row = unnamed_fields(program)
     check_equal([e2e.text(field) for field in row[:2]], ["01-01", "31-12"], "the home's period")
-    send.enter(program, row[2], HOME_VALUE)
-    enter_fields(program, [("Rente en kosten van leningen voor de woning", MORTGAGE_INTEREST)],
-                 then="Periodieke betalingen voor erfpacht, opstal of beklemming")
+    enter(program, row[2], HOME_VALUE)
+    enter_fields(program, [("Rente en kosten van leningen voor de woning", MORTGAGE_INTEREST)])
     next_screen(program)
 
     open_task(program, "Inkomsten van uw fiscale partner", "Inkomsten in 2013",
@@ -217,10 +216,8 @@ def fill_incomes(program):
 def fill_wage(program, employer, wage):
     """The first employer's row: its fields read without a name (see unnamed_fields)."""
     row = unnamed_fields(program)
-    send.enter(program, row[0], employer)
-    send.enter(program, row[1], wage)
-    click(program.wait_for("text", "Fooien en andere inkomsten waarover geen loonheffing is "
-                           "ingehouden", root=content(program)))
+    enter(program, row[0], employer)
+    enter(program, row[1], wage)
     total = program.wait_for("text", "Totaal loon uit dienstbetrekking", root=content(program))
     e2e.wait_until(lambda: amount(e2e.text(total)) == int(wage), f"the total wage {wage}")
     next_screen(program)
@@ -230,8 +227,7 @@ def fill_savings(program):
     open_task(program, "Sparen en beleggen", "Sparen en beleggen")
     answer(program, [("Hebt u of Els de Vries op 1 januari 2013 bezittingen of schulden, zoals "
                       "spaargeld, aandelen, een tweede woning of een lening?", "Ja")])
-    enter_fields(program, [("Bank-, giro- en spaartegoeden in Nederland", SAVINGS)],
-                 then="Bank- en spaartegoeden in het buitenland")
+    enter_fields(program, [("Bank-, giro- en spaartegoeden in Nederland", SAVINGS)])
     answer(program, [("Hebt u of Els de Vries op 1 januari 2013 groene beleggingen?", "Nee")])
     next_screen(program)
 
@@ -242,9 +238,8 @@ def fill_division(program):
     savings = fields_named(program, "Sparen en beleggen")
     check(len(home) == 3 and len(savings) == 3,
           f"the division shows {len(home)} home and {len(savings)} savings fields")
-    send.enter(program, home[1], HOME_SHARE)
-    send.enter(program, savings[1], SAVINGS_SHARE)
-    click(home[1])
+    enter(program, home[1], HOME_SHARE)
+    enter(program, savings[1], SAVINGS_SHARE)
     next_screen(program)
 
 
