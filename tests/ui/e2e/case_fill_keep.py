@@ -8,10 +8,11 @@ and reopened, as a user does it.
     the aggregate income, the wage tax withheld and the outcome; the runner's figures are the
     hand-computed ones of cases/couple_home_savings.expected
   - the wages screen, filled in, as a picture against its reference
-  - the file screen ("Bestanden", an opened saved request) lists the request the screens saved
-  - closing asks about the incomplete request; a new start reopens the last file with the same
-    values on the screens and the same outcome, and the case runner computes the same figures
-    from the saved file
+  - the screens save the request as each one is accepted; the file screen ("Bestanden", "Een
+    opgeslagen verzoek openen") opens the file manager on it, and Annuleren leaves it open
+  - closing asks about the incomplete joint request; the case runner computes the saved file as
+    the case, and a new start reopens the last file with the same values on the screens (names,
+    citizen numbers, birth dates, wages, the home, the savings) and the same outcome
 
   case_fill_keep.py PROGRAM RESOURCE_FOLDER OUTPUT_FOLDER CALCCASE"""
 import glob
@@ -86,6 +87,16 @@ def check_file_screen(program):
     program.wait_gone(manager, "the file manager")
 
 
+def check_row(program, values, what):
+    """The first fields without a name (a row under column headings) hold the values: texts as
+    typed, amounts as amounts."""
+    row = fill.unnamed_fields(program)[:len(values)]
+    shown = [e2e.text(field) for field in row]
+    wanted = [str(fill.amount(text)) if value.isdigit() and text else text
+              for text, value in zip(shown, values)]
+    check_equal(wanted, values, f"{what} after a new start")
+
+
 def check_reopened(program, figures):
     """The values typed before, read back from the screens of a new start."""
     area = fill.content(program)
@@ -100,9 +111,20 @@ def check_reopened(program, figures):
         e2e.wait_until(lambda: e2e.text(field) == fill.shown(value),
                        f"the partner's {label} {fill.shown(value)!r} after a new start")
     fill.open_task(program, "Loon en uitkeringen", "Loon en uitkeringen", within="Uw inkomsten")
-    row = fill.unnamed_fields(program)
-    check_equal([e2e.text(row[0]), fill.amount(e2e.text(row[1]))],
-                [fill.FILER_EMPLOYER, int(fill.FILER_WAGE)], "the filer's wage after a new start")
+    check_row(program, [fill.FILER_EMPLOYER, fill.FILER_WAGE], "the filer's wage")
+    fill.open_task(program, "Eigen woning", "Eigen woning", within="Uw inkomsten")
+    check_row(program, ["01-01", "31-12", fill.HOME_VALUE], "the home's period and value")
+    interest = program.wait_for("text", "Rente en kosten van leningen voor de woning",
+                                root=fill.content(program))
+    check_equal(fill.amount(e2e.text(interest)), int(fill.MORTGAGE_INTEREST),
+                "the mortgage interest after a new start")
+    fill.open_task(program, "Loon en uitkeringen", "Loon en uitkeringen", occurrence=1,
+                   within="Inkomsten van uw fiscale partner")
+    check_row(program, [fill.PARTNER_EMPLOYER, fill.PARTNER_WAGE], "the partner's wage")
+    fill.open_task(program, "Sparen en beleggen", "Sparen en beleggen")
+    savings = program.wait_for("text", "Bank-, giro- en spaartegoeden in Nederland",
+                               root=fill.content(program))
+    check_equal(fill.amount(e2e.text(savings)), int(fill.SAVINGS), "the savings after a new start")
     fill.open_task(program, "Uw berekening", "Berekening van ")
     check_overview(program, "aangever", figures)
 

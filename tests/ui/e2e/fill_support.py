@@ -5,9 +5,11 @@ screens read back.
 Ticks and fields are entered as the screens allow today:
   - a field takes the focus with a click and its value is typed; Tab leaves it, and the program
     checks and stores the value on the way out;
-  - a tick box is ticked with a click and then the screen's "Verder" is pressed: the program shows
-    a tick (and what it brings along) only once the screen is drawn again, and a second tick
-    before that would put the first one back; an incomplete screen stays with the tick shown."""
+  - a tick box takes a click, but the program shows the tick (and the boxes it brings along)
+    only when the screen is drawn again, and a second tick clicked before that drawing loses the
+    first one; so each tick is followed by "Verder": after a tick that brings boxes the press
+    only draws the screen again, otherwise it checks the screen (and refuses while it is
+    incomplete) or goes on."""
 import e2e_driver as e2e
 from e2e_driver import check, check_equal
 import send_support as send
