@@ -529,6 +529,15 @@ class Program:
         for window_id in ids:
             ask_window_to_close(window_id)
 
+    def raise_window(self, window):
+        """Raises a top-level window of the program above the others, as a window manager does
+        when the user clicks it. (The test display runs none: a window mapped while another one
+        is raised can stay below it.)"""
+        title = name(window)
+        ids = wait_until(lambda: x_windows(self.pid, title), f"the X window of {title!r}")
+        for window_id in ids:
+            _xdotool("windowraise", str(window_id))
+
     def close_main_window(self):
         """Asks the main window to close, as its close box does."""
         ids = wait_until(lambda: x_windows(self.pid, self.main_title()),

@@ -1,0 +1,14 @@
+# The fill-and-keep and print cases (included at the end of this folder's CMakeLists.txt): the
+# married couple of cases/couple_home_savings.case typed into the screens (fill_support.py); the
+# case runner (calccase) is given to the fill case as an argument of its own, after the driver's.
+#   e2e_fill_keep  names, citizen numbers, birth dates, marital status, wages, an own home,
+#                  savings and the division typed in; each overview shows the case runner's
+#                  figures; the filled wages screen as a picture; the file screen lists the saved
+#                  request; closed and started again, the last file reopens with the same values
+#                  and outcome, and the case runner computes the saved file as the case
+#   e2e_print      the request printed through the print popup into a text file that holds its
+#                  lines (names, citizen numbers, wages); the print preview's first page as a
+#                  picture
+
+tarvalon_e2e_case(fill_keep case_fill_keep.py $<TARGET_FILE:calccase>)
+tarvalon_e2e_case(print case_print.py)

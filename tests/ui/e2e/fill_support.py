@@ -1,0 +1,252 @@
+"""What the fill-and-keep and print cases share: the married couple of
+cases/couple_home_savings.case typed into the screens task after task, as a user does, and the
+screens read back.
+
+Ticks and fields are entered as the screens allow today:
+  - a field takes the focus with a click and its value is typed; Tab leaves it, and the program
+    checks and stores the value on the way out;
+  - a tick box takes a click, but the program shows the tick (and the boxes it brings along)
+    only when the screen is drawn again, and a second tick clicked before that drawing loses the
+    first one; so each tick is followed by "Verder": after a tick that brings boxes the press
+    only draws the screen again, otherwise it checks the screen (and refuses while it is
+    incomplete) or goes on."""
+import e2e_driver as e2e
+from e2e_driver import check, check_equal
+import send_support as send
+from send_support import click
+
+HERE = send.HERE
+CASE_FILE = f"{HERE}/cases/couple_home_savings.case"
+EXPECTED_FILE = f"{HERE}/cases/couple_home_savings.expected"
+
+FILER = {"Naam": "Jan de Vries", "Burgerservicenummer": "123456782", "Geboortedatum": "01051970"}
+PARTNER = {"Naam": "Els de Vries", "Burgerservicenummer": "111222333",
+           "Geboortedatum": "01051972"}
+# How the screens show what was typed.
+SHOWN = {"123456782": "1234.56.782", "111222333": "1112.22.333", "01051970": "01-05-1970",
+         "01051972": "01-05-1972"}
+FILER_EMPLOYER, FILER_WAGE = "Bakkerij BV", "40000"
+PARTNER_EMPLOYER, PARTNER_WAGE = "Gemeente", "25000"
+HOME_VALUE, MORTGAGE_INTEREST = "200000", "9500"
+SAVINGS = "150000"
+# The division of the joint items: the home's balance to the filer, the savings' yield split.
+HOME_SHARE, SAVINGS_SHARE = "8300", "2000"
+# What the screen of the incomes says while nobody is ticked for the wage.
+WHO_HAD_WAGES = "Geef aan wie van u beiden loon of een uitkering had."
+
+FILER_ANSWERS = [
+    ("Hebt u voor 2013 al een voorlopige aanslag inkomstenbelasting ontvangen?", "Nee"),
+    ("Wilt u een ander rekeningnummer gebruiken voor de betaling of teruggave?", "Nee"),
+    ("Wat was uw situatie in 2013?", "Ik was getrouwd of had een geregistreerd partnerschap"),
+    ("Was u het hele jaar 2013 getrouwd of geregistreerd partner?", "Ja"),
+    ("Stond u op hetzelfde adres ingeschreven als uw echtgenoot?", "Ja"),
+    ("Wilt u samen met uw fiscale partner een verzoek indienen?", "Ja"),
+]
+PARTNER_ANSWERS = [
+    ("Heeft Els de Vries voor 2013 al een voorlopige aanslag inkomstenbelasting ontvangen?",
+     "Nee"),
+    ("Wil Els de Vries een ander rekeningnummer gebruiken voor de betaling of teruggave?", "Nee"),
+]
+
+
+def shown(value):
+    return SHOWN.get(value, value)
+
+
+def content(program):
+    return program.wait_for("scroll pane", "Content", root=program.main_window())
+
+
+def title(program):
+    return program.main_title() or ""
+
+
+def screen_title(program, expected):
+    """Waits until the main window shows the screen whose title starts so."""
+    return program.wait_for("frame", name_starts=f"{e2e.TITLE} - {expected}",
+                            what=f"the screen {expected!r}")
+
+
+def enter(program, field, value):
+    """Clicks into the field, types the value and leaves the field with Tab (the program stores
+    the value on the way out)."""
+    send.enter(program, field, value)
+    e2e.key("Tab")
+    e2e.wait_until(lambda: not e2e.is_focused(field), f"the focus out of {e2e.describe(field)}")
+    return field
+
+
+def enter_fields(program, values):
+    """Types each value into its field, found by its label."""
+    area = content(program)
+    for label, value in values:
+        enter(program, program.wait_for("text", label, root=area), value)
+
+
+def answer(program, pairs):
+    for question, choice in pairs:
+        send.choose(program, question, choice)
+
+
+def amount(text):
+    """An amount as a screen shows it ("40.000", "-2.886") as an int; None when empty."""
+    text = text.strip().replace(".", "").replace("\u20ac", "").strip()
+    return int(text) if text else None
+
+
+def next_screen(program, expected=None):
+    """Presses "Verder" and waits for another screen (whose title starts with `expected`);
+    fails with a message box's text."""
+    before = title(program)
+    program.press_button("Verder knop", root=content(program))
+
+    def moved():
+        box = send.showing_message_box(program)
+        if box is not None:
+            return box
+        now = title(program)
+        return now if now != before else None
+    found = e2e.wait_until(moved, f"the screen after {before!r}")
+    if not isinstance(found, str):
+        raise e2e.CaseFailure(f"{before!r} answered: {program.message_text(found)!r}")
+    if expected is not None:
+        check(found.startswith(f"{e2e.TITLE} - {expected}"),
+              f"after {before!r} came {found!r}, not {expected!r}")
+    return found
+
+
+def tick_boxes(program):
+    """The tick boxes of the open screen in their order (they read as "check" on the bus: their
+    caption is not their accessible name, so the order finds them)."""
+    return e2e.find_all(content(program), "check box")
+
+
+def tick_and_redraw(program, index, count_after):
+    """Ticks the box with a click and presses "Verder": the screen stays and is drawn again, with
+    the tick and the boxes it brings along (count_after in all)."""
+    click(tick_boxes(program)[index])
+    program.press_button("Verder knop", root=content(program))
+    e2e.wait_until(lambda: len(tick_boxes(program)) == count_after and
+                   e2e.is_checked(tick_boxes(program)[index]),
+                   f"tick box {index} ticked and shown, with {count_after} boxes")
+
+
+def find_task_entry(program, caption, occurrence=0):
+    """The focusable entry of the task list whose caption is this (a main task, a task or a
+    subtask); the occurrence-th when the caption is there more than once; None when not there."""
+    main = program.main_window()
+    prefixes = tuple(f"{kind} '{caption}'" for kind in ("Rubriek", "Hoofdrubriek", "Subrubriek"))
+    entries = [node for node in e2e.find_all(main, "panel", shown=False)
+               if e2e.name(node).startswith(prefixes) and
+               e2e.has_state(node, e2e.pyatspi.STATE_FOCUSABLE)]
+    return entries[occurrence] if len(entries) > occurrence else None
+
+
+def task_entry(program, caption, occurrence=0):
+    return e2e.wait_until(lambda: find_task_entry(program, caption, occurrence),
+                          f"the task entry {caption!r}")
+
+
+def task_done(program, caption, occurrence=0):
+    return " is gevinkt" in e2e.name(task_entry(program, caption, occurrence))
+
+
+def open_task(program, caption, screen, occurrence=0, within=None):
+    """Opens the task with a click on its entry; a subtask shows in the list once its main task
+    (`within`) is chosen."""
+    entry = find_task_entry(program, caption, occurrence)
+    if within is not None and (entry is None or not e2e.is_showing(entry)):
+        open_task(program, within, "Inkomsten in 2013")
+    entry = task_entry(program, caption, occurrence)
+    e2e.wait_until(lambda: e2e.is_sensitive(entry), f"the task {caption!r} open to choose")
+    click(entry)
+    return screen_title(program, screen)
+
+
+def unnamed_fields(program):
+    """The text fields of the open screen that have no name, in their order (a row's fields under
+    column headings read without one)."""
+    return e2e.find_all(content(program), "text", name_is="")
+
+
+def fields_named(program, label):
+    return e2e.find_all(content(program), "text", name_starts=label)
+
+
+# --- the request, screen by screen -------------------------------------------------------------
+
+def fill_persons(program):
+    enter_fields(program, list(FILER.items()))
+    answer(program, FILER_ANSWERS)
+    next_screen(program, "Persoonlijke gegevens van uw fiscale partner")
+    enter_fields(program, list(PARTNER.items()))
+    answer(program, PARTNER_ANSWERS)
+    next_screen(program, "Inkomsten in 2013")
+
+
+def fill_incomes(program):
+    """The incomes of box 1: the wage for both, the home; then the wages and the home."""
+    # The wage, then the home, then who had the wage (see the module's note on tick boxes).
+    tick_and_redraw(program, 0, 13)
+    click(tick_boxes(program)[12])
+    program.press_button("Verder knop", root=content(program))
+    check_equal(send.confirm_message(program, "Fout!"), WHO_HAD_WAGES, "the incomes' refusal")
+    click(tick_boxes(program)[1])
+    next_screen(program, "Aanmerkelijk belang")
+
+    open_task(program, "Loon en uitkeringen", "Loon en uitkeringen", within="Uw inkomsten")
+    fill_wage(program, FILER_EMPLOYER, FILER_WAGE)
+    open_task(program, "Eigen woning", "Eigen woning", within="Uw inkomsten")
+    answer(program, [("Was de woning helemaal van u (of van u en uw fiscale partner samen)?",
+                      "Ja")])
+    # The first period row: from, to (the whole year, filled in), the WOZ value, its figure.
+    row = unnamed_fields(program)
+    check_equal([e2e.text(field) for field in row[:2]], ["01-01", "31-12"], "the home's period")
+    enter(program, row[2], HOME_VALUE)
+    enter_fields(program, [("Rente en kosten van leningen voor de woning", MORTGAGE_INTEREST)])
+    next_screen(program)
+
+    open_task(program, "Inkomsten van uw fiscale partner", "Inkomsten in 2013",
+              within="Uw inkomsten")
+    click(tick_boxes(program)[2])
+    next_screen(program)
+    open_task(program, "Loon en uitkeringen", "Loon en uitkeringen", occurrence=1,
+              within="Inkomsten van uw fiscale partner")
+    fill_wage(program, PARTNER_EMPLOYER, PARTNER_WAGE)
+
+
+def fill_wage(program, employer, wage):
+    """The first employer's row: its fields read without a name (see unnamed_fields)."""
+    row = unnamed_fields(program)
+    enter(program, row[0], employer)
+    enter(program, row[1], wage)
+    total = program.wait_for("text", "Totaal loon uit dienstbetrekking", root=content(program))
+    e2e.wait_until(lambda: amount(e2e.text(total)) == int(wage), f"the total wage {wage}")
+    next_screen(program)
+
+
+def fill_savings(program):
+    open_task(program, "Sparen en beleggen", "Sparen en beleggen")
+    answer(program, [("Hebt u of Els de Vries op 1 januari 2013 bezittingen of schulden, zoals "
+                      "spaargeld, aandelen, een tweede woning of een lening?", "Ja")])
+    enter_fields(program, [("Bank-, giro- en spaartegoeden in Nederland", SAVINGS)])
+    answer(program, [("Hebt u of Els de Vries op 1 januari 2013 groene beleggingen?", "Nee")])
+    next_screen(program)
+
+
+def fill_division(program):
+    open_task(program, "Verdeling tussen u en uw fiscale partner", "Verdeling tussen u en")
+    home = fields_named(program, "Eigen woning")
+    savings = fields_named(program, "Sparen en beleggen")
+    check(len(home) == 3 and len(savings) == 3,
+          f"the division shows {len(home)} home and {len(savings)} savings fields")
+    enter(program, home[1], HOME_SHARE)
+    enter(program, savings[1], SAVINGS_SHARE)
+    next_screen(program)
+
+
+def fill_request(program):
+    fill_persons(program)
+    fill_incomes(program)
+    fill_savings(program)
+    fill_division(program)
