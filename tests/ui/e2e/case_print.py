@@ -20,8 +20,8 @@ PRINT_FILE = "verzoek.txt"
 
 def fill_smaller_request(program):
     fill.fill_persons(program)
-    fill.tick_and_redraw(program, 0, 13)
-    fill.click(fill.tick_boxes(program)[1])
+    fill.tick(program, 0, 13)
+    fill.tick(program, 1, 13)
     fill.next_screen(program)
     fill.open_task(program, "Loon en uitkeringen", "Loon en uitkeringen", within="Uw inkomsten")
     fill.fill_wage(program, fill.FILER_EMPLOYER, fill.FILER_WAGE)

@@ -7,7 +7,7 @@ edition's installation has it: connection settings, the trusted authorities, the
 
 PATH:
   pin       a PIN edition: the filer's screen filled in, the send task chosen, the PIN typed
-            twice, "Ondertekenen" and Yes to the question about the open tasks; the server
+            twice, "Ondertekenen" and Ja to the question about the open tasks; the server
             receives the filer's request (citizen number, name, the PIN service's user, the PIN
             not in the clear); the screen says when it was received and the task is done; a new
             start reopens the request with the send recorded
@@ -52,7 +52,7 @@ class Setup:
 
 
 def sign_with_pin(program):
-    """The PIN screen: the PIN typed twice and signed; Yes to the question about open tasks."""
+    """The PIN screen: the PIN typed twice and signed; Ja to the question about open tasks."""
     send.open_task(program, send.SEND_TASK, "Verzenden met uw pincode")
     check_equal(send.confirm_message(program, "Info"), "U ondertekent uw verzoek met uw pincode.",
                 "what choosing the send task says")
@@ -64,7 +64,7 @@ def sign_with_pin(program):
     program.press_button("Ondertekenen knop")
     question = program.message_box(title="Let op!")
     check_equal(program.message_text(question), NOT_COMPLETE, "the question before the send")
-    program.answer(question, "Yes")
+    program.answer(question, "Ja")
 
 
 def check_filers_request(request):
@@ -114,7 +114,7 @@ def signing_path(run):
         program.press_button("Verzenden knop")
         question = program.message_box(title="Let op!")
         check_equal(program.message_text(question), NOT_COMPLETE, "the question before the send")
-        program.answer(question, "Yes")
+        program.answer(question, "Ja")
         requests = setup.server.wait_for_requests(1)
         calls = e2e.wait_until(setup.browser.calls, "the browser to be asked to open the page")
         check_equal(calls, [[SIGNING_ADDRESS]], "what the browser was asked to open")

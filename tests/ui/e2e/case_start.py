@@ -5,7 +5,7 @@
   - the first task's screen is open in the content area, the toolbar's buttons under it
   - the splash ends with a key, and the next key typed reaches the field
   - closing the main window asks about the edit not yet saved and whether to close an
-    incomplete request; Yes ends the program with exit code 0
+    incomplete request; Ja ends the program with exit code 0
   - the main window as a picture, normal and in high contrast, against the references"""
 import e2e_driver as e2e
 from e2e_driver import check, check_equal
@@ -42,9 +42,8 @@ def case(run):
     program = run.start(installation, home)
     main = program.ready()
     title = e2e.name(main)
-    # The screen's title follows the program's name (see the report of this case's author: the
-    # first screen's own title is still empty).
-    check(title.startswith(e2e.TITLE + " - "), f"the main window is titled {title!r}")
+    # The first screen has no title of its own: the window keeps the program's.
+    check_equal(title, e2e.TITLE, "the main window's title")
 
     entries = e2e.wait_until(
         lambda: (lambda found: found if found[:3] == FIRST_ENTRIES else None)(task_entries(main)),

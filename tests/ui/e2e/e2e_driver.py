@@ -661,7 +661,7 @@ class Program:
         self.wait_gone(box, f"the message box {name(box)!r}")
 
 
-    def close(self, button_name=("Yes", "OK")):
+    def close(self, button_name=("Ja", "OK")):
         """Closes the main window as its close box does and answers each question that comes
         with the button (the first of those the box has); answers the questions as (title,
         text) and the exit code."""

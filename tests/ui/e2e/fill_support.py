@@ -2,14 +2,10 @@
 cases/couple_home_savings.case typed into the screens task after task, as a user does, and the
 screens read back.
 
-Ticks and fields are entered as the screens allow today:
+Ticks and fields are entered as a user enters them:
   - a field takes the focus with a click and its value is typed; Tab leaves it, and the program
     checks and stores the value on the way out;
-  - a tick box takes a click, but the program shows the tick (and the boxes it brings along)
-    only when the screen is drawn again, and a second tick clicked before that drawing loses the
-    first one; so each tick is followed by "Verder": after a tick that brings boxes the press
-    only draws the screen again, otherwise it checks the screen (and refuses while it is
-    incomplete) or goes on."""
+  - a tick box takes a click, and shows its tick, with the boxes it brings along, at once."""
 import e2e_driver as e2e
 from e2e_driver import check, check_equal
 import send_support as send
@@ -32,7 +28,6 @@ SAVINGS = "150000"
 # The division of the joint items: the home's balance to the filer, the savings' yield split.
 HOME_SHARE, SAVINGS_SHARE = "8300", "2000"
 # What the screen of the incomes says while nobody is ticked for the wage.
-WHO_HAD_WAGES = "Geef aan wie van u beiden loon of een uitkering had."
 
 FILER_ANSWERS = [
     ("Hebt u voor 2013 al een voorlopige aanslag inkomstenbelasting ontvangen?", "Nee"),
@@ -116,16 +111,15 @@ def next_screen(program, expected=None):
 
 
 def tick_boxes(program):
-    """The tick boxes of the open screen in their order (they read as "check" on the bus: their
-    caption is not their accessible name, so the order finds them)."""
+    """The tick boxes of the open screen in their order (several read alike: "u" is asked after
+    each income, so the order finds them)."""
     return e2e.find_all(content(program), "check box")
 
 
-def tick_and_redraw(program, index, count_after):
-    """Ticks the box with a click and presses "Verder": the screen stays and is drawn again, with
-    the tick and the boxes it brings along (count_after in all)."""
+def tick(program, index, count_after):
+    """Ticks the box with a click: the tick shows at once, with the boxes it brings along
+    (count_after in all)."""
     click(tick_boxes(program)[index])
-    program.press_button("Verder knop", root=content(program))
     e2e.wait_until(lambda: len(tick_boxes(program)) == count_after and
                    e2e.is_checked(tick_boxes(program)[index]),
                    f"tick box {index} ticked and shown, with {count_after} boxes")
@@ -186,15 +180,12 @@ def fill_persons(program):
 
 def fill_incomes(program):
     """The incomes of box 1: the wage for both, the home; then the wages and the home."""
-    # The wage, then the home, then who had the wage (see the module's note on tick boxes).
-    tick_and_redraw(program, 0, 13)
-    click(tick_boxes(program)[12])
-    program.press_button("Verder knop", root=content(program))
-    check_equal(send.confirm_message(program, "Fout!"), WHO_HAD_WAGES, "the incomes' refusal")
-    click(tick_boxes(program)[1])
-    next_screen(program, "Aanmerkelijk belang")
-
-    open_task(program, "Loon en uitkeringen", "Loon en uitkeringen", within="Uw inkomsten")
+    # The wage, who had it (the filer: "u"), then the home.
+    tick(program, 0, 13)
+    tick(program, 1, 13)
+    tick(program, 12, 13)
+    # The ticked incomes open their own screens, the wages first.
+    next_screen(program, "Loon en uitkeringen")
     fill_wage(program, FILER_EMPLOYER, FILER_WAGE)
     open_task(program, "Eigen woning", "Eigen woning", within="Uw inkomsten")
     answer(program, [("Was de woning helemaal van u (of van u en uw fiscale partner samen)?",

@@ -258,7 +258,7 @@ def showing_message_box(program):
 
 
 def close(program):
-    """Closes the main window as its close box does, answering Yes (else OK) to what it asks;
+    """Closes the main window as its close box does, answering Ja (else OK) to what it asks;
     the program then ends with exit code 0. (A message still open would keep the close box from
     working: it is confirmed first.)"""
     while (box := showing_message_box(program)) is not None:
@@ -270,7 +270,7 @@ def close(program):
             "the program to end or ask")
         if found == "ended":
             break
-        program.answer(found, "Yes" if e2e.find_one(found, "push button", "Yes") else "OK")
+        program.answer(found, "Ja" if e2e.find_one(found, "push button", "Ja") else "OK")
     check(program.wait_exit() == 0, f"the program ended with exit code {program.process.poll()}")
 
 
