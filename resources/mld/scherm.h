@@ -28,7 +28,7 @@
 #define MSG_BESTAND_IS_OPEN            2104 "Dit bestand is op dit moment geopend en kan niet worden verwijderd."
 #define MSG_GEEN_VORIG_JAAR            2109 "Er zijn geen gegevens van vorig jaar gevonden. Wilt u zelf een bestand kiezen?"
 #define MSG_MEER_BESTANDEN             2112 "Er zijn meerdere bestanden gevonden. Kies in het bestandsbeheer het juiste bestand."
-#define MSG_TITEL_OVERNEMEN            2201 "Gegevens overnemen"
+#define MSG_TITEL_BESTANDSBEHEER       2201 "Bestandsbeheer"
 #define MSG_TITEL_OVERNEMEN_IB         2202 "Gegevens overnemen uit uw aangifte of verzoek van vorig jaar"
 #define MSG_FOUTEN_OPSLAAN             2403 "Wilt u uw wijzigingen bewaren?"
 #define MSG_HINT_DOORGAAN              2404 "\n\nWilt u doorgaan?"

@@ -151,7 +151,7 @@ TEST_F(FileManagerDialogTest, OpeningFilesListsThisYearsRequestsOnly) {
   });
   dialog.Show();
   EXPECT_EQ(rows, (Texts{"12345678.xrd 0", "kopie.xrd 0"}));
-  EXPECT_EQ(title, "Gegevens overnemen");
+  EXPECT_EQ(title, "Bestandsbeheer");
   EXPECT_EQ(selected, open_);  // the start file
   EXPECT_FALSE(dialog.IsModified());
   EXPECT_EQ(dialog.GetText(), "");
