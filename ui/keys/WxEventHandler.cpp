@@ -134,28 +134,26 @@ void WxEventHandler::Forward<Event, Handler>::operator()(Event& event) const {
   (current->*Handler)(event);
 }
 
+template <typename Operation>
+void WxEventHandler::ForEachBinding(Operation&& operation) {
+  operation(wxEVT_NAVIGATION_KEY, navigationKey_);
+  operation(wxEVT_SET_FOCUS, focus_);
+  operation(wxEVT_KILL_FOCUS, focus_);
+  operation(wxEVT_KEY_DOWN, keyDown_);
+  operation(wxEVT_CHAR, char_);
+  operation(wxEVT_LEFT_DOWN, leftDown_);
+  operation(wxEVT_LEFT_UP, leftUp_);
+  operation(wxEVT_RIGHT_DOWN, rightDown_);
+  operation(wxEVT_HELP, help_);
+}
+
 void WxEventHandler::RegisterWindow(wxWindow& window) {
-  window.Bind(wxEVT_NAVIGATION_KEY, navigationKey_);
-  window.Bind(wxEVT_SET_FOCUS, focus_);
-  window.Bind(wxEVT_KILL_FOCUS, focus_);
-  window.Bind(wxEVT_KEY_DOWN, keyDown_);
-  window.Bind(wxEVT_CHAR, char_);
-  window.Bind(wxEVT_LEFT_DOWN, leftDown_);
-  window.Bind(wxEVT_LEFT_UP, leftUp_);
-  window.Bind(wxEVT_RIGHT_DOWN, rightDown_);
-  window.Bind(wxEVT_HELP, help_);
+  ForEachBinding([&window](const auto& type, const auto& handler) { window.Bind(type, handler); });
 }
 
 void WxEventHandler::UnregisterWindow(wxWindow& window) {
-  window.Unbind(wxEVT_NAVIGATION_KEY, navigationKey_);
-  window.Unbind(wxEVT_SET_FOCUS, focus_);
-  window.Unbind(wxEVT_KILL_FOCUS, focus_);
-  window.Unbind(wxEVT_KEY_DOWN, keyDown_);
-  window.Unbind(wxEVT_CHAR, char_);
-  window.Unbind(wxEVT_LEFT_DOWN, leftDown_);
-  window.Unbind(wxEVT_LEFT_UP, leftUp_);
-  window.Unbind(wxEVT_RIGHT_DOWN, rightDown_);
-  window.Unbind(wxEVT_HELP, help_);
+  ForEachBinding(
+      [&window](const auto& type, const auto& handler) { window.Unbind(type, handler); });
 }
 
 void WxEventHandler::ForgetControl(const PlatformControl& control) {

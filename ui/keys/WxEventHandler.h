@@ -84,6 +84,10 @@ class WxEventHandler : public wxEvtHandler, private FocusPlatform {
     void operator()(Event& event) const;
   };
 
+  // Hands each event type with the function object bound for it to the operation (bind, unbind).
+  template <typename Operation>
+  void ForEachBinding(Operation&& operation);
+
   FocusRing ring_{*this};
   MessageDeferral deferral_;
   unsigned number_;

@@ -16,7 +16,6 @@
 #include <wx/window.h>
 
 #include "core/appl/CAppl.h"
-#include "core/gom/GomAccess.h"
 #include "core/text/Cp1252.h"
 #include "formengine/FormEngineContext.h"
 #include "formengine/screens/MainController.h"
@@ -24,20 +23,12 @@
 #include "formengine/tasks/TaskControllers.h"
 #include "product/appl/ProgramWiring.h"
 #include "tests/ui/app/ProgramTestSupport.h"
+#include "tests/ui/areasinprogram/WorkedCase.h"
 #include "tests/ui/controls/harness/WindowTest.h"
 #include "ui/controls/ControlRegistry.h"
 #include "ui/screens/WxControlScreen.h"
 
 namespace {
-
-void SetMember(const std::string& path, const std::string& value) {
-  int component = -1;
-  int member = -1;
-  ASSERT_GE(ResolveGomPath("/" + path, &component, &member, -1, nullptr), 0) << path;
-  GomCallChangeHook(true, component, member);
-  GomValueAccess(component, member, GomValue::FromText(cp1252::FromUtf8(value)), false, nullptr);
-  GomCallChangeHook(false, component, member);
-}
 
 std::string NameOf(wxWindow& window) {
   WxPlatformControl* control = control_registry::ControlOf(&window);

@@ -10,30 +10,19 @@
 
 #include <wx/stattext.h>
 
-#include "core/gom/GomAccess.h"
-#include "core/text/Cp1252.h"
 #include "formengine/FormEngineContext.h"
 #include "formengine/screens/MainController.h"
 #include "formengine/screens/ScreenStack.h"
 #include "formengine/tasks/TaskControllers.h"
 #include "product/appl/ProgramWiring.h"
 #include "tests/ui/app/ProgramTestSupport.h"
+#include "tests/ui/areasinprogram/WorkedCase.h"
 #include "tests/ui/controls/harness/WindowTest.h"
 #include "ui/controls/ControlRegistry.h"
 #include "ui/factory/WxFactory.h"
 #include "ui/screens/WxControlScreen.h"
 
 namespace {
-
-// Sets a member as the user's input does (its change hooks around the new value).
-void SetMember(const std::string& path, const std::string& value) {
-  int component = -1;
-  int member = -1;
-  ASSERT_GE(ResolveGomPath("/" + path, &component, &member, -1, nullptr), 0) << path;
-  GomCallChangeHook(true, component, member);
-  GomValueAccess(component, member, GomValue::FromText(cp1252::FromUtf8(value)), false, nullptr);
-  GomCallChangeHook(false, component, member);
-}
 
 // The texts shown below `window` (UTF-8, one line each: wrapped lines joined with a blank).
 void CollectTexts(wxWindow& window, std::vector<std::string>& out) {
