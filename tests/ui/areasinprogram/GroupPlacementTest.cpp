@@ -139,11 +139,9 @@ TEST_F(GroupPlacementTest, TheAnswersOfAChoiceStandTenColumnsApart) {
   DialogHand hand(wxID_YES);
   ASSERT_TRUE(Start());
   FillCase("both_earning_savings_divided.case");
-  MainController& main = *ProgramMainScreen();
-  main.CommitTransaction();
-  main.BeginTransaction(Engine().screens->ContentScreenName().value_or(""));
-  main.RefreshAreas(true, true);
+  KeepFilledRequest();
   PumpPending();
+  MainController& main = *ProgramMainScreen();
   int pairs = 0;
   for (TaskController* task : main.Tasks()->Tasks()) {
     if (!main.GotoTask(task)) continue;
@@ -174,11 +172,9 @@ TEST_F(GroupPlacementTest, EveryTaskScreenKeepsItsControlsInsideTheContentArea) 
   DialogHand hand(wxID_YES);
   ASSERT_TRUE(Start());
   FillCase("both_earning_savings_divided.case");
-  MainController& main = *ProgramMainScreen();
-  main.CommitTransaction();
-  main.BeginTransaction(Engine().screens->ContentScreenName().value_or(""));
-  main.RefreshAreas(true, true);
+  KeepFilledRequest();
   PumpPending();
+  MainController& main = *ProgramMainScreen();
   std::vector<std::string> opened;
   for (TaskController* task : main.Tasks()->Tasks()) {
     if (!main.GotoTask(task)) continue;

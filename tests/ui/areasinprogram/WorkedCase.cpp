@@ -7,6 +7,10 @@
 
 #include "core/gom/GomAccess.h"
 #include "core/text/Cp1252.h"
+#include "formengine/FormEngineContext.h"
+#include "formengine/screens/MainController.h"
+#include "formengine/screens/ScreenStack.h"
+#include "product/appl/ProgramWiring.h"
 #include "tools/calccase/CaseFile.h"
 
 void SetMember(const std::string& path, const std::string& value) {
@@ -31,4 +35,11 @@ void FillWorkedCase(const std::string& name) {
   const CaseParse parsed = ParseCaseText(text.str(), true);
   ASSERT_FALSE(parsed.lines.empty()) << name;
   for (const CaseLine& line : parsed.lines) SetMember(line.path, line.value);
+}
+
+void KeepFilledRequest() {
+  MainController& main = *ProgramMainScreen();
+  main.CommitTransaction();
+  main.BeginTransaction(Engine().screens->ContentScreenName().value_or(""));
+  main.RefreshAreas(true, true);
 }

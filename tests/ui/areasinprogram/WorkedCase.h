@@ -10,3 +10,7 @@ void SetMember(const std::string& path, const std::string& value);
 // The worked case `name` (tools/calccase/cases): the filer's name and number, the partner's too
 // unless the case is a single filer's, then every line of the case.
 void FillWorkedCase(const std::string& name);
+
+// What was filled in taken as a request read from its file: the main screen's transaction
+// committed, a new one begun, the areas refreshed (the tasks it opens can then be chosen).
+void KeepFilledRequest();

@@ -75,10 +75,7 @@ class CheckboxClickTest : public ProgramTest {
     MainController& main = *ProgramMainScreen();
     // The personal data answered (a worked case), so that the incomes' task opens.
     FillWorkedCase(workedCase);
-    main.CommitTransaction();
-    main.BeginTransaction(Engine().screens->ContentScreenName().value_or(""));
-    main.ShowCurrentTask();
-    main.RefreshAreas(true, true);
+    KeepFilledRequest();
     PumpPending();
     TaskController* choice = nullptr;
     for (TaskController* task : main.Tasks()->Tasks())
