@@ -104,6 +104,12 @@ std::string BackupFolder(const CAppl& application) {
          Year4(application.GetTaxYear()) + '/';
 }
 
+int RemoveStaleCompanionCopies(const CAppl& application) {
+  if (!application.HasCompanionFolder()) return 0;
+  return RemoveStaleStagedCopies(CompanionFolder(application)) +
+         RemoveStaleStagedCopies(BackupFolder(application));
+}
+
 bool BackupReturn(CAppl& application) {
   if (!application.UsesPin()) return false;
   if (!application.HasCompanionFolder()) return true;  // nowhere to back up to: nothing to do

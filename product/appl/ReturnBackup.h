@@ -23,6 +23,11 @@ std::string CompanionFolder(const CAppl& application);
 // four digits, with a trailing '/'. The companion folder may end in the '\' the settings keep.
 std::string BackupFolder(const CAppl& application);
 
+// Removes what killed copies left in the companion folder and the backup folder (the batch
+// move's and the backup's staged copies that nobody holds); answers how many were removed.
+// Nothing without a companion folder.
+int RemoveStaleCompanionCopies(const CAppl& application);
+
 // False when the edition does not file with a PIN; otherwise true, with or without a backup
 // (no companion folder: nothing to do). A companion folder without the space or the right to
 // write asks whether to try again (OK) or to go on without a backup.

@@ -40,6 +40,9 @@ void WriteFile(const fs::path& path, const std::string& content);
 // The names of the entries of a folder, sorted; none when it is not there.
 std::vector<std::string> Names(const fs::path& folder);
 
+// Whether the folder's file system makes files without a name (the staged copy's way there).
+bool HasUnnamedFiles(const fs::path& folder);
+
 // One input as a user types it (UTF-8), by its path below the root.
 struct Input {
   const char* path;

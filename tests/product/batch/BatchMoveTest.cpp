@@ -20,6 +20,7 @@
 #include "formengine/controllers/BaseController.h"
 #include "formengine/views/BaseView.h"
 #include "product/appl/BatchReturns.h"
+#include "product/appl/ReturnBackup.h"
 #include "tests/product/batch/BatchFixture.h"
 
 namespace batchtest {
@@ -323,6 +324,34 @@ TEST_F(BatchMoveTest, ABackslashInAFileNameIsPartOfTheName) {
   EXPECT_EQ(Names(Companion()), Strings{"oud\\verzoek.xrd"});
   EXPECT_EQ(ReadFile(Companion() / "oud\\verzoek.xrd"), "eerste");
   EXPECT_EQ(ProgressLines().front(), Moving("oud\\verzoek.xrd"));
+}
+
+// --- what killed moves and backups left
+// -----------------------------------------------------------
+
+TEST_F(BatchMoveTest, LeftoversOfKilledCopiesGoFromTheCompanionAndBackupFolders) {
+  const fs::path backup = BackupFolder(*GetApplication());  // "XR2013/" in the companion folder
+  fs::create_directories(backup);
+  WriteFile(Companion() / ".tarvalon-kopie-abc123", "verhuisd");
+  WriteFile(backup / ".tarvalon-kopie-def456", "reservekopie");
+  WriteFile(Companion() / "12345678.xrd", "blijft");
+
+  EXPECT_EQ(RemoveStaleCompanionCopies(*GetApplication()), 2);
+
+  EXPECT_EQ(Names(Companion()), (Strings{"12345678.xrd", "XR2013"}));
+  EXPECT_TRUE(Names(backup).empty());
+  GetApplication()->SetCompanionFolder("");
+  EXPECT_EQ(RemoveStaleCompanionCopies(*GetApplication()), 0);
+}
+
+TEST_F(BatchMoveTest, AMoveRemovesWhatAKilledMoveLeftInTheCompanionFolder) {
+  fs::create_directories(Companion());
+  WriteFile(Companion() / ".tarvalon-kopie-abc123", "verhuisd");
+  factory_.ScriptFileSelection(Returns({{"12345678.xrd", "eerste"}}));
+
+  EXPECT_TRUE(BatchCopyReturns(*GetApplication()));
+
+  EXPECT_EQ(Names(Companion()), Strings{"12345678.xrd"});
 }
 
 // --- when nothing is moved ----------------------------------------------------------------------

@@ -36,14 +36,21 @@ TEST_F(StagedCopyTest, NothingHasTheNameUntilTheCommit) {
   StagedCopy copy(source_ / "12345678.xrd", target_);
   ASSERT_TRUE(copy.Staged());
   const Strings staged = Names(target_);
-  ASSERT_EQ(staged.size(), 1u);
-  EXPECT_EQ(staged[0].rfind(".tarvalon-kopie-", 0), 0u) << staged[0];
-  EXPECT_EQ(fs::status(target_ / staged[0]).permissions(),
-            fs::perms::owner_read | fs::perms::owner_write);
+  if (HasUnnamedFiles(target_)) {
+    EXPECT_TRUE(staged.empty()) << staged[0];
+  } else {
+    ASSERT_EQ(staged.size(), 1u);
+    EXPECT_TRUE(IsStagedCopyName(staged[0])) << staged[0];
+    EXPECT_EQ(fs::status(target_ / staged[0]).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
+  }
 
   ASSERT_TRUE(copy.Commit("12345678.xrd", false));
   EXPECT_EQ(Names(target_), Strings{"12345678.xrd"});
   EXPECT_EQ(ReadFile(target_ / "12345678.xrd"), "nieuw");
+  // A new file is the user's alone.
+  EXPECT_EQ(fs::status(target_ / "12345678.xrd").permissions(),
+            fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST_F(StagedCopyTest, ACopyNeverCommittedIsRemoved) {
@@ -129,6 +136,36 @@ TEST_F(StagedCopyTest, AWriteThatFailsHalfwayLeavesNothingBehind) {
   EXPECT_EQ(why, StagedCopy::Failure::kWrite);
   EXPECT_EQ(Names(target_), Strings{"groot.xrd"});
   EXPECT_EQ(ReadFile(target_ / "groot.xrd"), "eerder");
+}
+
+TEST(StagedCopyName, IsThePrefixAndSixLettersOrDigits) {
+  EXPECT_TRUE(IsStagedCopyName(".tarvalon-kopie-aZ09xY"));
+  EXPECT_FALSE(IsStagedCopyName(".tarvalon-kopie-aZ09x"));    // too short
+  EXPECT_FALSE(IsStagedCopyName(".tarvalon-kopie-aZ09xYz"));  // too long
+  EXPECT_FALSE(IsStagedCopyName(".tarvalon-kopie-aZ0.xY"));   // not a letter or digit
+  EXPECT_FALSE(IsStagedCopyName("tarvalon-kopie-aZ09xYz"));   // not hidden
+  EXPECT_FALSE(IsStagedCopyName("12345678.xrd.~k3v9x0qa"));   // a save's temporary
+}
+
+// A leftover is a staged copy's name on a plain file that nobody holds: anything else stays.
+TEST_F(StagedCopyTest, TheSweepRemovesLeftoversOnly) {
+  WriteFile(target_ / ".tarvalon-kopie-abc123", "achtergebleven");
+  WriteFile(target_ / ".tarvalon-kopie-abc12", "geen kopie");
+  WriteFile(target_ / "12345678.xrd", "aangifte");
+  fs::create_directory(target_ / ".tarvalon-kopie-map123");
+  fs::create_symlink(target_ / "12345678.xrd", target_ / ".tarvalon-kopie-link12");
+  EXPECT_EQ(RemoveStaleStagedCopies(target_), 1);
+  EXPECT_EQ(Names(target_), (Strings{".tarvalon-kopie-abc12", ".tarvalon-kopie-link12",
+                                     ".tarvalon-kopie-map123", "12345678.xrd"}));
+  EXPECT_EQ(ReadFile(target_ / "12345678.xrd"), "aangifte");
+  EXPECT_EQ(RemoveStaleStagedCopies(folder_.Path() / "weg"), 0);
+}
+
+TEST_F(StagedCopyTest, ACopyIntoAFolderFirstSweepsItsLeftovers) {
+  WriteFile(target_ / ".tarvalon-kopie-abc123", "achtergebleven");
+  StagedCopy copy(source_ / "12345678.xrd", target_);
+  ASSERT_TRUE(copy.Commit("12345678.xrd", true));
+  EXPECT_EQ(Names(target_), Strings{"12345678.xrd"});
 }
 
 }  // namespace
