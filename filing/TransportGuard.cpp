@@ -176,6 +176,52 @@ short EventsToWaitFor(SSL* ssl, int result) {
   }
 }
 
+// The end of the handshake running on this thread (0: none). gSOAP waits for the handshake in
+// steps of its own and counts only the steps that time out, so a server that answers a byte now
+// and then would hold it past any deadline; and OpenSSL reads the socket itself, past frecv.
+// So every read and write of the handshake first looks at the clock: past the end, it fails.
+thread_local std::int64_t handshakeEndMicros = 0;
+thread_local bool handshakeCut = false;  // the end came during the handshake
+
+long CutAtHandshakeEnd(BIO* bio, int operation, const char* /*data*/, std::size_t /*length*/,
+                       int /*argi*/, long /*argl*/, int result, std::size_t* /*processed*/) {
+  const bool before = operation == BIO_CB_READ || operation == BIO_CB_WRITE;
+  if (!before || handshakeEndMicros == 0 || NowMicros() < handshakeEndMicros) return result;
+  handshakeCut = true;
+  // The socket's last "try again" must not stand: OpenSSL would wait on.
+  BIO_clear_retry_flags(bio);
+  return -1;
+}
+
+// At the start of a handshake on this thread's guarded connect, its reads and writes get the
+// clock.
+void WatchHandshake(const SSL* ssl, int where, int /*result*/) {
+  if ((where & SSL_CB_HANDSHAKE_START) == 0 || handshakeEndMicros == 0) return;
+  if (BIO* socket = SSL_get_rbio(ssl)) BIO_set_callback_ex(socket, CutAtHandshakeEnd);
+  if (BIO* socket = SSL_get_wbio(ssl)) BIO_set_callback_ex(socket, CutAtHandshakeEnd);
+}
+
+// The connect's handshake ends by the time given, for the scope.
+class HandshakeDeadline {
+ public:
+  explicit HandshakeDeadline(std::int64_t endMicros) {
+    handshakeEndMicros = endMicros;
+    handshakeCut = false;
+  }
+  ~HandshakeDeadline() { handshakeEndMicros = 0; }
+  HandshakeDeadline(const HandshakeDeadline&) = delete;
+  HandshakeDeadline& operator=(const HandshakeDeadline&) = delete;
+  [[nodiscard]] static bool Cut() { return handshakeCut; }
+};
+
+// After the connect the connection's reads and writes are the guard's own (GuardedRecv,
+// GuardedSend): the handshake's clock comes off.
+void EndHandshakeWatch(const soap* context) {
+  if (context->ssl == nullptr) return;
+  if (BIO* socket = SSL_get_rbio(context->ssl)) BIO_set_callback_ex(socket, nullptr);
+  if (BIO* socket = SSL_get_wbio(context->ssl)) BIO_set_callback_ex(socket, nullptr);
+}
+
 bool HasTlsConnection(const soap* context) {
   return soap_valid_socket(context->socket) && context->ssl != nullptr;
 }
@@ -312,12 +358,26 @@ SOAP_SOCKET GuardedOpen(soap* context, const char* endpoint, const char* host, i
   context->connect_timeout = CutToTimeLeft(connectTimeout, left);
   context->send_timeout = CutToTimeLeft(sendTimeout, left);
   context->recv_timeout = CutToTimeLeft(receiveTimeout, left);
-  const SOAP_SOCKET socket = state->open(context, endpoint, host, port);
+  SOAP_SOCKET socket = SOAP_INVALID_SOCKET;
+  bool cut = false;
+  {
+    const HandshakeDeadline handshake(state->endMicros);
+    socket = state->open(context, endpoint, host, port);
+    cut = HandshakeDeadline::Cut();
+  }
+  EndHandshakeWatch(context);
   context->connect_timeout = connectTimeout;
   context->send_timeout = sendTimeout;
   context->recv_timeout = receiveTimeout;
 
-  if (soap_valid_socket(socket) && context->error == SOAP_OK && NowMicros() >= state->endMicros) {
+  // A connect that failed at the deadline is its time-out, whatever gSOAP made of it: the cut
+  // read, or the end of gSOAP's own count of the time left.
+  if (!soap_valid_socket(socket) && (cut || NowMicros() >= state->endMicros)) {
+    Fail(context, *state, SOAP_EOF);
+    return SOAP_INVALID_SOCKET;
+  }
+  if (soap_valid_socket(socket) &&
+      (cut || (context->error == SOAP_OK && NowMicros() >= state->endMicros))) {
     context->socket = socket;
     if (context->ssl != nullptr) SSL_set_quiet_shutdown(context->ssl, 1);
     context->fclose(context);  // shuts TLS down, frees it and closes the socket
@@ -576,6 +636,12 @@ const char* EndpointRefusal(std::string_view endpoint) {
 
 int InstallTransportGuard(soap* context, const ExchangeLimits& limits) {
   IgnoreBrokenPipes();
+  // The handshake's reads and writes get the deadline's clock (WatchHandshake); a callback the
+  // TLS setup set already is left alone.
+  if (context->ctx != nullptr) {
+    const auto watching = SSL_CTX_get_info_callback(context->ctx);
+    if (watching == nullptr) SSL_CTX_set_info_callback(context->ctx, WatchHandshake);
+  }
   // Nothing of an exchange may reach the process's standard input or output, whatever gSOAP
   // falls back to.
   context->sendfd = -1;

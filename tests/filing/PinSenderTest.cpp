@@ -210,6 +210,9 @@ INSTANTIATE_TEST_SUITE_P(
                   ""},
         ReplyCase{"AcknowledgementUnderAGarbageStatusLine",
                   ServerAction::Raw(Framed("ONZIN 200 OK")), "20029", ""},
+        // gSOAP would take the status after the first blank; the version must end at the blank.
+        ReplyCase{"AcknowledgementUnderAStatusWithoutTheBlankAfterTheVersion",
+                  ServerAction::Raw(Framed("HTTP/1.1-200 200 OK")), "20029", ""},
         // The body must be as long as its Content-Length says.
         ReplyCase{"BodyShorterThanItsLength",
                   ServerAction::Raw(Framed("HTTP/1.1 200 OK", Acknowledgement().size() + 20)),

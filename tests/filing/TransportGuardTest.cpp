@@ -394,8 +394,14 @@ INSTANTIATE_TEST_SUITE_P(
         SlowCase{"EndlessSmallChunks", ServerAction::Endless(ChunkedHead(), "1\r\n \r\n", 6, 50ms),
                  "-1"},
         SlowCase{"StallAfterTheRequest", ServerAction::StallAfterRequest(), "-1"},
-        // gSOAP ends a handshake that does not complete as a TCP error.
-        SlowCase{"StallBeforeTheHandshake", ServerAction::StallBeforeHandshake(), "28"}),
+        // The deadline ends a handshake as it ends every other wait.
+        SlowCase{"StallBeforeTheHandshake", ServerAction::StallBeforeHandshake(), "-1"},
+        // A byte every 50 ms of a record that never ends: each of gSOAP's own waits is short,
+        // and it counts only those that time out.
+        SlowCase{"HandshakeDrippedByTheByte",
+                 ServerAction::DripBeforeHandshake(
+                     std::string("\x16\x03\x03\x40\x00", 5) + std::string(16384, '\0'), 1, 50ms),
+                 "-1"}),
     [](const testing::TestParamInfo<SlowCase>& info) { return std::string(info.param.name); });
 
 TEST(Deadline, IsReportedAsATimeOut) {
@@ -564,6 +570,33 @@ TEST(LargeReply, WithinTheLimitIsRead) {
     const Outcome outcome = Exchange(server->Url("127.0.0.1", "/ontvangst"), 5s, 5);
     EXPECT_TRUE(outcome.sent) << i << ": " << outcome.code << " " << outcome.faultDetail;
   }
+}
+
+// A whole reply, status line and headers included, of exactly the size given.
+std::string ReplyOfSize(std::size_t size) {
+  const auto head = [](std::size_t body) {
+    return "HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nContent-Length: " + std::to_string(body) +
+           "\r\nConnection: close\r\n\r\n";
+  };
+  std::size_t body = size - head(size).size();
+  body = size - head(body).size();
+  std::string reply = head(body) + PaddedAcknowledgement(body);
+  EXPECT_EQ(reply.size(), size);
+  return reply;
+}
+
+// Every byte on the wire counts: the limit itself is read, one byte more is not.
+TEST(LargeReply, ExactlyTheLimitIsReadAndOneByteMoreIsRefused) {
+  auto server = StartServer();
+  server->Then(ServerAction::Raw(ReplyOfSize(CSoapInterface::kMaxReplyBytes)));
+  server->Then(ServerAction::Raw(ReplyOfSize(CSoapInterface::kMaxReplyBytes + 1)));
+  const std::string url = server->Url("127.0.0.1", "/ontvangst");
+  const Outcome atTheLimit = Exchange(url, 5s, 5);
+  EXPECT_TRUE(atTheLimit.sent) << atTheLimit.code << " " << atTheLimit.faultDetail;
+  const Outcome over = Exchange(url, 5s, 5);
+  EXPECT_FALSE(over.sent);
+  EXPECT_EQ(over.code, "20");  // SOAP_EOM
+  EXPECT_EQ(over.faultString, "Reply too large");
 }
 
 TEST(LargeReply, TheSenderReportsItsCode) {

@@ -108,6 +108,15 @@ ServerAction ServerAction::Drip(std::string response, std::size_t bytesPerStep,
   return action;
 }
 
+ServerAction ServerAction::DripBeforeHandshake(std::string bytes, std::size_t bytesPerStep,
+                                               std::chrono::milliseconds pause) {
+  ServerAction action = Of(Kind::kDripBeforeHandshake);
+  action.body = std::move(bytes);
+  action.dripBytes = bytesPerStep;
+  action.dripInterval = pause;
+  return action;
+}
+
 ServerAction ServerAction::Endless(std::string head, std::string repeated, std::size_t bytesPerStep,
                                    std::chrono::milliseconds pause) {
   ServerAction action = Drip(std::move(head), bytesPerStep, pause);
@@ -394,6 +403,17 @@ void TlsTestServer::HandleConnection(int socket) {
     case ServerAction::Kind::kStallBeforeHandshake:
       Stall(socket);
       return;
+    case ServerAction::Kind::kDripBeforeHandshake: {
+      const std::size_t step = std::max<std::size_t>(action.dripBytes, 1);
+      const auto until = Clock::now() + limits_.stallLimit;
+      for (std::size_t at = 0; at < action.body.size() && Clock::now() < until; at += step) {
+        const std::string_view piece = std::string_view(action.body).substr(at, step);
+        if (send(socket, piece.data(), piece.size(), MSG_NOSIGNAL) <= 0) return;
+        if (!Pause(action.dripInterval)) return;
+      }
+      Stall(socket);
+      return;
+    }
     default:
       break;
   }

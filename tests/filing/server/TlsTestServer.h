@@ -44,6 +44,7 @@ struct ServerAction {
     kReply,                 // read the request, answer with status and body
     kStallAfterRequest,     // read the request, never answer
     kStallBeforeHandshake,  // accept, never start TLS
+    kDripBeforeHandshake,   // accept, write body in the clear at the drip pace, never start TLS
     kCloseAfterAccept,      // accept and close at once
     kRaw,                   // read the request, write body as it is (status line and headers
                             // included), then repeat forever when repeat is not empty
@@ -64,6 +65,10 @@ struct ServerAction {
                                 std::string contentType = "text/html");
   static ServerAction StallAfterRequest() { return Of(Kind::kStallAfterRequest); }
   static ServerAction StallBeforeHandshake() { return Of(Kind::kStallBeforeHandshake); }
+  // Bytes that never complete a handshake, bytesPerStep at a time with a pause after each (a
+  // server that keeps the client's every wait short).
+  static ServerAction DripBeforeHandshake(std::string bytes, std::size_t bytesPerStep,
+                                          std::chrono::milliseconds pause);
   static ServerAction CloseAfterAccept() { return Of(Kind::kCloseAfterAccept); }
   // The response bytes as they are.
   static ServerAction Raw(std::string response);
