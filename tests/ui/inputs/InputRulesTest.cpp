@@ -143,6 +143,9 @@ INSTANTIATE_TEST_SUITE_P(
                 1, false, std::nullopt},
         KeyCase{"BackspaceAtTheEnd", "1.234", 0, 0, 5, kBackspace, false, false, 2, false, "123", 3,
                 false, std::nullopt},
+        // At the end there is nothing to step over: the comma itself goes, not the digit before.
+        KeyCase{"BackspaceAtTheEndTakesTheComma", "12,", 0, 0, 3, kBackspace, false, false, 2,
+                false, "12", 2, false, std::nullopt},
         KeyCase{"BackspaceOverASelection", "1.234", 1, 5, 5, kBackspace, false, false, 2, false,
                 "1", 1, false, std::nullopt},
         // Texts of 30 characters or more are left as they are; shorter ones are live-formatted.
