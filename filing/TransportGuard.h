@@ -12,8 +12,11 @@
 //   I/O       every read and write of the exchange goes over the TLS connection the server check
 //             accepted; with none, it fails instead of reaching standard input or output.
 //   deadline  the exchange ends by it however slowly the server trickles: every wait (connect,
-//             handshake, each read and write) is cut to the time left. The connect, send and
-//             receive time-outs still bound each wait on their own.
+//             handshake, each read and write) is cut to the time left, and the handshake's own
+//             reads and writes fail once it has passed (gSOAP's handshake counts only the waits
+//             that time out: a server sending a byte now and then would hold it without end). A
+//             connect that fails at the deadline is its time-out. The connect, send and receive
+//             time-outs still bound each wait on their own.
 //   size      every byte read from the connection counts (status line, headers, chunk lines and
 //             body); gSOAP's own limit bounds the body after decompression. Replies are also
 //             read at most kMaxReplyDepth elements deep.
