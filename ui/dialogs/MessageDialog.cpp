@@ -33,12 +33,6 @@ bool& EndingFlag() {
   return ending;
 }
 
-// The dialog running now, if any.
-wxWeakRef<wxDialog>& RunningDialog() {
-  static wxWeakRef<wxDialog> running;
-  return running;
-}
-
 int IdOf(MessageButton button) {
   switch (button) {
     case MessageButton::kOk:
@@ -120,8 +114,9 @@ int AnswerOfId(int id, int previous) {
 
 wxString DutchLabel(MessageButton button) { return ToWx(MessageButtonLabel(button)); }
 
-// The library's dialog built from the program's own widgets (the native one ignores which button
-// Escape chooses): the preselected button has the focus, Escape chooses the style's button.
+// The library's dialog built from the program's own widgets (the native one ignores the escape
+// setting): the preselected button has the focus, and Escape neither closes it nor answers
+// anything -- a message is answered with one of its buttons.
 class MessageDialogWindow final : public wxGenericMessageDialog {
  public:
   MessageDialogWindow(wxWindow* parent, const wxString& text, const wxString& title,
@@ -132,22 +127,42 @@ class MessageDialogWindow final : public wxGenericMessageDialog {
                              DutchLabel(MessageButton::kCancel)) &&
         SetOKLabel(DutchLabel(MessageButton::kOk));
     Bind(wxEVT_INIT_DIALOG, &MessageDialogWindow::OnInitDialog, this);
+    Bind(wxEVT_CLOSE_WINDOW, &MessageDialogWindow::OnClose, this);
   }
+
+  // The button a dialog ended without asking answers with: one that never commits.
+  int EndingId() const { return IdOf(style_.escape); }
 
  private:
   // The library makes the window when the dialog is shown: named and keyed then.
   void OnInitDialog(wxInitDialogEvent& event) {
     event.Skip();
     SetName(kMessageDialogName);
-    SetEscapeId(IdOf(style_.escape));
+    SetEscapeId(wxID_NONE);
     if (auto* button = dynamic_cast<wxButton*>(FindWindow(IdOf(style_.preselected)))) {
       button->SetDefault();
       button->SetFocus();
     }
   }
 
+  // The desktop's close box answers as before: with the button that never commits (without
+  // an escape button the library would answer Cancel, also to a question without one).
+  void OnClose(wxCloseEvent& event) {
+    if (!IsModal()) {
+      event.Skip();
+      return;
+    }
+    EndModal(EndingId());
+  }
+
   MessageStyle style_;
 };
+
+// The dialog running now, if any.
+wxWeakRef<MessageDialogWindow>& RunningDialog() {
+  static wxWeakRef<MessageDialogWindow> running;
+  return running;
+}
 
 // Ends the busy cursor's levels for the span of a dialog and begins them again afterwards.
 class BusyLevelsEnded {
@@ -200,7 +215,8 @@ int RunMessageDialog(const MessageContent& message, int previous) {
     const ScopedHelpTopicOverride help(message.helpTopic > 0 ? message.helpTopic
                                                              : HelpTopicOverride());
     // Owned by its parent's window as well: a parent that goes meanwhile takes it along.
-    wxWeakRef<wxDialog> dialog(new MessageDialogWindow(parent, text, ToWx(title), shown));
+    wxWeakRef<MessageDialogWindow> dialog(
+        new MessageDialogWindow(parent, text, ToWx(title), shown));
     RunningDialog() = dialog;
     answer = AnswerOfId(dialog->ShowModal(), previous);
     RunningDialog() = nullptr;
@@ -213,8 +229,8 @@ int RunMessageDialog(const MessageContent& message, int previous) {
 
 void EndMessageDialogs() {
   EndingFlag() = true;
-  if (wxDialog* running = RunningDialog(); running != nullptr && running->IsModal())
-    running->EndModal(running->GetEscapeId());
+  if (MessageDialogWindow* running = RunningDialog(); running != nullptr && running->IsModal())
+    running->EndModal(running->EndingId());
 }
 
 void AllowMessageDialogs() { EndingFlag() = false; }

@@ -6,8 +6,8 @@
 //   - While the left mouse button is down, a message whose one answer is OK waits for the
 //     release (the dispatcher's MessageDeferral) and answers OK at once.
 //   - Before the main window exists a plain box shows it with OK alone (answer 1).
-//   - Escape answers Cancel or No where the dialog has one and closes a box with OK alone: it
-//     never answers Yes or OK to a question.
+//   - Escape does nothing: it neither closes the dialog nor answers (a message is answered with
+//     one of its buttons).
 //   - While it runs, busy cursors are ended (at most 11 levels, begun again afterwards), the
 //     message's help topic stands in for the program's, and the splash is gone for good.
 //   - A dialog asked for while another message dialog runs shows nothing (answer 0).
@@ -36,7 +36,8 @@ int RunMessageDialog(const MessageContent& message, int previous);
 inline constexpr char kMessageDialogName[] = "message";
 
 // The program ends without asking (the session ends, a termination signal): the running dialog
-// is answered with the button Escape chooses, and every later one answers so without showing.
+// is answered with the button that never commits (Cancel where there is one, else No, else OK:
+// MessageStyle::escape), and every later one answers so without showing.
 void EndMessageDialogs();
 // A program that starts shows its dialogs (again, after an earlier run in the same process).
 void AllowMessageDialogs();

@@ -1,0 +1,125 @@
+// The message dialog under Xvfb over a main window: Escape neither closes it nor answers, for
+// every set of buttons (a message is answered with one of its buttons); a program that ends
+// without asking answers it with the button that never commits.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+
+#include <wx/dialog.h>
+#include <wx/timer.h>
+
+#include "core/text/MessageCodes.h"
+#include "tests/ui/progress/DialogTestSupport.h"
+#include "ui/dialogs/MessageDialog.h"
+
+namespace {
+
+// The message dialog running modally now, if any.
+wxDialog* RunningMessageDialog() {
+  for (wxWindow* window : wxTopLevelWindows) {
+    auto* dialog = dynamic_cast<wxDialog*>(window);
+    if (dialog != nullptr && dialog->GetName() == kMessageDialogName && dialog->IsModal())
+      return dialog;
+  }
+  return nullptr;
+}
+
+// Does what the user does once a message dialog runs.
+class WhenShown : public wxTimer {
+ public:
+  explicit WhenShown(std::function<void(wxDialog&)> act) : act_(std::move(act)) { Start(10); }
+  void Notify() override {
+    wxDialog* dialog = RunningMessageDialog();
+    if (dialog == nullptr || !dialog->IsShownOnScreen()) return;
+    Stop();
+    act_(*dialog);
+  }
+
+ private:
+  std::function<void(wxDialog&)> act_;
+};
+
+// The Escape key as it reaches a dialog: through its character hook.
+void PressEscape(wxDialog& dialog) {
+  wxKeyEvent key(wxEVT_CHAR_HOOK);
+  key.m_keyCode = WXK_ESCAPE;
+  key.SetEventObject(&dialog);
+  dialog.GetEventHandler()->ProcessEvent(key);
+}
+
+void Press(wxDialog& dialog, int id) {
+  wxWindow* button = dialog.FindWindow(id);
+  ASSERT_NE(button, nullptr) << id;
+  wxCommandEvent click(wxEVT_BUTTON, id);
+  click.SetEventObject(button);
+  button->GetEventHandler()->ProcessEvent(click);
+}
+
+struct EscapeCase {
+  const char* name;
+  MessageKind kind;
+  ButtonSet buttons;
+  int press;  // the button pressed after Escape did nothing
+  int answer;
+};
+
+void PrintTo(const EscapeCase& c, std::ostream* out) { *out << c.name; }
+
+class MessageDialogEscape : public DialogTest, public testing::WithParamInterface<EscapeCase> {};
+
+TEST_P(MessageDialogEscape, NeitherClosesTheDialogNorAnswers) {
+  const EscapeCase& c = GetParam();
+  bool openAfterEscape = false;
+  const WhenShown user([&](wxDialog& dialog) {
+    PressEscape(dialog);
+    PressEscape(dialog);
+    PumpPending();
+    openAfterEscape = dialog.IsModal() && RunningMessageDialog() == &dialog;
+    Press(dialog, c.press);
+  });
+  const int answer = RunMessageDialog(MessageContent{.text = "Doorgaan?",
+                                                     .title = "",
+                                                     .kind = static_cast<int>(c.kind),
+                                                     .buttonSet = static_cast<int>(c.buttons),
+                                                     .helpTopic = 0},
+                                      0);
+  EXPECT_TRUE(openAfterEscape);
+  EXPECT_EQ(answer, c.answer);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sets, MessageDialogEscape,
+    testing::Values(
+        EscapeCase{"AQuestion", MessageKind::kWarning, ButtonSet::kDefault, wxID_YES, 2},
+        EscapeCase{"YesNoCancel", MessageKind::kWarning, ButtonSet::kYesNoCancel, wxID_NO, 3},
+        EscapeCase{"OkCancel", MessageKind::kInformation, ButtonSet::kOkCancel, wxID_CANCEL, 4},
+        EscapeCase{"YesNo", MessageKind::kInformation, ButtonSet::kYesNo, wxID_YES, 2},
+        EscapeCase{"AnOkBox", MessageKind::kError, ButtonSet::kDefault, wxID_OK, 1}),
+    [](const testing::TestParamInfo<EscapeCase>& info) { return std::string(info.param.name); });
+
+// The session ends while a question is open: it is answered without committing, and every later
+// one too, unseen.
+TEST_F(DialogTest, EndingWithoutQuestionsAnswersWithTheButtonThatNeverCommits) {
+  int shown = 0;
+  const WhenShown user([&](wxDialog&) {
+    ++shown;
+    EndMessageDialogs();
+  });
+  const auto ask = [](MessageKind kind, ButtonSet buttons) {
+    return RunMessageDialog(MessageContent{.text = "Opslaan?",
+                                           .title = "",
+                                           .kind = static_cast<int>(kind),
+                                           .buttonSet = static_cast<int>(buttons),
+                                           .helpTopic = 0},
+                            0);
+  };
+  EXPECT_EQ(ask(MessageKind::kWarning, ButtonSet::kYesNoCancel), 4);
+  EXPECT_EQ(ask(MessageKind::kWarning, ButtonSet::kYesNo), 3);
+  EXPECT_EQ(ask(MessageKind::kInformation, ButtonSet::kOk), 1);
+  AllowMessageDialogs();
+  EXPECT_EQ(shown, 1);
+}
+
+}  // namespace
