@@ -409,10 +409,12 @@ bool WxFileManagerDialog::OpenSelected() {
     ShowError(kCannotOpenText);
     return true;
   }
+  // A summary that reads names the year and kind: one the dialog does not open is refused so.
+  // A file whose summary does not read (empty, too large, not readable, damaged) goes on to the
+  // opening, which says why it cannot be read.
   ReturnFileSummary summary;
-  const bool known = host_->ReadFileSummary(path, summary) &&
-                     !EntriesFromSummary(summary, path, 0, kinds_, ListSettings()).empty();
-  if (!known) {
+  if (host_->ReadFileSummary(path, summary) &&
+      EntriesFromSummary(summary, path, 0, kinds_, ListSettings()).empty()) {
     ShowError(kWrongKindText);
     return true;
   }

@@ -2,12 +2,16 @@
 // year, of last year and of another product: the rows and their icons for the kinds the program
 // enables, the sort, deleting (never the open file), opening with OK, cancelling, and the
 // working folder after the dialog.
+#include <sys/fsuid.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,6 +23,7 @@
 #include <wx/timer.h>
 
 #include "core/appl/CAppl.h"
+#include "core/components/ModelHost.h"
 #include "core/root/CGOM.h"
 #include "core/savefile/SavedReturnFormat.h"
 #include "tests/ui/progress/DialogTestSupport.h"
@@ -287,6 +292,89 @@ TEST_F(FileManagerDialogTest, AFileThatFailsToOpenIsReportedAndTheDialogRunsAgai
             Texts{"Het bestand " + copy_ + " is beschadigd en kan niet worden gelezen."});
   EXPECT_TRUE(sink_.queued.empty());
 }
+
+// Files listed by their name alone (or changed since), whose summary does not read: OK says why
+// the file cannot be read, as the opening does, and the user chooses again.
+struct UnreadableCase {
+  const char* name;
+  std::function<void(const std::string& path)> spoil;
+  MessageNumber reason;
+  bool ordinaryUser = false;  // opened by a user without special rights
+};
+
+void PrintTo(const UnreadableCase& c, std::ostream* out) { *out << c.name; }
+
+// While it lives, files are opened as a user without special rights (root reads any file): the
+// folders from the top one down to the file are open to every user to list and pass through.
+class AsOrdinaryUser {
+ public:
+  AsOrdinaryUser(const std::string& file, const fs::path& top) {
+    if (::geteuid() != 0) return;
+    for (fs::path folder = fs::path(file).parent_path();; folder = folder.parent_path()) {
+      // (Root's group stays among the process's groups: its bits count too.)
+      fs::permissions(folder,
+                      fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read |
+                          fs::perms::others_exec,
+                      fs::perm_options::add);
+      if (folder == top || folder == folder.root_path()) break;
+    }
+    ::setfsuid(kNobody);
+    switched_ = true;
+  }
+  ~AsOrdinaryUser() {
+    if (switched_) ::setfsuid(0);
+  }
+  AsOrdinaryUser(const AsOrdinaryUser&) = delete;
+  AsOrdinaryUser& operator=(const AsOrdinaryUser&) = delete;
+
+ private:
+  static constexpr uid_t kNobody = 65534;
+  bool switched_ = false;
+};
+
+class UnreadableFileTest : public FileManagerDialogTest,
+                           public testing::WithParamInterface<UnreadableCase> {};
+
+TEST_P(UnreadableFileTest, OkSaysWhyTheFileCannotBeReadAndTheDialogRunsAgain) {
+  WxFileManagerDialog& dialog = Made(kDocumentOwn, open_);
+  std::optional<AsOrdinaryUser> user;
+  const EachModalRun steps(dialog, {[&] {
+                                      SelectRowOf(dialog, copy_);
+                                      GetParam().spoil(copy_);
+                                      if (GetParam().ordinaryUser) user.emplace(copy_, home.Path());
+                                      ClickOn(*dialog.OkButton());
+                                    },
+                                    [&] {
+                                      user.reset();
+                                      ClickOn(*dialog.CancelButton());
+                                    }});
+  dialog.Show();
+  user.reset();
+  EXPECT_EQ(steps.Runs(), 2u);
+  EXPECT_FALSE(dialog.IsModified());
+  EXPECT_EQ(ShownTexts(sink_), Texts{FillFirstPlaceholder(
+                                   GetApplication()->GetMessageText(GetParam().reason), copy_)});
+  EXPECT_EQ(GetApplication()->GetDataRoot()->CurrentDataFile(), open_);
+  EXPECT_TRUE(fs::exists(copy_)) << "the file is kept as it is";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnreadableFileTest,
+    testing::Values(
+        // Not a file of this program at all: "... is geen geldig bestand van dit programma."
+        UnreadableCase{"Empty", [](const std::string& path) { fs::resize_file(path, 0); },
+                       2003_msg},
+        // Larger than any return (sparse: it takes no room): "... kan niet worden geopend."
+        UnreadableCase{"HundredMegabytes",
+                       [](const std::string& path) { fs::resize_file(path, 100 << 20); }, 2000_msg},
+        UnreadableCase{"WithoutReadPermission",
+                       [](const std::string& path) {
+                         fs::permissions(path, fs::perms::owner_write, fs::perm_options::replace);
+                       },
+                       2000_msg, true}),
+    [](const testing::TestParamInfo<UnreadableCase>& info) {
+      return std::string(info.param.name);
+    });
 
 // The kind of a file can change on disk while it is listed.
 TEST_F(FileManagerDialogTest, AFileOfAnotherKindByNowIsAnErrorAndTheDialogEnds) {
