@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "formengine/print/PrintGeometry.h"
 #include "ui/rules/PrintRules.h"
 
 namespace {
@@ -164,6 +165,72 @@ TEST(Elements, AnArrowOfOneColumnAndOneToTheLeftHaveTheirHeadsInTheirLastCell) {
             (Strokes{"line (90,20) (90,50)", "line (90,50) (40,50)",
                      "triangle (40,60) (30,50) (40,40)"}));
 }
+
+// --- the strokes of lines and arrows on the grid (cells of 10 by 20: a vertical extent measured
+// in rows would come out at twice its length)
+
+struct StrokeCase {
+  const char* name;
+  PrintRuleStroke line;
+  PrintRuleStroke expected;
+};
+
+void PrintTo(const StrokeCase& c, std::ostream* out) { *out << c.name; }
+
+class RuledLine : public ::testing::TestWithParam<StrokeCase> {};
+
+TEST_P(RuledLine, RunsOverCellWidths) {
+  const PrintRuleStroke& line = GetParam().line;
+  const PrintRuleStroke& expected = GetParam().expected;
+  EXPECT_EQ(line.from, expected.from);
+  EXPECT_EQ(line.to, expected.to);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, RuledLine,
+    ::testing::Values(
+        StrokeCase{
+            "HorizontalOfThirteen", RuledLineStroke(2, 5, 13, true, 10, 20), {{50, 40}, {180, 40}}},
+        // Three cell widths long, not three rows.
+        StrokeCase{
+            "VerticalOfThree", RuledLineStroke(2, 5, 3, false, 10, 20), {{50, 40}, {50, 70}}},
+        StrokeCase{"VerticalOfNothing", RuledLineStroke(0, 0, 0, false, 10, 20), {{0, 0}, {0, 0}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct ArrowCase {
+  const char* name;
+  PrintArrowStrokes arrow;
+  PrintArrowStrokes expected;
+};
+
+void PrintTo(const ArrowCase& c, std::ostream* out) { *out << c.name; }
+
+class Arrow : public ::testing::TestWithParam<ArrowCase> {};
+
+TEST_P(Arrow, StartsACellWidthBelowItsRowAndEndsWithItsTipOnTheEndColumn) {
+  const PrintArrowStrokes& arrow = GetParam().arrow;
+  const PrintArrowStrokes& expected = GetParam().expected;
+  EXPECT_EQ(arrow.top, expected.top);
+  EXPECT_EQ(arrow.corner, expected.corner);
+  EXPECT_EQ(arrow.end, expected.end);
+  EXPECT_EQ(arrow.head, expected.head);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arrows, Arrow,
+    ::testing::Values(
+        // Start row 1, column 2; across on row 4 to column 8: the stroke from 1 x 20 + 10 down to
+        // m = 4 x 20 + 10, then to g = 80 - 10.
+        ArrowCase{"ToTheRight",
+                  ArrowStrokes(1, 2, 4, 8, 10, 20),
+                  {{20, 30}, {20, 90}, {70, 90}, {{{70, 100}, {80, 90}, {70, 80}}}}},
+        ArrowCase{"OfOneColumn",
+                  ArrowStrokes(0, 4, 2, 5, 10, 20),
+                  {{40, 10}, {40, 50}, {40, 50}, {{{40, 60}, {50, 50}, {40, 40}}}}},
+        ArrowCase{"ToTheLeft",
+                  ArrowStrokes(0, 9, 2, 3, 10, 20),
+                  {{90, 10}, {90, 50}, {40, 50}, {{{40, 60}, {30, 50}, {40, 40}}}}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Elements, TheCurrencySignIsCentredInItsRow) {
   // In cells of 10 by 20 the 7 by 11 sign is 10 by 15: top = 3 * 20 + 10 - 7 - 1.
