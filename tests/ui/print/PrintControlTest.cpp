@@ -9,11 +9,15 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include <pango/pangocairo.h>
+
 #include <wx/dcmemory.h>
 #include <wx/dcps.h>
+#include <wx/fontutil.h>
 #include <wx/print.h>
 
 #include "core/appl/CAppl.h"
@@ -284,6 +288,64 @@ TEST_F(PrintControlTest, InThePreviewEveryTextFitsItsCellsAtEveryZoom) {
     ExpectEveryTextFitsItsCells(dc, printout, true);
     dc.SelectObject(wxNullBitmap);
   }
+}
+
+// The euro sign (Windows-1252 0x80) reaches the page as U+20AC, and the page font draws it: no
+// glyph of the printed amount is one the font does not have.
+TEST_F(PrintControlTest, TheEuroSignIsPrintedAsAGlyphOfThePageFont) {
+  EXPECT_EQ(ToWx("\x80 40.000")[0], wxUniChar(0x20AC));
+  for (const bool preview : {true, false}) {
+    SCOPED_TRACE(preview ? "preview" : "printer");
+    wxBitmap page(794, 1123);
+    wxMemoryDC dc(page);
+    WxPrintout printout(std::make_shared<PrintPages>());
+    printout.SetPPIScreen(96, 96);
+    printout.SetPPIPrinter(96, 96);
+    printout.SetDC(&dc);
+    ASSERT_TRUE(printout.PrepareSetup(dc, preview));
+    ASSERT_NE(printout.PageFont(), nullptr);
+    const wxNativeFontInfo* info = printout.PageFont()->GetNativeFontInfo();
+    ASSERT_NE(info, nullptr);
+    PangoContext* context = pango_font_map_create_context(pango_cairo_font_map_get_default());
+    PangoLayout* layout = pango_layout_new(context);
+    pango_layout_set_font_description(layout, info->description);
+    pango_layout_set_text(layout, ToWx("\x80 40.000").utf8_str(), -1);
+    EXPECT_EQ(pango_layout_get_unknown_glyphs_count(layout), 0)
+        << pango_font_description_to_string(info->description);
+    g_object_unref(layout);
+    g_object_unref(context);
+    dc.SelectObject(wxNullBitmap);
+  }
+}
+
+// The pixels a text leaves on a white cell in the page font: as the print canvas draws the
+// program's text, or as the library draws a text given.
+std::vector<unsigned char> Drawn(const std::function<void(wxDC&)>& draw) {
+  wxBitmap cell(60, 40);
+  wxMemoryDC dc(cell);
+  WxPrintout printout(std::make_shared<PrintPages>());
+  printout.SetPPIScreen(96, 96);
+  printout.SetDC(&dc);
+  EXPECT_TRUE(printout.PrepareSetup(dc, true));
+  dc.SetBackground(*wxWHITE_BRUSH);
+  dc.Clear();
+  dc.SetFont(*printout.PageFont());
+  dc.SetTextForeground(*wxBLACK);
+  draw(dc);
+  dc.SelectObject(wxNullBitmap);
+  const wxImage image = cell.ConvertToImage();
+  return {image.GetData(), image.GetData() + image.GetWidth() * image.GetHeight() * 3};
+}
+
+TEST_F(PrintControlTest, TheCanvasDrawsTheProgramsEuroByteAsTheEuroSign) {
+  const auto printed = Drawn([](wxDC& dc) {
+    WxDcCanvas canvas(dc);
+    canvas.Text("\x80", {4, 4});
+  });
+  const auto euro = Drawn([](wxDC& dc) { dc.DrawText(wxString(wxUniChar(0x20AC)), 4, 4); });
+  const auto control = Drawn([](wxDC& dc) { dc.DrawText(wxString(wxUniChar(0x80)), 4, 4); });
+  EXPECT_EQ(printed, euro);
+  EXPECT_NE(printed, control) << "the byte was read as Latin-1";
 }
 
 // --- the preview ---------------------------------------------------------------------------------

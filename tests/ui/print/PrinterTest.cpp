@@ -3,9 +3,10 @@
 // the filled two-person request printed to it by printer_probe, and the PDF it received read
 // back as text.
 //
-// Label "printer". It runs only when asked (TARVALON_PRINTER_TEST=1) and when the print service,
-// its administration tool and pdftotext are installed (tools/setup.sh installs them); otherwise
-// it is skipped, so that the default run never hands a print to the library's printer.
+// Label "printer". It runs in the default run: the print service listens on a socket in the
+// test's own folder (no network, no system printer, whoever runs it), and the print goes to the
+// printer "Tarvalon" of that service alone. The print service, its administration tool and
+// pdftotext must be installed (tools/setup.sh installs them): without them the test fails.
 #include <gtest/gtest.h>
 
 #include <spawn.h>
@@ -150,11 +151,9 @@ class PrintService {
 };
 
 TEST(PrinterTest, TheFilledRequestReachesThePrinterAsPdf) {
-  const char* asked = std::getenv("TARVALON_PRINTER_TEST");
-  if (asked == nullptr || std::string(asked) != "1")
-    GTEST_SKIP() << "printing to a print service runs only with TARVALON_PRINTER_TEST=1";
-  if (!Executable(kDaemon) || !Executable(kAdmin) || !Executable(kToText))
-    GTEST_SKIP() << "no print service here (cups-daemon, cups-client, poppler-utils)";
+  ASSERT_TRUE(Executable(kDaemon) && Executable(kAdmin) && Executable(kToText))
+      << "no print service here: tools/setup.sh installs cups-daemon, cups-client and "
+         "poppler-utils";
 
   TempFolder folder;
   PrintService service(folder);
