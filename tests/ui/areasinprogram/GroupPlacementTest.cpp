@@ -7,13 +7,18 @@
 //   the file screen: its choices below "Wat wilt u doen?", inside the popup's content area
 //   every screen the task list of a filled request opens: no control right of the content area;
 //   the "Nee" of a yes-or-no question ten columns right of its "Ja"
+// Places are read from the windows' own layout (never the screen's coordinates) and every wait is
+// bounded, so the test runs alike with or without a window manager.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include <wx/app.h>
+#include <wx/evtloop.h>
 #include <wx/window.h>
 
 #include "core/gom/GomAccess.h"
@@ -41,19 +46,37 @@ struct Placed {
   wxRect rect;
 };
 
+// Where a window below `area` stands in the area's virtual space: its place in each parent up to
+// the area, as the program laid them out (never the screen's coordinates, which a display
+// without a window manager or a window not yet placed on it would answer differently).
+wxPoint PlaceIn(const wxScrolledWindow& area, const wxWindow& window) {
+  wxPoint place;
+  for (const wxWindow* at = &window; at != nullptr && at != &area; at = at->GetParent())
+    place += at->GetPosition();
+  return area.CalcUnscrolledPosition(place);
+}
+
 // The controls below `area` in window order (the order they were made in, the screen's order),
 // containers left out; each at its place in the area's virtual space.
 void Collect(wxScrolledWindow& area, wxWindow& window, std::vector<Placed>& out) {
   for (wxWindow* child : window.GetChildren()) {
     if (!child->IsShown()) continue;
     if (child->GetChildren().empty() && control_registry::ControlOf(child) != nullptr) {
-      const wxPoint onScreen = child->GetScreenPosition() - area.GetScreenPosition();
-      const wxPoint virtualPlace = area.CalcUnscrolledPosition(onScreen);
-      out.push_back(
-          {child, child->GetLabel().utf8_string(), wxRect(virtualPlace, child->GetSize())});
+      out.push_back({child, child->GetLabel().utf8_string(),
+                     wxRect(PlaceIn(area, *child), child->GetSize())});
     }
     Collect(area, *child, out);
   }
+}
+
+// Lets the screen just opened settle: its pending events handled, for a few seconds at most (a
+// display that keeps sending events would hold an unbounded loop).
+void Settle() {
+  wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+  [[maybe_unused]] const bool settled =
+      PumpUntil([loop] { return loop == nullptr || !loop->Pending(); }, std::chrono::seconds(5));
+  wxTheApp->ProcessPendingEvents();
+  wxTheApp->ProcessIdle();
 }
 
 std::vector<Placed> ControlsOf(WxControlContent& content) {
@@ -78,9 +101,8 @@ WxControlContent* TopContent() {
 
 // The line that ends the row of `control` (the bottom of its row window).
 int RowBottom(const WxControlContent& content, const Placed& control) {
-  wxWindow* row = control.window->GetParent();
-  const wxPoint onScreen = row->GetScreenPosition() - content.GetScreenPosition();
-  return content.CalcUnscrolledPosition(onScreen).y + row->GetSize().y;
+  const wxWindow* row = control.window->GetParent();
+  return PlaceIn(content, *row).y + row->GetSize().y;
 }
 
 // Every control from `first` on lies below `line` and inside the area's virtual width.
@@ -106,7 +128,7 @@ class GroupPlacementTest : public ProgramTest {};
 
 TEST_F(GroupPlacementTest, AGroupAfterTheBeconRowBeginsOnTheLineBelowIt) {
   ASSERT_TRUE(Start());
-  PumpPending();
+  Settle();
   ASSERT_EQ(Engine().screens->ContentScreenName().value_or(""), "AANGEVER");
   WxControlContent* content = TopContent();
   ASSERT_NE(content, nullptr);
@@ -140,12 +162,12 @@ TEST_F(GroupPlacementTest, TheAnswersOfAChoiceStandTenColumnsApart) {
   ASSERT_TRUE(Start());
   FillCase("both_earning_savings_divided.case");
   KeepFilledRequest();
-  PumpPending();
+  Settle();
   MainController& main = *ProgramMainScreen();
   int pairs = 0;
   for (TaskController* task : main.Tasks()->Tasks()) {
     if (!main.GotoTask(task)) continue;
-    PumpPending();
+    Settle();
     const std::string screen = Engine().screens->ContentScreenName().value_or("");
     WxControlContent* content = TopContent();
     ASSERT_NE(content, nullptr) << screen;
@@ -173,12 +195,12 @@ TEST_F(GroupPlacementTest, EveryTaskScreenKeepsItsControlsInsideTheContentArea) 
   ASSERT_TRUE(Start());
   FillCase("both_earning_savings_divided.case");
   KeepFilledRequest();
-  PumpPending();
+  Settle();
   MainController& main = *ProgramMainScreen();
   std::vector<std::string> opened;
   for (TaskController* task : main.Tasks()->Tasks()) {
     if (!main.GotoTask(task)) continue;
-    PumpPending();
+    Settle();
     const std::string screen = Engine().screens->ContentScreenName().value_or("");
     opened.push_back(screen);
     WxControlContent* content = TopContent();
@@ -193,12 +215,12 @@ TEST_F(GroupPlacementTest, EveryTaskScreenKeepsItsControlsInsideTheContentArea) 
 
 TEST_F(GroupPlacementTest, TheFileScreensChoicesStandBelowItsQuestion) {
   ASSERT_TRUE(Start());
-  PumpPending();
+  Settle();
   ASSERT_TRUE(Engine().screens->OpenPopupScreen("BESTAND", {}));
   WxControlContent* content = TopContent();
   ASSERT_NE(content, nullptr);
   ASSERT_TRUE(PumpUntil([&] { return content->IsShownOnScreen(); }));
-  PumpPending();
+  Settle();
   const std::vector<Placed> controls = ControlsOf(*content);
 
   const std::size_t question = IndexOf(controls, "Wat wilt u doen?");
@@ -216,7 +238,7 @@ TEST_F(GroupPlacementTest, TheFileScreensChoicesStandBelowItsQuestion) {
   EXPECT_GT(controls[fresh].rect.GetTop(), controls[take].rect.GetTop());
   ExpectBelowAndInside(*content, controls, open, line);
   ASSERT_TRUE(Engine().screens->Cancel());
-  PumpPending();
+  Settle();
 }
 
 }  // namespace
