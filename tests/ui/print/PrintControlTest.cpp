@@ -318,11 +318,11 @@ TEST_F(PrintControlTest, TheEuroSignIsPrintedAsAGlyphOfThePageFont) {
   }
 }
 
-// The pixels a text leaves on a white cell in the page font: as the print canvas draws the
-// program's text, or as the library draws a text given.
+// The pixels a text leaves at the top left of a white page in the page font: as the print canvas
+// draws the program's text, or as the library draws a text given.
 std::vector<unsigned char> Drawn(const std::function<void(wxDC&)>& draw) {
-  wxBitmap cell(60, 40);
-  wxMemoryDC dc(cell);
+  wxBitmap page(794, 1123);
+  wxMemoryDC dc(page);
   WxPrintout printout(std::make_shared<PrintPages>());
   printout.SetPPIScreen(96, 96);
   printout.SetDC(&dc);
@@ -333,8 +333,8 @@ std::vector<unsigned char> Drawn(const std::function<void(wxDC&)>& draw) {
   dc.SetTextForeground(*wxBLACK);
   draw(dc);
   dc.SelectObject(wxNullBitmap);
-  const wxImage image = cell.ConvertToImage();
-  return {image.GetData(), image.GetData() + image.GetWidth() * image.GetHeight() * 3};
+  const wxImage cell = page.ConvertToImage().GetSubImage(wxRect(0, 0, 60, 40));
+  return {cell.GetData(), cell.GetData() + cell.GetWidth() * cell.GetHeight() * 3};
 }
 
 TEST_F(PrintControlTest, TheCanvasDrawsTheProgramsEuroByteAsTheEuroSign) {
@@ -344,6 +344,8 @@ TEST_F(PrintControlTest, TheCanvasDrawsTheProgramsEuroByteAsTheEuroSign) {
   });
   const auto euro = Drawn([](wxDC& dc) { dc.DrawText(wxString(wxUniChar(0x20AC)), 4, 4); });
   const auto control = Drawn([](wxDC& dc) { dc.DrawText(wxString(wxUniChar(0x80)), 4, 4); });
+  const std::vector<unsigned char> blank(printed.size(), 0xFF);
+  EXPECT_NE(printed, blank) << "nothing was drawn";
   EXPECT_EQ(printed, euro);
   EXPECT_NE(printed, control) << "the byte was read as Latin-1";
 }
