@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include <glib.h>
 #include <wx/uiaction.h>
 
 #include "tests/ui/controls/harness/WindowTest.h"
@@ -132,6 +133,35 @@ TEST_F(ScrolledFrameTest, WheelStepsStopAtTheEndsOfTheRange) {
   EXPECT_EQ(frame->WheelStep(5, 3, false), -30);
   frame->SetScrollRates(0, 0);
   EXPECT_EQ(frame->WheelStep(-1, 3, false), 0);
+}
+
+// The toolkit's critical warnings written while it lives.
+class CriticalWarnings {
+ public:
+  CriticalWarnings() { previous_ = g_log_set_default_handler(&Count, &count_); }
+  ~CriticalWarnings() { g_log_set_default_handler(previous_, nullptr); }
+  int Count() const { return count_; }
+
+ private:
+  static void Count(const gchar* /*domain*/, GLogLevelFlags level, const gchar* /*message*/,
+                    gpointer data) {
+    if ((level & G_LOG_LEVEL_CRITICAL) != 0) ++*static_cast<int*>(data);
+  }
+  GLogFunc previous_ = nullptr;
+  int count_ = 0;
+};
+
+TEST_F(ScrolledFrameTest, ScrollingPastAHiddenChildWritesNoWarning) {
+  // As the hidden context line in the accessible main panel, or the arrow of a hidden question.
+  auto* hidden = new TestPanel(frame, "hidden");
+  hidden->SetSize(0, 0, 50, 20);
+  PumpPending();
+  ASSERT_FALSE(hidden->IsShown());
+  const CriticalWarnings warnings;
+  Line(wxEVT_SCROLLWIN_LINEDOWN);
+  Line(wxEVT_SCROLLWIN_PAGEDOWN);
+  EXPECT_GT(Top(), 15);
+  EXPECT_EQ(warnings.Count(), 0);
 }
 
 TEST_F(ScrolledFrameTest, PageStepsKeepTheLibrarysIncrement) {
