@@ -5,8 +5,12 @@ packages=(
   build-essential cmake ninja-build pkg-config ccache clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
   libwxgtk3.2-dev libgtk-3-dev gsoap libgsoap-dev libssl-dev zlib1g-dev openssl ca-certificates
+  # the toolkit's own texts (stock buttons, the print preview's bar) in Dutch
+  wx3.2-i18n
   bison flex locales
   xvfb xauth xdotool imagemagick dbus-daemon
+  # the install test checks the desktop entry with desktop-file-validate
+  desktop-file-utils
   # the font the inputs' screenshots are compared in
   fonts-dejavu-core
   # ATK for the accessible names; the window tests read them back over the accessibility bus

@@ -1,11 +1,12 @@
 // Draws the pictures of the GUI archive:
 //
-//   guiart <folder>   writes every picture of the layout's table (ui/rules/Pictures.h) as a
-//                     24-bit bitmap into the folder, under its archive name
+//   guiart <folder>   writes every picture of the layout's table (ui/rules/Pictures.h) and the
+//                     currency signs as 24-bit bitmaps into the folder, under their archive names
 //
 // Each picture is drawn black on white at exactly the size of the table; pure red marks where it
 // is transparent, and only in the pictures the table allows it. A picture of the table without a
 // drawing here (or a drawing of a name the table does not hold) fails the build.
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -14,8 +15,10 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Canvas.h"
+#include "ui/rules/BitmapRules.h"
 #include "ui/rules/Pictures.h"
 
 namespace fs = std::filesystem;
@@ -222,7 +225,45 @@ void Icon(Canvas& c) {
   c.FillRect(4, 28, 24, 1, kPaper);
 }
 
+// --- the currency signs (in the strip before an amount) ---------------------------------------
+
+// The euro, one pixel thick like the letters of the field's font, as high as its digits: a C
+// open to the right, crossed by two bars that stand out to the left. ('1' draws.)
+constexpr std::array<std::string_view, kCurrencyHeight> kEuro = {
+    "0000000",  //
+    "0001111",  //
+    "0010000",  //
+    "0100000",  //
+    "1111100",  //
+    "0100000",  //
+    "1111100",  //
+    "0100000",  //
+    "0010000",  //
+    "0001111",  //
+    "0000000",  //
+};
+
+void Euro(Canvas& c) {
+  for (int y = 0; y < kCurrencyHeight; ++y)
+    for (int x = 0; x < kCurrencyWidth; ++x)
+      if (kEuro[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] == '1')
+        c.Point(x, y, kInk);
+}
+
 using Drawing = std::function<void(Canvas&)>;
+
+// A currency with a picture of its own, at the size the amount fields give the sign (that of
+// the letters drawn for a currency without one), black on white: the fields make the white
+// transparent and draw the black in their text colour.
+struct CurrencyPicture {
+  std::string_view code;
+  Drawing drawing;
+};
+
+const std::vector<CurrencyPicture>& CurrencyPictures() {
+  static const std::vector<CurrencyPicture> pictures = {{"EUR", Euro}};
+  return pictures;
+}
 
 const std::map<std::string_view, Drawing>& Drawings() {
   static const std::map<std::string_view, Drawing> drawings = {
@@ -269,6 +310,13 @@ int Fail(const std::string& text) {
   return 1;
 }
 
+bool Write(const Canvas& canvas, const fs::path& out) {
+  const auto bytes = canvas.BmpFile();
+  std::ofstream stream(out, std::ios::binary | std::ios::trunc);
+  return static_cast<bool>(stream.write(reinterpret_cast<const char*>(bytes.data()),
+                                        static_cast<std::streamsize>(bytes.size())));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -289,12 +337,14 @@ int main(int argc, char** argv) {
     drawing->second(canvas);
     if (!file.redIsTransparent && HasRed(canvas))
       return Fail(std::string(file.name) + " may not use red");
-    const auto bytes = canvas.BmpFile();
     const fs::path out = folder / std::string(file.name);
-    std::ofstream stream(out, std::ios::binary | std::ios::trunc);
-    if (!stream.write(reinterpret_cast<const char*>(bytes.data()),
-                      static_cast<std::streamsize>(bytes.size())))
-      return Fail("cannot write " + out.string());
+    if (!Write(canvas, out)) return Fail("cannot write " + out.string());
+  }
+  for (const CurrencyPicture& currency : CurrencyPictures()) {
+    Canvas canvas(kCurrencyWidth, kCurrencyHeight, kPaper);
+    currency.drawing(canvas);
+    const fs::path out = folder / CurrencyBitmapFileName(currency.code);
+    if (!Write(canvas, out)) return Fail("cannot write " + out.string());
   }
   return 0;
 }

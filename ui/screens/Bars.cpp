@@ -7,6 +7,7 @@
 #include "ui/controls/ControlLook.h"
 #include "ui/controls/ControlRegistry.h"
 #include "ui/look/LookAndFeel.h"
+#include "ui/screens/MainWindows.h"
 #include "ui/screens/WxControlFrame.h"
 #include "ui/screens/WxControlScreen.h"
 
@@ -53,6 +54,15 @@ void WxControlToolbar::ArrangeChild(WxPlatformControl& child) {
   if (wxWindow* window = child.GetWindow();
       window != nullptr && window->GetContainingSizer() == nullptr)
     Place(*window);
+}
+
+std::string WxControlToolbar::GetAccessibleName() {
+  return std::string(AreaReadName(WxPlatformControl::GetAccessibleName()));
+}
+
+WxAcc_ControlToolbar::WxAcc_ControlToolbar(wxWindow* parent)
+    : WxControlToolbar(
+          dynamic_cast<WxAcc_ControlMainPanel*>(parent) != nullptr ? parent->GetParent() : parent) {
 }
 
 // Buttons spread over the width: a stretching space before every one but the first.

@@ -2,13 +2,16 @@
 // The plain containers of a screen.
 //   WxControlToolbar         the bar of buttons under the main window's content: the buttons
 //                            spread over the whole width, each centred in its part
-//     WxAcc_ControlToolbar   the same, in the accessible main window's main panel
+//     WxAcc_ControlToolbar   the same, in the accessible main window below its scrolling main
+//                            panel: it stays in the window however far the screen scrolls
 //   WxControlPanel           a panel whose children stand one below the other, each as wide as
 //                            the panel (a task list, the content's script panel)
 //   WindowlessPanel          what a panel is in a container that holds no windows (the accessible
 //                            menu bar, whose task list is a menu): a control without a window
 // Children made in them are placed when they are made (ArrangeChild) or, at the latest, when
 // the screen is laid out again.
+#include <string>
+
 #include <wx/panel.h>
 
 #include "ui/controls/WxPlatformControl.h"
@@ -32,6 +35,8 @@ class WxControlToolbar : public wxPanel, public WxPlatformControl {
 
   wxSizer* GetLayoutSizer() override;
   void ArrangeChild(WxPlatformControl& child) override;
+  // "Werkbalk" (AreaReadName) when its view gives it no label.
+  std::string GetAccessibleName() override;
 
  private:
   void Place(wxWindow& child);
@@ -42,7 +47,9 @@ class WxControlToolbar : public wxPanel, public WxPlatformControl {
 
 class WxAcc_ControlToolbar final : public WxControlToolbar {
  public:
-  using WxControlToolbar::WxControlToolbar;
+  // Given the accessible main panel (where the screen's other areas stand), it stands in the
+  // panel's window, the main window, which places it below the panel.
+  explicit WxAcc_ControlToolbar(wxWindow* parent);
 };
 
 class WxControlPanel final : public wxPanel, public WxPlatformControl {

@@ -212,8 +212,24 @@ wxSizer* WxAcc_ControlMainPanel::GetLayoutSizer() {
   return sizer_;
 }
 
-void WxAcc_ControlMainPanel::ArrangeChild(WxPlatformControl& /*child*/) {
+void WxAcc_ControlMainPanel::ArrangeChild(WxPlatformControl& child) {
   if (sizer_ != nullptr) PlaceAreas();
+  // The toolbar stands in the main window (WxAcc_ControlToolbar), which places it.
+  if (child.GetWindow() != nullptr && child.GetWindow()->GetParent() == GetParent())
+    screen_.ArrangeChild(child);
+}
+
+void WxAcc_ControlMainPanel::FinishLayout() {
+  // An area's own size hints are those of its first layout; rows shown since (each input on a
+  // line of its own) would be cut off at its bottom.
+  for (WxPlatformControl* area : {screen_.ContextArea(), screen_.ContentArea()}) {
+    wxWindow* window = area != nullptr ? area->GetWindow() : nullptr;
+    if (window == nullptr || window->GetParent() != this || window->GetSizer() == nullptr) continue;
+    const int height = window->GetSizer()->GetMinSize().GetHeight();
+    if (window->GetMinSize().GetHeight() != height)
+      window->SetMinSize(wxSize(window->GetMinSize().GetWidth(), height));
+  }
+  WxControlScrolledFrame::FinishLayout();
 }
 
 bool WxAcc_ControlMainPanel::PlaceAreas() {
@@ -236,10 +252,24 @@ wxSizer* WxAcc_ControlMain::GetLayoutSizer() {
     sizer_->Add(panel_, 1, wxEXPAND);
     SetSizer(sizer_);
   }
+  PlaceAreas();
   return sizer_;
 }
 
-bool WxAcc_ControlMain::PlaceAreas() { return panel_ != nullptr && panel_->PlaceAreas(); }
+void WxAcc_ControlMain::ArrangeChild(WxPlatformControl& /*child*/) {
+  if (sizer_ != nullptr) PlaceAreas();
+}
+
+bool WxAcc_ControlMain::PlaceAreas() {
+  bool added = false;
+  if (sizer_ != nullptr) {
+    if (wxWindow* toolbar = Unplaced(Toolbar(), *this)) {
+      sizer_->Add(toolbar, 0, wxEXPAND);
+      added = true;
+    }
+  }
+  return (panel_ != nullptr && panel_->PlaceAreas()) || added;
+}
 
 // The application class handles these (the menu bar's commands reach it after the window).
 void WxAcc_ControlMain::OnMenuCommand(wxCommandEvent& event) { event.Skip(); }

@@ -3,8 +3,9 @@
 //   WxControlMain          the main window (a frame): the task menu area beside the context line,
 //                          the content area and the toolbar; its close button asks the form
 //                          engine (which asks the user) before the program ends
-//     WxAcc_ControlMain    for screen-reader use: a menu bar instead of the task menu area, and
-//                          the areas one below the other in a scrolling main panel
+//     WxAcc_ControlMain    for screen-reader use: a menu bar instead of the task menu area, the
+//                          context line and the content area one below the other in a
+//                          scrolling main panel, the toolbar below it in the window
 //   WxAcc_ControlMainPanel the accessible main window's scrolling panel
 //   WxControlPopup         a popup screen over the screen below it (ui/rules/ScreenRules.h),
 //                          as high as its content asks within its limits; it takes every key,
@@ -66,9 +67,12 @@ class WxAcc_ControlMainPanel final : public WxControlScrolledFrame {
  public:
   WxAcc_ControlMainPanel(wxWindow* frame, WxControlScreen& screen);
 
-  // The context line, the content area (proportion 1) and the toolbar, one below the other.
+  // The context line and the content area (proportion 1), one below the other.
   wxSizer* GetLayoutSizer() override;
   void ArrangeChild(WxPlatformControl& child) override;
+  // Each area as high as all it holds, so that the screen scrolls here as a whole; then the
+  // virtual size follows (WxControlScrolledFrame::FinishLayout).
+  void FinishLayout() override;
   // Places the screen's areas that are this panel's children; answers whether one was added.
   bool PlaceAreas();
 
@@ -81,8 +85,9 @@ class WxAcc_ControlMain final : public WxControlMain {
  public:
   WxAcc_ControlMain(BaseView* view, std::string_view title);
 
-  // The main panel alone, in a vertical sizer.
+  // The main panel (proportion 1) above the toolbar, in a vertical sizer.
   wxSizer* GetLayoutSizer() override;
+  void ArrangeChild(WxPlatformControl& child) override;
   WxAcc_ControlMainPanel* MainPanel() const { return panel_; }
   // The main panel goes first.
   void EndControl() override;

@@ -3,7 +3,48 @@
 #include <algorithm>
 #include <utility>
 
+#include <glib.h>
+
 #include <wx/sizer.h>
+
+namespace {
+
+// While it lives, drops GTK's critical warning that a hidden widget cannot take a new place, and
+// only that one. The library (3.2) moves every child of a window it scrolls, hidden ones too (its
+// later versions skip them); a hidden child takes its place from the layout when it is shown, so
+// nothing is lost, but the warning would be written on every scroll of an area with a hidden
+// child (the accessible context line, an arrow of a hidden question).
+class HiddenChildMoves {
+ public:
+  HiddenChildMoves() : handler_(g_log_set_handler("Gtk", G_LOG_LEVEL_CRITICAL, &Filter, nullptr)) {}
+  ~HiddenChildMoves() { g_log_remove_handler("Gtk", handler_); }
+  HiddenChildMoves(const HiddenChildMoves&) = delete;
+  HiddenChildMoves& operator=(const HiddenChildMoves&) = delete;
+
+ private:
+  static void Filter(const gchar* domain, GLogLevelFlags level, const gchar* message,
+                     gpointer /*data*/) {
+    constexpr std::string_view kHiddenMove =
+        "gtk_widget_set_allocation: assertion '_gtk_widget_get_visible (widget)";
+    if (message != nullptr && std::string_view(message).starts_with(kHiddenMove)) return;
+    g_log_default_handler(domain, level, message, nullptr);
+  }
+
+  guint handler_;
+};
+
+}  // namespace
+
+std::string_view AreaReadName(std::string_view name) {
+  struct Area {
+    std::string_view window;  // the window's name
+    std::string_view read;    // what the reader says
+  };
+  static constexpr Area kAreas[] = {{"Content", "Inhoud"}, {"Toolbar", "Werkbalk"}};
+  for (const Area& area : kAreas)
+    if (area.window == name) return area.read;
+  return name;
+}
 
 WxPlatformControl* WxControlFrame::SetMainChild(WxPlatformControl* child) {
   WxPlatformControl* previous = mainChild_;
@@ -50,6 +91,7 @@ WxControlScrolledFrame::WxControlScrolledFrame(wxWindow* parent, const wxPoint& 
   };
   lineSteps_.Bind(wxEVT_SCROLLWIN_LINEUP, lineStep);
   lineSteps_.Bind(wxEVT_SCROLLWIN_LINEDOWN, lineStep);
+  lineSteps_.Bind(wxEVT_MOUSEWHEEL, &WxControlScrolledFrame::OnWheel, this);
   PushEventHandler(&lineSteps_);
 }
 
@@ -82,9 +124,59 @@ int WxControlScrolledFrame::LineStep(const wxScrollWinEvent& event) {
   if (rate <= 0) return 0;
   // The library's one-unit step, taken `rate` times, each from where the last one ended.
   const int position = GetScrollPos(orientation);
-  const int end = std::max(0, GetScrollRange(orientation) - GetScrollThumb(orientation));
+  const int end = ScrollEnd(orientation);
   if (lineDown) return std::clamp(end - position, 0, rate);
   return -std::clamp(position, 0, rate);
+}
+
+std::string WxControlScrolledFrame::GetAccessibleName() {
+  return std::string(AreaReadName(WxControlFrame::GetAccessibleName()));
+}
+
+int WxControlScrolledFrame::ScrollEnd(int orientation) const {
+  return std::max(0, GetScrollRange(orientation) - GetScrollThumb(orientation));
+}
+
+int WxControlScrolledFrame::WheelStep(int notches, int linesPerNotch, bool pages) const {
+  if (verticalRate_ <= 0 || notches == 0) return 0;
+  const int perNotch =
+      pages ? std::max(1, GetClientSize().GetHeight()) : std::max(1, linesPerNotch) * verticalRate_;
+  const int position = GetScrollPos(wxVERTICAL);
+  const int end = ScrollEnd(wxVERTICAL);
+  // Turned away from the user the wheel moves towards the top.
+  const long long wanted = -static_cast<long long>(notches) * perNotch;
+  return static_cast<int>(std::clamp<long long>(wanted, -position, end - position));
+}
+
+void WxControlScrolledFrame::OnWheel(wxMouseEvent& event) {
+  if (event.GetWheelAxis() != wxMOUSE_WHEEL_VERTICAL) {
+    event.Skip();
+    return;
+  }
+  if (verticalRate_ <= 0 || ScrollEnd(wxVERTICAL) == 0) {
+    // The toolkit would keep the wheel here (its hidden scroll bar takes it): the scrolled frame
+    // around this one scrolls instead, as the content area in the accessible main panel.
+    for (wxWindow* window = GetParent(); window != nullptr && !window->IsTopLevel();
+         window = window->GetParent()) {
+      if (auto* outer = dynamic_cast<WxControlScrolledFrame*>(window)) {
+        outer->OnWheel(event);
+        return;
+      }
+    }
+    event.Skip();
+    return;
+  }
+  const int delta = event.GetWheelDelta() > 0 ? event.GetWheelDelta() : 120;
+  wheelRotation_ += event.GetWheelRotation();
+  const int notches = wheelRotation_ / delta;
+  wheelRotation_ -= notches * delta;
+  const int step = WheelStep(notches, event.GetLinesPerAction(), event.IsPageScroll());
+  if (step != 0) Scroll(-1, GetScrollPos(wxVERTICAL) + step);
+}
+
+void WxControlScrolledFrame::ScrollWindow(int dx, int dy, const wxRect* rect) {
+  const HiddenChildMoves quiet;
+  wxScrolledWindow::ScrollWindow(dx, dy, rect);
 }
 
 void WxControlScrolledFrame::DoSetVirtualSize(int width, int height) {

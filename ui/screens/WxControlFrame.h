@@ -4,10 +4,19 @@
 // them.
 //   WxControlFrame          WxPlatformControl with a main child and a once-only freeze
 //     WxControlScrolledFrame  a scrolled window that scrolls by exact pixels, line steps of its
-//                             own rate, never sideways beyond its window
+//                             own rate (a notch of the mouse wheel is the system's lines per
+//                             notch of them), never sideways beyond its window
+#include <string>
+#include <string_view>
+
 #include <wx/scrolwin.h>
 
 #include "ui/controls/WxPlatformControl.h"
+
+// The name a screen reader reads for an area of a screen that its view gives no label: the
+// Dutch name of the part its window is named for (the content area "Inhoud", the toolbar
+// "Werkbalk"); any other name as it is.
+std::string_view AreaReadName(std::string_view name);
 
 class WxControlFrame : public WxPlatformControl {
  public:
@@ -49,14 +58,30 @@ class WxControlScrolledFrame : public wxScrolledWindow, public WxControlFrame {
   // The step of a line up or down: the rate of its direction, stopping at the ends of the range
   // (0 when the library's own step applies).
   int LineStep(const wxScrollWinEvent& event);
+  // The vertical step of wheel notches (positive: the wheel turned away from the user, towards
+  // the top): `linesPerNotch` line steps of the rate each, a page each for a wheel that scrolls
+  // by pages, stopping at the ends of the range.
+  int WheelStep(int notches, int linesPerNotch, bool pages) const;
+
+  // The area's Dutch name (AreaReadName) when its view gives it no label.
+  std::string GetAccessibleName() override;
 
  protected:
   // The virtual width never exceeds the window's width: no sideways scrolling.
   void DoSetVirtualSize(int width, int height) override;
+  // The library's scrolling, without the toolkit's complaint about the hidden children it moves
+  // along (see the definition).
+  void ScrollWindow(int dx, int dy, const wxRect* rect = nullptr) override;
 
  private:
+  // The library's own wheel step on this toolkit is three one-pixel units; a frame that cannot
+  // scroll vertically leaves the wheel to the scrolled frame around it.
+  void OnWheel(wxMouseEvent& event);
+  int ScrollEnd(int orientation) const;
+
   int horizontalRate_ = 0;
   int verticalRate_ = 0;
+  int wheelRotation_ = 0;  // what turned since the last whole notch (smooth wheels)
   // Sees scroll events before the library's scrolling does.
   wxEvtHandler lineSteps_;
 };

@@ -5,7 +5,8 @@
 //   first one keeps running and ends normally on a termination signal
 //   a program without its resource archives shows why and ends with exit code 1
 //   installed with cmake --install, the program finds its resources in the installed data folder,
-//   and the desktop entry and icon stand where the desktop's menu looks
+//   and the desktop entry (valid to the desktop's own validator) and icon stand where the
+//   desktop's menu looks
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -91,6 +92,12 @@ TEST(ProgramProcessTest, TheInstalledProgramFindsItsResourcesAndAppearsInTheDesk
   EXPECT_THAT(entry, HasSubstr("\nExec=tarvalon\n"));
   EXPECT_THAT(entry, HasSubstr("\nIcon=tarvalon\n"));
   EXPECT_THAT(entry, HasSubstr("\nName=Tarvalon 2013\n"));
+  // The desktop refuses an entry its validator refuses: no error, no warning.
+  const std::string validation = RunCommand(
+      "desktop-file-validate '" + prefix.File("share/applications/tarvalon.desktop") + "' 2>&1",
+      status);
+  EXPECT_EQ(status, 0) << validation;
+  EXPECT_EQ(validation, "");
   // Started from bin/ with nothing beside it: the start-up reaches its first idle moment and
   // the program ends through its normal close.
   const std::string output =

@@ -173,14 +173,14 @@ TEST(BitmapSizes, SameScalingTwiceKeepsTheBitmaps) {
   EXPECT_EQ(look->Cache().Decodes(), decodes + 1);
 }
 
-TEST(CurrencyBitmap, DrawnFromTheLetterFont) {
+TEST(CurrencyBitmap, DrawnFromTheLetterFontWithoutAPictureOfItsOwn) {
   auto look = MakeTestLook();
   const wxColour letter(155, 155, 205);
-  const wxBitmap sign = look->MakeCurrencyBitmap("EUR", kRed, letter, wxNullColour);
+  const wxBitmap sign = look->MakeCurrencyBitmap("NLG", kRed, letter, wxNullColour);
   ASSERT_TRUE(sign.IsOk());
   EXPECT_EQ(sign.GetSize(), wxSize(7, 11));
   EXPECT_NE(sign.GetMask(), nullptr);
-  const auto pattern = CurrencyPattern("EUR");
+  const auto pattern = CurrencyPattern("NLG");
   const auto pixels = PixelsOf(sign);
   for (int y = 0; y < 11; ++y)
     for (int x = 0; x < 7; ++x)
@@ -193,12 +193,49 @@ TEST(CurrencyBitmap, DrawnFromTheLetterFont) {
 
 TEST(CurrencyBitmap, LowerCaseIsEmptyAndFourLettersNothing) {
   auto look = MakeTestLook();
-  const wxBitmap lower = look->MakeCurrencyBitmap("eur", kRed, kBlack, wxNullColour);
+  const wxBitmap lower = look->MakeCurrencyBitmap("nlg", kRed, kBlack, wxNullColour);
   ASSERT_TRUE(lower.IsOk());
   for (const auto& row : PixelsOf(lower))
     for (const auto& pixel : row) EXPECT_EQ(pixel, kClearPixel);
-  EXPECT_FALSE(look->MakeCurrencyBitmap("EURO", kRed, kBlack, wxNullColour).IsOk());
+  EXPECT_FALSE(look->MakeCurrencyBitmap("NLGX", kRed, kBlack, wxNullColour).IsOk());
   EXPECT_FALSE(look->MakeCurrencyBitmap("", kRed, kBlack, wxNullColour).IsOk());
+}
+
+// The sign in every amount field: the euro of the GUI archive, as the field asks for it (pure red
+// transparent, the letters in colour entry 19), in place of the letters "EU" over "R".
+TEST(CurrencyBitmap, TheAmountFieldsEuroIsTheArchivesPicture) {
+  const auto archive = CArchiveRepos::Construct(TARVALON_RESOURCE_DIR "/xr2013.gui", "");
+  ASSERT_TRUE(archive);
+  const auto stored = archive->EntryContent("munt_eur.bmp");
+  ASSERT_TRUE(stored) << "the archive has no euro";
+  EXPECT_EQ(*stored, FolderPictures(PictureFolder()).Read("munt_eur.bmp"));
+
+  auto look = MakeTestLook();
+  const wxColour letter = look->GetColour(19);
+  const wxBitmap sign = look->MakeCurrencyBitmap("EUR", look->GetColour(3), letter, wxNullColour);
+  ASSERT_TRUE(sign.IsOk());
+  // As wide and high as the letters were: the sign strip of the fields keeps its width.
+  EXPECT_EQ(sign.GetSize(), wxSize(kCurrencyWidth, kCurrencyHeight));
+  const std::string euro[] = {
+      ".......",  //
+      "...####",  //
+      "..#....",  //
+      ".#.....",  //
+      "#####..",  //
+      ".#.....",  //
+      "#####..",  //
+      ".#.....",  //
+      "..#....",  //
+      "...####",  //
+      ".......",  //
+  };
+  const auto pixels = PixelsOf(sign);
+  for (std::size_t y = 0; y < 11; ++y)
+    for (std::size_t x = 0; x < 7; ++x)
+      EXPECT_EQ(pixels[y][x], euro[y][x] == '#' ? Hex(letter) : kClearPixel) << x << "," << y;
+  // Also in lower case: the file name is the code's in lower case.
+  EXPECT_EQ(PixelsOf(look->MakeCurrencyBitmap("eur", look->GetColour(3), letter, wxNullColour)),
+            pixels);
 }
 
 TEST(CurrencyBitmap, TheArchivesOwnPictureFirst) {

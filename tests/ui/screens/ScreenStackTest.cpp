@@ -1,5 +1,5 @@
-// The stack of open screens, their area slots, activation with the remembered focus, and the
-// status line of screen-reader mode.
+// The stack of open screens, their area slots, activation with the remembered focus, the
+// status line of screen-reader mode, and the Dutch names a screen reader reads for the areas.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 #include "ui/controls/AccessibleText.h"
 #include "ui/controls/ControlRegistry.h"
 #include "ui/keys/WxEventHandler.h"
+#include "ui/screens/Bars.h"
 
 namespace {
 
@@ -149,6 +150,24 @@ TEST_F(ScreenStackTest, StatusLineShowsTheFocusedControlOnlyInScreenReaderMode) 
   SetScreenReaderModeFlag(false);
   screen->ShowFocusInfo(field);
   EXPECT_EQ(screen->GetStatusBar(), nullptr);
+}
+
+TEST_F(ScreenStackTest, TheContentAreaAndTheToolbarReadInDutch) {
+  auto* screen = new TestScreen();
+  auto* content = new TestContent(screen);
+  auto* toolbar = new WxControlToolbar(screen);
+  EXPECT_EQ(content->GetName(), "Content");  // the window keeps its own name
+  EXPECT_EQ(content->GetAccessibleName(), "Inhoud");
+  EXPECT_EQ(toolbar->GetAccessibleName(), "Werkbalk");
+  content->UpdateAccessible();
+  toolbar->UpdateAccessible();
+  EXPECT_EQ(AccessibleName(*content), "Inhoud");
+  EXPECT_EQ(AccessibleName(*toolbar), "Werkbalk");
+  // A label of its view goes first.
+  RecordingView& labelled = View("werkbalk", toolbar);
+  labelled.SetLabel("Knoppen");
+  EXPECT_EQ(toolbar->GetAccessibleName(), "Knoppen");
+  EXPECT_EQ(AreaReadName("Menu"), "Menu");
 }
 
 TEST_F(ScreenStackTest, TitleAndThePenFollowTheStack) {

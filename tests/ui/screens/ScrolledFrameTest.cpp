@@ -1,10 +1,34 @@
-// The scrolled frames: exact-pixel scrolling in line steps of the frame's own rate, fitting the
-// virtual size to the content, never scrolling sideways, and the main child.
+// The scrolled frames: exact-pixel scrolling in line steps of the frame's own rate, the mouse
+// wheel turned for real (its buttons pressed through XTest over the frame), fitting the virtual
+// size to the content, never scrolling sideways, and the main child.
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include <glib.h>
+#include <wx/uiaction.h>
 
 #include "tests/ui/controls/harness/WindowTest.h"
 
 namespace {
+
+// The wheel's buttons on X: 4 turns it away from the user (up), 5 towards the user (down).
+constexpr int kWheelUp = 4;
+constexpr int kWheelDown = 5;
+// The toolkit scrolls three lines a notch (GTK has no setting for it).
+constexpr int kLinesPerNotch = 3;
+
+// Turns the wheel `notches` times with the pointer over the window, as the user does.
+bool TurnWheel(wxWindow& over, int button, int notches) {
+  wxUIActionSimulator simulator;
+  const wxRect rect = over.GetScreenRect();
+  simulator.MouseMove(rect.x + rect.width / 2, rect.y + rect.height / 2);
+  PumpPending();
+  const std::string command =
+      "xdotool click --repeat " + std::to_string(notches) + " --delay 1 " + std::to_string(button);
+  return std::system(command.c_str()) == 0;
+}
 
 class ScrolledFrameTest : public ::testing::Test {
  protected:
@@ -62,6 +86,82 @@ TEST_F(ScrolledFrameTest, LineStepsMoveByTheRateAndStopExactlyAtTheEnds) {
   frame->Scroll(-1, 7);
   Line(wxEVT_SCROLLWIN_LINEUP);
   EXPECT_EQ(Top(), 0);
+}
+
+TEST_F(ScrolledFrameTest, AWheelNotchMovesTheSystemsLinesTimesTheLineStep) {
+  ASSERT_TRUE(PumpUntil([&] { return frame->IsShownOnScreen(); }));
+  const int notch = kLinesPerNotch * 15;
+  ASSERT_TRUE(TurnWheel(*frame, kWheelDown, 1));
+  EXPECT_TRUE(PumpUntil([&] { return Top() == notch; })) << Top();
+  ASSERT_TRUE(TurnWheel(*frame, kWheelDown, 2));
+  EXPECT_TRUE(PumpUntil([&] { return Top() == 3 * notch; })) << Top();
+  ASSERT_TRUE(TurnWheel(*frame, kWheelUp, 1));
+  EXPECT_TRUE(PumpUntil([&] { return Top() == 2 * notch; })) << Top();
+  // Near the ends a notch stops exactly there.
+  frame->Scroll(-1, End() - 10);
+  ASSERT_TRUE(TurnWheel(*frame, kWheelDown, 1));
+  EXPECT_TRUE(PumpUntil([&] { return Top() == End(); })) << Top() << " of " << End();
+  frame->Scroll(-1, 20);
+  ASSERT_TRUE(TurnWheel(*frame, kWheelUp, 1));
+  EXPECT_TRUE(PumpUntil([&] { return Top() == 0; })) << Top();
+  // The line steps of the scroll bar stay as they were.
+  Line(wxEVT_SCROLLWIN_LINEDOWN);
+  EXPECT_EQ(Top(), 15);
+}
+
+TEST_F(ScrolledFrameTest, AFrameWithNothingToScrollLeavesTheWheelToTheFrameAroundIt) {
+  // As the content area of screen-reader mode in its scrolling main panel: laid out at its full
+  // height, without scrolling of its own.
+  auto* inner = new TestContent(tall);
+  inner->SetScrollRates(0, 0);
+  inner->SetSize(0, 0, 200, 150);
+  inner->wxScrolledWindow::Show();
+  ASSERT_TRUE(PumpUntil([&] { return inner->IsShownOnScreen(); }));
+  ASSERT_TRUE(TurnWheel(*inner, kWheelDown, 1));
+  EXPECT_TRUE(PumpUntil([&] { return Top() == kLinesPerNotch * 15; })) << Top();
+  EXPECT_EQ(inner->GetViewStart().y, 0);
+}
+
+TEST_F(ScrolledFrameTest, WheelStepsStopAtTheEndsOfTheRange) {
+  EXPECT_EQ(frame->WheelStep(-1, 3, false), 45);
+  EXPECT_EQ(frame->WheelStep(-2, 3, false), 90);
+  EXPECT_EQ(frame->WheelStep(1, 3, false), 0);    // at the top already
+  EXPECT_EQ(frame->WheelStep(-1, 0, false), 15);  // at least one line a notch
+  EXPECT_EQ(frame->WheelStep(-1, 3, true), frame->GetClientSize().y);
+  EXPECT_EQ(frame->WheelStep(-1000, 3, false), End());
+  frame->Scroll(-1, 30);
+  EXPECT_EQ(frame->WheelStep(5, 3, false), -30);
+  frame->SetScrollRates(0, 0);
+  EXPECT_EQ(frame->WheelStep(-1, 3, false), 0);
+}
+
+// The toolkit's critical warnings written while it lives.
+class CriticalWarnings {
+ public:
+  CriticalWarnings() { previous_ = g_log_set_default_handler(&Count, &count_); }
+  ~CriticalWarnings() { g_log_set_default_handler(previous_, nullptr); }
+  int Count() const { return count_; }
+
+ private:
+  static void Count(const gchar* /*domain*/, GLogLevelFlags level, const gchar* /*message*/,
+                    gpointer data) {
+    if ((level & G_LOG_LEVEL_CRITICAL) != 0) ++*static_cast<int*>(data);
+  }
+  GLogFunc previous_ = nullptr;
+  int count_ = 0;
+};
+
+TEST_F(ScrolledFrameTest, ScrollingPastAHiddenChildWritesNoWarning) {
+  // As the hidden context line in the accessible main panel, or the arrow of a hidden question.
+  auto* hidden = new TestPanel(frame, "hidden");
+  hidden->SetSize(0, 0, 50, 20);
+  PumpPending();
+  ASSERT_FALSE(hidden->IsShown());
+  const CriticalWarnings warnings;
+  Line(wxEVT_SCROLLWIN_LINEDOWN);
+  Line(wxEVT_SCROLLWIN_PAGEDOWN);
+  EXPECT_GT(Top(), 15);
+  EXPECT_EQ(warnings.Count(), 0);
 }
 
 TEST_F(ScrolledFrameTest, PageStepsKeepTheLibrarysIncrement) {

@@ -4,15 +4,20 @@
 // behind its extra label, so rows grow taller than their grid rows: every control must still lie
 // inside the window that holds it, where it can be seen and scrolled to.
 //   the PIN screen with both PIN fields shown
+//   the first screen, taller than the window: the toolbar stays inside the window, the screen
+//   scrolls above it (also with the mouse wheel over the content) down to its commit bar
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include <wx/choice.h>
+#include <wx/frame.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 #include <wx/window.h>
 
 #include "core/appl/CAppl.h"
@@ -26,6 +31,7 @@
 #include "tests/ui/areasinprogram/WorkedCase.h"
 #include "tests/ui/controls/harness/WindowTest.h"
 #include "ui/controls/ControlRegistry.h"
+#include "ui/screens/ScreenParts.h"
 #include "ui/screens/WxControlScreen.h"
 
 namespace {
@@ -55,6 +61,20 @@ void CollectOutside(wxWindow& window, std::vector<std::string>& out) {
     }
     CollectOutside(*child, out);
   }
+}
+
+std::string Describe(const wxRect& rect) {
+  return std::to_string(rect.x) + "," + std::to_string(rect.y) + " " + std::to_string(rect.width) +
+         "x" + std::to_string(rect.height);
+}
+
+// The window's rectangle on the screen.
+wxRect OnScreen(const wxWindow& window) { return window.GetScreenRect(); }
+
+// The frame's client area on the screen (below its menu bar, above its status line).
+wxRect ClientOnScreen(const wxFrame& frame) {
+  const wxSize size = frame.GetClientSize();
+  return {frame.ClientToScreen(wxPoint(0, 0)), size};
 }
 
 class ReaderPlacementTest : public ProgramTest {};
@@ -125,6 +145,64 @@ TEST_F(ReaderPlacementTest, ThePinScreensRowsStayInsideTheirPanel) {
   const wxPoint inPanel = scrolling->ScreenToClient(repeat->GetScreenPosition());
   const int unscrolled = scrolling->CalcUnscrolledPosition(inPanel).y;
   EXPECT_LE(unscrolled + repeat->GetSize().y, scrolling->GetVirtualSize().y);
+  EXPECT_THAT(hand.Texts(), ::testing::IsEmpty());
+}
+
+TEST_F(ReaderPlacementTest, TheToolbarStaysInsideTheWindowAndTheScreenScrollsAboveIt) {
+  DialogHand hand(wxID_OK);
+  StartupOptions options = Options();
+  options.commandLine.invertDetection = true;  // -A without a screen reader: accessible
+  ASSERT_TRUE(Start(std::move(options)));
+  PumpPending();
+  WxControlScreen* top = WxControlScreen::GetTopScreen();
+  ASSERT_NE(top, nullptr);
+  auto* frame = dynamic_cast<wxFrame*>(top->GetWindow());
+  ASSERT_NE(frame, nullptr);
+  ASSERT_TRUE(PumpUntil([&] { return frame->IsShownOnScreen(); }));
+  PumpPending();
+  const wxRect window = ClientOnScreen(*frame);
+  wxWindow* toolbar = top->Toolbar() != nullptr ? top->Toolbar()->GetWindow() : nullptr;
+  wxWindow* content = top->ContentArea() != nullptr ? top->ContentArea()->GetWindow() : nullptr;
+  ASSERT_NE(toolbar, nullptr);
+  ASSERT_NE(content, nullptr);
+  EXPECT_TRUE(toolbar->IsShown());
+  EXPECT_GT(toolbar->GetSize().y, 0);
+  EXPECT_TRUE(window.Contains(OnScreen(*toolbar)))
+      << "the toolbar at " << Describe(OnScreen(*toolbar)) << " in " << Describe(window);
+
+  // The screen scrolls in the main panel, inside the window above the toolbar.
+  auto* panel = dynamic_cast<wxScrolledWindow*>(content->GetParent());
+  ASSERT_NE(panel, nullptr);
+  ASSERT_EQ(panel->GetName(), "mainPanel");
+  const wxRect visible = OnScreen(*panel);
+  EXPECT_TRUE(window.Contains(visible)) << Describe(visible) << " in " << Describe(window);
+  EXPECT_LE(visible.GetBottom(), OnScreen(*toolbar).GetTop());
+  EXPECT_GT(panel->GetVirtualSize().y, panel->GetClientSize().y) << "the first screen is tall";
+  // Nothing of the content is cut off at its bottom, and all of it can be scrolled to.
+  ASSERT_NE(content->GetSizer(), nullptr);
+  EXPECT_GE(content->GetSize().y, content->GetSizer()->GetMinSize().y);
+  const int contentBottom =
+      panel->CalcUnscrolledPosition(content->GetPosition()).y + content->GetSize().y;
+  EXPECT_LE(contentBottom, panel->GetVirtualSize().y);
+
+  // The wheel over the content scrolls the panel: three lines of 15 pixels a notch.
+  wxUIActionSimulator pointer;
+  const wxPoint middle(visible.x + visible.width / 2, visible.y + visible.height / 2);
+  pointer.MouseMove(middle);
+  PumpPending();
+  ASSERT_EQ(std::system("xdotool click 5"), 0);
+  EXPECT_TRUE(PumpUntil([&] { return panel->GetViewStart().y == 45; })) << panel->GetViewStart().y;
+
+  // At the end the commit bar lies inside the window, above the toolbar.
+  const auto* holder = dynamic_cast<CommitBarHolder*>(top->ContentArea());
+  ASSERT_NE(holder, nullptr);
+  ASSERT_NE(holder->CommitBar(), nullptr);
+  wxWindow* bar = holder->CommitBar()->GetWindow();
+  ASSERT_NE(bar, nullptr);
+  panel->Scroll(-1, panel->GetVirtualSize().y);
+  PumpPending();
+  EXPECT_TRUE(OnScreen(*panel).Contains(OnScreen(*bar)))
+      << "the commit bar at " << Describe(OnScreen(*bar)) << " in " << Describe(OnScreen(*panel));
   EXPECT_THAT(hand.Texts(), ::testing::IsEmpty());
 }
 

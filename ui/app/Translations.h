@@ -1,0 +1,11 @@
+#pragma once
+// The toolkit's own texts in Dutch: the stock buttons (the file and print dialogs' Cancel, Open,
+// Save), the print preview's bar and the other words the library writes itself. Its catalog for
+// "nl" (the Debian package wx3.2-i18n) is loaded through the library's translations alone,
+// without a locale of the C library: none for Dutch need be there, and the program formats its
+// numbers and dates itself, so nothing may change how the C library writes them.
+//
+// The application class loads it once at start, before the first window.
+
+// Answers whether the catalog was found; without it the toolkit's texts stay English.
+bool LoadToolkitTranslations();
