@@ -56,6 +56,20 @@ std::string CaptionToolTip(int code, std::string_view caption) {
   return std::string(caption);
 }
 
+std::string TwoLineCaption(std::string_view caption) {
+  std::string result(caption);
+  const std::size_t middle = caption.size() / 2;
+  std::size_t best = std::string::npos;
+  for (std::size_t at = caption.find(' '); at != std::string_view::npos;
+       at = caption.find(' ', at + 1)) {
+    const auto distance = [middle](std::size_t i) { return i > middle ? i - middle : middle - i; };
+    if (best == std::string::npos || distance(at) < distance(best)) best = at;
+  }
+  if (best != std::string::npos && caption.find('\n') == std::string_view::npos)
+    result[best] = '\n';
+  return result;
+}
+
 // Codes 16, 32, 64, 65, 128 and 32768 lay the caption over the centred picture; 16384 puts the
 // picture right of the caption; every other code the picture left of it. Vertical positions are
 // centred, rounded toward zero.

@@ -51,6 +51,11 @@ std::string CommandToolTip(int code, const MessageLookup& message);
 // button "Open" and the caption in double quotation marks.
 std::string CaptionToolTip(int code, std::string_view caption);
 
+// A caption on two lines, broken at the blank nearest its middle; a caption of one word stays as
+// it is. The toolbar's buttons show their captions so: side by side on one line they do not fit
+// the program's window.
+std::string TwoLineCaption(std::string_view caption);
+
 // The five images of a button, in the order the control composes them.
 enum class ButtonState {
   kNormal = 0,

@@ -177,6 +177,15 @@ TEST(CommandButtons, CaptionToolTipQuotesThePopupButtonsCaption) {
   EXPECT_EQ(CaptionToolTip(2048, "Annuleren"), "Annuleren");
 }
 
+// The toolbar's captions on two lines, broken at the blank nearest the middle.
+TEST(CommandButtons, TwoLineCaptionBreaksAtTheBlankNearestTheMiddle) {
+  EXPECT_EQ(TwoLineCaption("Programma afsluiten"), "Programma\nafsluiten");
+  EXPECT_EQ(TwoLineCaption("Uw gegevens bevestigen"), "Uw gegevens\nbevestigen");
+  EXPECT_EQ(TwoLineCaption("Bestanden"), "Bestanden");
+  EXPECT_EQ(TwoLineCaption(""), "");
+  EXPECT_EQ(TwoLineCaption("al\ntwee regels"), "al\ntwee regels");
+}
+
 TEST(CommandButtons, DottedRectangleEveryOtherPixelRoundTheEdge) {
   std::vector<std::pair<int, int>> pixels;
   ForEachDottedPixel(PixelRect{10, 20, 4, 3}, [&](int x, int y) { pixels.emplace_back(x, y); });
