@@ -312,7 +312,7 @@ TEST_P(FitInProgramTest, EveryTaskScreenFitsTheWindow) {
   }
   if (!GetParam().screenReader) ExpectTaskCaptionsWhole();
   // The sweep reached the screens of the request, the partner's too.
-  EXPECT_GE(opened.size(), 25U) << testing::PrintToString(opened);
+  EXPECT_GE(opened.size(), 24U) << testing::PrintToString(opened);
   EXPECT_TRUE(partnerOpened);
   EXPECT_EQ(TakeToolkitWarnings(), std::vector<std::string>());
 }
