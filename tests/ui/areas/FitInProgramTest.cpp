@@ -291,10 +291,7 @@ TEST_P(FitInProgramTest, EveryTaskScreenFitsTheWindow) {
   ASSERT_LE(MainFrame()->GetClientSize().y, 600);
 
   EXPECT_EQ(TakeToolkitWarnings(), std::vector<std::string>()) << "the start";
-  if (!GetParam().screenReader) {
-    ExpectToolbarWhole();
-    ExpectTaskCaptionsWhole();
-  }
+  if (!GetParam().screenReader) ExpectTaskCaptionsWhole();
   std::vector<std::string> opened;
   bool partnerOpened = false;
   for (TaskController* task : Main().Tasks()->Tasks()) {
@@ -310,7 +307,10 @@ TEST_P(FitInProgramTest, EveryTaskScreenFitsTheWindow) {
     ExpectCommitBarReachable(screen, *content);
     EXPECT_EQ(TakeToolkitWarnings(), std::vector<std::string>()) << screen;
   }
-  if (!GetParam().screenReader) ExpectTaskCaptionsWhole();
+  if (!GetParam().screenReader) {
+    ExpectTaskCaptionsWhole();
+    ExpectToolbarWhole();  // with a request open
+  }
   // The sweep reached the screens of the request, the partner's too.
   EXPECT_GE(opened.size(), 24U) << testing::PrintToString(opened);
   EXPECT_TRUE(partnerOpened);

@@ -279,7 +279,11 @@ wxBitmap WxControlButton::ComposeImage(const wxBitmap& picture, ButtonState stat
 }
 
 void WxControlButton::ApplyFont() {
-  const wxFont& font = CommandCode() == kPopupButtonCode ? GetBoldUnderlinedFont() : GetBoldFont();
+  // The toolbar's six captions side by side fit the program's window only in the standard font.
+  const bool inToolbar = GetParent() != nullptr && GetParent()->GetName() == "Toolbar";
+  const wxFont& font = CommandCode() == kPopupButtonCode ? GetBoldUnderlinedFont()
+                       : inToolbar                       ? GetStandardFont()
+                                                         : GetBoldFont();
   if (font.IsOk()) SetFont(font);
 }
 
