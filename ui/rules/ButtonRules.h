@@ -16,6 +16,9 @@ enum class ButtonLayout {
   kPictureLeft,   // the picture at the left, the caption right of it
   kCentred,       // both centred, the caption over the picture
   kPictureRight,  // the caption first, the picture right of it
+  // The toolbar's: the picture at the very left, the caption right of it, no margin beyond what
+  // the focus rectangle needs (six of them fit the program's window side by side).
+  kToolbar,
 };
 
 struct CommandButtonKind {

@@ -227,10 +227,14 @@ void ExpectCommitBarReachable(const std::string& screen, WxControlContent& conte
   for (wxScrolledWindow* frame : scrolled) frame->Scroll(-1, 0);
 }
 
-// The toolbar's buttons side by side inside the bar, each as wide as its picture and caption.
-void ExpectToolbarWhole() {
+// The toolbar's buttons side by side inside the bar, each as wide as its picture and caption;
+// answers how many it shows.
+std::size_t ExpectToolbarWhole(const std::string& screen) {
   WxPlatformControl* toolbar = MainWindow()->Toolbar();
-  ASSERT_NE(toolbar, nullptr);
+  if (toolbar == nullptr) {
+    ADD_FAILURE() << screen << ": no toolbar";
+    return 0;
+  }
   wxWindow& bar = *toolbar->GetWindow();
   const wxRect inside(wxPoint(0, 0), bar.GetClientSize());
   std::vector<wxRect> seen;
@@ -241,12 +245,14 @@ void ExpectToolbarWhole() {
     EXPECT_TRUE(inside.Contains(place))
         << "the toolbar button \"" << name << "\" at " << place.x << " " << place.width
         << " wide leaves the bar of " << inside.width;
-    EXPECT_GE(place.width, button->GetBestSize().x) << "the toolbar button \"" << name << "\"";
+    EXPECT_GE(place.width, button->GetBestSize().x)
+        << screen << ": the toolbar button \"" << name << "\"";
     for (const wxRect& other : seen)
-      EXPECT_FALSE(place.Intersects(other)) << "the toolbar button \"" << name << "\" overlaps";
+      EXPECT_FALSE(place.Intersects(other))
+          << screen << ": the toolbar button \"" << name << "\" overlaps";
     seen.push_back(place);
   }
-  EXPECT_GE(seen.size(), 5U);
+  return seen.size();
 }
 
 // Every shown task caption fits its entry, on more lines when it needs them: no word is cut.
@@ -294,6 +300,7 @@ TEST_P(FitInProgramTest, EveryTaskScreenFitsTheWindow) {
   if (!GetParam().screenReader) ExpectTaskCaptionsWhole();
   std::vector<std::string> opened;
   bool partnerOpened = false;
+  std::size_t mostToolbarButtons = 0;
   for (TaskController* task : Main().Tasks()->Tasks()) {
     if (!Main().GotoTask(task)) continue;
     PumpPending();
@@ -305,11 +312,13 @@ TEST_P(FitInProgramTest, EveryTaskScreenFitsTheWindow) {
     ASSERT_NE(content, nullptr) << screen;
     ExpectScreenFits(screen, *content);
     ExpectCommitBarReachable(screen, *content);
+    if (!GetParam().screenReader)
+      mostToolbarButtons = std::max(mostToolbarButtons, ExpectToolbarWhole(screen));
     EXPECT_EQ(TakeToolkitWarnings(), std::vector<std::string>()) << screen;
   }
   if (!GetParam().screenReader) {
     ExpectTaskCaptionsWhole();
-    ExpectToolbarWhole();  // with a request open
+    EXPECT_GE(mostToolbarButtons, 5U) << "the toolbar showed too few buttons";
   }
   // The sweep reached the screens of the request, the partner's too.
   EXPECT_GE(opened.size(), 24U) << testing::PrintToString(opened);
