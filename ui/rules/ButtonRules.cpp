@@ -9,10 +9,10 @@ using enum ButtonLayout;
 
 // ORDER: by code.
 constexpr std::array<CommandButtonKind, 19> kCommandButtons = {{
-    {1, NamedPicture::kCalculator, "Rekenmachine gebruiken", 2503, 17, kPictureLeft},
-    {2, NamedPicture::kHelp, "Aanvullende informatie (F1)", 2504, 17, kPictureLeft},
-    {4, NamedPicture::kQuit, "Programma stoppen", 2506, 17, kPictureLeft},
-    {8, NamedPicture::kPrint, "Afdruk maken voor eigen gebruik", 2502, 17, kPictureLeft},
+    {1, NamedPicture::kCalculator, "Rekenmachine gebruiken", 2503, 17, kToolbar},
+    {2, NamedPicture::kHelp, "Aanvullende informatie (F1)", 2504, 17, kToolbar},
+    {4, NamedPicture::kQuit, "Programma stoppen", 2506, 17, kToolbar},
+    {8, NamedPicture::kPrint, "Afdruk maken voor eigen gebruik", 2502, 17, kToolbar},
     {16, NamedPicture::kOkay, "Uw gegevens bevestigen", 2501, 8, kCentred},
     {32, NamedPicture::kOkay, "Programma stoppen", 2506, 8, kCentred},
     {64, NamedPicture::kOkay, "Naar het eerstvolgende, nog niet bevestigde, scherm (F3)", 0, 8,
@@ -20,13 +20,13 @@ constexpr std::array<CommandButtonKind, 19> kCommandButtons = {{
     {65, NamedPicture::kOkay, "Ga verder (F3)", 0, 8, kCentred},
     {128, NamedPicture::kOkay, "", 0, 8, kCentred},
     {512, NamedPicture::kFileManager, "Nieuwe of bestaande aangifte openen (F5)", 2505, 17,
-     kPictureLeft},
+     kToolbar},
     {1024, NamedPicture::kPopup, "", 0, 19, kPictureLeft, true},
     {2048, NamedPicture::kCancel, "", 0, 6, kPictureLeft},
     {16384, NamedPicture::kNext, "Volgend scherm", 0, 6, kPictureRight},
     {16385, NamedPicture::kPrevious, "Vorig scherm", 0, 6, kPictureLeft},
     {16386, NamedPicture::kSettings, "Instellingen en (versie-)informatie (F2)", 2509, 17,
-     kPictureLeft},
+     kToolbar},
     {32768, NamedPicture::kSign, "Uw gegevens ondertekenen", 2508, 8, kCentred},
     {32769, NamedPicture::kAddField, "", 0, 19, kPictureLeft, true},
     {32774, NamedPicture::kPopupInfo, "Aanvullende informatie (F1)", 2504, 14, kPictureLeft},
@@ -56,8 +56,23 @@ std::string CaptionToolTip(int code, std::string_view caption) {
   return std::string(caption);
 }
 
+std::string TwoLineCaption(std::string_view caption) {
+  std::string result(caption);
+  const std::size_t middle = caption.size() / 2;
+  std::size_t best = std::string::npos;
+  for (std::size_t at = caption.find(' '); at != std::string_view::npos;
+       at = caption.find(' ', at + 1)) {
+    const auto distance = [middle](std::size_t i) { return i > middle ? i - middle : middle - i; };
+    if (best == std::string::npos || distance(at) < distance(best)) best = at;
+  }
+  if (best != std::string::npos && caption.find('\n') == std::string_view::npos)
+    result[best] = '\n';
+  return result;
+}
+
 // Codes 16, 32, 64, 65, 128 and 32768 lay the caption over the centred picture; 16384 puts the
-// picture right of the caption; every other code the picture left of it. Vertical positions are
+// picture right of the caption; the toolbar's codes put it at the very left; every other code
+// the picture left of it. Vertical positions are
 // centred, rounded toward zero.
 ButtonImageLayout LayOutButtonImage(int code, ButtonState state, PixelSize picture,
                                     PixelSize caption) {
@@ -69,6 +84,11 @@ ButtonImageLayout LayOutButtonImage(int code, ButtonState state, PixelSize pictu
     result.image = {std::max(picture.width, caption.width) + 4, height};
     result.picture.x = (result.image.width - picture.width) / 2;
     result.caption.x = (result.image.width - caption.width) / 2;
+  } else if (layout == kToolbar) {
+    // The focus rectangle begins 3 pixels before the caption and, pressed, ends one after it.
+    result.image = {picture.width + 6 + caption.width, height};
+    result.picture.x = 0;
+    result.caption.x = picture.width + 4;
   } else {
     result.image = {picture.width + 8 + caption.width, height};
     if (layout == kPictureRight) {

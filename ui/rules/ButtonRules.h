@@ -16,6 +16,9 @@ enum class ButtonLayout {
   kPictureLeft,   // the picture at the left, the caption right of it
   kCentred,       // both centred, the caption over the picture
   kPictureRight,  // the caption first, the picture right of it
+  // The toolbar's: the picture at the very left, the caption right of it, no margin beyond what
+  // the focus rectangle needs (six of them fit the program's window side by side).
+  kToolbar,
 };
 
 struct CommandButtonKind {
@@ -50,6 +53,11 @@ std::string CommandToolTip(int code, const MessageLookup& message);
 // The tool tip a caption gives a button without one of its own: the caption, for the popup
 // button "Open" and the caption in double quotation marks.
 std::string CaptionToolTip(int code, std::string_view caption);
+
+// A caption on two lines, broken at the blank nearest its middle; a caption of one word stays as
+// it is. The toolbar's buttons show their captions so: side by side on one line they do not fit
+// the program's window.
+std::string TwoLineCaption(std::string_view caption);
 
 // The five images of a button, in the order the control composes them.
 enum class ButtonState {

@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"NextCaptionThenPicture", 16384, {16, 16}, {80, 13}, {104, 20}, {86, 2}, {4, 3}},
         LayoutCase{
             "PreviousPictureThenCaption", 16385, {16, 16}, {80, 13}, {104, 20}, {2, 2}, {22, 3}},
-        LayoutCase{"PrintPictureLeft", 8, {24, 24}, {50, 13}, {82, 28}, {2, 2}, {30, 7}},
+        LayoutCase{"PrintPictureAtTheLeftEdge", 8, {24, 24}, {50, 13}, {80, 28}, {0, 2}, {28, 7}},
         LayoutCase{"CancelWithoutCaption", 2048, {16, 16}, {0, 0}, {24, 20}, {2, 2}, {22, 10}},
         LayoutCase{"CaptionTallerThanPicture", 2048, {16, 16}, {40, 22}, {64, 26}, {2, 5}, {22, 2}},
         LayoutCase{"UnknownCodeAsPictureLeft", 4711, {1, 1}, {30, 13}, {39, 17}, {2, 8}, {7, 2}}),
@@ -71,17 +71,17 @@ void PrintTo(const StateCase& c, std::ostream* out) { *out << c.name; }
 
 class ButtonImageStates : public testing::TestWithParam<StateCase> {};
 
-// A print button (picture 24 by 24 at (2, 2)); with a caption of 50 by 13 it stands at (30, 7).
+// A cancel button (picture 24 by 24 at (2, 2)); with a caption of 50 by 13 it stands at (30, 7).
 TEST_P(ButtonImageStates, FocusRectangleAndFrame) {
   const StateCase& c = GetParam();
-  const ButtonImageLayout layout = LayOutButtonImage(8, c.state, {24, 24}, c.caption);
+  const ButtonImageLayout layout = LayOutButtonImage(2048, c.state, {24, 24}, c.caption);
   EXPECT_EQ(layout.focus, c.focus);
   EXPECT_EQ(layout.frame, c.frame);
 }
 
 using Frame = ButtonImageLayout::Frame;
 INSTANTIATE_TEST_SUITE_P(
-    PrintButton, ButtonImageStates,
+    CancelButton, ButtonImageStates,
     testing::Values(
         StateCase{"Normal", ButtonState::kNormal, {50, 13}, std::nullopt, Frame::kNone},
         StateCase{"FocusedAroundCaption",
@@ -175,6 +175,25 @@ TEST(CommandButtons, ToolTipsFromMessagesElseBuiltIn) {
 TEST(CommandButtons, CaptionToolTipQuotesThePopupButtonsCaption) {
   EXPECT_EQ(CaptionToolTip(1024, "Kies een land"), "Open \"Kies een land\"");
   EXPECT_EQ(CaptionToolTip(2048, "Annuleren"), "Annuleren");
+}
+
+// The toolbar's captions on two lines, broken at the blank nearest the middle.
+// The toolbar's image has no margin beyond its focus rectangle, which stays inside it, pressed too.
+TEST(CommandButtons, ToolbarFocusRectangleStaysInsideItsImage) {
+  for (const ButtonState state : {ButtonState::kFocused, ButtonState::kPressed}) {
+    const ButtonImageLayout layout = LayOutButtonImage(8, state, {24, 24}, {50, 13});
+    ASSERT_TRUE(layout.focus.has_value());
+    EXPECT_GE(layout.focus->x, 0);
+    EXPECT_LE(layout.focus->x + layout.focus->width, layout.image.width);
+  }
+}
+
+TEST(CommandButtons, TwoLineCaptionBreaksAtTheBlankNearestTheMiddle) {
+  EXPECT_EQ(TwoLineCaption("Programma afsluiten"), "Programma\nafsluiten");
+  EXPECT_EQ(TwoLineCaption("Uw gegevens bevestigen"), "Uw gegevens\nbevestigen");
+  EXPECT_EQ(TwoLineCaption("Bestanden"), "Bestanden");
+  EXPECT_EQ(TwoLineCaption(""), "");
+  EXPECT_EQ(TwoLineCaption("al\ntwee regels"), "al\ntwee regels");
 }
 
 TEST(CommandButtons, DottedRectangleEveryOtherPixelRoundTheEdge) {

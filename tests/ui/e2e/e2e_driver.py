@@ -6,6 +6,9 @@ lays them out) with a private HOME. Keys go through XTest (`xdotool key` / `type
 window directly), so the program's validators see real key events; objects are found and read
 through the accessibility tree; buttons and menu items are pressed through their actions.
 
+A case fails when the program wrote a toolkit critical message or warning (Gtk-CRITICAL,
+Gtk-WARNING) on its error output, whatever else it did.
+
 Every wait polls (50 ms) with a deadline; nothing sleeps a fixed time. The deadlines are floors
 for a slow machine (the tests run in the sanitizer build), not expectations.
 
@@ -742,6 +745,7 @@ def run_case(case_function):
     try:
         park_pointer()
         case_function(case)
+        check_no_toolkit_warnings(case)
     except CaseFailure as failure:
         print(f"FAILED: {failure}", file=sys.stderr)
         _report_programs(case)
@@ -754,6 +758,21 @@ def run_case(case_function):
         case.cleanup()
     print(f"passed in {time.monotonic() - started:.1f} s")
     return 0
+
+
+# What the toolkit writes when the program uses it wrongly (a window laid out with a negative
+# size, a hidden widget placed): every case fails on it.
+TOOLKIT_COMPLAINTS = ("Gtk-CRITICAL", "Gtk-WARNING")
+
+
+def check_no_toolkit_warnings(case):
+    """Fails when a program of the case wrote a toolkit critical message or warning."""
+    for program in case.programs:
+        if program.process is None:
+            continue
+        complaints = [line for line in program.stderr().splitlines()
+                      if any(mark in line for mark in TOOLKIT_COMPLAINTS)]
+        check(not complaints, "the program wrote toolkit warnings:\n" + "\n".join(complaints[:10]))
 
 
 def _report_programs(case):

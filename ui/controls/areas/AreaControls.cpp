@@ -40,8 +40,20 @@ wxColour ScriptColour(int value) {
 
 // --- WxControlContent ---------------------------------------------------------------------------
 
+namespace {
+
+// The content area's size until the screen's layout gives it its place: the library's default of
+// 20 by 20 is lower than the vertical scroll bar can be, and the toolkit complains when it places
+// the bar in it (the window is shown before its sizer ran).
+wxSize InitialContentSize() {
+  const LayoutMetrics metrics = Look().Metrics();
+  return {metrics.ContentWidth(), metrics.ScreenAreaHeight() / 2};
+}
+
+}  // namespace
+
 WxControlContent::WxControlContent(wxWindow* parent, const wxPoint& position)
-    : WxControlScrolledFrame(parent, position, wxDefaultSize,
+    : WxControlScrolledFrame(parent, position, InitialContentSize(),
                              wxVSCROLL | wxBORDER_NONE | wxWANTS_CHARS, "Content"),
       backgroundIndex_(kContentBackgroundEntry),
       textIndex_(kContentTextEntry) {

@@ -1,5 +1,7 @@
 #include "ui/controls/buttons/WxControlButton.h"
 
+#include <gtk/gtk.h>
+
 #include <wx/dcmemory.h>
 #include <wx/tooltip.h>
 #include <wx/utils.h>
@@ -56,6 +58,22 @@ int CaptionColourOf(int code) {
 
 PixelSize SizeOf(const wxBitmap& bitmap) {
   return bitmap.IsOk() ? PixelSize{bitmap.GetWidth(), bitmap.GetHeight()} : PixelSize{};
+}
+
+// The images carry the whole look of a button (its frame when pressed or hovered, the focus
+// rectangle): the toolkit's own padding and border around them would only widen it, and the
+// toolbar's buttons would no longer fit the program's window side by side.
+void DropToolkitPadding(wxWindow& window) {
+  GtkWidget* widget = window.GetHandle();
+  if (widget == nullptr) return;
+  static GtkCssProvider* const provider = [] {
+    GtkCssProvider* made = gtk_css_provider_new();
+    gtk_css_provider_load_from_data(
+        made, "button { padding: 0; border-width: 0; min-width: 0; min-height: 0; }", -1, nullptr);
+    return made;
+  }();
+  gtk_style_context_add_provider(gtk_widget_get_style_context(widget), GTK_STYLE_PROVIDER(provider),
+                                 GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
 }
 
 // The placeholder picture a button is made with until its caption composes its images.
@@ -144,6 +162,7 @@ WxControlButton::WxControlButton(wxWindow* parent, const wxPoint& position, int 
     : wxBitmapButton(parent, wxID_ANY, Placeholder(), position, wxDefaultSize,
                      wxBORDER_NONE | wxBU_EXACTFIT, wxDefaultValidator, wxEmptyString),
       WxControlButtonBase(this, commandCode) {
+  DropToolkitPadding(*this);
   // The add-field button has no size until a caption or a tool tip makes it one.
   if (commandCode == kAddFieldButtonCode && toolTip.empty()) {
     SetMinSize(wxSize(0, 0));
@@ -166,7 +185,8 @@ void WxControlButton::ShowCaption(const std::string& caption) {
 void WxControlButton::SetText(std::string_view text) {
   WxControlButtonBase::SetText(text);
   if (text.empty()) return;
-  ComposeImages(GetText());
+  const bool inToolbar = GetParent() != nullptr && GetParent()->GetName() == "Toolbar";
+  ComposeImages(inToolbar ? TwoLineCaption(GetText()) : GetText());
 }
 
 void WxControlButton::ComposeImages(const std::string& caption) {
@@ -259,7 +279,11 @@ wxBitmap WxControlButton::ComposeImage(const wxBitmap& picture, ButtonState stat
 }
 
 void WxControlButton::ApplyFont() {
-  const wxFont& font = CommandCode() == kPopupButtonCode ? GetBoldUnderlinedFont() : GetBoldFont();
+  // The toolbar's six captions side by side fit the program's window only in the standard font.
+  const bool inToolbar = GetParent() != nullptr && GetParent()->GetName() == "Toolbar";
+  const wxFont& font = CommandCode() == kPopupButtonCode ? GetBoldUnderlinedFont()
+                       : inToolbar                       ? GetStandardFont()
+                                                         : GetBoldFont();
   if (font.IsOk()) SetFont(font);
 }
 

@@ -1,5 +1,7 @@
 #include "ui/controls/choices/WxControlChoices.h"
 
+#include <gtk/gtk.h>
+
 #include <optional>
 #include <utility>
 
@@ -50,6 +52,31 @@ std::optional<InitialLook> ChoiceCreationLook(const wxWindow& parent) {
   return InitialLook{*font, GetColour(kChoiceTextColour), parent.GetBackgroundColour()};
 }
 
+// A check box's or radio's text may give way: the toolkit's label asks at least its whole text,
+// and a row laid out before the control took its last size would give it less, which the toolkit
+// answers with a critical message (and a negative size) instead of drawing. With an ellipsis as
+// its least the label fits any room; the layout still gives it its whole text.
+void LetLabelGiveWay(wxWindow& window) {
+  GtkWidget* button = window.GetHandle();
+  if (button == nullptr || !GTK_IS_BIN(button)) return;
+  GtkWidget* label = gtk_bin_get_child(GTK_BIN(button));
+  if (label != nullptr && GTK_IS_LABEL(label))
+    gtk_label_set_ellipsize(GTK_LABEL(label), PANGO_ELLIPSIZE_END);
+}
+
+// A check box or radio takes the size its text asks. The toolkit styles a hidden control by the
+// style it had when it was hidden: a label set meanwhile is measured without the margins the
+// theme gives the label beside its box (8 pixels in Adwaita), so the text would be cut once the
+// control shows. Measured again when shown, the screen's next layout gives it the whole width.
+void FitChoiceToText(wxWindow& window) {
+  LetLabelGiveWay(window);
+  window.InvalidateBestSize();
+  const wxSize best = window.GetBestSize();
+  if (window.GetMinSize() == best && window.GetSize() == best) return;
+  window.SetMinSize(best);
+  window.SetSize(best);
+}
+
 // The label as the wrapper leaves it at the wrap width, every "&" shown as it is.
 wxString WrappedLabel(const wxWindow& window, const std::string& text, int wrapWidth) {
   return ToWx(WrapLabelText(text, ColumnToPixels(wrapWidth), MeasureIn(window)).text);
@@ -83,6 +110,7 @@ void WxControlCheckbox::SetText(std::string_view text) {
   }
   const std::string wrapped = FromWx(WrappedLabel(*this, shown, wrapWidth_));
   SetLabel(ToWx(DoubleAmpersands(wrapped)));
+  LetLabelGiveWay(*this);
   InvalidateBestSize();
   SetSize(GetBestSize());
   SetMinSize(GetBestSize());
@@ -90,6 +118,11 @@ void WxControlCheckbox::SetText(std::string_view text) {
 }
 
 std::string WxControlCheckbox::GetText() const { return FromWx(GetLabel()); }
+
+void WxControlCheckbox::Show() {
+  WxPlatformControl::Show();
+  FitChoiceToText(*this);
+}
 
 void WxControlCheckbox::ApplyFont() { ApplyStandardFont(*this); }
 
@@ -194,10 +227,16 @@ WxControlRadio* WxControlRadio::Busy() { return BusyRadio(); }
 void WxControlRadio::SetText(std::string_view text) {
   label_ = std::string(text);
   SetLabel(WrappedLabel(*this, label_, wrapWidth_));
+  LetLabelGiveWay(*this);
   InvalidateBestSize();
   SetSize(GetBestSize());
   SetMinSize(GetBestSize());
   if (IsShown()) UpdateAccessible();
+}
+
+void WxControlRadio::Show() {
+  WxPlatformControl::Show();
+  FitChoiceToText(*this);
 }
 
 void WxControlRadio::Select() {

@@ -43,6 +43,8 @@ class WxControlCheckbox : public PresetWindow<WxCheckBox>, public WxPlatformCont
   void Select() override { SetValue(true); }
   void Deselect() override { SetValue(false); }
   bool IsChoiceControl() const override { return true; }
+  // Shown, it takes the size its text asks now (FitChoiceToText).
+  void Show() override;
   // The standard font; text colour entry 19 on the parent's background.
   void ApplyFont() override;
   void ApplyColours() override;
@@ -75,6 +77,8 @@ class WxControlRadio : public WxRadioButton, public WxPlatformControl {
   void Select() override;
   void Deselect() override;
   bool IsChoiceControl() const override { return true; }
+  // Shown, it takes the size its text asks now (FitChoiceToText).
+  void Show() override;
   // The radio becomes the focus ring's current control (the previous one hears it lost it).
   bool AcceptsControlFocus() override;
   // A second request for the radio being focused or clicked returns at once.

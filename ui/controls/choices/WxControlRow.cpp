@@ -1,5 +1,7 @@
 #include "ui/controls/choices/WxControlRow.h"
 
+#include <algorithm>
+
 #include <wx/bmpbuttn.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -8,6 +10,7 @@
 #include "ui/controls/AccessibleText.h"
 #include "ui/controls/ControlLook.h"
 #include "ui/controls/ControlRegistry.h"
+#include "ui/controls/areas/AreaControls.h"
 #include "ui/controls/choices/PlanSizers.h"
 #include "ui/controls/choices/WxControlChoices.h"
 #include "ui/controls/labels/LabelSupport.h"
@@ -29,6 +32,20 @@ std::vector<std::pair<wxWindow*, WxPlatformControl*>> ChildControls(wxWindow& wi
     if (WxPlatformControl* control = control_registry::ControlOf(child))
       children.emplace_back(child, control);
   return children;
+}
+
+// The width a row takes at least: the content width, but no more than the content area it
+// stands in shows. The metric counts the frame border that the task list and the content share
+// where the toolkit draws one; here the content's column is that pixel narrower, and a row of
+// the metric's width would end right of what the area shows.
+int RowWidth(const wxWindow& row) {
+  const int width = Look().Metrics().ContentWidth();
+  for (const wxWindow* window = row.GetParent(); window != nullptr; window = window->GetParent()) {
+    if (dynamic_cast<const WxControlContent*>(window) == nullptr) continue;
+    const int shown = window->GetClientSize().GetWidth();
+    return shown > width / 2 ? std::min(width, shown) : width;
+  }
+  return width;
 }
 
 }  // namespace
@@ -197,10 +214,19 @@ void WxControlRow::DoSetSize(int x, int y, int width, int height, int sizeFlags)
 
 PlannedChild WxControlRow::Planned(WxPlatformControl& child) {
   wxWindow* window = child.GetWindow();
-  for (std::size_t i = 0; i < windows_.size(); ++i)
-    if (windows_[i] == window) return PlannedChildOf(child, static_cast<int>(i));
-  windows_.push_back(window);
-  return PlannedChildOf(child, static_cast<int>(windows_.size()) - 1);
+  std::size_t number = 0;
+  while (number < windows_.size() && windows_[number] != window) ++number;
+  if (number == windows_.size()) windows_.push_back(window);
+  const PlannedChild planned = PlannedChildOf(child, static_cast<int>(number));
+  if (penX_.size() < windows_.size()) penX_.resize(windows_.size(), -1);
+  penX_[number] = planned.position.x;
+  return planned;
+}
+
+int WxControlRow::PenX(const wxWindow* window) const {
+  for (std::size_t i = 0; i < windows_.size() && i < penX_.size(); ++i)
+    if (windows_[i] == window) return penX_[i];
+  return -1;
 }
 
 wxSizer* WxControlRow::GetLayoutSizer() {
@@ -211,13 +237,14 @@ wxSizer* WxControlRow::GetLayoutSizer() {
     return nullptr;
   }
   windows_.clear();
+  penX_.clear();
   for (const auto& [window, control] : children) windows_.push_back(window);
   // The first and the last child by their numbers: the windows come in window order.
   planner_.emplace(minimumHeight_, 0, static_cast<int>(children.size()) - 1);
   arranging_ = true;
   for (const auto& [window, control] : children) ArrangeChild(*control);
   arranging_ = false;
-  const int width = Look().Metrics().ContentWidth();
+  const int width = RowWidth(*this);
   planner_->Finish({width, minimumHeight_});
   wxSizer* sizer = BuildPlanSizers(planner_->Plan(), windows_);
   wxPanel::SetSizer(sizer);

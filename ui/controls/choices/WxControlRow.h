@@ -47,6 +47,7 @@ class WxControlGroup : public PresetWindow<wxPanel>, public WxPlatformControl {
  private:
   GroupPlanner planner_;
   std::vector<wxWindow*> windows_;
+  std::vector<int> penX_;  // by the windows' numbers
   bool arranging_ = false;
 };
 
@@ -90,6 +91,9 @@ class WxControlRow : public PresetWindow<wxPanel>, public WxPlatformControl {
   const std::optional<RowPlanner>& Planner() const { return planner_; }
   // The windows of the plan, by their number.
   const std::vector<wxWindow*>& PlannedWindows() const { return windows_; }
+  // Where the pen put a child in the row (its x when the plan was made), or -1 for a window the
+  // plan does not hold.
+  int PenX(const wxWindow* window) const;
 
  protected:
   // A shown row that moves repaints its old area first.
@@ -108,6 +112,7 @@ class WxControlRow : public PresetWindow<wxPanel>, public WxPlatformControl {
   int colourValue_;
   std::optional<RowPlanner> planner_;
   std::vector<wxWindow*> windows_;
+  std::vector<int> penX_;  // by the windows' numbers
   bool arranging_ = false;
 };
 

@@ -1,5 +1,6 @@
 #include "ui/controls/labels/WxControlLabel.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "formengine/views/BaseView.h"
@@ -105,6 +106,14 @@ void WxControlLabelBase::SetText(std::string_view text) {
   }
   // A label not on the screen has nothing there to repaint.
   if (GetWindow() != nullptr && GetWindow()->IsShownOnScreen()) RepaintOnTopScreen(*this);
+}
+
+std::string WxControlLabelBase::GetAccessibleName() {
+  std::string name = WxPlatformControl::GetAccessibleName();
+  // The wrapper breaks lines only at blanks: a text of one line gets its blanks back.
+  if (!lastText_.empty() && lastText_.find('\n') == std::string::npos)
+    std::replace(name.begin(), name.end(), '\n', ' ');
+  return name;
 }
 
 bool WxControlLabelBase::AcceptsControlFocus() {

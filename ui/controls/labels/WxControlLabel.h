@@ -39,6 +39,9 @@ class WxControlLabelBase : public WxPlatformControl {
   void SetText(std::string_view text) override;
   // The display form last set.
   std::string GetText() const override { return lastText_; }
+  // The text as one line, though the window shows it wrapped: a screen reader reads it so, and
+  // finds the label by it.
+  std::string GetAccessibleName() override;
   // As the parent control answers (true without one).
   bool AcceptsControlFocus() override;
   bool IsChoiceControl() const override { return true; }

@@ -19,6 +19,7 @@
 #include "ui/keys/WxEventHandler.h"
 #include "ui/look/LookAndFeel.h"
 #include "ui/rules/AreaRules.h"
+#include "ui/rules/LabelRules.h"
 #include "ui/rules/TaskRules.h"
 #include "ui/screens/MenuAreas.h"
 
@@ -375,11 +376,32 @@ void WxControlTaskLabel::SetText(std::string_view text) {
   if (IsShown()) UpdateAccessible();
 }
 
+// The room a caption has in its entry: the entry's widest, less the indent before the caption.
+int WxControlTaskLabel::CaptionRoom() const {
+  const int scrollBar = wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this);
+  return TaskWidthLimit(Look().Metrics().TaskListWidth(), scrollBar) - kIndent - kCaptionX;
+}
+
+// A caption wider than its entry wraps onto further lines, as a label does; only a word wider
+// than a whole line is cut with "..." when painted.
+std::string WxControlTaskLabel::ShownCaption(int width) const {
+  const wxWindow* self = this;
+  return WrapLabelText(
+             caption_, width,
+             [self](std::string_view line) { return self->GetTextExtent(ToWx(line)).GetWidth(); })
+      .text;
+}
+
 wxSize WxControlTaskLabel::DoGetBestSize() const {
+  if (caption_.empty()) return wxSize(kCaptionX, GetCharHeight());
   int width = 0;
   int height = 0;
-  GetTextExtent(caption_.empty() ? wxString("M") : ToWx(caption_), &width, &height);
-  return wxSize(kCaptionX + (caption_.empty() ? 0 : width), height);
+  for (const wxString& line : wxSplit(ToWx(ShownCaption(CaptionRoom())), '\n', '\0')) {
+    const wxSize extent = GetTextExtent(line.empty() ? wxString("M") : line);
+    width = std::max(width, line.empty() ? 0 : extent.GetWidth());
+    height += extent.GetHeight();
+  }
+  return wxSize(kCaptionX + width, height);
 }
 
 void WxControlTaskLabel::OnPaint(wxPaintEvent& /*event*/) {
@@ -396,7 +418,7 @@ void WxControlTaskLabel::OnPaint(wxPaintEvent& /*event*/) {
   dc.SetTextForeground(GetForegroundColour());
   dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
   const int width = GetClientSize().GetWidth() - kCaptionX;
-  const std::string shown = ShortenLines(caption_, width, [&dc](std::string_view line) {
+  const std::string shown = ShortenLines(ShownCaption(width), width, [&dc](std::string_view line) {
     return dc.GetTextExtent(ToWx(line)).GetWidth();
   });
   dc.DrawText(ToWx(shown), kCaptionX, 0);

@@ -130,6 +130,10 @@ class WxControlTaskLabel final : public wxWindow, public WxPlatformControl {
 
  protected:
   wxSize DoGetBestSize() const override;
+  // The width the caption may take in its entry.
+  int CaptionRoom() const;
+  // The caption wrapped to a width.
+  std::string ShownCaption(int width) const;
 
  private:
   void OnPaint(wxPaintEvent& event);

@@ -52,14 +52,14 @@ wxWindow* AreaWindow(const ControlPlace& place) {
 
 }  // namespace
 
+// In screen-reader mode the context line stays hidden (the screen's title says it): it stands
+// beside the scrolling main panel, not in it, since the library moves every child of a panel it
+// scrolls, hidden ones too, and the toolkit refuses to place a hidden one.
 WxPlatformControl* MakeContext(const ControlPlace& place) {
   if (place.ParentWindow() == nullptr) return place.NotMade();
-  wxWindow* parent = AreaWindow(place);
-  WxControlContext* context =
-      place.accessible ? new WxAcc_ControlContext(parent) : new WxControlContext(parent);
+  WxControlContext* context = place.accessible ? new WxAcc_ControlContext(place.ParentWindow())
+                                               : new WxControlContext(place.ParentWindow());
   context->SetTitleLabel(MakeTitleLabel(place, *context));
-  if (WxPlatformControl* area = AreaParent(place.parent); place.accessible && area != place.parent)
-    area->ArrangeChild(*context);
   // The label's making was an operation of its own: the context itself was made.
   place.factory.SetStatusCode(0);
   return context;

@@ -1,6 +1,7 @@
 // The window tests' main: a wx application without a main loop of its own, one event loop made
 // active for the whole run, logs to standard error and every library assertion a test failure
-// (a modal assertion box would hang an unattended run).
+// (a modal assertion box would hang an unattended run); the toolkit's own warnings collected
+// (ToolkitWarnings.h) for the tests that check there are none.
 #include <gtest/gtest.h>
 
 #include <wx/app.h>
@@ -8,6 +9,7 @@
 #include <wx/log.h>
 #include <wx/toplevel.h>
 
+#include "tests/ui/controls/harness/ToolkitWarnings.h"
 #include "ui/controls/ControlRegistry.h"
 #include "ui/keys/WxEventHandler.h"
 
@@ -28,6 +30,7 @@ void FailOnAssert(const wxString& file, int line, const wxString& function, cons
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
+  InstallToolkitWarningCollector();
   wxApp::SetInstance(new WindowTestApp());
   if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) return 2;
   delete wxLog::SetActiveTarget(new wxLogStderr());
