@@ -23,8 +23,8 @@ TOOLBAR = ["Programma afsluiten knop", "Instellingen knop", "Rekenmachine knop",
 def case(run):
     program = run.start()
     main = program.ready()
-    content = program.wait_for("scroll pane", "Content", root=main)
-    toolbar = program.wait_for("panel", "Toolbar", root=main)
+    content = program.wait_for("scroll pane", "Inhoud", root=main)
+    toolbar = program.wait_for("panel", "Werkbalk", root=main)
     menu = program.wait_for("scroll pane", "Menu", root=main)
 
     def focus_becomes(role_name, name_is=None, name_starts=None, within=None):

@@ -79,7 +79,7 @@ def choose(program, question, answer):
 
 
 def fill_in_filer(program, main):
-    content = program.wait_for("scroll pane", "Content", root=main)
+    content = program.wait_for("scroll pane", "Inhoud", root=main)
     enter(program, program.wait_for("text", "Naam", root=content), send.FILER_NAME)
     enter(program, program.wait_for("text", "Burgerservicenummer", root=content),
           send.FILER_NUMBER)
@@ -139,7 +139,7 @@ def case(run):
         # The screen opens with the focus on its title, a label.
         title = program.wait_focus("the focus on the screen's title", is_label_field)
         check_equal(e2e.text(title), e2e.name(title), "what the title label reads")
-        content = program.wait_for("scroll pane", "Content", root=main)
+        content = program.wait_for("scroll pane", "Inhoud", root=main)
         check_extra_labels(content)
 
         fill_in_filer(program, main)
@@ -149,7 +149,7 @@ def case(run):
         choose(program, "Hebt u een pincode van het Cijnshuis?", "Ja")
         first = program.wait_for("password text", "Uw pincode")
         program.wait_for("password text", "Herhaal uw pincode")
-        check_extra_labels(program.wait_for("scroll pane", "Content", root=main))
+        check_extra_labels(program.wait_for("scroll pane", "Inhoud", root=main))
 
         enter(program, first, send.PIN)
         e2e.wait_until(lambda: e2e.name(status_line(main)) == "Uw pincode",

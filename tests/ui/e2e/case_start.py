@@ -50,12 +50,12 @@ def case(run):
         "the task list's first entries " + repr(FIRST_ENTRIES))
     check_equal(entries, FIRST_ENTRIES, "the task list's entries")
 
-    content = program.wait_for("scroll pane", "Content", root=main)
+    content = program.wait_for("scroll pane", "Inhoud", root=main)
     for label in FIRST_SCREEN_INPUTS:
         field = program.wait_for("text", label, root=content)
         check(e2e.text(field) == "", f"the new request's {label} holds {e2e.text(field)!r}")
     program.wait_for("push button", "Verder knop", root=content)
-    toolbar = program.wait_for("panel", "Toolbar", root=main)
+    toolbar = program.wait_for("panel", "Werkbalk", root=main)
     check_equal([e2e.name(button) for button in e2e.find_all(toolbar, "push button")], TOOLBAR,
                 "the toolbar's buttons")
     for button in e2e.find_all(toolbar, "push button"):

@@ -49,7 +49,7 @@ def shown(value):
 
 
 def content(program):
-    return program.wait_for("scroll pane", "Content", root=program.main_window())
+    return program.wait_for("scroll pane", "Inhoud", root=program.main_window())
 
 
 def title(program):

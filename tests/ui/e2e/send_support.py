@@ -277,7 +277,7 @@ def close(program):
 def fill_in_filer(program):
     """The filer's own screen, filled in and accepted: the filer's task is then done and the
     send task can be chosen."""
-    content = program.wait_for("scroll pane", "Content", root=program.main_window())
+    content = program.wait_for("scroll pane", "Inhoud", root=program.main_window())
     enter(program, program.wait_for("text", "Naam", root=content), FILER_NAME)
     enter(program, program.wait_for("text", "Burgerservicenummer", root=content), FILER_NUMBER)
     enter(program, program.wait_for("text", "Geboortedatum", root=content), FILER_BORN)
