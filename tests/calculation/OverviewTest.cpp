@@ -60,7 +60,7 @@ TEST_F(OverviewTest, ChildrenAndMemberTable) {
             ComponentIndex("/aangever.overzicht.overzZvw"));
   EXPECT_NE(ComponentIndex("/partner.overzicht"), ComponentIndex("/aangever.overzicht"));
   const MemberTable& table = COverzicht::kMemberTable;
-  ASSERT_EQ(table.count, 35);
+  ASSERT_EQ(table.count, 36);
   // Screens and print layouts address the members by index; the first row is stored.
   EXPECT_STREQ(table.rows[0].name, "bDone");
   EXPECT_EQ(table.rows[0].kind, MemberKind::Attribute);

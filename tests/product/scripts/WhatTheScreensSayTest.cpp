@@ -1,0 +1,282 @@
+// What the shipped screens say, read in the running program after a request is filled in through
+// them as a user does (the fixture of ScreensInProgram.h):
+//   the outcome screen has a line for every figure that changes the outcome, when it is not zero
+//   the credits screen's block of computed credits has its heading exactly when one of its lines
+//   shows, and no empty line
+//   a zero outcome says on the outcome screen that no assessment follows, its amount read once
+//   closing the program right after reading the outcome counts the request as complete
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "formengine/views/BaseView.h"
+#include "tests/product/scripts/ScreensInProgram.h"
+
+namespace {
+
+using namespace screens_in_program;
+
+// The single employee's answers to the questions of the screens the worked case leaves alone.
+const std::vector<CaseLine> kRestOfTheSingleRequest = {
+    {0, "aangever.box3.bezittingenVraag.cAntwoord", "N"},
+    {0, "aangever.box3.beleggingenVraag.cAntwoord", "N"},
+    {0, "aangever.korting.kindGeborenNaVraag.cAntwoord", "N"},
+    {0, "aangever.korting.alleenstaand.kindGeborenTussenNaVraag.cAntwoord", "N"},
+    {0, "aangever.korting.jongGehandicaptenkortingVraag.cAntwoord", "N"}};
+
+class WhatTheScreensSay : public ScreensInProgramTest {
+ protected:
+  // The shown figure beside the shown label of that text on the open screen; "<no line>" when the
+  // label is not shown.
+  static std::string FigureBeside(const std::string& label) {
+    for (BaseController* controller : ContentControllers()) {
+      if (dynamic_cast<LabelController*>(controller) == nullptr || !Shown(*controller)) continue;
+      auto* control = dynamic_cast<RecordingPlatformControl*>(controller->View()->Control());
+      if (control == nullptr || cp1252::ToUtf8(control->Text()) != label) continue;
+      for (const auto& sibling : *controller->Parent()->Children()) {
+        if (dynamic_cast<ValueController*>(sibling.get()) == nullptr || !Shown(*sibling)) continue;
+        auto* figure = dynamic_cast<RecordingPlatformControl*>(sibling->View()->Control());
+        return figure != nullptr ? cp1252::ToUtf8(figure->Text()) : std::string();
+      }
+      return {};
+    }
+    return "<no line>";
+  }
+
+  static bool LabelShown(const std::string& text) {
+    const std::vector<std::string> labels = ShownLabels();
+    return std::ranges::find(labels, text) != labels.end();
+  }
+
+  // Fills the lines in through the screens; every value has its screen.
+  void Fill(std::vector<CaseLine> lines) {
+    std::vector<std::string> offScreen;
+    FillThroughScreens(std::move(lines), offScreen);
+    EXPECT_EQ(offScreen, std::vector<std::string>{});
+  }
+  // Accepts every task still open that can be opened, as a user who goes on with "Verder" to the
+  // outcome does; the outcome and the sending are left to the test.
+  void AcceptOpenTasks() {
+    for (int pass = 0; pass < 5; ++pass) {
+      bool accepted = false;
+      for (TaskController* task : Tasks()) {
+        const std::string& screen = task->ScreenName();
+        if (!task->IsOpenable() || (task->DataRef() != nullptr && task->DataRef()->IsTrue()) ||
+            task->DataRef() == nullptr || screen == "OVERZ" || screen == "VERZEND" ||
+            screen == "VERZEPIN")
+          continue;
+        ASSERT_TRUE(Main().GotoTask(task)) << task->Identifier() << Dialogs();
+        dialogs_.clear();
+        ASSERT_TRUE(Main().Accept()) << ContentScreen() << " is not accepted: " << Dialogs();
+        accepted = true;
+      }
+      if (!accepted) return;
+    }
+  }
+
+  void FillCase(const std::vector<CaseLine>& names, const char* file,
+                const std::vector<CaseLine>& extra = {}) {
+    std::vector<CaseLine> lines = names;
+    for (const CaseLine& line : CaseLines(file)) lines.push_back(line);
+    for (const CaseLine& line : extra) lines.push_back(line);
+    Fill(lines);
+  }
+};
+
+// --- the outcome ----------------------------------------------------------------------------------
+
+// Every figure that changes the outcome has its line on the outcome screen when it is there: the
+// personal deductions between the income of box 1 and its taxable income, the loss set off; a
+// request without them shows neither line.
+struct OutcomeLine {
+  const char* name;
+  std::vector<CaseLine> extra;  // on single_employee.case
+  const char* label;
+  const char* figure;  // "<no line>" when the line is not shown
+};
+
+void PrintTo(const OutcomeLine& c, std::ostream* out) { *out << c.name; }
+
+class OutcomeLineTest : public WhatTheScreensSay,
+                        public ::testing::WithParamInterface<OutcomeLine> {};
+
+TEST_P(OutcomeLineTest, TheOutcomeExplainsTheStep) {
+  const OutcomeLine& c = GetParam();
+  FillCase(kFilersName, "single_employee.case", c.extra);
+  ASSERT_TRUE(Main().GotoTask(Task("aangever.overzicht:0:OVERZ"))) << Dialogs();
+  EXPECT_EQ(FigureBeside(c.label), c.figure);
+}
+
+constexpr char kGifts[] = "aangever.aftrek.giften.wBedrag";
+constexpr char kLossSetOff[] =
+    "aangever.oversit.teVerBedragenAfwijkendeLH.teVerrekenBedragen.verrekenVerlies.wBedrag";
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, OutcomeLineTest,
+    ::testing::Values(
+        OutcomeLine{"NoDeductionsNoLine", {}, "Persoonsgebonden aftrek", "<no line>"},
+        OutcomeLine{"Gifts", {{0, kGifts, "518"}}, "Persoonsgebonden aftrek", "518"},
+        OutcomeLine{"GiftsLowerTheTaxableIncome",
+                    {{0, kGifts, "518"}},
+                    "Belastbaar inkomen uit werk en woning (box 1)",
+                    "39.482"},
+        OutcomeLine{"NoLossNoLine", {}, "Te verrekenen verlies", "<no line>"},
+        OutcomeLine{"LossSetOff",
+                    {{0, "aangever.oversit.teVerrekenBedragenVraag.bGeselecteerd", "J"},
+                     {0, kLossSetOff, "1500"}},
+                    "Te verrekenen verlies",
+                    "1.500"},
+        OutcomeLine{"NoForeignIncomeNoRelief",
+                    {},
+                    "Vermindering voor inkomen uit het buitenland (box 1)",
+                    "<no line>"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A couple's filer whose outcome is 0 reads on the outcome screen that no assessment follows, and
+// nothing more: the notice of the band below the thresholds would say the same again. An outcome
+// inside that band reads its thresholds once each, as Dutch text writes an amount in words. No
+// dialog comes with either, on the screen or on its way out.
+TEST_F(WhatTheScreensSay, AZeroOutcomeSaysNoAssessmentFollows) {
+  FillCase(kCouplesNames, "couple_one_earner_payout.case");
+  ASSERT_TRUE(Main().GotoTask(Task("aangever.overzicht:0:OVERZ"))) << Dialogs();
+  Redraw();
+  EXPECT_EQ(FigureBeside("Te betalen"), "0");
+  EXPECT_TRUE(LabelShown("Het bedrag is minder dan 1 euro. U krijgt geen voorlopige aanslag."))
+      << ::testing::PrintToString(ShownLabels());
+  for (const std::string& label : ShownLabels())
+    EXPECT_FALSE(label.starts_with("Het bedrag is niet meer dan")) << label;
+  dialogs_.clear();
+  ASSERT_TRUE(Main().Accept()) << Dialogs();
+  EXPECT_EQ(dialogs_, std::vector<std::string>{});
+}
+
+TEST_F(WhatTheScreensSay, AnOutcomeBelowTheThresholdReadsTheAmountsOnce) {
+  FillCase(kFilersName, "single_employee.case",
+           {{0, "aangever.box1.inkomenOverigVraag.bGeselecteerd", "J"},
+            {0, "aangever.box1.inkomenOverig.ontvangenAlimentOfAfkoop.wBedrag", "50"}});
+  ASSERT_TRUE(Main().GotoTask(Task("aangever.overzicht:0:OVERZ"))) << Dialogs();
+  Redraw();
+  EXPECT_EQ(FigureBeside("Te betalen"), ValueAt("aangever.overzicht.AbsBedragVoorlopigeAanslag()"));
+  EXPECT_TRUE(LabelShown("Het bedrag is niet meer dan 45 euro te betalen en niet meer dan 14 euro "
+                         "terug te krijgen. Het Cijnshuis legt dan geen voorlopige aanslag op."))
+      << ::testing::PrintToString(ShownLabels());
+  EXPECT_FALSE(LabelShown("Het bedrag is minder dan 1 euro. U krijgt geen voorlopige aanslag."));
+}
+
+// --- the credits screen ---------------------------------------------------------------------------
+
+// The block of the credits the page computes has its heading exactly when one of its lines shows,
+// and a line shows only when its credit applies: the partner who earns less and has a young child
+// living with her gets the combination credit; the filer, who gets none of them, sees neither the
+// heading nor an empty line.
+TEST_F(WhatTheScreensSay, TheComputedCreditsHaveTheirHeadingWhenOneShows) {
+  FillCase(kCouplesNames, "couple_division.case",
+           {{0, "partner.korting.kindGeborenNaVraag.cAntwoord", "J"},
+            {0, "partner.korting.minstens6maandenVraag.cAntwoord", "J"},
+            {0, "partner.korting.ouderschapsVerlofKortingVraag.cAntwoord", "N"},
+            {0, "partner.korting.jongGehandicaptenkortingVraag.cAntwoord", "N"}});
+  constexpr char kHeading[] = "Kortingen die deze pagina berekent";
+  constexpr char kCombination[] = "Inkomensafhankelijke combinatiekorting";
+
+  ASSERT_TRUE(Main().GotoTask(Task("partner.korting:1:KORTING"))) << Dialogs();
+  Redraw();
+  EXPECT_TRUE(LabelShown(kHeading)) << ::testing::PrintToString(ShownLabels());
+  EXPECT_EQ(ValueAt("partner.korting.IACKorting()"), "1832");
+  EXPECT_EQ(FigureBeside(kCombination), "1.832");
+  for (const char* other : {"Alleenstaande-ouderkorting", "Ouderschapsverlofkorting",
+                            "Jonggehandicaptenkorting", "Alleenstaande-ouderenkorting"})
+    EXPECT_FALSE(LabelShown(other)) << other;
+
+  ASSERT_TRUE(Main().GotoTask(Task("aangever.korting:0:KORTING"))) << Dialogs();
+  Redraw();
+  EXPECT_FALSE(LabelShown(kHeading)) << ::testing::PrintToString(ShownLabels());
+  EXPECT_FALSE(LabelShown(kCombination));
+}
+
+// --- closing after the outcome --------------------------------------------------------------------
+
+// The outcome seen is the outcome screen's task done: closing the program right after reading it
+// asks only whether to close a request that is complete but not sent.
+TEST_F(WhatTheScreensSay, ClosingAfterReadingTheOutcomeFindsTheRequestComplete) {
+  FillCase(kFilersName, "single_employee.case", kRestOfTheSingleRequest);
+  AcceptOpenTasks();
+  ASSERT_TRUE(Main().GotoTask(Task("aangever.overzicht:0:OVERZ"))) << Dialogs();
+  EXPECT_EQ(ValueAt("aangever.overzicht.bDone"), "true");
+  dialogs_.clear();
+  EXPECT_FALSE(RequestProgramClose()) << "the test answers no question with yes";
+  ASSERT_FALSE(dialogs_.empty());
+  EXPECT_TRUE(dialogs_.back().starts_with("2: U hebt uw verzoek nog niet verzonden.\n"))
+      << Dialogs();
+}
+
+// --- the change of a sent request -----------------------------------------------------------------
+
+class SentRequestTest : public WhatTheScreensSay {
+ protected:
+  void SetUp() override {
+    WhatTheScreensSay::SetUp();
+    factory_.SetMessageResponder([this](const MessageDialog& dialog) {
+      dialogs_.push_back(std::to_string(dialog.kind) + ": " + cp1252::ToUtf8(dialog.text));
+      return static_cast<int>(answer_);
+    });
+  }
+
+  // The single employee's request, filed: both send records of the filer say so.
+  void FillAndSend() {
+    FillCase(kFilersName, "single_employee.case", kRestOfTheSingleRequest);
+    AcceptOpenTasks();
+    ASSERT_TRUE(Main().GotoTask(Task("aangever.overzicht:0:OVERZ"))) << Dialogs();
+    for (const char* path : {"aangever.verzend.bDone", "aangever.verzend.bVerzendOk"}) {
+      int component = -1;
+      int member = -1;
+      ASSERT_GE(ResolveGomPath(std::string("/") + path, &component, &member, -1, nullptr), 0);
+      GomValueAccess(component, member, GomValue::FromBool(true), true, nullptr);
+    }
+    // Kept with the outcome screen's OK (leaving a screen otherwise undoes what it changed); the
+    // sending took the figures as they are now: they are the watched values' new baseline.
+    ASSERT_TRUE(Main().Accept()) << Dialogs();
+    Main().Tasks()->UpdateTaskStates(false);
+    ASSERT_TRUE(Main().GotoTask(Task("aangever.box1.loon:0:LOON"))) << Dialogs();
+    dialogs_.clear();
+  }
+
+  MessageAnswer answer_ = MessageAnswer::kNo;
+};
+
+constexpr char kWage[] = "aangever.box1.loon.loonBinnenland.loonTegenwoordig.regels(0).wBedrag";
+
+// The question before a change of a sent request says what "Ja" does: the request was sent, and
+// changed it is to be sent again. "Ja" takes the change and clears the send records.
+TEST_F(SentRequestTest, TheChangeQuestionSaysTheRequestIsToBeSentAgain) {
+  FillAndSend();
+  answer_ = MessageAnswer::kYes;
+  BaseController* wage = FieldOf(kWage);
+  ASSERT_NE(wage, nullptr);
+  ASSERT_EQ(Enter(*wage, "41000"), "");
+  EXPECT_EQ(dialogs_, std::vector<std::string>{
+                          "2: U hebt uw verzoek al verzonden.\nAls u het nu wijzigt, moet u het "
+                          "opnieuw verzenden. Wilt u het wijzigen?"});
+  EXPECT_EQ(ValueAt(kWage), "41000");
+  EXPECT_NE(ValueAt("aangever.verzend.bDone"), "true");
+  EXPECT_NE(ValueAt("aangever.verzend.bVerzendOk"), "true");
+}
+
+// The same value typed again, also as the screen writes it, is no change: no question, and the
+// send records and the task's done mark stay.
+TEST_F(SentRequestTest, TheSameValueTypedAgainChangesNothing) {
+  FillAndSend();
+  answer_ = MessageAnswer::kYes;
+  BaseController* wage = FieldOf(kWage);
+  ASSERT_NE(wage, nullptr);
+  for (const char* text : {"40000", "40.000"}) {
+    ASSERT_EQ(Enter(*wage, text), "") << text;
+    EXPECT_EQ(dialogs_, std::vector<std::string>{}) << text;
+  }
+  EXPECT_EQ(ValueAt(kWage), "40000");
+  EXPECT_EQ(ValueAt("aangever.verzend.bDone"), "true");
+  EXPECT_EQ(ValueAt("aangever.verzend.bVerzendOk"), "true");
+  EXPECT_EQ(ValueAt("aangever.box1.loon.bDone"), "true");
+}
+
+}  // namespace
