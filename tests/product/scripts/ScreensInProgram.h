@@ -210,6 +210,7 @@ class ScreensInProgramTest : public ::testing::Test {
       return task.DataRef() != nullptr && task.DataRef()->IsTrue();
     };
     std::vector<TaskController*> accepted;
+    std::vector<TaskController*> passedOver;
     for (bool working = true; working;) {
       working = false;
       for (TaskController* task : Tasks()) {
@@ -238,6 +239,20 @@ class ScreensInProgramTest : public ::testing::Test {
         ASSERT_LT(accepted.size(), 40u) << "the screens keep reopening each other";
         accepted.push_back(task);
         working = true;
+      }
+      // Values left for a task not offered yet: go on with "Verder" on a page still open that
+      // holds none of them (a task is offered once the pages before it are done).
+      for (TaskController* task : Tasks()) {
+        if (working || lines.empty()) break;
+        const std::string& screen = task->ScreenName();
+        if (!task->IsOpenable() || done(*task) || task->DataRef() == nullptr || screen == "OVERZ" ||
+            screen == "VERZEND" || screen == "VERZEPIN" ||
+            std::ranges::find(passedOver, task) != passedOver.end())
+          continue;
+        passedOver.push_back(task);
+        ASSERT_TRUE(Main().GotoTask(task)) << task->Identifier() << Dialogs();
+        dialogs_.clear();
+        working = Main().Accept() && done(*task);
       }
     }
     for (const CaseLine& line : lines) {
@@ -293,9 +308,13 @@ inline std::vector<std::string> ShownLabels() {
 // What the persons' screens require besides a worked case's own inputs.
 inline const std::vector<CaseLine> kFilersName = {{0, "aangever.sNaam", "Jan de Vries"},
                                                   {0, "aangever.soFi.sNr", "123456782"}};
+// A couple's answers to the questions of the savings screen that their worked cases leave alone.
+inline const std::vector<CaseLine> kCouplesNoSavings = {
+    {0, "aangever.box3.bezittingenVraag.cAntwoord", "N"},
+    {0, "aangever.box3.beleggingenVraag.cAntwoord", "N"}};
 inline const std::vector<CaseLine> kCouplesNames = {{0, "aangever.sNaam", "Jan de Vries"},
-                                             {0, "aangever.soFi.sNr", "123456782"},
-                                             {0, "partner.sNaam", "Els de Vries"},
-                                             {0, "partner.soFi.sNr", "111222333"}};
+                                                    {0, "aangever.soFi.sNr", "123456782"},
+                                                    {0, "partner.sNaam", "Els de Vries"},
+                                                    {0, "partner.soFi.sNr", "111222333"}};
 
 }  // namespace screens_in_program

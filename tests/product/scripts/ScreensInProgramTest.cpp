@@ -65,6 +65,12 @@ constexpr char kWholeRequestInfo[] =
     "1: U vraagt een wijziging van een voorlopige aanslag aan.\nVul in dit verzoek al uw inkomsten "
     "en aftrekposten in, niet alleen wat verandert.";
 
+std::vector<CaseLine> CouplesNamesWith(const std::vector<CaseLine>& answers) {
+  std::vector<CaseLine> lines = kCouplesNames;
+  lines.insert(lines.end(), answers.begin(), answers.end());
+  return lines;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, WorkedCaseTest,
     ::testing::Values(
@@ -81,7 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
         ScreenCase{"director_box2", kFilersName},
         ScreenCase{"both_earning_savings_divided", kCouplesNames},
         ScreenCase{"couple_division", kCouplesNames},
-        ScreenCase{"couple_one_earner_payout", kCouplesNames},
+        // The partner's credits are offered once the savings screen before them is done.
+        ScreenCase{"couple_one_earner_payout", CouplesNamesWith(kCouplesNoSavings)},
         ScreenCase{"employee_freelance_contribution", kFilersName, {}, {kWholeRequestInfo}},
         ScreenCase{"home_owner_refund_granted", kFilersName, {}, {kWholeRequestInfo}}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -84,7 +84,8 @@ class WhatTheScreensSay : public ScreensInProgramTest {
   }
 };
 
-// --- the outcome ----------------------------------------------------------------------------------
+// --- the outcome
+// ----------------------------------------------------------------------------------
 
 // Every figure that changes the outcome has its line on the outcome screen when it is there: the
 // personal deductions between the income of box 1 and its taxable income, the loss set off; a
@@ -114,23 +115,23 @@ constexpr char kLossSetOff[] =
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, OutcomeLineTest,
-    ::testing::Values(
-        OutcomeLine{"NoDeductionsNoLine", {}, "Persoonsgebonden aftrek", "<no line>"},
-        OutcomeLine{"Gifts", {{0, kGifts, "518"}}, "Persoonsgebonden aftrek", "518"},
-        OutcomeLine{"GiftsLowerTheTaxableIncome",
-                    {{0, kGifts, "518"}},
-                    "Belastbaar inkomen uit werk en woning (box 1)",
-                    "39.482"},
-        OutcomeLine{"NoLossNoLine", {}, "Te verrekenen verlies", "<no line>"},
-        OutcomeLine{"LossSetOff",
-                    {{0, "aangever.oversit.teVerrekenBedragenVraag.bGeselecteerd", "J"},
-                     {0, kLossSetOff, "1500"}},
-                    "Te verrekenen verlies",
-                    "1.500"},
-        OutcomeLine{"NoForeignIncomeNoRelief",
-                    {},
-                    "Vermindering voor inkomen uit het buitenland (box 1)",
-                    "<no line>"}),
+    ::testing::Values(OutcomeLine{"NoDeductionsNoLine", {}, "Persoonsgebonden aftrek", "<no line>"},
+                      OutcomeLine{"Gifts", {{0, kGifts, "518"}}, "Persoonsgebonden aftrek", "518"},
+                      OutcomeLine{"GiftsLowerTheTaxableIncome",
+                                  {{0, kGifts, "518"}},
+                                  "Belastbaar inkomen uit werk en woning (box 1)",
+                                  "39.482"},
+                      OutcomeLine{"NoLossNoLine", {}, "Te verrekenen verlies", "<no line>"},
+                      OutcomeLine{
+                          "LossSetOff",
+                          {{0, "aangever.oversit.teVerrekenBedragenVraag.bGeselecteerd", "J"},
+                           {0, kLossSetOff, "1500"}},
+                          "Te verrekenen verlies",
+                          "1.500"},
+                      OutcomeLine{"NoForeignIncomeNoRelief",
+                                  {},
+                                  "Vermindering voor inkomen uit het buitenland (box 1)",
+                                  "<no line>"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A couple's filer whose outcome is 0 reads on the outcome screen that no assessment follows, and
@@ -138,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
 // inside that band reads its thresholds once each, as Dutch text writes an amount in words. No
 // dialog comes with either, on the screen or on its way out.
 TEST_F(WhatTheScreensSay, AZeroOutcomeSaysNoAssessmentFollows) {
-  FillCase(kCouplesNames, "couple_one_earner_payout.case");
+  FillCase(kCouplesNames, "couple_one_earner_payout.case", kCouplesNoSavings);
   ASSERT_TRUE(Main().GotoTask(Task("aangever.overzicht:0:OVERZ"))) << Dialogs();
   Redraw();
   EXPECT_EQ(FigureBeside("Te betalen"), "0");
@@ -158,13 +159,15 @@ TEST_F(WhatTheScreensSay, AnOutcomeBelowTheThresholdReadsTheAmountsOnce) {
   ASSERT_TRUE(Main().GotoTask(Task("aangever.overzicht:0:OVERZ"))) << Dialogs();
   Redraw();
   EXPECT_EQ(FigureBeside("Te betalen"), ValueAt("aangever.overzicht.AbsBedragVoorlopigeAanslag()"));
-  EXPECT_TRUE(LabelShown("Het bedrag is niet meer dan 45 euro te betalen en niet meer dan 14 euro "
-                         "terug te krijgen. Het Cijnshuis legt dan geen voorlopige aanslag op."))
+  EXPECT_TRUE(
+      LabelShown("Het bedrag is niet meer dan 45 euro te betalen en niet meer dan 14 euro "
+                 "terug te krijgen. Het Cijnshuis legt dan geen voorlopige aanslag op."))
       << ::testing::PrintToString(ShownLabels());
   EXPECT_FALSE(LabelShown("Het bedrag is minder dan 1 euro. U krijgt geen voorlopige aanslag."));
 }
 
-// --- the credits screen ---------------------------------------------------------------------------
+// --- the credits screen
+// ---------------------------------------------------------------------------
 
 // The block of the credits the page computes has its heading exactly when one of its lines shows,
 // and a line shows only when its credit applies: the partner who earns less and has a young child
@@ -194,7 +197,44 @@ TEST_F(WhatTheScreensSay, TheComputedCreditsHaveTheirHeadingWhenOneShows) {
   EXPECT_FALSE(LabelShown(kCombination));
 }
 
-// --- closing after the outcome --------------------------------------------------------------------
+// The credits' questions read the incomes: the task is offered only once the pages before it are
+// done, and then its screen asks them at once, reached with "Verder" from the page before it or
+// chosen in the task list. Chosen earlier, it is refused as every task that is not offered.
+TEST_F(WhatTheScreensSay, TheCreditsAreOfferedWhenTheirQuestionsCanBeAsked) {
+  std::vector<CaseLine> persons = kFilersName;
+  std::vector<CaseLine> incomes = {{0, "aangever.box3.bezittingenVraag.cAntwoord", "N"},
+                                   {0, "aangever.box3.beleggingenVraag.cAntwoord", "N"}};
+  for (const CaseLine& line : CaseLines("single_employee.case"))
+    (line.path.starts_with("aangever.box1") ? incomes : persons).push_back(line);
+  Fill(persons);
+  TaskController* credits = Task("aangever.korting:0:KORTING");
+  ASSERT_NE(credits, nullptr);
+  EXPECT_FALSE(credits->IsOpenable()) << "offered before the incomes are in";
+  dialogs_.clear();
+  EXPECT_FALSE(credits->Activate("Clicked"));
+  EXPECT_NE(ContentScreen(), "KORTING");
+
+  Fill(incomes);
+  for (const char* page : {"aangever.box2:0:BOX2", "aangever.aftrek:0:AFTREK"}) {
+    ASSERT_TRUE(Main().GotoTask(Task(page))) << page << Dialogs();
+    ASSERT_TRUE(Main().Accept()) << page << Dialogs();
+  }
+  EXPECT_TRUE(credits->IsOpenable());
+  constexpr char kQuestion[] = "Hebt u een kind dat na 31 december 2000 is geboren?";
+  // "Verder" on the page before it.
+  ASSERT_TRUE(Main().GotoTask(Task("aangever.aftrek:0:AFTREK"))) << Dialogs();
+  ASSERT_TRUE(Main().Accept()) << Dialogs();
+  ASSERT_EQ(ContentScreen(), "KORTING");
+  EXPECT_TRUE(LabelShown(kQuestion)) << ::testing::PrintToString(ShownLabels());
+  // Chosen in the task list.
+  ASSERT_TRUE(Main().GotoTask(Task("aangever.box2:0:BOX2"))) << Dialogs();
+  ASSERT_TRUE(Main().GotoTask(credits)) << Dialogs();
+  EXPECT_TRUE(LabelShown(kQuestion)) << ::testing::PrintToString(ShownLabels());
+  EXPECT_FALSE(LabelShown("Er zijn geen vragen over heffingskortingen voor u. Kies 'Verder'."));
+}
+
+// --- closing after the outcome
+// --------------------------------------------------------------------
 
 // The outcome seen is the outcome screen's task done: closing the program right after reading it
 // asks only whether to close a request that is complete but not sent.
@@ -210,7 +250,8 @@ TEST_F(WhatTheScreensSay, ClosingAfterReadingTheOutcomeFindsTheRequestComplete) 
       << Dialogs();
 }
 
-// --- the change of a sent request -----------------------------------------------------------------
+// --- the change of a sent request
+// -----------------------------------------------------------------
 
 class SentRequestTest : public WhatTheScreensSay {
  protected:
