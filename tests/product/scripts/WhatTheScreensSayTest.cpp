@@ -233,6 +233,108 @@ TEST_F(WhatTheScreensSay, TheCreditsAreOfferedWhenTheirQuestionsCanBeAsked) {
   EXPECT_FALSE(LabelShown("Er zijn geen vragen over heffingskortingen voor u. Kies 'Verder'."));
 }
 
+// --- every task reachable ------------------------------------------------------------------------
+
+// Each task of the task list appears and opens in the smallest request in which it applies, filled
+// in through the screens.
+struct ReachableTask {
+  const char* name;
+  const char* task;  // its identifier
+  const char* file;  // the worked case the request starts from
+  std::vector<CaseLine> extra = {};
+};
+
+void PrintTo(const ReachableTask& c, std::ostream* out) { *out << c.name; }
+
+class ReachableTaskTest : public WhatTheScreensSay,
+                          public ::testing::WithParamInterface<ReachableTask> {};
+
+TEST_P(ReachableTaskTest, TheTaskAppearsAndOpens) {
+  const ReachableTask& c = GetParam();
+  const bool couple =
+      std::string(c.task).starts_with("partner") || std::string(c.file).starts_with("couple");
+  std::vector<CaseLine> lines = couple ? kCouplesNames : kFilersName;
+  for (const CaseLine& line : CaseLines(c.file)) lines.push_back(line);
+  lines.insert(lines.end(), c.extra.begin(), c.extra.end());
+  // Values for pages the task does not wait for may stay unentered.
+  std::vector<std::string> offScreen;
+  FillThroughScreens(lines, offScreen);
+  TaskController* task = Task(c.task);
+  ASSERT_NE(task, nullptr);
+  EXPECT_TRUE(task->IsOpenable()) << c.task;
+  ASSERT_TRUE(Main().GotoTask(task)) << Dialogs();
+  EXPECT_EQ(ContentScreen(), task->ScreenName());
+}
+
+constexpr char kSingle[] = "single_employee.case";
+constexpr char kCouple[] = "couple_division.case";
+
+INSTANTIATE_TEST_SUITE_P(
+    Tasks, ReachableTaskTest,
+    ::testing::Values(
+        ReachableTask{"Filer", "aangever:0:AANGEVER", kSingle},
+        ReachableTask{"Partner", "partner:1:PARTNER", kCouple},
+        ReachableTask{"Incomes", "aangever.box1:0:VBOX11", kSingle},
+        ReachableTask{"Wages", "aangever.box1.loon:0:LOON", kSingle},
+        ReachableTask{"Business",
+                      "aangever.box1.inkomenZakelijk:0:INKONDNM",
+                      kSingle,
+                      {{0, "aangever.box1.winstOndernemingVraag.bGeselecteerd", "J"}}},
+        ReachableTask{"OtherIncome",
+                      "aangever.box1.inkomenOverig:0:INKOVG",
+                      kSingle,
+                      {{0, "aangever.box1.inkomenOverigVraag.bGeselecteerd", "J"}}},
+        ReachableTask{"Annuities",
+                      "aangever.box1.reisAftrekLijfrente:0:REISLIJF",
+                      kSingle,
+                      {{0, "aangever.box1.reisAftrekLijfrenteVraag.bGeselecteerd", "J"}}},
+        ReachableTask{"OwnHome",
+                      "aangever.box1.eigenWoning:0:EIGENWON",
+                      kSingle,
+                      {{0, "aangever.box1.eigenWoningVraag.bGeselecteerd", "J"}}},
+        ReachableTask{"PartnersIncomes", "partner.box1:1:VBOX11", kCouple},
+        ReachableTask{"PartnersWages", "partner.box1.loon:1:LOON", kCouple},
+        ReachableTask{"SubstantialInterest", "aangever.box2:0:BOX2", kSingle},
+        ReachableTask{"Savings", "aangever.box3:0:BOX3", kSingle},
+        ReachableTask{"Deductions", "aangever.aftrek:0:AFTREK", kSingle},
+        ReachableTask{"OtherSituations", "aangever.oversit:0:OVERSIT", kSingle},
+        ReachableTask{"DoubleTaxation",
+                      "aangever.oversit.dubbelBel:0:DUBBEL",
+                      kSingle,
+                      {{0, "aangever.oversit.dubbelBelVraag.bGeselecteerd", "J"}}},
+        ReachableTask{"SpecialSituations",
+                      "aangever.oversit.bijzondereSituaties:0:BIJZSIT",
+                      kSingle,
+                      {{0, "aangever.oversit.bijzondereSituatiesVraag.bGeselecteerd", "J"}}},
+        ReachableTask{"AmountsToSettle",
+                      "aangever.oversit.teVerBedragenAfwijkendeLH:0:VERBDRG",
+                      kSingle,
+                      {{0, "aangever.oversit.teVerrekenBedragenVraag.bGeselecteerd", "J"}}},
+        ReachableTask{"PartnersOtherSituations", "partner.oversit:1:OVERSIT", kCouple},
+        // The credits wait for the pages before them.
+        ReachableTask{"Credits", "aangever.korting:0:KORTING", kSingle, kRestOfTheSingleRequest},
+        ReachableTask{"PartnersCredits",
+                      "partner.korting:1:KORTING",
+                      kCouple,
+                      {{0, "partner.korting.kindGeborenNaVraag.cAntwoord", "N"},
+                       {0, "partner.korting.jongGehandicaptenkortingVraag.cAntwoord", "N"}}},
+        ReachableTask{"Division", "aangever.verdeling:0:VERDEEL", kCouple},
+        ReachableTask{"Outcome", "aangever.overzicht:0:OVERZ", kSingle},
+        ReachableTask{"PartnersOutcome", "partner.overzicht:1:OVERZ", kCouple},
+        // Income without wage tax withheld for the contribution: alimony received.
+        ReachableTask{"Contribution",
+                      "aangever.zvw:0:ZVW",
+                      kSingle,
+                      {{0, "aangever.box1.inkomenOverigVraag.bGeselecteerd", "J"},
+                       {0, "aangever.box1.inkomenOverig.ontvangenAlimentOfAfkoop.wBedrag", "50"}}},
+        ReachableTask{"PartnersContribution",
+                      "partner.zvw:1:ZVW",
+                      kCouple,
+                      {{0, "aangever.box1.inkomenOverigVraag.bGeselecteerd", "J"},
+                       {0, "partner.box1.inkomenOverigCheck.bGeselecteerd", "J"},
+                       {0, "partner.box1.inkomenOverig.ontvangenAlimentOfAfkoop.wBedrag", "50"}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // --- closing after the outcome
 // --------------------------------------------------------------------
 
