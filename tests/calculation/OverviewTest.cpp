@@ -268,14 +268,18 @@ TEST_F(OverviewTest, ThePartnerWhoDoesNotJoinHasNoOutcome) {
   for (int member = 1; member < COverzicht::kMemberTable.count; ++member) {
     const GomValue value = GomValueAccess(component, member, GomValue(), false, nullptr);
     const char* name = COverzicht::kMemberTable.rows[member].name;
-    if (std::string_view(name).substr(0, 3) == "VIS" ||
-        std::string_view(name).substr(0, 3) == "Vis" ||
-        std::string_view(name).substr(0, 3) == "WRN") {
+    if (std::string_view(name).substr(0, 3) == "ACT") {
+      // The screen's action answers yes and marks nothing on an overview that does not apply.
+      EXPECT_EQ(Figure(value), "true") << name;
+    } else if (std::string_view(name).substr(0, 3) == "VIS" ||
+               std::string_view(name).substr(0, 3) == "Vis" ||
+               std::string_view(name).substr(0, 3) == "WRN") {
       EXPECT_EQ(Figure(value), "false") << name;
     } else {
       EXPECT_EQ(Figure(value), "") << name;
     }
   }
+  EXPECT_FALSE(Truth("/partner.overzicht.bDone"));
   ExpectOverview("aangever", {{"IBPVMinLHPVMinVoorheffing", "0"}, {"VerzamelInkomen", "40000"}});
 }
 
