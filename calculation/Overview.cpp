@@ -83,8 +83,9 @@ constexpr MemberEntry kOverzichtRows[] = {
     FunctionRow<&COverzicht::WRNGeenVoorlopigeAanslag>("WRNGeenVoorlopigeAanslag"),
     FunctionRow<&COverzicht::TXTGrens_Aanslag>("TXTGrens_Aanslag"),
     FunctionRow<&COverzicht::TXTGrens_Teruggaaf>("TXTGrens_Teruggaaf"),
+    FunctionRow<&COverzicht::ACTUitkomstGezien>("ACTUitkomstGezien"),
 };
-static_assert(std::size(kOverzichtRows) == 35);
+static_assert(std::size(kOverzichtRows) == 36);
 constinit const MemberTable COverzicht::kMemberTable{kOverzichtRows, &Component::kMemberTable};
 
 // --- tree --------------------------------------------------------------------------------------
@@ -170,6 +171,12 @@ GomValue COverzicht::VerzamelInkomen() {
 // --- rates and brackets ------------------------------------------------------------------------
 
 namespace {
+
+GomValue WholeEuros(long euros) {
+  GomValue number = GomValue::FromInt(euros);
+  number.SetAmountFlag(false);
+  return number;
+}
 
 GomValue RateOrEmpty(bool applies, TaxDoubleField field) {
   return applies ? Rate(CBerekenen::Amounts().Get(field)) : EmptyAmount();
@@ -310,12 +317,23 @@ GomValue COverzicht::WRNGeenVoorlopigeAanslag() {
   return Flag(EmptyOrZero(AmountAt(*Parent(), path::kContributionAssessed)));
 }
 
+// The thresholds go into texts that name the currency in words ("45 euro"): a plain whole number,
+// not an amount, which a placeholder would write with the euro sign in front.
 GomValue COverzicht::TXTGrens_Aanslag() {
   if (!IsApplicable()) return EmptyAmount();
-  return GomValue::FromInt(CBerekenen::Amounts().Get(tpMinimumAssessment));
+  return WholeEuros(CBerekenen::Amounts().Get(tpMinimumAssessment));
 }
 
 GomValue COverzicht::TXTGrens_Teruggaaf() {
   if (!IsApplicable()) return EmptyAmount();
-  return GomValue::FromInt(std::labs(CBerekenen::Amounts().Get(tpMinimumRefund)));
+  return WholeEuros(std::labs(CBerekenen::Amounts().Get(tpMinimumRefund)));
+}
+
+// --- the screen --------------------------------------------------------------------------------
+
+GomValue COverzicht::ACTUitkomstGezien() {
+  // Written only when it changes: a request already sent keeps its mark and is not changed.
+  if (IsApplicable() && !Read(bDone_).IsTrue())
+    Write(bDone_, GomValue::FromBool(true), kForcedNotified);
+  return GomValue::FromBool(true);
 }

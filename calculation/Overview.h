@@ -3,11 +3,12 @@
 // provisional assessment asked for (positive to pay, negative to be refunded), corrected for an
 // assessment already imposed, with what the overview screens and the printed request show of it.
 //   aangever / partner (the person's return)
-//     overzicht (COverzicht: bDone and 34 computed members)
+//     overzicht (COverzicht: bDone, 34 computed members and the action of its screen)
 //       overzichtZvw (COverzichtZvw)   the health-insurance contribution (zvw/ZvwOverview.h)
 //       overzZvw (COverzZvw)           its balance against the contribution already assessed
-// Every member is a pure function of the tree and empty (false) while the overview does not
-// apply: until the whole request is done, and for a partner who does not join the request.
+// Every member but the screen's action is a pure function of the tree and empty (false) while
+// the overview does not apply: until the whole request is done, and for a partner who does not
+// join the request.
 #include "core/gom/Attribute.h"
 #include "core/gom/Component.h"
 #include "core/gom/MemberTable.h"
@@ -20,7 +21,7 @@ class COverzZvw;
 
 class COverzicht : public Component {
  public:
-  static const MemberTable kMemberTable;  // ORDER: a file format (35 rows)
+  static const MemberTable kMemberTable;  // ORDER: a file format (36 rows)
 
   // The request (handed over by the product) tells whether every person's part of it is done.
   explicit COverzicht(const RequestFacts& request) : request_(request) {}
@@ -88,6 +89,13 @@ class COverzicht : public Component {
   // Whole euros: the assessment threshold and the refund threshold (without its sign).
   GomValue TXTGrens_Aanslag();
   GomValue TXTGrens_Teruggaaf();
+
+  // --- the screen -----------------------------------------------------------------------------
+  // The outcome shown: the overview screen's task is done once the user has seen the outcome
+  // (its untick rules open it again when the outcome changes), so a request read to its end is
+  // complete, also when the program is closed right after. Nothing while the overview does not
+  // apply. Always true.
+  GomValue ACTUitkomstGezien();
 
   COverzichtZvw& OverzichtZvw() const;
   COverzZvw& OverzZvw() const;

@@ -103,6 +103,13 @@ BoundValueText GOMREF::ValueText() {
 }
 
 bool GOMREF::Store(const GomValue& value, BindingDependant* controller) {
+  // A value equal to the stored one (the same text typed again) changes nothing: no question
+  // about a sent request, no change reactions (which take done marks and send records), no undo
+  // entry. Compared in the member's own kind, as the write compares.
+  if (!value.IsUnset() && Member() >= 0 && IsAttributeKind(kind_) && member_.Exists()) {
+    const GomValue stored = member_.ReadForced();
+    if (!stored.IsUnset() && !ValueNotEquals(stored, value)) return false;
+  }
   member_.BeforeChange();
   bool changed = false;
   if (!value.IsUnset() && (kind_ != MemberKind::Attribute || SentRequestMayChange()))

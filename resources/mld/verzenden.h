@@ -2,7 +2,6 @@
 #ifndef VERZENDEN_H
 #define VERZENDEN_H
 
-#define MSG_KOPPELING_PIN              3110 "Uw verzoek wordt verzonden met uw pincode.\n"
 #define MSG_VERZENDEN_KLAARZETTEN      3323 "Uw verzoek wordt klaargezet. U ondertekent het daarna in uw browser."
 #define MSG_VERZENDEN_PIN              3501 "Uw verzoek wordt verzonden."
 #define MSG_TITEL_VERZENDFOUT          3515 "Fout bij verzenden"
@@ -25,16 +24,20 @@
 #define MSG_VELD_ONGELDIG              5117 "Het bericht kan niet worden verzonden. Deze gegevens voldoen niet aan de eisen van het bericht: %s"
 #define MSG_PARTNER_ZELFDE_BSN         5119 "Uw partner heeft hetzelfde burgerservicenummer als u. Verbeter het burgerservicenummer en verzend het verzoek opnieuw."
 #define MSG_PERSOON_ONBEKEND           5120 "Het verzoek kan niet worden verzonden: het burgerservicenummer %s hoort bij niemand in dit verzoek. Controleer de burgerservicenummers en verzend het verzoek opnieuw."
-#define MSG_VERZONDEN_BEWAREN          15235 "Bewaar een afdruk van uw verzoek bij uw administratie.\n"
-#define MSG_DOORGAAN_VERZENDEN         15346 "Wilt u uw verzoek nu verzenden?"
-#define MSG_KLAARZETTEN_ALLEEN         25511 "Uw verzoek wordt klaargezet om te ondertekenen.\n"
-#define MSG_KLAARZETTEN_SAMEN          25512 "Uw gezamenlijke verzoek wordt klaargezet om te ondertekenen.\n"
 #define MSG_AFSLUITEN_SAMEN_KLAAR      25514 "U hebt uw gezamenlijke verzoek nog niet verzonden.\n"
 #define MSG_AFSLUITEN_ALLEEN_KLAAR     25515 "U hebt uw verzoek nog niet verzonden.\n"
 #define MSG_AFSLUITEN_SAMEN_OPEN       25516 "Uw gezamenlijke verzoek is nog niet volledig ingevuld.\n"
 #define MSG_AFSLUITEN_ALLEEN_OPEN      25517 "Uw verzoek is nog niet volledig ingevuld.\n"
-#define MSG_PIN_ALLEEN                 25520 "Uw verzoek wordt nu verzonden.\n"
-#define MSG_PIN_SAMEN                  25521 "Uw gezamenlijke verzoek wordt nu verzonden.\n"
+
+// De vraag voor een wijziging van een verzoek dat al verzonden is: "Ja" wijzigt het verzoek, dat
+// daarna opnieuw verzonden moet worden.
+#define MSG_WIJZIGEN_PIN               3110 "Het is verzonden met uw pincode.\n"
+#define MSG_WIJZIGEN_BEWAREN           15235 "Bewaar een afdruk van het verzonden verzoek bij uw administratie.\n"
+#define MSG_WIJZIGEN_OPNIEUW_VERZENDEN  15346 "Als u het nu wijzigt, moet u het opnieuw verzenden. Wilt u het wijzigen?"
+#define MSG_WIJZIGEN_ALLEEN            25511 "U hebt uw verzoek al verzonden.\n"
+#define MSG_WIJZIGEN_SAMEN             25512 "U hebt uw gezamenlijke verzoek al verzonden.\n"
+#define MSG_WIJZIGEN_PIN_ALLEEN        25520 "U hebt uw verzoek al verzonden.\n"
+#define MSG_WIJZIGEN_PIN_SAMEN         25521 "U hebt uw gezamenlijke verzoek al verzonden.\n"
 
 // Het klaarzetten bij de dienst en de verzendfouten van de webdiensten.
 #define MSG_VERBINDINGSGEGEVENS        5010 "De verbindingsgegevens kunnen niet worden gelezen. Installeer het programma opnieuw."

@@ -1,6 +1,7 @@
 #include "taxmodel/credits/Credits.h"
 
 #include "core/gom/CalcCache.h"
+#include "core/gom/ChildPath.h"
 #include "core/gom/ComponentRegistry.h"
 #include "core/root/CGOM.h"
 #include "core/values/TaxYear.h"
@@ -64,6 +65,7 @@ constexpr MemberEntry kKortingRows[] = {
     FunctionRow<&CKorting::VISAangever>("VISAangever"),
     FunctionRow<&CKorting::VISPartner>("VISPartner"),
     FunctionRow<&CKorting::VISVragenBeantwoorden>("VISVragenBeantwoorden"),
+    FunctionRow<&CKorting::VISVoorgaandeKlaar>("VISVoorgaandeKlaar"),
 };
 constinit const MemberTable CKorting::kMemberTable{kKortingRows, &Component::kMemberTable};
 
@@ -324,4 +326,28 @@ GomValue CKorting::EDIVerzamelinkomenPartnerHuisgenoot() {
     return income.IsEmpty() ? GomValue::FromInt(0) : AmountOrEmpty(income);
   }
   return Read(VerzamelInkomenPartner().wBedrag_);
+}
+
+GomValue CKorting::VISVoorgaandeKlaar() {
+  if (!IsApplicable()) return Bool(false);
+  // ORDER: the pages the request completes before the credits, each under the person it hangs
+  // under (the shared ones under the filer); a page that does not apply is passed over.
+  struct Step {
+    bool partners;
+    const char* page;
+    const char* mark;
+  };
+  constexpr Step kBefore[] = {
+      {false, "box1", "bTaskDone"},   {true, "box1", "bTaskDone"}, {false, "box2", "bDone"},
+      {false, "box3", "bDone"},       {false, "aftrek", "bDone"},  {false, "oversit", "bTaskDone"},
+      {true, "oversit", "bTaskDone"},
+  };
+  for (const Step& step : kBefore) {
+    const CAangifte* person = step.partners ? PartnerReturn(*this) : FilerReturn(*this);
+    if (person == nullptr) continue;
+    Component* page = ChildAtPath(*person, step.page);
+    if (page == nullptr || !page->IsApplicable()) continue;
+    if (!MemberAtPath(*person, step.page, step.mark).IsTrue()) return Bool(false);
+  }
+  return Bool(true);
 }

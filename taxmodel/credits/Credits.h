@@ -37,7 +37,7 @@ class CPersoon;
 
 class CKorting : public Component {
  public:
-  static const MemberTable kMemberTable;  // ORDER: a file format (13 rows)
+  static const MemberTable kMemberTable;  // ORDER: a file format (14 rows)
 
   // The request (handed over by the product) tells whether every person's part of it is done.
   explicit CKorting(const RequestFacts& request) : request_(request) {}
@@ -69,6 +69,10 @@ class CKorting : public Component {
   GomValue VISAangever() { return VISCurrentPersonIs(Person::kTaxpayer); }
   GomValue VISPartner() { return VISCurrentPersonIs(Person::kPartner); }
   GomValue VISVragenBeantwoorden();
+  // The page can ask its questions: it applies and every page before it in the request that
+  // applies is done (the persons' incomes, the shared pages, the other situations), since the
+  // questions read the incomes those pages give. The task list offers the page only then.
+  GomValue VISVoorgaandeKlaar();
 
   // --- for the questions and the children --------------------------------------------------
   // Memoised: the calculation's income from work while the page applies, else empty.

@@ -60,7 +60,7 @@ TEST_F(OverviewTest, ChildrenAndMemberTable) {
             ComponentIndex("/aangever.overzicht.overzZvw"));
   EXPECT_NE(ComponentIndex("/partner.overzicht"), ComponentIndex("/aangever.overzicht"));
   const MemberTable& table = COverzicht::kMemberTable;
-  ASSERT_EQ(table.count, 35);
+  ASSERT_EQ(table.count, 36);
   // Screens and print layouts address the members by index; the first row is stored.
   EXPECT_STREQ(table.rows[0].name, "bDone");
   EXPECT_EQ(table.rows[0].kind, MemberKind::Attribute);
@@ -268,14 +268,18 @@ TEST_F(OverviewTest, ThePartnerWhoDoesNotJoinHasNoOutcome) {
   for (int member = 1; member < COverzicht::kMemberTable.count; ++member) {
     const GomValue value = GomValueAccess(component, member, GomValue(), false, nullptr);
     const char* name = COverzicht::kMemberTable.rows[member].name;
-    if (std::string_view(name).substr(0, 3) == "VIS" ||
-        std::string_view(name).substr(0, 3) == "Vis" ||
-        std::string_view(name).substr(0, 3) == "WRN") {
+    if (std::string_view(name).substr(0, 3) == "ACT") {
+      // The screen's action answers yes and marks nothing on an overview that does not apply.
+      EXPECT_EQ(Figure(value), "true") << name;
+    } else if (std::string_view(name).substr(0, 3) == "VIS" ||
+               std::string_view(name).substr(0, 3) == "Vis" ||
+               std::string_view(name).substr(0, 3) == "WRN") {
       EXPECT_EQ(Figure(value), "false") << name;
     } else {
       EXPECT_EQ(Figure(value), "") << name;
     }
   }
+  EXPECT_FALSE(Truth("/partner.overzicht.bDone"));
   ExpectOverview("aangever", {{"IBPVMinLHPVMinVoorheffing", "0"}, {"VerzamelInkomen", "40000"}});
 }
 

@@ -39,7 +39,8 @@ TEST(CreditsTables, TheMemberTablesAreTheFileFormat) {
                 "AlleenstaandeOuderKorting:8", "JongGehandicaptenkorting:8",
                 "AlleenStaandeOuderenKorting:8", "BERRechtOpIACKorting:8",
                 "BERRechtOpAlleenstaandeOudereKorting:8", "BERGeboorteDatumJongsteKind:8",
-                "TXTHogerLager:8", "VISAangever:8", "VISPartner:8", "VISVragenBeantwoorden:8"}));
+                "TXTHogerLager:8", "VISAangever:8", "VISPartner:8", "VISVragenBeantwoorden:8",
+                "VISVoorgaandeKlaar:8"}));
   EXPECT_EQ(Rows(CAlleenstaand::kMemberTable),
             (std::vector<std::string>{"TXTEnVoor1JanBelJaarMin12:8"}));
   EXPECT_EQ(Rows(CKind::kMemberTable),
