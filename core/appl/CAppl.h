@@ -83,10 +83,7 @@ class CAppl : public DataFileContext, public GomHost {
   virtual std::string FormCode() { return {}; }
   // True: the data folder comes from the setting, as in edition RZEM.
   [[nodiscard, gnu::warn_unused_result]] virtual bool UsesSharedDataFolder() const { return false; }
-  [[nodiscard, gnu::warn_unused_result]] virtual bool QueryOptionC() const { return false; }
   [[nodiscard, gnu::warn_unused_result]] virtual bool QueryXmlOption() const { return false; }
-  [[nodiscard, gnu::warn_unused_result]] virtual bool QueryOptionD() const { return false; }
-  [[nodiscard, gnu::warn_unused_result]] virtual bool QueryOptionE() const { return false; }
   // The last check of CheckDataFileVersions; `missing` receives the path of a file that is not
   // there.
   [[nodiscard, gnu::warn_unused_result]] virtual bool ResourceFilesPresent(
@@ -104,7 +101,6 @@ class CAppl : public DataFileContext, public GomHost {
   [[nodiscard, gnu::warn_unused_result]] virtual bool Send() = 0;
   void ResetSendState();
   virtual void RefreshAfterLoad();
-  virtual void SetLoading(bool /*loading*/) {}
   virtual ~CAppl();
   // Creates the product's root (SetDataRoot) and reserves the calculation cache.
   [[nodiscard, gnu::warn_unused_result]] virtual bool CreateRoot() = 0;
