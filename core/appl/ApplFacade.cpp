@@ -97,8 +97,6 @@ bool CAppl::HasChanged(int component, int member, bool storedOnly) const {
 
 bool CAppl::IsTransactionActive() const { return TransLogIsActive(); }
 
-void CAppl::MarkTransactionChanged(bool changed) { TransLogSetChanged(changed); }
-
 GomValue GetValueBeforeChange(int component, int member) {
   if (!TransLogIsActive()) return GomValue();
   return TransLogOldValue(component, member);
@@ -123,44 +121,7 @@ bool GetMemberValue(GomValue& out, int component, int member, bool force) {
   return !out.IsUnset();
 }
 
-int GetMemberMaxLength(int component, int member) {
-  const GomValue value = MemberRef(component, member).ReadForced();
-  return value.Kind() == ValueKind::Text ? value.MaxLength() : 0;
-}
-
-bool GetMemberValueFor(GomValue& out, int component, int member, const GomValue& argument,
-                       bool force) {
-  out = GomValueAccess(component, member, argument, force, nullptr);
-  return !out.IsUnset();
-}
-
 bool IsComponentApplicable(int component) { return MemberRef(component, -1).IsApplicable(); }
-
-bool InvokeMember(GomValue& out, int component, int member, const GomValue& value, bool force,
-                  bool* changed) {
-  out = GomValueAccess(component, member, value, force, changed);
-  return !out.IsUnset();
-}
-
-bool SetMemberFromText(GomValue& out, int component, int member, std::string_view text,
-                       BaseController* controller) {
-  const bool ok = MemberRef(component, member).ValidateText(text, controller);
-  out = GomValue::FromBool(ok);
-  return ok;
-}
-
-void NotifyBeforeMemberCall(int component, int member) {
-  MemberRef(component, member).BeforeChange();
-}
-void NotifyAfterMemberCall(int component, int member) {
-  MemberRef(component, member).AfterChange();
-}
-
-bool CheckComponentCondition(int component, int a, int b) {
-  return MemberRef(component, a).IsEditable(b);
-}
-
-bool IsSharedComponentIndex(int index) { return IsSharedComponent(index); }
 
 // --- data root ----------------------------------------------------------------------------------
 
@@ -168,21 +129,10 @@ void CAppl::SetDataRoot(std::unique_ptr<CGOM> root) { root_ = std::move(root); }
 
 void CAppl::ReleaseRoot() { root_.reset(); }
 
-bool CAppl::GetRootStateFlag() const { return root_ && root_->IsForeignFile(); }
-
-void CAppl::NotifyRoot(int value) {
-  if (root_) root_->SpareHook(GomValue::FromInt(value));
-}
-
 bool ReleaseDataModel() {
   CalcCache::Instance().Free();
   if (CAppl* appl = GetApplication()) appl->ReleaseRoot();
   return true;
-}
-
-bool QueryApplicationOptionC() {
-  CAppl* appl = GetApplication();
-  return appl && appl->QueryOptionC();
 }
 
 // --- person selection --------------------------------------------------------------------------
@@ -312,11 +262,6 @@ bool CAppl::SaveProgramSettings() { return root_ && root_->SaveSessionState(); }
 
 bool CAppl::SaveReturn() { return root_ && root_->SaveDataFile(); }
 
-bool TrySaveReturn() {
-  CAppl* appl = GetApplication();
-  return appl && appl->SaveReturn();
-}
-
 bool CAppl::OpenReturnFile(std::string_view path) {
   if (!root_) return false;
   bool changed = false;
@@ -431,10 +376,6 @@ bool CAppl::SendViaBrowser(std::string_view urlPath, std::string_view digestPath
 }
 
 // --- display formats ----------------------------------------------------------------------------
-
-bool CAppl::HasPlaceholders(std::string_view text) {
-  return text.find("@@") != std::string_view::npos;
-}
 
 bool CAppl::ReplacePlaceholders(std::string& text, int capacity, bool keepMode) {
   ApplicationPlaceholderSource source(*this);

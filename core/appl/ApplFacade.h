@@ -22,19 +22,7 @@ std::string GetMemberPath(int component, int member);
 int ResolveMemberPath(std::string_view path, int* component, int* member, int start, int* kind);
 [[nodiscard]] bool GetMemberValue(GomValue& out, int component, int member, bool force);
 // The maximum length of the member's value read with force when it is a Text; else 0.
-int GetMemberMaxLength(int component, int member);
-[[nodiscard]] bool GetMemberValueFor(GomValue& out, int component, int member,
-                                     const GomValue& argument, bool force);
 [[nodiscard]] bool IsComponentApplicable(int component);
-[[nodiscard]] bool InvokeMember(GomValue& out, int component, int member, const GomValue& value,
-                                bool force, bool* changed);
-// Whether the text may be stored in the member, as a Bool value in out.
-[[nodiscard]] bool SetMemberFromText(GomValue& out, int component, int member,
-                                     std::string_view text, BaseController* controller);
-void NotifyBeforeMemberCall(int component, int member);
-void NotifyAfterMemberCall(int component, int member);
-[[nodiscard]] bool CheckComponentCondition(int component, int a, int b);
-[[nodiscard]] bool IsSharedComponentIndex(int index);
 
 // --- person selection ----------------------------------------------------------------------------
 // False without an application object.
@@ -65,7 +53,5 @@ std::string PartnerName();
 // --- files ---------------------------------------------------------------------------------------
 // The file manager's choice. result: 0 unchanged, 1 an existing file opened, 2 a new return.
 [[nodiscard]] bool OpenSelectedFile(std::string_view name, int* result);
-[[nodiscard]] bool TrySaveReturn();
 // At exit: frees the calculation cache and deletes the root; true.
 [[nodiscard]] bool ReleaseDataModel();
-[[nodiscard]] bool QueryApplicationOptionC();

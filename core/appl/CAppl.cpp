@@ -259,7 +259,3 @@ bool CAppl::AfterDeadline() const {
   }
   return GetDeadlineYear() < today.Year();
 }
-
-bool CAppl::QueryRootOption(int reason, std::string_view fileName) {
-  return root_ && root_->InterceptClose(reason, fileName);
-}

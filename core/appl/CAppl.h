@@ -81,15 +81,9 @@ class CAppl : public DataFileContext, public GomHost {
   [[nodiscard, gnu::warn_unused_result]] virtual bool QueryOptionA() const { return false; }
   [[nodiscard, gnu::warn_unused_result]] virtual bool UsesPin() const { return false; }
   virtual std::string FormCode() { return {}; }
-  virtual std::string GetTextOptionA() const { return {}; }
-  virtual std::string GetTextOptionB() const { return {}; }
   // True: the data folder comes from the setting, as in edition RZEM.
   [[nodiscard, gnu::warn_unused_result]] virtual bool UsesSharedDataFolder() const { return false; }
-  [[nodiscard, gnu::warn_unused_result]] virtual bool QueryOptionB() const { return false; }
-  [[nodiscard, gnu::warn_unused_result]] virtual bool QueryOptionC() const { return false; }
   [[nodiscard, gnu::warn_unused_result]] virtual bool QueryXmlOption() const { return false; }
-  [[nodiscard, gnu::warn_unused_result]] virtual bool QueryOptionD() const { return false; }
-  [[nodiscard, gnu::warn_unused_result]] virtual bool QueryOptionE() const { return false; }
   // The last check of CheckDataFileVersions; `missing` receives the path of a file that is not
   // there.
   [[nodiscard, gnu::warn_unused_result]] virtual bool ResourceFilesPresent(
@@ -99,9 +93,6 @@ class CAppl : public DataFileContext, public GomHost {
   // Whether the program is past its deadline (callers then show message 1810).
   [[nodiscard, gnu::warn_unused_result]] virtual bool AfterDeadline() const;
   [[nodiscard, gnu::warn_unused_result]] virtual bool SupportsPrefill() const { return false; }
-  // The root's InterceptClose (true: the root claims the close or the file).
-  [[nodiscard, gnu::warn_unused_result]] virtual bool QueryRootOption(int reason,
-                                                                      std::string_view fileName);
   [[nodiscard, gnu::warn_unused_result]] virtual bool SnapshotUntickRules(
       std::string_view screenName);
   [[nodiscard, gnu::warn_unused_result]] virtual bool ApplyUntickRules(std::string_view screenName);
@@ -110,8 +101,6 @@ class CAppl : public DataFileContext, public GomHost {
   [[nodiscard, gnu::warn_unused_result]] virtual bool Send() = 0;
   void ResetSendState();
   virtual void RefreshAfterLoad();
-  virtual void SetLoading(bool /*loading*/) {}
-  [[nodiscard, gnu::warn_unused_result]] virtual bool QueryOptionF() const { return false; }
   virtual ~CAppl();
   // Creates the product's root (SetDataRoot) and reserves the calculation cache.
   [[nodiscard, gnu::warn_unused_result]] virtual bool CreateRoot() = 0;
@@ -149,9 +138,6 @@ class CAppl : public DataFileContext, public GomHost {
   void SetEditionCode(std::string code) { identity_.editionCode = std::move(code); }
   const std::string& GetExtraCode() const { return identity_.extraCode; }
   void SetExtraCode(std::string code) { identity_.extraCode = std::move(code); }
-  const std::string& GetDeadlineDateText() const { return identity_.deadlineDateText; }
-  void SetDeadlineDateText(std::string text) { identity_.deadlineDateText = std::move(text); }
-  int GetDeadlineYearOffset() const { return identity_.deadlineYearOffset; }
   void SetDeadlineYearOffset(int offset) { identity_.deadlineYearOffset = offset; }
   int GetDeadlineYear() const { return identity_.DeadlineYear(); }
   void SetHelpTopicA(int topic) { helpTopicA_ = topic; }
@@ -175,10 +161,7 @@ class CAppl : public DataFileContext, public GomHost {
     return GetDataFile(DataFile::kMessageTemplateFile);
   }
   CFileVersion& GetProgramDataFile() const { return GetDataFile(DataFile::kProgramSettings); }
-  CFileVersion& GetExplanationFile() const { return GetDataFile(DataFile::kExplanations); }
-  CFileVersion& GetScreensFile() const { return GetDataFile(DataFile::kScreens); }
   CFileVersion& GetMessagesFile() const { return GetDataFile(DataFile::kMessages); }
-  CFileVersion& GetPrintFile() const { return GetDataFile(DataFile::kPrintLayouts); }
   CFileVersion& GetEdifactFile() const { return GetDataFile(DataFile::kMessageTemplates); }
   CFileVersion& GetCertificateFile() const { return GetDataFile(DataFile::kCertificate); }
   CFileVersion& GetAmountsFile() const { return GetDataFile(DataFile::kAmounts); }
@@ -223,7 +206,6 @@ class CAppl : public DataFileContext, public GomHost {
   const std::string& GetCompanionFolder() const { return folders_.GetCompanionFolder(); }
 
   // --- messages (ApplicationModelHost) -----------------------------------------------------------
-  ApplicationModelHost& ModelHostObject() { return modelHost_; }
   // The text of a numbered message (the list is read on first use).
   std::string GetMessageText(MessageNumber number, bool* found = nullptr) {
     return modelHost_.GetMessageText(number, found);
@@ -277,7 +259,6 @@ class CAppl : public DataFileContext, public GomHost {
   [[nodiscard]] bool RollbackTransaction();
   [[nodiscard]] bool HasChanged(int component, int member, bool storedOnly) const;
   [[nodiscard]] bool IsTransactionActive() const;
-  void MarkTransactionChanged(bool changed);
 
   // --- facade: data root ------------------------------------------------------------------------
   CGOM* GetDataRoot() const { return root_.get(); }
@@ -285,8 +266,6 @@ class CAppl : public DataFileContext, public GomHost {
   void SetDataRoot(std::unique_ptr<CGOM> root);
   // Frees the root (ReleaseDataModel).
   void ReleaseRoot();
-  [[nodiscard]] bool GetRootStateFlag() const;
-  void NotifyRoot(int value);
 
   // --- facade: screens (through the form engine; ApplicationScreens) -----------------------------
   void RefreshScreenBindings() { screens_.RefreshScreenBindings(); }
@@ -348,7 +327,6 @@ class CAppl : public DataFileContext, public GomHost {
                                     const std::vector<std::string>& citizenNumbers);
 
   // --- display formats (DisplayFormat.h) ---------------------------------------------------------
-  [[nodiscard]] static bool HasPlaceholders(std::string_view text);
   // Fills the "@@" placeholders of the text; capacity counts the terminating byte of the
   // callers' buffers (the text ends at most capacity - 1 long). True when it fits.
   [[nodiscard]] bool ReplacePlaceholders(std::string& text, int capacity, bool keepMode);

@@ -15,11 +15,6 @@ namespace bytes {
 
 inline void PutU8(std::vector<std::uint8_t>& out, std::uint8_t v) { out.push_back(v); }
 
-inline void PutU16(std::vector<std::uint8_t>& out, std::uint16_t v) {
-  out.push_back(static_cast<std::uint8_t>(v));
-  out.push_back(static_cast<std::uint8_t>(v >> 8));
-}
-
 inline void PutU32(std::vector<std::uint8_t>& out, std::uint32_t v) {
   for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<std::uint8_t>(v >> shift));
 }
@@ -52,40 +47,20 @@ inline std::uint64_t U64At(const std::uint8_t* p) {
   return static_cast<std::uint64_t>(U32At(p)) | (static_cast<std::uint64_t>(U32At(p + 4)) << 32);
 }
 
-// Reads fields in order from a fixed buffer; a read past the end fails and leaves the reader
-// failed, so a caller may check once after a group of reads.
+// Reads fields in order from a fixed buffer; a read past the end answers no value, and every
+// read after it too.
 class Reader {
  public:
   explicit Reader(std::span<const std::uint8_t> data) : data_(data) {}
 
-  std::optional<std::uint8_t> U8() {
-    const std::uint8_t* p = Take(1);
-    return p ? std::optional<std::uint8_t>(*p) : std::nullopt;
-  }
-  std::optional<std::uint16_t> U16() {
-    const std::uint8_t* p = Take(2);
-    return p ? std::optional<std::uint16_t>(U16At(p)) : std::nullopt;
-  }
   std::optional<std::uint32_t> U32() {
     const std::uint8_t* p = Take(4);
     return p ? std::optional<std::uint32_t>(U32At(p)) : std::nullopt;
-  }
-  std::optional<std::int32_t> I32() {
-    const auto v = U32();
-    return v ? std::optional<std::int32_t>(static_cast<std::int32_t>(*v)) : std::nullopt;
-  }
-  std::optional<double> Double() {
-    const std::uint8_t* p = Take(8);
-    return p ? std::optional<double>(std::bit_cast<double>(U64At(p))) : std::nullopt;
   }
   std::optional<std::span<const std::uint8_t>> Bytes(std::size_t n) {
     const std::uint8_t* p = Take(n);
     return p ? std::optional<std::span<const std::uint8_t>>(std::span(p, n)) : std::nullopt;
   }
-
-  std::size_t Position() const { return pos_; }
-  std::size_t Remaining() const { return failed_ ? 0 : data_.size() - pos_; }
-  [[nodiscard]] bool Failed() const { return failed_; }
 
  private:
   const std::uint8_t* Take(std::size_t n) {

@@ -52,17 +52,13 @@ std::string Cut(std::string text, std::size_t capacity) {
 
 }  // namespace
 
-ClientEnvironment ApplicationClientEnvironment() {
+ClientEnvironment ApplicationClientEnvironment(const CAppl& application) {
   ClientEnvironment environment;
-  if (CAppl* application = GetApplication()) {
-    environment.settingsFile = application->GetConnectionSettingsFile().FullPath();
-    environment.certificateFile = application->GetCertificateFile().FullPath();
-    environment.signingCredentials = InstalledSigningCredentials(environment.certificateFile);
-  }
-  environment.sendHelpTopic = [] {
-    const CAppl* application = GetApplication();
-    return application != nullptr ? application->GetSendHelpTopic() : 0;
-  };
+  environment.settingsFile = application.GetConnectionSettingsFile().FullPath();
+  environment.certificateFile = application.GetCertificateFile().FullPath();
+  environment.signingCredentials = InstalledSigningCredentials(environment.certificateFile);
+  // Read at the error: the PIN send changes the topic while it runs.
+  environment.sendHelpTopic = [&application] { return application.GetSendHelpTopic(); };
   return environment;
 }
 

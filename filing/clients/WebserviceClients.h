@@ -29,9 +29,12 @@ struct ClientEnvironment {
   ThreadStarter startThread;                    // empty: StartStandardThread
 };
 
-// The running program's: the application object's files and send help topic, and the key pair
-// that belongs to its certificate file (SigningCredentials.h).
-ClientEnvironment ApplicationClientEnvironment();
+class CAppl;
+
+// The application object's files and send help topic (read at each send's error), and the key
+// pair that belongs to its certificate file (SigningCredentials.h). The object outlives the
+// clients made with it.
+ClientEnvironment ApplicationClientEnvironment(const CAppl& application);
 
 // The caption of the confirmation box that shows the destination.
 inline constexpr char kConfirmDestinationTitle[] = "Verzenden naar ...";
@@ -106,7 +109,5 @@ class WxWebServicePin final : public WebserviceClient, private WxSendThreadInter
 // advice), composed by plain substitution; helpTopic is the send help topic (0: none).
 std::string PinFailureText(std::string_view code, std::string_view text, int helpTopic);
 
-std::unique_ptr<WebserviceClient> MakePrefillClient(
-    ClientEnvironment environment = ApplicationClientEnvironment());
-std::unique_ptr<WebserviceClient> MakePinClient(
-    ClientEnvironment environment = ApplicationClientEnvironment());
+std::unique_ptr<WebserviceClient> MakePrefillClient(ClientEnvironment environment);
+std::unique_ptr<WebserviceClient> MakePinClient(ClientEnvironment environment);

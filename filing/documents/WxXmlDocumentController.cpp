@@ -109,16 +109,12 @@ std::string_view TemplateFileName(int kind) {
   return kTemplateFileNames[kind];
 }
 
-DocumentServices ApplicationDocumentServices() {
+DocumentServices ApplicationDocumentServices(CAppl& application) {
   DocumentServices services;
-  services.templateEntry = [](std::string_view name) -> std::optional<std::string> {
-    CAppl* application = GetApplication();
-    if (application == nullptr) return std::nullopt;
-    return application->Repositories().EntryContent(name, "EFR");
+  services.templateEntry = [&application](std::string_view name) -> std::optional<std::string> {
+    return application.Repositories().EntryContent(name, "EFR");
   };
-  if (CAppl* application = GetApplication()) {
-    services.dataDocumentExtension = application->GetMessageTemplateFile().Extension();
-  }
+  services.dataDocumentExtension = application.GetMessageTemplateFile().Extension();
   return services;
 }
 

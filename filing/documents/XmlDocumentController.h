@@ -10,6 +10,15 @@
 //   kind 1 "ondertek.txt"                             kind 4 "viatempl.txt" data documents
 //   kind 2 "qmvmeta.txt"   the pre-fill metadata      other kinds           no template
 //
+// The filing message carries every figure of the request the assessment rests on: each person's
+// income (foreign wages and benefits included), the couple's pages in the filer's message only,
+// the other situations with the foreign rows, and the taxable incomes and the foreign relief as
+// computed. A value that breaks its element's rules stops the send, which names the field by the
+// element's `label` (the input's label as the user knows it; a template setting, never written
+// out). Whatever an input accepts, its element accepts: an input whose value goes into a message
+// takes the element's rule at input (the telephone: CPersoon::AcceptValue), and
+// tests/filing/documents/InputRulesTest.cpp probes every bound element through its input.
+//
 // The caller owns the controller (a std::unique_ptr: resetting it releases the document).
 #include <chrono>
 #include <functional>
@@ -49,8 +58,11 @@ struct DocumentServices {
   std::string dataDocumentExtension;
 };
 
-// The running program's: the application object's "EFR" archive and its data-document kind.
-DocumentServices ApplicationDocumentServices();
+class CAppl;
+
+// The application object's "EFR" archive and its data-document kind; the object outlives the
+// documents made with them.
+DocumentServices ApplicationDocumentServices(CAppl& application);
 
 // A value that broke its element's facets: the element, the member it was filled from and the
 // field as the user knows it (Windows-1252; empty when the template names none).
@@ -94,6 +106,6 @@ class XmlDocumentController {
 // A document on the template of the kind. A missing or unreadable template gives an empty
 // document (its text is empty). `progress`: count and report progress and poll for a cancel;
 // `asciiOption`: values are written as plain ASCII unless their element says UTF-8.
-std::unique_ptr<XmlDocumentController> CreateXmlDocumentController(
-    int kind, bool progress, bool asciiOption,
-    DocumentServices services = ApplicationDocumentServices());
+std::unique_ptr<XmlDocumentController> CreateXmlDocumentController(int kind, bool progress,
+                                                                   bool asciiOption,
+                                                                   DocumentServices services);

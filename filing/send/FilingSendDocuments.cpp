@@ -55,8 +55,7 @@ std::unique_ptr<SendDocument> FilingSendDocuments::Create(SendTemplate kind, boo
   return std::make_unique<FilingSendDocument>(std::move(bridge), std::move(document));
 }
 
-std::unique_ptr<SendDocuments> ApplicationSendDocuments() {
-  const CAppl* application = GetApplication();
-  return std::make_unique<FilingSendDocuments>(application != nullptr &&
-                                               application->QueryXmlOption());
+std::unique_ptr<SendDocuments> ApplicationSendDocuments(CAppl& application) {
+  return std::make_unique<FilingSendDocuments>(application.QueryXmlOption(),
+                                               ApplicationDocumentServices(application));
 }

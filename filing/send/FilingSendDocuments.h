@@ -10,9 +10,8 @@
 class FilingSendDocuments final : public SendDocuments {
  public:
   // asciiOption: the application's XML option (values as plain ASCII unless their element says
-  // UTF-8); services: where the templates come from (the running program's by default).
-  explicit FilingSendDocuments(bool asciiOption,
-                               DocumentServices services = ApplicationDocumentServices());
+  // UTF-8); services: where the templates come from (ApplicationDocumentServices).
+  FilingSendDocuments(bool asciiOption, DocumentServices services);
 
   std::unique_ptr<SendDocument> Create(SendTemplate kind, bool reportProgress,
                                        SendProgressSink* progress) override;
@@ -22,5 +21,5 @@ class FilingSendDocuments final : public SendDocuments {
   DocumentServices services_;
 };
 
-// The running program's: its XML option and its archive.
-std::unique_ptr<SendDocuments> ApplicationSendDocuments();
+// The application object's: its XML option and its archive.
+std::unique_ptr<SendDocuments> ApplicationSendDocuments(CAppl& application);

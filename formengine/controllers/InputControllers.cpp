@@ -29,9 +29,15 @@ std::size_t TypedLimit(int maxLength) {
                        : kMaxTypedText;
 }
 
-// The platform's copy of a text (mode 1: tabs become blanks; mode 0: back); whether the
-// platform converted it. The whole text is copied: a text too long is refused, never cut.
-[[nodiscard]] bool ConvertForPlatform(int mode, std::string_view source, std::string& target) {
+// Which way a text is copied for the platform: what the user typed becomes the stored text (tabs
+// become blanks), and a stored text goes back. The values are the platform's mode numbers.
+enum class PlatformCopy { kBack = 0, kTyped = 1 };
+
+// The platform's copy of a text; whether the platform converted it. The whole text is copied: a
+// text too long is refused, never cut.
+[[nodiscard]] bool ConvertForPlatform(PlatformCopy way, std::string_view source,
+                                      std::string& target) {
+  const int mode = static_cast<int>(way);
   if (AbstractPlatformFactory* factory = GetPlatformFactory())
     return factory->ConvertTextForPlatform(mode, 0, source, target, -1);
   return CopyTextForPlatform(mode, 0, source, target, -1);
@@ -103,9 +109,9 @@ bool ITextController::ValidateInput() {
   ITextView& view = TextView();
   const std::string shown = view.Text();
   std::string typed;
-  if (ConvertForPlatform(1, shown, typed)) {
+  if (ConvertForPlatform(PlatformCopy::kTyped, shown, typed)) {
     std::string back;
-    if (!ConvertForPlatform(0, typed, back) || back != shown) {
+    if (!ConvertForPlatform(PlatformCopy::kBack, typed, back) || back != shown) {
       engine::QueueMessage(MessageKind::kError, 1017_msg, this);
       ShowRefusedText(typed);
       return false;
@@ -122,7 +128,8 @@ bool ITextController::ValidateInput() {
   if (!AcceptInput(typed)) return false;
   std::string stored;
   // The same text was converted above; what the platform says about it again changes nothing.
-  [[maybe_unused]] const bool converted = ConvertForPlatform(1, view.Text(), stored);
+  [[maybe_unused]] const bool converted =
+      ConvertForPlatform(PlatformCopy::kTyped, view.Text(), stored);
   if (SetFromText(stored, true)) return true;
   view.UpdateControl();
   return false;

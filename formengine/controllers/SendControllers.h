@@ -8,9 +8,10 @@
 //     PINController     the PIN path: files the request signed with a PIN
 // RunQmvSend and RunPinSend construct one on the caller's stack for one send (the application
 // object starts them through FormEngineHost, whose implementation runs them on the documents the
-// program registered in Engine().sendDocuments). A controller has no view and is never part of a
-// screen. It reaches the filing work only through SendDocuments (SendServices.h) and the client
-// the platform factory makes.
+// program registered in Engine().sendDocuments). A send is no screen's controller: it has no view,
+// no parent and no binding, and is never part of a screen. It reaches the filing work only
+// through SendDocuments (SendServices.h) and the client the platform factory makes; the wait
+// dialog is the factory's.
 //
 // Recording as soon as a person's message is accepted (send type, success, time; on the pre-fill
 // path also the digest and the signing address so far) means that a send that fails at the
@@ -25,17 +26,19 @@
 
 #include "core/gom/GomHost.h"
 #include "core/iface/WebserviceClient.h"
-#include "formengine/controllers/BaseController.h"
+#include "core/text/MessageNumber.h"
 #include "formengine/send/ProgressScreen.h"
 #include "formengine/send/SendProgress.h"
 #include "formengine/send/SendServices.h"
 
-class VerzendController : public BaseController {
+class VerzendController {
  public:
   VerzendController(SendDocuments& documents, std::vector<std::string> personKeys,
                     std::unique_ptr<WebserviceClient> client, MessageNumber progressTitle,
                     char sendType);
-  ~VerzendController() override;
+  virtual ~VerzendController();
+  VerzendController(const VerzendController&) = delete;
+  VerzendController& operator=(const VerzendController&) = delete;
 
   // Fills both documents of the current person and takes their texts; false when it cannot.
   [[nodiscard, gnu::warn_unused_result]] virtual bool PrepareMessages() = 0;

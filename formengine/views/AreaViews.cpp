@@ -123,7 +123,7 @@ void TaskView::UpdateControl() {
 
 bool TaskView::ConfirmQueuedMessages() {
   // A task that does not open says so through the queue.
-  [[maybe_unused]] const bool opened = Owner().Activate("Clicked");
+  [[maybe_unused]] const bool opened = Owner().Activate(Activation::kClicked);
   return Engine().focusedView == this;
 }
 

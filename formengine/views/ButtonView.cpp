@@ -31,4 +31,4 @@ void ButtonView::UpdateControl() {
   BaseViewText::UpdateControl();
 }
 
-bool ButtonView::ConfirmQueuedMessages() { return Owner().Activate("Clicked"); }
+bool ButtonView::ConfirmQueuedMessages() { return Owner().Activate(Activation::kClicked); }

@@ -55,7 +55,7 @@ bool ListboxItemView::Click() {
   return true;  // the key was handled, whatever the member said
 }
 
-bool ListboxItemView::ConfirmQueuedMessages() { return Owner().Activate("Clicked"); }
+bool ListboxItemView::ConfirmQueuedMessages() { return Owner().Activate(Activation::kClicked); }
 
 // --- RadioView ------------------------------------------------------------------------------
 
@@ -81,7 +81,7 @@ bool RadioView::CharTyped(char character) {
   return true;  // a typed character on a radio item is always taken
 }
 
-bool RadioView::ConfirmQueuedMessages() { return Owner().Activate("Clicked"); }
+bool RadioView::ConfirmQueuedMessages() { return Owner().Activate(Activation::kClicked); }
 
 // --- CheckboxView ---------------------------------------------------------------------------
 
@@ -100,4 +100,4 @@ void CheckboxView::UpdateControl() {
   BaseViewText::UpdateControl();
 }
 
-bool CheckboxView::ConfirmQueuedMessages() { return Owner().Activate("Clicked"); }
+bool CheckboxView::ConfirmQueuedMessages() { return Owner().Activate(Activation::kClicked); }

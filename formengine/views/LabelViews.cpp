@@ -89,4 +89,4 @@ std::string InstructionView::Text() {
   return BaseViewText::Text();
 }
 
-bool InstructionView::ConfirmQueuedMessages() { return Owner().Activate("Clicked"); }
+bool InstructionView::ConfirmQueuedMessages() { return Owner().Activate(Activation::kClicked); }

@@ -17,6 +17,18 @@ class BaseController;
 class BaseView;
 class GOMREF;
 
+// How the user activated a control: a click, or the confirmation of the messages it queued. The
+// controllers still take it as its text.
+enum class Activation { kClicked };
+
+constexpr std::string_view ActivationText(Activation how) {
+  switch (how) {
+    case Activation::kClicked:
+      return "Clicked";
+  }
+  return {};
+}
+
 class ViewOwner {
  public:
   virtual ~ViewOwner() = default;
@@ -69,6 +81,9 @@ class ViewOwner {
   [[nodiscard, gnu::warn_unused_result]] virtual bool ValidateInput() = 0;
   // The user activated the control ("Clicked").
   [[nodiscard, gnu::warn_unused_result]] virtual bool Activate(std::string_view text) = 0;
+  [[nodiscard, gnu::warn_unused_result]] bool Activate(Activation how) {
+    return Activate(ActivationText(how));
+  }
 
   // --- bindings -------------------------------------------------------------------------------
   // The data and visibility bindings of the owner or its nearest ancestor that has one.

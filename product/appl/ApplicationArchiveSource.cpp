@@ -3,6 +3,8 @@
 #include "core/appl/CAppl.h"
 
 std::optional<std::string> ApplicationArchiveEntry(std::string_view name, std::string_view key) {
+  // The archives are wired once per process, before the first application object and across
+  // every one after it, so they read the running one.
   CAppl* appl = GetApplication();
   if (appl == nullptr) return std::nullopt;
   std::size_t size = 0;

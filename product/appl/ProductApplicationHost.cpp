@@ -6,40 +6,28 @@
 #include "product/appl/ApplicationArchiveSource.h"
 #include "product/appl/BatchReturns.h"
 
-CGOM* ProductApplicationHost::DataRoot() {
-  const CAppl* appl = GetApplication();
-  return appl != nullptr ? appl->GetDataRoot() : nullptr;
-}
+CGOM* ProductApplicationHost::DataRoot() { return application_.GetDataRoot(); }
 
 bool ProductApplicationHost::SelectPerson(Person person) { return ::SelectPerson(person); }
 
 bool ProductApplicationHost::ReplacePlaceholders(std::string& text, int capacity, bool keepMode) {
-  CAppl* appl = GetApplication();
-  return appl != nullptr && appl->ReplacePlaceholders(text, capacity, keepMode);
+  return application_.ReplacePlaceholders(text, capacity, keepMode);
 }
 
 bool ProductApplicationHost::ConfirmExit() { return ::ConfirmExit(); }
 
-bool ProductApplicationHost::BatchCopyReturns() {
-  CAppl* appl = GetApplication();
-  return appl != nullptr && ::BatchCopyReturns(*appl);
-}
+bool ProductApplicationHost::BatchCopyReturns() { return ::BatchCopyReturns(application_); }
 
-bool ProductApplicationHost::BatchPrintReturns() {
-  CAppl* appl = GetApplication();
-  return appl != nullptr && ::BatchPrintReturns(*appl);
-}
+bool ProductApplicationHost::BatchPrintReturns() { return ::BatchPrintReturns(application_); }
 
 char ProductApplicationHost::FileManagementChoice() { return ::GetBeheerKeuze(); }
 
 void ProductApplicationHost::EnableDocumentKinds(int mask) {
-  if (CAppl* appl = GetApplication()) appl->EnableDocumentKinds(mask);
+  application_.EnableDocumentKinds(mask);
 }
 
 std::vector<DocumentKind> ProductApplicationHost::DocumentKinds() {
-  const CAppl* appl = GetApplication();
-  if (appl == nullptr) return {};
-  const auto kinds = appl->GetDocumentKinds();
+  const auto kinds = application_.GetDocumentKinds();
   return {kinds.begin(), kinds.end()};
 }
 
@@ -49,87 +37,53 @@ std::optional<std::string> ProductApplicationHost::FindEarlierDataFolder(int row
   return ::FindEarlierDataFolder(row);
 }
 
-bool ProductApplicationHost::ClearReturn() {
-  CAppl* appl = GetApplication();
-  return appl != nullptr && appl->ClearReturn();
-}
+bool ProductApplicationHost::ClearReturn() { return application_.ClearReturn(); }
 
 void ProductApplicationHost::MarkTakeOverDone() {
   if (CGOM* root = DataRoot()) root->MarkTakeOverDone();
 }
 
-bool ProductApplicationHost::FinishPrefill() {
-  CAppl* appl = GetApplication();
-  return appl != nullptr && appl->FinishPrefill();
-}
+bool ProductApplicationHost::FinishPrefill() { return application_.FinishPrefill(); }
 
-void ProductApplicationHost::RefreshAfterLoad() {
-  if (CAppl* appl = GetApplication()) appl->RefreshAfterLoad();
-}
+void ProductApplicationHost::RefreshAfterLoad() { application_.RefreshAfterLoad(); }
 
-std::string ProductApplicationHost::DataFolder() {
-  const CAppl* appl = GetApplication();
-  return appl != nullptr ? appl->GetDataFolder() : std::string();
-}
+std::string ProductApplicationHost::DataFolder() { return application_.GetDataFolder(); }
 
-bool ProductApplicationHost::HasChosenDataFolder() {
-  const CAppl* appl = GetApplication();
-  return appl != nullptr && appl->HasChosenDataFolder();
-}
+bool ProductApplicationHost::HasChosenDataFolder() { return application_.HasChosenDataFolder(); }
 
-std::string ProductApplicationHost::DataFileName() {
-  CAppl* appl = GetApplication();
-  return appl != nullptr ? appl->CurrentDataFileName() : std::string();
-}
+std::string ProductApplicationHost::DataFileName() { return application_.CurrentDataFileName(); }
 
 void ProductApplicationHost::BeginTransaction(std::string_view screenName) {
-  CAppl* appl = GetApplication();
-  if (appl == nullptr) return;
   // Both always succeed; their answers carry nothing.
-  [[maybe_unused]] const bool begun = appl->BeginTransaction();
-  [[maybe_unused]] const bool recorded = appl->SnapshotUntickRules(screenName);
+  [[maybe_unused]] const bool begun = application_.BeginTransaction();
+  [[maybe_unused]] const bool recorded = application_.SnapshotUntickRules(screenName);
 }
 
 void ProductApplicationHost::RollbackTransaction() {
-  if (CAppl* appl = GetApplication()) {
-    [[maybe_unused]] const bool rolledBack = appl->RollbackTransaction();  // always succeeds
-  }
+  [[maybe_unused]] const bool rolledBack = application_.RollbackTransaction();  // always succeeds
 }
 
 void ProductApplicationHost::CommitTransaction() {
-  if (CAppl* appl = GetApplication()) {
-    [[maybe_unused]] const bool committed = appl->CommitTransaction();  // always succeeds
-  }
+  [[maybe_unused]] const bool committed = application_.CommitTransaction();  // always succeeds
 }
 
 bool ProductApplicationHost::ApplyUntickRules(std::string_view screenName) {
-  CAppl* appl = GetApplication();
-  return appl != nullptr && appl->ApplyUntickRules(screenName);
+  return application_.ApplyUntickRules(screenName);
 }
 
-bool ProductApplicationHost::SaveReturn() {
-  CAppl* appl = GetApplication();
-  return appl == nullptr || appl->SaveReturn();  // nothing to save without an application
-}
+bool ProductApplicationHost::SaveReturn() { return application_.SaveReturn(); }
 
 bool ProductApplicationHost::TakeKeepOutOfTaskHistory() {
-  CAppl* appl = GetApplication();
-  return appl != nullptr && appl->TakeKeepOutOfTaskHistory();
+  return application_.TakeKeepOutOfTaskHistory();
 }
 
-std::string ProductApplicationHost::AboutText() {
-  CAppl* appl = GetApplication();
-  return appl != nullptr ? appl->GetAboutText(1024) : std::string();
-}
+std::string ProductApplicationHost::AboutText() { return application_.GetAboutText(1024); }
 
 bool ProductApplicationHost::ExecuteProductCommand(int command) {
   return ::ExecuteProductCommand(static_cast<ProductCommand>(command));
 }
 
-bool ProductApplicationHost::QueryXmlOption() {
-  const CAppl* appl = GetApplication();
-  return appl != nullptr && appl->QueryXmlOption();
-}
+bool ProductApplicationHost::QueryXmlOption() { return application_.QueryXmlOption(); }
 
 std::optional<std::string> ProductApplicationHost::ExplanationText(std::string_view identifier) {
   return ApplicationArchiveEntry(identifier, "TOP");

@@ -1,11 +1,16 @@
 #pragma once
-// What the form engine asks of the application object (ApplicationHost), answered by the running
-// application object and its facade (CAppl, ApplFacade.h, the product hooks), each call one
-// forward. The program entry registers one in Engine().application.
+// What the form engine asks of the application object (ApplicationHost), answered by the
+// application object it is made with and its facade (CAppl, ApplFacade.h, the product hooks), each
+// call one forward. The application object owns it (ProductParts::makeApplicationHost); the
+// program's start registers it in Engine().application for the object's life.
 #include "formengine/FormEngineContext.h"
+
+class CAppl;
 
 class ProductApplicationHost : public ApplicationHost {
  public:
+  explicit ProductApplicationHost(CAppl& application) : application_(application) {}
+
   CGOM* DataRoot() override;
   bool SelectPerson(Person person) override;
   bool ReplacePlaceholders(std::string& text, int capacity, bool keepMode) override;
@@ -37,4 +42,7 @@ class ProductApplicationHost : public ApplicationHost {
   bool ExecuteProductCommand(int command) override;
   bool QueryXmlOption() override;
   std::optional<std::string> ExplanationText(std::string_view identifier) override;
+
+ private:
+  CAppl& application_;
 };

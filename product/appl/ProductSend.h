@@ -11,6 +11,15 @@
 // retry after a send that failed at the second person files only that one. A change of the
 // request after any send asks first (the application's sent flag is set) and a yes clears the
 // record of both persons (XRCVerzend::ResetSendState), so that the changed request is filed anew.
+//
+// Sending is one task for the request, opened for the filer, on the screen of the edition:
+// VERZEPIN (PIN editions: whether the PIN is known and the PIN typed twice for each person who
+// signs) or VERZEND (the signing page: "verzenden", then the page's address to copy when the
+// browser did not open, product commands 802 and 803). Both are enabled by the send component's
+// relevance, warn when the request is not complete (VDone), send through the screen's accept
+// action (ACTVerzend, which reaches this operation through the model host's SendReturn) and leave
+// the PINs behind (ACTResetVerzendScherm); a successful send marks the task done. Changes on
+// these two screens ask nothing (XRProductHooks::ConfirmChangeAfterSend).
 #include <string>
 #include <string_view>
 #include <vector>

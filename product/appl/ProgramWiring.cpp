@@ -22,6 +22,7 @@
 #include "formengine/screens/ScreenStack.h"
 #include "formengine/views/BaseView.h"
 #include "product/appl/ApplicationArchiveSource.h"
+#include "product/appl/ApplicationTakeOver.h"
 #include "product/appl/ProductApplicationHost.h"
 #include "product/appl/ProductSend.h"
 #include "product/appl/ReturnBackup.h"
@@ -57,6 +58,12 @@ void WireProgram() {
   ProductParts parts;
   parts.makeRoot = [] { return std::make_unique<XRCGOM>(); };
   parts.send = [](XRCAppl& application) { return SendRequest(application); };
+  parts.makeApplicationHost = [](XRCAppl& application) {
+    return std::make_unique<ProductApplicationHost>(application);
+  };
+  parts.makeTakeOverPlatform = [](XRCAppl& application) {
+    return std::make_unique<ApplicationTakeOverPlatform>(application);
+  };
   static XRProductHooks hooks(std::move(parts));
   ApplSeams().productHooks = &hooks;
   RootSeams().makeReturnStore = [](CGOM& root) { return std::make_unique<SavedReturnFile>(root); };
@@ -64,8 +71,6 @@ void WireProgram() {
   // factory and comes with the main window (CreateMainScreen); until then messages stay in the
   // fallback queue, which the caller shows.
   static StandardControllerParts controllerParts;
-  static ProductApplicationHost application;
-  Engine().application = &application;
   // The application object's door to the form engine: prints read the print archive, inclusions
   // in the scripts the screens archive.
   static ProgramFormEngineHost formEngine(
@@ -74,18 +79,31 @@ void WireProgram() {
   SetScriptIncludeSource(&ScreenEntries());
 }
 
-bool StartApplicationObject(std::string programFolder) {
+namespace {
+
+// The started application object, wired; null when it did not start.
+CAppl* StartWiredApplication(std::string programFolder) {
   if (programFolder.empty() || programFolder.back() != '/') programFolder += '/';
-  if (!StartApplication(programFolder)) return false;
+  if (!StartApplication(programFolder)) return nullptr;
+  // The product hooks made the object inside the start; this is where it is first handed on.
   CAppl* appl = GetApplication();
   // After a PIN send the saved return is backed up into the companion folder.
   appl->SetReturnBackup([appl] { return BackupReturn(*appl); });
-  return true;
+  // The form engine asks the object's own host, for as long as the object lives.
+  if (const auto* product = dynamic_cast<const XRCAppl*>(appl))
+    Engine().application = product->FormEngineApplication();
+  return appl;
+}
+
+}  // namespace
+
+bool StartApplicationObject(std::string programFolder) {
+  return StartWiredApplication(std::move(programFolder)) != nullptr;
 }
 
 bool StartProgram(std::string resourceFolder) {
-  if (!StartApplicationObject(std::move(resourceFolder))) return false;
-  CAppl* appl = GetApplication();
+  CAppl* appl = StartWiredApplication(std::move(resourceFolder));
+  if (appl == nullptr) return false;
   if (!appl->OpenResources() || !appl->LoadParametersAndRoot()) return false;
   // No leftover of a save the last run did not finish keeps a readable return about.
   RemoveStaleReturnTemporaries();
@@ -107,12 +125,10 @@ bool CreateMainScreen() {
   return view != nullptr && view->Control() != nullptr;
 }
 
-bool LoadParametersAndSettings() {
-  CAppl* appl = GetApplication();
-  if (appl == nullptr) return false;
-  const bool loaded = appl->LoadParametersAndRoot();
+bool LoadParametersAndSettings(CAppl& appl) {
+  const bool loaded = appl.LoadParametersAndRoot();
   // Without a recorded last file the program starts with an empty return: no failure.
-  [[maybe_unused]] const bool lastFile = appl->LoadProgramSettings();
+  [[maybe_unused]] const bool lastFile = appl.LoadProgramSettings();
   if (!loaded) return false;
   // No leftover of a save the last run did not finish keeps a readable return about.
   RemoveStaleReturnTemporaries();
@@ -122,8 +138,6 @@ bool LoadParametersAndSettings() {
 bool LoadMenuScreen() {
   MainController* main = ProgramMainScreen();
   if (main == nullptr) return false;
-  CAppl* appl = GetApplication();
-  if (appl != nullptr) appl->SetLoading(true);
   const bool loaded = main->LoadTaskList(kMenuScreen);
   if (loaded) {
     if (main->Menu() != nullptr) main->RequestRefresh(*main->Menu());
@@ -131,7 +145,6 @@ bool LoadMenuScreen() {
     main->RefreshScreenLayout();
     if (main->Content() != nullptr) main->Content()->FocusForward(nullptr);
   }
-  if (appl != nullptr) appl->SetLoading(false);
   return loaded;
 }
 

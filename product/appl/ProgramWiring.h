@@ -3,12 +3,14 @@
 // product, which saved-return file, and the form engine's parts for the program's life.
 #include <string>
 
+class CAppl;
 class MainController;
 class MessageDialogQueue;
 
-// Registers the product's hooks, the saved-return file, the form engine's standard controller
-// parts, the application host, the form-engine host (prints read the print archive) and the
-// screens archive as the scripts' inclusions. Once per process, before StartProgram.
+// Registers the product's hooks (whose application object makes the form engine's host of it),
+// the saved-return file, the form engine's standard controller parts, the form-engine host
+// (prints read the print archive) and the screens archive as the scripts' inclusions. Once per
+// process, before StartProgram.
 void WireProgram();
 
 // Starts the application object on the resource folder (a '/' is added when missing), registers
@@ -28,8 +30,9 @@ void StopProgram();
 
 // --- the steps, as the desktop program runs them ------------------------------------------------
 
-// Creates and starts the application object on the program folder (a '/' is added when missing)
-// and registers the backup of the saved return after a PIN send.
+// Creates and starts the application object on the program folder (a '/' is added when missing),
+// registers the backup of the saved return after a PIN send and the object's form-engine host
+// (Engine().application, until the object goes).
 [[nodiscard]] bool StartApplicationObject(std::string programFolder);
 
 // Makes the screen stack, the message dialog queue and the main screen with its views (the main
@@ -41,10 +44,10 @@ void StopProgram();
 
 // The amounts and the data root, then (whatever that gave) the program settings: the last data
 // file, the chosen folders. The first decides.
-[[nodiscard]] bool LoadParametersAndSettings();
+[[nodiscard]] bool LoadParametersAndSettings(CAppl& appl);
 
-// Loads the task list "menu" into the main screen, lays it out and puts the focus in the content;
-// the application object is told it loads meanwhile. False when the task list does not load.
+// Loads the task list "menu" into the main screen, lays it out and puts the focus in the content.
+// False when the task list does not load.
 [[nodiscard]] bool LoadMenuScreen();
 
 // The main screen while the screens exist, else null.

@@ -5,6 +5,9 @@
 #include "core/iface/FormEngineHost.h"
 #include "core/root/CGOM.h"
 #include "core/values/Calendar.h"
+#include "formengine/FormEngineContext.h"
+#include "product/root/XRCGOM.h"
+#include "product/takeover/COvernemen.h"
 
 namespace {
 
@@ -45,10 +48,16 @@ XRCAppl::XRCAppl(ProductParts parts) : parts_(std::move(parts)) {
                    true, kDocumentTakeOver});
 
   SetDeadlineYearOffset(2);
+  if (parts_.makeApplicationHost) applicationHost_ = parts_.makeApplicationHost(*this);
+  if (parts_.makeTakeOverPlatform) takeOverPlatform_ = parts_.makeTakeOverPlatform(*this);
   RegisterSingleton();
 }
 
-XRCAppl::~XRCAppl() = default;
+XRCAppl::~XRCAppl() {
+  // The form engine never keeps a host of an object that is gone.
+  if (applicationHost_ != nullptr && Engine().application == applicationHost_.get())
+    Engine().application = nullptr;
+}
 
 bool XRCAppl::UsesPin() const { return Identity().IsPinEdition(); }
 
@@ -99,6 +108,8 @@ bool XRCAppl::CreateRoot() {
   }
   std::unique_ptr<CGOM> root = parts_.makeRoot();
   if (!root) return false;
+  if (auto* product = dynamic_cast<XRCGOM*>(root.get()))
+    product->SetProgramTakeOver(takeOverPlatform_.get());
   SetDataRoot(std::move(root));
   CalcCache::Instance().Reserve(kProductCacheEntries);
   return true;

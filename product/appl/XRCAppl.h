@@ -4,10 +4,13 @@
 // document kinds it accepts, its help topics and deadline rule; it answers the product's options
 // and checks the data files only this product needs.
 //
-// Two parts are handed in by the program entry (ProductParts):
+// The parts are handed in by the program entry (ProductParts):
 //   - the product root (XRCGOM, product/root): CreateRoot makes the root with the root factory;
-//   - sending, which comes with the filing work: Send runs the send operation.
-// Without them CreateRoot and Send report what is missing (ReportMissingHook) and fail.
+//   - sending, which comes with the filing work: Send runs the send operation;
+//   - what the form engine asks of the application object (ProductApplicationHost) and the
+//     take-over's side of the program (ApplicationTakeOverPlatform, handed to the root it makes),
+//     made with the object and owned by it, so that neither outlives it.
+// Without the first two CreateRoot and Send report what is missing (ReportMissingHook) and fail.
 #include <array>
 #include <functional>
 #include <memory>
@@ -36,11 +39,15 @@ inline constexpr std::uint16_t kProductTypeCode = 0x5852;  // "XR"
 inline constexpr int kProductCacheEntries = 1000;
 
 class XRCAppl;
+class ApplicationHost;
+class TakeOverPlatform;
 
-// The product's root factory and send operation.
+// The product's root factory, send operation and form-engine host.
 struct ProductParts {
   std::function<std::unique_ptr<CGOM>()> makeRoot;
   std::function<bool(XRCAppl& application)> send;
+  std::function<std::unique_ptr<ApplicationHost>(XRCAppl& application)> makeApplicationHost;
+  std::function<std::unique_ptr<TakeOverPlatform>(XRCAppl& application)> makeTakeOverPlatform;
 };
 
 class XRCAppl : public CAppl {
@@ -62,8 +69,12 @@ class XRCAppl : public CAppl {
   [[nodiscard, gnu::warn_unused_result]] bool Send() override;
   void RefreshAfterLoad() override;
   [[nodiscard, gnu::warn_unused_result]] bool CreateRoot() override;
+  // The form engine's host of this object (null when the parts made none).
+  ApplicationHost* FormEngineApplication() const { return applicationHost_.get(); }
 
  private:
   std::string formCode_;
   ProductParts parts_;
+  std::unique_ptr<ApplicationHost> applicationHost_;
+  std::unique_ptr<TakeOverPlatform> takeOverPlatform_;
 };

@@ -7,6 +7,7 @@
 #include "core/gom/MemberRef.h"
 #include "core/iface/FormEngineHost.h"
 #include "core/iface/PlatformFactory.h"
+#include "core/iface/ScreenRefresh.h"
 #include "core/root/CGOM.h"
 #include "product/appl/XRCAppl.h"
 #include "product/send/XRCVerzend.h"
@@ -20,6 +21,8 @@ constexpr std::string_view kPartnerSendOk = "/partner.verzend.bVerzendOk";
 constexpr std::string_view kFilerBrowserNotStarted = "/aangever.verzend.bBrowserStartNiet";
 constexpr std::string_view kFilerSigningUrl = "/aangever.verzend.sUrl";
 
+// The hooks are made before the first application object and asked after the last, so they look
+// up the running one.
 CGOM* Root() {
   CAppl* appl = GetApplication();
   return appl ? appl->GetDataRoot() : nullptr;
@@ -159,7 +162,7 @@ bool XRProductHooks::ExecuteProductCommand(ProductCommand command) {
                           "the filer's send component has no bBrowserStartNiet");
         return false;
       }
-      if (CAppl* appl = GetApplication()) appl->RefreshCurrentScreen();
+      if (ScreenRefresh* screens = CurrentScreens()) screens->RefreshCurrentScreen();
       return true;
     case ProductCommand::kCopySigningAddress: {
       const auto url = ValueAt(kFilerSigningUrl);

@@ -15,6 +15,7 @@
 #include "core/components/ModelHost.h"
 #include "core/gom/CalcCache.h"
 #include "core/gom/GomHost.h"
+#include "core/iface/FormEngineHost.h"
 #include "product/phrasing/XRCTxtRepl.h"
 #include "product/return/ChildReads.h"
 #include "product/return/RequestQuestions.h"
@@ -54,11 +55,8 @@ constexpr std::array<JointItem, 5> kJointItems = {
     JointItem::kDividend, JointItem::kDeductions,
 };
 
-// The supplier code of messages: the application object's (the edition code in this product).
-std::string SupplierCode() {
-  if (const CAppl* appl = GetApplication()) return appl->GetSupplierCode();
-  return ModelIdentity().editionCode;
-}
+// The supplier code of messages: the edition code.
+std::string SupplierCode() { return ModelIdentity().editionCode; }
 
 }  // namespace
 
@@ -292,8 +290,7 @@ void XRCGOM::SetCurrentSofiNr(const GomValue& value) {
 
 GomValue XRCGOM::ACTDoAfdrukken() {
   CGomPrinter* printer = Printer();
-  CAppl* appl = GetApplication();
-  if (printer == nullptr || appl == nullptr) return Bool(false);  // nothing can print
+  if (printer == nullptr || !ApplicationExists()) return Bool(false);  // nothing can print
   const char choice = ValueAsChar(Read(printer->aangifte_));
   std::string_view script;
   switch (choice) {
@@ -314,11 +311,15 @@ GomValue XRCGOM::ACTDoAfdrukken() {
   const bool preview = Read(printer->preview_).IsTrue();
 
   const Person before = GomCurrentPerson();
-  appl->SelectPerson(choice == 'A' || choice == 'Y' ? Person::kTaxpayer : Person::kPartner);
+  // With the application object there, selecting a person cannot fail.
+  [[maybe_unused]] const bool chosen =
+      ::SelectPerson(choice == 'A' || choice == 'Y' ? Person::kTaxpayer : Person::kPartner);
   // A print that fails shows its own messages; the action has done its part either way.
+  FormEngineHost* engine = CurrentFormEngineHost();
   [[maybe_unused]] const bool printed =
-      appl->PrintWithScript(script, 0, toFile ? &fileName : nullptr, preview ? 1 : 0);
-  appl->SelectPerson(before);
+      engine != nullptr &&
+      engine->PrintWithScript(script, 0, toFile ? &fileName : nullptr, preview ? 1 : 0);
+  [[maybe_unused]] const bool back = ::SelectPerson(before);
   return Bool(true);
 }
 

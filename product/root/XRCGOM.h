@@ -20,6 +20,7 @@
 class XRCAangifte;
 class XRCOvernm;
 class XRCPartner;
+class TakeOverPlatform;
 
 // The print target ("printerInst"): the generic one's members, none of its own.
 class XRCGomPrinter : public CGomPrinter {};
@@ -108,6 +109,10 @@ class XRCGOM : public CGOM {
   // the tree freed all the same) without a tree or when a record could not be read.
   [[nodiscard, gnu::warn_unused_result]] bool EindeOvernemen() override;
   int TakeOverTypeCode() const { return takeOverTypeCode_; }
+  // The running program's side of the take-over screen (null: none), handed in by the
+  // application object that made the root.
+  TakeOverPlatform* ProgramTakeOver() const { return programTakeOver_; }
+  void SetProgramTakeOver(TakeOverPlatform* platform) { programTakeOver_ = platform; }
 
   // --- the tree -----------------------------------------------------------------------------
   XRCAangifte* Filer() const;
@@ -125,6 +130,7 @@ class XRCGOM : public CGOM {
   std::unique_ptr<TaxModelReads> reads_;
   AnswerSnapshot snapshot_;
   int takeOverTypeCode_ = 0;
+  TakeOverPlatform* programTakeOver_ = nullptr;
   std::unique_ptr<XRCOvernm> overnemen_;  // only while a file is being taken over
 };
 

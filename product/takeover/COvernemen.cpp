@@ -9,6 +9,7 @@
 #include "core/components/ModelHost.h"
 #include "core/data/FileState.h"
 #include "core/root/CGOM.h"
+#include "product/root/XRCGOM.h"
 
 namespace {
 
@@ -16,31 +17,17 @@ GomValue Bool(bool b) { return GomValue::FromBool(b); }
 
 constexpr int kTakeOverMask = 2;
 
-// The running program's side of a take-over.
-class ApplTakeOverPlatform : public TakeOverPlatform {
+// Without a running program: the earlier folders are searched as ever, nothing opens.
+class NoProgramTakeOver final : public TakeOverPlatform {
  public:
   std::optional<std::string> FindEarlierDataFolder(int row) override {
     return ::FindEarlierDataFolder(row);
   }
-  bool OpenReturnFile(std::string_view path) override {
-    CAppl* appl = GetApplication();
-    return appl != nullptr && appl->OpenReturnFile(path);
-  }
-  void EnableDocumentKinds(int mask) override {
-    if (CAppl* appl = GetApplication()) appl->EnableDocumentKinds(mask);
-  }
-  bool OpenFileManager(std::string_view folder) override {
-    CAppl* appl = GetApplication();
-    return appl != nullptr && appl->OpenScreen(folder);
-  }
-  std::string DisplayCitizenNumber(std::string_view number) override {
-    std::string text(number);
-    if (CAppl* appl = GetApplication()) appl->FormatValueText(text, 11, 'S', "");
-    return text;
-  }
-  void KeepScreenOutOfTaskHistory() override {
-    if (CAppl* appl = GetApplication()) appl->KeepScreenOutOfTaskHistory();
-  }
+  bool OpenReturnFile(std::string_view /*path*/) override { return false; }
+  void EnableDocumentKinds(int /*mask*/) override {}
+  bool OpenFileManager(std::string_view /*folder*/) override { return false; }
+  std::string DisplayCitizenNumber(std::string_view number) override { return std::string(number); }
+  void KeepScreenOutOfTaskHistory() override {}
 };
 
 std::string TextOf(const Attribute& attribute) { return ReadForced(attribute).Text(); }
@@ -128,8 +115,12 @@ COvernemenVraag* COvernemen::MeerdereVraag() const {
 }
 
 TakeOverPlatform& COvernemen::Platform() const {
-  static ApplTakeOverPlatform application;
-  return platform_ != nullptr ? *platform_ : application;
+  if (platform_ != nullptr) return *platform_;
+  if (const XRCGOM* root = ProductRootOf(*this);
+      root != nullptr && root->ProgramTakeOver() != nullptr)
+    return *root->ProgramTakeOver();
+  static NoProgramTakeOver none;
+  return none;
 }
 
 bool COvernemen::IsApplicable() {

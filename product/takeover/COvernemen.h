@@ -15,8 +15,8 @@
 #include "core/gom/Component.h"
 #include "core/gom/MemberTable.h"
 
-// What the take-over needs of the running program (the application object in the program, a
-// double in tests).
+// What the take-over needs of the running program: the application object's answers
+// (ApplicationTakeOverPlatform, which the product root carries), a double in tests.
 class TakeOverPlatform {
  public:
   virtual ~TakeOverPlatform() = default;
@@ -84,7 +84,7 @@ class COvernemen : public Component {
   GomValue ACTNietInTaakHistory();
   GomValue VISOvernemenJa();
 
-  // Null: the application object's.
+  // Null: the product root's (the running program's), else one without a program.
   void SetPlatform(TakeOverPlatform* platform) { platform_ = platform; }
 
   COvernemenVraag* EnkeleVraag() const;

@@ -40,6 +40,16 @@ std::optional<int>& ExitCodeOverride() {
   return code;
 }
 
+// The clients' environment on the running application object; without one, a client that finds
+// no settings and names no help topic.
+ClientEnvironment RunningClientEnvironment() {
+  if (const CAppl* application = GetApplication())
+    return ApplicationClientEnvironment(*application);
+  ClientEnvironment environment;
+  environment.sendHelpTopic = [] { return 0; };
+  return environment;
+}
+
 // The sends' message documents follow the application's XML option, known once it started.
 std::unique_ptr<SendDocuments>& SendDocumentsSlot() {
   static std::unique_ptr<SendDocuments> documents;
@@ -137,14 +147,15 @@ bool wxAppController::OnInit() {
   WireProgram();
   StartupOptions startup;
   startup.commandLine = options_;
-  startup.factory.prefillClient = [] { return MakePrefillClient(); };
-  startup.factory.pinClient = [] { return MakePinClient(); };
+  // The clients are made at each send, on the application object the start made.
+  startup.factory.prefillClient = [] { return MakePrefillClient(RunningClientEnvironment()); };
+  startup.factory.pinClient = [] { return MakePinClient(RunningClientEnvironment()); };
   if (!RunStartup(std::move(startup))) {
     ShowStartupFailure();
     ExitCodeOverride() = kStartFailedExitCode;
     return false;
   }
-  SendDocumentsSlot() = ApplicationSendDocuments();
+  SendDocumentsSlot() = ApplicationSendDocuments(*GetApplication());  // started by RunStartup
   Engine().sendDocuments = SendDocumentsSlot().get();
   SetSignalHandler(SIGTERM, &OnTerminationSignal);
   SetSignalHandler(SIGINT, &OnTerminationSignal);

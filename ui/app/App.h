@@ -6,6 +6,10 @@
 // the accessible menu bar's commands (MenuCommands.h), and its exit (OnExit) takes the program
 // down in order.
 //
+// It is the program's composition root: it wires the product (WireProgram), hands the factory
+// the makers of the send's clients, and, once the start made the application object, makes the
+// send's message documents on that object.
+//
 // Ending without the user (the session ends without asking, a termination signal): every open
 // dialog answers without committing and the main window closes the normal way, forced: the open
 // screen is rolled back, nothing is saved unasked and no file is left half written. Where the

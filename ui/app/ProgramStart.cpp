@@ -135,11 +135,16 @@ bool RunStartup(StartupOptions options) {
   if (!CheckSystemFitness(options)) return false;
   // A display without colours to spare, or a screen reader, shows none.
   [[maybe_unused]] PlatformControl* splash = WxFactory::Current()->CreateSplash();
-  if (!GetApplication()->OpenResources()) return false;
+  CAppl& application = *GetApplication();  // started by CheckInstallation
+  if (!application.OpenResources()) return false;
   EnvironmentOptions environment = options.environment;
   environment.fontFace = options.commandLine.fontFace;
+  // The help book and the program's name are the data-file table's.
+  if (environment.helpBook.empty()) environment.helpBook = application.GetHelpFile().FullPath();
+  if (environment.programFileName.empty())
+    environment.programFileName = application.GetProgramFile().FileName();
   if (!CreateMainController(environment)) return false;
-  if (!LoadParametersAndSettings()) return false;
+  if (!LoadParametersAndSettings(application)) return false;
   if (!LoadMenuScreen()) return false;
   if (!OpenStartFile(FullPath(options.commandLine.startFile))) return false;
   ShowStartupMessages();

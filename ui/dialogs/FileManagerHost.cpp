@@ -4,60 +4,60 @@
 
 namespace {
 
-// The application object's answers; without one, a program without files.
+// The application object's answers.
 class ApplicationFileManagerHost final : public FileManagerHost {
  public:
+  explicit ApplicationFileManagerHost(CAppl& application) : application_(application) {}
+
   std::vector<DocumentKind> DocumentKinds() const override {
-    const CAppl* application = GetApplication();
-    if (application == nullptr) return {};
-    const auto kinds = application->GetDocumentKinds();
+    const auto kinds = application_.GetDocumentKinds();
     return {kinds.begin(), kinds.end()};
   }
-  int TaxYear() const override {
-    const CAppl* application = GetApplication();
-    return application != nullptr ? application->GetTaxYear() : 0;
-  }
-  std::string ProductCode() const override {
-    const CAppl* application = GetApplication();
-    return application != nullptr ? application->GetProductCode() : std::string();
-  }
-  bool QueryOptionC() const override {
-    const CAppl* application = GetApplication();
-    return application != nullptr && application->QueryOptionC();
-  }
-  bool QueryOptionD() const override {
-    const CAppl* application = GetApplication();
-    return application != nullptr && application->QueryOptionD();
-  }
-  bool QueryOptionE() const override {
-    const CAppl* application = GetApplication();
-    return application != nullptr && application->QueryOptionE();
-  }
-  bool UsesSharedDataFolder() const override {
-    const CAppl* application = GetApplication();
-    return application != nullptr && application->UsesSharedDataFolder();
-  }
-  std::string DataFolder() const override {
-    const CAppl* application = GetApplication();
-    return application != nullptr ? application->GetDataFolder() : std::string();
-  }
+  int TaxYear() const override { return application_.GetTaxYear(); }
+  std::string ProductCode() const override { return application_.GetProductCode(); }
+  // This product lists no pre-fill kind and no partner's number, and shows no details of a
+  // shared folder.
+  bool QueryOptionC() const override { return false; }
+  bool QueryOptionD() const override { return false; }
+  bool QueryOptionE() const override { return false; }
+  bool UsesSharedDataFolder() const override { return application_.UsesSharedDataFolder(); }
+  std::string DataFolder() const override { return application_.GetDataFolder(); }
   std::string CurrentFile() const override {
-    const CAppl* application = GetApplication();
-    const CGOM* root = application != nullptr ? application->GetDataRoot() : nullptr;
+    const CGOM* root = application_.GetDataRoot();
     return root != nullptr ? root->CurrentDataFile() : std::string();
   }
-  int HelpTopic() const override {
-    const CAppl* application = GetApplication();
-    return application != nullptr ? application->GetFileManagerHelpTopic() : 0;
-  }
+  int HelpTopic() const override { return application_.GetFileManagerHelpTopic(); }
   std::string MessageText(MessageNumber number) const override {
-    CAppl* application = GetApplication();
-    return application != nullptr ? application->GetMessageText(number) : std::string();
+    return application_.GetMessageText(number);
   }
   bool ReadFileSummary(const std::string& path, ReturnFileSummary& summary) override {
-    CAppl* application = GetApplication();
-    CGOM* root = application != nullptr ? application->GetDataRoot() : nullptr;
+    CGOM* root = application_.GetDataRoot();
     return root != nullptr && root->ReadFileSummary(path, &summary);
+  }
+  bool OpenFile(const std::string& path, int& report) override {
+    return OpenSelectedFile(path, &report);
+  }
+
+ private:
+  CAppl& application_;
+};
+
+// Without an application object: a program without files.
+class NoFilesHost final : public FileManagerHost {
+ public:
+  std::vector<DocumentKind> DocumentKinds() const override { return {}; }
+  int TaxYear() const override { return 0; }
+  std::string ProductCode() const override { return {}; }
+  bool QueryOptionC() const override { return false; }
+  bool QueryOptionD() const override { return false; }
+  bool QueryOptionE() const override { return false; }
+  bool UsesSharedDataFolder() const override { return false; }
+  std::string DataFolder() const override { return {}; }
+  std::string CurrentFile() const override { return {}; }
+  int HelpTopic() const override { return 0; }
+  std::string MessageText(MessageNumber /*number*/) const override { return {}; }
+  bool ReadFileSummary(const std::string& /*path*/, ReturnFileSummary& /*summary*/) override {
+    return false;
   }
   bool OpenFile(const std::string& path, int& report) override {
     return OpenSelectedFile(path, &report);
@@ -66,6 +66,13 @@ class ApplicationFileManagerHost final : public FileManagerHost {
 
 }  // namespace
 
+std::unique_ptr<FileManagerHost> MakeApplicationFileManagerHost(CAppl& application) {
+  return std::make_unique<ApplicationFileManagerHost>(application);
+}
+
 std::unique_ptr<FileManagerHost> MakeApplicationFileManagerHost() {
-  return std::make_unique<ApplicationFileManagerHost>();
+  // The factory's file-manager family asks for the dialog without the application object: until
+  // its call site hands the object in, the running one is looked up here, once per dialog.
+  if (CAppl* application = GetApplication()) return MakeApplicationFileManagerHost(*application);
+  return std::make_unique<NoFilesHost>();
 }

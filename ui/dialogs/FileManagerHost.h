@@ -2,7 +2,8 @@
 // What the file manager asks of the running program: the document kinds it may list, the
 // product's options, the data folder and the file open now, the message texts, a saved return's
 // summary, and opening the chosen file. The program's answers come from the application object
-// (MakeApplicationFileManagerHost); window tests may give the dialog answers of their own.
+// handed in (MakeApplicationFileManagerHost); window tests may give the dialog answers of their
+// own.
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,9 +19,9 @@ class FileManagerHost {
   virtual std::vector<DocumentKind> DocumentKinds() const = 0;
   virtual int TaxYear() const = 0;
   virtual std::string ProductCode() const = 0;
-  // The pre-fill icon and no status column with a pre-fill kind (CAppl::QueryOptionC).
+  // The pre-fill icon and no status column with a pre-fill kind.
   [[nodiscard]] virtual bool QueryOptionC() const = 0;
-  // The partner's citizen number after the filer's (CAppl::QueryOptionD).
+  // The partner's citizen number after the filer's.
   [[nodiscard]] virtual bool QueryOptionD() const = 0;
   // With a shared data folder: the detail toggle, and the tree not moved to the start path.
   [[nodiscard]] virtual bool QueryOptionE() const = 0;
@@ -38,4 +39,10 @@ class FileManagerHost {
   [[nodiscard]] virtual bool OpenFile(const std::string& path, int& report) = 0;
 };
 
+class CAppl;
+
+// The answers of the application object.
+std::unique_ptr<FileManagerHost> MakeApplicationFileManagerHost(CAppl& application);
+// The answers of the running application object, or of a program without files when there is
+// none (the factory's file-manager family, which is not handed the object).
 std::unique_ptr<FileManagerHost> MakeApplicationFileManagerHost();

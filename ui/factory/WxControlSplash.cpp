@@ -14,6 +14,7 @@
 wxBitmap InstalledSplashPicture() {
   wxBitmap picture = Look().SplashBitmap();
   if (picture.IsOk()) return picture;
+  // The factory, and its splash maker, are made before the application object the picture is in.
   const CAppl* application = GetApplication();
   if (application == nullptr || !application->GetResourceFile().Exists()) return picture;
   return SplashPictureInArchive(application->GetResourceFile().FullPath());

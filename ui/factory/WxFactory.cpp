@@ -169,10 +169,9 @@ bool WxFactory::InitEnvironment(const EnvironmentOptions& options) {
   return true;
 }
 
-// The program's file name as the application object's data-file table names it, else the
-// executable's.
-std::string WxFactory::ProgramFileName() const {
-  if (const CAppl* application = GetApplication()) return application->GetProgramFile().FileName();
+// The program's file name as the start names it, else the executable's.
+std::string WxFactory::ProgramFileName(const EnvironmentOptions& options) const {
+  if (!options.programFileName.empty()) return options.programFileName;
   if (const auto path = desktop_.programLocation->ExecutablePath())
     return FromWx(wxFileName(FileSystemName(*path)).GetFullName());
   return {};
@@ -180,9 +179,10 @@ std::string WxFactory::ProgramFileName() const {
 
 // The check lives until the factory goes: while it does, a second start finds the name taken.
 bool WxFactory::IsAnotherInstanceRunning(const EnvironmentOptions& options) {
-  const wxString name = !options.instanceName.empty()
-                            ? FileSystemName(options.instanceName)
-                            : wxString::Format(".%s-%s", ToWx(ProgramFileName()), wxGetUserId());
+  const wxString name =
+      !options.instanceName.empty()
+          ? FileSystemName(options.instanceName)
+          : wxString::Format(".%s-%s", ToWx(ProgramFileName(options)), wxGetUserId());
   wxLogNull quiet;
   instanceChecker_.reset();
   instanceChecker_ = std::make_unique<wxSingleInstanceChecker>();
@@ -192,11 +192,7 @@ bool WxFactory::IsAnotherInstanceRunning(const EnvironmentOptions& options) {
 }
 
 bool WxFactory::InitHelpSystem(const EnvironmentOptions& options) {
-  std::string book = options.helpBook;
-  if (book.empty()) {
-    if (const CAppl* application = GetApplication()) book = application->GetHelpFile().FullPath();
-  }
-  help_ = HelpBook::Open(book);
+  help_ = HelpBook::Open(options.helpBook);
   return help_ != nullptr;
 }
 

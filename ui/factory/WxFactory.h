@@ -65,9 +65,12 @@ struct EnvironmentOptions {
   std::string instanceName;
   // Where the single-instance lock lives; empty: the user's home folder.
   std::string instanceFolder;
-  // The help book (file-system bytes); empty: the help file of the application object's
-  // data-file table.
+  // The help book (file-system bytes); empty: none (the program's start names the help file of
+  // the application object's data-file table).
   std::string helpBook;
+  // The program's file name in the single-instance name; empty: the executable's (the program's
+  // start names the one of the application object's data-file table).
+  std::string programFileName;
 };
 
 // The texts of a failed environment (Windows-1252).
@@ -254,7 +257,7 @@ class WxFactory : public AbstractPlatformFactory {
  private:
   [[nodiscard]] bool IsAnotherInstanceRunning(const EnvironmentOptions& options);
   [[nodiscard]] bool InitHelpSystem(const EnvironmentOptions& options);
-  std::string ProgramFileName() const;
+  std::string ProgramFileName(const EnvironmentOptions& options) const;
   wxWindow* MainWindow() const;
   void CloseHelp();
   std::unique_ptr<WebserviceClient> MakeClient(

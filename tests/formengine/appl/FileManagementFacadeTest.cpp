@@ -48,7 +48,7 @@ class FileManagementFacadeTest : public appltest::ApplFixture {
     ASSERT_TRUE(StartAll(MakeProgramFolder(messages)));
     appl_ = GetApplication();
     queue_.emplace();  // after the application: the program's sink from now on
-    Engine().application = &adapter_;
+    Engine().application = &adapter_.emplace(*appl_);
     Engine().screens = &screens_;
   }
   void TearDown() override {
@@ -94,7 +94,7 @@ class FileManagementFacadeTest : public appltest::ApplFixture {
   RecordingPlatformFactory factory_;
   ScopedPlatformFactory platform_{factory_};
   RecordingScreens screens_;
-  ProductApplicationHost adapter_;
+  std::optional<ProductApplicationHost> adapter_;
   ChoiceHooks choiceHooks_;
   std::optional<MessageDialogQueue> queue_;
   CAppl* appl_ = nullptr;

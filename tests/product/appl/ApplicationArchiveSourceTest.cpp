@@ -26,7 +26,7 @@ TEST_F(ApplicationArchiveSourceTest, ReadsTheEntriesOfItsKey) {
 
 TEST_F(ApplicationArchiveSourceTest, TheProductsHostReadsExplanationsWithoutTerminators) {
   ASSERT_TRUE(StartAll(MakeProgramFolder())) << ::testing::PrintToString(QueuedTexts());
-  ProductApplicationHost host;
+  ProductApplicationHost host(*GetApplication());
   EXPECT_EQ(host.ExplanationText("TOEL1.HTM"), "<p>uitleg</p>");
   EXPECT_EQ(host.ExplanationText("GEEN.HTM"), std::nullopt);
 }

@@ -13,7 +13,10 @@
 #include "core/iface/IfaceSeams.h"
 #include "core/savefile/BuildStamp.h"
 #include "core/util/Clock.h"
+#include "formengine/FormEngineContext.h"
 #include "platform/SettingsStore.h"
+#include "product/appl/ApplicationTakeOver.h"
+#include "product/appl/ProductApplicationHost.h"
 #include "product/appl/XRCAppl.h"
 #include "product/appl/XRProductHooks.h"
 #include "product/takeover/COvernemen.h"
@@ -375,11 +378,42 @@ namespace {
 
 TEST_F(XRCApplTest, TheTakeOverScreenKeepsItselfOutOfTheTaskHistoryOnce) {
   XRCAppl& appl = Start();
+  ApplicationTakeOverPlatform program(appl);
   COvernemen takeOver;
+  takeOver.SetPlatform(&program);
   EXPECT_FALSE(appl.TakeKeepOutOfTaskHistory());
   EXPECT_TRUE(takeOver.ACTNietInTaakHistory().IsTrue());
   EXPECT_TRUE(appl.TakeKeepOutOfTaskHistory());
   EXPECT_FALSE(appl.TakeKeepOutOfTaskHistory()) << "taking the mark clears it";
+}
+
+}  // namespace
+
+namespace {
+
+// The hosts the program hands the application object's parts are made with that object and go
+// with it: the form engine never asks a host of an object that is gone.
+TEST_F(XRCApplTest, TheFormEnginesHostIsMadeWithTheApplicationObjectAndGoesWithIt) {
+  const ScopedFormEngineContext engine;
+  ProductParts parts = RootOnly();
+  const XRCAppl* madeWith = nullptr;
+  parts.makeApplicationHost = [&madeWith](XRCAppl& application) {
+    madeWith = &application;
+    return std::make_unique<ProductApplicationHost>(application);
+  };
+  UseParts(std::move(parts));
+  XRCAppl& appl = Start();
+  EXPECT_EQ(madeWith, &appl);
+  ASSERT_NE(appl.FormEngineApplication(), nullptr);
+  Engine().application = appl.FormEngineApplication();
+  EXPECT_EQ(Engine().application->DataRoot(), appl.GetDataRoot());
+  DestroyApplication();
+  EXPECT_EQ(Engine().application, nullptr);
+}
+
+TEST_F(XRCApplTest, WithoutPartsForThemTheApplicationObjectMakesNoHosts) {
+  XRCAppl& appl = Start();
+  EXPECT_EQ(appl.FormEngineApplication(), nullptr);
 }
 
 }  // namespace

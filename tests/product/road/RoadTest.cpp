@@ -157,8 +157,10 @@ class RoadTest : public ::testing::TestWithParam<RoadCase> {
       return asks ? static_cast<int>(MessageAnswer::kYes) : static_cast<int>(MessageAnswer::kOk);
     });
     // The program's own clients, on the installation's connection settings and certificates.
-    factory_.SetClientMaker(
-        [](bool pinPath) { return pinPath ? MakePinClient() : MakePrefillClient(); });
+    factory_.SetClientMaker([](bool pinPath) {
+      const ClientEnvironment environment = ApplicationClientEnvironment(*GetApplication());
+      return pinPath ? MakePinClient(environment) : MakePrefillClient(environment);
+    });
     Start();
   }
 
@@ -170,7 +172,7 @@ class RoadTest : public ::testing::TestWithParam<RoadCase> {
     ASSERT_TRUE(StartProgram(installation_.ResourceFolder()))
         << Queued() << ::testing::PrintToString(dialogs_);
     ASSERT_TRUE(StartMainScreen()) << Queued();
-    documents_ = ApplicationSendDocuments();
+    documents_ = ApplicationSendDocuments(*GetApplication());
     Engine().sendDocuments = documents_.get();
   }
 
