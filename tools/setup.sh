@@ -15,7 +15,7 @@ packages=(
   fonts-dejavu-core
   # ATK for the accessible names; the window tests read them back over the accessibility bus
   dbus at-spi2-core python3-pyatspi
-  # the printer test (label "printer", TARVALON_PRINTER_TEST=1) runs a print service of its own
+  # the printer test (label "printer", in the default run) runs a print service of its own
   # and reads the PDF it received back as text
   cups-daemon cups-client poppler-utils
 )

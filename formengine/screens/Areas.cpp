@@ -91,6 +91,8 @@ void ContentController::SetTitle(std::string_view title) {
     [[maybe_unused]] const bool fitted =
         application->ReplacePlaceholders(text, kTitleCapacity, false);
   }
+  // A name filled in as nothing (no partner) leaves the blank before it at the end.
+  while (!text.empty() && text.back() == ' ') text.pop_back();
   current->SetText(text);
   if (BaseView* view = current->View()) view->MarkLayoutPending();
 }

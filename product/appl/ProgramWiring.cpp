@@ -130,8 +130,10 @@ bool LoadParametersAndSettings(CAppl& appl) {
   // Without a recorded last file the program starts with an empty return: no failure.
   [[maybe_unused]] const bool lastFile = appl.LoadProgramSettings();
   if (!loaded) return false;
-  // No leftover of a save the last run did not finish keeps a readable return about.
+  // No leftover of a save, a batch move or a backup the last run did not finish keeps a
+  // readable return about.
   RemoveStaleReturnTemporaries();
+  [[maybe_unused]] const int copies = RemoveStaleCompanionCopies(appl);  // how many: no matter
   return true;
 }
 

@@ -237,13 +237,10 @@ void wxAppController::EndWithoutQuestions() {
   });
 }
 
-void wxAppController::OnQueryEndSession(wxCloseEvent& event) {
-  PlatformControl* main =
-      GetPlatformFactory() != nullptr ? GetPlatformFactory()->GetMainScreen() : nullptr;
-  auto* window = main != nullptr ? dynamic_cast<wxWindow*>(main) : nullptr;
-  // The main window's close check: the user may keep the program.
-  if (window != nullptr && event.CanVeto() && !window->Close(false)) event.Veto();
-}
+// The system asks whether the session may end: yes, without a veto and without asking the main
+// window (not skipped: the library's own answer would run the close check). The end itself comes
+// with OnEndSession, which closes without questions.
+void wxAppController::OnQueryEndSession(wxCloseEvent& /*event*/) {}
 
 void wxAppController::OnEndSession(wxCloseEvent& /*event*/) { EndWithoutQuestions(); }
 

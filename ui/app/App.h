@@ -10,10 +10,11 @@
 // the makers of the send's clients, and, once the start made the application object, makes the
 // send's message documents on that object.
 //
-// Ending without the user (the session ends without asking, a termination signal): every open
-// dialog answers without committing and the main window closes the normal way, forced: the open
-// screen is rolled back, nothing is saved unasked and no file is left half written. Where the
-// session asks first, the main window's close check runs and may refuse.
+// Ending without the user (the session ends, a termination signal): every open dialog answers
+// without committing and the main window closes the normal way, forced: the open screen is rolled
+// back, nothing is saved unasked and no file is left half written. The session's question whether
+// it may end is answered yes at once, without a veto and without asking the main window; closing
+// the main window the ordinary way runs its close check.
 //
 // TARVALON_STARTUP_PROBE (any value): at the first idle moment after the task list was laid out
 // the program writes "startup-idle-ns=<CLOCK_MONOTONIC nanoseconds>" on standard output and

@@ -18,6 +18,7 @@
 #include "product/appl/ProgramWiring.h"
 #include "ui/controls/WxText.h"
 #include "ui/desktop/ModifierKeys.h"
+#include "ui/dialogs/LastFileCheck.h"
 #include "ui/dialogs/MessageDialog.h"
 #include "ui/look/LookAndFeel.h"
 #include "ui/rules/StartFile.h"
@@ -36,7 +37,8 @@ class ApplicationStartFile final : public StartFileSteps {
 
   bool LastFileReadable() override {
     CGOM* root = application_.GetDataRoot();
-    return root != nullptr && root->ReloadDataFile();
+    // One that no longer reads is kept, forgotten and named once with its reason.
+    return root != nullptr && CheckLastDataFile(*root);
   }
   int OpenPrefillFile(std::string_view name) override { return application_.OpenPrefillFile(name); }
   void ShowQueuedMessages() override {

@@ -18,7 +18,8 @@ struct MessageStyle {
   std::vector<MessageButton> buttons;  // in the order they stand
   // The button that has the focus when the dialog opens.
   MessageButton preselected = MessageButton::kOk;
-  // Escape never commits: Cancel where there is one, else No, else (a box with OK alone) OK.
+  // The answer of a dialog ended without asking (the button that never commits: Cancel where
+  // there is one, else No, else OK); Escape itself does nothing.
   MessageButton escape = MessageButton::kOk;
 };
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstddef>
 
+#include "formengine/print/PrintGeometry.h"
+
 namespace {
 
 // The signs of the line markers 1 to 4.
@@ -22,30 +24,23 @@ struct Drawer {
   void operator()(const PrintLineItem& item) const {
     const int w = grid.cellWidth;
     const int h = grid.cellHeight;
-    const PixelPoint from{item.column * w, item.row * h};
-    if (!item.horizontal) {
-      canvas.Line(from, {from.x, from.y + item.length * h});
-      return;
-    }
-    const PixelPoint to{from.x + item.length * w, from.y};
-    canvas.Line(from, to);
-    if (item.marker >= 1 && item.marker <= 4)
+    const PrintRuleStroke stroke =
+        RuledLineStroke(item.row, item.column, item.length, item.horizontal, w, h);
+    const PixelPoint to = Pixel(stroke.to);
+    canvas.Line(Pixel(stroke.from), to);
+    if (item.horizontal && item.marker >= 1 && item.marker <= 4)
       canvas.Text(kMarkerSigns[item.marker - 1], {to.x + w / 2, to.y - h / 2});
   }
 
   void operator()(const PrintArrowItem& item) const {
-    const int w = grid.cellWidth;
-    const int h = grid.cellHeight;
-    const int x0 = item.startColumn * w;
-    const int end = item.endColumn * w;
-    const int middle = item.arrowRow * h + h / 2;
-    canvas.Line({x0, item.startRow * h + h}, {x0, middle});
-    // The stroke stops a cell before the end column; the head fills that cell.
-    const int g = x0 < end ? end - w : end + w;
-    canvas.Line({x0, middle}, {g, middle});
-    canvas.Triangle(
-        {PixelPoint{g, middle + h / 2}, PixelPoint{end, middle}, PixelPoint{g, middle - h / 2}});
+    const PrintArrowStrokes arrow = ArrowStrokes(item.startRow, item.startColumn, item.arrowRow,
+                                                 item.endColumn, grid.cellWidth, grid.cellHeight);
+    canvas.Line(Pixel(arrow.top), Pixel(arrow.corner));
+    canvas.Line(Pixel(arrow.corner), Pixel(arrow.end));
+    canvas.Triangle({Pixel(arrow.head[0]), Pixel(arrow.head[1]), Pixel(arrow.head[2])});
   }
+
+  static PixelPoint Pixel(PrintGridPoint point) { return {point.x, point.y}; }
 
   void operator()(const PrintCurrencyItem& item) const {
     const PrintSymbolSize size = CurrencySymbolSize(grid);

@@ -5,9 +5,9 @@
 // them through a PrintCanvas on the device of the printer or the preview; tests draw them on a
 // recording canvas.
 //
-// Vertical extents are measured in cell heights (a vertical line of length 3 is three rows
-// long, an arrow's stroke starts a row below the top of its start row), horizontal ones in cell
-// widths.
+// Lines and arrows run over cell widths down as well as across (a vertical line of length 3 is
+// three cell widths long, an arrow's stroke starts a cell width below the top of its start row):
+// formengine/print/PrintGeometry.h.
 #include <array>
 #include <optional>
 #include <string>
@@ -91,7 +91,7 @@ struct PrintStringItem {
   int column = 0;
 };
 // A ruled line: horizontal over length x cell width, for markers 1-4 the sign "-", "+", "/" or
-// "x" half a cell beyond its end and half a row higher; vertical over length x cell height. The
+// "x" half a cell beyond its end and half a row higher; vertical over length x cell width. The
 // line style is kept but always drawn solid.
 struct PrintLineItem {
   int row = 0;
@@ -101,8 +101,8 @@ struct PrintLineItem {
   int lineStyle = 0;
   bool horizontal = true;
 };
-// An arrow: down from the row below the start row's top to the middle of the arrow row, then
-// across to the end column, its head filling the cell before the end column, the tip on it.
+// An arrow: down from a cell width below the start row's top to the middle of the arrow row,
+// then across to the end column, its head filling the cell before the end column, the tip on it.
 struct PrintArrowItem {
   int startRow = 0;
   int startColumn = 0;

@@ -252,6 +252,7 @@ TEST_F(MainScreenTest, TheContextFlagShowsTheContextLineWithItsText) {
 
 // The main window's title: the program's title, then the screen's own after " - "; a screen
 // without a title (or an included part whose header has none) leaves the program's title alone.
+// A title never ends in a blank.
 TEST_F(MainScreenTest, TheMainTitleIsTheProgramsTitleWithTheScreensOwnBehindIt) {
   archive.entries["TITEL.SCR"] = R"scr(ok "Persoon"
 {
@@ -259,6 +260,12 @@ TEST_F(MainScreenTest, TheMainTitleIsTheProgramsTitleWithTheScreensOwnBehindIt) 
 }
 )scr";
   archive.entries["ZONDER.SCR"] = R"scr(ok
+{
+  "Naam" itekst <sNaam> 20
+}
+)scr";
+  // What a name filled in as nothing leaves: "Loon en uitkeringen " for a filer without partner.
+  archive.entries["LEEG.SCR"] = R"scr(ok "Loon en uitkeringen "
 {
   "Naam" itekst <sNaam> 20
 }
@@ -274,7 +281,8 @@ TEST_F(MainScreenTest, TheMainTitleIsTheProgramsTitleWithTheScreensOwnBehindIt) 
     std::string title;
   };
   for (const Case& c :
-       {Case{"TITEL", program + " - Persoon"}, Case{"ZONDER", program}, Case{"DEEL", program}}) {
+       {Case{"TITEL", program + " - Persoon"}, Case{"ZONDER", program}, Case{"DEEL", program},
+        Case{"LEEG", program + " - Loon en uitkeringen"}}) {
     SCOPED_TRACE(c.screen);
     ASSERT_TRUE(main.LoadContent(c.screen, true, "aangever"));
     main.RefreshAreas(false, true);

@@ -80,15 +80,21 @@ void DialogHand::OnTick(wxTimerEvent& /*event*/) {
   seen_.push_back(seen);
   int choice = choose_(seen);
   if (choice == kLeave) return;
-  // A button the dialog does not have: the user would press Escape.
-  if (std::ranges::find(seen.buttons, choice) == seen.buttons.end()) choice = kEscape;
   if (choice == kEscape) {
-    // As the key reaches a dialog: its character hook chooses the escape button.
+    // As the key reaches a dialog: through its character hook. It answers nothing; the user then
+    // declines.
     wxKeyEvent key(wxEVT_CHAR_HOOK);
     key.m_keyCode = WXK_ESCAPE;
     key.SetEventObject(dialog);
     dialog->GetEventHandler()->ProcessEvent(key);
-    return;
+    seen_.back().openAfterEscape = RunningMessageDialog() == dialog;
+  }
+  // A button the dialog does not have: the user declines.
+  if (std::ranges::find(seen.buttons, choice) == seen.buttons.end()) {
+    const auto has = [&](int id) {
+      return std::ranges::find(seen.buttons, id) != seen.buttons.end();
+    };
+    choice = has(wxID_CANCEL) ? wxID_CANCEL : has(wxID_NO) ? wxID_NO : wxID_OK;
   }
   if (wxWindow* button = dialog->FindWindow(choice)) {
     wxCommandEvent click(wxEVT_BUTTON, choice);

@@ -6,7 +6,8 @@
 //
 //   ProgramTest     the fixture: Start() runs the start-up, the end takes it down again
 //   DialogHand      records every message dialog (title, text, buttons, preselected button) and
-//                   answers it with a chosen button or the Escape key
+//                   answers it with a chosen button, or with the one that never commits (after
+//                   the Escape key, which answers nothing)
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -33,19 +34,23 @@ struct SeenDialog {
   // What each button says (mnemonic marks removed) and what a screen reader calls it, by id.
   std::map<int, std::string> labels;
   std::map<int, std::string> accessibleNames;
+  // Pressed Escape: whether the dialog still ran afterwards.
+  bool openAfterEscape = false;
 };
 
 // Answers each message dialog that runs while it lives.
 class DialogHand {
  public:
-  // The Escape key instead of a button.
+  // The Escape key, which answers nothing; then the button that never commits.
   static constexpr int kEscape = -1;
   // Neither: the dialog is left to whatever ends it.
   static constexpr int kLeave = -2;
+  // The button that never commits: Cancel where there is one, else No, else OK.
+  static constexpr int kDecline = -3;
   using Choice = std::function<int(const SeenDialog&)>;
 
   explicit DialogHand(Choice choose);
-  // Every dialog answered with the same button id (or kEscape).
+  // Every dialog answered with the same button id (or kEscape, kDecline).
   explicit DialogHand(int button) : DialogHand([button](const SeenDialog&) { return button; }) {}
   ~DialogHand();
   DialogHand(const DialogHand&) = delete;

@@ -44,6 +44,7 @@
 #include "product/appl/ProgramWiring.h"
 #include "tests/ui/app/ProgramTestSupport.h"
 #include "tests/ui/controls/harness/WindowTest.h"
+#include "ui/app/App.h"
 #include "ui/app/MenuCommands.h"
 #include "ui/dialogs/MessageDialog.h"
 #include "ui/factory/WxFactory.h"
@@ -195,7 +196,7 @@ struct DialogCase {
   MessageKind kind;
   ButtonSet buttons;
   const char* title;
-  int press;  // a button id or DialogHand::kEscape
+  int press;  // a button id, or DialogHand::kEscape (then the button that never commits)
   const char* shownTitle;
   std::vector<int> shownButtons;
   int preselected;
@@ -224,7 +225,7 @@ TEST_F(ProgramWindowTest, MessageDialogsShowTheirButtonsAndAnswer) {
        {wxID_YES, wxID_NO},
        wxID_NO,
        MessageAnswer::kNo},
-      {"EscapeAnswersNo",
+      {"EscapeLeavesAQuestionOpen",
        MessageKind::kWarning,
        ButtonSet::kDefault,
        "Vraag",
@@ -233,7 +234,7 @@ TEST_F(ProgramWindowTest, MessageDialogsShowTheirButtonsAndAnswer) {
        {wxID_YES, wxID_NO},
        wxID_NO,
        MessageAnswer::kNo},
-      {"EscapeAnswersCancel",
+      {"EscapeLeavesYesNoCancelOpen",
        MessageKind::kWarning,
        ButtonSet::kYesNoCancel,
        "",
@@ -242,7 +243,7 @@ TEST_F(ProgramWindowTest, MessageDialogsShowTheirButtonsAndAnswer) {
        {wxID_YES, wxID_NO, wxID_CANCEL},
        wxID_NO,
        MessageAnswer::kCancel},
-      {"EscapeCancelsOkCancel",
+      {"EscapeLeavesOkCancelOpen",
        MessageKind::kInformation,
        ButtonSet::kOkCancel,
        "",
@@ -251,7 +252,7 @@ TEST_F(ProgramWindowTest, MessageDialogsShowTheirButtonsAndAnswer) {
        {wxID_OK, wxID_CANCEL},
        wxID_CANCEL,
        MessageAnswer::kCancel},
-      {"EscapeClosesAnOkBox",
+      {"EscapeLeavesAnOkBoxOpen",
        MessageKind::kError,
        ButtonSet::kDefault,
        "",
@@ -290,6 +291,8 @@ TEST_F(ProgramWindowTest, MessageDialogsShowTheirButtonsAndAnswer) {
     // In the order the desktop puts them (the committing button last).
     EXPECT_THAT(hand.Seen()[0].buttons, testing::UnorderedElementsAreArray(c.shownButtons));
     EXPECT_EQ(hand.Seen()[0].preselected, c.preselected);
+    // Escape neither closes a message nor answers it: the answer is the button pressed after.
+    EXPECT_EQ(hand.Seen()[0].openAfterEscape, c.press == esc);
     EXPECT_EQ(answer, c.answer);
     // The factory's code is the answer; the key modifier flags are cleared.
     EXPECT_EQ(GetPlatformFactory()->GetStatusCode(), static_cast<int>(c.answer));
@@ -811,7 +814,7 @@ TEST_F(ProgramWindowTest, TheLastDataFileReopensAtTheNextStart) {
   EXPECT_EQ(ValueAt("aangever.sNaam"), "Jan de Vries");
 }
 
-TEST_F(ProgramWindowTest, ALastFileThatCannotBeReadIsForgottenAndTheReturnStartsEmpty) {
+TEST_F(ProgramWindowTest, ALastFileThatCannotBeReadIsKeptNamedOnceAndTheReturnStartsEmpty) {
   ASSERT_TRUE(Start());
   Fill("aangever.sNaam", "Jan de Vries");
   Fill("aangever.soFi.sNr", "123456782");
@@ -821,11 +824,41 @@ TEST_F(ProgramWindowTest, ALastFileThatCannotBeReadIsForgottenAndTheReturnStarts
   Stop();
   // Damaged on disk: it is not read at all.
   { std::ofstream(saved, std::ios::binary | std::ios::trunc) << "kapot"; }
+  {
+    DialogHand hand(wxID_OK);
+    ASSERT_TRUE(Start());
+    EXPECT_THAT(hand.Texts(),
+                ElementsAre("Het bestand " + saved + " is geen geldig bestand van dit programma."));
+    EXPECT_EQ(GetApplication()->GetDataRoot()->CurrentDataFile(), "");
+    EXPECT_EQ(ValueAt("aangever.sNaam"), "");
+  }
+  Stop();
+  std::ifstream kept(saved, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "kapot");
+  // Once: the next start says nothing.
   DialogHand hand(wxID_OK);
   ASSERT_TRUE(Start());
   EXPECT_TRUE(hand.Seen().empty()) << testing::PrintToString(hand.Texts());
-  EXPECT_EQ(GetApplication()->GetDataRoot()->CurrentDataFile(), "");
-  EXPECT_EQ(ValueAt("aangever.sNaam"), "");
+}
+
+// The system's question whether the session may end is answered yes at once: no veto, and the
+// main window is not asked, however much was changed.
+TEST_F(ProgramWindowTest, TheSessionsEndIsNeitherVetoedNorAskedAbout) {
+  ASSERT_TRUE(Start());
+  Fill("aangever.sNaam", "Jan de Vries");
+  DialogHand hand(DialogHand::kDecline);
+  wxAppConsole* running = wxAppConsole::GetInstance();
+  {
+    wxAppController application;  // its handlers as the toolkit calls them
+    wxCloseEvent query(wxEVT_QUERY_END_SESSION);
+    query.SetCanVeto(true);
+    application.ProcessEvent(query);
+    EXPECT_FALSE(query.GetVeto());
+  }
+  wxAppConsole::SetInstance(running);
+  PumpPending();
+  EXPECT_TRUE(hand.Seen().empty()) << testing::PrintToString(hand.Texts());
+  EXPECT_NE(MainWindow(), nullptr);
 }
 
 TEST_F(ProgramWindowTest, TheExitTakesEverythingDownInOrder) {

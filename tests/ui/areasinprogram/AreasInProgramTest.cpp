@@ -5,7 +5,7 @@
 //   Tab across the task list opens nothing, space opens the focused task
 //   Shift+F1 shows the note beside its question, the field keeping the focus, and closes it again
 //   with -A the tasks are check items of "Navigatie", in the order of their ids
-//   pictures: the task list (current task, open-task sign, done mark, a caption ending in "...")
+//   pictures: the task list (current task, open-task sign, done mark, a long caption on two lines)
 //   plain and in high contrast, and the note beside its question
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -122,8 +122,8 @@ class RecordingCanvas : public PrintCanvas {
 
 using Strokes = std::vector<std::string>;
 
-// Cells of 10 by 20 pixels: a vertical extent that were measured in cell widths would come out
-// at half its length.
+// Cells of 10 by 20 pixels: a vertical extent that were measured in rows would come out at twice
+// its length.
 constexpr PrintGrid kGrid{10, 20};
 
 Strokes Drawn(const PrintItem& item) {
@@ -146,23 +146,26 @@ TEST(Elements, AHorizontalLineWithItsMarker) {
   EXPECT_EQ(Drawn(PrintLineItem{2, 5, 5, 3, 0, true}), (Strokes{"line (50,40) (80,40)"}));
 }
 
-TEST(Elements, AVerticalLineOfLengthThreeIsThreeRowsLong) {
-  EXPECT_EQ(Drawn(PrintLineItem{2, 5, 0, 3, 0, false}), (Strokes{"line (50,40) (50,100)"}));
+TEST(Elements, AVerticalLineOfLengthThreeIsThreeCellWidthsLong) {
+  EXPECT_EQ(Drawn(PrintLineItem{2, 5, 0, 3, 0, false}), (Strokes{"line (50,40) (50,70)"}));
+  // A marker belongs to a horizontal line.
+  EXPECT_EQ(Drawn(PrintLineItem{2, 5, 2, 3, 0, false}), (Strokes{"line (50,40) (50,70)"}));
 }
 
-TEST(Elements, AnArrowToTheRightStartsARowDownAndEndsWithItsTipOnTheEndColumn) {
-  // Start row 1, column 2; across on row 4 to column 8: m = 4 * 20 + 10, g = 80 - 10.
+TEST(Elements, AnArrowToTheRightStartsACellWidthDownAndEndsWithItsTipOnTheEndColumn) {
+  // Start row 1, column 2; across on row 4 to column 8: from 1 * 20 + 10 down to
+  // m = 4 * 20 + 10, g = 80 - 10.
   EXPECT_EQ(Drawn(PrintArrowItem{1, 2, 4, 8}),
-            (Strokes{"line (20,40) (20,90)", "line (20,90) (70,90)",
+            (Strokes{"line (20,30) (20,90)", "line (20,90) (70,90)",
                      "triangle (70,100) (80,90) (70,80)"}));
 }
 
 TEST(Elements, AnArrowOfOneColumnAndOneToTheLeftHaveTheirHeadsInTheirLastCell) {
   EXPECT_EQ(Drawn(PrintArrowItem{0, 4, 2, 5}),
-            (Strokes{"line (40,20) (40,50)", "line (40,50) (40,50)",
+            (Strokes{"line (40,10) (40,50)", "line (40,50) (40,50)",
                      "triangle (40,60) (50,50) (40,40)"}));
   EXPECT_EQ(Drawn(PrintArrowItem{0, 9, 2, 3}),
-            (Strokes{"line (90,20) (90,50)", "line (90,50) (40,50)",
+            (Strokes{"line (90,10) (90,50)", "line (90,50) (40,50)",
                      "triangle (40,60) (30,50) (40,40)"}));
 }
 
