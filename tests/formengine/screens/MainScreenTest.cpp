@@ -280,9 +280,8 @@ TEST_F(MainScreenTest, TheMainTitleIsTheProgramsTitleWithTheScreensOwnBehindIt) 
     const char* screen;
     std::string title;
   };
-  for (const Case& c :
-       {Case{"TITEL", program + " - Persoon"}, Case{"ZONDER", program}, Case{"DEEL", program},
-        Case{"LEEG", program + " - Loon en uitkeringen"}}) {
+  for (const Case& c : {Case{"TITEL", program + " - Persoon"}, Case{"ZONDER", program},
+                        Case{"DEEL", program}, Case{"LEEG", program + " - Loon en uitkeringen"}}) {
     SCOPED_TRACE(c.screen);
     ASSERT_TRUE(main.LoadContent(c.screen, true, "aangever"));
     main.RefreshAreas(false, true);
