@@ -20,7 +20,6 @@
 #include "product/appl/ProgramWiring.h"
 #include "ui/app/MenuCommands.h"
 #include "ui/app/ProgramStart.h"
-#include "ui/app/Translations.h"
 #include "ui/controls/WxText.h"
 #include "ui/dialogs/MessageDialog.h"
 #include "ui/rules/StartupRules.h"
@@ -136,8 +135,6 @@ bool wxAppController::OnInit() {
   wxLog::EnableLogging(false);
   fatalErrors_.emplace(&ShowFatalErrorAndEnd);
   wxSetAssertHandler(&ReportAssertion);
-  // The toolkit's own labels (stock buttons, the print preview's bar) in Dutch; English without.
-  [[maybe_unused]] const bool dutch = LoadToolkitTranslations();
   // 3. the command line (the base's start-up reads it through the handlers below)
   RedirectMessageOutput();
   const bool goOn = wxApp::OnInit();

@@ -96,7 +96,7 @@ def preview_first_page(run, program):
     # On the test display the preview can open under the main window (see raise_window).
     program.raise_window(preview)
     e2e.expect_looks_like(run, "print_preview", e2e.extents(preview))
-    program.press_button("Sluiten", root=preview)
+    program.press_button("Close", root=preview)
     program.wait_gone(preview, "the print preview")
 
 
