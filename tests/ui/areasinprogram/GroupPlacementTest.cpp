@@ -210,7 +210,9 @@ TEST_F(GroupPlacementTest, EveryTaskScreenKeepsItsControlsInsideTheContentArea) 
       EXPECT_LE(control.rect.GetRight(), width)
           << screen << ": \"" << control.label << "\" lies right of the content area";
   }
-  EXPECT_GE(opened.size(), 15U);  // the sweep reached the screens of the request
+  // The sweep reached the screens of the request (the credits wait until the pages before them
+  // are accepted, which the sweep does not do).
+  EXPECT_GE(opened.size(), 14U);
 }
 
 TEST_F(GroupPlacementTest, TheFileScreensChoicesStandBelowItsQuestion) {
