@@ -147,7 +147,6 @@ void WxControlScrolledFrame::ScrollIntoView(const wxWindow& window) {
   if (verticalRate_ <= 0 || !window.IsShown()) return;
   // From the sizes, not the scroll bar's range: the toolkit renews that only once its bar is
   // shown, and a screen just laid out again would not scroll yet.
-  AdjustScrollbars();
   const int view = GetClientSize().GetHeight();
   const int end = std::max(0, GetVirtualSize().GetHeight() - view);
   if (end == 0) return;
