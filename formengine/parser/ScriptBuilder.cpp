@@ -174,6 +174,7 @@ void ScriptBuilder::Begin(ParserController& area, bool rowMode, ScriptBuildSink&
   previousTask_ = nullptr;
   pendingInstruction_ = nullptr;
   scopePath_.clear();
+  questionText_.clear();
   saved_.clear();
   outerTasks_.clear();
   pendingConditions_.clear();

@@ -121,6 +121,8 @@ class ScriptBuilder final : public ScriptActions {
   void Bind(BaseController& controller, ScriptBinding binding, const ScriptValue& path);
   void Note(BaseController& controller, std::string_view name, std::string_view value);
   void NoteNumber(BaseController& controller, std::string_view name, long long value);
+  // A question's text (a blank one is none): the instructions read after it are named after it.
+  void NoteQuestion(const std::string& text);
   void SetAccessibleText(BaseController& controller, const ScriptValue& list);
   void AddAction(BaseController& owner, int event, const ScriptValue& what);
   void AddOpenScreenAction(BaseController& button, const ScriptValue& screen,
@@ -143,6 +145,9 @@ class ScriptBuilder final : public ScriptActions {
   BaseController* previousTask_ = nullptr;
   BaseController* pendingInstruction_ = nullptr;
   std::string scopePath_;
+  // The text of the last question read (a label's, a check box's): the instructions after it are
+  // named after it.
+  std::string questionText_;
   std::vector<BaseController*> saved_;          // the current controllers to return to
   std::vector<BaseController*> outerTasks_;     // previous tasks outside the subtasks being read
   std::vector<std::string> pendingConditions_;  // of the message being read

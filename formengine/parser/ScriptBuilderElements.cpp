@@ -193,6 +193,7 @@ void ScriptBuilder::InputKind(ScriptReduction& r) {
   BaseController* input = AddToCurrent(kInputMakers[r.alternative](r));
   if (input != nullptr && r.alternative == check::kAlternative) {
     Note(*input, "text", TextOr(At(r, check::QTEXT)));
+    NoteQuestion(TextOr(At(r, check::QTEXT)));
   }
   Enter(input);
 }
@@ -230,6 +231,10 @@ void ScriptBuilder::Decimals(ScriptReduction& r) {
   if (r.alternative == given::kAlternative) r.result = At(r, given::NUMBER);
 }
 
+void ScriptBuilder::NoteQuestion(const std::string& text) {
+  if (text.find_first_not_of(" \t\r\n") != std::string::npos) questionText_ = text;
+}
+
 void ScriptBuilder::Hotspot(ScriptReduction& r) {
   // HOTSPOT opt_hotspot_target QTEXT; its label is made when the label's text is known
   namespace hotspot_rule = rule::hotspot;
@@ -265,6 +270,7 @@ void ScriptBuilder::Label(ScriptReduction& r) {
   if (namedText != 0) NoteNumber(label, "named", namedText);
   label.SetText(TextOr(At(r, label_rule::QTEXT)));
   Note(label, "text", TextOr(At(r, label_rule::QTEXT)));
+  NoteQuestion(TextOr(At(r, label_rule::QTEXT)));
   SetAccessibleText(label, At(r, label_rule::opt_accessible_text));
   for (auto& hotspot : pendingHotspots_) label.AddChild(std::move(hotspot), true);
   pendingHotspots_.clear();
@@ -328,6 +334,12 @@ void ScriptBuilder::Instruction(ScriptReduction& r) {
   Bind(*instruction, ScriptBinding::kVisibility, At(r, help::opt_instruction_visibility));
   Note(*instruction, "explains", TextOr(At(r, help::opt_explanation), "(screen)"));
   NoteNumber(*instruction, "number", instruction->Number());
+  // Its question: the element's own accessible text, else the question last read before it.
+  const std::string question = current_->LabelText().value_or(questionText_);
+  if (!question.empty()) {
+    instruction->SetLabelText(question);
+    Note(*instruction, "question", question);
+  }
   pendingInstruction_ = instruction;
 }
 
@@ -516,7 +528,23 @@ void ScriptBuilder::PeriodFirst(ScriptReduction& /*r*/) {
   cursor.SetColumn(cursor.Column() + 6);
 }
 
-void ScriptBuilder::Period(ScriptReduction& /*r*/) { Leave(); }
+void ScriptBuilder::Period(ScriptReduction& /*r*/) {
+  // The script names the period's start only: its end reads the same question.
+  BaseController* first = nullptr;
+  BaseController* last = nullptr;
+  if (const auto* children = current_ != nullptr ? current_->Children() : nullptr) {
+    for (const auto& child : *children) {
+      if (dynamic_cast<InstructionController*>(child.get()) != nullptr) continue;
+      if (first == nullptr) first = child.get();
+      last = child.get();
+    }
+  }
+  if (first != nullptr && last != first && first->LabelText() && !last->LabelText()) {
+    last->SetLabelText(*first->LabelText());
+    Note(*last, "accessible", *first->LabelText());
+  }
+  Leave();
+}
 
 void ScriptBuilder::BalanceGroupStart(ScriptReduction& r) {
   BaseController* group = AddToCurrent(std::make_unique<BalanceGroupController>(0, 0));

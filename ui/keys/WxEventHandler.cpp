@@ -17,6 +17,7 @@
 #include "ui/controls/WxText.h"
 #include "ui/keys/KeyEvents.h"
 #include "ui/screens/ScreenParts.h"
+#include "ui/screens/WxControlFrame.h"
 #include "ui/screens/WxControlScreen.h"
 
 namespace {
@@ -196,7 +197,18 @@ bool WxEventHandler::GiveNativeFocus(PlatformControl& control) {
   wxWindow* window = WindowOf(control);
   if (window == nullptr) return false;
   window->SetFocus();
-  return wxWindow::FindFocus() == window;
+  // What the program or a key gives the focus is seen, also where the toolkit reports no focus
+  // change of its own (the scrolled frames' child focus does the rest, a click among them). An
+  // area passes the focus on to one of its controls: that one is seen.
+  wxWindow* focused = wxWindow::FindFocus();
+  for (wxWindow* holder = focused; holder != nullptr && !holder->IsTopLevel();
+       holder = holder->GetParent()) {
+    WxPlatformControl* held = control_registry::ControlOf(holder);
+    if (held == nullptr) continue;
+    if (dynamic_cast<WxControlFrame*>(held) == nullptr) ScrollIntoViews(*holder);
+    break;
+  }
+  return focused == window;
 }
 
 void WxEventHandler::FocusNextSibling(PlatformControl& control) {

@@ -7,6 +7,8 @@
 
 #include <wx/sizer.h>
 
+#include "ui/controls/ControlRegistry.h"
+
 namespace {
 
 // While it lives, drops GTK's critical warning that a hidden widget cannot take a new place, and
@@ -44,6 +46,13 @@ std::string_view AreaReadName(std::string_view name) {
   for (const Area& area : kAreas)
     if (area.window == name) return area.read;
   return name;
+}
+
+void ScrollIntoViews(wxWindow& window) {
+  for (wxWindow* outer = window.GetParent(); outer != nullptr && !outer->IsTopLevel();
+       outer = outer->GetParent()) {
+    if (auto* frame = dynamic_cast<WxControlScrolledFrame*>(outer)) frame->ScrollIntoView(window);
+  }
 }
 
 WxPlatformControl* WxControlFrame::SetMainChild(WxPlatformControl* child) {
@@ -92,6 +101,7 @@ WxControlScrolledFrame::WxControlScrolledFrame(wxWindow* parent, const wxPoint& 
   lineSteps_.Bind(wxEVT_SCROLLWIN_LINEUP, lineStep);
   lineSteps_.Bind(wxEVT_SCROLLWIN_LINEDOWN, lineStep);
   lineSteps_.Bind(wxEVT_MOUSEWHEEL, &WxControlScrolledFrame::OnWheel, this);
+  lineSteps_.Bind(wxEVT_CHILD_FOCUS, &WxControlScrolledFrame::OnChildFocus, this);
   PushEventHandler(&lineSteps_);
 }
 
@@ -131,6 +141,39 @@ int WxControlScrolledFrame::LineStep(const wxScrollWinEvent& event) {
 
 std::string WxControlScrolledFrame::GetAccessibleName() {
   return std::string(AreaReadName(WxControlFrame::GetAccessibleName()));
+}
+
+void WxControlScrolledFrame::ScrollIntoView(const wxWindow& window) {
+  if (verticalRate_ <= 0 || !window.IsShown()) return;
+  // From the sizes, not the scroll bar's range: the toolkit renews that only once its bar is
+  // shown, and a screen just laid out again would not scroll yet.
+  const int view = GetClientSize().GetHeight();
+  const int end = std::max(0, GetVirtualSize().GetHeight() - view);
+  if (end == 0) return;
+  const int top = ScreenToClient(window.GetScreenPosition()).y;
+  const int height = window.GetSize().GetHeight();
+  const int position = GetScrollPos(wxVERTICAL);
+  int wanted = position;
+  if (top < 0 || height > view) {
+    wanted = position + top;
+  } else if (top + height > view) {
+    wanted = position + top + height - view;
+  }
+  wanted = std::clamp(wanted, 0, end);
+  if (wanted != position) Scroll(-1, wanted);
+}
+
+void WxControlScrolledFrame::OnChildFocus(wxChildFocusEvent& event) {
+  // The library's own step (after this one) finds the control in view already.
+  event.Skip();
+  // The control that holds the focused window is what the user sees; an area keeps its place.
+  for (wxWindow* window = event.GetWindow(); window != nullptr && window != this;
+       window = window->GetParent()) {
+    WxPlatformControl* control = control_registry::ControlOf(window);
+    if (control == nullptr) continue;
+    if (dynamic_cast<WxControlFrame*>(control) == nullptr) ScrollIntoView(*window);
+    return;
+  }
 }
 
 int WxControlScrolledFrame::ScrollEnd(int orientation) const {

@@ -18,6 +18,10 @@
 // "Werkbalk"); any other name as it is.
 std::string_view AreaReadName(std::string_view name);
 
+// Brings `window` into the view of every scrolled frame around it, the innermost first (the
+// content area, then the accessible main panel around it).
+void ScrollIntoViews(wxWindow& window);
+
 class WxControlFrame : public WxPlatformControl {
  public:
   using WxPlatformControl::WxPlatformControl;
@@ -66,6 +70,12 @@ class WxControlScrolledFrame : public wxScrolledWindow, public WxControlFrame {
   // The area's Dutch name (AreaReadName) when its view gives it no label.
   std::string GetAccessibleName() override;
 
+  // Scrolls vertically by the least that brings `window` (one inside this frame) wholly into
+  // view: its bottom to the view's bottom when it lies below, its top to the view's top when it
+  // lies above or is higher than the view. Nothing happens when it is already wholly in view or
+  // the frame does not scroll.
+  void ScrollIntoView(const wxWindow& window);
+
  protected:
   // The virtual width never exceeds the window's width: no sideways scrolling.
   void DoSetVirtualSize(int width, int height) override;
@@ -77,6 +87,10 @@ class WxControlScrolledFrame : public wxScrolledWindow, public WxControlFrame {
   // The library's own wheel step on this toolkit is three one-pixel units; a frame that cannot
   // scroll vertically leaves the wheel to the scrolled frame around it.
   void OnWheel(wxMouseEvent& event);
+  // Whatever takes the focus below the frame, by key, by the program or by a click, is scrolled
+  // into view (the control that holds it); each frame around it does the same, the innermost
+  // first, so that the content area and the accessible main panel around it both show it.
+  void OnChildFocus(wxChildFocusEvent& event);
   int ScrollEnd(int orientation) const;
 
   int horizontalRate_ = 0;

@@ -49,6 +49,17 @@ constexpr const char* kNamedTextsScreen = R"scr(ok
 }
 )scr";
 
+// Questions the instructions and a period's end take their names from.
+constexpr const char* kQuestionsScreen = R"scr(ok
+{
+  (+) $1$= "Periode" (,30) periode { idagmnd $1$ 6 <a.van> idagmnd 6 <a.tot> }
+  (+) $2$= "Naam" (,20) $3$= "Bedrag"
+  (+) itekst $2$ 20 <a.naam> (,20) ibedrag $3$ 12 <a.bedrag> help 4
+  (+) "Hebt u een vraag?" (+) keuzegroep <a.keuze> help 5 { 'J' "Ja" 'N' "Nee" }
+  (+) icheck "Vink aan" <a.vink> help 6
+}
+)scr";
+
 const GoldenCase kCases[] = {
     {"EveryElementOfAContentScreen",
      R"scr(t0101 wit ok verder save contexttekst: "Ctx" paars "Persoon"
@@ -80,7 +91,7 @@ sokay 5 sinit <a.INIT> sinfo <a.INFO> warning [a.W] "Let op"
     RowController
       LabelController width="40" kind="3" text="Gegevens"
     RowController
-      InstructionController visible="aangifte.VISnaam" explains="PERS" number="3"
+      InstructionController visible="aangifte.VISnaam" explains="PERS" number="3" question="Naam"
       LabelController kind="2" text="Naam"
       ITextController width="20" class="2" data="aangifte.wNaam" max="30"
     RowController height="2"
@@ -230,6 +241,37 @@ ok
         ListboxItemController code="J" text="Ja"
         ListboxItemController code="N" text="Nee"
       ButtonController accessible="tweede" text="Meer" on 7="open X on <scope>"
+    PrintCmdEndBlockController
+)dump"},
+    // An instruction is named after its element's accessible text, else after the question read
+    // last (a label's, a check box's); a period's end reads its start's accessible text.
+    {"InstructionsAndPeriodEndsReadTheirQuestions", kQuestionsScreen, false, true,
+     R"dump(DumpArea flags="16"
+  PanelController
+    PrintCmdStartBlockController
+    RowController
+    RowController
+      LabelController kind="2" named="1" text="Periode"
+      PeriodGroupController
+        IDayMonthController accessible="Periode" width="6" data="a.van"
+        IDayMonthController width="6" data="a.tot" accessible="Periode"
+    RowController
+      LabelController kind="2" named="2" text="Naam"
+      LabelController kind="2" named="3" text="Bedrag"
+    RowController
+      InstructionController explains="(screen)" number="4" question="Bedrag"
+      ITextController accessible="Naam" width="20" data="a.naam"
+      IValueController accessible="Bedrag" width="12" data="a.bedrag"
+    RowController
+      LabelController kind="2" text="Hebt u een vraag?"
+    RowController
+      InstructionController explains="(screen)" number="5" question="Hebt u een vraag?"
+      ListboxController data="a.keuze"
+        ListboxItemController code="J" text="Ja"
+        ListboxItemController code="N" text="Nee"
+    RowController
+      InstructionController explains="(screen)" number="6" question="Vink aan"
+      CheckboxController text="Vink aan" data="a.vink"
     PrintCmdEndBlockController
 )dump"},
     {"WithoutScreenReaderTheSameScriptBuildsRadios", kNamedTextsScreen, false, false,

@@ -236,6 +236,10 @@ TEST_F(NoteTest, InstructionButtonShowsWhetherItsExplanationIsOpen) {
   view.Show();
   EXPECT_EQ(button->GetAccessibleName(), "Invulinstructie");
   EXPECT_EQ(button->GetAccessibleDescription(), "Toelichting weergeven");
+  // With the question it belongs to, a reader tells it from the screen's other buttons.
+  view.Owner().SetLabelText("Naam");
+  EXPECT_EQ(button->GetAccessibleName(), "Invulinstructie bij Naam");
+  EXPECT_EQ(FromWx(button->GetLabel()), "Invulinstructie");
   button->Select();
   EXPECT_TRUE(button->IsExpanded());
   EXPECT_EQ(FromWx(button->GetToolTipText()), "Toelichting verbergen");

@@ -39,6 +39,16 @@ TEST_F(LabelTest, FontAndColoursPerKind) {
   EXPECT_FALSE(plain->IsShown());
 }
 
+// A row's label names the inputs beside it; a second label in the row (a column's heading)
+// still reads its own text.
+TEST_F(LabelTest, ALabelReadsItsOwnTextNotItsRowsLabel) {
+  WxControlLabel* label = MakeLabel(0, 0, 2);
+  ClickView& view = Adopt("kolomkop", label);
+  view.SetLabel("Naam van de werkgever");  // the row's label, as the row answers it
+  label->SetText("Loon voor de loonheffing");
+  EXPECT_EQ(label->GetAccessibleName(), "Loon voor de loonheffing");
+}
+
 TEST_F(LabelTest, AmpersandBetweenWordsShowsAsItIs) {
   WxControlLabel* label = MakeLabel(0, 0, 2);
   label->SetText("Huur & hypotheek");

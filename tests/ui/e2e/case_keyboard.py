@@ -41,11 +41,11 @@ def case(run):
 
     # Between the fields of the first screen.
     program.focus(program.wait_for("text", "Naam", root=content))
-    keys_walk("Tab", [("push button", "Burgerservicenummer", None, content),
+    keys_walk("Tab", [("push button", "Invulinstructie bij Burgerservicenummer", None, content),
                       ("text", "Burgerservicenummer", None, content),
-                      ("push button", "Geboortedatum", None, content),
+                      ("push button", "Invulinstructie bij Geboortedatum", None, content),
                       ("text", "Geboortedatum", None, content)])
-    keys_walk("shift+Tab", [("push button", "Geboortedatum", None, content),
+    keys_walk("shift+Tab", [("push button", "Invulinstructie bij Geboortedatum", None, content),
                             ("text", "Burgerservicenummer", None, content)])
 
     # Between the areas.

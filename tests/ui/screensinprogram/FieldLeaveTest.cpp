@@ -111,7 +111,7 @@ TEST_F(FieldLeaveTest, TabAndShiftTabStoreTheTypedValueAndMoveOn) {
   TypeThen("Jansen", WXK_TAB);
   EXPECT_EQ(Member("aangever.sNaam"), "Jansen");
   EXPECT_TRUE(PumpUntil([] {
-    return Describe(WindowOf(Focused())) == "button Burgerservicenummer";
+    return Describe(WindowOf(Focused())) == "button Invulinstructie bij Burgerservicenummer";
   })) << Describe(WindowOf(Focused()));
   EXPECT_EQ(wxWindow::FindFocus(), WindowOf(Focused()));
 
@@ -123,7 +123,7 @@ TEST_F(FieldLeaveTest, TabAndShiftTabStoreTheTypedValueAndMoveOn) {
   TypeThen("123456782", WXK_TAB, wxMOD_SHIFT);
   EXPECT_EQ(Member("aangever.soFi.sNr"), "123456782");
   EXPECT_TRUE(PumpUntil([] {
-    return Describe(WindowOf(Focused())) == "button Burgerservicenummer";
+    return Describe(WindowOf(Focused())) == "button Invulinstructie bij Burgerservicenummer";
   })) << Describe(WindowOf(Focused()));
   EXPECT_EQ(wxWindow::FindFocus(), WindowOf(Focused()));
   EXPECT_THAT(hand.Texts(), ::testing::IsEmpty());
@@ -136,7 +136,9 @@ TEST_F(FieldLeaveTest, TabStopsOnTheQuestionsOnlyNeverOnWhatHoldsThem) {
   ASSERT_NO_FATAL_FAILURE(StartOnFirstScreen());
   ASSERT_NO_FATAL_FAILURE(Enter(Field("Telefoonnummer (thuis)")));
   const std::vector<std::string> forward = {
-      "field Nummer van uw belastingconsulent (als u die hebt)", "button Invulinstructie",
+      "field Nummer van uw belastingconsulent (als u die hebt)",
+      "button Invulinstructie bij Hebt u voor 2013 al een voorlopige aanslag inkomstenbelasting "
+      "ontvangen?",
       "other Ja", "other Nee", "button Verder knop"};
   std::vector<std::string> walked;
   for (std::size_t i = 0; i < forward.size(); ++i) {

@@ -109,7 +109,11 @@ void WxControlLabelBase::SetText(std::string_view text) {
 }
 
 std::string WxControlLabelBase::GetAccessibleName() {
-  std::string name = WxPlatformControl::GetAccessibleName();
+  // A label reads its own text, unless the script gave it an accessible one: the row's label
+  // names the inputs beside it, never a second label (a column's heading is not the first's).
+  BaseView* view = GetView();
+  const bool ownText = view != nullptr && !view->Owner().LabelText() && !lastText_.empty();
+  std::string name = ownText ? ScreenReaderText(lastText_) : WxPlatformControl::GetAccessibleName();
   // The wrapper breaks lines only at blanks: a text of one line gets its blanks back.
   if (!lastText_.empty() && lastText_.find('\n') == std::string::npos)
     std::replace(name.begin(), name.end(), '\n', ' ');

@@ -372,6 +372,14 @@ std::string WxControlInstruction::ToolTipText() const {
   return InstructionToolTip(expanded_, text);
 }
 
+std::string WxControlInstruction::GetAccessibleName() {
+  const std::string own = FromWx(wxBitmapButton::GetLabel());
+  BaseView* view = GetView();
+  std::string question = view != nullptr ? view->LabelText() : std::string();
+  if (question.find_first_not_of(" \t\r\n") == std::string::npos) return own;
+  return own + " bij " + WxPlatformControl::GetAccessibleName();
+}
+
 void WxControlInstruction::MakeFocusImage(const wxBitmap& picture) {
   if (!picture.IsOk()) return;
   wxBitmap focus(picture.GetSize(), picture.GetDepth() > 0 ? picture.GetDepth() : 24);

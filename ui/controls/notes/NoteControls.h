@@ -121,6 +121,9 @@ class WxControlInstruction final : public wxBitmapButton, public WxPlatformContr
   void Deselect() override;
   [[nodiscard]] bool IsExpanded() const { return expanded_; }
   std::string ToolTipText() const override;
+  // "Invulinstructie bij" and the question it explains (its view's label), so that a screen
+  // reader tells the buttons of a screen apart; "Invulinstructie" alone without a question.
+  std::string GetAccessibleName() override;
 
  private:
   // The picture with a dotted frame one pixel inside its edge.
