@@ -87,10 +87,7 @@ void WriteReturn(const std::string& path, std::string_view header, std::string_v
 class FileManagerDialogTest : public ProgramDialogTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(StartProgramHere());
-    ASSERT_TRUE(FillInput("aangever.sNaam", "Jan de Vries"));
-    ASSERT_TRUE(FillInput("aangever.soFi.sNr", "123456782"));
-    ASSERT_TRUE(GetApplication()->SaveReturn());
+    ASSERT_TRUE(StartWithASavedReturn());
     folder_ = GetApplication()->GetDataFolder();
     open_ = GetApplication()->GetDataRoot()->CurrentDataFile();
     ASSERT_FALSE(open_.empty());

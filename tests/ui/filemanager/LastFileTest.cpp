@@ -70,10 +70,7 @@ void PrintTo(const SpoiledCase& c, std::ostream* out) { *out << c.name; }
 class LastFileTest : public ProgramDialogTest, public testing::WithParamInterface<SpoiledCase> {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(StartProgramHere());
-    ASSERT_TRUE(FillInput("aangever.sNaam", "Jan de Vries"));
-    ASSERT_TRUE(FillInput("aangever.soFi.sNr", "123456782"));
-    ASSERT_TRUE(GetApplication()->SaveReturn());
+    ASSERT_TRUE(StartWithASavedReturn());
     saved_ = Root().CurrentDataFile();
     ASSERT_FALSE(saved_.empty());
   }

@@ -7,6 +7,7 @@
 
 #include <wx/uiaction.h>
 
+#include "core/appl/CAppl.h"
 #include "core/gom/GomAccess.h"
 #include "core/iface/IfaceSeams.h"
 #include "core/text/Cp1252.h"
@@ -101,6 +102,11 @@ ProgramDialogTest::ProgramDialogTest() : home_("HOME", home.Path()) {
 bool ProgramDialogTest::StartProgramHere() {
   started_ = true;  // a failed start is stopped as well
   return StartProgram(resources.Path());
+}
+
+bool ProgramDialogTest::StartWithASavedReturn() {
+  return StartProgramHere() && FillInput("aangever.sNaam", "Jan de Vries") &&
+         FillInput("aangever.soFi.sNr", "123456782") && GetApplication()->SaveReturn();
 }
 
 ProgramDialogTest::~ProgramDialogTest() {

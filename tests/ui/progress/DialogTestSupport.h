@@ -63,6 +63,8 @@ class ProgramDialogTest : public DialogTest {
   ProgramDialogTest();
   ~ProgramDialogTest() override;
   [[nodiscard]] bool StartProgramHere();
+  // Started, with a request for "Jan de Vries" (123456782) saved as the current data file.
+  [[nodiscard]] bool StartWithASavedReturn();
 
   TempFolder resources;
   TempFolder home;
