@@ -153,9 +153,11 @@ class ScreensInProgramTest : public ::testing::Test {
   std::string Enter(BaseController& field, const std::string& value) {
     if (!Shown(field)) return "the field is not shown";
     const std::string text = cp1252::FromUtf8(value);
-    if (auto* group = dynamic_cast<RadioGroupController*>(&field)) {
-      for (const auto& child : *group->Children()) {
-        auto* item = dynamic_cast<RadioController*>(child.get());
+    // A radio group or a list: the item of that code is chosen.
+    if (dynamic_cast<RadioGroupController*>(&field) != nullptr ||
+        dynamic_cast<ListboxController*>(&field) != nullptr) {
+      for (const auto& child : *field.Children()) {
+        auto* item = dynamic_cast<ChoiceItemController*>(child.get());
         if (item != nullptr && item->AnswerCode() == text) {
           [[maybe_unused]] const bool chosen = item->Activate("Clicked");  // read back below
           return {};

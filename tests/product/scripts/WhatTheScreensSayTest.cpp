@@ -5,11 +5,13 @@
 //   shows, and no empty line
 //   a zero outcome says on the outcome screen that no assessment follows, its amount read once
 //   closing the program right after reading the outcome counts the request as complete
+//   every task of the task list appears and opens in the smallest request in which it applies
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "core/gom/CalcCache.h"
 #include "formengine/views/BaseView.h"
 #include "tests/product/scripts/ScreensInProgram.h"
 
@@ -73,6 +75,22 @@ class WhatTheScreensSay : public ScreensInProgramTest {
       }
       if (!accepted) return;
     }
+  }
+
+  // On the outcome screen: the records a filer's send that went through leaves (the send itself
+  // needs the Cijnshuis's server), kept with the screen's OK (leaving a screen otherwise undoes
+  // what it changed); the sending took the figures as they are now: they are the watched values'
+  // new baseline.
+  void RecordTheSend() {
+    ASSERT_EQ(ContentScreen(), "OVERZ");
+    for (const char* path : {"aangever.verzend.bDone", "aangever.verzend.bVerzendOk"}) {
+      int component = -1;
+      int member = -1;
+      ASSERT_GE(ResolveGomPath(std::string("/") + path, &component, &member, -1, nullptr), 0);
+      GomValueAccess(component, member, GomValue::FromBool(true), true, nullptr);
+    }
+    ASSERT_TRUE(Main().Accept()) << Dialogs();
+    Main().Tasks()->UpdateTaskStates(false);
   }
 
   void FillCase(const std::vector<CaseLine>& names, const char* file,
@@ -235,13 +253,38 @@ TEST_F(WhatTheScreensSay, TheCreditsAreOfferedWhenTheirQuestionsCanBeAsked) {
 
 // --- every task reachable ------------------------------------------------------------------------
 
+// The double taxation asked for the person's box 1, with one row of other income from Belgium
+// besides the wage at home.
+std::vector<CaseLine> WithBelgianIncome(const std::string& person, std::vector<CaseLine> lines) {
+  const std::string box1 = person + ".oversit.dubbelBel.dubbelBelBox1.";
+  const std::string row = box1 + "vrijstelling.regels(0).";
+  lines.insert(lines.begin(), {0, "aangever.oversit.dubbelBelVraag.bGeselecteerd", "J"});
+  for (const CaseLine& line : std::vector<CaseLine>{
+           {0, person + ".oversit.dubbelBel.bDubbelBelBox1", "J"},
+           {0, box1 + "bOverigGeselecteerd", "J"},
+           {0, row + "sOmschrijving", "Huur appartement Gent"},
+           {0, row + "wBedrag", "1000"},
+           {0, row + "land.sAntwoord", "BEL"},
+           {0, person + ".oversit.dubbelBel.inkomenUitBuitenlandVraag.cAntwoord", "J"}})
+    lines.push_back(line);
+  return lines;
+}
+
 // Each task of the task list appears and opens in the smallest request in which it applies, filled
-// in through the screens.
+// in through the screens; the sending waits for every other task, the closing for the sending.
+enum class Then {
+  kNothing,
+  kEveryTaskDone,  // every task accepted, the outcome read
+  kSent,           // and the request sent
+};
+
 struct ReachableTask {
   const char* name;
   const char* task;  // its identifier
   const char* file;  // the worked case the request starts from
   std::vector<CaseLine> extra = {};
+  Then then = Then::kNothing;
+  const char* edition = nullptr;  // the installation's edition; null: the shipped one
 };
 
 void PrintTo(const ReachableTask& c, std::ostream* out) { *out << c.name; }
@@ -256,9 +299,18 @@ TEST_P(ReachableTaskTest, TheTaskAppearsAndOpens) {
   std::vector<CaseLine> lines = couple ? kCouplesNames : kFilersName;
   for (const CaseLine& line : CaseLines(c.file)) lines.push_back(line);
   lines.insert(lines.end(), c.extra.begin(), c.extra.end());
-  // Values for pages the task does not wait for may stay unentered.
+  if (c.edition != nullptr) {
+    GetApplication()->SetEditionCode(c.edition);
+    CalcCache::Instance().InvalidateAll();  // the edition is asked again
+  }
   std::vector<std::string> offScreen;
   FillThroughScreens(lines, offScreen);
+  EXPECT_EQ(offScreen, std::vector<std::string>{});
+  if (c.then != Then::kNothing) {
+    AcceptOpenTasks();
+    ASSERT_TRUE(Main().GotoTask(Task("aangever.overzicht:0:OVERZ"))) << Dialogs();
+  }
+  if (c.then == Then::kSent) RecordTheSend();
   TaskController* task = Task(c.task);
   ASSERT_NE(task, nullptr);
   EXPECT_TRUE(task->IsOpenable()) << c.task;
@@ -267,6 +319,7 @@ TEST_P(ReachableTaskTest, TheTaskAppearsAndOpens) {
 }
 
 constexpr char kSingle[] = "single_employee.case";
+constexpr char kPinEdition[] = "QZOL";
 constexpr char kCouple[] = "couple_division.case";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -332,8 +385,84 @@ INSTANTIATE_TEST_SUITE_P(
                       kCouple,
                       {{0, "aangever.box1.inkomenOverigVraag.bGeselecteerd", "J"},
                        {0, "partner.box1.inkomenOverigCheck.bGeselecteerd", "J"},
-                       {0, "partner.box1.inkomenOverig.ontvangenAlimentOfAfkoop.wBedrag", "50"}}}),
+                       {0, "partner.box1.inkomenOverig.ontvangenAlimentOfAfkoop.wBedrag", "50"}}},
+        // The partner's pages below her incomes and her other situations.
+        ReachableTask{"PartnersBusiness",
+                      "partner.box1.inkomenZakelijk:1:INKONDNM",
+                      kCouple,
+                      {{0, "aangever.box1.winstOndernemingVraag.bGeselecteerd", "J"},
+                       {0, "partner.box1.winstOndernemingCheck.bGeselecteerd", "J"}}},
+        ReachableTask{"PartnersOtherIncome",
+                      "partner.box1.inkomenOverig:1:INKOVG",
+                      kCouple,
+                      {{0, "aangever.box1.inkomenOverigVraag.bGeselecteerd", "J"},
+                       {0, "partner.box1.inkomenOverigCheck.bGeselecteerd", "J"}}},
+        ReachableTask{"PartnersAnnuities",
+                      "partner.box1.reisAftrekLijfrente:1:REISLIJF",
+                      kCouple,
+                      {{0, "aangever.box1.reisAftrekLijfrenteVraag.bGeselecteerd", "J"},
+                       {0, "partner.box1.reisAftrekLijfrenteCheck.bGeselecteerd", "J"}}},
+        ReachableTask{"PartnersDoubleTaxation",
+                      "partner.oversit.dubbelBel:1:DUBBEL",
+                      kCouple,
+                      {{0, "aangever.oversit.dubbelBelVraag.bGeselecteerd", "J"},
+                       {0, "partner.oversit.dubbelBelCheck.bGeselecteerd", "J"}}},
+        ReachableTask{"PartnersSpecialSituations",
+                      "partner.oversit.bijzondereSituaties:1:BIJZSIT",
+                      kCouple,
+                      {{0, "aangever.oversit.bijzondereSituatiesVraag.bGeselecteerd", "J"},
+                       {0, "partner.oversit.bijzondereSituatiesCheck.bGeselecteerd", "J"}}},
+        ReachableTask{"PartnersAmountsToSettle",
+                      "partner.oversit.teVerBedragenAfwijkendeLH:1:VERBDRG",
+                      kCouple,
+                      {{0, "aangever.oversit.teVerrekenBedragenVraag.bGeselecteerd", "J"},
+                       {0, "partner.oversit.teVerrekenBedragenCheck.bGeselecteerd", "J"}}},
+        // Income from Belgium in a row of the double taxation's box 1.
+        ReachableTask{"Compensation", "aangever.oversit.compRegeling:0:COMPREG", kSingle,
+                      WithBelgianIncome("aangever", {})},
+        ReachableTask{
+            "PartnersCompensation", "partner.oversit.compRegeling:1:COMPREG", kCouple,
+            WithBelgianIncome("partner",
+                              {{0, "partner.oversit.dubbelBelCheck.bGeselecteerd", "J"}})},
+        // The sending, by the edition's way, once every other task is done; the closing after it.
+        ReachableTask{"Send", "aangever.verzend:0:VERZEND", kSingle, kRestOfTheSingleRequest,
+                      Then::kEveryTaskDone},
+        ReachableTask{"SendWithThePin", "aangever.verzend:0:VERZEPIN", kSingle,
+                      kRestOfTheSingleRequest, Then::kEveryTaskDone, kPinEdition},
+        ReachableTask{"Closing", "aangever.afsluiting:0:AFSLUIT", kSingle, kRestOfTheSingleRequest,
+                      Then::kSent}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The Belgian row tells at once that the compensation task is there now, once; with another
+// country instead the task goes, and comes back with the notice when Belgium is chosen again.
+TEST_F(WhatTheScreensSay, BelgianIncomeOpensTheCompensationTask) {
+  constexpr char kNotice[] =
+      "1: U hebt inkomsten uit Belgi\u00eb ingevuld.\nOnder 'Overige situaties' staat nu ook de "
+      "taak 'Compensatieregeling Belgi\u00eb'.";
+  constexpr char kCountry[] =
+      "aangever.oversit.dubbelBel.dubbelBelBox1.vrijstelling.regels(0).land.sAntwoord";
+  FillCase(kFilersName, "single_employee.case", WithBelgianIncome("aangever", {}));
+  EXPECT_EQ(std::ranges::count(shown_, kNotice), 1) << ::testing::PrintToString(shown_);
+  TaskController* compensation = Task("aangever.oversit.compRegeling:0:COMPREG");
+  ASSERT_NE(compensation, nullptr);
+  EXPECT_TRUE(compensation->IsOpenable());
+
+  ASSERT_TRUE(Main().GotoTask(Task("aangever.oversit.dubbelBel:0:DUBBEL"))) << Dialogs();
+  ASSERT_NE(FieldOf(kCountry), nullptr);
+  ASSERT_EQ(Enter(*FieldOf(kCountry), "DEU"), "");
+  ASSERT_TRUE(Main().Accept()) << Dialogs();
+  EXPECT_EQ(ValueAt(kCountry), "DEU");
+  EXPECT_FALSE(compensation->IsOpenable());
+  EXPECT_EQ(std::ranges::count(shown_, kNotice), 1);
+
+  ASSERT_TRUE(Main().GotoTask(Task("aangever.oversit.dubbelBel:0:DUBBEL"))) << Dialogs();
+  ASSERT_EQ(Enter(*FieldOf(kCountry), "BEL"), "");
+  ASSERT_TRUE(Main().Accept()) << Dialogs();
+  EXPECT_TRUE(compensation->IsOpenable());
+  EXPECT_EQ(std::ranges::count(shown_, kNotice), 2) << ::testing::PrintToString(shown_);
+  ASSERT_TRUE(Main().GotoTask(compensation)) << Dialogs();
+  EXPECT_EQ(ContentScreen(), "COMPREG");
+}
 
 // --- closing after the outcome
 // --------------------------------------------------------------------
@@ -370,16 +499,7 @@ class SentRequestTest : public WhatTheScreensSay {
     FillCase(kFilersName, "single_employee.case", kRestOfTheSingleRequest);
     AcceptOpenTasks();
     ASSERT_TRUE(Main().GotoTask(Task("aangever.overzicht:0:OVERZ"))) << Dialogs();
-    for (const char* path : {"aangever.verzend.bDone", "aangever.verzend.bVerzendOk"}) {
-      int component = -1;
-      int member = -1;
-      ASSERT_GE(ResolveGomPath(std::string("/") + path, &component, &member, -1, nullptr), 0);
-      GomValueAccess(component, member, GomValue::FromBool(true), true, nullptr);
-    }
-    // Kept with the outcome screen's OK (leaving a screen otherwise undoes what it changed); the
-    // sending took the figures as they are now: they are the watched values' new baseline.
-    ASSERT_TRUE(Main().Accept()) << Dialogs();
-    Main().Tasks()->UpdateTaskStates(false);
+    RecordTheSend();
     ASSERT_TRUE(Main().GotoTask(Task("aangever.box1.loon:0:LOON"))) << Dialogs();
     dialogs_.clear();
   }
