@@ -380,6 +380,12 @@ INSTANTIATE_TEST_SUITE_P(
                       kSingle,
                       {{0, "aangever.box1.inkomenOverigVraag.bGeselecteerd", "J"},
                        {0, "aangever.box1.inkomenOverig.ontvangenAlimentOfAfkoop.wBedrag", "50"}}},
+        ReachableTask{"CouplesFilersContribution",
+                      "aangever.zvw:0:ZVW",
+                      kCouple,
+                      {{0, "aangever.box1.inkomenOverigVraag.bGeselecteerd", "J"},
+                       {0, "aangever.box1.inkomenOverigCheck.bGeselecteerd", "J"},
+                       {0, "aangever.box1.inkomenOverig.ontvangenAlimentOfAfkoop.wBedrag", "50"}}},
         ReachableTask{"PartnersContribution",
                       "partner.zvw:1:ZVW",
                       kCouple,
@@ -420,6 +426,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Income from Belgium in a row of the double taxation's box 1.
         ReachableTask{"Compensation", "aangever.oversit.compRegeling:0:COMPREG", kSingle,
                       WithBelgianIncome("aangever", {})},
+        ReachableTask{
+            "CouplesFilersCompensation", "aangever.oversit.compRegeling:0:COMPREG", kCouple,
+            WithBelgianIncome("aangever",
+                              {{0, "aangever.oversit.dubbelBelCheck.bGeselecteerd", "J"}})},
         ReachableTask{
             "PartnersCompensation", "partner.oversit.compRegeling:1:COMPREG", kCouple,
             WithBelgianIncome("partner",
