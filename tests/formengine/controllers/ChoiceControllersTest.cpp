@@ -3,51 +3,26 @@
 // item of a list or radio group and the ticked check boxes.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "core/gom/TransLog.h"
 #include "formengine/controllers/ChoiceControllers.h"
-#include "tests/core/gom/TestTree.h"
-#include "tests/formengine/EngineDoubles.h"
-#include "tests/formengine/controllers/RecordingPrintPanel.h"
+#include "tests/formengine/controllers/ScreenPanelTest.h"
 
 namespace {
 
-using Kind = TestController::ViewKind;
-using Lines = std::vector<std::string>;
-
-class ChoiceTest : public GomTreeTest {
+class ChoiceTest : public ScreenPanelTest {
  protected:
-  void TearDown() override {
-    TransactionLog::Instance().Reset();
-    GomTreeTest::TearDown();
-  }
-
-  template <typename Controller>
-  Controller& Put(BaseController& parent, std::unique_ptr<Controller> made) {
-    return static_cast<Controller&>(*parent.AddChild(std::move(made), true));
-  }
   template <typename Item>
-  Item& AddItem(BaseController& group, const char* code, const char* caption) {
+  static Item& AddItem(BaseController& group, const char* code, const char* caption) {
     auto& item = Put(group, std::make_unique<Item>());
     item.SetAnswerCode(code);
     item.SetText(caption);
     return item;
   }
-  [[nodiscard]] bool Called(const std::string& call) const {
-    const auto& calls = engine.factory.Calls();
-    return std::find(calls.begin(), calls.end(), call) != calls.end();
-  }
-  static std::string Control(const BaseController& controller) {
-    return "#" + std::to_string(ControlOf(controller)->Id());
-  }
 
   static constexpr const char* kAnswer = "aangever.gezamenlijk(0).vraag.cAntwoord";
-  EngineTestContext engine;
-  TestController screen{"screen", Kind::kPanel};
 };
 
 // --- the list ----------------------------------------------------------------------------------
@@ -113,8 +88,8 @@ TEST_F(ChoiceTest, AChoiceTheMemberRefusesRedrawsEveryItem) {
   engine.factory.ClearCalls();
   EXPECT_FALSE(list.OnChildActivated(&yes));
   EXPECT_TRUE(Read("aangever.soFi.sNr").IsEmpty());
-  EXPECT_TRUE(Called(Control(yes) + ".SetText(\"Ja\")"));
-  EXPECT_TRUE(Called(Control(no) + ".SetText(\"Nee\")"));
+  EXPECT_TRUE(Called(SetTextCall(yes, "Ja")));
+  EXPECT_TRUE(Called(SetTextCall(no, "Nee")));
   EXPECT_TRUE(screen.activations.empty());
 }
 
@@ -123,26 +98,23 @@ TEST_F(ListTest, TheDeleteKeyClearsTheMemberToABlankAndDeselectsTheItem) {
   engine.factory.ClearCalls();
   EXPECT_TRUE(At(1).View()->Click());
   EXPECT_TRUE(Read(kAnswer).IsEmpty());
-  EXPECT_TRUE(Called(Control(At(1)) + ".Deselect()"));
+  EXPECT_TRUE(Called(DeselectCall(At(1))));
 }
 
 // --- printing the choices -----------------------------------------------------------------------
 
 TEST_F(ListTest, APrintedListShowsOnlyTheChosenItemAtTheListsWidth) {
-  RecordingPrintPanel panel;
-  int bound = 0;
-  int filled = 0;
-  EXPECT_FALSE(list.RenderPrint(&panel, bound, filled));
-  EXPECT_TRUE(panel.Lines().empty()) << "nothing chosen, nothing printed";
+  PrintRun<> none;
+  EXPECT_FALSE(none.Print(list));
+  EXPECT_TRUE(none.panel.Lines().empty()) << "nothing chosen, nothing printed";
 
   Write(kAnswer, GomValue::FromChar('N'));
-  RecordingPrintPanel chosen;
+  PrintRun<> chosen;
   At(1).SetColumn(4);
-  bound = 0;
-  EXPECT_FALSE(At(0).RenderPrint(&chosen, bound, filled));
-  EXPECT_TRUE(At(1).RenderPrint(&chosen, bound, filled));
-  EXPECT_EQ(chosen.Lines(), Lines{"0,4 text Nee|a0|w20|fill"});
-  EXPECT_EQ(bound, 0) << "items count no fields: the list counts its own";
+  EXPECT_FALSE(chosen.Print(At(0)));
+  EXPECT_TRUE(chosen.Print(At(1)));
+  EXPECT_EQ(chosen.panel.Lines(), Lines{"0,4 text Nee|a0|w20|fill"});
+  EXPECT_EQ(chosen.bound, 0) << "items count no fields: the list counts its own";
 }
 
 TEST_F(ChoiceTest, APrintedRadioGroupShowsOnlyTheChosenItem) {
@@ -152,12 +124,10 @@ TEST_F(ChoiceTest, APrintedRadioGroupShowsOnlyTheChosenItem) {
   auto& no = AddItem<RadioController>(group, "N", "Nee");
   no.SetRow(1);
   Write(kAnswer, GomValue::FromChar('N'));
-  RecordingPrintPanel panel;
-  int bound = 0;
-  int filled = 0;
-  EXPECT_FALSE(yes.RenderPrint(&panel, bound, filled));
-  EXPECT_TRUE(no.RenderPrint(&panel, bound, filled));
-  EXPECT_EQ(panel.Lines(), Lines{"1,0 text Nee|a0|w0|fill"});
+  PrintRun<> run;
+  EXPECT_FALSE(run.Print(yes));
+  EXPECT_TRUE(run.Print(no));
+  EXPECT_EQ(run.panel.Lines(), Lines{"1,0 text Nee|a0|w0|fill"});
 }
 
 // --- the check box ------------------------------------------------------------------------------
@@ -188,29 +158,25 @@ TEST_F(CheckboxTest, AnUnboundBoxChangesNothing) {
 }
 
 TEST_F(CheckboxTest, ATickedBoxPrintsItsCaptionAtItsWidth) {
-  RecordingPrintPanel panel;
-  int bound = 0;
-  int filled = 0;
-  EXPECT_FALSE(box.RenderPrint(&panel, bound, filled));
-  EXPECT_EQ(bound, 1);
-  EXPECT_TRUE(panel.Lines().empty());
+  PrintRun<> run;
+  EXPECT_FALSE(run.Print(box));
+  EXPECT_EQ(run.bound, 1);
+  EXPECT_TRUE(run.panel.Lines().empty());
 
   Write("aangever.bDone", GomValue::FromBool(true));
   box.SetColumn(6);
-  EXPECT_TRUE(box.RenderPrint(&panel, bound, filled));
-  EXPECT_EQ(bound, 2);
-  EXPECT_EQ(filled, 1);
-  EXPECT_EQ(panel.Lines(), Lines{"0,6 text Klaar|a0|w30|fill"});
+  EXPECT_TRUE(run.Print(box));
+  EXPECT_EQ(run.bound, 2);
+  EXPECT_EQ(run.filled, 1);
+  EXPECT_EQ(run.panel.Lines(), Lines{"0,6 text Klaar|a0|w30|fill"});
 }
 
 TEST_F(CheckboxTest, AHiddenBoxPrintsNothingAndHidesItsViews) {
   box.BindVisibilityRef("aangever.sNaam");
   Write("aangever.bDone", GomValue::FromBool(true));
-  RecordingPrintPanel panel;
-  int bound = 0;
-  int filled = 0;
-  EXPECT_FALSE(box.RenderPrint(&panel, bound, filled));
-  EXPECT_EQ(bound, 1) << "a hidden box still counts its field";
+  PrintRun<> run;
+  EXPECT_FALSE(run.Print(box));
+  EXPECT_EQ(run.bound, 1) << "a hidden box still counts its field";
   EXPECT_FALSE(box.View()->IsShown());
 }
 

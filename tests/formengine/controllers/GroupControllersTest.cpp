@@ -16,36 +16,11 @@
 #include "formengine/views/ContainerViews.h"
 #include "tests/core/gom/TestTree.h"
 #include "tests/formengine/EngineDoubles.h"
-#include "tests/formengine/controllers/RecordingPrintPanel.h"
+#include "tests/formengine/controllers/ScreenPanelTest.h"
 
 namespace {
 
-using Kind = TestController::ViewKind;
-using Lines = std::vector<std::string>;
-
-class GroupTest : public GomTreeTest {
- protected:
-  void TearDown() override {
-    TransactionLog::Instance().Reset();
-    GomTreeTest::TearDown();
-  }
-
-  template <typename Controller>
-  Controller& Put(BaseController& parent, std::unique_ptr<Controller> made) {
-    return static_cast<Controller&>(*parent.AddChild(std::move(made), true));
-  }
-  TestController& Child(BaseController& parent, std::string name, Kind kind = Kind::kField) {
-    return Put(parent, std::make_unique<TestController>(std::move(name), kind));
-  }
-  static bool Update(BaseController& controller) {
-    bool hasData = false;
-    BaseController* rowLabel = nullptr;
-    return controller.UpdateState(hasData, &rowLabel);
-  }
-
-  EngineTestContext engine;
-  TestController screen{"screen", Kind::kPanel};
-};
+class GroupTest : public ScreenPanelTest {};
 
 // --- state --------------------------------------------------------------------------------------
 
@@ -182,9 +157,10 @@ TEST_F(GroupTest, ARowShowsTheShownExplanationOfItsChildrenElseThatOfTheRowBefor
 
 // --- printing -----------------------------------------------------------------------------------
 
+// Each print starts on row 5 of the page.
 class GroupPrintTest : public GroupTest {
  protected:
-  ITextController& Field(BaseController& parent, const char* path, int column, int row = 0) {
+  static ITextController& Field(BaseController& parent, const char* path, int column, int row = 0) {
     auto& field = Put(parent, std::make_unique<ITextController>());
     field.BindDataRef(path);
     field.SetColumn(column);
@@ -193,12 +169,13 @@ class GroupPrintTest : public GroupTest {
   }
   bool Print(BaseController& controller) {
     panel.Cursor().MoveTo(0, 5);
-    return controller.RenderPrint(&panel, bound, filled);
+    return run.Print(controller);
   }
 
-  RecordingPrintPanel panel;
-  int bound = 0;
-  int filled = 0;
+  PrintRun<> run;
+  RecordingPrintPanel& panel = run.panel;
+  int& bound = run.bound;
+  int& filled = run.filled;
 };
 
 TEST_F(GroupPrintTest, AGroupWhoseBoundFieldsAreAllEmptyIsDropped) {
@@ -531,9 +508,7 @@ TEST_F(RadioTest, AChoiceWithoutAMemberRedrawsEveryItem) {
   engine.parts.log.clear();
   EXPECT_FALSE(unbound.OnChildActivated(&item));
   EXPECT_TRUE(engine.parts.log.empty()) << "no click actions for a refused choice";
-  const std::string redraw = "#" + std::to_string(ControlOf(item)->Id()) + ".SetText(\"&Ja\")";
-  EXPECT_NE(std::find(engine.factory.Calls().begin(), engine.factory.Calls().end(), redraw),
-            engine.factory.Calls().end());
+  EXPECT_TRUE(Called(SetTextCall(item, "&Ja")));
 }
 
 TEST_F(RadioTest, DeleteClearsTheChoiceAndDeselectsEveryItem) {
@@ -541,10 +516,8 @@ TEST_F(RadioTest, DeleteClearsTheChoiceAndDeselectsEveryItem) {
   engine.factory.ClearCalls();
   group.ClearChoice();
   EXPECT_TRUE(Read(kAnswer).IsEmpty());
-  int deselected = 0;
-  for (const std::string& call : engine.factory.Calls())
-    deselected += call.ends_with(".Deselect()");
-  EXPECT_EQ(deselected, 3);
+  for (std::size_t n = 0; n < 3; ++n)
+    EXPECT_EQ(std::ranges::count(engine.factory.Calls(), DeselectCall(At(n))), 1) << n;
 }
 
 TEST_F(RadioTest, AMnemonicChoosesTheNextItemWithThatLetter) {

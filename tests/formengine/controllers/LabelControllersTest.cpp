@@ -8,39 +8,23 @@
 #include <string>
 #include <vector>
 
-#include "core/gom/TransLog.h"
 #include "formengine/controllers/GroupControllers.h"
 #include "formengine/controllers/LabelControllers.h"
 #include "formengine/controllers/StandardParts.h"
-#include "tests/core/gom/TestTree.h"
-#include "tests/formengine/EngineDoubles.h"
-#include "tests/formengine/controllers/RecordingPrintPanel.h"
+#include "tests/formengine/controllers/ScreenPanelTest.h"
 
 namespace {
 
-using Kind = TestController::ViewKind;
 using Lines = std::vector<std::string>;
 
-class LabelTest : public GomTreeTest {
+class LabelTest : public ScreenPanelTest {
  protected:
-  void TearDown() override {
-    TransactionLog::Instance().Reset();
-    GomTreeTest::TearDown();
-  }
-
-  template <typename Controller>
-  Controller& Put(BaseController& parent, std::unique_ptr<Controller> made) {
-    return static_cast<Controller&>(*parent.AddChild(std::move(made), true));
-  }
-  LabelController& Label(BaseController& parent, std::string_view text,
-                         LabelKind kind = LabelKind::kPlain, int namedText = 0) {
+  static LabelController& Label(BaseController& parent, std::string_view text,
+                                LabelKind kind = LabelKind::kPlain, int namedText = 0) {
     auto& label = Put(parent, std::make_unique<LabelController>(kind, namedText));
     label.SetText(text);
     return label;
   }
-
-  EngineTestContext engine;
-  TestController screen{"screen", Kind::kPanel};
 };
 
 // --- the "~" rule -------------------------------------------------------------------------------
@@ -95,11 +79,6 @@ class ScreenReaderLabelTest : public LabelTest {
   void SetUp() override {
     LabelTest::SetUp();
     engine.factory.SetSetting(PlatformSetting::kScreenReader, true);
-  }
-  static bool Update(BaseController& controller) {
-    bool hasData = false;
-    BaseController* rowLabel = nullptr;
-    return controller.UpdateState(hasData, &rowLabel);
   }
 };
 
@@ -156,12 +135,10 @@ TEST_P(LabelPrintTest, PrintsItsTextAtItsRowAndColumn) {
   label.SetRow(2);
   label.SetColumn(5);
   label.SetTextWidth(40);
-  RulePanel panel;
-  int bound = 0;
-  int filled = 0;
-  EXPECT_TRUE(label.RenderPrint(&panel, bound, filled));
-  EXPECT_EQ(panel.Lines(), c.texts);
-  EXPECT_EQ(panel.rules, c.rules);
+  PrintRun<RulePanel> run;
+  EXPECT_TRUE(run.Print(label));
+  EXPECT_EQ(run.panel.Lines(), c.texts);
+  EXPECT_EQ(run.panel.rules, c.rules);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -179,12 +156,10 @@ TEST_F(LabelTest, AnEmptyOrHiddenLabelPrintsNothing) {
   LabelController& empty = Put(screen, std::make_unique<LabelController>(LabelKind::kPlain));
   LabelController& hidden = Label(screen, "Weg");
   hidden.BindVisibilityRef("aangever.bDone");
-  RecordingPrintPanel panel;
-  int bound = 0;
-  int filled = 0;
-  EXPECT_FALSE(empty.RenderPrint(&panel, bound, filled));
-  EXPECT_FALSE(hidden.RenderPrint(&panel, bound, filled));
-  EXPECT_TRUE(panel.Lines().empty());
+  PrintRun<> run;
+  EXPECT_FALSE(run.Print(empty));
+  EXPECT_FALSE(run.Print(hidden));
+  EXPECT_TRUE(run.panel.Lines().empty());
 }
 
 // --- instructions -------------------------------------------------------------------------------
@@ -318,9 +293,7 @@ TEST_F(InstructionTest, WithoutANoteNothingOpens) {
 TEST_F(InstructionTest, FocusOutsideTheContentStaysWhereItIs) {
   TestController outside("outside");
   outside.CreateView();
-  bool hasData = false;
-  BaseController* rowLabel = nullptr;
-  [[maybe_unused]] const bool shown = outside.UpdateState(hasData, &rowLabel);
+  [[maybe_unused]] const bool shown = Update(outside);
   ASSERT_TRUE(outside.View()->Activate());
   ASSERT_TRUE(Instruction().Activate("Clicked"));
   EXPECT_EQ(Engine().focusedView, outside.View());
