@@ -2,6 +2,7 @@
 // changes behind a task's back, the next task, and the navigation history.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -147,62 +148,63 @@ TEST_F(TaskListTest, AWatchedValueReportsChangesAndApplicability) {
 
 // --- done marks -----------------------------------------------------------------------------
 
-TEST_F(TaskListTest, AChangedValueClearsTheDoneMarkOfTasksThatAreNotCurrent) {
-  TaskController& open = AddTask("OPEN", "aangever.bDone");
-  TaskController& other = AddTask("OTHER", "aangever.gezamenlijk(0).bGeselecteerd");
-  TaskController& unwatched = AddTask("NONE", "aangever.gezamenlijk(1).bGeselecteerd");
-  open.AddWatchedPath("aangever.sNaam");
-  other.AddWatchedPath("aangever.sNaam");
-  list.UpdateTaskStates(false);  // the baseline
-  MarkDone(open);
-  MarkDone(other);
-  MarkDone(unwatched);
-  list.SelectTask(&open);
+// Three tasks, all done: the open one (current) and another watch the filer's name, the third
+// watches nothing; the name's baseline is taken before.
+class DoneMarksTest : public TaskListTest {
+ protected:
+  void SetUp() override {
+    TaskListTest::SetUp();
+    open = &AddTask("OPEN", "aangever.bDone");
+    other = &AddTask("OTHER", "aangever.gezamenlijk(0).bGeselecteerd");
+    unwatched = &AddTask("NONE", "aangever.gezamenlijk(1).bGeselecteerd");
+    open->AddWatchedPath("aangever.sNaam");
+    other->AddWatchedPath("aangever.sNaam");
+    list.UpdateTaskStates(false);  // the baseline
+    MarkDone(*open);
+    MarkDone(*other);
+    MarkDone(*unwatched);
+    list.SelectTask(open);
+  }
 
+  TaskController* open = nullptr;
+  TaskController* other = nullptr;
+  TaskController* unwatched = nullptr;
+};
+
+TEST_F(DoneMarksTest, AChangedValueClearsTheDoneMarkOfTasksThatAreNotCurrent) {
   list.UpdateTaskStates(true);  // nothing changed yet
-  EXPECT_TRUE(other.IsComplete());
+  EXPECT_TRUE(other->IsComplete());
 
   Write("aangever.sNaam", GomValue::FromText("Jan"));
   list.UpdateTaskStates(true);
-  EXPECT_TRUE(open.IsComplete());
+  EXPECT_TRUE(open->IsComplete());
   EXPECT_TRUE(Read("aangever.bDone").IsTrue());
-  EXPECT_FALSE(other.IsComplete());
+  EXPECT_FALSE(other->IsComplete());
   EXPECT_FALSE(Read("aangever.gezamenlijk(0).bGeselecteerd").IsTrue());
-  EXPECT_TRUE(unwatched.IsComplete());
+  EXPECT_TRUE(unwatched->IsComplete());
   EXPECT_TRUE(Read("aangever.gezamenlijk(1).bGeselecteerd").IsTrue());
 }
 
 // Leaving a task's screen takes new baselines of the watched values (the application's untick
 // rules refresh the task states before the screen's frame is committed). A value the screen
 // changed is compared first with the one a done task was done with, so the change takes the mark.
-TEST_F(TaskListTest, LeavingAScreenThatChangedAWatchedValueTakesTheMarkOfADoneTask) {
-  TaskController& open = AddTask("OPEN", "aangever.bDone");
-  TaskController& other = AddTask("OTHER", "aangever.gezamenlijk(0).bGeselecteerd");
-  TaskController& unwatched = AddTask("NONE", "aangever.gezamenlijk(1).bGeselecteerd");
-  open.AddWatchedPath("aangever.sNaam");
-  other.AddWatchedPath("aangever.sNaam");
-  list.UpdateTaskStates(false);  // the baseline
-  MarkDone(open);
-  MarkDone(other);
-  MarkDone(unwatched);
-  list.SelectTask(&open);
-
+TEST_F(DoneMarksTest, LeavingAScreenThatChangedAWatchedValueTakesTheMarkOfADoneTask) {
   TransLogBegin();  // the open screen's frame
   Write("aangever.sNaam", GomValue::FromText("Jan"));
   list.UpdateTaskStates(false);  // leaving it
-  EXPECT_FALSE(other.IsComplete());
+  EXPECT_FALSE(other->IsComplete());
   EXPECT_FALSE(Read("aangever.gezamenlijk(0).bGeselecteerd").IsTrue());
-  EXPECT_TRUE(open.IsComplete()) << "the open task keeps its own mark";
+  EXPECT_TRUE(open->IsComplete()) << "the open task keeps its own mark";
   EXPECT_TRUE(Read("aangever.bDone").IsTrue());
-  EXPECT_TRUE(unwatched.IsComplete());
+  EXPECT_TRUE(unwatched->IsComplete());
   TransLogEnd(true);
   EXPECT_FALSE(Read("aangever.gezamenlijk(0).bGeselecteerd").IsTrue()) << "kept with the screen";
 
   // Done again, the new value is its baseline: leaving a screen that changed nothing keeps it.
-  MarkDone(other);
+  MarkDone(*other);
   TransLogBegin();
   list.UpdateTaskStates(false);
-  EXPECT_TRUE(other.IsComplete());
+  EXPECT_TRUE(other->IsComplete());
   TransLogEnd(true);
 }
 
@@ -352,6 +354,10 @@ class HistoryTest : public TaskListTest {
       return true;
     };
   }
+  // Selects the tasks in the order given, each recorded.
+  void Visit(std::initializer_list<std::size_t> order) {
+    for (std::size_t n : order) list.SelectTask(tasks[n]);
+  }
   std::vector<std::string> Names() const {
     std::vector<std::string> names;
     for (const TaskController* task : list.History()) names.push_back(task->ScreenName());
@@ -364,9 +370,7 @@ class HistoryTest : public TaskListTest {
 };
 
 TEST_F(HistoryTest, RecordsEachSelectionOnce) {
-  list.SelectTask(tasks[0]);
-  list.SelectTask(tasks[0]);
-  list.SelectTask(tasks[1]);
+  Visit({0, 0, 1});
   list.RecordHistory(nullptr);
   EXPECT_EQ(Names(), (std::vector<std::string>{"A", "B"}));
   EXPECT_EQ(list.HistoryPrevious(), tasks[0]);
@@ -374,7 +378,7 @@ TEST_F(HistoryTest, RecordsEachSelectionOnce) {
 }
 
 TEST_F(HistoryTest, RecordingBehindTheEndDropsTheForwardEntries) {
-  for (int i : {0, 1, 2}) list.SelectTask(tasks[static_cast<std::size_t>(i)]);
+  Visit({0, 1, 2});
   ASSERT_TRUE(list.HistoryBack(Goto()));
   ASSERT_TRUE(list.HistoryBack(Goto()));
   EXPECT_EQ(list.Current(), tasks[0]);
@@ -385,7 +389,7 @@ TEST_F(HistoryTest, RecordingBehindTheEndDropsTheForwardEntries) {
 }
 
 TEST_F(HistoryTest, GoingBackSkipsUnavailableTasksWith1602) {
-  for (int i : {0, 1, 2}) list.SelectTask(tasks[static_cast<std::size_t>(i)]);
+  Visit({0, 1, 2});
   tasks[1]->enabled = false;
   ASSERT_TRUE(list.HistoryBack(Goto()));
   EXPECT_EQ(visited, (std::vector<std::string>{"A"}));
@@ -397,7 +401,7 @@ TEST_F(HistoryTest, GoingBackSkipsUnavailableTasksWith1602) {
 }
 
 TEST_F(HistoryTest, WithoutAnAvailableTaskTheCursorStaysAndTheMoveFails) {
-  for (int i : {0, 1, 2}) list.SelectTask(tasks[static_cast<std::size_t>(i)]);
+  Visit({0, 1, 2});
   tasks[0]->visible = false;
   tasks[1]->visible = false;
   EXPECT_FALSE(list.HistoryBack(Goto()));
@@ -410,7 +414,7 @@ TEST_F(HistoryTest, WithoutAnAvailableTaskTheCursorStaysAndTheMoveFails) {
 }
 
 TEST_F(HistoryTest, AFailedGotoPutsTheCursorBack) {
-  for (int i : {0, 1}) list.SelectTask(tasks[static_cast<std::size_t>(i)]);
+  Visit({0, 1});
   gotoAnswer = false;
   EXPECT_FALSE(list.HistoryBack(Goto()));
   EXPECT_EQ(list.HistoryCursor(), 1);
