@@ -33,8 +33,7 @@ class ScreenPanelTest : public GomTreeTest {
     return static_cast<Controller&>(*parent.AddChild(std::move(made), true));
   }
   // A stand-in element under the parent.
-  static TestController& Child(BaseController& parent, std::string name,
-                               Kind kind = Kind::kField) {
+  static TestController& Child(BaseController& parent, std::string name, Kind kind = Kind::kField) {
     return Put(parent, std::make_unique<TestController>(std::move(name), kind));
   }
   // One state update, as the screen's refresh runs it: whether the controller shows.
