@@ -26,7 +26,7 @@ bool IsBlank(std::string_view text) {
 
 // The script names a balance's first part only: the other part reads the same item (the two are
 // told apart by their order, as the two dates of a period are).
-void CompleteBalances(BaseController& node) {
+void CompleteBalances(BaseController& node, const NameGiven& named) {
   const BaseController::ChildList* children = node.Children();
   if (children == nullptr) return;
   if (dynamic_cast<BalanceGroupController*>(&node) != nullptr) {
@@ -38,11 +38,13 @@ void CompleteBalances(BaseController& node) {
       }
     if (first != nullptr)
       for (const auto& child : *children)
-        if (dynamic_cast<ITextController*>(child.get()) != nullptr && !child->LabelText())
+        if (dynamic_cast<ITextController*>(child.get()) != nullptr && !child->LabelText()) {
           child->SetLabelText(*first->LabelText());
+          named(*child, *first->LabelText());
+        }
   }
   for (const auto& child : *children)
-    if (child != nullptr) CompleteBalances(*child);
+    if (child != nullptr) CompleteBalances(*child, named);
 }
 
 // The tick box a row holds, itself or as one of its children.
@@ -57,20 +59,23 @@ const CheckboxController* QuestionBox(const BaseController& node) {
 
 // The tick boxes of the group without a text of their own answer the question; groups within
 // it have questions of their own.
-void GiveQuestion(BaseController& node, const std::string& question) {
+void GiveQuestion(BaseController& node, const std::string& question, const NameGiven& named) {
   const BaseController::ChildList* children = node.Children();
   if (children == nullptr) return;
   for (const auto& child : *children) {
     if (child == nullptr || dynamic_cast<GroupController*>(child.get()) != nullptr) continue;
     if (dynamic_cast<CheckboxController*>(child.get()) != nullptr) {
-      if (!child->LabelText() && TextOf(*child) != question) child->SetLabelText(question);
+      if (!child->LabelText() && TextOf(*child) != question) {
+        child->SetLabelText(question);
+        named(*child, question);
+      }
       continue;
     }
-    GiveQuestion(*child, question);
+    GiveQuestion(*child, question, named);
   }
 }
 
-void CompleteTickBoxes(BaseController& node) {
+void CompleteTickBoxes(BaseController& node, const NameGiven& named) {
   const BaseController::ChildList* children = node.Children();
   if (children == nullptr) return;
   for (std::size_t i = 0; i < children->size(); ++i) {
@@ -82,11 +87,11 @@ void CompleteTickBoxes(BaseController& node) {
         const CheckboxController* box = before != nullptr ? QuestionBox(*before) : nullptr;
         if (box == nullptr) continue;
         if (const std::string question = TextOf(*box); !IsBlank(question))
-          GiveQuestion(*child, question);
+          GiveQuestion(*child, question, named);
         break;
       }
     }
-    CompleteTickBoxes(*child);
+    CompleteTickBoxes(*child, named);
   }
 }
 
@@ -111,14 +116,15 @@ InputRow RowOfPath(const std::string& path) {
   return {std::stoi(digits), path.substr(0, open + 1) + path.substr(member - 1)};
 }
 
-void CompleteAccessibleNames(BaseController& root, const std::vector<ScriptInput>& recorded) {
+void CompleteAccessibleNames(BaseController& root, const std::vector<ScriptInput>& recorded,
+                             const NameGiven& named) {
   // Only the inputs still in the tree: a section may have dropped what it read.
   std::set<const BaseController*> live;
   CollectTree(root, live);
   std::vector<ScriptInput> inputs;
   for (const ScriptInput& input : recorded)
     if (live.contains(input.input)) inputs.push_back(input);
-  CompleteBalances(root);
+  CompleteBalances(root, named);
   // The rows of each column of each block.
   std::map<std::pair<std::string, std::string>, std::set<int>> rows;
   for (const ScriptInput& input : inputs) {
@@ -132,7 +138,9 @@ void CompleteAccessibleNames(BaseController& root, const std::vector<ScriptInput
     if (row.index < 0) continue;
     const std::string text = *input.input->LabelText();
     if (rows[{text, row.block}].size() < 2) continue;
-    input.input->SetLabelText(text + std::string(kRowWord) + std::to_string(row.index + 1));
+    const std::string name = text + std::string(kRowWord) + std::to_string(row.index + 1);
+    input.input->SetLabelText(name);
+    named(*input.input, name);
   }
-  CompleteTickBoxes(root);
+  CompleteTickBoxes(root, named);
 }

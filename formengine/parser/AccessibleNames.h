@@ -6,6 +6,7 @@
 //   the second part of a balance without a text of its own: the first part's text
 //   a tick box without a text of its own in a group that follows a tick box (who of the two the
 //     situation is about): that box's question
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,4 +25,7 @@ struct InputRow {
 };
 InputRow RowOfPath(const std::string& path);
 
-void CompleteAccessibleNames(BaseController& root, const std::vector<ScriptInput>& inputs);
+// Completes the names below `root`; `named` hears of each name it gives.
+using NameGiven = std::function<void(BaseController&, const std::string&)>;
+void CompleteAccessibleNames(BaseController& root, const std::vector<ScriptInput>& inputs,
+                             const NameGiven& named);

@@ -185,8 +185,13 @@ void ScriptBuilder::Begin(ParserController& area, bool rowMode, ScriptBuildSink&
 
 bool ScriptBuilder::End() {
   // A print area's pages are flushed (their controllers gone) as it goes; it is read by none.
-  if (area_ != nullptr && dynamic_cast<PrintParserArea*>(area_) == nullptr)
-    CompleteAccessibleNames(*area_, inputs_);
+  if (area_ != nullptr && dynamic_cast<PrintParserArea*>(area_) == nullptr) {
+    const bool noted = area_->ScreenReaderMode();
+    CompleteAccessibleNames(*area_, inputs_,
+                            [&](BaseController& controller, const std::string& name) {
+                              if (noted) Note(controller, "accessible", name);
+                            });
+  }
   inputs_.clear();
   pendingHotspots_.clear();
   pendingPageNumber_.reset();

@@ -118,8 +118,8 @@ void CollectInputs(wxWindow& window, std::vector<Input>& out) {
 
 // The words the toolkit or the library puts where a window has no name of its own.
 constexpr std::string_view kToolkitWords[] = {
-    "text",  "panel", "filler",    "check box", "radio button", "combo box", "push button",
-    "frame", "label", "wxTextCtrl", "checkBox", "radioButton", "choice",    "unknown"};
+    "text",  "panel", "filler",     "check box", "radio button", "combo box", "push button",
+    "frame", "label", "wxTextCtrl", "checkBox",  "radioButton",  "choice",    "unknown"};
 
 // Why the name says nothing of what to type; empty when it does.
 std::string Meaningless(const std::string& name) {
@@ -173,8 +173,7 @@ const Pinned kPinned[] = {
      "Hebt u voor 2013 al een voorlopige aanslag inkomstenbelasting ontvangen?", ""},
     // A tick box of who had an income or a situation: the person, and what it is about.
     {In::kBoth, "VBOX11", "check box", "u", "Loon of een uitkering (ook pensioen, AOW en WW)"},
-    {In::kBoth, "VBOX11 (partner)", "check box", "uw fiscale partner",
-     "Winst uit een onderneming"},
+    {In::kBoth, "VBOX11 (partner)", "check box", "uw fiscale partner", "Winst uit een onderneming"},
     {In::kBoth, "OVERSIT", "check box", "Jan de Vries", "Bijzondere situaties"},
 };
 
@@ -211,8 +210,7 @@ TEST_P(AccessibleNamesTest, EveryInputOfEveryTaskScreenHasAMeaningfulName) {
       // Told apart by what a screen reader reads (role, name, description) or by the relations
       // (which heading or question labels it, which field it continues).
       std::ostringstream key;
-      key << input.role << "|" << input.name << "|" << input.description << "|"
-          << input.continues;
+      key << input.role << "|" << input.name << "|" << input.description << "|" << input.continues;
       for (const AccessibleTarget& label : input.labels) key << "|" << label.object;
       EXPECT_EQ(++seen[key.str()], 1) << screen << ": two inputs read " << Describe(input);
     }
