@@ -175,6 +175,7 @@ void ScriptBuilder::Begin(ParserController& area, bool rowMode, ScriptBuildSink&
   pendingInstruction_ = nullptr;
   scopePath_.clear();
   questionText_.clear();
+  inputs_.clear();
   saved_.clear();
   outerTasks_.clear();
   pendingConditions_.clear();
@@ -183,6 +184,15 @@ void ScriptBuilder::Begin(ParserController& area, bool rowMode, ScriptBuildSink&
 }
 
 bool ScriptBuilder::End() {
+  // A print area's pages are flushed (their controllers gone) as it goes; it is read by none.
+  if (area_ != nullptr && dynamic_cast<PrintParserArea*>(area_) == nullptr) {
+    const bool noted = area_->ScreenReaderMode();
+    CompleteAccessibleNames(*area_, inputs_,
+                            [&](BaseController& controller, const std::string& name) {
+                              if (noted) Note(controller, "accessible", name);
+                            });
+  }
+  inputs_.clear();
   pendingHotspots_.clear();
   pendingPageNumber_.reset();
   saved_.clear();
@@ -523,7 +533,9 @@ void ScriptBuilder::SetAccessibleText(BaseController& controller, const ScriptVa
   if (names == nullptr) return;
   const std::string text = ComposeAccessibleText(*names);
   controller.SetLabelText(text);
-  Note(controller, "accessible", text);
+  // Read in both modes, shown as the screen reader's only: the plain screens' dumps stay as the
+  // user sees them.
+  if (area_ != nullptr && area_->ScreenReaderMode()) Note(controller, "accessible", text);
 }
 
 void ScriptBuilder::AddAction(BaseController& owner, int event, const ScriptValue& what) {

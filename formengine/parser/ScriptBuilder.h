@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "formengine/parser/AccessibleNames.h"
 #include "formengine/parser/ParserController.h"
 #include "formengine/parser/ScriptBuildParts.h"
 #include "formengine/script/ScriptActions.h"
@@ -148,9 +149,10 @@ class ScriptBuilder final : public ScriptActions {
   // The text of the last question read (a label's, a check box's): the instructions after it are
   // named after it.
   std::string questionText_;
-  std::vector<BaseController*> saved_;          // the current controllers to return to
-  std::vector<BaseController*> outerTasks_;     // previous tasks outside the subtasks being read
-  std::vector<std::string> pendingConditions_;  // of the message being read
+  std::vector<ScriptInput> inputs_;          // the screen's inputs with their data paths, in order
+  std::vector<BaseController*> saved_;       // the current controllers to return to
+  std::vector<BaseController*> outerTasks_;  // previous tasks outside the subtasks being read
+  std::vector<std::string> pendingConditions_;                    // of the message being read
   std::vector<std::unique_ptr<BaseController>> pendingHotspots_;  // of the label being read
   std::unique_ptr<BaseController> pendingPageNumber_;
 };

@@ -216,6 +216,7 @@ void ScriptBuilder::InputTail(ScriptReduction& r) {
   }
   Bind(input, ScriptBinding::kEnabled, At(r, tail::opt_enabled));
   Bind(input, ScriptBinding::kData, At(r, tail::ANGLE_TEXT));
+  if (const std::string* path = Text(At(r, tail::ANGLE_TEXT))) inputs_.push_back({&input, *path});
   if (const auto maxLength = Number(At(r, tail::opt_max_length))) {
     SetMaxLengthAttribute(input, static_cast<int>(*maxLength));
     NoteNumber(input, "max", *maxLength);
@@ -267,7 +268,7 @@ void ScriptBuilder::Label(ScriptReduction& r) {
     NoteNumber(label, "width", *width);
   }
   NoteNumber(label, "kind", static_cast<int>(label.Kind()));
-  if (namedText != 0) NoteNumber(label, "named", namedText);
+  if (namedText != 0 && area_->ScreenReaderMode()) NoteNumber(label, "named", namedText);
   label.SetText(TextOr(At(r, label_rule::QTEXT)));
   Note(label, "text", TextOr(At(r, label_rule::QTEXT)));
   NoteQuestion(TextOr(At(r, label_rule::QTEXT)));
@@ -541,7 +542,7 @@ void ScriptBuilder::Period(ScriptReduction& /*r*/) {
   }
   if (first != nullptr && last != first && first->LabelText() && !last->LabelText()) {
     last->SetLabelText(*first->LabelText());
-    Note(*last, "accessible", *first->LabelText());
+    if (area_->ScreenReaderMode()) Note(*last, "accessible", *first->LabelText());
   }
   Leave();
 }

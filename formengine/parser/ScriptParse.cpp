@@ -39,7 +39,9 @@ bool ParseScriptInto(std::string_view text, ParserController& area, bool rowMode
   if (global.running) return false;
   global.running = true;
   global.parser.SetIncludeSource(includeSource);
-  global.lexer.SetScreenReaderMode(area.ScreenReaderMode());
+  // The named texts are read in both modes: they name the inputs for a screen reader also
+  // where the screen shows them without one.
+  global.lexer.SetScreenReaderMode(true);
   global.builder.Begin(area, rowMode, sink, CurrentScriptTaskParts());
   const bool accepted = global.parser.ParseText(text);
   ScriptLexer::TextPosition stop = global.lexer.TokenPosition();

@@ -114,7 +114,10 @@ class BaseView {
   // This view's control, else the control of the nearest ancestor's view that has one.
   PlatformControl* NearestControl() const;
   // The accessible name: the controller's label, or its row's.
-  std::string LabelText();
+  virtual std::string LabelText();
+  // The question the input answers beyond what its name says (a radio's group, a person's tick
+  // box under an income); empty when none.
+  virtual std::string QuestionText() { return {}; }
   void SetLabelText(std::string_view text);
   static void SetFocusedView(BaseView* view);
   static BaseView* FocusedView();

@@ -1,6 +1,7 @@
 #include "formengine/views/ChoiceViews.h"
 
 #include <string>
+#include <string_view>
 
 #include "core/iface/PlatformFactory.h"
 #include "formengine/FormEngineContext.h"
@@ -83,6 +84,11 @@ bool RadioView::CharTyped(char character) {
 
 bool RadioView::ConfirmQueuedMessages() { return Owner().Activate(Activation::kClicked); }
 
+std::string RadioView::QuestionText() {
+  ViewOwner* group = Owner().Parent();
+  return group != nullptr ? group->LabelOrRowLabel() : std::string();
+}
+
 // --- CheckboxView ---------------------------------------------------------------------------
 
 void CheckboxView::CreateControl() {
@@ -101,3 +107,25 @@ void CheckboxView::UpdateControl() {
 }
 
 bool CheckboxView::ConfirmQueuedMessages() { return Owner().Activate(Activation::kClicked); }
+
+namespace {
+
+bool IsBlank(std::string_view text) {
+  return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
+}
+
+}  // namespace
+
+std::string CheckboxView::LabelText() {
+  std::string label = BaseView::LabelText();
+  std::string own = Text();
+  if (label.empty() || IsBlank(own) || own == label) return label;
+  return own;
+}
+
+std::string CheckboxView::QuestionText() {
+  std::string label = BaseView::LabelText();
+  const std::string own = Text();
+  if (label.empty() || IsBlank(own) || own == label) return {};
+  return label;
+}

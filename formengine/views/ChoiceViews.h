@@ -91,6 +91,8 @@ class RadioView : public BaseViewText {
   // Chooses the item of the group whose mnemonic is the character; true.
   [[nodiscard, gnu::warn_unused_result]] bool CharTyped(char character) override;
   [[nodiscard, gnu::warn_unused_result]] bool ConfirmQueuedMessages() override;
+  // The group's question.
+  std::string QuestionText() override;
 
  private:
   ChoiceItemOwner& item_;
@@ -106,6 +108,10 @@ class CheckboxView : public BaseViewText {
   // The selection, then the caption.
   void UpdateControl() override;
   [[nodiscard, gnu::warn_unused_result]] bool ConfirmQueuedMessages() override;
+  // A box with a text of its own under a question (who of the two had an income) is named by
+  // its text, and the question is its own; otherwise the label as for every view.
+  std::string LabelText() override;
+  std::string QuestionText() override;
 
  private:
   CheckboxOwner& checkbox_;

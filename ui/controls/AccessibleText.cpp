@@ -4,6 +4,7 @@
 #include <gtk/gtk.h>
 
 #include <string>
+#include <vector>
 
 #include <wx/window.h>
 
@@ -66,6 +67,16 @@ void SetAccessibleLabel(wxWindow& field, wxWindow& label) {
   });
 }
 
+void SetAccessibleFlow(wxWindow& field, wxWindow& next) {
+  AtkObject* from = MainAccessible(field);
+  AtkObject* to = MainAccessible(next);
+  if (from == nullptr || to == nullptr || from == to) return;
+  ClearRelations(to, ATK_RELATION_FLOWS_FROM);
+  atk_object_add_relationship(to, ATK_RELATION_FLOWS_FROM, from);
+  ClearRelations(from, ATK_RELATION_FLOWS_TO);
+  atk_object_add_relationship(from, ATK_RELATION_FLOWS_TO, to);
+}
+
 std::string_view AccessibleName(wxWindow& window) {
   AtkObject* object = MainAccessible(window);
   const char* name = object != nullptr ? atk_object_get_name(object) : nullptr;
@@ -76,4 +87,42 @@ std::string_view AccessibleDescription(wxWindow& window) {
   AtkObject* object = MainAccessible(window);
   const char* text = object != nullptr ? atk_object_get_description(object) : nullptr;
   return text != nullptr ? std::string_view(text) : std::string_view();
+}
+
+std::string AccessibleRole(wxWindow& window) {
+  AtkObject* object = MainAccessible(window);
+  const char* role = object != nullptr ? atk_role_get_name(atk_object_get_role(object)) : nullptr;
+  return role != nullptr ? std::string(role) : std::string();
+}
+
+std::vector<AccessibleTarget> AccessibleLabels(wxWindow& window) {
+  std::vector<AccessibleTarget> names;
+  AtkObject* object = MainAccessible(window);
+  AtkRelationSet* relations = object != nullptr ? atk_object_ref_relation_set(object) : nullptr;
+  if (relations == nullptr) return names;
+  if (AtkRelation* relation =
+          atk_relation_set_get_relation_by_type(relations, ATK_RELATION_LABELLED_BY)) {
+    GPtrArray* targets = atk_relation_get_target(relation);
+    for (guint i = 0; targets != nullptr && i < targets->len; ++i) {
+      auto* target = static_cast<AtkObject*>(g_ptr_array_index(targets, i));
+      const char* name = atk_object_get_name(target);
+      names.push_back({name != nullptr ? name : "", target});
+    }
+  }
+  g_object_unref(relations);
+  return names;
+}
+
+const void* AccessibleFlowsFrom(wxWindow& window) {
+  AtkObject* object = MainAccessible(window);
+  AtkRelationSet* relations = object != nullptr ? atk_object_ref_relation_set(object) : nullptr;
+  if (relations == nullptr) return nullptr;
+  const void* from = nullptr;
+  if (AtkRelation* relation =
+          atk_relation_set_get_relation_by_type(relations, ATK_RELATION_FLOWS_FROM)) {
+    GPtrArray* targets = atk_relation_get_target(relation);
+    if (targets != nullptr && targets->len > 0) from = g_ptr_array_index(targets, 0);
+  }
+  g_object_unref(relations);
+  return from;
 }

@@ -1,9 +1,14 @@
 #include "ui/controls/WxPlatformControl.h"
 
+#include <string_view>
 #include <utility>
 
 #include <wx/app.h>
+#include <wx/checkbox.h>
+#include <wx/radiobut.h>
 #include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
 #include <wx/tooltip.h>
 #include <wx/utils.h>
 #include <wx/validate.h>
@@ -287,17 +292,114 @@ std::string WxPlatformControl::GetAccessibleName() {
   return FinishAccessibleText(std::move(name));
 }
 
+// A tick box under a question (who of the two had the income) describes itself by it.
 std::string WxPlatformControl::GetAccessibleDescription() {
   std::string description = ToolTipText();
   if (description.empty() && window_ != nullptr) description = FromWx(window_->GetToolTipText());
+  if (description.empty() && view_ != nullptr && dynamic_cast<wxCheckBox*>(window_) != nullptr)
+    description = view_->QuestionText();
   return FinishAccessibleText(std::move(description));
 }
 
+namespace {
+
+// Whether the window is a label the accessible row made for one input (it names only that one).
+bool IsInputsOwnLabel(WxPlatformControl& control) {
+  return control.GetWindow() != nullptr && control.GetNextControl() == nullptr &&
+         dynamic_cast<wxStaticText*>(control.GetWindow()) != nullptr &&
+         control.GetView() != nullptr && control.GetView()->Control() != &control;
+}
+
+// Whether the accessible name reads the text, alone or with its row ("<text>, regel 2").
+bool ReadsAs(std::string_view name, std::string_view text) {
+  if (text.empty() || !name.starts_with(text)) return false;
+  const std::string_view rest = name.substr(text.size());
+  constexpr std::string_view kRow = ", regel ";
+  return rest.empty() ||
+         (rest.starts_with(kRow) && rest.size() > kRow.size() &&
+          rest.substr(kRow.size()).find_first_not_of("0123456789") == std::string_view::npos);
+}
+
+// The shown label (or, for a tick box's question, tick box) nearest before `field` in window
+// order whose text `name` reads: a column's heading or a question above the input.
+struct LabelSearch {
+  wxWindow* field;
+  std::string name;
+  bool boxes;
+  wxWindow* found = nullptr;
+  bool done = false;
+
+  void Walk(wxWindow& window) {
+    for (wxWindow* child : window.GetChildren()) {
+      if (done) return;
+      if (child == field) {
+        done = true;
+        return;
+      }
+      Consider(*child);
+      Walk(*child);
+    }
+  }
+
+  void Consider(wxWindow& window) {
+    WxPlatformControl* control = control_registry::ControlOf(&window);
+    if (control == nullptr) return;
+    const bool label = dynamic_cast<wxStaticText*>(&window) != nullptr ||
+                       (dynamic_cast<wxTextCtrl*>(&window) != nullptr && !control->IsTextInput());
+    const bool box = boxes && dynamic_cast<wxCheckBox*>(&window) != nullptr;
+    if (!label && !box) return;
+    if ((label && IsInputsOwnLabel(*control)) || !control->IsViewShown()) return;
+    if (ReadsAs(name, control->GetAccessibleName())) found = &window;
+  }
+};
+
+wxWindow* LabelBefore(wxWindow& field, const std::string& text, bool boxes) {
+  if (text.empty()) return nullptr;
+  wxWindow* top = &field;
+  while (top->GetParent() != nullptr && !top->GetParent()->IsTopLevel()) top = top->GetParent();
+  LabelSearch search{&field, text, boxes};
+  search.Walk(*top);
+  return search.found;
+}
+
+// The field before this one beside it that reads the same name (the start of its period, the
+// first part of its balance); null when none.
+wxWindow* FieldContinued(WxPlatformControl& field, const std::string& name) {
+  wxWindow* window = field.GetWindow();
+  wxWindow* parent = window != nullptr ? window->GetParent() : nullptr;
+  if (parent == nullptr || name.empty()) return nullptr;
+  const wxWindowList& siblings = parent->GetChildren();
+  wxWindow* before = nullptr;
+  for (wxWindow* sibling : siblings) {
+    if (sibling == window) break;
+    WxPlatformControl* control = control_registry::ControlOf(sibling);
+    if (control != nullptr && control->IsTextInput()) before = sibling;
+  }
+  WxPlatformControl* control = before != nullptr ? control_registry::ControlOf(before) : nullptr;
+  return control != nullptr && control->GetAccessibleName() == name ? before : nullptr;
+}
+
+}  // namespace
+
 void WxPlatformControl::UpdateAccessible() {
   if (window_ == nullptr) return;
-  SetAccessibleText(*window_, GetAccessibleName(), GetAccessibleDescription());
+  const std::string name = GetAccessibleName();
+  SetAccessibleText(*window_, name, GetAccessibleDescription());
   if (view_ == nullptr) return;
+  if (IsTextInput()) {
+    if (wxWindow* before = FieldContinued(*this, name)) SetAccessibleFlow(*before, *window_);
+  }
   auto* label = dynamic_cast<WxPlatformControl*>(view_->RowLabelControl());
-  if (label != nullptr && label != this && label->window_ != nullptr)
+  if (label != nullptr && label != this && label->window_ != nullptr) {
     SetAccessibleLabel(*window_, *label->window_);
+    return;
+  }
+  // Without a label in its row: a field under its column's heading, a radio or tick box under
+  // its question, is labelled by that.
+  const bool box = dynamic_cast<wxCheckBox*>(window_) != nullptr;
+  const bool choice = box || dynamic_cast<wxRadioButton*>(window_) != nullptr;
+  if (!choice && !IsTextInput()) return;
+  const std::string text =
+      FinishAccessibleText(choice ? view_->QuestionText() : view_->LabelText());
+  if (wxWindow* heading = LabelBefore(*window_, text, box)) SetAccessibleLabel(*window_, *heading);
 }

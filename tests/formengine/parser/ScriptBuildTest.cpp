@@ -49,6 +49,37 @@ constexpr const char* kNamedTextsScreen = R"scr(ok
 }
 )scr";
 
+// Rows of a block under column headings, a balance's two parts and tick boxes of who had what:
+// the names a screen reader reads are completed from the script's texts once it is read.
+constexpr const char* kRowsScreen = R"scr(ok
+{
+  (+) $1$= "Naam" (,20) $2$= "Bedrag"
+  #for r = 0 #to 1
+  (,3) [a.regels(#r#)]
+  {
+    (,0) itekst $1$ 18 <a.regels(#r#).sNaam> (,20) ibedrag $2$ 12 <a.regels(#r#).wBedrag>
+  }
+  #next
+  (,3) [b.regels(0)]
+  {
+    (,0) itekst $1$ 18 <b.regels(0).sNaam>
+  }
+  (+) $3$= "Giften" (,40) verdeling <a.totaal> { iverdeell $3$ 11 <a.deel> 9 (,12) iverdeelr 11 <b.deel> 9 }
+  (+) icheck $4$= "Loon" <a.loonVraag>
+  (,3) [a.loonCheck]
+  {
+    (,6) icheck "u" $4$ <a.loonCheck.bGeselecteerd>
+  }
+  (+) icheck "Bijzondere situaties" <a.sitVraag>
+  (+) "Uitleg"
+  (,3) [a.sitCheck]
+  {
+    (+) "Dit geldt voor:"
+    (+, 6) icheck "Jan" <a.sitCheck.bGeselecteerd>
+  }
+}
+)scr";
+
 // Questions the instructions and a period's end take their names from.
 constexpr const char* kQuestionsScreen = R"scr(ok
 {
@@ -272,6 +303,47 @@ ok
     RowController
       InstructionController explains="(screen)" number="6" question="Vink aan"
       CheckboxController text="Vink aan" data="a.vink"
+    PrintCmdEndBlockController
+)dump"},
+    {"RowsBalancesAndTickBoxesReadWhatTheyAreAbout", kRowsScreen, false, true,
+     R"dump(DumpArea flags="16"
+  PanelController
+    PrintCmdStartBlockController
+    RowController
+    RowController
+      LabelController kind="2" named="1" text="Naam"
+      LabelController kind="2" named="2" text="Bedrag"
+    GroupController visible="a.regels(0)"
+      RowController
+        ITextController accessible="Naam" width="18" data="a.regels(0).sNaam" accessible="Naam, regel 1"
+        IValueController accessible="Bedrag" width="12" data="a.regels(0).wBedrag" accessible="Bedrag, regel 1"
+    GroupController visible="a.regels(1)"
+      RowController
+        ITextController accessible="Naam" width="18" data="a.regels(1).sNaam" accessible="Naam, regel 2"
+        IValueController accessible="Bedrag" width="12" data="a.regels(1).wBedrag" accessible="Bedrag, regel 2"
+    GroupController visible="b.regels(0)"
+      RowController
+        ITextController accessible="Naam" width="18" data="b.regels(0).sNaam"
+    RowController
+      LabelController kind="2" named="3" text="Giften"
+      BalanceGroupController data="a.totaal"
+        IBalanceController accessible="Giften" width="11" data="a.deel" max="9"
+        IBalanceController width="11" data="b.deel" max="9" accessible="Giften"
+    RowController
+      CheckboxController text="Loon" data="a.loonVraag"
+    GroupController visible="a.loonCheck"
+      RowController
+        CheckboxController text="u" accessible="Loon" data="a.loonCheck.bGeselecteerd"
+    RowController
+      CheckboxController text="Bijzondere situaties" data="a.sitVraag"
+    RowController
+      LabelController kind="2" text="Uitleg"
+    GroupController visible="a.sitCheck"
+      RowController
+      RowController
+        LabelController kind="2" text="Dit geldt voor:"
+      RowController
+        CheckboxController text="Jan" data="a.sitCheck.bGeselecteerd" accessible="Bijzondere situaties"
     PrintCmdEndBlockController
 )dump"},
     {"WithoutScreenReaderTheSameScriptBuildsRadios", kNamedTextsScreen, false, false,

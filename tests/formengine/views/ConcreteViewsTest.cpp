@@ -502,4 +502,44 @@ TEST_F(ConcreteViewTest, ATaskEntryCarriesItsDoneStateAndItsCaption) {
   EXPECT_FALSE(view.HasSubTasks());
 }
 
+// What a screen reader reads of a choice: a tick box under a question (who of the two had the
+// income) by its own text, the question being its own; a box that is the question, and a radio,
+// by their label, the radio's question being its group's.
+struct ChoiceNameCase {
+  const char* name;
+  const char* text;   // the box's own text
+  const char* label;  // its accessible label ("": none)
+  const char* read;
+  const char* question;
+};
+
+class ChoiceNameTest : public ConcreteViewTest,
+                       public ::testing::WithParamInterface<ChoiceNameCase> {};
+
+TEST_P(ChoiceNameTest, ATickBoxReadsItsOwnTextUnderItsQuestion) {
+  const ChoiceNameCase& param = GetParam();
+  auto& box = Put(screen, std::make_unique<CheckboxController>(CheckboxStyle::kNormal));
+  box.SetText(param.text);
+  box.SetLabelText(param.label);
+  EXPECT_EQ(box.View()->LabelText(), param.read);
+  EXPECT_EQ(box.View()->QuestionText(), param.question);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, ChoiceNameTest,
+    ::testing::Values(ChoiceNameCase{"PersonUnderItsIncome", "u", "Loon", "u", "Loon"},
+                      ChoiceNameCase{"TheQuestionItself", "Loon", "Loon", "Loon", ""},
+                      ChoiceNameCase{"WithoutLabel", "Jan", "", "", ""},
+                      ChoiceNameCase{"BlankText", " ", "Loon", "Loon", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ConcreteViewTest, ARadioAnswersItsGroupsQuestion) {
+  auto& group = Put(screen, std::make_unique<RadioGroupController>(0, 0));
+  group.SetLabelText("Hebt u een aanslag?");
+  auto& yes = Put(group, std::make_unique<RadioController>());
+  yes.SetText("Ja");
+  EXPECT_EQ(yes.View()->QuestionText(), "Hebt u een aanslag?");
+  EXPECT_EQ(yes.View()->LabelText(), "");
+}
+
 }  // namespace

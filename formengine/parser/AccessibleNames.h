@@ -1,0 +1,31 @@
+#pragma once
+// The names a screen reader reads for inputs whose script text alone does not tell them apart,
+// completed once a screen is read, from the script's own texts:
+//   a field in a row of a block that shows several rows: its column's text, ", regel " and the
+//     row's number ("Naam van de werkgever, regel 2")
+//   the second part of a balance without a text of its own: the first part's text
+//   a tick box without a text of its own in a group that follows a tick box (who of the two the
+//     situation is about): that box's question
+#include <functional>
+#include <string>
+#include <vector>
+
+class BaseController;
+
+struct ScriptInput {
+  BaseController* input = nullptr;
+  std::string dataPath;  // as the script wrote it
+};
+
+// The row a data path lies in: the number of the last repeated element before its member
+// ("regels(1).wBedrag" is row 1), and the path with that number left out; no row: -1.
+struct InputRow {
+  int index = -1;
+  std::string block;
+};
+InputRow RowOfPath(const std::string& path);
+
+// Completes the names below `root`; `named` hears of each name it gives.
+using NameGiven = std::function<void(BaseController&, const std::string&)>;
+void CompleteAccessibleNames(BaseController& root, const std::vector<ScriptInput>& inputs,
+                             const NameGiven& named);

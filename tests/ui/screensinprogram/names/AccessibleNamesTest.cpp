@@ -1,0 +1,243 @@
+// What a screen reader calls every input of the shipped screens, in the running program (started
+// as its entry starts it, the real factory and form engine on the built resource folder), plain
+// and in screen-reader mode (-A): a couple's joint request with every income and situation
+// ticked, so that the task list opens every screen, for the filer and the partner. On each screen
+// every shown input (text field, tick box, radio button, list) has a name that says what to type
+// (not empty, no toolkit word, no bare number, no bare date mask) and no two inputs read alike
+// unless their role or what labels them tells them apart; and a table pins the exact names of a
+// field in a row under its column heading, a radio button with its question and a tick box with
+// its income and person.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/radiobut.h>
+#include <wx/textctrl.h>
+
+#include "formengine/FormEngineContext.h"
+#include "formengine/screens/MainController.h"
+#include "formengine/screens/ScreenStack.h"
+#include "formengine/tasks/TaskControllers.h"
+#include "product/appl/ProgramWiring.h"
+#include "tests/ui/app/ProgramTestSupport.h"
+#include "tests/ui/areasinprogram/WorkedCase.h"
+#include "tests/ui/controls/harness/WindowTest.h"
+#include "ui/controls/AccessibleText.h"
+#include "ui/controls/ControlRegistry.h"
+#include "ui/controls/labels/WxControlLabel.h"
+#include "ui/factory/WxFactory.h"
+#include "ui/screens/WxControlScreen.h"
+
+namespace {
+
+MainController& Main() { return *ProgramMainScreen(); }
+
+WxPlatformControl* ContentArea() {
+  WxFactory* factory = WxFactory::Current();
+  auto* main =
+      factory != nullptr ? dynamic_cast<WxControlScreen*>(factory->GetMainScreen()) : nullptr;
+  return main != nullptr ? main->ContentArea() : nullptr;
+}
+
+// Every choice of income ticked for both, the boxes and the other situations asked: the task
+// list then holds every screen of the request.
+constexpr std::string_view kIncomes[] = {
+    "loon",           "levensloop",         "afkoopsommen",      "vrijgesteldeInkomsten",
+    "loonBuitenland", "winstOnderneming",   "inkomenOverigWerk", "inkomenBeschikbaar",
+    "inkomenOverig",  "reisAftrekLijfrente"};
+
+void FillEveryScreen() {
+  FillWorkedCase("both_earning_savings_divided.case");
+  for (std::string_view income : kIncomes) {
+    const std::string name(income);
+    SetMember("aangever.box1." + name + "Vraag.bGeselecteerd", "J");
+    SetMember("aangever.box1." + name + "Check.bGeselecteerd", "J");
+    SetMember("partner.box1." + name + "Check.bGeselecteerd", "J");
+  }
+  SetMember("aangever.box1.eigenWoningVraag.bGeselecteerd", "J");
+  SetMember("aangever.box1.bDone", "J");
+  SetMember("partner.box1.bDone", "J");
+  SetMember("aangever.box2.aanmBelang.wBedrag", "45000");
+  for (std::string_view section :
+       {"dubbelBel", "bijzondereSituaties", "teVerrekenBedragen", "afwijkendeLoonheffing"}) {
+    SetMember("aangever.oversit." + std::string(section) + "Vraag.bGeselecteerd", "J");
+    SetMember("partner.oversit." + std::string(section) + "Vraag.bGeselecteerd", "J");
+  }
+}
+
+// One input as a screen reader meets it (UTF-8).
+struct Input {
+  std::string role;
+  std::string name;
+  std::string description;
+  std::vector<AccessibleTarget> labels;  // what it is labelled by
+  const void* continues = nullptr;       // the field it continues (a period's end)
+};
+
+std::string Describe(const Input& input) {
+  std::string text = input.role + " \"" + input.name + "\"";
+  for (const AccessibleTarget& label : input.labels) text += " labelled by \"" + label.name + "\"";
+  if (input.continues != nullptr) text += " continuing the field before";
+  if (!input.description.empty()) text += " (" + input.description + ")";
+  return text;
+}
+
+bool IsInput(wxWindow& window, WxPlatformControl& control) {
+  if (dynamic_cast<WxControlLabelBase*>(&control) != nullptr) return false;
+  if (dynamic_cast<wxCheckBox*>(&window) != nullptr ||
+      dynamic_cast<wxRadioButton*>(&window) != nullptr ||
+      dynamic_cast<wxChoice*>(&window) != nullptr)
+    return true;
+  auto* text = dynamic_cast<wxTextCtrl*>(&window);
+  return text != nullptr && control.IsTextInput() && text->IsEditable();
+}
+
+void CollectInputs(wxWindow& window, std::vector<Input>& out) {
+  for (wxWindow* child : window.GetChildren()) {
+    if (!child->IsShown()) continue;
+    WxPlatformControl* control = control_registry::ControlOf(child);
+    if (control != nullptr && IsInput(*child, *control)) {
+      out.push_back({AccessibleRole(*child), std::string(AccessibleName(*child)),
+                     std::string(AccessibleDescription(*child)), AccessibleLabels(*child),
+                     AccessibleFlowsFrom(*child)});
+    }
+    CollectInputs(*child, out);
+  }
+}
+
+// The words the toolkit or the library puts where a window has no name of its own.
+constexpr std::string_view kToolkitWords[] = {
+    "text",  "panel", "filler",     "check box", "radio button", "combo box", "push button",
+    "frame", "label", "wxTextCtrl", "checkBox",  "radioButton",  "choice",    "unknown"};
+
+// Why the name says nothing of what to type; empty when it does.
+std::string Meaningless(const std::string& name) {
+  if (name.find_first_not_of(" \t\n") == std::string::npos) return "empty";
+  for (std::string_view word : kToolkitWords)
+    if (name == word) return "a toolkit word";
+  if (std::ranges::all_of(name, [](unsigned char c) {
+        return std::isdigit(c) != 0 || std::ispunct(c) != 0 || std::isspace(c) != 0;
+      }))
+    return "a bare number";
+  if (name.front() == ' ' || name.front() == '(') return "no question before its mask";
+  return {};
+}
+
+struct Mode {
+  const char* name;
+  bool screenReader;
+};
+void PrintTo(const Mode& mode, std::ostream* out) { *out << mode.name; }
+
+// An exact name a screen reader reads for an input of a screen.
+enum class In { kBoth, kPlain, kScreenReader };
+struct Pinned {
+  In mode;
+  std::string_view screen;  // as the sweep names it: the content's name, " (partner)" added
+  std::string_view role;
+  std::string_view name;
+  // What labels it, or describes it: the heading, question, income or situation. In
+  // screen-reader mode the row's own label before the field reads the whole name.
+  std::string_view label;
+};
+
+const Pinned kPinned[] = {
+    // A field in a row under its column heading: the heading, and the row when there are more.
+    {In::kBoth, "LOON", "text", "Naam van de verzekeraar of bank, regel 2",
+     "Naam van de verzekeraar of bank"},
+    {In::kBoth, "LOON", "text", "Loon voor de loonheffing, regel 1", "Loon voor de loonheffing"},
+    {In::kBoth, "LOON (partner)", "text", "Naam van de instantie, regel 1",
+     "Naam van de instantie"},
+    {In::kBoth, "EIGENWON", "text", "WOZ-waarde, regel 2", "WOZ-waarde"},
+    {In::kPlain, "EIGENWON", "text", "Periode (van - tot en met), regel 2",
+     "Periode (van - tot en met)"},
+    {In::kScreenReader, "EIGENWON", "text", "Periode (van - tot en met), regel 2 (ddmm)",
+     "Periode (van - tot en met), regel 2"},
+    // A question's answers: radio buttons labelled by it; in screen-reader mode one list.
+    {In::kPlain, "AANGEVER", "radio button", "Ja",
+     "Hebt u voor 2013 al een voorlopige aanslag inkomstenbelasting ontvangen?"},
+    {In::kPlain, "AANGEVER", "radio button", "Ik woonde samen, maar was niet getrouwd",
+     "Wat was uw situatie in 2013?"},
+    {In::kScreenReader, "AANGEVER", "combo box",
+     "Hebt u voor 2013 al een voorlopige aanslag inkomstenbelasting ontvangen?", ""},
+    // A tick box of who had an income or a situation: the person, and what it is about.
+    {In::kBoth, "VBOX11", "check box", "u", "Loon of een uitkering (ook pensioen, AOW en WW)"},
+    {In::kBoth, "VBOX11 (partner)", "check box", "uw fiscale partner", "Winst uit een onderneming"},
+    {In::kBoth, "OVERSIT", "check box", "Jan de Vries", "Bijzondere situaties"},
+};
+
+class AccessibleNamesTest : public ProgramTest, public testing::WithParamInterface<Mode> {};
+
+TEST_P(AccessibleNamesTest, EveryInputOfEveryTaskScreenHasAMeaningfulName) {
+  DialogHand hand(wxID_YES);
+  StartupOptions options = Options();
+  options.commandLine.invertDetection = GetParam().screenReader;
+  ASSERT_TRUE(Start(std::move(options)));
+  FillEveryScreen();
+  KeepFilledRequest();
+  PumpPending();
+
+  const bool dump = std::getenv("TARVALON_DUMP_NAMES") != nullptr;
+  std::map<std::string, std::vector<Input>> screens;
+  bool partnerOpened = false;
+  for (TaskController* task : Main().Tasks()->Tasks()) {
+    if (!Main().GotoTask(task)) continue;
+    PumpPending();
+    const std::string screen = Engine().screens->ContentScreenName().value_or("") +
+                               (task->GetPerson() == Person::kPartner ? " (partner)" : "");
+    partnerOpened = partnerOpened || task->GetPerson() == Person::kPartner;
+    WxPlatformControl* content = ContentArea();
+    ASSERT_TRUE(content != nullptr && content->GetWindow() != nullptr) << screen;
+    std::vector<Input>& inputs = screens[screen];
+    inputs.clear();
+    CollectInputs(*content->GetWindow(), inputs);
+    std::map<std::string, int> seen;
+    for (const Input& input : inputs) {
+      if (dump) std::cout << screen << ": " << Describe(input) << "\n";
+      const std::string why = Meaningless(input.name);
+      EXPECT_EQ(why, "") << screen << ": " << Describe(input);
+      // Told apart by what a screen reader reads (role, name, description) or by the relations
+      // (which heading or question labels it, which field it continues).
+      std::ostringstream key;
+      key << input.role << "|" << input.name << "|" << input.description << "|" << input.continues;
+      for (const AccessibleTarget& label : input.labels) key << "|" << label.object;
+      EXPECT_EQ(++seen[key.str()], 1) << screen << ": two inputs read " << Describe(input);
+    }
+  }
+  EXPECT_GE(screens.size(), 20U);
+  EXPECT_TRUE(partnerOpened);
+
+  for (const Pinned& pinned : kPinned) {
+    if (pinned.mode == (GetParam().screenReader ? In::kPlain : In::kScreenReader)) continue;
+    const auto found = screens.find(std::string(pinned.screen));
+    ASSERT_NE(found, screens.end()) << pinned.screen << " was not opened";
+    const auto about = [&](const std::string& text) { return text.starts_with(pinned.label); };
+    const bool named = std::ranges::any_of(found->second, [&](const Input& input) {
+      return input.role == pinned.role && input.name == pinned.name &&
+             (pinned.label.empty() || about(input.description) ||
+              std::ranges::any_of(input.labels,
+                                  [&](const AccessibleTarget& l) { return about(l.name); }));
+    });
+    EXPECT_TRUE(named) << pinned.screen << ": no " << pinned.role << " \"" << pinned.name
+                       << "\" labelled or described by \"" << pinned.label << "\"";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, AccessibleNamesTest,
+                         testing::Values(Mode{"plain", false}, Mode{"screen_reader", true}),
+                         [](const testing::TestParamInfo<Mode>& info) {
+                           return std::string(info.param.name);
+                         });
+
+}  // namespace
