@@ -765,11 +765,10 @@ def run_case(case_function):
 TOOLKIT_COMPLAINTS = ("Gtk-CRITICAL", "Gtk-WARNING")
 # The complaints still open, each tolerated by what it says: a check box of the choice of
 # incomes laid out once with a negative size before its text is measured; the toolkit's help
-# viewer's own scroll bar and notebook; the accessibility bridge asked about a widget or window
-# that has gone (screen-reader mode).
+# viewer's notebook, whose accessible asks a page that has left for its tab as the viewer closes;
+# the accessibility bridge asked about a widget or window that has gone (screen-reader mode).
 OPEN_COMPLAINTS = (
     "gtk_box_gadget_distribute: assertion 'size >= 0' failed in GtkCheckButton",
-    "in GtkScrollbar",
     "gtk_notebook_get_tab_label",
     "gtk_accessible_get_widget",
     "get_window_type",
