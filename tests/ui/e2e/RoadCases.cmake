@@ -3,7 +3,7 @@
 # case runner (calccase) is given to the fill case as an argument of its own, after the driver's.
 #   e2e_fill_keep  names, citizen numbers, birth dates, marital status, wages, an own home,
 #                  savings and the division typed in; each overview shows the case runner's
-#                  figures; the filled wages screen as a picture; the file screen lists the saved
+#                  figures; the filled wages, home and deductions screens as pictures; the file screen lists the saved
 #                  request; closed and started again, the last file reopens with the same values
 #                  and outcome, and the case runner computes the saved file as the case
 #   e2e_print      the request printed through the print popup into a text file that holds its

@@ -199,6 +199,24 @@ def click(node):
     park_pointer()
 
 
+def wheel(node, notches):
+    """Turns the mouse wheel over the middle of the object (through XTest): notches above 0 scroll
+    down (button 5), below 0 up (button 4); the pointer goes back to its corner."""
+    x, y, width, height = extents(node)
+    check(width > 1 and height > 1, f"{describe(node)} is not on the screen")
+    _xdotool("mousemove", "--sync", str(x + width // 2), str(y + height // 2), "click",
+             "--repeat", str(abs(notches)), "--delay", "40", "5" if notches > 0 else "4")
+    park_pointer()
+
+
+def on_screen_within(node, area):
+    """Whether the object shows whole inside the area's extents."""
+    x, y, width, height = extents(node)
+    ax, ay, awidth, aheight = extents(area)
+    return (width > 1 and height > 1 and x >= ax and y >= ay and x + width <= ax + awidth and
+            y + height <= ay + aheight)
+
+
 def index_path(node):
     """The child indices from the application down to the object, or None when it is gone."""
     path = []
