@@ -9,6 +9,10 @@
 #   e2e_print      the request printed through the print popup into a text file that holds its
 #                  lines (names, citizen numbers, wages); the print preview's first page as a
 #                  picture
+#   e2e_mouse      a single filer's request filled in with clicks and the wheel alone (typing only
+#                  into clicked fields): the long screens' last questions and "Verder" reached by
+#                  the wheel, screen after screen to the outcome
 
 tarvalon_e2e_case(fill_keep case_fill_keep.py $<TARGET_FILE:calccase>)
 tarvalon_e2e_case(print case_print.py)
+tarvalon_e2e_case(mouse case_mouse.py)
