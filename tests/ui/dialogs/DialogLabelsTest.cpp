@@ -129,16 +129,19 @@ TEST_P(MessageBoxLabels, AreTheArchivesTextsNotGtksStockItems) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sets, MessageBoxLabels,
-    testing::Values(
-        BoxCase{"YesNoCancel",
-                MessageKind::kWarning,
-                ButtonSet::kYesNoCancel,
-                {{"_Ja", false}, {"_Nee", false}, {"Annuleren", false}}},
-        BoxCase{"YesNo", MessageKind::kInformation, ButtonSet::kYesNo,
-                {{"_Ja", false}, {"_Nee", false}}},
-        BoxCase{"OkCancel", MessageKind::kInformation, ButtonSet::kOkCancel,
-                {{"OK", false}, {"Annuleren", false}}},
-        BoxCase{"AnOkBox", MessageKind::kError, ButtonSet::kDefault, {{"OK", false}}}),
+    testing::Values(BoxCase{"YesNoCancel",
+                            MessageKind::kWarning,
+                            ButtonSet::kYesNoCancel,
+                            {{"_Ja", false}, {"_Nee", false}, {"Annuleren", false}}},
+                    BoxCase{"YesNo",
+                            MessageKind::kInformation,
+                            ButtonSet::kYesNo,
+                            {{"_Ja", false}, {"_Nee", false}}},
+                    BoxCase{"OkCancel",
+                            MessageKind::kInformation,
+                            ButtonSet::kOkCancel,
+                            {{"OK", false}, {"Annuleren", false}}},
+                    BoxCase{"AnOkBox", MessageKind::kError, ButtonSet::kDefault, {{"OK", false}}}),
     [](const testing::TestParamInfo<BoxCase>& info) { return std::string(info.param.name); });
 
 // The file manager's buttons carry the stock ids of OK and Cancel.
@@ -168,8 +171,8 @@ TEST_F(DialogLabels, ThePrintPreviewsBarReadsDutch) {
   ASSERT_TRUE(loaded_);
   auto* preview = new wxPrintPreview(new EmptyPrintout(), new EmptyPrintout());
   ASSERT_TRUE(preview->IsOk());
-  auto* frame = new wxPreviewFrame(preview, &Main(), "Afdrukvoorbeeld", wxPoint(0, 0),
-                                   wxSize(700, 500));
+  auto* frame =
+      new wxPreviewFrame(preview, &Main(), "Afdrukvoorbeeld", wxPoint(0, 0), wxSize(700, 500));
   frame->InitializeWithModality(wxPreviewFrame_NonModal);
   frame->Show();
   PumpPending();
