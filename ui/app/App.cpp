@@ -20,6 +20,7 @@
 #include "product/appl/ProgramWiring.h"
 #include "ui/app/MenuCommands.h"
 #include "ui/app/ProgramStart.h"
+#include "ui/app/Translations.h"
 #include "ui/controls/WxText.h"
 #include "ui/dialogs/MessageDialog.h"
 #include "ui/rules/StartupRules.h"
@@ -139,7 +140,8 @@ bool wxAppController::OnInit() {
   RedirectMessageOutput();
   const bool goOn = wxApp::OnInit();
   RestoreMessageOutput();
-  if (!goOn) return false;  // the help switch: the usage was shown
+  if (!goOn) return false;    // the help switch: the usage was shown
+  LoadToolkitTranslations();  // the toolkit's own texts in Dutch
 
   WireProgram();
   StartupOptions startup;

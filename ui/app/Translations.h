@@ -5,9 +5,9 @@
 // without a locale of the C library: none for Dutch need be there, and the program formats its
 // numbers and dates itself, so nothing may change how the C library writes them.
 //
-// Not loaded at start yet: with the catalog, wx hands every button whose label is the stock one
-// (the message boxes' "Ja", "OK") to GTK's stock buttons, which read English ("Yes") without a
-// Dutch message locale and "Ok" with one; the message boxes must first keep their own labels.
+// Loaded at start. With the catalog, wx hands every button whose label is the stock one (the
+// message boxes' "Ja", "OK") to GTK's stock buttons, which read English ("Yes") without a Dutch
+// message locale: the program's own dialogs turn that off for their buttons (KeepOwnLabel).
 
 // Answers whether the catalog was found; without it the toolkit's texts stay English.
 bool LoadToolkitTranslations();

@@ -11,6 +11,7 @@
 #include <wx/treectrl.h>
 
 #include "ui/controls/WxText.h"
+#include "ui/dialogs/ModalSupport.h"
 #include "ui/rules/FileManagerRules.h"
 
 // --- the folder walker -------------------------------------------------------------------------
@@ -106,7 +107,9 @@ WxPanelOnDialog::WxPanelOnDialog(wxWindow* parent, std::string_view caption)
 void WxPanelOnDialog::Place(wxWindow& control) { sizer_->Add(&control, 1, wxEXPAND | wxALL, 4); }
 
 WxButtonOnDialog::WxButtonOnDialog(wxWindow* parent, wxWindowID id, std::string_view caption)
-    : wxButton(parent, id, ToWx(caption)) {}
+    : wxButton(parent, id, ToWx(caption)) {
+  KeepOwnLabel(*this);  // "OK" with the OK id would otherwise be the toolkit's stock button
+}
 
 WxToggleButtonOnDialog::WxToggleButtonOnDialog(wxWindow* parent, std::string_view caption)
     : wxToggleButton(parent, wxID_ANY, ToWx(caption)) {}

@@ -12,6 +12,7 @@
 
 #include "core/iface/PlatformServices.h"
 #include "ui/controls/WxText.h"
+#include "ui/dialogs/ModalSupport.h"
 #include "ui/factory/WxFactory.h"
 #include "ui/keys/WxEventHandler.h"
 #include "ui/rules/MessageRules.h"
@@ -139,6 +140,11 @@ class MessageDialogWindow final : public wxGenericMessageDialog {
     event.Skip();
     SetName(kMessageDialogName);
     SetEscapeId(wxID_NONE);
+    // The archive's labels match the library's stock ones: shown as they are, not as GTK's.
+    for (const MessageButton button : style_.buttons) {
+      if (auto* shown = dynamic_cast<wxButton*>(FindWindow(IdOf(button)))) KeepOwnLabel(*shown);
+    }
+    Layout();
     if (auto* button = dynamic_cast<wxButton*>(FindWindow(IdOf(style_.preselected)))) {
       button->SetDefault();
       button->SetFocus();

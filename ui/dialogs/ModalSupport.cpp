@@ -1,5 +1,9 @@
 #include "ui/dialogs/ModalSupport.h"
 
+#include <string>
+
+#include <gtk/gtk.h>
+#include <wx/button.h>
 #include <wx/utils.h>
 
 #include "core/iface/PlatformFactory.h"
@@ -28,4 +32,41 @@ BusyCursorPause::BusyCursorPause() {
 
 BusyCursorPause::~BusyCursorPause() {
   for (int i = 0; i < levels_; ++i) wxBeginBusyCursor();
+}
+
+namespace {
+
+// The library's mnemonic marks as GTK writes them: "&Ja" becomes "_Ja", "&&" a plain "&" and a
+// plain "_" is doubled.
+std::string GtkMnemonics(const std::string& label) {
+  std::string gtk;
+  gtk.reserve(label.size() + 2);
+  for (std::size_t i = 0; i < label.size(); ++i) {
+    if (label[i] == '_') {
+      gtk += "__";
+    } else if (label[i] != '&') {
+      gtk += label[i];
+    } else if (i + 1 < label.size() && label[i + 1] == '&') {
+      gtk += '&';
+      ++i;
+    } else {
+      gtk += '_';
+    }
+  }
+  return gtk;
+}
+
+}  // namespace
+
+void KeepOwnLabel(wxButton& button) {
+  GtkWidget* widget = button.GetHandle();
+  if (widget == nullptr || !GTK_IS_BUTTON(widget)) return;
+  GtkButton* gtkButton = GTK_BUTTON(widget);
+  G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+  if (!gtk_button_get_use_stock(gtkButton)) return;
+  gtk_button_set_use_stock(gtkButton, FALSE);
+  G_GNUC_END_IGNORE_DEPRECATIONS
+  gtk_button_set_use_underline(gtkButton, TRUE);
+  gtk_button_set_label(gtkButton, GtkMnemonics(button.GetLabel().utf8_string()).c_str());
+  button.InvalidateBestSize();
 }

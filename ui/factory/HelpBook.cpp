@@ -30,6 +30,25 @@ void RegisterViewerHandlers() {
   wxSystemOptions::SetOption("filesys.no-mimetypesmanager", 1);
 }
 
+// The library's controller, whose viewer lays its hidden pages out before GTK first places them:
+// the index and search pages' lists would otherwise be placed once at their smallest size, too
+// small for their scroll bars, and GTK complains of a negative size.
+class LaidOutHelpController final : public wxHtmlHelpController {
+ protected:
+  wxHtmlHelpFrame* CreateHelpFrame(wxHtmlHelpData* data) override {
+    wxHtmlHelpFrame* frame = wxHtmlHelpController::CreateHelpFrame(data);
+    if (frame == nullptr) return frame;
+    LayOut(*frame);
+    return frame;
+  }
+
+ private:
+  static void LayOut(wxWindow& window) {
+    if (window.GetSizer() != nullptr) window.Layout();
+    for (wxWindow* child : window.GetChildren()) LayOut(*child);
+  }
+};
+
 // Whether the book added anything to the contents beyond its own title entry.
 bool HasContents(wxHtmlHelpController& controller) {
   const wxHtmlHelpDataItems& contents = controller.GetHelpData()->GetContentsArray();
@@ -46,7 +65,7 @@ long SectionNumber(std::string_view text) {
 
 }  // namespace
 
-HelpBook::HelpBook() : controller_(std::make_unique<wxHtmlHelpController>()) {}
+HelpBook::HelpBook() : controller_(std::make_unique<LaidOutHelpController>()) {}
 
 // Deleting the controller takes the viewer window down with it.
 HelpBook::~HelpBook() = default;

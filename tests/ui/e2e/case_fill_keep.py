@@ -7,7 +7,8 @@ and reopened, as a user does it.
   - each person's overview shows what the case runner (calccase) computes for the same inputs:
     the aggregate income, the wage tax withheld and the outcome; the runner's figures are the
     hand-computed ones of cases/couple_home_savings.expected
-  - the wages screen, filled in, as a picture against its reference
+  - the wages screen, filled in, the home screen and the deductions screen as pictures against
+    their references
   - the screens save the request as each one is accepted; the file screen ("Bestanden", "Een
     opgeslagen verzoek openen") opens the file manager on it, and Annuleren leaves it open
   - closing asks about the incomplete joint request; the case runner computes the saved file as
@@ -148,6 +149,18 @@ def case(run):
                             "ingehouden", root=fill.content(program))
     program.focus(tips)
     e2e.expect_looks_like(run, "wages_screen", e2e.extents(program.main_window()))
+    # The home and the deductions as pictures too: whole texts, the euro sign before each amount.
+    fill.open_task(program, "Eigen woning", "Eigen woning", within="Uw inkomsten")
+    program.focus(program.wait_for("text", "Rente en kosten van leningen voor de woning",
+                                   root=fill.content(program)))
+    e2e.expect_looks_like(run, "home_screen", e2e.extents(program.main_window()))
+    fill.open_task(program, "Aftrekposten", "Aftrekposten")
+    area = fill.content(program)
+    gifts = program.wait_for("text", "Giften aan goede doelen (ANBI's)", root=area)
+    e2e.wheel(area, -10)  # the screen from its top
+    e2e.wait_until(lambda: e2e.on_screen_within(gifts, area), "the gifts' field in sight")
+    program.focus(gifts)
+    e2e.expect_looks_like(run, "deductions_screen", e2e.extents(program.main_window()))
 
     check_file_screen(program)
     saved = saved_request(home)

@@ -5,7 +5,7 @@ through the print popup ("Afdrukken").
     file holds the request's lines in order: both persons' names, citizen numbers and birth
     dates, the marital status, the employer with the wage as typed
   - to the printer with a preview first: the preview ("Cijnshuis document", one page) as a
-    picture against its reference; its Close button closes it without printing"""
+    picture against its reference; its "Sluiten" button closes it without printing"""
 import glob
 import os
 import shutil
@@ -96,7 +96,7 @@ def preview_first_page(run, program):
     # On the test display the preview can open under the main window (see raise_window).
     program.raise_window(preview)
     e2e.expect_looks_like(run, "print_preview", e2e.extents(preview))
-    program.press_button("Close", root=preview)
+    program.press_button("Sluiten", root=preview)
     program.wait_gone(preview, "the print preview")
 
 

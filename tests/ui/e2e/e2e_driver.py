@@ -199,6 +199,24 @@ def click(node):
     park_pointer()
 
 
+def wheel(node, notches):
+    """Turns the mouse wheel over the middle of the object (through XTest): notches above 0 scroll
+    down (button 5), below 0 up (button 4); the pointer goes back to its corner."""
+    x, y, width, height = extents(node)
+    check(width > 1 and height > 1, f"{describe(node)} is not on the screen")
+    _xdotool("mousemove", "--sync", str(x + width // 2), str(y + height // 2), "click",
+             "--repeat", str(abs(notches)), "--delay", "40", "5" if notches > 0 else "4")
+    park_pointer()
+
+
+def on_screen_within(node, area):
+    """Whether the object shows whole inside the area's extents."""
+    x, y, width, height = extents(node)
+    ax, ay, awidth, aheight = extents(area)
+    return (width > 1 and height > 1 and x >= ax and y >= ay and x + width <= ax + awidth and
+            y + height <= ay + aheight)
+
+
 def index_path(node):
     """The child indices from the application down to the object, or None when it is gone."""
     path = []
@@ -765,11 +783,10 @@ def run_case(case_function):
 TOOLKIT_COMPLAINTS = ("Gtk-CRITICAL", "Gtk-WARNING")
 # The complaints still open, each tolerated by what it says: a check box of the choice of
 # incomes laid out once with a negative size before its text is measured; the toolkit's help
-# viewer's own scroll bar and notebook; the accessibility bridge asked about a widget or window
-# that has gone (screen-reader mode).
+# viewer's notebook, whose accessible asks a page that has left for its tab as the viewer closes;
+# the accessibility bridge asked about a widget or window that has gone (screen-reader mode).
 OPEN_COMPLAINTS = (
     "gtk_box_gadget_distribute: assertion 'size >= 0' failed in GtkCheckButton",
-    "in GtkScrollbar",
     "gtk_notebook_get_tab_label",
     "gtk_accessible_get_widget",
     "get_window_type",
