@@ -91,7 +91,7 @@ def check_file_screen(program):
 def check_row(program, values, what):
     """The first fields without a name (a row under column headings) hold the values: texts as
     typed, amounts as amounts."""
-    row = fill.unnamed_fields(program)[:len(values)]
+    row = fill.first_row_fields(program)[:len(values)]
     shown = [e2e.text(field) for field in row]
     wanted = [str(fill.amount(text)) if value.isdigit() and text else text
               for text, value in zip(shown, values)]

@@ -129,7 +129,7 @@ def fill_incomes(program):
 
 
 def fill_wage(program):
-    row = fill.unnamed_fields(program)
+    row = fill.first_row_fields(program)
     click_in_sight(program, row[0])
     e2e.type_text(EMPLOYER)
     click_in_sight(program, row[1])

@@ -157,10 +157,11 @@ def open_task(program, caption, screen, occurrence=0, within=None):
     return screen_title(program, screen)
 
 
-def unnamed_fields(program):
-    """The text fields of the open screen that have no name, in their order (a row's fields under
-    column headings read without one)."""
-    return e2e.find_all(content(program), "text", name_is="")
+def first_row_fields(program):
+    """The fields of the first row under column headings, in their order: each reads its
+    column's heading and ", regel 1"."""
+    return e2e.find_all(content(program), "text",
+                        where=lambda node: ", regel 1" in e2e.name(node))
 
 
 def fields_named(program, label):
@@ -191,7 +192,7 @@ def fill_incomes(program):
     answer(program, [("Was de woning helemaal van u (of van u en uw fiscale partner samen)?",
                       "Ja")])
     # The first period row: from, to (the whole year, filled in), the WOZ value, its figure.
-    row = unnamed_fields(program)
+    row = first_row_fields(program)
     check_equal([e2e.text(field) for field in row[:2]], ["01-01", "31-12"], "the home's period")
     enter(program, row[2], HOME_VALUE)
     enter_fields(program, [("Rente en kosten van leningen voor de woning", MORTGAGE_INTEREST)])
@@ -207,8 +208,8 @@ def fill_incomes(program):
 
 
 def fill_wage(program, employer, wage):
-    """The first employer's row: its fields read without a name (see unnamed_fields)."""
-    row = unnamed_fields(program)
+    """The first employer's row: its fields read their heading and ", regel 1"."""
+    row = first_row_fields(program)
     enter(program, row[0], employer)
     enter(program, row[1], wage)
     total = program.wait_for("text", "Totaal loon uit dienstbetrekking", root=content(program))
