@@ -176,7 +176,22 @@ bool SettleAfterAreaSwitch(Area from, bool backward, bool byTab) {
     BaseView* view = remembered->GetView();
     if (view != nullptr && view->IsFocusable() && view->Activate()) return true;
   }
-  return Focus(FirstIn(*area, IsInputStop), now);
+  BaseController* first = FirstIn(*area, IsInputStop);
+  // A screen without an input is entered on its first stop.
+  return Focus(first != nullptr ? first : FirstIn(*area, IsLeafStop), now);
+}
+
+bool WrappedInArea(const WxPlatformControl* previous, Area area, bool backward) {
+  WxPlatformControl* now = CurrentControl();
+  if (now == nullptr || now == previous || area == Area::kNone || AreaOf(now) != area)
+    return false;
+  BaseController* controller = ControllerOf(now);
+  BaseController* areaController = AreaController(controller, area);
+  if (areaController == nullptr) return false;
+  // From inside the area only a walk that went round comes to its first (last) stop.
+  const BaseController* end =
+      backward ? LastStopIn(*areaController) : FirstIn(*areaController, IsLeafStop);
+  return end != nullptr && end == controller;
 }
 
 void NoteFocused(WxPlatformControl* control) {

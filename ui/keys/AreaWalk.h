@@ -22,6 +22,11 @@ Area AreaOf(const WxPlatformControl* control);
 // walk lies outside it, wraps round inside it, or there is none.
 [[nodiscard]] bool TabLeavesArea(WxPlatformControl& control, bool backward);
 
+// Whether a Tab (Shift+Tab) from `previous`, a stop of the area, went round inside it: the focus
+// came to the area's first (last) stop. Some stops stand outside the area's part of the form
+// engine's tree (a screen's instruction buttons), where TabLeavesArea cannot see the end.
+[[nodiscard]] bool WrappedInArea(const WxPlatformControl* previous, Area area, bool backward);
+
 // After the keys moved the focus from `from` into another area: the content is entered on its
 // remembered or first input (forward, plain mode), a backward move lands on the area's last
 // stop. Answers whether it moved the focus.

@@ -297,8 +297,12 @@ void WxEventHandler::OnKeyDown(wxKeyEvent& event) {
         SwitchArea(*current, decision.backward, true);
         return;
       }
+      const area_walk::Area area = area_walk::AreaOf(current);
       [[maybe_unused]] const bool moved = view->MoveFocus(decision.backward);
       FollowNativeFocus();
+      if (area_walk::WrappedInArea(current, area, decision.backward)) {
+        if (auto* now = AsWx(ring_.Current())) SwitchArea(*now, decision.backward, true);
+      }
       return;
     }
     case KeyAction::kSpeakName:
