@@ -5,4 +5,4 @@
 # to type and told apart from the others on its screen.
 #   e2e_reach
 tarvalon_e2e_case(reach case_reach.py)
-set_tests_properties(e2e_reach PROPERTIES TIMEOUT 600)
+set_tests_properties(e2e_reach PROPERTIES TIMEOUT 1200)

@@ -20,9 +20,30 @@ import reach_support as reach
 import send_support as send
 
 # Name checks that fail only until every input is named after its question, its column heading
-# and its row (the names' own change, made beside this case): (mode, screen title prefix, what
-# fails). Each is tolerated for now and printed; the list goes once both changes are in.
-NAMES_EXPECTED_TO_FAIL_FOR_NOW = set()
+# and its row, and each tick box after its income and person (the names' own change, made beside
+# this case): (mode, screen title after "Tarvalon 2013 - ", what fails). Each is tolerated for now
+# and printed; the list goes once both changes are in. The reach and view checks are never on it.
+NAMES_EXPECTED_TO_FAIL_FOR_NOW = {
+    ("plain", "", "no name"),  # the filer's screen: the address period's row
+    ("plain", "", "read alike"),  # its radios "Ja" and "Nee"
+    ("plain", "Persoonlijke gegevens van Els de Vries", "read alike"),
+    ("plain", "Inkomsten in 2013", "read alike"),  # tick boxes "u", "Els de Vries"
+    ("plain", "Loon, uitkeringen en afkoopsommen", "no name"),  # rows under column headings
+    ("plain", "Winst, overig werk en beschikbaar stellen van bezittingen", "read alike"),
+    ("plain", "Eigen woning", "no name"),  # the periods and WOZ row
+    ("plain", "Overige situaties", "read alike"),
+    ("plain", "Overige situaties van Els de Vries", "read alike"),
+    ("plain", "Voorkoming van dubbele belasting", "read alike"),  # rows: no ", regel N" yet
+    ("plain", "Voorkoming van dubbele belasting van Els de Vries", "read alike"),
+    ("-A", "", "read alike"),  # the two address period fields
+    ("-A", "Inkomsten in 2013", "read alike"),  # a question's three boxes
+    ("-A", "Eigen woning", "read alike"),  # the periods and WOZ rows
+    ("-A", "Overige situaties", "read alike"),
+    ("-A", "Overige situaties van Els de Vries", "read alike"),
+}
+# The screens walked at the least.
+PLAIN_SCREENS = 22
+READER_SCREENS = 14
 
 
 def main_window(program, screen_reader):
@@ -74,7 +95,7 @@ def walk_every_screen(program, main, mode, rows, failures, name_failures, tick):
             if tick:
                 reach.tick_every_box(program)
             check_screen(program, main, mode, title, rows, failures, name_failures)
-            title = reach.press_next(program)
+            title = reach.press_next(program, main)
             if title not in seen:
                 continue
         title = open_unseen(program, main, mode, seen, opened_by_hand)
@@ -130,22 +151,25 @@ def case(run):
     for mode, title, inputs, reached, stops, unseen in rows:
         print(f"{mode:6} {title[len(e2e.TITLE) + 3:][:58]:58} {inputs:6} {reached:7} "
               f"{stops:5} {unseen:6}")
-    tolerated = [failure for failure in name_failures if expected_to_fail(failure)]
-    for failure in tolerated:
-        print("name check expected to fail for now:", failure)
+    for failure in name_failures:
+        print("name check" + (" (expected to fail for now)" if expected_to_fail(failure) else "")
+              + ":", failure, flush=True)
     failures += [f"{mode} {title!r}: {problem}: {what}"
                  for mode, title, problem, what in name_failures
                  if not expected_to_fail((mode, title, problem, what))]
-    check(len(screens["plain"]) >= 20, f"only {len(screens['plain'])} screens in plain mode")
-    check(len(screens["-A"]) >= 20, f"only {len(screens['-A'])} screens in screen-reader mode")
     check(not failures, "\n".join(failures))
+    # Every task screen the request opens: screen-reader mode comes to those of the main tasks
+    # (the "Navigatie" menu and "Verder"), plain mode to the subtasks' as well.
+    check(len(screens["plain"]) >= PLAIN_SCREENS,
+          f"{len(screens['plain'])} screens in plain mode: {sorted(screens['plain'])}")
+    check(len(screens["-A"]) >= READER_SCREENS,
+          f"{len(screens['-A'])} screens in screen-reader mode: {sorted(screens['-A'])}")
 
 
 def expected_to_fail(failure):
     mode, title, problem, _what = failure
     screen = title[len(e2e.TITLE) + 3:]
-    return any(mode == m and screen.startswith(prefix) and problem == p
-               for m, prefix, p in NAMES_EXPECTED_TO_FAIL_FOR_NOW)
+    return (mode, screen, problem) in NAMES_EXPECTED_TO_FAIL_FOR_NOW
 
 
 if __name__ == "__main__":

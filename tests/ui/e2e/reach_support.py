@@ -244,12 +244,12 @@ def open_entry(program, key, entries):
     return e2e.wait_until(opened, f"the screen of the task {key[1]!r}")
 
 
-def press_next(program):
+def press_next(program, main):
     """Presses "Verder" (the screen is accepted and kept) and answers what it asks; the title
     of the screen then open."""
     before = fill.title(program)
-    button = e2e.find_one(fill.content(program), "push button", "Verder knop",
-                          where=e2e.is_sensitive)
+    content = program.wait_for("scroll pane", "Inhoud", root=main)
+    button = e2e.find_one(content, "push button", "Verder knop", where=e2e.is_sensitive)
     if button is None:
         return before
     program.press(button)
