@@ -183,8 +183,7 @@ bool SettleAfterAreaSwitch(Area from, bool backward, bool byTab) {
 
 bool WrappedInArea(const WxPlatformControl* previous, Area area, bool backward) {
   WxPlatformControl* now = CurrentControl();
-  if (now == nullptr || now == previous || area == Area::kNone || AreaOf(now) != area)
-    return false;
+  if (now == nullptr || now == previous || area == Area::kNone || AreaOf(now) != area) return false;
   BaseController* controller = ControllerOf(now);
   BaseController* areaController = AreaController(controller, area);
   if (areaController == nullptr) return false;

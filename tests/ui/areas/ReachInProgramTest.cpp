@@ -118,9 +118,7 @@ class ReachTest : public ProgramTest {
     PumpPending();
   }
 
-  WxPlatformControl* Named(const std::string& name) {
-    return FindNamed(*top_->GetWindow(), name);
-  }
+  WxPlatformControl* Named(const std::string& name) { return FindNamed(*top_->GetWindow(), name); }
 
   void FocusByProgram(const std::string& name) {
     WxPlatformControl* control = Named(name);
@@ -135,9 +133,8 @@ class ReachTest : public ProgramTest {
   // native one).
   void Expect(const Step& step, int index) {
     keys_.Char(step.press.key, step.press.modifiers);
-    const bool reached = PumpUntil([&] {
-      return NameOf(Current()) == step.focused && NameOf(NativeFocus()) == step.focused;
-    });
+    const bool reached = PumpUntil(
+        [&] { return NameOf(Current()) == step.focused && NameOf(NativeFocus()) == step.focused; });
     EXPECT_TRUE(reached) << "step " << index << ": expected the focus on \"" << step.focused
                          << "\", the ring holds \"" << NameOf(Current()) << "\", natively \""
                          << NameOf(NativeFocus()) << "\"";
@@ -173,8 +170,9 @@ const WalkCase kWalks[] = {
      "Telefoonnummer (thuis)",
      {{kTab, "Nummer van uw belastingconsulent (als u die hebt)"},
       {kTab, "Voorlopige aanslag 2013"},
-      {kTab, "Invulinstructie bij Hebt u voor 2013 al een voorlopige aanslag inkomstenbelasting "
-             "ontvangen?"},
+      {kTab,
+       "Invulinstructie bij Hebt u voor 2013 al een voorlopige aanslag inkomstenbelasting "
+       "ontvangen?"},
       {kTab, "Hebt u voor 2013 al een voorlopige aanslag inkomstenbelasting ontvangen?"},
       {kTab, "Verder knop"},
       {kShiftTab, "Hebt u voor 2013 al een voorlopige aanslag inkomstenbelasting ontvangen?"}}},
