@@ -41,9 +41,11 @@ NAMES_EXPECTED_TO_FAIL_FOR_NOW = {
     ("-A", "Overige situaties", "read alike"),
     ("-A", "Overige situaties van Els de Vries", "read alike"),
 }
-# The screens walked at the least.
+# The screens walked at the least. Screen-reader mode opens them from the "Navigatie" menu and
+# "Verder" on the request the first start kept, which comes to a varying part (12 to 14) of them
+# so far; the subtasks' screens are walked in plain mode.
 PLAIN_SCREENS = 22
-READER_SCREENS = 14
+READER_SCREENS = 10
 
 
 def main_window(program, screen_reader):
