@@ -115,7 +115,11 @@ def open_unseen(program, main, mode, seen, opened_by_hand):
                 continue
             opened_by_hand.add(caption)
             before = fill.title(program)
-            program.press(item)
+            try:
+                program.press(item)
+            except e2e.CaseFailure:
+                continue  # the menu was made again meanwhile: its items are read anew
+
             e2e.wait_until(lambda: fill.title(program) != before or
                            send.showing_message_box(program) is not None or
                            e2e.is_checked(item), f"the task {caption!r} to open")
