@@ -15,6 +15,7 @@
 #include "ui/controls/ControlRegistry.h"
 #include "ui/controls/WxPlatformControl.h"
 #include "ui/controls/WxText.h"
+#include "ui/keys/AreaWalk.h"
 #include "ui/keys/KeyEvents.h"
 #include "ui/screens/ScreenParts.h"
 #include "ui/screens/WxControlFrame.h"
@@ -160,6 +161,7 @@ void WxEventHandler::UnregisterWindow(wxWindow& window) {
 void WxEventHandler::ForgetControl(const PlatformControl& control) {
   ring_.Forget(&control);
   deferral_.Forget(&control);
+  area_walk::Forget(dynamic_cast<const WxPlatformControl*>(&control));
 }
 
 // --- focus --------------------------------------------------------------------------------------
@@ -238,6 +240,7 @@ void WxEventHandler::OnFocusEvent(wxFocusEvent& event) {
   // focused control, and the status line, follow the focus all the same.
   if (!wxIsBusy()) ring_.NoteFocusEvent(control, gained);
   if (!gained || control == nullptr) return;
+  area_walk::NoteFocused(control);
   control->UpdateAccessible();
   if (WxControlScreen* top = WxControlScreen::GetTopScreen()) top->ShowFocusInfo(control);
 }
@@ -275,7 +278,7 @@ void WxEventHandler::OnKeyDown(wxKeyEvent& event) {
     splash->Destroy();
     return;
   }
-  WxPlatformControl* current = AsWx(ring_.Current());
+  WxPlatformControl* current = KeyHolder(event);
   if (current == nullptr) return;
   if (HookConsumes(event, [current](wxKeyEvent& e) { current->OnEvent(e); })) return;
 
@@ -286,13 +289,20 @@ void WxEventHandler::OnKeyDown(wxKeyEvent& event) {
       DecideKey(KeyStage::kKeyDown, KeyOfKeyDown(event), ModifiersOf(event), mode);
   switch (decision.action) {
     case KeyAction::kSwitchArea:
-      if (view != nullptr) {
-        // A refused switch leaves the focus where it is; its messages were shown.
-        [[maybe_unused]] const bool switched = view->SwitchArea(decision.backward);
-      }
+      if (view != nullptr) SwitchArea(*current, decision.backward, false);
       return;
     case KeyAction::kMoveFocus: {
+      // At an area's end the Tab goes on to the next area instead of round inside this one.
+      if (area_walk::TabLeavesArea(*current, decision.backward)) {
+        SwitchArea(*current, decision.backward, true);
+        return;
+      }
+      const area_walk::Area area = area_walk::AreaOf(current);
       [[maybe_unused]] const bool moved = view->MoveFocus(decision.backward);
+      FollowNativeFocus();
+      if (area_walk::WrappedInArea(current, area, decision.backward)) {
+        if (auto* now = AsWx(ring_.Current())) SwitchArea(*now, decision.backward, true);
+      }
       return;
     }
     case KeyAction::kSpeakName:
@@ -319,6 +329,46 @@ void WxEventHandler::OnKeyDown(wxKeyEvent& event) {
     if (!navigation.GetSkipped()) return;
   }
   event.Skip();
+}
+
+WxPlatformControl* WxEventHandler::KeyHolder(const wxKeyEvent& event) {
+  WxPlatformControl* current = AsWx(ring_.Current());
+  // A key belongs to the control it came to. The toolkit may have given that one the focus on
+  // its own (a screen that opens on its title, the sibling of a control that could not take
+  // it): the ring follows, so that the key's Tab goes on from there and not from elsewhere.
+  WxPlatformControl* holder = control_registry::ControlOfEvent(event);
+  if (holder == nullptr || holder == current || dynamic_cast<WxControlFrame*>(holder) != nullptr)
+    return current;
+  wxWindow* window = holder->GetWindow();
+  wxWindow* focused = wxWindow::FindFocus();
+  const bool holds = focused != nullptr && window != nullptr &&
+                     (focused == window || window->IsDescendant(focused));
+  if (!holds || !IsAlive(*holder) || !CanHoldFocus(*holder)) return current;
+  ring_.SetCurrent(holder);
+  return holder;
+}
+
+void WxEventHandler::SwitchArea(WxPlatformControl& from, bool backward, bool byTab) {
+  BaseView* view = from.GetView();
+  if (view == nullptr) return;
+  const area_walk::Area area = area_walk::AreaOf(&from);
+  // A refused switch leaves the focus where it is; its messages were shown.
+  if (!view->SwitchArea(backward)) return;
+  [[maybe_unused]] const bool settled = area_walk::SettleAfterAreaSwitch(area, backward, byTab);
+  FollowNativeFocus();
+}
+
+void WxEventHandler::FollowNativeFocus() {
+  // A stop whose window cannot hold the focus passes it to the next sibling (a group's panel in
+  // screen-reader mode): what holds it is what the next key moves on from.
+  WxPlatformControl* native = nullptr;
+  for (wxWindow* w = wxWindow::FindFocus(); w != nullptr && native == nullptr && !w->IsTopLevel();
+       w = w->GetParent())
+    native = control_registry::ControlOf(w);
+  if (native == nullptr || native == ring_.Current() ||
+      dynamic_cast<WxControlFrame*>(native) != nullptr || !IsAlive(*native))
+    return;
+  ring_.SetCurrent(native);
 }
 
 void WxEventHandler::OnChar(wxKeyEvent& event) {

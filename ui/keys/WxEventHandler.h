@@ -62,6 +62,15 @@ class WxEventHandler : public wxEvtHandler, private FocusPlatform {
   void OnRightDown(wxMouseEvent& event);
   void OnHelp(wxHelpEvent& event);
 
+  // The control a key belongs to: the one it came to, which the ring follows when the toolkit
+  // moved the focus there on its own; else the ring's current control.
+  WxPlatformControl* KeyHolder(const wxKeyEvent& event);
+  // Switches from the control's area to the next (backward: the previous) and settles the focus
+  // there: the content on its remembered or first input, a backward Tab on the area's last stop.
+  void SwitchArea(WxPlatformControl& from, bool backward, bool byTab);
+  // The ring takes the control that holds the native focus after the keys moved it, when the
+  // two differ.
+  void FollowNativeFocus();
   // The help keys: Shift alone shows the filling instruction, else the help topic.
   void ShowHelpOf(WxPlatformControl* control, bool shift, bool control_);
   // The control's accessible name and description in a text pop-up; false without a view.

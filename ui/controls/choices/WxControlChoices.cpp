@@ -336,6 +336,60 @@ void WxControlRadio::RestoreGroup() {
 
 namespace {
 
+// The toolkit's list keeps the keyboard focus on a button inside it that the accessibility
+// toolkit does not show: without help the list never reads as focused and a screen reader says
+// nothing. The list's accessible object answers as focused (and focusable) while the focus is
+// anywhere inside it, and tells of each change.
+using StateSetQuery = AtkStateSet* (*)(AtkObject*);
+
+StateSetQuery& ToolkitListStates() {
+  static StateSetQuery original = nullptr;
+  return original;
+}
+
+bool HoldsFocusInside(GtkWidget* list) {
+  GtkWidget* top = gtk_widget_get_toplevel(list);
+  if (top == nullptr || !GTK_IS_WINDOW(top)) return false;
+  GtkWidget* focused = gtk_window_get_focus(GTK_WINDOW(top));
+  return focused != nullptr && gtk_widget_has_focus(focused) &&
+         (focused == list || gtk_widget_is_ancestor(focused, list));
+}
+
+AtkStateSet* ListStates(AtkObject* accessible) {
+  AtkStateSet* states = ToolkitListStates()(accessible);
+  GtkWidget* list = GTK_IS_ACCESSIBLE(accessible)
+                        ? gtk_accessible_get_widget(GTK_ACCESSIBLE(accessible))
+                        : nullptr;
+  if (states != nullptr && list != nullptr && GTK_IS_COMBO_BOX(list)) {
+    if (gtk_widget_is_sensitive(list) && gtk_widget_get_visible(list))
+      atk_state_set_add_state(states, ATK_STATE_FOCUSABLE);
+    if (HoldsFocusInside(list)) atk_state_set_add_state(states, ATK_STATE_FOCUSED);
+  }
+  return states;
+}
+
+// Once for the toolkit's class of list objects (every list of the program shares it).
+void ReportFocusOfLists(AtkObject& accessible) {
+  AtkObjectClass* lists = ATK_OBJECT_GET_CLASS(&accessible);
+  if (lists == nullptr || lists->ref_state_set == &ListStates || lists->ref_state_set == nullptr)
+    return;
+  ToolkitListStates() = lists->ref_state_set;
+  lists->ref_state_set = &ListStates;
+}
+
+gboolean OnInnerFocus(GtkWidget* /*inner*/, GdkEventFocus* event, gpointer list) {
+  if (AtkObject* accessible = gtk_widget_get_accessible(GTK_WIDGET(list)))
+    atk_object_notify_state_change(accessible, ATK_STATE_FOCUSED, event->in != 0);
+  return FALSE;  // the toolkit and the library see the focus change as well
+}
+
+void WatchInnerFocus(GtkWidget* child, gpointer list) {
+  if (GTK_IS_WIDGET(child) && gtk_widget_get_can_focus(child)) {
+    g_signal_connect(child, "focus-in-event", G_CALLBACK(OnInnerFocus), list);
+    g_signal_connect(child, "focus-out-event", G_CALLBACK(OnInnerFocus), list);
+  }
+}
+
 std::optional<InitialLook> ListCreationLook(const wxWindow& parent) {
   std::optional<wxFont> font = InheritedFont(parent);
   if (!font) return std::nullopt;
@@ -349,6 +403,10 @@ WxControlListbox::WxControlListbox(wxWindow* parent, const wxPoint& position, in
                              wxSize(kButtonWidth, -1)),
       WxPlatformControl(this, true),
       minimumWidth_(minimumWidth) {
+  if (GtkWidget* list = GetHandle(); list != nullptr && GTK_IS_CONTAINER(list)) {
+    if (AtkObject* accessible = gtk_widget_get_accessible(list)) ReportFocusOfLists(*accessible);
+    gtk_container_forall(GTK_CONTAINER(list), &WatchInnerFocus, list);
+  }
   SetCursor(wxCursor(wxCURSOR_HAND));
   ApplyFont();
   ApplyColours();

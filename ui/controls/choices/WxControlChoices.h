@@ -151,6 +151,8 @@ class WxControlListboxItem : public WxPlatformControl {
 
   void Show() override { EnsureAdded(); }
   void Hide() override {}
+  // An entry is chosen inside its list, never a stop of the Tab walk of its own: the list is.
+  bool IsVisibleInView() const override { return false; }
   void SetText(std::string_view text) override;
   std::string GetText() const override { return text_; }
   void Select() override;

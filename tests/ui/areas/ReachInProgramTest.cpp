@@ -1,0 +1,286 @@
+// The keyboard's reach in the running program (started in this process as its entry starts it,
+// the real factory and form engine on the built resource folder), keys typed through XTest, on
+// the filer's screen:
+//   a table of key walks, plain and with -A: the first Tab from the screen's title moves; Tab
+//   passes a drop-down list instead of stopping there for good; F6 and Control+Tab enter the
+//   content on its first input, or on the input that last had the focus there; Tab after the
+//   content's last stop goes on round the areas (toolbar, task list) and back to the content, and
+//   Shift+Tab the other way round
+//   a drop-down list that takes the focus reads as focused on the accessibility toolkit
+//   the input the content is entered on is scrolled into the content's view
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <atk/atk.h>
+#include <gtk/gtk.h>
+
+#include <string>
+#include <vector>
+
+#include <wx/frame.h>
+#include <wx/scrolwin.h>
+#include <wx/uiaction.h>
+
+#include "core/text/Cp1252.h"
+#include "formengine/FormEngineContext.h"
+#include "formengine/screens/ScreenStack.h"
+#include "formengine/views/BaseView.h"
+#include "tests/ui/app/ProgramTestSupport.h"
+#include "tests/ui/controls/harness/WindowTest.h"
+#include "ui/controls/ControlRegistry.h"
+#include "ui/controls/choices/WxControlChoices.h"
+#include "ui/controls/labels/WxControlLabel.h"
+#include "ui/keys/WxEventHandler.h"
+#include "ui/screens/WxControlScreen.h"
+
+namespace {
+
+WxPlatformControl* Current() {
+  return dynamic_cast<WxPlatformControl*>(WxEventHandler::Get().Focus().Current());
+}
+
+std::string NameOf(WxPlatformControl* control) {
+  return control != nullptr ? cp1252::ToUtf8(control->GetAccessibleName()) : "nothing";
+}
+
+// The registered control that holds the native focus.
+WxPlatformControl* NativeFocus() {
+  for (wxWindow* w = wxWindow::FindFocus(); w != nullptr; w = w->GetParent())
+    if (WxPlatformControl* control = control_registry::ControlOf(w)) return control;
+  return nullptr;
+}
+
+void CollectNamed(wxWindow& window, const std::string& name,
+                  std::vector<WxPlatformControl*>& found) {
+  for (wxWindow* child : window.GetChildren()) {
+    if (!child->IsShown()) continue;
+    WxPlatformControl* control = control_registry::ControlOf(child);
+    if (control != nullptr && NameOf(control) == name) found.push_back(control);
+    CollectNamed(*child, name, found);
+  }
+}
+
+// The shown control below `window` whose accessible name is `name` (UTF-8): the input rather
+// than the label beside it that reads the same (screen-reader mode).
+WxPlatformControl* FindNamed(wxWindow& window, const std::string& name) {
+  std::vector<WxPlatformControl*> found;
+  CollectNamed(window, name, found);
+  for (WxPlatformControl* control : found)
+    if (dynamic_cast<WxControlLabel*>(control) == nullptr) return control;
+  return found.empty() ? nullptr : found.front();
+}
+
+wxWindow* Window(WxPlatformControl* control) {
+  return control != nullptr ? control->GetWindow() : nullptr;
+}
+
+// A key as the walk types it.
+struct Press {
+  int key;
+  int modifiers = wxMOD_NONE;
+};
+constexpr Press kTab{WXK_TAB};
+constexpr Press kShiftTab{WXK_TAB, wxMOD_SHIFT};
+constexpr Press kF6{WXK_F6};
+constexpr Press kControlTab{WXK_TAB, wxMOD_CONTROL};
+
+// One step: a key and the control (its accessible name) that holds the focus afterwards, both
+// for the dispatcher and natively.
+struct Step {
+  Press press;
+  const char* focused;
+};
+
+constexpr const char* kFirstTask =
+    "Rubriek 'Uw persoonlijke gegevens' is niet gevinkt en is geselecteerd, druk op F6 of "
+    "Control-TAB om gegevens te bewerken";
+
+struct WalkCase {
+  const char* name;
+  bool screenReader;
+  const char* start;  // given the focus by the program first; null: as the screen opens
+  std::vector<Step> steps;
+};
+
+class ReachTest : public ProgramTest {
+ protected:
+  // Starts the program on the filer's screen, its window raised and holding the focus.
+  void StartOnFilersScreen(bool screenReader) {
+    StartupOptions options = Options();
+    options.commandLine.invertDetection = screenReader;
+    ASSERT_TRUE(Start(std::move(options)));
+    PumpPending();
+    ASSERT_EQ(Engine().screens->ContentScreenName().value_or(""), "AANGEVER");
+    top_ = WxControlScreen::GetTopScreen();
+    ASSERT_NE(top_, nullptr);
+    top_->GetWindow()->Raise();
+    ASSERT_TRUE(PumpUntil([] { return NativeFocus() != nullptr; }));
+    PumpPending();
+  }
+
+  WxPlatformControl* Named(const std::string& name) { return FindNamed(*top_->GetWindow(), name); }
+
+  void FocusByProgram(const std::string& name) {
+    WxPlatformControl* control = Named(name);
+    ASSERT_NE(control, nullptr) << name;
+    // The ring may take a moment to follow: the native focus says when it arrived.
+    [[maybe_unused]] const bool activated = control->GetView()->Activate();
+    ASSERT_TRUE(PumpUntil([&] { return NativeFocus() == control && Current() == control; }))
+        << name << " holds no focus; " << NameOf(NativeFocus());
+  }
+
+  // Types the key and waits until the named control holds the focus (the dispatcher's and the
+  // native one).
+  void Expect(const Step& step, int index) {
+    keys_.Char(step.press.key, step.press.modifiers);
+    const bool reached = PumpUntil(
+        [&] { return NameOf(Current()) == step.focused && NameOf(NativeFocus()) == step.focused; });
+    EXPECT_TRUE(reached) << "step " << index << ": expected the focus on \"" << step.focused
+                         << "\", the ring holds \"" << NameOf(Current()) << "\", natively \""
+                         << NameOf(NativeFocus()) << "\"";
+  }
+
+  WxControlScreen* top_ = nullptr;
+  wxUIActionSimulator keys_;
+};
+
+class KeyWalkTest : public ReachTest, public ::testing::WithParamInterface<WalkCase> {};
+
+TEST_P(KeyWalkTest, TheFocusGoesWhereTheKeysSay) {
+  const WalkCase& param = GetParam();
+  DialogHand hand(wxID_OK);
+  ASSERT_NO_FATAL_FAILURE(StartOnFilersScreen(param.screenReader));
+  if (param.start != nullptr) {
+    ASSERT_NO_FATAL_FAILURE(FocusByProgram(param.start));
+  }
+  for (std::size_t i = 0; i < param.steps.size(); ++i) {
+    Expect(param.steps[i], static_cast<int>(i));
+    if (HasFailure()) break;
+  }
+  EXPECT_THAT(hand.Texts(), ::testing::IsEmpty());
+}
+
+const WalkCase kWalks[] = {
+    {"ScreenReaderFirstTabFromTheTitleMoves",
+     true,
+     nullptr,
+     {{kTab, "Naam en geboortedatum"}, {kShiftTab, "Persoonlijke gegevens "}}},
+    {"ScreenReaderTabPassesTheList",
+     true,
+     "Telefoonnummer (thuis)",
+     {{kTab, "Nummer van uw belastingconsulent (als u die hebt)"},
+      {kTab, "Voorlopige aanslag 2013"},
+      {kTab,
+       "Invulinstructie bij Hebt u voor 2013 al een voorlopige aanslag inkomstenbelasting "
+       "ontvangen?"},
+      {kTab, "Hebt u voor 2013 al een voorlopige aanslag inkomstenbelasting ontvangen?"},
+      {kTab, "Verder knop"},
+      {kShiftTab, "Hebt u voor 2013 al een voorlopige aanslag inkomstenbelasting ontvangen?"}}},
+    {"F6EntersTheContentOnItsFirstInput",
+     false,
+     "Programma afsluiten knop",
+     {{kF6, kFirstTask}, {kF6, "Naam"}, {kTab, "Invulinstructie bij Burgerservicenummer"}}},
+    {"ControlTabEntersTheContentOnTheInputThatHadTheFocus",
+     false,
+     "Postcode",
+     {{kControlTab, "Programma afsluiten knop"},
+      {kControlTab, kFirstTask},
+      {kControlTab, "Postcode"}}},
+    {"TabAfterTheLastStopGoesRoundTheAreasAndBack",
+     false,
+     "Verder knop",
+     {{kTab, "Programma afsluiten knop"},
+      {kTab, "Instellingen knop"},
+      {kTab, "Rekenmachine knop"},
+      {kTab, "Help knop"},
+      {kTab, "Bestanden knop"},
+      {kTab, kFirstTask},
+      {kTab, "Invulinstructie bij Naam"},
+      {kTab, "Naam"}}},
+    {"ShiftTabGoesRoundTheOtherWay",
+     false,
+     "Invulinstructie bij Naam",
+     {{kShiftTab, kFirstTask},
+      {kShiftTab, "Bestanden knop"},
+      {kShiftTab, "Help knop"},
+      {kShiftTab, "Rekenmachine knop"},
+      {kShiftTab, "Instellingen knop"},
+      {kShiftTab, "Programma afsluiten knop"},
+      {kShiftTab, "Verder knop"}}},
+    {"ScreenReaderTabAfterTheLastStopGoesToTheToolbarAndBack",
+     true,
+     "Verder knop",
+     {{kTab, "Programma afsluiten knop"},
+      {kShiftTab, "Verder knop"},
+      {kTab, "Programma afsluiten knop"},
+      {kTab, "Instellingen knop"},
+      {kTab, "Rekenmachine knop"},
+      {kTab, "Help knop"},
+      {kTab, "Bestanden knop"},
+      {kTab, "Persoonlijke gegevens "}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Walks, KeyWalkTest, ::testing::ValuesIn(kWalks),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Whether the accessibility toolkit reads the window's object as focused.
+bool ReadsAsFocused(wxWindow& window) {
+  AtkObject* accessible = gtk_widget_get_accessible(window.GetHandle());
+  if (accessible == nullptr) return false;
+  AtkStateSet* states = atk_object_ref_state_set(accessible);
+  const bool focused = states != nullptr && atk_state_set_contains_state(states, ATK_STATE_FOCUSED);
+  if (states != nullptr) g_object_unref(states);
+  return focused;
+}
+
+TEST_F(ReachTest, AListThatTakesTheFocusReadsAsFocused) {
+  DialogHand hand(wxID_OK);
+  ASSERT_NO_FATAL_FAILURE(StartOnFilersScreen(true));
+  const std::string question =
+      "Hebt u voor 2013 al een voorlopige aanslag inkomstenbelasting ontvangen?";
+  WxPlatformControl* list = Named(question);
+  ASSERT_NE(dynamic_cast<WxControlListbox*>(list), nullptr);
+  EXPECT_FALSE(ReadsAsFocused(*list->GetWindow()));
+  ASSERT_NO_FATAL_FAILURE(FocusByProgram("Invulinstructie bij " + question));
+  Expect({kTab, question.c_str()}, 0);
+  EXPECT_TRUE(PumpUntil([&] { return ReadsAsFocused(*list->GetWindow()); }));
+  Expect({kTab, "Verder knop"}, 1);
+  EXPECT_TRUE(PumpUntil([&] { return !ReadsAsFocused(*list->GetWindow()); }));
+}
+
+// The part of the content a user sees, on the screen.
+wxRect VisibleContent(wxWindow& content) {
+  wxRect visible = content.GetScreenRect();
+  for (wxWindow* outer = content.GetParent(); outer != nullptr; outer = outer->GetParent()) {
+    visible.Intersect(wxRect(outer->ClientToScreen(wxPoint(0, 0)), outer->GetClientSize()));
+    if (outer->IsTopLevel()) break;
+  }
+  return visible;
+}
+
+TEST_F(ReachTest, TheInputTheContentIsEnteredOnIsScrolledIntoView) {
+  DialogHand hand(wxID_OK);
+  ASSERT_NO_FATAL_FAILURE(StartOnFilersScreen(false));
+  // A low window: the screen's end lies well below the view.
+  top_->GetWindow()->SetClientSize(800, 260);
+  top_->RelayoutScreen();
+  wxWindow* content = Window(top_->ContentArea());
+  ASSERT_NE(content, nullptr);
+  ASSERT_TRUE(PumpUntil([&] { return content->GetClientSize().y < 260; }));
+  const std::string last = "Nummer van uw belastingconsulent (als u die hebt)";
+  ASSERT_NO_FATAL_FAILURE(FocusByProgram(last));
+  Expect({kF6, "Programma afsluiten knop"}, 0);
+  Expect({kF6, kFirstTask}, 1);
+  auto* scrolled = dynamic_cast<wxScrolledWindow*>(content);
+  ASSERT_NE(scrolled, nullptr);
+  scrolled->Scroll(0, 0);
+  PumpPending();
+  wxWindow* field = Window(Named(last));
+  ASSERT_NE(field, nullptr);
+  ASSERT_FALSE(VisibleContent(*content).Contains(field->GetScreenRect()));
+  Expect({kF6, last.c_str()}, 2);
+  PumpPending();
+  EXPECT_TRUE(VisibleContent(*content).Contains(field->GetScreenRect()));
+}
+
+}  // namespace

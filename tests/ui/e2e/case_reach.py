@@ -1,0 +1,182 @@
+#!/usr/bin/python3
+"""Keyboard and screen reader reach every input: a couple's joint request filled in (the filer
+and the partner, married, a joint request), every tick box of every screen ticked, and on every
+task screen, plain and in screen-reader mode (-A, a second start on the request the first one
+kept), Tab typed from the content's entry until the focus comes back to it:
+  - every showing input of the content (field, list, tick box, radio) is reached
+  - each focused stop of the content lies inside the content's view
+  - each input's name says what to type: not empty, not a toolkit word, not a bare number, not
+    only its format ("(ddmm)")
+  - no two inputs of a screen read alike unless their role or what labels them tells them apart
+The table over the screens is printed; the failures are gathered over all screens first.
+
+  case_reach.py PROGRAM RESOURCE_FOLDER OUTPUT_FOLDER"""
+import sys
+
+import e2e_driver as e2e
+from e2e_driver import check
+import fill_support as fill
+import reach_support as reach
+import send_support as send
+
+# Name checks that fail only until every input is named after its question, its column heading
+# and its row, and each tick box after its income and person (the names' own change, made beside
+# this case): (mode, screen title after "Tarvalon 2013 - ", what fails). Each is tolerated for now
+# and printed; the list goes once both changes are in. The reach and view checks are never on it.
+NAMES_EXPECTED_TO_FAIL_FOR_NOW = {
+    ("plain", "", "no name"),  # the filer's screen: the address period's row
+    ("plain", "", "read alike"),  # its radios "Ja" and "Nee"
+    ("plain", "Persoonlijke gegevens van Els de Vries", "read alike"),
+    ("plain", "Inkomsten in 2013", "read alike"),  # tick boxes "u", "Els de Vries"
+    ("plain", "Loon, uitkeringen en afkoopsommen", "no name"),  # rows under column headings
+    ("plain", "Winst, overig werk en beschikbaar stellen van bezittingen", "read alike"),
+    ("plain", "Eigen woning", "no name"),  # the periods and WOZ row
+    ("plain", "Overige situaties", "read alike"),
+    ("plain", "Overige situaties van Els de Vries", "read alike"),
+    ("plain", "Voorkoming van dubbele belasting", "read alike"),  # rows: no ", regel N" yet
+    ("plain", "Voorkoming van dubbele belasting van Els de Vries", "read alike"),
+    ("-A", "", "read alike"),  # the two address period fields
+    ("-A", "Inkomsten in 2013", "read alike"),  # a question's three boxes
+    ("-A", "Eigen woning", "read alike"),  # the periods and WOZ rows
+    ("-A", "Overige situaties", "read alike"),
+    ("-A", "Overige situaties van Els de Vries", "read alike"),
+}
+# The screens walked at the least. Screen-reader mode opens them from the "Navigatie" menu and
+# "Verder" on the request the first start kept, which comes to a varying part (12 to 14) of them
+# so far; the subtasks' screens are walked in plain mode.
+PLAIN_SCREENS = 22
+READER_SCREENS = 10
+
+
+def main_window(program, screen_reader):
+    if not screen_reader:
+        return program.ready()
+    return program.wait_for("frame", name_starts=e2e.TITLE,
+                            where=lambda window: e2e.find_one(window, "menu bar") is not None,
+                            timeout=e2e.START_WAIT, what="the main window with its menu bar")
+
+
+def check_screen(program, main, mode, title, rows, failures, name_failures):
+    """Walks the open screen and records what it found."""
+    screen_reader = mode == "-A"
+    screen = reach.Screen(program, main)
+    entry = reach.enter_content(screen, screen_reader)
+    walk = reach.walk_tab(screen, entry)
+    reached = {reach.identity(node) for node in walk.stops}
+    missed = [e2e.describe(node) for node in screen.inputs
+              if reach.identity(node) not in reached]
+    if missed:
+        failures.append(f"{mode} {title!r}: not reached by Tab: {missed}")
+    if walk.out_of_view:
+        failures.append(f"{mode} {title!r}: focused outside the content's view: "
+                        f"{walk.out_of_view}")
+    named = {}
+    for node in screen.inputs:
+        problem = reach.name_problem(node)
+        if problem is not None:
+            name_failures.append((mode, title, problem, e2e.describe(node)))
+        key = (e2e.role(node), reach.words(e2e.name(node)), tuple(e2e.labels_of(node)))
+        named.setdefault(key, []).append(node)
+    for (role, said, _labels), nodes in named.items():
+        if len(nodes) > 1 and said:
+            name_failures.append((mode, title, "read alike", f"{len(nodes)} x [{role}] {said!r}"))
+    rows.append((mode, title, len(screen.inputs), len(screen.inputs) - len(missed),
+                 len(walk.stops), len(walk.out_of_view)))
+    print(f"walked {mode} {title!r}: {rows[-1][2:]}", flush=True)
+
+
+def walk_every_screen(program, main, mode, rows, failures, name_failures, tick):
+    """Every task screen once, in the task order: "Verder" from each screen; a task the way of
+    "Verder" does not come to is opened from the task list (plain) or the "Navigatie" menu."""
+    seen = set()
+    opened_by_hand = set()
+    title = fill.title(program)
+    for _ in range(80):
+        if title not in seen:
+            seen.add(title)
+            if tick:
+                reach.tick_every_box(program)
+            check_screen(program, main, mode, title, rows, failures, name_failures)
+            title = reach.press_next(program, main)
+            if title not in seen:
+                continue
+        title = open_unseen(program, main, mode, seen, opened_by_hand)
+        if title is None:
+            return seen
+    raise e2e.CaseFailure(f"{mode}: the screens never ran out: {sorted(seen)}")
+
+
+def open_unseen(program, main, mode, seen, opened_by_hand):
+    """Opens the first task not opened by hand yet whose screen may be new; its title, or None
+    when every task was tried."""
+    if mode == "-A":
+        for caption, item in reach.navigation_items(program, main):
+            if caption in opened_by_hand or not e2e.is_sensitive(item):
+                continue
+            opened_by_hand.add(caption)
+            before = fill.title(program)
+            try:
+                program.press(item)
+            except e2e.CaseFailure:
+                continue  # the menu was made again meanwhile: its items are read anew
+
+            e2e.wait_until(lambda: fill.title(program) != before or
+                           send.showing_message_box(program) is not None or
+                           e2e.is_checked(item), f"the task {caption!r} to open")
+            reach.dismiss_messages(program)
+            if fill.title(program) not in seen:
+                return fill.title(program)
+        return None
+    entries = reach.task_entries(program)
+    for key, _node in entries:
+        if key in opened_by_hand:
+            continue
+        opened_by_hand.add(key)
+        title = reach.open_entry(program, key, reach.task_entries(program))
+        if title is not None and title not in seen:
+            return title
+    return None
+
+
+def case(run):
+    installation = run.install()
+    home = run.home()
+    rows, failures, name_failures = [], [], []
+    screens = {}
+    for mode in ("plain", "-A"):
+        screen_reader = mode == "-A"
+        program = run.start(installation, home, arguments=["-A"] if screen_reader else [])
+        main = main_window(program, screen_reader)
+        if not screen_reader:
+            fill.fill_persons(program)
+        screens[mode] = walk_every_screen(program, main, mode, rows, failures, name_failures,
+                                          tick=not screen_reader)
+        send.close(program)
+
+    print(f"{'mode':6} {'screen':58} {'inputs':>6} {'reached':>7} {'stops':>5} {'unseen':>6}")
+    for mode, title, inputs, reached, stops, unseen in rows:
+        print(f"{mode:6} {title[len(e2e.TITLE) + 3:][:58]:58} {inputs:6} {reached:7} "
+              f"{stops:5} {unseen:6}")
+    for failure in name_failures:
+        print("name check" + (" (expected to fail for now)" if expected_to_fail(failure) else "")
+              + ":", failure, flush=True)
+    failures += [f"{mode} {title!r}: {problem}: {what}"
+                 for mode, title, problem, what in name_failures
+                 if not expected_to_fail((mode, title, problem, what))]
+    check(not failures, "\n".join(failures))
+    # Every task screen the request opens: screen-reader mode comes to those of the main tasks
+    # (the "Navigatie" menu and "Verder"), plain mode to the subtasks' as well.
+    check(len(screens["plain"]) >= PLAIN_SCREENS,
+          f"{len(screens['plain'])} screens in plain mode: {sorted(screens['plain'])}")
+    check(len(screens["-A"]) >= READER_SCREENS,
+          f"{len(screens['-A'])} screens in screen-reader mode: {sorted(screens['-A'])}")
+
+
+def expected_to_fail(failure):
+    mode, title, problem, _what = failure
+    screen = title[len(e2e.TITLE) + 3:]
+    return (mode, screen, problem) in NAMES_EXPECTED_TO_FAIL_FOR_NOW
+
+
+if __name__ == "__main__":
+    sys.exit(e2e.run_case(case))

@@ -1,0 +1,272 @@
+"""What the reach case needs beside the driver and the fill support: every task screen opened in
+turn from the task list (plain mode) or the "Navigatie" menu (screen-reader mode), every tick box
+of a screen ticked, and the walk: Tab typed from the content's entry until the focus comes back
+to it, each focused object read as it comes.
+
+Finding the focused object after each Tab is the walk's cost: the screen's focusable objects are
+read once, and after a key the ones after the last focused are asked first."""
+import re
+
+import pyatspi
+
+import e2e_driver as e2e
+from e2e_driver import check
+import fill_support as fill
+import send_support as send
+
+# The roles of what a user fills in or chooses.
+INPUT_ROLES = ("text", "password text", "combo box", "check box", "radio button", "spin button")
+# Names that say nothing of what to type: the toolkit's own words for a control.
+TOOLKIT_WORDS = {"", "text", "edit", "entry", "combo box", "combo", "button", "push button",
+                 "check box", "radio button", "panel", "filler", "label", "scroll pane",
+                 "knop", "invoerveld", "keuzelijst"}
+BARE_NUMBER = re.compile(r"^[\s\d.,:()\-+]*$")
+FORMAT_ONLY = re.compile(r"^\s*\((dd|mm|jj|ddmm|ddmmjj|ddmmjjjj)\)\s*$")
+# Tab presses one walk may take before it counts as lost (the largest screen has some 150
+# stops, the toolbar and the task list come on top).
+MOST_STEPS = 400
+
+
+def is_input(node):
+    return e2e.role(node) in INPUT_ROLES and (
+        e2e.role(node) != "text" or e2e.has_state(node, pyatspi.STATE_EDITABLE))
+
+
+def words(text):
+    return " ".join(text.split())
+
+
+def name_problem(node):
+    """Why the input's name says nothing of what to type, or None."""
+    said = words(e2e.name(node))
+    if said.lower() in TOOLKIT_WORDS:
+        return "an empty or toolkit name" if said else "no name"
+    if BARE_NUMBER.match(said):
+        return "a bare number"
+    if FORMAT_ONLY.match(said):
+        return "only its format"
+    return None
+
+
+def identity(node):
+    """What tells two objects apart while the screen stays: their place in the tree."""
+    return tuple(e2e.index_path(node) or ())
+
+
+# --- the walk -----------------------------------------------------------------------------------
+
+class Screen:
+    """The open screen's objects, read once: the content area, its showing inputs, and every
+    focusable showing object of the main window in tree order (where the focus may go)."""
+
+    def __init__(self, program, main):
+        self.program = program
+        self.main = main
+        self.content = program.wait_for("scroll pane", "Inhoud", root=main)
+        self.content_ids = set()
+        self.inputs = []
+        self.stops = []
+        for node in e2e.walk(self.content):
+            if not e2e.is_showing(node):
+                continue
+            self.content_ids.add(identity(node))
+            if is_input(node):
+                self.inputs.append(node)
+        for node in e2e.walk(main):
+            if e2e.is_showing(node) and e2e.has_state(node, pyatspi.STATE_FOCUSABLE):
+                self.stops.append(node)
+        self._last = -1
+
+    def in_content(self, node):
+        return identity(node) in self.content_ids
+
+    def focused(self):
+        """The focused object: the ones after the last focused asked first, the whole window
+        when none of them has it (the screen may have grown)."""
+        count = len(self.stops)
+        for offset in range(1, count + 1):
+            node = self.stops[(self._last + offset) % count]
+            if e2e.is_focused(node):
+                self._last = (self._last + offset) % count
+                return node
+        node = self.program.focused()
+        if node is not None and identity(node) not in {identity(n) for n in self.stops}:
+            self.stops.append(node)
+            self._last = len(self.stops) - 1
+        return node
+
+    def visible_area(self):
+        """The content's part on the screen: its extents cut by every scroll pane and the window
+        around it."""
+        x, y, width, height = e2e.extents(self.content)
+        left, top, right, bottom = x, y, x + width, y + height
+        node = self.content.parent
+        while node is not None and e2e.role(node) != "application":
+            if e2e.role(node) in ("scroll pane", "frame"):
+                ox, oy, ow, oh = e2e.extents(node)
+                left, top = max(left, ox), max(top, oy)
+                right, bottom = min(right, ox + ow), min(bottom, oy + oh)
+            node = node.parent
+        return left, top, right, bottom
+
+    def in_view(self, node):
+        x, y, width, height = e2e.extents(node)
+        left, top, right, bottom = self.visible_area()
+        return x >= left and y >= top and x + width <= right and y + height <= bottom
+
+
+def wait_moved(screen, before, what):
+    """The focused object once it is another than `before`."""
+    def moved():
+        node = screen.focused()
+        if node is None:
+            return None
+        return node if before is None or identity(node) != identity(before) else None
+    return e2e.wait_until(moved, what, timeout=e2e.WAIT / 2)
+
+
+def enter_content(screen, screen_reader):
+    """The content's entry: in screen-reader mode where the screen opens (its title); else, and
+    when the focus is on no stop of the content, where F6 enters the content from the areas
+    before it."""
+    node = screen.focused()
+    if screen_reader and node is not None and screen.in_content(node) and \
+            e2e.role(node) not in ("panel", "filler", "scroll pane"):
+        return node
+    for _ in range(6):
+        if node is not None and not screen.in_content(node):
+            break
+        e2e.key("F6")
+        node = wait_moved(screen, node, "the focus to leave the content with F6")
+    for _ in range(3):
+        e2e.key("F6")
+        node = wait_moved(screen, node, "the focus to move with F6")
+        if node is not None and screen.in_content(node):
+            return node
+    raise e2e.CaseFailure(f"F6 never entered the content; the focus is on "
+                          f"{e2e.describe(node) if node is not None else 'nothing'}")
+
+
+class Walk:
+    """What one walk saw: the content's stops in their order, which of them lay outside the
+    content's view."""
+
+    def __init__(self):
+        self.stops = []
+        self.out_of_view = []
+
+
+def walk_tab(screen, entry):
+    """Tab from the entry until the focus comes back to it; every stop in the content is
+    checked against the content's view as it is focused."""
+    walk = Walk()
+    node = entry
+    for _ in range(MOST_STEPS):
+        if screen.in_content(node):
+            walk.stops.append(node)
+            if not screen.in_view(node):
+                walk.out_of_view.append(e2e.describe(node))
+        e2e.key("Tab")
+        node = wait_moved(screen, node, f"Tab to move on from {e2e.describe(node)}")
+        if identity(node) == identity(entry):
+            return walk
+    raise e2e.CaseFailure(f"Tab from {e2e.describe(entry)} never came back in {MOST_STEPS} "
+                          f"presses; it went round {[e2e.describe(n) for n in walk.stops[-8:]]}")
+
+
+# --- the screens --------------------------------------------------------------------------------
+
+def dismiss_messages(program):
+    """Answers the message boxes that show (Ja where it asks, else OK)."""
+    while (box := send.showing_message_box(program)) is not None:
+        program.answer(box, ("Ja", "OK", "OK knop"))
+
+
+def tick_every_box(program):
+    """Ticks every tick box of the open screen, as a user does with clicks; a ticked box may
+    bring more along."""
+    for _ in range(60):
+        unticked = [box for box in fill.tick_boxes(program)
+                    if not e2e.is_checked(box) and e2e.is_sensitive(box)]
+        if not unticked:
+            return
+        box = unticked[0]
+        # Through the box's action, as a screen reader ticks it: a click needs the box in view.
+        program.press(box)
+        e2e.wait_until(lambda: e2e.is_checked(box) or send.showing_message_box(program),
+                       f"{e2e.describe(box)} ticked")
+        dismiss_messages(program)
+
+
+def task_entries(program):
+    """The task list's focusable entries (shown or not) as (kind and caption, occurrence)."""
+    main = program.main_window()
+    entries = []
+    seen = {}
+    for node in e2e.find_all(main, "panel", shown=False):
+        label = e2e.name(node)
+        if not label.startswith(("Rubriek '", "Hoofdrubriek '", "Subrubriek '")) or \
+                not e2e.has_state(node, pyatspi.STATE_FOCUSABLE):
+            continue
+        key = label.split("'")[1]
+        seen[key] = seen.get(key, 0) + 1
+        entries.append(((label.split(" ")[0], key, seen[key] - 1), node))
+    return entries
+
+
+def open_entry(program, key, entries):
+    """Opens the task of the entry with a click; a subtask's main task is opened first when the
+    subtask does not show. Answers the new screen's title, or None when the task cannot be
+    opened now."""
+    node = dict(entries)[key]
+    if not e2e.is_showing(node):
+        main_tasks = [k for k, n in entries if k[0] == "Hoofdrubriek" and
+                      entries.index((k, n)) < entries.index((key, node))]
+        if not main_tasks:
+            return None
+        open_entry(program, main_tasks[-1], entries)
+        node = dict(task_entries(program)).get(key)
+        if node is None or not e2e.is_showing(node):
+            return None
+    if not e2e.is_sensitive(node):
+        return None
+    before = fill.title(program)
+    send.click(node)
+
+    def opened():
+        if send.showing_message_box(program) is not None:
+            dismiss_messages(program)
+        now = fill.title(program)
+        chosen = dict(task_entries(program)).get(key)
+        if now != before or (chosen is not None and "is geselecteerd" in e2e.name(chosen)):
+            return now
+        return None
+    return e2e.wait_until(opened, f"the screen of the task {key[1]!r}")
+
+
+def press_next(program, main):
+    """Presses "Verder" (the screen is accepted and kept) and answers what it asks; the title
+    of the screen then open."""
+    before = fill.title(program)
+    content = program.wait_for("scroll pane", "Inhoud", root=main)
+    button = e2e.find_one(content, "push button", "Verder knop", where=e2e.is_sensitive)
+    if button is None:
+        return before
+    program.press(button)
+
+    def settled():
+        if send.showing_message_box(program) is not None:
+            dismiss_messages(program)
+            return "answered"
+        now = fill.title(program)
+        return now if now != before else None
+    found = e2e.wait_until(settled, f"the screen after {before!r}")
+    return fill.title(program) if found == "answered" else found
+
+
+def navigation_items(program, main):
+    """Screen-reader mode: the tasks of the "Navigatie" menu as (caption, item)."""
+    navigation = e2e.find_one(main, "menu", "Navigatie", shown=False)
+    check(navigation is not None, "the menu bar has no menu 'Navigatie'")
+    return [(e2e.name(item), item) for item in
+            e2e.find_all(navigation, "check menu item", shown=False)]
