@@ -3,8 +3,9 @@
   - Tab from a field goes to the next question's instruction button and then its field;
     Shift+Tab goes back the same way
   - Control+Tab and F6 go from the content to the toolbar, the task list and back to the
-    content; with Shift the other way round
-  - Tab on the toolbar's buttons goes along the bar and wraps inside it
+    content, on the input that had the focus there; with Shift the other way round
+  - Tab on the toolbar's buttons goes along the bar, then on to the task list and the content's
+    first stop
   - F2 opens the settings popup; Escape closes it and the focus is back in its field
   - F1 on a field opens the help viewer
   - with the filer's screen accepted and the incomes opened, Alt+Left goes back to the filer's
@@ -53,16 +54,18 @@ def case(run):
         program.focus(program.wait_for("text", "Naam", root=content))
         keys_walk(switch, [("push button", TOOLBAR[0], None, toolbar),
                            ("panel", None, TASK, menu),
-                           ("push button", "Verder knop", None, content)])
+                           ("text", "Naam", None, content)])
     program.focus(program.wait_for("text", "Naam", root=content))
     keys_walk("shift+ctrl+Tab", [("panel", None, TASK, menu),
                                  ("push button", TOOLBAR[0], None, toolbar),
-                                 ("push button", "Verder knop", None, content)])
+                                 ("text", "Naam", None, content)])
 
     # Along the toolbar, round.
     e2e.key("ctrl+Tab")
     focus_becomes("push button", TOOLBAR[0], None, toolbar)
-    keys_walk("Tab", [("push button", name_, None, toolbar) for name_ in TOOLBAR[1:] + TOOLBAR[:1]])
+    keys_walk("Tab", [("push button", name_, None, toolbar) for name_ in TOOLBAR[1:]]
+              + [("panel", None, TASK, menu),
+                 ("push button", "Invulinstructie bij Naam", None, content)])
 
     # A popup: F2 opens the settings, Escape closes them, the field has the focus again.
     field = program.focus(program.wait_for("text", "Woonplaats", root=content))

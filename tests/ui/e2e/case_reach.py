@@ -23,24 +23,7 @@ import send_support as send
 # and its row, and each tick box after its income and person (the names' own change, made beside
 # this case): (mode, screen title after "Tarvalon 2013 - ", what fails). Each is tolerated for now
 # and printed; the list goes once both changes are in. The reach and view checks are never on it.
-NAMES_EXPECTED_TO_FAIL_FOR_NOW = {
-    ("plain", "", "no name"),  # the filer's screen: the address period's row
-    ("plain", "", "read alike"),  # its radios "Ja" and "Nee"
-    ("plain", "Persoonlijke gegevens van Els de Vries", "read alike"),
-    ("plain", "Inkomsten in 2013", "read alike"),  # tick boxes "u", "Els de Vries"
-    ("plain", "Loon, uitkeringen en afkoopsommen", "no name"),  # rows under column headings
-    ("plain", "Winst, overig werk en beschikbaar stellen van bezittingen", "read alike"),
-    ("plain", "Eigen woning", "no name"),  # the periods and WOZ row
-    ("plain", "Overige situaties", "read alike"),
-    ("plain", "Overige situaties van Els de Vries", "read alike"),
-    ("plain", "Voorkoming van dubbele belasting", "read alike"),  # rows: no ", regel N" yet
-    ("plain", "Voorkoming van dubbele belasting van Els de Vries", "read alike"),
-    ("-A", "", "read alike"),  # the two address period fields
-    ("-A", "Inkomsten in 2013", "read alike"),  # a question's three boxes
-    ("-A", "Eigen woning", "read alike"),  # the periods and WOZ rows
-    ("-A", "Overige situaties", "read alike"),
-    ("-A", "Overige situaties van Els de Vries", "read alike"),
-}
+NAMES_EXPECTED_TO_FAIL_FOR_NOW = set()
 # The screens walked at the least. Screen-reader mode opens them from the "Navigatie" menu and
 # "Verder" on the request the first start kept, which comes to a varying part (12 to 14) of them
 # so far; the subtasks' screens are walked in plain mode.
