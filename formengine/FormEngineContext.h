@@ -39,7 +39,6 @@ class ChoiceItemController;
 class GomScope;
 class MessageController;
 class ProgressTracker;
-class SendDocuments;
 class ViewOwner;
 
 // What the form engine asks of the application object.
@@ -288,7 +287,6 @@ struct FormEngineContext {
 
   BaseView* focusedView = nullptr;   // the one view with the keyboard focus, or null
   GomScope* currentScope = nullptr;  // the scope new bindings go to; null: the program's scope
-  SendDocuments* sendDocuments = nullptr;  // the sends' message documents (formengine/send)
   int messageCheckMode = kDefaultMessageCheckMode;
   // The current progress tracker (a print run's, a send's), or null.
   ProgressTracker* progress = nullptr;

@@ -1,7 +1,6 @@
 #include "formengine/ProgramFormEngineHost.h"
 
 #include "formengine/FormEngineContext.h"
-#include "formengine/controllers/SendControllers.h"
 #include "formengine/parser/ScriptParse.h"
 #include "formengine/print/PrintRun.h"
 #include "formengine/screens/AreaScreen.h"
@@ -102,14 +101,4 @@ bool ProgramFormEngineHost::PrintWithScript(std::string_view script, int a, std:
   }));
   return ::PrintWithScript(parser, script, a != 0, output != nullptr ? *output : std::string(),
                            b != 0);
-}
-
-bool ProgramFormEngineHost::RunPinSend(const std::vector<std::string>& citizenNumbers,
-                                       std::string_view messageType) {
-  return ::RunPinSend(citizenNumbers, messageType);
-}
-
-bool ProgramFormEngineHost::RunQmvSend(std::string_view urlPath, std::string_view digestPath,
-                                       const std::vector<std::string>& citizenNumbers) {
-  return ::RunQmvSend(citizenNumbers, urlPath, digestPath);
 }

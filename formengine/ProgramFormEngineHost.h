@@ -1,8 +1,7 @@
 #pragma once
 // The program's FormEngineHost: the bindings' share (BindingsHost), the print action over the
-// form-script parser, the two send runs over the registered message documents, and the screen
-// and task operations over the registered ScreenStack and TaskCursor (without one each answers
-// as without a screen, see below).
+// form-script parser, and the screen and task operations over the registered ScreenStack and
+// TaskCursor (without one each answers as without a screen, see below).
 #include <functional>
 #include <optional>
 #include <string>
@@ -56,13 +55,6 @@ class ProgramFormEngineHost : public BindingsHost {
   // a non-zero b closes the progress before the preview.
   [[nodiscard, gnu::warn_unused_result]] bool PrintWithScript(std::string_view script, int a,
                                                               std::string* output, int b) override;
-
-  // The send controllers' runs on Engine().sendDocuments.
-  [[nodiscard, gnu::warn_unused_result]] bool RunPinSend(
-      const std::vector<std::string>& citizenNumbers, std::string_view messageType) override;
-  [[nodiscard, gnu::warn_unused_result]] bool RunQmvSend(
-      std::string_view urlPath, std::string_view digestPath,
-      const std::vector<std::string>& citizenNumbers) override;
 
   // Controllers go with their parents; the engine defers no deletion, so none wait.
   void ReleasePendingControllers() override {}

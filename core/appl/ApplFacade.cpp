@@ -4,10 +4,11 @@
 
 #include "core/appl/CAppl.h"
 #include "core/appl/ProductHooks.h"
+#include "core/components/CAangifte.h"
 #include "core/components/COntvink.h"
+#include "core/components/CVerzend.h"
 #include "core/gom/CalcCache.h"
 #include "core/gom/ComponentRegistry.h"
-#include "core/gom/GomAccess.h"
 #include "core/gom/MemberRef.h"
 #include "core/gom/TransLog.h"
 #include "core/iface/DisplayFormat.h"
@@ -23,10 +24,13 @@ CGOM* Root() {
   return appl ? appl->GetDataRoot() : nullptr;
 }
 
-// Sets a Bool attribute at a path from the root, logged and without notification.
-void SetBoolAtPath(std::string_view path, bool value) {
-  const MemberRef member = ResolveMember(path);
-  if (member.Exists()) member.Write(GomValue::FromBool(value), MemberWriteMode::kUser);
+// The person's send no longer counts as accepted: written as the user's (the send component's
+// applicability holds), logged and without notification.
+void ClearSendAccepted(CAangifte* request) {
+  CVerzend* send = request != nullptr ? request->SendComponent() : nullptr;
+  if (send == nullptr) return;
+  const MemberRef accepted(send->Index(), send->MemberIndexOf(send->bVerzendOk_));
+  if (accepted.Exists()) accepted.Write(GomValue::FromBool(false), MemberWriteMode::kUser);
 }
 
 // The placeholder values of the running program: the form engine's bindings, the product's
@@ -111,15 +115,6 @@ bool ConfirmLeaveTransaction() {
 // --- GOM access ---------------------------------------------------------------------------------
 
 std::string GetMemberPath(int component, int member) { return MemberPathText(component, member); }
-
-int ResolveMemberPath(std::string_view path, int* component, int* member, int start, int* kind) {
-  return ResolveGomPath(path, component, member, start, kind);
-}
-
-bool GetMemberValue(GomValue& out, int component, int member, bool force) {
-  out = GomValueAccess(component, member, UnsetValue(), force, nullptr);
-  return !out.IsUnset();
-}
 
 bool IsComponentApplicable(int component) { return MemberRef(component, -1).IsApplicable(); }
 
@@ -319,8 +314,6 @@ bool OpenSelectedFile(std::string_view name, int* result) {
   return false;
 }
 
-bool CAppl::BackupReturnAfterSend() { return returnBackup_ && returnBackup_(); }
-
 // --- sending ------------------------------------------------------------------------------------
 
 bool CAppl::SendReturn() {
@@ -335,44 +328,9 @@ bool CAppl::SendReturn() {
 
 void CAppl::ResetSendState() {
   if (!root_) return;
-  if (root_->SentAndChangedDeclarant()) SetBoolAtPath("/aangever.verzend.bVerzendOk", false);
-  if (root_->SentAndChangedPartner()) SetBoolAtPath("/partner.verzend.bVerzendOk", false);
+  if (root_->SentAndChangedDeclarant()) ClearSendAccepted(root_->Return(Person::kTaxpayer));
+  if (root_->SentAndChangedPartner()) ClearSendAccepted(root_->Return(Person::kPartner));
   root_->SetSendDoneDeclarant(false);
-}
-
-bool CAppl::SendMessageAndBackup(const std::vector<std::string>& citizenNumbers,
-                                 std::string_view messageType) {
-  FormEngineHost* host = CurrentFormEngineHost();
-  if (!host) {
-    ReportMissingHook("SendMessageAndBackup", "no form engine to run the PIN send");
-    return false;
-  }
-  const bool sent = host->RunPinSend(citizenNumbers, messageType);
-  if (sent) {
-    ShowQueuedMessages();
-    if (!BackupReturnAfterSend())
-      ReportMissingHook("SendMessageAndBackup", "no backup of the return");
-  }
-  return sent;
-}
-
-bool CAppl::SendViaBrowser(std::string_view urlPath, std::string_view digestPath,
-                           const std::vector<std::string>& citizenNumbers) {
-  FormEngineHost* host = CurrentFormEngineHost();
-  if (!host) {
-    ReportMissingHook("SendViaBrowser", "no form engine to run the pre-fill send");
-    return false;
-  }
-  const bool sent = host->RunQmvSend(urlPath, digestPath, citizenNumbers);
-  if (sent) {
-    ShowQueuedMessages();
-    const auto url = host->BindPathValue(urlPath);
-    if (AbstractPlatformFactory* factory = GetPlatformFactory(); factory && url) {
-      // Without a browser the signing address stays on the send screen, where it can be copied.
-      [[maybe_unused]] const bool opened = factory->OpenUrl(url->text, true);
-    }
-  }
-  return sent;
 }
 
 // --- display formats ----------------------------------------------------------------------------

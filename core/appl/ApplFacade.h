@@ -18,9 +18,6 @@ GomValue GetValueBeforeChange(int component, int member);
 
 // --- GOM access ----------------------------------------------------------------------------------
 std::string GetMemberPath(int component, int member);
-// A negative result means not found.
-int ResolveMemberPath(std::string_view path, int* component, int* member, int start, int* kind);
-[[nodiscard]] bool GetMemberValue(GomValue& out, int component, int member, bool force);
 // The maximum length of the member's value read with force when it is a Text; else 0.
 [[nodiscard]] bool IsComponentApplicable(int component);
 

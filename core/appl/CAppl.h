@@ -317,14 +317,6 @@ class CAppl : public DataFileContext, public GomHost {
 
   // --- facade: sending --------------------------------------------------------------------------
   [[nodiscard, gnu::warn_unused_result]] bool SendReturn();
-  // The backup of the saved return that SendMessageAndBackup runs after a successful PIN send
-  // (the batch operations supply it); without one the backup answers false.
-  void SetReturnBackup(std::function<bool()> backup) { returnBackup_ = std::move(backup); }
-  [[nodiscard]] bool BackupReturnAfterSend();
-  [[nodiscard]] bool SendMessageAndBackup(const std::vector<std::string>& citizenNumbers,
-                                          std::string_view messageType);
-  [[nodiscard]] bool SendViaBrowser(std::string_view urlPath, std::string_view digestPath,
-                                    const std::vector<std::string>& citizenNumbers);
 
   // --- display formats (DisplayFormat.h) ---------------------------------------------------------
   // Fills the "@@" placeholders of the text; capacity counts the terminating byte of the
@@ -363,7 +355,6 @@ class CAppl : public DataFileContext, public GomHost {
   // and the backup run after a PIN send.
   Person currentPerson_ = Person::kTaxpayer;
   bool sentFlag_ = false;
-  std::function<bool()> returnBackup_;
   bool keepOutOfTaskHistory_ = false;
 };
 

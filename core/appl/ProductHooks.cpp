@@ -45,11 +45,6 @@ void SetVersieNummer(const GomValue& value) {
   if (auto* hooks = HooksFor("SetVersieNummer")) hooks->SetVersieNummer(value);
 }
 
-int ResolveAangeverSofiPath(int* component, int* member) {
-  auto* hooks = HooksFor("ResolveAangeverSofiPath");
-  return hooks ? hooks->ResolveAangeverSofiPath(component, member) : -1;
-}
-
 char GetBeheerKeuze() {
   auto* hooks = HooksFor("GetBeheerKeuze");
   return hooks ? hooks->GetBeheerKeuze() : ' ';

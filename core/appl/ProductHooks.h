@@ -39,8 +39,6 @@ class ProductHooks {
   // Store the value into the root attribute `leveranciersCode` / `versieNummer` (no notify).
   virtual void SetLeveranciersCode(const GomValue& value) = 0;
   virtual void SetVersieNummer(const GomValue& value) = 0;
-  // Resolves "aangever.soFi.sNr"; answers the resolution status (negative: not found).
-  virtual int ResolveAangeverSofiPath(int* component, int* member) = 0;
   // The character of the root's "beheer" `keuze`, a blank when empty.
   virtual char GetBeheerKeuze() = 0;
   // A script action with a numbered kind the form engine does not handle itself.
@@ -64,6 +62,5 @@ CAppl* CreateAppl();
 [[nodiscard]] bool HasFiscalPartner();
 void SetLeveranciersCode(const GomValue& value);
 void SetVersieNummer(const GomValue& value);
-int ResolveAangeverSofiPath(int* component, int* member);
 char GetBeheerKeuze();
 [[nodiscard]] bool ExecuteProductCommand(ProductCommand command);

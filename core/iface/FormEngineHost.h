@@ -1,8 +1,8 @@
 #pragma once
 // What the application object needs of the form engine above it: the current screen, its task
-// list and bindings, the screens it opens for the file manager, the placeholder bindings and the
-// two send runs. The form engine implements FormEngineHost and registers it
-// (IfaceSeams().formEngine) when its main screen exists; tests register a double. Without a host
+// list and bindings, the screens it opens for the file manager and the placeholder bindings (the
+// sends are the product's send service's). The form engine implements FormEngineHost and registers
+// it (IfaceSeams().formEngine) when its main screen exists; tests register a double. Without a host
 // the screen operations do nothing and answer false (see CAppl's facade operations for each
 // answer).
 #include <optional>
@@ -62,14 +62,6 @@ class FormEngineHost {
   // Binds a path in the current scope and answers its value text, or nothing when it does not
   // resolve.
   virtual std::optional<BoundValueText> BindPathValue(std::string_view path) = 0;
-
-  // The send runs of the send controllers: the PIN path with the citizen numbers and the message
-  // type, the pre-fill path with the URL and digest member paths.
-  [[nodiscard, gnu::warn_unused_result]] virtual bool RunPinSend(
-      const std::vector<std::string>& citizenNumbers, std::string_view messageType) = 0;
-  [[nodiscard, gnu::warn_unused_result]] virtual bool RunQmvSend(
-      std::string_view urlPath, std::string_view digestPath,
-      const std::vector<std::string>& citizenNumbers) = 0;
 
   // At exit: the controllers still waiting for deletion.
   virtual void ReleasePendingControllers() = 0;

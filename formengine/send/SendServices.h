@@ -1,9 +1,9 @@
 #pragma once
-// What the send controllers need of the filing work besides the web-service clients (which the
+// What the send runs need of the filing work besides the web-service clients (which the
 // platform factory makes): the XML message documents, filled from the model of the current
 // person. The form engine owns these interfaces; the filing work implements them
 // (filing/send/FilingSendDocuments.h) and the program's composition root hands that to whoever
-// runs the sends (RunQmvSend, RunPinSend). Tests hand in their own.
+// runs the sends (the product's send service). Tests hand in their own.
 #include <memory>
 #include <string>
 #include <string_view>

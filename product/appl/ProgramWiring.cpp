@@ -24,8 +24,8 @@
 #include "product/appl/ApplicationArchiveSource.h"
 #include "product/appl/ApplicationTakeOver.h"
 #include "product/appl/ProductApplicationHost.h"
-#include "product/appl/ProductSend.h"
 #include "product/appl/ReturnBackup.h"
+#include "product/appl/SendService.h"
 #include "product/appl/XRProductHooks.h"
 #include "product/root/XRCGOM.h"
 
@@ -57,7 +57,6 @@ constexpr std::string_view kMenuScreen = "menu";
 void WireProgram() {
   ProductParts parts;
   parts.makeRoot = [] { return std::make_unique<XRCGOM>(); };
-  parts.send = [](XRCAppl& application) { return SendRequest(application); };
   parts.makeApplicationHost = [](XRCAppl& application) {
     return std::make_unique<ProductApplicationHost>(application);
   };
@@ -87,8 +86,6 @@ CAppl* StartWiredApplication(std::string programFolder) {
   if (!StartApplication(programFolder)) return nullptr;
   // The product hooks made the object inside the start; this is where it is first handed on.
   CAppl* appl = GetApplication();
-  // After a PIN send the saved return is backed up into the companion folder.
-  appl->SetReturnBackup([appl] { return BackupReturn(*appl); });
   // The form engine asks the object's own host, for as long as the object lives.
   if (const auto* product = dynamic_cast<const XRCAppl*>(appl))
     Engine().application = product->FormEngineApplication();
@@ -96,6 +93,30 @@ CAppl* StartWiredApplication(std::string programFolder) {
 }
 
 }  // namespace
+
+bool WireSendService(CAppl& appl, SendDocuments* documents) {
+  auto* product = dynamic_cast<XRCAppl*>(&appl);
+  if (product == nullptr) return false;
+  SendServiceParts parts;
+  parts.documents = documents;
+  // The clients are made at each send by the factory of that moment.
+  parts.prefillClient = []() -> std::unique_ptr<WebserviceClient> {
+    AbstractPlatformFactory* factory = GetPlatformFactory();
+    return factory != nullptr ? factory->CreateWebserviceClient() : nullptr;
+  };
+  parts.pinClient = []() -> std::unique_ptr<WebserviceClient> {
+    AbstractPlatformFactory* factory = GetPlatformFactory();
+    return factory != nullptr ? factory->CreatePinServiceClient() : nullptr;
+  };
+  parts.openSigningPage = [](const std::string& address) {
+    AbstractPlatformFactory* factory = GetPlatformFactory();
+    return factory != nullptr && factory->OpenUrl(address, true);
+  };
+  // After a PIN send the saved return is backed up into the companion folder.
+  parts.backup = [product] { return BackupReturn(*product); };
+  product->SetSendService(std::make_unique<SendService>(*product, std::move(parts)));
+  return true;
+}
 
 bool StartApplicationObject(std::string programFolder) {
   return StartWiredApplication(std::move(programFolder)) != nullptr;

@@ -6,6 +6,7 @@
 class CAppl;
 class MainController;
 class MessageDialogQueue;
+class SendDocuments;
 
 // Registers the product's hooks (whose application object makes the form engine's host of it),
 // the saved-return file, the form engine's standard controller parts, the form-engine host
@@ -13,11 +14,17 @@ class MessageDialogQueue;
 // process, before StartProgram.
 void WireProgram();
 
-// Starts the application object on the resource folder (a '/' is added when missing), registers
-// the backup of the saved return after a PIN send, opens the archives and loads the amounts and
+// Starts the application object on the resource folder (a '/' is added when missing), opens the
+// archives and loads the amounts and
 // the data root; false when any step fails (the reasons are queued). The tools' start: the
 // desktop program runs the same steps one by one (below) with its own between them.
 [[nodiscard]] bool StartProgram(std::string resourceFolder);
+
+// Hands the started application object its send service (product/appl/SendService.h) over the
+// message documents, which must outlive the object: each send's client is the platform factory's
+// (which brings the wait dialog), the signing page opens in the factory's browser, and the saved
+// return is backed up after a PIN send. False (nothing handed) without this product's object.
+[[nodiscard]] bool WireSendService(CAppl& appl, SendDocuments* documents);
 
 // Makes the main screen (once) and loads the task list "menu" into it, opening its first task;
 // false when the main window could not be made or the task list does not load. After
@@ -30,9 +37,8 @@ void StopProgram();
 
 // --- the steps, as the desktop program runs them ------------------------------------------------
 
-// Creates and starts the application object on the program folder (a '/' is added when missing),
-// registers the backup of the saved return after a PIN send and the object's form-engine host
-// (Engine().application, until the object goes).
+// Creates and starts the application object on the program folder (a '/' is added when missing)
+// and registers the object's form-engine host (Engine().application, until the object goes).
 [[nodiscard]] bool StartApplicationObject(std::string programFolder);
 
 // Makes the screen stack, the message dialog queue and the main screen with its views (the main

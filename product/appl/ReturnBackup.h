@@ -1,6 +1,6 @@
 #pragma once
 // The backup of the saved return after a successful PIN send (registered with
-// CAppl::SetReturnBackup when the program starts; CAppl::SendMessageAndBackup runs it). The
+// the send service the composition root builds, which runs it). The
 // return goes into a folder of the product's type letters and the tax year under the
 // companion-program folder (XR2013 for this product), named as the data file with the product
 // file's extension. Problems are shown to the user and never fail the send.

@@ -6,6 +6,7 @@
 #include "core/root/CGOM.h"
 #include "core/values/Calendar.h"
 #include "formengine/FormEngineContext.h"
+#include "product/appl/SendService.h"
 #include "product/root/XRCGOM.h"
 #include "product/takeover/COvernemen.h"
 
@@ -88,11 +89,15 @@ bool XRCAppl::AfterDeadline() const {
 }
 
 bool XRCAppl::Send() {
-  if (!parts_.send) {
-    ReportMissingHook("XRCAppl::Send", "the send operation of the filing work is not registered");
+  if (!sendService_) {
+    ReportMissingHook("XRCAppl::Send", "the send service of the filing work is not registered");
     return false;
   }
-  return parts_.send(*this);
+  return sendService_->Send();
+}
+
+void XRCAppl::SetSendService(std::unique_ptr<SendService> service) {
+  sendService_ = std::move(service);
 }
 
 void XRCAppl::RefreshAfterLoad() {

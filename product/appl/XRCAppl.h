@@ -6,11 +6,12 @@
 //
 // The parts are handed in by the program entry (ProductParts):
 //   - the product root (XRCGOM, product/root): CreateRoot makes the root with the root factory;
-//   - sending, which comes with the filing work: Send runs the send operation;
 //   - what the form engine asks of the application object (ProductApplicationHost) and the
 //     take-over's side of the program (ApplicationTakeOverPlatform, handed to the root it makes),
 //     made with the object and owned by it, so that neither outlives it.
-// Without the first two CreateRoot and Send report what is missing (ReportMissingHook) and fail.
+// Without the root factory CreateRoot reports what is missing (ReportMissingHook) and fails.
+// Sending comes with the filing work: the composition root hands the started object its send
+// service (SetSendService); without one Send reports it and fails.
 #include <array>
 #include <functional>
 #include <memory>
@@ -40,12 +41,12 @@ inline constexpr int kProductCacheEntries = 1000;
 
 class XRCAppl;
 class ApplicationHost;
+class SendService;
 class TakeOverPlatform;
 
-// The product's root factory, send operation and form-engine host.
+// The product's root factory and form-engine host.
 struct ProductParts {
   std::function<std::unique_ptr<CGOM>()> makeRoot;
-  std::function<bool(XRCAppl& application)> send;
   std::function<std::unique_ptr<ApplicationHost>(XRCAppl& application)> makeApplicationHost;
   std::function<std::unique_ptr<TakeOverPlatform>(XRCAppl& application)> makeTakeOverPlatform;
 };
@@ -66,7 +67,10 @@ class XRCAppl : public CAppl {
       std::string* missing) const override;
   // Today is after 30 April of the deadline year.
   [[nodiscard, gnu::warn_unused_result]] bool AfterDeadline() const override;
+  // The send service's send.
   [[nodiscard, gnu::warn_unused_result]] bool Send() override;
+  // The send service, for the object's life (the composition root's, after the start).
+  void SetSendService(std::unique_ptr<SendService> service);
   void RefreshAfterLoad() override;
   [[nodiscard, gnu::warn_unused_result]] bool CreateRoot() override;
   // The form engine's host of this object (null when the parts made none).
@@ -77,4 +81,5 @@ class XRCAppl : public CAppl {
   ProductParts parts_;
   std::unique_ptr<ApplicationHost> applicationHost_;
   std::unique_ptr<TakeOverPlatform> takeOverPlatform_;
+  std::unique_ptr<SendService> sendService_;
 };

@@ -10,16 +10,11 @@
 #include "core/iface/ScreenRefresh.h"
 #include "core/root/CGOM.h"
 #include "product/appl/XRCAppl.h"
+#include "product/return/ChildReads.h"
+#include "product/root/ProductPaths.h"
 #include "product/send/XRCVerzend.h"
 
 namespace {
-
-// Paths of the filer's send component.
-constexpr std::string_view kFilerSendDone = "/aangever.verzend.bDone";
-constexpr std::string_view kFilerSendOk = "/aangever.verzend.bVerzendOk";
-constexpr std::string_view kPartnerSendOk = "/partner.verzend.bVerzendOk";
-constexpr std::string_view kFilerBrowserNotStarted = "/aangever.verzend.bBrowserStartNiet";
-constexpr std::string_view kFilerSigningUrl = "/aangever.verzend.sUrl";
 
 // The hooks are made before the first application object and asked after the last, so they look
 // up the running one.
@@ -28,20 +23,38 @@ CGOM* Root() {
   return appl ? appl->GetDataRoot() : nullptr;
 }
 
-// The stored value at a path (read with force), or nothing when the path names no member.
-std::optional<GomValue> ValueAt(std::string_view path) {
-  const MemberRef member = ResolveMember(path);
+// The member a path names below a person's request; names nothing without a root or that member.
+MemberRef MemberOf(Person person, const ReadPath& path) {
+  CGOM* root = Root();
+  CAangifte* request = root != nullptr ? root->Return(person) : nullptr;
+  return request != nullptr ? MemberRefAt(*request, path) : MemberRef();
+}
+
+// The stored value (read with force), or nothing when the path names no member.
+std::optional<GomValue> ValueAt(Person person, const ReadPath& path) {
+  const MemberRef member = MemberOf(person, path);
   if (!member.Exists()) return std::nullopt;
   return member.ReadForced();
 }
 
-// Sets the member at a path, logged and without notification; false when it names no member.
-bool SetAt(std::string_view path, const GomValue& value) {
-  const MemberRef member = ResolveMember(path);
+// Sets the member, logged and without notification; false when the path names no member.
+bool SetAt(Person person, const ReadPath& path, const GomValue& value) {
+  const MemberRef member = MemberOf(person, path);
   if (!member.Exists()) return false;
   member.Write(value, MemberWriteMode::kForced);
   return true;
 }
+
+// The done mark of the request (one for both persons) and each person's accepted send.
+struct SendFlag {
+  Person person;
+  ReadPath path;
+};
+constexpr SendFlag kSentFlags[] = {
+    {Person::kTaxpayer, product_path::kSendDone},
+    {Person::kTaxpayer, product_path::kSendAccepted},
+    {Person::kPartner, product_path::kSendAccepted},
+};
 
 // The send state of a sent request is reset through the filer's send component (the done mark is
 // one for both persons; neither send counts as succeeded). A root without the product's send
@@ -53,8 +66,8 @@ void ResetFilersSendState() {
     send->ResetSendState();
     return;
   }
-  for (std::string_view path : {kFilerSendDone, kFilerSendOk, kPartnerSendOk}) {
-    if (!SetAt(path, GomValue::FromBool(false)))
+  for (const SendFlag& flag : kSentFlags) {
+    if (!SetAt(flag.person, flag.path, GomValue::FromBool(false)))
       ReportMissingHook("ConfirmChangeAfterSend", "a send component has no sent flags");
   }
 }
@@ -62,15 +75,15 @@ void ResetFilersSendState() {
 // The request or a part of it was filed: done, or a person's send recorded as accepted (after a
 // send that failed at the second person, the first stays accepted, and a change must clear that).
 bool RequestSentInPart() {
-  for (std::string_view path : {kFilerSendDone, kFilerSendOk, kPartnerSendOk}) {
-    const auto value = ValueAt(path);
+  for (const SendFlag& flag : kSentFlags) {
+    const auto value = ValueAt(flag.person, flag.path);
     if (value && value->IsTrue()) return true;
   }
   return false;
 }
 
 bool FilerRequestSent() {
-  const auto done = ValueAt(kFilerSendDone);
+  const auto done = ValueAt(Person::kTaxpayer, product_path::kSendDone);
   return done && done->IsTrue();
 }
 
@@ -137,11 +150,6 @@ void XRProductHooks::SetVersieNummer(const GomValue& value) {
   }
 }
 
-int XRProductHooks::ResolveAangeverSofiPath(int* component, int* member) {
-  int kind = 0;
-  return ResolveMemberPath("aangever.soFi.sNr", component, member, -1, &kind);
-}
-
 char XRProductHooks::GetBeheerKeuze() {
   CGOM* root = Root();
   CBeheer* beheer = root ? root->FileManagement() : nullptr;
@@ -157,7 +165,7 @@ bool XRProductHooks::ExecuteProductCommand(ProductCommand command) {
     case ProductCommand::kConfirmChange:
       return ::ConfirmChangeAfterSend(1);
     case ProductCommand::kBrowserNotStarted:
-      if (!SetAt(kFilerBrowserNotStarted, GomValue::FromBool(true))) {
+      if (!SetAt(Person::kTaxpayer, product_path::kBrowserNotStarted, GomValue::FromBool(true))) {
         ReportMissingHook("ExecuteProductCommand(802)",
                           "the filer's send component has no bBrowserStartNiet");
         return false;
@@ -165,7 +173,7 @@ bool XRProductHooks::ExecuteProductCommand(ProductCommand command) {
       if (ScreenRefresh* screens = CurrentScreens()) screens->RefreshCurrentScreen();
       return true;
     case ProductCommand::kCopySigningAddress: {
-      const auto url = ValueAt(kFilerSigningUrl);
+      const auto url = ValueAt(Person::kTaxpayer, product_path::kSigningAddress);
       if (!url) {
         ReportMissingHook("ExecuteProductCommand(803)", "the filer's send component has no sUrl");
         return false;

@@ -19,7 +19,6 @@ class XRProductHooks : public ProductHooks {
   [[nodiscard, gnu::warn_unused_result]] bool HasFiscalPartner() override;
   void SetLeveranciersCode(const GomValue& value) override;
   void SetVersieNummer(const GomValue& value) override;
-  int ResolveAangeverSofiPath(int* component, int* member) override;
   char GetBeheerKeuze() override;
   // kConfirmChange: ConfirmChangeAfterSend(1); kBrowserNotStarted: the browser is not started
   // after a send; kCopySigningAddress: the signing address to the clipboard; any other number:

@@ -11,6 +11,12 @@ GomValue MemberAt(const Component& from, const ReadPath& path, const GomValue& e
   return child->AccessMember(index, UnsetValue(), false, nullptr, false);
 }
 
+MemberRef MemberRefAt(const Component& from, const ReadPath& path) {
+  Component* child = ChildAtPath(from, path);
+  const int index = child != nullptr ? child->MemberIndex(path.Member()) : -1;
+  return index >= 0 ? MemberRef(child->Index(), index) : MemberRef();
+}
+
 bool WriteMemberAt(const Component& from, const ReadPath& path, const GomValue& value) {
   Component* child = ChildAtPath(from, path);
   if (child == nullptr) return false;

@@ -11,12 +11,17 @@
 #include "core/components/PathReads.h"
 #include "core/gom/ChildPath.h"
 #include "core/gom/Component.h"
+#include "core/gom/MemberRef.h"
 #include "core/values/GomValue.h"
 #include "product/root/ProductPaths.h"
 
 // The member the path names, read without force (empty when its component does not apply);
 // `empty` for a missing child, Unset for a member the child does not have.
 GomValue MemberAt(const Component& from, const ReadPath& path, const GomValue& empty);
+
+// The member the path names, for what a MemberRef does; names nothing for a missing child or a
+// member the child does not have.
+MemberRef MemberRefAt(const Component& from, const ReadPath& path);
 
 // Sets the attribute the path names and clears the calculation cache; false for a missing child
 // or a member that is no attribute of it.

@@ -57,6 +57,16 @@ inline constexpr ReadPath kCredits{"korting"};
 inline constexpr ReadPath kZvw{"zvw"};
 inline constexpr ReadPath kSendRequest{"verzend.verzoek"};
 
+// --- the send component -------------------------------------------------------------------------
+// The done mark of the request (the filer's counts for both) and each person's accepted send.
+inline constexpr ReadPath kSendDone{"verzend", "bDone"};
+inline constexpr ReadPath kSendAccepted{"verzend", "bVerzendOk"};
+// The filer's: the browser did not open the signing page, and that page's address.
+inline constexpr ReadPath kBrowserNotStarted{"verzend", "bBrowserStartNiet"};
+inline constexpr ReadPath kSigningAddress{"verzend", "sUrl"};
+// Each person's digest of the pre-fill path.
+inline constexpr ReadPath kSendDigest{"verzend", "sDigest"};
+
 // --- done marks ---------------------------------------------------------------------------------
 inline constexpr ReadPath kBox1TaskDone{"box1", "bTaskDone"};
 inline constexpr ReadPath kWagesDone{"box1.loon", "bDone"};
@@ -212,6 +222,11 @@ inline constexpr ReadPath kProductReads[] = {
     kCredits,
     kZvw,
     kSendRequest,
+    kSendDone,
+    kSendAccepted,
+    kBrowserNotStarted,
+    kSigningAddress,
+    kSendDigest,
     kBox1TaskDone,
     kWagesDone,
     kOwnHomeDone,

@@ -5,19 +5,21 @@
 #include <gtest/gtest.h>
 
 #include "core/gom/ComponentRegistry.h"
-#include "core/gom/GomAccess.h"
+#include "core/gom/MemberRef.h"
 #include "core/root/CGOM.h"
 
 GomMember MemberAtPath(std::string_view path) {
-  GomMember found;
-  if (ResolveGomPath(path, &found.component, &found.member, -1, nullptr) < 0) return {};
-  return found;
+  const PathResolution found = ResolvePath(path);
+  if (found.target == PathTarget::kNothing) return {};
+  // A bare "aangifte" or "ander" names no component of its own here.
+  if (found.target == PathTarget::kPersonReturn) return {-1, found.member};
+  return {found.component, found.member};
 }
 
 Component& ComponentAtPath(std::string_view path) {
-  int component = -1;
-  Component* resolved = ResolveGomPath(path, &component, nullptr, -1, nullptr) >= 0
-                            ? ComponentAt(component)
+  const PathResolution found = ResolvePath(path);
+  Component* resolved = found.target == PathTarget::kMember || found.IsComponent()
+                            ? ComponentAt(found.component)
                             : nullptr;
   if (resolved == nullptr) {
     ADD_FAILURE() << path << " does not resolve";
@@ -32,7 +34,8 @@ GomValue ReadMember(std::string_view path, bool force) {
   const GomMember at = MemberAtPath(path);
   EXPECT_GE(at.member, 0) << path << " does not resolve";
   if (at.member < 0) return GomValue();
-  return GomValueAccess(at.component, at.member, GomValue(), force, nullptr);
+  const MemberRef member(at.component, at.member);
+  return force ? member.ReadForced() : member.Read();
 }
 
 }  // namespace
@@ -44,15 +47,16 @@ GomValue ReadForcedAtPath(std::string_view path) { return ReadMember(path, true)
 void WriteAtPath(std::string_view path, const GomValue& value) {
   const GomMember at = MemberAtPath(path);
   ASSERT_GE(at.member, 0) << path << " does not resolve";
-  GomValueAccess(at.component, at.member, value, true, nullptr);
+  MemberRef(at.component, at.member).Write(value, MemberWriteMode::kForced);
 }
 
 void EditAtPath(std::string_view path, std::string_view text) {
   const GomMember at = MemberAtPath(path);
   ASSERT_GE(at.member, 0) << path << " does not resolve";
-  GomCallChangeHook(true, at.component, at.member);
-  GomValueAccess(at.component, at.member, GomValue::FromText(text), false, nullptr);
-  GomCallChangeHook(false, at.component, at.member);
+  const MemberRef member(at.component, at.member);
+  member.BeforeChange();
+  member.Write(GomValue::FromText(text), MemberWriteMode::kUser);
+  member.AfterChange();
 }
 
 std::string AmountText(const GomValue& value) {

@@ -33,13 +33,5 @@ class StubFormEngineHost : public FormEngineHost {
   std::optional<BoundValueText> BindPathValue(std::string_view /*path*/) override {
     return std::nullopt;
   }
-  bool RunPinSend(const std::vector<std::string>& /*citizenNumbers*/,
-                  std::string_view /*messageType*/) override {
-    return false;
-  }
-  bool RunQmvSend(std::string_view /*urlPath*/, std::string_view /*digestPath*/,
-                  const std::vector<std::string>& /*citizenNumbers*/) override {
-    return false;
-  }
   void ReleasePendingControllers() override {}
 };

@@ -14,9 +14,9 @@
 #include <wx/toplevel.h>
 
 #include "core/appl/CAppl.h"
+#include "core/appl/ProductHooks.h"
 #include "filing/clients/WebserviceClients.h"
 #include "filing/send/FilingSendDocuments.h"
-#include "formengine/FormEngineContext.h"
 #include "product/appl/ProgramWiring.h"
 #include "ui/app/MenuCommands.h"
 #include "ui/app/ProgramStart.h"
@@ -154,8 +154,12 @@ bool wxAppController::OnInit() {
     ExitCodeOverride() = kStartFailedExitCode;
     return false;
   }
-  SendDocumentsSlot() = ApplicationSendDocuments(*GetApplication());  // started by RunStartup
-  Engine().sendDocuments = SendDocumentsSlot().get();
+  // Started by RunStartup; the documents outlive it (OnExit).
+  CAppl& application = *GetApplication();
+  SendDocumentsSlot() = ApplicationSendDocuments(application);
+  if (!WireSendService(application, SendDocumentsSlot().get())) {
+    ReportMissingHook("OnInit", "the application object takes no send service");
+  }
   SetSignalHandler(SIGTERM, &OnTerminationSignal);
   SetSignalHandler(SIGINT, &OnTerminationSignal);
   if (std::getenv(kStartupProbeVariable) != nullptr)
@@ -166,7 +170,6 @@ bool wxAppController::OnInit() {
 int wxAppController::OnExit() {
   fatalErrors_.reset();
   options_.fontFace.reset();
-  Engine().sendDocuments = nullptr;
   ShutdownApplication();
   SendDocumentsSlot().reset();
   if (Registered() == this) Registered() = nullptr;

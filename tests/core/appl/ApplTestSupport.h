@@ -68,7 +68,6 @@ class TestHooks : public ProductHooks {
   bool HasFiscalPartner() override { return false; }
   void SetLeveranciersCode(const GomValue&) override {}
   void SetVersieNummer(const GomValue&) override {}
-  int ResolveAangeverSofiPath(int*, int*) override { return -1; }
   char GetBeheerKeuze() override { return ' '; }
   bool ExecuteProductCommand(ProductCommand) override { return true; }
 

@@ -6,6 +6,7 @@
 #include "core/appl/CAppl.h"
 #include "core/gom/CalcCache.h"
 #include "core/gom/GomAccess.h"
+#include "core/gom/MemberRef.h"
 #include "core/iface/FormEngineHost.h"
 #include "core/iface/IfaceSeams.h"
 #include "core/iface/ScreenRefresh.h"
@@ -41,10 +42,6 @@ class RecordingHost : public StubFormEngineHost {
                     std::to_string(value));
   }
   bool PrintWithScript(std::string_view, int, std::string*, int) override { return true; }
-  bool RunPinSend(const std::vector<std::string>&, std::string_view) override { return true; }
-  bool RunQmvSend(std::string_view, std::string_view, const std::vector<std::string>&) override {
-    return true;
-  }
   void ReleasePendingControllers() override { calls.push_back("release"); }
 
   std::vector<std::pair<int, int>> refreshed;
@@ -63,12 +60,9 @@ class FacadeTest : public ApplFixture {
     IfaceSeams().formEngine = &host_;
   }
   void SetName(std::string_view person, std::string_view name) {
-    int component = -1;
-    int member = -1;
-    ASSERT_GE(ResolveGomPath(std::string("/") + std::string(person) + ".sNaam", &component, &member,
-                             -1, nullptr),
-              0);
-    GomValueAccess(component, member, GomValue::FromText(name), true, nullptr);
+    const MemberRef at = ResolveMember(std::string("/") + std::string(person) + ".sNaam");
+    ASSERT_TRUE(at.Exists());
+    at.Write(GomValue::FromText(name), MemberWriteMode::kForced);
   }
 
   CAppl* appl_ = nullptr;
@@ -175,20 +169,19 @@ TEST_F(FacadeTest, NoSendEditionNeitherSavesNorSends) {
 }
 
 TEST_F(FacadeTest, ValueBeforeChangeComesFromTheInnermostFrame) {
-  int component = -1;
-  int member = -1;
-  ASSERT_GE(ResolveGomPath("/aangever.sNaam", &component, &member, -1, nullptr), 0);
+  const MemberRef name = ResolveMember("/aangever.sNaam");
+  ASSERT_TRUE(name.Exists());
+  const int component = name.ComponentIndex();
+  const int member = name.MemberIndex();
   EXPECT_TRUE(GetValueBeforeChange(component, member).IsUnset());
-  GomValueAccess(component, member, GomValue::FromText("Oud"), true, nullptr);
+  name.Write(GomValue::FromText("Oud"), MemberWriteMode::kForced);
   ASSERT_TRUE(appl_->BeginTransaction());
   EXPECT_TRUE(appl_->IsTransactionActive());
-  GomValueAccess(component, member, GomValue::FromText("Nieuw"), true, nullptr);
+  name.Write(GomValue::FromText("Nieuw"), MemberWriteMode::kForced);
   EXPECT_EQ(GetValueBeforeChange(component, member).TextValue(), "Oud");
   EXPECT_TRUE(appl_->HasChanged(component, member, false));
   EXPECT_TRUE(appl_->RollbackTransaction());
-  GomValue value;
-  EXPECT_TRUE(GetMemberValue(value, component, member, true));
-  EXPECT_EQ(value.TextValue(), "Oud");
+  EXPECT_EQ(name.ReadForced().TextValue(), "Oud");
   EXPECT_EQ(GetMemberPath(component, member), "aangever.sNaam");
 }
 
@@ -217,12 +210,6 @@ TEST_F(FacadeTest, ReleaseDataModelDeletesTheRoot) {
   EXPECT_EQ(CalcCache::Instance().Capacity(), 0u);
   // Without a root there is no return to save, and the save says so.
   EXPECT_FALSE(appl_->SaveReturn());
-}
-
-TEST_F(FacadeTest, SendWithoutFormEngineReportsIt) {
-  IfaceSeams().formEngine = nullptr;
-  EXPECT_FALSE(appl_->SendMessageAndBackup({"123456782"}, "IBPVZorgXR2013"));
-  EXPECT_FALSE(appl_->SendViaBrowser("/aangever.verzend.sUrl", "/aangifte.verzend.sDigest", {}));
 }
 
 TEST_F(FacadeTest, DestroyReleasesThePendingControllers) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/gom/GomAccess.h"
+#include "core/gom/MemberRef.h"
 #include "filing/documents/WxXmlDocumentController.h"
 #include "tests/filing/documents/DocumentTestSupport.h"
 #include "tests/support/MemberTableListing.h"
@@ -124,11 +125,9 @@ TEST_F(GoldenDocuments, EveryBoundPathResolvesOnceItsComponentExists) {
     EXPECT_FALSE(bound.empty());
     for (WxXmlNode* node : bound) {
       const std::string& path = dynamic_cast<WxXmlElement&>(*node).Settings().gomPath;
-      int component = -1;
-      int member = -1;
-      if (ResolveGomPath(path, &component, &member, -1, nullptr) >= 0 && member >= 0) continue;
+      if (ResolvePath(path).IsMember()) continue;
       const std::string owner = path.substr(0, path.rfind('.'));
-      EXPECT_LT(ResolveGomPath(owner, &component, nullptr, -1, nullptr), 0)
+      EXPECT_EQ(ResolvePath(owner).target, PathTarget::kNothing)
           << TemplateFileName(kind) << ": " << path << " names no member of " << owner;
       waiting.push_back(path);
     }

@@ -1,5 +1,5 @@
 // The program's form-engine host: each operation reaches the registered screens, task list, print
-// parser or send documents, and answers as the interface says when there is no screen.
+// parser, and answers as the interface says when there is no screen.
 #include "formengine/ProgramFormEngineHost.h"
 
 #include <gtest/gtest.h>
@@ -12,21 +12,11 @@
 #include "core/components/ComponentSeams.h"
 #include "core/iface/IfaceSeams.h"
 #include "core/iface/MessageSink.h"
-#include "formengine/send/SendServices.h"
 #include "formengine/tasks/TaskControllers.h"
 #include "tests/formengine/EngineDoubles.h"
 #include "tests/support/ModelTestHost.h"
 
 namespace {
-
-// Message documents that can make none.
-class NoDocuments : public SendDocuments {
- public:
-  std::unique_ptr<SendDocument> Create(SendTemplate /*kind*/, bool /*reportProgress*/,
-                                       SendProgressSink* /*progress*/) override {
-    return nullptr;
-  }
-};
 
 class ProgramFormEngineHostTest : public ::testing::Test {
  protected:
@@ -106,33 +96,6 @@ TEST_F(ProgramFormEngineHostTest, PrintReadsTheScriptThroughTheSource) {
   EXPECT_FALSE(host.PrintWithScript("aangifte.PRT", 0, &output, 0));
   EXPECT_FALSE(host.PrintWithScript("bereken.PRT", 1, nullptr, 1));
   EXPECT_EQ(printScriptsAsked, (std::vector<std::string>{"aangifte.PRT", "bereken.PRT"}));
-}
-
-// The queued dialogs as "<title>|<text>".
-std::vector<std::string> Dialogs(const RecordingMessageSink& sink) {
-  std::vector<std::string> dialogs;
-  for (const QueuedMessage& message : sink.queued) {
-    EXPECT_EQ(message.kind, MessageKind::kError);
-    dialogs.push_back(message.title + "|" + message.text);
-  }
-  return dialogs;
-}
-
-TEST_F(ProgramFormEngineHostTest, SendsWithoutDocumentsSendNothing) {
-  Engine().sendDocuments = nullptr;
-  EXPECT_FALSE(host.RunPinSend({"111222333"}, "IBPVZorgXR2013"));
-  EXPECT_FALSE(host.RunQmvSend("/aangever.verzend.sUrl", "/aangever.verzend.sDigest", {"1"}));
-  EXPECT_EQ(Dialogs(sink), (std::vector<std::string>{"M3515|M5015", "M5113|M5115"}));
-}
-
-// With documents registered the runs go past the documents' check to the persons; without a data
-// root there is no person to send for, and each says so (tests/product/sending sends end to end).
-TEST_F(ProgramFormEngineHostTest, SendsRunOnTheRegisteredDocuments) {
-  NoDocuments documents;
-  Engine().sendDocuments = &documents;
-  EXPECT_FALSE(host.RunPinSend({"111222333"}, "IBPVZorgXR2013"));
-  EXPECT_FALSE(host.RunQmvSend("/aangever.verzend.sUrl", "/aangever.verzend.sDigest", {"1"}));
-  EXPECT_EQ(Dialogs(sink), (std::vector<std::string>{"M3515|M5116", "M5113|M5116"}));
 }
 
 }  // namespace

@@ -48,9 +48,6 @@ class ProgressScreenHost : public StubFormEngineHost {
   void NotifyCurrentScreen() override { calls.push_back("NotifyCurrentScreen"); }
   void CloseCurrentScreen() override { calls.push_back("CloseCurrentScreen"); }
   std::optional<BoundValueText> BindPathValue(std::string_view) override { return {}; }
-  bool RunQmvSend(std::string_view, std::string_view, const std::vector<std::string>&) override {
-    return false;
-  }
 
   bool opensDialog = true;
   std::vector<std::string> calls;

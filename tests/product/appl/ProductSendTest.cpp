@@ -1,6 +1,6 @@
 // The product's send operation and the backup of the saved return after a PIN send, in an
 // XRCAppl with the product's root (the tax model's answers faked) over a built resource folder,
-// the real saved-return file in a private home and a form engine that records the send runs.
+// the real saved-return file in a private home and a send service whose runs are recorded.
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -20,10 +20,11 @@
 #include "core/appl/CAppl.h"
 #include "core/gom/CalcCache.h"
 #include "core/gom/GomAccess.h"
+#include "core/gom/MemberRef.h"
 #include "core/iface/IfaceSeams.h"
 #include "core/util/UtilSeams.h"
-#include "product/appl/ProductSend.h"
 #include "product/appl/ReturnBackup.h"
+#include "product/appl/SendService.h"
 #include "product/appl/XRCAppl.h"
 #include "product/appl/XRProductHooks.h"
 #include "tests/core/appl/ApplTestSupport.h"
@@ -44,31 +45,28 @@ std::string Read(const fs::path& path) {
 }
 
 GomValue ValueAt(std::string_view path) {
-  int component = -1;
-  int member = -1;
-  EXPECT_GE(ResolveGomPath(path, &component, &member, -1, nullptr), 0) << path;
-  return GomValueAccess(component, member, UnsetValue(), true, nullptr);
+  const MemberRef at = ResolveMember(path);
+  EXPECT_TRUE(at.Exists()) << path;
+  return at.ReadForced();
 }
 
 void SetAt(std::string_view path, const GomValue& value) {
-  int component = -1;
-  int member = -1;
-  ASSERT_GE(ResolveGomPath(path, &component, &member, -1, nullptr), 0) << path;
-  GomValueAccess(component, member, value, true, nullptr);
+  const MemberRef at = ResolveMember(path);
+  ASSERT_TRUE(at.Exists()) << path;
+  at.Write(value, MemberWriteMode::kForced);
 }
 
 bool Truth(std::string_view path) { return ValueAt(path).IsTrue(); }
 
-// The form engine as the send operation meets it: each run is recorded with what the program
-// held while it ran; the answers are the test's.
-class SendRecorder : public StubFormEngineHost {
- public:
+// The send runs as the send service starts them: each run is recorded with what the program held
+// while it ran; the answers are the test's.
+struct SendLog {
   struct Run {
     std::string path;  // "pin" or "browser"
     std::vector<std::string> numbers;
     std::string messageType;
-    std::string urlPath;
-    std::string digestPath;
+    std::string urlPath;     // below the filer's request
+    std::string digestPath;  // below each person's
     int helpTopic = 0;
     bool filerOk = false;
     bool partnerOk = false;
@@ -76,30 +74,40 @@ class SendRecorder : public StubFormEngineHost {
     bool savedBefore = false;
   };
 
-  bool RunPinSend(const std::vector<std::string>& numbers, std::string_view type) override {
-    Run run = Record("pin", numbers);
-    run.messageType = std::string(type);
-    runs.push_back(run);
-    if (duringPinSend) duringPinSend();
-    return pinResult;
-  }
-  bool RunQmvSend(std::string_view url, std::string_view digest,
-                  const std::vector<std::string>& numbers) override {
-    Run run = Record("browser", numbers);
-    run.urlPath = std::string(url);
-    run.digestPath = std::string(digest);
-    runs.push_back(run);
-    return browserResult;
-  }
-
   std::vector<Run> runs;
   bool pinResult = true;
   bool browserResult = true;
   std::function<void()> duringPinSend;
+};
+
+std::string PathText(const ReadPath& path) {
+  return std::string(path.Component()) + "." + std::string(path.Member());
+}
+
+class RecordedSendService : public SendService {
+ public:
+  RecordedSendService(XRCAppl& application, SendServiceParts parts, SendLog& log)
+      : SendService(application, std::move(parts)), log_(log) {}
+
+ protected:
+  bool RunPin(const std::vector<std::string>& numbers, std::string_view type) override {
+    SendLog::Run run = Record("pin", numbers);
+    run.messageType = std::string(type);
+    log_.runs.push_back(run);
+    if (log_.duringPinSend) log_.duringPinSend();
+    return log_.pinResult;
+  }
+  bool RunPrefill(const std::vector<std::string>& numbers, const PrefillTargets& targets) override {
+    SendLog::Run run = Record("browser", numbers);
+    run.urlPath = PathText(targets.signingAddress);
+    run.digestPath = PathText(targets.digest);
+    log_.runs.push_back(run);
+    return log_.browserResult;
+  }
 
  private:
-  static Run Record(std::string path, const std::vector<std::string>& numbers) {
-    Run run;
+  static SendLog::Run Record(std::string path, const std::vector<std::string>& numbers) {
+    SendLog::Run run;
     run.path = std::move(path);
     run.numbers = numbers;
     CAppl* appl = GetApplication();
@@ -110,6 +118,8 @@ class SendRecorder : public StubFormEngineHost {
     run.savedBefore = fs::exists(appl->CurrentDataFileName());
     return run;
   }
+
+  SendLog& log_;
 };
 
 std::map<int, std::string> SendMessages(std::string_view edition) {
@@ -119,6 +129,8 @@ std::map<int, std::string> SendMessages(std::string_view edition) {
   messages[2906] = "Niet gevonden. ";
   messages[3005] = "De map voor de reservekopie kan niet worden aangemaakt.";
   messages[3009] = "Het bestand bestaat niet.";
+  messages[5015] = "Het PIN-bericht kan niet worden gemaakt.";
+  messages[5115] = "Het bericht kan niet worden gemaakt.";
   return messages;
 }
 
@@ -132,7 +144,6 @@ class ProductSendTest : public ApplFixture {
       model_ = fake.get();
       return std::make_unique<XRCGOM>(std::move(fake));
     };
-    parts.send = [](XRCAppl& application) { return SendRequest(application); };
     productHooks_.emplace(std::move(parts));
     ApplSeams().productHooks = &*productHooks_;
     IfaceSeams().formEngine = &engine_;
@@ -146,8 +157,10 @@ class ProductSendTest : public ApplFixture {
     EXPECT_TRUE(StartAll(MakeProgramFolder(SendMessages(edition))))
         << ::testing::PrintToString(QueuedTexts());
     auto& appl = *static_cast<XRCAppl*>(GetApplication());
-    // As the program's start registers it.
-    appl.SetReturnBackup([&appl] { return BackupReturn(appl); });
+    // As the program's composition root hands it over, with the runs recorded.
+    SendServiceParts parts;
+    parts.backup = [&appl] { return BackupReturn(appl); };
+    appl.SetSendService(std::make_unique<RecordedSendService>(appl, std::move(parts), sends_));
     return appl;
   }
 
@@ -180,7 +193,8 @@ class ProductSendTest : public ApplFixture {
   }
 
   std::optional<XRProductHooks> productHooks_;
-  SendRecorder engine_;
+  StubFormEngineHost engine_;
+  SendLog sends_;
   FakeTaxModel* model_ = nullptr;
 };
 
@@ -205,12 +219,12 @@ TEST_P(SendNumbersTest, TheBrowserPathPlacesTheRequestOfEachPersonWhoFiles) {
   Complete(c.partner, c.joint);
   MarkSent();
   EXPECT_TRUE(appl.SendReturn());
-  ASSERT_EQ(engine_.runs.size(), 1u);
-  const SendRecorder::Run& run = engine_.runs[0];
+  ASSERT_EQ(sends_.runs.size(), 1u);
+  const SendLog::Run& run = sends_.runs[0];
   EXPECT_EQ(run.path, "browser");
   EXPECT_EQ(run.numbers, c.expected);
-  EXPECT_EQ(run.urlPath, "/aangever.verzend.sUrl");
-  EXPECT_EQ(run.digestPath, "/aangifte.verzend.sDigest");
+  EXPECT_EQ(run.urlPath, "verzend.sUrl");
+  EXPECT_EQ(run.digestPath, "verzend.sDigest");
   // The PIN path's resets are not the browser path's.
   EXPECT_TRUE(run.filerOk);
   EXPECT_TRUE(Truth("/aangever.verzend.bVerzondenEnGewijzigd"));
@@ -221,10 +235,10 @@ TEST_P(SendNumbersTest, ThePinPathFilesTheRequestOfEachPersonWhoFiles) {
   XRCAppl& appl = Start("QZOL");
   Complete(c.partner, c.joint);
   EXPECT_TRUE(appl.SendReturn());
-  ASSERT_EQ(engine_.runs.size(), 1u);
-  EXPECT_EQ(engine_.runs[0].path, "pin");
-  EXPECT_EQ(engine_.runs[0].numbers, c.expected);
-  EXPECT_EQ(engine_.runs[0].messageType, "IBPVZorgXR2013");
+  ASSERT_EQ(sends_.runs.size(), 1u);
+  EXPECT_EQ(sends_.runs[0].path, "pin");
+  EXPECT_EQ(sends_.runs[0].numbers, c.expected);
+  EXPECT_EQ(sends_.runs[0].messageType, "IBPVZorgXR2013");
 }
 
 const NumbersCase kNumbers[] = {
@@ -239,9 +253,9 @@ INSTANTIATE_TEST_SUITE_P(Requests, SendNumbersTest, ::testing::ValuesIn(kNumbers
 TEST_F(ProductSendTest, TheBrowserPathAnswersTheSendsResult) {
   XRCAppl& appl = Start("ABCD");
   Complete(false, false);
-  engine_.browserResult = false;
+  sends_.browserResult = false;
   EXPECT_FALSE(appl.Send());
-  EXPECT_EQ(engine_.runs.size(), 1u);
+  EXPECT_EQ(sends_.runs.size(), 1u);
 }
 
 // --- the PIN path --------------------------------------------------------------------------------
@@ -261,10 +275,10 @@ TEST_P(PinSendTest, ResetsSavesAndSendsUnderTheSendHelpTopic) {
   XRCAppl& appl = Start("QZOL");
   Complete(c.joint, c.joint);
   MarkSent();
-  engine_.pinResult = c.sent;
+  sends_.pinResult = c.sent;
   EXPECT_EQ(appl.Send(), c.sent);
-  ASSERT_EQ(engine_.runs.size(), 1u);
-  const SendRecorder::Run& run = engine_.runs[0];
+  ASSERT_EQ(sends_.runs.size(), 1u);
+  const SendLog::Run& run = sends_.runs[0];
   // While it runs: help topic 630, the request not done, and all of it saved. The persons' earlier
   // sends still count: an accepted person is never filed a second time (the send controllers
   // skip it); only a change of the request clears them.
@@ -295,7 +309,7 @@ TEST_F(ProductSendTest, APinSendWithoutAnApplyingSendComponentDoesNothing) {
   SetAt("/aangever.soFi.sNr", GomValue::FromText(kFilerNumber));  // not completed
   MarkSent();
   EXPECT_FALSE(appl.Send());
-  EXPECT_TRUE(engine_.runs.empty());
+  EXPECT_TRUE(sends_.runs.empty());
   EXPECT_TRUE(Truth("/aangever.verzend.bVerzendOk"));
   EXPECT_TRUE(Truth("/aangever.verzend.bDone"));
   EXPECT_EQ(appl.GetSendHelpTopic(), 5006);
@@ -307,7 +321,7 @@ TEST_F(ProductSendTest, AFailedSaveBeforeThePinSendSendsNothing) {
   // A folder where the saved return must go cannot be written over.
   fs::create_directories(appl.CurrentDataFileName());
   EXPECT_FALSE(appl.Send());
-  EXPECT_TRUE(engine_.runs.empty());
+  EXPECT_TRUE(sends_.runs.empty());
 }
 
 TEST_F(ProductSendTest, AFailedSaveAfterThePinSendFailsTheSend) {
@@ -315,12 +329,12 @@ TEST_F(ProductSendTest, AFailedSaveAfterThePinSendFailsTheSend) {
   Complete(false, false);
   MarkSent();
   const std::string path = appl.CurrentDataFileName();
-  engine_.duringPinSend = [&] {
+  sends_.duringPinSend = [&] {
     fs::remove(path);
     fs::create_directories(path);
   };
   EXPECT_FALSE(appl.Send());
-  EXPECT_EQ(engine_.runs.size(), 1u);
+  EXPECT_EQ(sends_.runs.size(), 1u);
   EXPECT_EQ(appl.GetSendHelpTopic(), 5006);
   EXPECT_TRUE(Truth("/aangever.verzend.bVerzondenEnGewijzigd"));  // only after a saved send
 }
@@ -330,9 +344,35 @@ TEST_F(ProductSendTest, WithoutTheProductsRootNothingIsSent) {
   parts.makeRoot = [] { return std::make_unique<TestRoot>(); };
   productHooks_.emplace(std::move(parts));
   XRCAppl& appl = Start("QZOL");
-  EXPECT_FALSE(SendRequest(appl));
-  EXPECT_TRUE(engine_.runs.empty());
+  EXPECT_FALSE(appl.Send());
+  EXPECT_TRUE(sends_.runs.empty());
 }
+
+// Without message documents neither path sends; each says so with its own error.
+struct NoDocumentsCase {
+  const char* edition;
+  const char* error;
+};
+
+class NoDocumentsTest : public ProductSendTest,
+                        public ::testing::WithParamInterface<NoDocumentsCase> {};
+
+TEST_P(NoDocumentsTest, NothingIsSent) {
+  XRCAppl& appl = Start(GetParam().edition);
+  Complete(false, false);
+  appl.SetSendService(std::make_unique<SendService>(appl, SendServiceParts{}));
+  EXPECT_FALSE(appl.Send());
+  const std::vector<std::string> queued = QueuedTexts();
+  ASSERT_FALSE(queued.empty());
+  EXPECT_EQ(queued.front(), GetParam().error);
+  EXPECT_FALSE(Truth("/aangever.verzend.bVerzendOk"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, NoDocumentsTest,
+    ::testing::Values(NoDocumentsCase{"QZOL", "Het PIN-bericht kan niet worden gemaakt."},
+                      NoDocumentsCase{"ABCD", "Het bericht kan niet worden gemaakt."}),
+    [](const auto& info) { return std::string(info.param.edition); });
 
 // --- the backup after a PIN send ----------------------------------------------------------------
 

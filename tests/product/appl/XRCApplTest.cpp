@@ -9,6 +9,7 @@
 #include "core/appl/CAppl.h"
 #include "core/gom/CalcCache.h"
 #include "core/gom/GomAccess.h"
+#include "core/gom/MemberRef.h"
 #include "core/iface/FormEngineHost.h"
 #include "core/iface/IfaceSeams.h"
 #include "core/savefile/BuildStamp.h"
@@ -17,6 +18,7 @@
 #include "platform/SettingsStore.h"
 #include "product/appl/ApplicationTakeOver.h"
 #include "product/appl/ProductApplicationHost.h"
+#include "product/appl/SendService.h"
 #include "product/appl/XRCAppl.h"
 #include "product/appl/XRProductHooks.h"
 #include "product/takeover/COvernemen.h"
@@ -66,16 +68,14 @@ class XRCApplTest : public ApplFixture {
     return *static_cast<XRCAppl*>(GetApplication());
   }
   void SetAt(std::string_view path, const GomValue& value) {
-    int component = -1;
-    int member = -1;
-    ASSERT_GE(ResolveGomPath(path, &component, &member, -1, nullptr), 0) << path;
-    GomValueAccess(component, member, value, true, nullptr);
+    const MemberRef at = ResolveMember(path);
+    ASSERT_TRUE(at.Exists()) << path;
+    at.Write(value, MemberWriteMode::kForced);
   }
   GomValue ValueAt(std::string_view path) {
-    int component = -1;
-    int member = -1;
-    EXPECT_GE(ResolveGomPath(path, &component, &member, -1, nullptr), 0) << path;
-    return GomValueAccess(component, member, UnsetValue(), true, nullptr);
+    const MemberRef at = ResolveMember(path);
+    EXPECT_TRUE(at.Exists()) << path;
+    return at.ReadForced();
   }
 
   std::optional<XRProductHooks> productHooks_;
@@ -183,22 +183,34 @@ TEST_F(XRCApplTest, WithoutTheSendOperationSendFailsAndSaysSo) {
   EXPECT_EQ(g_missing, (std::vector<std::string>{"XRCAppl::Send"}));
 }
 
-TEST_F(XRCApplTest, SendGoesThroughTheRegisteredOperation) {
-  // The send operation is one of the parts the object is made with.
-  int calls = 0;
-  XRCAppl* sentBy = nullptr;
-  ProductParts parts = RootOnly();
-  parts.send = [&](XRCAppl& a) {
-    ++calls;
-    sentBy = &a;
-    return true;
+TEST_F(XRCApplTest, SendGoesThroughTheSendService) {
+  // The composition root hands the started object its send service.
+  class CountingService : public SendService {
+   public:
+    CountingService(XRCAppl& application, int& calls)
+        : SendService(application, {}), calls_(calls) {}
+
+   protected:
+    bool RunPrefill(const std::vector<std::string>&, const PrefillTargets&) override {
+      ++calls_;
+      return true;
+    }
+    bool RunPin(const std::vector<std::string>&, std::string_view) override {
+      ++calls_;
+      return true;
+    }
+
+   private:
+    int& calls_;
   };
-  UseParts(std::move(parts));
+  int calls = 0;
+  UseParts(RootOnly());
   XRCAppl& appl = Start();
-  EXPECT_TRUE(appl.Send());
-  EXPECT_EQ(calls, 1);
-  EXPECT_EQ(sentBy, &appl);
-  EXPECT_TRUE(g_missing.empty());
+  appl.SetSendService(std::make_unique<CountingService>(appl, calls));
+  // The test root is not this product's: the service refuses before any run.
+  EXPECT_FALSE(appl.Send());
+  EXPECT_EQ(calls, 0);
+  EXPECT_EQ(g_missing, (std::vector<std::string>{"SendService::Send"}));
 }
 
 TEST_F(XRCApplTest, RefreshAfterLoadClearsTheTakeOverBusyFlag) {
@@ -275,9 +287,6 @@ TEST_F(XRCApplTest, NothingIsAskedOnTheSendScreens) {
   class ScreenHost : public StubFormEngineHost {
    public:
     std::string CurrentTaskScreenName() override { return "VERZEPIN"; }
-    bool RunQmvSend(std::string_view, std::string_view, const std::vector<std::string>&) override {
-      return false;
-    }
   } host;
   Start();
   IfaceSeams().formEngine = &host;
@@ -351,11 +360,6 @@ TEST_F(XRCApplTest, RootHooks) {
   SetVersieNummer(GomValue::FromText("12"));
   EXPECT_EQ(ValueAt("/leveranciersCode").Text(), "QZOL");
   EXPECT_EQ(ValueAt("/versieNummer").Text(), "12");
-
-  int component = -1;
-  int member = -1;
-  EXPECT_GE(ResolveAangeverSofiPath(&component, &member), 0);
-  EXPECT_EQ(GetMemberPath(component, member), "aangever.soFi.sNr");
 
   EXPECT_EQ(GetBeheerKeuze(), ' ');
   SetAt("/beheer.keuze", GomValue::FromChar('M'));

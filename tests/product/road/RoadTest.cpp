@@ -25,6 +25,7 @@
 #include "core/appl/ApplFacade.h"
 #include "core/appl/CAppl.h"
 #include "core/gom/GomAccess.h"
+#include "core/gom/MemberRef.h"
 #include "core/iface/IfaceSeams.h"
 #include "core/root/CGOM.h"
 #include "core/savefile/SavefileSeams.h"
@@ -67,38 +68,28 @@ constexpr char kSigningBase[] = "https://ondertekenen.cijnshuis.example/teken";
 
 // --- reaching the tree as the screens do ------------------------------------------------------
 
-struct Member {
-  int component = -1;
-  int member = -1;
-};
-
-Member Resolve(const std::string& path) {
-  Member found;
-  int kind = 0;
-  if (ResolveGomPath("/" + path, &found.component, &found.member, -1, &kind) < 0) return {};
-  return found;
-}
+MemberRef Resolve(const std::string& path) { return ResolveMember("/" + path); }
 
 // Sets one input as an input control does: the text must pass the member's check, and the change
 // hooks run around the write. Answers the reason when it cannot.
 std::string Fill(const Input& input) {
-  const Member at = Resolve(input.path);
-  if (at.member < 0) return "no member at this path";
-  if (!IsComponentApplicable(at.component)) return "the input does not apply";
+  const MemberRef at = Resolve(input.path);
+  if (!at.Exists()) return "no member at this path";
+  if (!at.IsApplicable()) return "the input does not apply";
   const std::string text = cp1252::FromUtf8(input.value);
-  if (!GomValidateText(at.component, at.member, text, nullptr)) return "the value is refused";
-  GomCallChangeHook(true, at.component, at.member);
-  GomValueAccess(at.component, at.member, GomValue::FromText(text), false, nullptr);
-  GomCallChangeHook(false, at.component, at.member);
+  if (!at.ValidateText(text, nullptr)) return "the value is refused";
+  at.BeforeChange();
+  at.Write(GomValue::FromText(text), MemberWriteMode::kUser);
+  at.AfterChange();
   return {};
 }
 
 // A member's value as the case runner prints it: numbers at full precision, UTF-8 text, an empty
 // value as "", a member that is not there as "<none>".
 std::string ValueAt(const std::string& path) {
-  const Member at = Resolve(path);
-  if (at.member < 0) return "<none>";
-  return CaseValueText(GomValueAccess(at.component, at.member, GomValue(), true, nullptr));
+  const MemberRef at = Resolve(path);
+  if (!at.Exists()) return "<none>";
+  return CaseValueText(at.ReadForced());
 }
 
 std::string Between(const std::string& text, const std::string& open, const std::string& close) {
@@ -173,12 +164,11 @@ class RoadTest : public ::testing::TestWithParam<RoadCase> {
         << Queued() << ::testing::PrintToString(dialogs_);
     ASSERT_TRUE(StartMainScreen()) << Queued();
     documents_ = ApplicationSendDocuments(*GetApplication());
-    Engine().sendDocuments = documents_.get();
+    ASSERT_TRUE(WireSendService(*GetApplication(), documents_.get()));
   }
 
   void Stop() {
     if (!running_) return;
-    Engine().sendDocuments = nullptr;
     StopProgram();
     documents_.reset();
     // The program stops only at its exit: the model's registry is left to the process's end, and
@@ -799,11 +789,11 @@ class SendScreenTest : public RoadTest {
   }
   // The shown controller of the content bound to the member.
   static BaseController* Field(const std::string& path) {
-    const Member member = Resolve(path);
+    const MemberRef member = Resolve(path);
     for (BaseController* controller : Content()) {
       const GOMREF* ref = controller->DataRef();
-      if (ref != nullptr && ref->Component() == member.component &&
-          ref->Member() == member.member && Shown(*controller) &&
+      if (ref != nullptr && ref->Component() == member.ComponentIndex() &&
+          ref->Member() == member.MemberIndex() && Shown(*controller) &&
           dynamic_cast<ButtonController*>(controller) == nullptr)
         return controller;
     }
@@ -1095,9 +1085,8 @@ TEST_F(RoadOfOneRequest, ATelephoneTheMessageRefusesIsRefusedAtInputAndNamedByTh
   EXPECT_EQ(Fill({"aangever.persoon.sTelThuis", "+31 70-1234"}), "");
   EXPECT_EQ(ValueAt("aangever.persoon.sTelThuis"), "+31 70-1234");
 
-  const Member telephone = Resolve("aangever.persoon.sTelThuis");
-  GomValueAccess(telephone.component, telephone.member,
-                 GomValue::FromText(cp1252::FromUtf8("+31 (0)70-1234")), false, nullptr);
+  Resolve("aangever.persoon.sTelThuis")
+      .Write(GomValue::FromText(cp1252::FromUtf8("+31 (0)70-1234")), MemberWriteMode::kUser);
   Sign(c);
   for (const bool pin : {false, true}) {
     SCOPED_TRACE(pin ? "the PIN path" : "the pre-fill path");

@@ -15,6 +15,7 @@
 #include "core/gom/CalcCache.h"
 #include "core/gom/ComponentRegistry.h"
 #include "core/gom/GomAccess.h"
+#include "core/gom/MemberRef.h"
 #include "core/iface/FormEngineHost.h"
 #include "core/iface/IfaceSeams.h"
 #include "core/savefile/BuildStamp.h"
@@ -46,9 +47,6 @@ class PrintRecorder : public StubFormEngineHost {
                       file != nullptr ? std::optional<std::string>(*file) : std::nullopt, preview,
                       GomCurrentPerson()});
     return printResult;
-  }
-  bool RunQmvSend(std::string_view, std::string_view, const std::vector<std::string>&) override {
-    return false;
   }
 
   std::vector<Print> prints;
@@ -86,10 +84,9 @@ class RootInProgramTest : public ApplFixture {
   }
 
   static void Set(std::string_view path, const GomValue& value) {
-    int component = -1;
-    int member = -1;
-    ASSERT_GE(ResolveGomPath(path, &component, &member, -1, nullptr), 0) << path;
-    GomValueAccess(component, member, value, true, nullptr);
+    const MemberRef at = ResolveMember(path);
+    ASSERT_TRUE(at.Exists()) << path;
+    at.Write(value, MemberWriteMode::kForced);
   }
 
   std::optional<XRProductHooks> productHooks;
@@ -144,20 +141,19 @@ void FillRequest() {
   ForEachStoredAttribute([&](Component& component, int index, int member, std::string_view) {
     if (index == root) return;
     const GomValue current = component.AccessMember(member, GomValue(), true, nullptr, false);
-    GomValueAccess(index, member, SampleValue(current, index, member), true, nullptr);
+    MemberRef(index, member).Write(SampleValue(current, index, member), MemberWriteMode::kForced);
   });
-  GomValueAccess(root, ComponentAt(root)->MemberIndex("bHeeftOvergenomen"),
-                 GomValue::FromBool(true), true, nullptr);
+  MemberRef(root, ComponentAt(root)->MemberIndex("bHeeftOvergenomen"))
+      .Write(GomValue::FromBool(true), MemberWriteMode::kForced);
   for (const auto& [path, text] : std::vector<std::pair<const char*, const char*>>{
            {"/aangever.sNaam", "Jan Jansen"},
            {"/aangever.soFi.sNr", "123456782"},
            {"/partner.sNaam", "Els Jansen-de Vries"},
            {"/partner.soFi.sNr", "111222333"},
        }) {
-    int component = -1;
-    int member = -1;
-    ASSERT_GE(ResolveGomPath(path, &component, &member, -1, nullptr), 0);
-    GomValueAccess(component, member, GomValue::FromText(text), true, nullptr);
+    const MemberRef at = ResolveMember(path);
+    ASSERT_TRUE(at.Exists());
+    at.Write(GomValue::FromText(text), MemberWriteMode::kForced);
   }
 }
 
@@ -335,11 +331,10 @@ TEST_P(PrintActionTest, ThePrintTargetChoosesScriptPersonAndFile) {
   Set("/printerInst.destination", GomValue::FromChar(c.destination));
   Set("/printerInst.filename", GomValue::FromText("uitvoer"));
   Set("/printerInst.preview", GomValue::FromBool(c.preview));
-  int component = -1;
-  int member = -1;
-  ASSERT_GE(ResolveGomPath("/ACTDoAfdrukken()", &component, &member, -1, nullptr), 0);
-  GomValue result;
-  ASSERT_TRUE(GetMemberValue(result, component, member, false));
+  const MemberRef printAction = ResolveMember("/ACTDoAfdrukken()");
+  ASSERT_TRUE(printAction.Exists());
+  const GomValue result = printAction.Read();
+  ASSERT_FALSE(result.IsUnset());
   EXPECT_EQ(result.IsTrue(), c.printed);
   if (!c.printed) {
     EXPECT_TRUE(engine.prints.empty());

@@ -31,6 +31,7 @@
 
 #include "core/appl/CAppl.h"
 #include "core/gom/GomAccess.h"
+#include "core/gom/MemberRef.h"
 #include "core/iface/IfaceSeams.h"
 #include "core/iface/MessageSink.h"
 #include "core/iface/PlatformFactory.h"
@@ -72,19 +73,17 @@ void End(WxPlatformControl* control) { static_cast<PlatformControl*>(control)->D
 
 // Sets a stored member as an input control does, between its change hooks.
 void Fill(const std::string& path, std::string_view text) {
-  int component = -1;
-  int member = -1;
-  ASSERT_GE(ResolveGomPath("/" + path, &component, &member, -1, nullptr), 0) << path;
-  GomCallChangeHook(true, component, member);
-  GomValueAccess(component, member, GomValue::FromText(std::string(text)), false, nullptr);
-  GomCallChangeHook(false, component, member);
+  const MemberRef at = ResolveMember("/" + path);
+  ASSERT_TRUE(at.Exists()) << path;
+  at.BeforeChange();
+  at.Write(GomValue::FromText(std::string(text)), MemberWriteMode::kUser);
+  at.AfterChange();
 }
 
 std::string ValueAt(const std::string& path) {
-  int component = -1;
-  int member = -1;
-  if (ResolveGomPath("/" + path, &component, &member, -1, nullptr) < 0) return "<none>";
-  return GomValueAccess(component, member, GomValue(), true, nullptr).Text();
+  const MemberRef at = ResolveMember("/" + path);
+  if (!at.Exists()) return "<none>";
+  return at.ReadForced().Text();
 }
 
 TaskController* TaskNamed(std::string_view identifier) {

@@ -9,6 +9,7 @@
 
 #include "core/appl/CAppl.h"
 #include "core/gom/GomAccess.h"
+#include "core/gom/MemberRef.h"
 #include "core/iface/IfaceSeams.h"
 #include "core/text/Cp1252.h"
 #include "formengine/FormEngineContext.h"
@@ -78,16 +79,13 @@ std::string ReadFile(const std::string& path) {
 }
 
 bool FillInput(const char* path, const char* value) {
-  int component = -1;
-  int member = -1;
-  int kind = 0;
-  if (ResolveGomPath(std::string("/") + path, &component, &member, -1, &kind) < 0 || member < 0)
-    return false;
+  const MemberRef at = ResolveMember(std::string("/") + path);
+  if (!at.Exists()) return false;
   const std::string text = cp1252::FromUtf8(value);
-  if (!GomValidateText(component, member, text, nullptr)) return false;
-  GomCallChangeHook(true, component, member);
-  GomValueAccess(component, member, GomValue::FromText(text), false, nullptr);
-  GomCallChangeHook(false, component, member);
+  if (!at.ValidateText(text, nullptr)) return false;
+  at.BeforeChange();
+  at.Write(GomValue::FromText(text), MemberWriteMode::kUser);
+  at.AfterChange();
   return true;
 }
 
@@ -113,7 +111,6 @@ ProgramDialogTest::~ProgramDialogTest() {
   while (WxControlScreen* top = WxControlScreen::GetTopScreen()) top->Destroy();
   PumpPending();
   if (started_) {
-    Engine().sendDocuments = nullptr;
     StopProgram();
     // The model's registry is left to the process's end in the program; tests start afresh.
     ResetGomState();

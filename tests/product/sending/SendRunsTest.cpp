@@ -1,8 +1,8 @@
-// The send controllers driving the real web-service clients against the loopback TLS server, on
+// The send runs driving the real web-service clients against the loopback TLS server, on
 // the product's tree with the messages built from the program's own templates: one and two
 // persons on the pre-fill and the PIN path, a second person that fails, and what each person's
 // send component records.
-#include "formengine/controllers/SendControllers.h"
+#include "formengine/send/SendRun.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +16,7 @@
 #include "filing/clients/WebserviceClients.h"
 #include "filing/send/FilingSendDocuments.h"
 #include "formengine/FormEngineContext.h"
+#include "product/root/ProductPaths.h"
 #include "product/send/HeaderFields.h"
 #include "tests/filing/documents/DocumentTestSupport.h"
 #include "tests/filing/server/PinReplies.h"
@@ -35,10 +36,11 @@ using namespace filing_test;
 constexpr char kFiler[] = "123456782";
 constexpr char kPartner[] = "111222333";
 constexpr char kAddressPath[] = "/aangever.verzend.sUrl";
-constexpr char kReplyPath[] = "/aangifte.verzend.sDigest";
+// The signing address below the filer's request, each person's digest below that person's.
+constexpr PrefillTargets kTargets{product_path::kSigningAddress, product_path::kSendDigest};
 constexpr char kSigningBase[] = "https://ondertekenen.cijnshuis.example/teken";
 
-// The screens as the send controllers see them: the progress screen is the factory's progress
+// The screens as the send runs see them: the progress screen is the factory's progress
 // dialog.
 class ProgressScreens : public StubFormEngineHost {
  public:
@@ -57,9 +59,6 @@ class ProgressScreens : public StubFormEngineHost {
   }
 
   std::string CurrentTaskScreenName() override { return "VERZEND"; }
-  bool RunQmvSend(std::string_view, std::string_view, const std::vector<std::string>&) override {
-    return false;
-  }
 
   std::vector<std::string> calls;
 
@@ -68,7 +67,7 @@ class ProgressScreens : public StubFormEngineHost {
   PlatformControl* dialog_ = nullptr;
 };
 
-// The application as the send controllers reach it: it makes a person current for the model
+// The application as the send runs reach it: it makes a person current for the model
 // (the test host's current person).
 class PersonSelection : public ApplicationHost {
  public:
@@ -123,7 +122,7 @@ PrefillReplyParts PlacedAs(std::string id) {
   return parts;
 }
 
-class SendControllers : public DocumentTest {
+class SendRuns : public DocumentTest {
  protected:
   void SetUp() override {
     DocumentTest::SetUp();
@@ -147,8 +146,6 @@ class SendControllers : public DocumentTest {
     application_ = std::make_unique<PersonSelection>(*host);
     Engine().application = application_.get();
     documents_ = std::make_unique<FilingSendDocuments>(true, templates.Services());
-    // The PIN sends go the program's way, over the registered documents.
-    Engine().sendDocuments = documents_.get();
   }
 
   void PinEdition() {
@@ -159,9 +156,12 @@ class SendControllers : public DocumentTest {
   }
 
   bool SendPrefill(const std::vector<std::string>& keys) {
-    return RunQmvSend(*documents_, keys, kAddressPath, kReplyPath);
+    // Each send with a new client of the factory, as the program's send service makes them.
+    return RunPrefillSend(*documents_, factory_.CreateWebserviceClient(), keys, kTargets);
   }
-  bool SendPin(const std::vector<std::string>& keys) { return RunPinSend(keys, "IBPVZorgXR2013"); }
+  bool SendPin(const std::vector<std::string>& keys) {
+    return RunPinSend(*documents_, factory_.CreatePinServiceClient(), keys, "IBPVZorgXR2013");
+  }
   std::vector<HttpRequest> Received() {
     server_->Stop();
     return server_->Requests();
@@ -194,7 +194,7 @@ class SendControllers : public DocumentTest {
   std::unique_ptr<FilingSendDocuments> documents_;
 };
 
-TEST_F(SendControllers, OnePersonIsPlacedReadyAndGetsTheSigningAddress) {
+TEST_F(SendRuns, OnePersonIsPlacedReadyAndGetsTheSigningAddress) {
   SingleFiler();
   server_->Then(ServerAction::Reply(PrefillReply(PlacedAs("KZB-1"))));
   ASSERT_TRUE(SendPrefill({kFiler, ""})) << ::testing::PrintToString(context->QueuedTexts());
@@ -223,7 +223,7 @@ TEST_F(SendControllers, OnePersonIsPlacedReadyAndGetsTheSigningAddress) {
                                                       "CloseCurrentScreen"}));
 }
 
-TEST_F(SendControllers, TwoPersonsShareOneSigningAddressWithEncodedIdentifiers) {
+TEST_F(SendRuns, TwoPersonsShareOneSigningAddressWithEncodedIdentifiers) {
   JointRequest();
   server_->Then(ServerAction::Reply(PrefillReply(PlacedAs("KZB-1"))));
   server_->Then(ServerAction::Reply(PrefillReply(PlacedAs("KZB 2&x=y"))));
@@ -264,7 +264,7 @@ TEST_F(SendControllers, TwoPersonsShareOneSigningAddressWithEncodedIdentifiers) 
 
 // The second person fails: the first stays recorded as placed, with an address to sign it; the
 // next send places only the second and names both.
-TEST_F(SendControllers, HalfFinishedPrefillSendNeverPlacesTheFirstPersonTwice) {
+TEST_F(SendRuns, HalfFinishedPrefillSendNeverPlacesTheFirstPersonTwice) {
   JointRequest();
   PrefillReplyParts refused = PlacedAs("KZB-2");
   refused.classification = "fout";
@@ -303,7 +303,7 @@ TEST_F(SendControllers, HalfFinishedPrefillSendNeverPlacesTheFirstPersonTwice) {
 
 // An address the signing-address member cannot hold whole is refused before anything of the
 // answer is stored: nothing cut is ever recorded (or copied, or opened).
-TEST_F(SendControllers, AnAddressTooLongForItsMemberIsNotStoredCut) {
+TEST_F(SendRuns, AnAddressTooLongForItsMemberIsNotStoredCut) {
   SingleFiler();
   Write(kAddressPath, GomValue::FromText("eerder"));
   PrefillReplyParts parts = PlacedAs("KZB-1");
@@ -319,7 +319,7 @@ TEST_F(SendControllers, AnAddressTooLongForItsMemberIsNotStoredCut) {
 }
 
 // One address for the request: the base of the first person's answer, whatever the second says.
-TEST_F(SendControllers, TwoPersonsGetTheAddressOnTheFirstAnswersBase) {
+TEST_F(SendRuns, TwoPersonsGetTheAddressOnTheFirstAnswersBase) {
   JointRequest();
   PrefillReplyParts second = PlacedAs("KZB-2");
   second.signingUrl = "https://ondertekenen.cijnshuis.example/elders";
@@ -341,9 +341,9 @@ struct KeysCase {
 
 void PrintTo(const KeysCase& c, std::ostream* out) { *out << c.name; }
 
-class SendControllerKeys : public SendControllers, public testing::WithParamInterface<KeysCase> {};
+class SendRunKeys : public SendRuns, public testing::WithParamInterface<KeysCase> {};
 
-TEST_P(SendControllerKeys, AreRefusedBeforeAnythingIsSent) {
+TEST_P(SendRunKeys, AreRefusedBeforeAnythingIsSent) {
   const KeysCase& c = GetParam();
   if (c.joint) {
     JointRequest();
@@ -364,7 +364,7 @@ TEST_P(SendControllerKeys, AreRefusedBeforeAnythingIsSent) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Lists, SendControllerKeys,
+    Lists, SendRunKeys,
     testing::Values(KeysCase{"Empty", false, {}, "M5116"},
                     KeysCase{"EmptyFirstKey", true, {"", kFiler, kPartner}, "M5116"},
                     KeysCase{"RepeatedKey", false, {kFiler, kFiler}, "M5116"},
@@ -376,7 +376,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<KeysCase>& info) { return std::string(info.param.name); });
 
 // A partner under the filer's citizen number would be found as the filer, and never be filed.
-TEST_F(SendControllers, APartnerWithTheFilersNumberIsRefusedBeforeAnythingIsSent) {
+TEST_F(SendRuns, APartnerWithTheFilersNumberIsRefusedBeforeAnythingIsSent) {
   JointRequest();
   PinEdition();
   Write("/partner.soFi.sNr", GomValue::FromText(kFiler));
@@ -387,7 +387,7 @@ TEST_F(SendControllers, APartnerWithTheFilersNumberIsRefusedBeforeAnythingIsSent
 }
 
 // A person the application will not make current is not sent, and the user hears why.
-TEST_F(SendControllers, APersonThatCannotBeSelectedStopsTheSendWithAMessage) {
+TEST_F(SendRuns, APersonThatCannotBeSelectedStopsTheSendWithAMessage) {
   JointRequest();
   PinEdition();
   application_->refuse = Person::kPartner;
@@ -398,9 +398,9 @@ TEST_F(SendControllers, APersonThatCannotBeSelectedStopsTheSendWithAMessage) {
   EXPECT_FALSE(Of("partner").ok);
 }
 
-TEST_F(SendControllers, SigningAddressThatIsNotHttpsIsNotRecorded) {
+TEST_F(SendRuns, SigningAddressThatIsNotHttpsIsNotRecorded) {
   SingleFiler();
-  // The client refuses it already; the controller would as well.
+  // The client refuses it already; the run would as well.
   server_->Then(ServerAction::Reply(PrefillReply(PlacedAs("KZB-1"))));
   PrefillReplyParts plain = PlacedAs("KZB-1");
   plain.signingUrl = "http://ondertekenen.cijnshuis.example/teken";
@@ -414,7 +414,7 @@ TEST_F(SendControllers, SigningAddressThatIsNotHttpsIsNotRecorded) {
   EXPECT_EQ(Address(), std::string(kSigningBase) + "?berichtID=KZB-1");
 }
 
-TEST_F(SendControllers, OnePersonIsFiledWithAPin) {
+TEST_F(SendRuns, OnePersonIsFiledWithAPin) {
   PinEdition();
   SingleFiler();
   Write("/aangever.verzend.handtekening.cHandtekeningType", GomValue::FromChar('P'));
@@ -435,7 +435,7 @@ TEST_F(SendControllers, OnePersonIsFiledWithAPin) {
 
 // A byte Windows-1252 leaves undefined reaches the request only from a saved file or a
 // take-over (typing refuses it); the message carries nothing for it.
-TEST_F(SendControllers, UndefinedBytesAreLeftOutOfTheMessage) {
+TEST_F(SendRuns, UndefinedBytesAreLeftOutOfTheMessage) {
   PinEdition();
   SingleFiler();
   Write("/aangever.sNaam", GomValue::FromText("Jan\x81sen"));
@@ -451,7 +451,7 @@ TEST_F(SendControllers, UndefinedBytesAreLeftOutOfTheMessage) {
   }
 }
 
-TEST_F(SendControllers, TwoPersonsAreFiledWithTheirPins) {
+TEST_F(SendRuns, TwoPersonsAreFiledWithTheirPins) {
   JointRequest();
   PinEdition();
   server_->Then(ServerAction::Reply(PinAcknowledgement("M-1", "R-1", "20130401123005")));
@@ -463,7 +463,7 @@ TEST_F(SendControllers, TwoPersonsAreFiledWithTheirPins) {
   EXPECT_EQ(Of("partner").type, "I");
 }
 
-TEST_F(SendControllers, HalfFinishedPinSendNeverFilesTheFirstPersonTwice) {
+TEST_F(SendRuns, HalfFinishedPinSendNeverFilesTheFirstPersonTwice) {
   JointRequest();
   PinEdition();
   server_->Then(ServerAction::Reply(PinAcknowledgement("M-1", "R-1", "20130401123005")));
@@ -484,27 +484,17 @@ TEST_F(SendControllers, HalfFinishedPinSendNeverFilesTheFirstPersonTwice) {
   EXPECT_EQ(Of("partner").time, "01-04-2013 13:00:00");
 }
 
-TEST_F(SendControllers, DocumentsWithoutTextSendNothing) {
+TEST_F(SendRuns, DocumentsWithoutTextSendNothing) {
   SingleFiler();
   Write("/aangever.soFi.sNr", GomValue::FromText("12345"));  // breaks the templates' rules
   EXPECT_FALSE(SendPrefill({"12345"}));
   EXPECT_EQ(server_->Connections(), 0);
-  // The documents name the field first; the controller's error is shown first (newest).
+  // The documents name the field first; the run's error is shown first (newest).
   EXPECT_EQ(context->QueuedTexts(), (std::vector<std::string>{"M5117", "M5115"}));
   EXPECT_FALSE(Of("aangever").ok);
 }
 
-TEST_F(SendControllers, WithoutRegisteredDocumentsNothingIsSent) {
-  SingleFiler();
-  Engine().sendDocuments = nullptr;
-  EXPECT_FALSE(RunPinSend({kFiler}, "IBPVZorgXR2013"));
-  EXPECT_FALSE(RunQmvSend({kFiler}, kAddressPath, kReplyPath));
-  EXPECT_EQ(context->QueuedTexts(), (std::vector<std::string>{"M5015", "M5115"}));
-  EXPECT_EQ(server_->Connections(), 0);
-  EXPECT_FALSE(Of("aangever").ok);
-}
-
-TEST_F(SendControllers, WithoutAClientNothingIsSent) {
+TEST_F(SendRuns, WithoutAClientNothingIsSent) {
   SingleFiler();
   factory_.ScriptFailure("CreateWebserviceClient", 1);
   EXPECT_FALSE(SendPrefill({kFiler}));

@@ -1,17 +1,15 @@
 #pragma once
-// The send controllers: the request is filed, for every person who files, in one of two ways.
-//   VerzendController   walks the persons: fills the message documents from the model, hands
-//                       their texts to the web-service client, shows the progress, and records
-//                       each person's result as soon as that person's message was accepted
-//     QMVController     the pre-fill path: places the request at the pre-fill service, stores
-//                       the digest and builds the address of the signing page
-//     PINController     the PIN path: files the request signed with a PIN
-// RunQmvSend and RunPinSend construct one on the caller's stack for one send (the application
-// object starts them through FormEngineHost, whose implementation runs them on the documents the
-// program registered in Engine().sendDocuments). A send is no screen's controller: it has no view,
-// no parent and no binding, and is never part of a screen. It reaches the filing work only
-// through SendDocuments (SendServices.h) and the client the platform factory makes; the wait
-// dialog is the factory's.
+// One send on one path: the request is filed, for every person who files, in one of two ways.
+//   SendRun           walks the persons: fills the message documents from the model, hands their
+//                     texts to the web-service client, shows the progress, and records each
+//                     person's result as soon as that person's message was accepted
+//     PrefillSendRun  the pre-fill path: places the request at the pre-fill service, stores the
+//                     digest and builds the address of the signing page
+//     PinSendRun      the PIN path: files the request signed with a PIN
+// RunPrefillSend and RunPinSend make one on the caller's stack for one send; the product's send
+// service (product/appl/SendService.h) runs them with its documents and a client of its own. A
+// run is no screen's controller: it has no view, no parent and no binding. The wait dialog is the
+// one the client brings (the platform factory's).
 //
 // Recording as soon as a person's message is accepted (send type, success, time; on the pre-fill
 // path also the digest and the signing address so far) means that a send that fails at the
@@ -24,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/gom/ChildPath.h"
 #include "core/gom/GomHost.h"
 #include "core/iface/WebserviceClient.h"
 #include "core/text/MessageNumber.h"
@@ -31,14 +30,13 @@
 #include "formengine/send/SendProgress.h"
 #include "formengine/send/SendServices.h"
 
-class VerzendController {
+class SendRun {
  public:
-  VerzendController(SendDocuments& documents, std::vector<std::string> personKeys,
-                    std::unique_ptr<WebserviceClient> client, MessageNumber progressTitle,
-                    char sendType);
-  virtual ~VerzendController();
-  VerzendController(const VerzendController&) = delete;
-  VerzendController& operator=(const VerzendController&) = delete;
+  SendRun(SendDocuments& documents, std::vector<std::string> personKeys,
+          std::unique_ptr<WebserviceClient> client, MessageNumber progressTitle, char sendType);
+  virtual ~SendRun();
+  SendRun(const SendRun&) = delete;
+  SendRun& operator=(const SendRun&) = delete;
 
   // Fills both documents of the current person and takes their texts; false when it cannot.
   [[nodiscard, gnu::warn_unused_result]] virtual bool PrepareMessages() = 0;
@@ -94,14 +92,19 @@ class VerzendController {
   std::unique_ptr<SendProgress> progress_;
 };
 
-class QMVController final : public VerzendController {
+// Where the pre-fill path writes: the signing address below the filer's request, each person's
+// digest below that person's.
+struct PrefillTargets {
+  ReadPath signingAddress;
+  ReadPath digest;
+};
+
+class PrefillSendRun final : public SendRun {
  public:
   static constexpr char kSendType = 'U';
 
-  // addressPath: where the signing address goes ("/aangever.verzend.sUrl"); replyPath: where
-  // each person's digest goes ("/aangifte.verzend.sDigest").
-  QMVController(SendDocuments& documents, std::vector<std::string> personKeys,
-                std::string addressPath, std::string replyPath);
+  PrefillSendRun(SendDocuments& documents, std::vector<std::string> personKeys,
+                 std::unique_ptr<WebserviceClient> client, const PrefillTargets& targets);
 
   // The message (template 0, with progress) and the metadata (template 2); error 5115 when
   // either gives no text.
@@ -127,20 +130,19 @@ class QMVController final : public VerzendController {
   // Writes that address; false (error 5118 queued) when it cannot be.
   [[nodiscard]] bool WriteAddress(std::size_t count);
 
-  std::string addressPath_;
-  std::string replyPath_;
+  PrefillTargets targets_;
   std::string base_;                     // the signing page's base address
   std::vector<std::string> replyTexts_;  // by person
   std::vector<std::string> encodedIds_;  // by person, percent-encoded
 };
 
-class PINController final : public VerzendController {
+class PinSendRun final : public SendRun {
  public:
   static constexpr char kSendType = 'I';
 
   // elementText: the element of the PIN message that receives the filing message.
-  PINController(SendDocuments& documents, std::vector<std::string> personKeys,
-                std::string elementText);
+  PinSendRun(SendDocuments& documents, std::vector<std::string> personKeys,
+             std::unique_ptr<WebserviceClient> client, std::string elementText);
 
   // The filing message (template 0, with progress) put into the PIN message (template 3);
   // error 5015 when that gives no text. Only one text is sent.
@@ -154,25 +156,16 @@ class PINController final : public VerzendController {
 };
 
 // One pre-fill send: opens the progress, sends for every person, builds the signing address,
-// closes the progress. True when all of it succeeded.
-[[nodiscard]] bool RunQmvSend(SendDocuments& documents, const std::vector<std::string>& personKeys,
-                              std::string_view addressPath, std::string_view replyPath);
+// closes the progress. True when all of it succeeded. Without a client error 5012 is queued.
+[[nodiscard]] bool RunPrefillSend(SendDocuments& documents,
+                                  std::unique_ptr<WebserviceClient> client,
+                                  const std::vector<std::string>& personKeys,
+                                  const PrefillTargets& targets);
 // One PIN send, likewise.
-[[nodiscard]] bool RunPinSend(SendDocuments& documents, const std::vector<std::string>& personKeys,
+[[nodiscard]] bool RunPinSend(SendDocuments& documents, std::unique_ptr<WebserviceClient> client,
+                              const std::vector<std::string>& personKeys,
                               std::string_view elementText);
 
-// The same on the documents the program registered (Engine().sendDocuments), as the program's
-// FormEngineHost runs them; without registered documents nothing is sent and the error of
-// documents without text is queued.
-[[nodiscard]] bool RunQmvSend(const std::vector<std::string>& personKeys,
-                              std::string_view addressPath, std::string_view replyPath);
-[[nodiscard]] bool RunPinSend(const std::vector<std::string>& personKeys,
-                              std::string_view elementText);
-
-// Whether the member at a path of the current scope can hold the text whole.
-[[nodiscard]] bool TextFitsAtPath(std::string_view path, std::string_view text);
-// Writes a text into the member at a path of the current scope, as a screen would; true when the
-// member holds the text afterwards. A text longer than the member holds is not written.
-[[nodiscard]] bool WriteTextAtPath(std::string_view path, std::string_view text);
-// The text of the member at a path of the current scope; nothing when it does not resolve.
-std::optional<std::string> TextAtPath(std::string_view path);
+// The text of the member a path names below the filer's request; nothing when it does not
+// resolve.
+std::optional<std::string> FilerTextAt(const ReadPath& path);

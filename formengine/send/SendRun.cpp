@@ -1,13 +1,14 @@
-#include "formengine/controllers/SendControllers.h"
+#include "formengine/send/SendRun.h"
 
 #include <algorithm>
 #include <optional>
 #include <utility>
 
+#include "core/components/CAangifte.h"
 #include "core/components/ModelHost.h"
+#include "core/gom/MemberRef.h"
 #include "core/iface/FormEngineHost.h"
 #include "core/iface/MessageSink.h"
-#include "core/iface/PlatformFactory.h"
 #include "core/iface/ProgressDialogImp.h"
 #include "core/root/CGOM.h"
 #include "formengine/FormEngineContext.h"
@@ -29,16 +30,6 @@ void QueueError(MessageNumber text, MessageNumber title, std::string_view value 
   QueueMessageDialog(MessageKind::kError, ButtonSet::kDefault, ModelMessageText(title), message);
 }
 
-std::unique_ptr<WebserviceClient> PrefillClient() {
-  AbstractPlatformFactory* factory = GetPlatformFactory();
-  return factory != nullptr ? factory->CreateWebserviceClient() : nullptr;
-}
-
-std::unique_ptr<WebserviceClient> PinClient() {
-  AbstractPlatformFactory* factory = GetPlatformFactory();
-  return factory != nullptr ? factory->CreatePinServiceClient() : nullptr;
-}
-
 // The person a key names: no key or the filer's citizen number the filer, the partner's number
 // the partner; nothing for any other key.
 std::optional<Person> PersonOfKey(std::string_view key) {
@@ -58,47 +49,72 @@ bool SelectPersonByKey(std::string_view key) {
   return GomCurrentPerson() == *person;
 }
 
-}  // namespace
+// A member below a person's request, as a binding reaches it.
+struct TextMember {
+  int component = -1;
+  int member = -1;
+  MemberKind kind = MemberKind::None;
+};
 
-std::optional<std::string> TextAtPath(std::string_view path) {
-  const std::optional<BindingTarget> target = ResolveBindingPath(nullptr, path, CurrentScope());
-  if (!target || target->recalc || target->inverse || target->member < 0) return std::nullopt;
-  GOMDataREF node(target->component, target->member, target->kind, nullptr);
+// The member the path names below the request of the person (the current one when none is
+// named); nothing when the path does not resolve.
+std::optional<TextMember> MemberAt(const ReadPath& path, std::optional<Person> person) {
+  CGOM* root = EngineDataRoot();
+  CAangifte* request = root == nullptr ? nullptr
+                       : person        ? root->Return(*person)
+                                       : root->CurrentReturn();
+  Component* component = request != nullptr ? ChildAtPath(*request, path) : nullptr;
+  const int member = component != nullptr ? component->MemberIndex(path.Member()) : -1;
+  if (member < 0) return std::nullopt;
+  const MemberRef ref(component->Index(), member);
+  return TextMember{component->Index(), member, ref.Kind()};
+}
+
+std::optional<std::string> TextAt(const std::optional<TextMember>& at) {
+  if (!at) return std::nullopt;
+  GOMDataREF node(at->component, at->member, at->kind, nullptr);
   return node.ValueText().text;
 }
 
-bool TextFitsAtPath(std::string_view path, std::string_view text) {
-  const std::optional<BindingTarget> target = ResolveBindingPath(nullptr, path, CurrentScope());
-  if (!target || target->recalc || target->inverse || target->member < 0) return false;
-  GOMDataREF node(target->component, target->member, target->kind, nullptr);
+// Whether the member can hold the text whole.
+bool TextFits(const std::optional<TextMember>& at, std::string_view text) {
+  if (!at) return false;
+  GOMDataREF node(at->component, at->member, at->kind, nullptr);
   const int maximum = node.MaxLength();
   return maximum <= 0 || text.size() <= static_cast<std::size_t>(maximum);
 }
 
-bool WriteTextAtPath(std::string_view path, std::string_view text) {
+// Writes a text into the member, as a screen would; true when the member holds the text
+// afterwards. A text longer than the member holds is not written.
+bool WriteText(const std::optional<TextMember>& at, std::string_view text) {
   // A text the member cannot hold whole is not written at all: a cut one would say another thing.
-  if (!TextFitsAtPath(path, text)) return false;
-  const std::optional<BindingTarget> target = ResolveBindingPath(nullptr, path, CurrentScope());
-  GOMDataREF node(target->component, target->member, target->kind, nullptr);
+  if (!TextFits(at, text)) return false;
+  GOMDataREF node(at->component, at->member, at->kind, nullptr);
   // Unchanged counts as written: the member holding the text is what matters.
   [[maybe_unused]] const bool changed = node.SetFromText(text, nullptr);
   return node.ValueText().text == text;
 }
 
-// --- VerzendController -----------------------------------------------------------------------
+}  // namespace
 
-VerzendController::VerzendController(SendDocuments& documents, std::vector<std::string> personKeys,
-                                     std::unique_ptr<WebserviceClient> client,
-                                     MessageNumber progressTitle, char sendType)
+std::optional<std::string> FilerTextAt(const ReadPath& path) {
+  return TextAt(MemberAt(path, Person::kTaxpayer));
+}
+
+// --- SendRun ------------------------------------------------------------------------------
+
+SendRun::SendRun(SendDocuments& documents, std::vector<std::string> personKeys,
+                 std::unique_ptr<WebserviceClient> client, MessageNumber progressTitle,
+                 char sendType)
     : documents_(documents),
       client_(std::move(client)),
       personKeys_(PersonsOf(std::move(personKeys))),
       progressTitle_(progressTitle),
       sendType_(sendType) {}
 
-VerzendController::~VerzendController() = default;
+SendRun::~SendRun() = default;
 
-void VerzendController::OpenProgress() {
+void SendRun::OpenProgress() {
   // Without a progress screen the send goes on unseen.
   [[maybe_unused]] const bool opened = progressScreen_.Open();
   FormEngineHost* host = CurrentFormEngineHost();
@@ -110,30 +126,30 @@ void VerzendController::OpenProgress() {
   if (host != nullptr) host->NotifyCurrentScreen();
 }
 
-void VerzendController::CloseProgress() {
+void SendRun::CloseProgress() {
   // Only the screen the send opened is closed, and only while it is the current one.
   [[maybe_unused]] const bool closed = progressScreen_.Close();
   if (progress_) progress_->Close();
   progress_.reset();
 }
 
-SendProgressSink* VerzendController::DocumentProgress() {
+SendProgressSink* SendRun::DocumentProgress() {
   return progress_ && progress_->HasDialog() ? progress_.get() : nullptr;
 }
 
-void VerzendController::ReleaseDocuments() {
+void SendRun::ReleaseDocuments() {
   document1_.reset();
   document2_.reset();
   messageText1_.clear();
   messageText2_.clear();
 }
 
-bool VerzendController::AlreadySent(int /*person*/) {
+bool SendRun::AlreadySent(int /*person*/) {
   CGOM* root = EngineDataRoot();
   return root != nullptr && root->SendOk() && root->SendType() == sendType_;
 }
 
-void VerzendController::RecordSent() {
+void SendRun::RecordSent() {
   CGOM* root = EngineDataRoot();
   if (root == nullptr) return;
   root->SetSendType(sendType_);
@@ -141,11 +157,11 @@ void VerzendController::RecordSent() {
   root->SetSendTime(client_->ResultText4());
 }
 
-MessageNumber VerzendController::ErrorTitle() const {
-  return sendType_ == QMVController::kSendType ? 5113_msg : 3515_msg;
+MessageNumber SendRun::ErrorTitle() const {
+  return sendType_ == PrefillSendRun::kSendType ? 5113_msg : 3515_msg;
 }
 
-std::vector<Person> VerzendController::PersonsOfTheRequest() {
+std::vector<Person> SendRun::PersonsOfTheRequest() {
   CGOM* root = EngineDataRoot();
   if (root == nullptr) return {};
   std::vector<Person> persons{Person::kTaxpayer};
@@ -153,7 +169,7 @@ std::vector<Person> VerzendController::PersonsOfTheRequest() {
   return persons;
 }
 
-bool VerzendController::KeysNameThePersonsOfTheRequest() {
+bool SendRun::KeysNameThePersonsOfTheRequest() {
   CGOM* root = EngineDataRoot();
   const std::vector<Person> expected = PersonsOfTheRequest();
   if (root == nullptr || expected.empty()) {
@@ -184,7 +200,7 @@ bool VerzendController::KeysNameThePersonsOfTheRequest() {
   return true;
 }
 
-bool VerzendController::EveryPersonAccepted() {
+bool SendRun::EveryPersonAccepted() {
   CGOM* root = EngineDataRoot();
   const std::vector<Person> persons = PersonsOfTheRequest();
   return root != nullptr && !persons.empty() &&
@@ -193,7 +209,7 @@ bool VerzendController::EveryPersonAccepted() {
          });
 }
 
-bool VerzendController::SendAll() {
+bool SendRun::SendAll() {
   if (!client_) {
     // The platform made no client: nothing can be sent, and the user hears so.
     QueueError(5012_msg, 5013_msg);
@@ -244,17 +260,17 @@ bool VerzendController::SendAll() {
   return result;
 }
 
-// --- QMVController ---------------------------------------------------------------------------
+// --- PrefillSendRun --------------------------------------------------------------------------
 
-QMVController::QMVController(SendDocuments& documents, std::vector<std::string> personKeys,
-                             std::string addressPath, std::string replyPath)
-    : VerzendController(documents, std::move(personKeys), PrefillClient(), 3323_msg, kSendType),
-      addressPath_(std::move(addressPath)),
-      replyPath_(std::move(replyPath)),
+PrefillSendRun::PrefillSendRun(SendDocuments& documents, std::vector<std::string> personKeys,
+                               std::unique_ptr<WebserviceClient> client,
+                               const PrefillTargets& targets)
+    : SendRun(documents, std::move(personKeys), std::move(client), 3323_msg, kSendType),
+      targets_(targets),
       replyTexts_(static_cast<std::size_t>(PersonCount())),
       encodedIds_(static_cast<std::size_t>(PersonCount())) {}
 
-bool QMVController::PrepareMessages() {
+bool PrefillSendRun::PrepareMessages() {
   document1_ = documents_.Create(SendTemplate::kMessage, true, DocumentProgress());
   document2_ = documents_.Create(SendTemplate::kPrefillMeta, false, DocumentProgress());
   if (!document1_ || !document2_) {
@@ -270,10 +286,10 @@ bool QMVController::PrepareMessages() {
   return false;
 }
 
-bool QMVController::AlreadySent(int person) {
-  if (!VerzendController::AlreadySent(person)) return false;
+bool PrefillSendRun::AlreadySent(int person) {
+  if (!SendRun::AlreadySent(person)) return false;
   // The identifier goes into the new address too; without it the person is placed again.
-  const std::optional<std::string> recorded = TextAtPath(addressPath_);
+  const std::optional<std::string> recorded = FilerTextAt(targets_.signingAddress);
   const std::optional<SigningAddressParts> parts =
       recorded ? ParseSigningAddress(*recorded) : std::nullopt;
   const auto index = static_cast<std::size_t>(person);
@@ -283,7 +299,7 @@ bool QMVController::AlreadySent(int person) {
   return true;
 }
 
-bool QMVController::StoreReply(int person) {
+bool PrefillSendRun::StoreReply(int person) {
   const auto index = static_cast<std::size_t>(person);
   const std::string digest = client_->ResultText1();
   const std::string id = client_->ResultText2();
@@ -303,27 +319,27 @@ bool QMVController::StoreReply(int person) {
     }
   }
   replyTexts_.at(index) = digest;
-  if (!WriteTextAtPath(replyPath_, digest)) return false;
-  return !address || WriteTextAtPath(addressPath_, *address);
+  if (!WriteText(MemberAt(targets_.digest, std::nullopt), digest)) return false;
+  return !address || WriteText(MemberAt(targets_.signingAddress, Person::kTaxpayer), *address);
 }
 
-std::optional<std::string> QMVController::AddressOf(std::size_t count) {
+std::optional<std::string> PrefillSendRun::AddressOf(std::size_t count) {
   const std::vector<std::string> ids(encodedIds_.begin(),
                                      encodedIds_.begin() + static_cast<std::ptrdiff_t>(count));
   std::optional<std::string> address = SigningAddress(base_, ids);
-  if (!address || !TextFitsAtPath(addressPath_, *address)) {
+  if (!address || !TextFits(MemberAt(targets_.signingAddress, Person::kTaxpayer), *address)) {
     QueueError(5118_msg, 5113_msg);
     return std::nullopt;
   }
   return address;
 }
 
-bool QMVController::WriteAddress(std::size_t count) {
+bool PrefillSendRun::WriteAddress(std::size_t count) {
   const std::optional<std::string> address = AddressOf(count);
-  return address && WriteTextAtPath(addressPath_, *address);
+  return address && WriteText(MemberAt(targets_.signingAddress, Person::kTaxpayer), *address);
 }
 
-bool QMVController::BuildSigningAddress() {
+bool PrefillSendRun::BuildSigningAddress() {
   if (PersonCount() != 1 && PersonCount() != 2) {
     QueueError(5116_msg, 5113_msg);
     return false;
@@ -331,14 +347,14 @@ bool QMVController::BuildSigningAddress() {
   return WriteAddress(static_cast<std::size_t>(PersonCount()));
 }
 
-// --- PINController ---------------------------------------------------------------------------
+// --- PinSendRun -----------------------------------------------------------------------------
 
-PINController::PINController(SendDocuments& documents, std::vector<std::string> personKeys,
-                             std::string elementText)
-    : VerzendController(documents, std::move(personKeys), PinClient(), 3501_msg, kSendType),
+PinSendRun::PinSendRun(SendDocuments& documents, std::vector<std::string> personKeys,
+                       std::unique_ptr<WebserviceClient> client, std::string elementText)
+    : SendRun(documents, std::move(personKeys), std::move(client), 3501_msg, kSendType),
       elementText_(std::move(elementText)) {}
 
-bool PINController::PrepareMessages() {
+bool PinSendRun::PrepareMessages() {
   document1_ = documents_.Create(SendTemplate::kMessage, true, DocumentProgress());
   document2_ = documents_.Create(SendTemplate::kPinMeta, false, DocumentProgress());
   if (!document1_ || !document2_) {
@@ -356,37 +372,20 @@ bool PINController::PrepareMessages() {
 
 // --- the runs --------------------------------------------------------------------------------
 
-bool RunQmvSend(SendDocuments& documents, const std::vector<std::string>& personKeys,
-                std::string_view addressPath, std::string_view replyPath) {
-  QMVController controller(documents, personKeys, std::string(addressPath), std::string(replyPath));
-  controller.OpenProgress();
-  const bool result = controller.SendAll() && controller.BuildSigningAddress();
-  controller.CloseProgress();
+bool RunPrefillSend(SendDocuments& documents, std::unique_ptr<WebserviceClient> client,
+                    const std::vector<std::string>& personKeys, const PrefillTargets& targets) {
+  PrefillSendRun run(documents, personKeys, std::move(client), targets);
+  run.OpenProgress();
+  const bool result = run.SendAll() && run.BuildSigningAddress();
+  run.CloseProgress();
   return result;
 }
 
-bool RunPinSend(SendDocuments& documents, const std::vector<std::string>& personKeys,
-                std::string_view elementText) {
-  PINController controller(documents, personKeys, std::string(elementText));
-  controller.OpenProgress();
-  const bool result = controller.SendAll();
-  controller.CloseProgress();
+bool RunPinSend(SendDocuments& documents, std::unique_ptr<WebserviceClient> client,
+                const std::vector<std::string>& personKeys, std::string_view elementText) {
+  PinSendRun run(documents, personKeys, std::move(client), std::string(elementText));
+  run.OpenProgress();
+  const bool result = run.SendAll();
+  run.CloseProgress();
   return result;
-}
-
-bool RunQmvSend(const std::vector<std::string>& personKeys, std::string_view addressPath,
-                std::string_view replyPath) {
-  if (SendDocuments* documents = Engine().sendDocuments) {
-    return RunQmvSend(*documents, personKeys, addressPath, replyPath);
-  }
-  QueueError(5115_msg, 5113_msg);
-  return false;
-}
-
-bool RunPinSend(const std::vector<std::string>& personKeys, std::string_view elementText) {
-  if (SendDocuments* documents = Engine().sendDocuments) {
-    return RunPinSend(*documents, personKeys, elementText);
-  }
-  QueueError(5015_msg, 3515_msg);
-  return false;
 }
