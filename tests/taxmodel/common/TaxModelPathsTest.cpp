@@ -15,7 +15,9 @@ namespace {
 
 // A literal is refused at compile time: a read names its path from a table.
 template <class Path>
-concept ReadableAt = requires(const Component& from, Path path) { ChildAtPath(from, path); };
+concept ReadableAt = requires(const Component& from, Path path) {
+  ChildAtPath(from, path);
+};
 static_assert(ReadableAt<const ReadPath&>);
 static_assert(!ReadableAt<const char (&)[5]>);
 
@@ -41,8 +43,8 @@ class TaxModelPathsTest : public ProductTreeTest {
       const std::string text = std::string(path.Component()) + " / " + std::string(path.Member());
       EXPECT_TRUE(declared.insert(text).second) << text << " is declared twice";
     }
-    for (const Component* request : {static_cast<const Component*>(&Filer()),
-                                     static_cast<const Component*>(&Partner())}) {
+    for (const Component* request :
+         {static_cast<const Component*>(&Filer()), static_cast<const Component*>(&Partner())}) {
       const Component* from = base != nullptr ? ChildAtPath(*request, *base) : request;
       ASSERT_NE(from, nullptr) << request->Name();
       for (const ReadPath& path : paths) EXPECT_EQ(PathFault(*from, path), "");
@@ -62,8 +64,7 @@ TEST_F(TaxModelPathsTest, AMisspeltPathIsFoundAndReadsUnset) {
   constexpr ReadPath kWrongChild{"box1.eigenWonig"};
   constexpr ReadPath kWrongMember{"box2.aanmBelang", "wBedarg"};
   EXPECT_EQ(PathFault(Filer(), kWrongChild), "aangever.box1.eigenWonig is not in the tree");
-  EXPECT_EQ(PathFault(Filer(), kWrongMember),
-            "aangever.box2.aanmBelang has no member \"wBedarg\"");
+  EXPECT_EQ(PathFault(Filer(), kWrongMember), "aangever.box2.aanmBelang has no member \"wBedarg\"");
   EXPECT_TRUE(ReadBelow(Filer(), kWrongMember).IsUnset());
   EXPECT_EQ(ChildAtPath(Filer(), ReadPath{""}), &Filer());
 }
