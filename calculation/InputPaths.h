@@ -6,34 +6,36 @@
 //
 // Every path the calculation reads must be declared here and listed in kCalculationReads: the
 // product's tree test resolves the list for both persons, so a misspelt segment or member fails
-// there instead of reading as empty.
+// there instead of reading as empty. The neighbours the pages read too are named once, in the tax
+// model's table (taxmodel/common/TaxModelPaths.h), and only repeated here by name.
 #include "core/gom/ChildPath.h"
+#include "taxmodel/common/TaxModelPaths.h"
 
 namespace calc::path {
 
 // --- the person's pages, found by their kind ----------------------------------------------------
-inline constexpr ReadPath kPerson{"persoon"};
-inline constexpr ReadPath kMaritalStatus{"burgerlijkeStaat"};
-inline constexpr ReadPath kBox2{"box2"};
-inline constexpr ReadPath kBox3{"box3"};
+inline constexpr ReadPath kPerson = taxmodel_path::kPerson;
+inline constexpr ReadPath kMaritalStatus = taxmodel_path::kMaritalStatus;
+inline constexpr ReadPath kBox2 = taxmodel_path::kBox2;
+inline constexpr ReadPath kBox3 = taxmodel_path::kBox3;
 inline constexpr ReadPath kDeductions{"aftrek"};
 inline constexpr ReadPath kHealthCareCosts{"aftrek.specZorgKosten"};
 inline constexpr ReadPath kOverSit{"oversit"};
 inline constexpr ReadPath kDivision{"verdeling"};
 inline constexpr ReadPath kSavingsShare{"verdeling.sparenEnBeleggen"};
-inline constexpr ReadPath kCalculation{"berekenen"};
+inline constexpr ReadPath kCalculation = taxmodel_path::kCalculation;
 inline constexpr ReadPath kCarePremium{"berekenen.premieAWBZ"};
 inline constexpr ReadPath kZvw{"zvw"};
 
 // --- the request itself -------------------------------------------------------------------------
 // The partner's income is asked of a filer without a joint request (a question shared by both).
-inline constexpr ReadPath kPartnerIncomeQuestion{"heeftPartnerInkomenVraag"};
+inline constexpr ReadPath kPartnerIncomeQuestion = taxmodel_path::kPartnerIncomeQuestion;
 // The dividend tax of both persons that the division divides (a member of the request).
-inline constexpr ReadPath kDividendToDivide{"", "DividendVoorVerdeel"};
+inline constexpr ReadPath kDividendToDivide = taxmodel_path::kDividendToDivide;
 
 // --- box 1 --------------------------------------------------------------------------------------
 inline constexpr ReadPath kDomesticWagesTotal{"box1.loon.loonBinnenland", "TotaalLoonBinnenland"};
-inline constexpr ReadPath kPresentWagesTotal{"box1.loon.loonBinnenland.loonTegenwoordig", "Totaal"};
+inline constexpr ReadPath kPresentWagesTotal = taxmodel_path::kPresentWagesTotal;
 inline constexpr ReadPath kEarlierWagesTotal{"box1.loon.loonBinnenland.uitkeringen.loonVroeger",
                                              "Totaal"};
 inline constexpr ReadPath kParallelIncomesQuestion{
@@ -43,19 +45,19 @@ inline constexpr ReadPath kLifeCourseCredit{"box1.loon.loonBinnenland.levensloop
 // Wage tax withheld on a bought-off annuity (also asked whether it applies).
 inline constexpr ReadPath kBuyOffWageTax{"box1.loon.loonBinnenland.afkoopLijfrente.loonheffing",
                                          "wBedrag"};
-inline constexpr ReadPath kForeignWagesWork{"box1.loon.loonBuitenland", "wBedragWerk"};
+inline constexpr ReadPath kForeignWagesWork = taxmodel_path::kForeignWagesWork;
 inline constexpr ReadPath kForeignWagesBenefits{"box1.loon.loonBuitenland", "wBedragUitkering"};
-inline constexpr ReadPath kPublicTransportDeduction{"box1.loon.reisAftrekOV", "wBedrag"};
+inline constexpr ReadPath kPublicTransportDeduction = taxmodel_path::kPublicTransportDeduction;
 inline constexpr ReadPath kProfitTaxable{"box1.inkomenZakelijk.winst", "Belastbaar"};
 inline constexpr ReadPath kOtherWorkIncome{"box1.inkomenZakelijk.overigWerk", "Inkomsten"};
 inline constexpr ReadPath kAlimonyTotal{"box1.inkomenOverig", "TotaalAliment"};
 inline constexpr ReadPath kPeriodicBenefitsTotal{"box1.inkomenOverig", "TotaalPeriodiek"};
 
 // --- boxes 2 and 3 ------------------------------------------------------------------------------
-inline constexpr ReadPath kSubstantialInterest{"box2.aanmBelang", "wBedrag"};
+inline constexpr ReadPath kSubstantialInterest = taxmodel_path::kSubstantialInterest;
 inline constexpr ReadPath kAssetsQuestion{"box3.bezittingenVraag"};
 // Green investments entered (also asked whether their block applies).
-inline constexpr ReadPath kGreenInvestments{"box3.beleggingen", "wGroeneBeleggingen"};
+inline constexpr ReadPath kGreenInvestments = taxmodel_path::kGreenInvestments;
 
 // --- the joint deductions -----------------------------------------------------------------------
 inline constexpr ReadPath kGiftsAmount{"aftrek.giften", "wBedrag"};
@@ -131,7 +133,7 @@ inline constexpr ReadPath kYoungChildQuestion{"korting.aftoppingAHK.woont6maande
 inline constexpr ReadPath kPartnerIncomeEntered{"korting.verzamelInkomenPartner", "wBedrag"};
 
 // --- the overview and the division --------------------------------------------------------------
-inline constexpr ReadPath kOverviewAggregateIncome{"overzicht", "VerzamelInkomen"};
+inline constexpr ReadPath kOverviewAggregateIncome = taxmodel_path::kOverviewAggregateIncome;
 inline constexpr ReadPath kOverviewBalance{"overzicht", "IBPVMinLHPVMinVoorheffing"};
 inline constexpr ReadPath kOverviewAssessment{"overzicht", "BedragVoorlopigeAanslag"};
 inline constexpr ReadPath kGreenInvestmentsShare{"verdeling.groeneBeleggingen", "BERBedrag"};

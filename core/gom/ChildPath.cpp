@@ -17,12 +17,8 @@ Component* ChildAtPath(const Component& from, const ReadPath& path) {
 }
 
 GomValue ReadBelow(const Component& from, const ReadPath& path) {
-  return ReadBelow(from, path.Component(), path.Member());
-}
-
-GomValue ReadBelow(const Component& from, std::string_view path, std::string_view member) {
   Component* component = ChildAtPath(from, path);
-  const int index = component != nullptr ? component->MemberIndex(member) : -1;
+  const int index = component != nullptr ? component->MemberIndex(path.Member()) : -1;
   if (index < 0) return GomValue();
   return component->AccessMember(index, UnsetValue(), false, nullptr, false);
 }

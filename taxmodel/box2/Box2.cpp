@@ -5,6 +5,7 @@
 #include "core/gom/CalcCache.h"
 #include "taxmodel/common/Memo.h"
 #include "taxmodel/common/RequestReads.h"
+#include "taxmodel/common/TaxModelPaths.h"
 #include "taxmodel/common/ValueHelpers.h"
 
 namespace {
@@ -60,7 +61,7 @@ GomValue CBox2::ACTSaveValues() {
 
 GomValue CBox2::ACTCheckGewijzigd() {
   if (IsApplicable() && ValueNotEquals(Read(AanmBelang().wBedrag_), savedAmount_)) {
-    ResetDivisionItem(*this, "aanmBelang");
+    ResetDivisionItem(*this, taxmodel_path::kSubstantialInterestDivision);
   }
   return Bool(true);  // an action of the screen: it never stops the screen
 }

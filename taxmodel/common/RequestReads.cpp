@@ -8,10 +8,9 @@
 #include "core/gom/CalcCache.h"
 #include "core/gom/ComponentRegistry.h"
 #include "core/root/CGOM.h"
+#include "taxmodel/common/TaxModelPaths.h"
 
-GomValue MemberAtPath(const Component& from, std::string_view path, std::string_view member) {
-  return ReadBelow(from, path, member);
-}
+GomValue MemberAtPath(const Component& from, const ReadPath& path) { return ReadBelow(from, path); }
 
 CAangifte* FilerReturn(const Component& from) {
   const ModelRoot* root = RootOf(from);
@@ -47,19 +46,18 @@ GomValue ElderlySupplementIncomeOf(CAangifte* personReturn) {
   // The calculation comes later: until a person's "berekenen" answers, the income is Unset, which
   // the elderly supplement counts as within its first limit.
   auto* calculation = dynamic_cast<PersonCalculation*>(
-      personReturn != nullptr ? ChildAtPath(*personReturn, "berekenen") : nullptr);
+      personReturn != nullptr ? ChildAtPath(*personReturn, taxmodel_path::kCalculation) : nullptr);
   return calculation != nullptr ? calculation->ElderlySupplementIncome() : GomValue();
 }
 
 PersonCalculation* CalculationOf(const CAangifte* personReturn) {
   return dynamic_cast<PersonCalculation*>(
-      personReturn != nullptr ? ChildAtPath(*personReturn, "berekenen") : nullptr);
+      personReturn != nullptr ? ChildAtPath(*personReturn, taxmodel_path::kCalculation) : nullptr);
 }
 
-void ResetDivisionItem(const Component& from, std::string_view item) {
-  const std::string path = "verdeling." + std::string(item);
+void ResetDivisionItem(const Component& from, const ReadPath& item) {
   for (CAangifte* personReturn : {FilerReturn(from), PartnerReturn(from)}) {
-    Component* division = personReturn != nullptr ? ChildAtPath(*personReturn, path) : nullptr;
+    Component* division = personReturn != nullptr ? ChildAtPath(*personReturn, item) : nullptr;
     if (division != nullptr) division->ResetSubtree();
   }
   CalcCache::Instance().InvalidateAll();

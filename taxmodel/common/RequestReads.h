@@ -9,7 +9,6 @@
 //     aangever (the product's request: PersonRequest)   box1 ...   berekenen (PersonCalculation)
 //     partner  (the same)
 #include <string>
-#include <string_view>
 
 #include "core/gom/ChildPath.h"
 #include "core/gom/Component.h"
@@ -17,9 +16,10 @@
 
 class CAangifte;
 
-// A member of the component at the path, read without force as a screen reads it (an empty value
-// while the component does not apply); Unset when the component or the member is not there.
-GomValue MemberAtPath(const Component& from, std::string_view path, std::string_view member);
+// A member of the component at the path (taxmodel/common/TaxModelPaths.h), read without force as a
+// screen reads it (an empty value while the component does not apply); Unset when the component or
+// the member is not there.
+GomValue MemberAtPath(const Component& from, const ReadPath& path);
 
 // What the pages ask of one person's request (the product's request implements it; whether all
 // of the request is done the pages learn from RequestFacts, taxmodel/box1/RequestFacts.h).
@@ -72,7 +72,7 @@ GomValue ElderlySupplementIncomeOf(CAangifte* personReturn);
 // The person's "berekenen"; null while there is none.
 PersonCalculation* CalculationOf(const CAangifte* personReturn);
 
-// Empties the division item (a child of "verdeling") in the filer's and in the partner's return of
-// the component's tree, so that the division is asked again; a return without it has nothing to
-// empty. The reset clears the calculation cache like every write.
-void ResetDivisionItem(const Component& from, std::string_view item);
+// Empties the division item (a child of "verdeling", a path of TaxModelPaths.h) in the filer's and
+// in the partner's return of the component's tree, so that the division is asked again; a return
+// without it has nothing to empty. The reset clears the calculation cache like every write.
+void ResetDivisionItem(const Component& from, const ReadPath& item);

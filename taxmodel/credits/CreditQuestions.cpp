@@ -6,11 +6,14 @@
 #include "core/values/ValueOps.h"
 #include "taxmodel/common/Memo.h"
 #include "taxmodel/common/RequestReads.h"
+#include "taxmodel/common/TaxModelPaths.h"
 #include "taxmodel/credits/Credits.h"
 #include "taxmodel/person/MaritalStatus.h"
 #include "taxmodel/person/Person.h"
 
 namespace {
+
+namespace path = taxmodel_path;
 
 // The page the question is asked on (its parent) while the page applies; null otherwise.
 CKorting* ApplicablePage(const Component& question) {
@@ -48,15 +51,10 @@ bool AskedOfLowerEarner(const CKorting& page) {
 }
 
 // An amount of the person's box-1 page (read as a screen reads it).
-GomValue Box1Amount(const CKorting& page, std::string_view path, std::string_view member) {
+GomValue Box1Amount(const CKorting& page, const ReadPath& path) {
   const CAangifte* person = page.PersonReturn();
-  return person != nullptr ? MemberAtPath(*person, path, member) : GomValue();
+  return person != nullptr ? MemberAtPath(*person, path) : GomValue();
 }
-
-constexpr std::string_view kWages = "box1.loon.loonBinnenland.loonTegenwoordig";
-constexpr std::string_view kBenefits = "box1.loon.loonBinnenland.uitkeringen";
-constexpr std::string_view kExempt = "box1.loon.vrijgesteldeInkomsten";
-constexpr std::string_view kForeignWages = "box1.loon.loonBuitenland";
 
 }  // namespace
 
@@ -125,8 +123,8 @@ bool CVerzamelInkomenPartner::IsApplicable() {
     if (!RequestIsJoint(*this) && page->AHKUitbetalenVraag().AnswerIsYes()) return true;
     const CAangifte* filer = page->PersonReturn();
     if (filer == nullptr || !page->PartnerHasOwnIncome()) return false;
-    return !ValueGreaterThanInt(MemberAtPath(*filer, "box3.sparenEnBeleggen", "Totaal"), 0) &&
-           !MemberAtPath(*filer, "box3.beleggingen", "wGroeneBeleggingen").IsEmpty();
+    return !ValueGreaterThanInt(MemberAtPath(*filer, path::kSavingsTotal), 0) &&
+           !MemberAtPath(*filer, path::kGreenInvestments).IsEmpty();
   });
 }
 
@@ -138,8 +136,8 @@ bool COuderschapsVerlofKortingVraag::IsApplicable() {
     if (!ValueGreaterOrEqual(page->BirthDate(), GomValue::FromDate(1, 1, CurrentTaxYear() - 65))) {
       return false;
     }
-    return ValueGreaterThanInt(Box1Amount(*page, kWages, "Totaal"), 0) ||
-           ValueGreaterThanInt(Box1Amount(*page, kForeignWages, "wBedragWerk"), 0);
+    return ValueGreaterThanInt(Box1Amount(*page, path::kPresentWagesTotal), 0) ||
+           ValueGreaterThanInt(Box1Amount(*page, path::kForeignWagesWork), 0);
   });
 }
 
@@ -150,14 +148,14 @@ bool CJongGehandicaptenkortingVraag::IsApplicable() {
     CPersoon* person = page != nullptr ? page->Persoon() : nullptr;
     if (person == nullptr) return false;
     // A filled 0 counts: the person has wages, benefits or exempt income at all.
-    const bool anyIncome = !Box1Amount(*page, kWages, "Totaal").IsEmpty() ||
-                           !Box1Amount(*page, kBenefits, "Totaal").IsEmpty() ||
-                           !Box1Amount(*page, kExempt, "Totaal").IsEmpty();
+    const bool anyIncome = !Box1Amount(*page, path::kPresentWagesTotal).IsEmpty() ||
+                           !Box1Amount(*page, path::kBenefitsTotal).IsEmpty() ||
+                           !Box1Amount(*page, path::kExemptIncomeTotal).IsEmpty();
     if (!anyIncome) return false;
     if (person->IsUnder65()) return true;
     const CAangifte* personReturn = page->PersonReturn();
     return person->Turns65InYear() && personReturn != nullptr &&
-           MemberAtPath(*personReturn, "berekenen", "OuderenKorting").IsEmpty();
+           MemberAtPath(*personReturn, path::kElderlyCredit).IsEmpty();
   });
 }
 

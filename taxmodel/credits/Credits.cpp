@@ -7,6 +7,7 @@
 #include "core/values/TaxYear.h"
 #include "core/values/ValueOps.h"
 #include "taxmodel/common/Memo.h"
+#include "taxmodel/common/TaxModelPaths.h"
 #include "taxmodel/common/WholeEuros.h"
 #include "taxmodel/credits/CreditFigures.h"
 #include "taxmodel/person/MaritalStatus.h"
@@ -20,12 +21,10 @@ GomValue EmptyAmount() { return GomValue::WithKind(ValueKind::Number); }
 // The one partner income for both persons, made by the filer's page, which is created first.
 const SharedComponentArray<CVerzamelInkomenPartner> sharedVerzamelInkomenPartner;
 
-// Where the person is self-employed: the hours criterion of the entrepreneur deductions.
-constexpr std::string_view kSelfEmployedQuestion =
-    "box1.inkomenZakelijk.winst.ondernemersAftrek.aftrekZelf.zelfstandigenVraag";
+namespace path = taxmodel_path;
 
 // The question at the path below the return applies and is answered J.
-bool AnsweredYesBelow(const Component* personReturn, std::string_view path) {
+bool AnsweredYesBelow(const Component* personReturn, const ReadPath& path) {
   auto* question =
       personReturn != nullptr ? dynamic_cast<CVraag*>(ChildAtPath(*personReturn, path)) : nullptr;
   return question != nullptr && question->AnswerIsYes();
@@ -128,13 +127,13 @@ GomValue CKorting::BirthDate() const { return BirthDateOf(PersonReturn()); }
 CBurgerlijkeStaat* CKorting::Status() const {
   const CAangifte* person = PersonReturn();
   return person != nullptr
-             ? dynamic_cast<CBurgerlijkeStaat*>(ChildAtPath(*person, "burgerlijkeStaat"))
+             ? dynamic_cast<CBurgerlijkeStaat*>(ChildAtPath(*person, path::kMaritalStatus))
              : nullptr;
 }
 
 CPersoon* CKorting::Persoon() const {
   const CAangifte* person = PersonReturn();
-  return person != nullptr ? dynamic_cast<CPersoon*>(ChildAtPath(*person, "persoon")) : nullptr;
+  return person != nullptr ? dynamic_cast<CPersoon*>(ChildAtPath(*person, path::kPerson)) : nullptr;
 }
 
 PersonCalculation* CKorting::Calculation() const { return CalculationOf(PersonReturn()); }
@@ -150,7 +149,7 @@ GomValue CKorting::ScaleToLiablePartsNoAow(const GomValue& credit) const {
 }
 
 bool CKorting::PartnerHasOwnIncome() const {
-  return AnsweredYesBelow(PersonReturn(), "heeftPartnerInkomenVraag");
+  return AnsweredYesBelow(PersonReturn(), path::kPartnerIncomeQuestion);
 }
 
 // --- relevance ---------------------------------------------------------------------------------
@@ -190,14 +189,14 @@ bool CKorting::EarnsEnough() {
   const TaxParameters* amounts = CreditAmounts();
   return (amounts != nullptr &&
           ValueGreaterThanInt(WorkIncome(), amounts->Get(tpCombinationCreditThreshold))) ||
-         AnsweredYesBelow(PersonReturn(), kSelfEmployedQuestion);
+         AnsweredYesBelow(PersonReturn(), path::kSelfEmployedQuestion);
 }
 
 bool CKorting::TaxBelowPayableCredits() {
   const CAangifte* person = PersonReturn();
   PersonCalculation* calculation = Calculation();
   if (person == nullptr || calculation == nullptr) return false;
-  return ValueLess(MemberAtPath(*person, "berekenen", "TotaalBelasting"),
+  return ValueLess(MemberAtPath(*person, path::kTotalTax),
                    calculation->PayableCreditsTotal(GomValue::FromInt(1)));
 }
 
@@ -322,7 +321,7 @@ GomValue CKorting::EDIVerzamelinkomenPartnerHuisgenoot() {
   if (RequestIsJoint(*this)) {
     const CAangifte* other = OtherPersonReturn();
     const GomValue income =
-        other != nullptr ? MemberAtPath(*other, "overzicht", "VerzamelInkomen") : GomValue();
+        other != nullptr ? MemberAtPath(*other, path::kOverviewAggregateIncome) : GomValue();
     return income.IsEmpty() ? GomValue::FromInt(0) : AmountOrEmpty(income);
   }
   return Read(VerzamelInkomenPartner().wBedrag_);
@@ -334,20 +333,20 @@ GomValue CKorting::VISVoorgaandeKlaar() {
   // under (the shared ones under the filer); a page that does not apply is passed over.
   struct Step {
     bool partners;
-    const char* page;
-    const char* mark;
+    ReadPath mark;  // its component is the page
   };
   constexpr Step kBefore[] = {
-      {false, "box1", "bTaskDone"},   {true, "box1", "bTaskDone"}, {false, "box2", "bDone"},
-      {false, "box3", "bDone"},       {false, "aftrek", "bDone"},  {false, "oversit", "bTaskDone"},
-      {true, "oversit", "bTaskDone"},
+      {false, path::kBox1TaskDone},   {true, path::kBox1TaskDone},
+      {false, path::kBox2Done},       {false, path::kBox3Done},
+      {false, path::kDeductionsDone}, {false, path::kOverSitTaskDone},
+      {true, path::kOverSitTaskDone},
   };
   for (const Step& step : kBefore) {
     const CAangifte* person = step.partners ? PartnerReturn(*this) : FilerReturn(*this);
     if (person == nullptr) continue;
-    Component* page = ChildAtPath(*person, step.page);
+    Component* page = ChildAtPath(*person, step.mark);
     if (page == nullptr || !page->IsApplicable()) continue;
-    if (!MemberAtPath(*person, step.page, step.mark).IsTrue()) return Bool(false);
+    if (!MemberAtPath(*person, step.mark).IsTrue()) return Bool(false);
   }
   return Bool(true);
 }

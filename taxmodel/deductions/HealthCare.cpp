@@ -6,12 +6,15 @@
 #include "core/values/ValueOps.h"
 #include "taxmodel/common/Memo.h"
 #include "taxmodel/common/RequestReads.h"
+#include "taxmodel/common/TaxModelPaths.h"
 #include "taxmodel/common/ValueHelpers.h"
 #include "taxmodel/common/WholeEuros.h"
 #include "taxmodel/ownhome/OwnHome.h"
 #include "taxmodel/person/MaritalStatus.h"
 
 namespace {
+
+namespace path = taxmodel_path;
 
 GomValue EmptyAmount() { return GomValue::WithKind(ValueKind::Number); }
 
@@ -28,23 +31,22 @@ GomValue AmountOf(const GomValue& value) {
 // The person's net box-1 items that are not divided: NietVerdeelPostenBijtelling less the annuity
 // payments and the public-transport travel deduction.
 GomValue NetNonDivisibleIncome(CAangifte& person) {
-  Component* page = ChildAtPath(person, "box1");
+  Component* page = ChildAtPath(person, path::kBox1);
   if (page == nullptr || !page->IsApplicable()) return EmptyAmount();
-  GomValue net = AmountOf(MemberAtPath(*page, "", "NietVerdeelPostenBijtelling"));
-  net.SubtractAssign(AmountOf(
-      MemberAtPath(*page, "reisAftrekLijfrente", "BetalingenVoorLijfrentenPerUitkAnderInk")));
-  net.SubtractAssign(AmountOf(MemberAtPath(*page, "loon.reisAftrekOV", "wBedrag")));
+  GomValue net = AmountOf(MemberAtPath(person, path::kNonDivisibleItems));
+  net.SubtractAssign(AmountOf(MemberAtPath(person, path::kAnnuityPaymentsOtherIncome)));
+  net.SubtractAssign(AmountOf(MemberAtPath(person, path::kPublicTransportDeduction)));
   return net;
 }
 
 // The person's exempt income.
 GomValue ExemptIncome(CAangifte& person) {
-  return AmountOf(MemberAtPath(person, "box1.loon.vrijgesteldeInkomsten", "Totaal"));
+  return AmountOf(MemberAtPath(person, path::kExemptIncomeTotal));
 }
 
 // The total of the couple's own home, as the filer's box-1 page gives it.
 GomValue OwnHomeTotal(CAangifte& filer) {
-  Component* page = ChildAtPath(filer, "box1");
+  Component* page = ChildAtPath(filer, path::kBox1);
   CEigenWoning* home = SharedOwnHome(filer);
   if (page == nullptr || !page->IsApplicable() || home == nullptr) return EmptyAmount();
   return home->Totaal();
@@ -142,7 +144,7 @@ bool COnverdeeldInkomenPartner::IsApplicable() {
   return MemoisedTruth(head, *this, [this] {
     CAangifte* filer = FilerReturn(*this);
     auto* question = filer != nullptr
-                         ? dynamic_cast<CVraag*>(ChildAtPath(*filer, "heeftPartnerInkomenVraag"))
+                         ? dynamic_cast<CVraag*>(ChildAtPath(*filer, path::kPartnerIncomeQuestion))
                          : nullptr;
     return Parent() != nullptr && Parent()->IsApplicable() && FilerHasFiscalPartner(*this) &&
            question != nullptr && question->AnswerIsYes();
@@ -253,8 +255,8 @@ GomValue CSpecZorgKosten::ThresholdIncome() {
       income.AddAssign(Read(OnverdeeldInkomenPartner().wBedrag_));
     }
     income.AddAssign(OwnHomeTotal(*filer));
-    income.AddAssign(AmountOf(MemberAtPath(*filer, "box2.aanmBelang", "wBedrag")));
-    income.AddAssign(AmountOf(MemberAtPath(*filer, "box3.sparenEnBeleggen", "Bedrag")));
+    income.AddAssign(AmountOf(MemberAtPath(*filer, path::kSubstantialInterest)));
+    income.AddAssign(AmountOf(MemberAtPath(*filer, path::kSavingsAmount)));
     return income;
   });
 }
@@ -299,7 +301,7 @@ GomValue CSpecZorgKosten::DrempelSpecZorgkstn() {
     if (!IsApplicable() || amounts == nullptr) return EmptyAmount();
     CAangifte* filer = FilerReturn(*this);
     auto* status = filer != nullptr
-                       ? dynamic_cast<CBurgerlijkeStaat*>(ChildAtPath(*filer, "burgerlijkeStaat"))
+                       ? dynamic_cast<CBurgerlijkeStaat*>(ChildAtPath(*filer, path::kMaritalStatus))
                        : nullptr;
     const bool couple = status != nullptr && status->HeeftFiscalePartner().IsTrue();
     return CareCostThreshold(*amounts, ThresholdIncome(), couple);

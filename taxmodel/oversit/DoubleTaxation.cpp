@@ -9,6 +9,7 @@
 #include "taxmodel/box3/Box3.h"
 #include "taxmodel/common/Memo.h"
 #include "taxmodel/common/RequestReads.h"
+#include "taxmodel/common/TaxModelPaths.h"
 #include "taxmodel/oversit/OverSit.h"
 
 namespace {
@@ -201,7 +202,8 @@ bool CDubbelBelBox2::HasEntries() { return IsApplicable() && HoldsEntry(Verreken
 GomValue CDubbelBelBox2::WRNGeenVrijstVerm() {
   if (!IsApplicable()) return Bool(false);
   const CAangifte* filer = FilerReturn(*this);
-  auto* box2 = filer != nullptr ? dynamic_cast<CBox2*>(ChildAtPath(*filer, "box2")) : nullptr;
+  auto* box2 =
+      filer != nullptr ? dynamic_cast<CBox2*>(ChildAtPath(*filer, taxmodel_path::kBox2)) : nullptr;
   const bool noIncome = box2 == nullptr || Read(box2->AanmBelang().wBedrag_).IsEmpty();
   return Bool(noIncome && HasEntries());
 }
@@ -217,7 +219,8 @@ bool CDubbelBelBox3::HasEntries() {
 GomValue CDubbelBelBox3::WRNGeenVrijstVerm() {
   if (!IsApplicable()) return Bool(false);
   const CAangifte* filer = FilerReturn(*this);
-  auto* box3 = filer != nullptr ? dynamic_cast<CBox3*>(ChildAtPath(*filer, "box3")) : nullptr;
+  auto* box3 =
+      filer != nullptr ? dynamic_cast<CBox3*>(ChildAtPath(*filer, taxmodel_path::kBox3)) : nullptr;
   const bool noValue = box3 == nullptr || box3->SparenEnBeleggen().WaardeBezittingen().IsEmpty();
   return Bool(noValue && HasEntries());
 }

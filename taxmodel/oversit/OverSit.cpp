@@ -16,6 +16,7 @@
 #include "taxmodel/box3/Box3.h"
 #include "taxmodel/common/Memo.h"
 #include "taxmodel/common/RequestReads.h"
+#include "taxmodel/common/TaxModelPaths.h"
 #include "taxmodel/person/Person.h"
 
 namespace {
@@ -212,10 +213,14 @@ GomValue COverSit::IncomeForElderlyTest() {
     income.AddAssign(box1->OwnHomeTotal());
   }
   const CAangifte* filer = FilerReturn(*this);
-  if (auto* box2 = filer != nullptr ? dynamic_cast<CBox2*>(ChildAtPath(*filer, "box2")) : nullptr) {
+  if (auto* box2 = filer != nullptr
+                       ? dynamic_cast<CBox2*>(ChildAtPath(*filer, taxmodel_path::kBox2))
+                       : nullptr) {
     income.AddAssign(Read(box2->AanmBelang().wBedrag_));
   }
-  if (auto* box3 = filer != nullptr ? dynamic_cast<CBox3*>(ChildAtPath(*filer, "box3")) : nullptr) {
+  if (auto* box3 = filer != nullptr
+                       ? dynamic_cast<CBox3*>(ChildAtPath(*filer, taxmodel_path::kBox3))
+                       : nullptr) {
     income.AddAssign(box3->SparenEnBeleggen().Bedrag());
   }
   return income;
@@ -240,7 +245,7 @@ GomValue COverSit::IsVerdelenMogelijk() {
   const ModelRoot* root = RootOf(*this);
   const CAangifte* current = root != nullptr ? root->CurrentReturn() : nullptr;
   if (current == nullptr) return Bool(false);
-  return Bool(ValueGreaterThanInt(MemberAtPath(*current, "", "DividendVoorVerdeel"), 0));
+  return Bool(ValueGreaterThanInt(MemberAtPath(*current, taxmodel_path::kDividendToDivide), 0));
 }
 
 GomValue COverSit::ERRGeenVerrekenWelLijfrenten() {
@@ -323,9 +328,9 @@ GomValue COverSit::DividendTotaal() {
   CVoorheffing& prepaid = TeVerBedragenAfwijkendeLH().TeVerrekenBedragen().Voorheffing();
   GomValue total = EmptyNumber();
   if (FilerHasFiscalPartner(*this) && current != nullptr &&
-      ValueGreaterThanInt(MemberAtPath(*current, "", "DividendVoorVerdeel"), 0)) {
+      ValueGreaterThanInt(MemberAtPath(*current, taxmodel_path::kDividendToDivide), 0)) {
     // The division comes with the calculation; while it is not there its part reads as empty.
-    const GomValue divided = MemberAtPath(*Parent(), "verdeling.dividend", "BERBedrag");
+    const GomValue divided = MemberAtPath(*Parent(), taxmodel_path::kDividendShare);
     if (!divided.IsUnset()) total.AddAssign(divided);
   } else {
     total.AddAssign(Read(prepaid.Dividend().wBedrag_));

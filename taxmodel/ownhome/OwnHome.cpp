@@ -8,6 +8,7 @@
 #include "core/gom/CalcCache.h"
 #include "taxmodel/common/Memo.h"
 #include "taxmodel/common/RequestReads.h"
+#include "taxmodel/common/TaxModelPaths.h"
 #include "taxmodel/common/ValueHelpers.h"
 #include "taxmodel/common/WholeEuros.h"
 
@@ -65,8 +66,9 @@ constinit const MemberTable CGeringeSchuld::kMemberTable{kGeringeSchuldRows,
 
 CEigenWoning* SharedOwnHome(const Component& from) {
   CAangifte* filer = FilerReturn(from);
-  return filer != nullptr ? dynamic_cast<CEigenWoning*>(ChildAtPath(*filer, "box1.eigenWoning"))
-                          : nullptr;
+  return filer != nullptr
+             ? dynamic_cast<CEigenWoning*>(ChildAtPath(*filer, taxmodel_path::kOwnHome))
+             : nullptr;
 }
 
 void CEigenWoning::CreateChildren() {
@@ -86,14 +88,14 @@ bool CEigenWoning::IsApplicable() {
     if (!Component::IsApplicable()) return false;
     // The box-1 page's question next to the home (its check box, a CBool).
     auto* asked = Parent() != nullptr
-                      ? dynamic_cast<CBool*>(ChildAtPath(*Parent(), "eigenWoningVraag"))
+                      ? dynamic_cast<CBool*>(ChildAtPath(*Parent(), taxmodel_path::kOwnHomeAsked))
                       : nullptr;
     if (asked != nullptr && asked->IsSelected()) return true;
     // A couple living together who own their home jointly.
     CAangifte* filer = FilerReturn(*this);
     auto* jointlyOwned =
         filer != nullptr
-            ? dynamic_cast<CVraag*>(ChildAtPath(*filer, "burgerlijkeStaat.samenwonend.eigenWoning"))
+            ? dynamic_cast<CVraag*>(ChildAtPath(*filer, taxmodel_path::kJointlyOwnedHomeQuestion))
             : nullptr;
     return jointlyOwned != nullptr && jointlyOwned->AnswerIsYes();
   });
@@ -251,7 +253,7 @@ GomValue CEigenWoning::ACTSaveValues() {
 
 GomValue CEigenWoning::ACTCheckGewijzigd() {
   if (IsApplicable() && ValueNotEquals(SaldoInkomstenAftrekposten(), savedBalance_)) {
-    ResetDivisionItem(*this, "eigenWoning");
+    ResetDivisionItem(*this, taxmodel_path::kOwnHomeDivision);
   }
   return Bool(true);  // an action of the screen: it never stops the screen
 }

@@ -17,9 +17,9 @@ class ApplicationFileManagerHost final : public FileManagerHost {
   std::string ProductCode() const override { return application_.GetProductCode(); }
   // This product lists no pre-fill kind and no partner's number, and shows no details of a
   // shared folder.
-  bool QueryOptionC() const override { return false; }
-  bool QueryOptionD() const override { return false; }
-  bool QueryOptionE() const override { return false; }
+  bool ShowsPrefillKind() const override { return false; }
+  bool ShowsPartnerNumber() const override { return false; }
+  bool ShowsSharedFolderDetails() const override { return false; }
   bool UsesSharedDataFolder() const override { return application_.UsesSharedDataFolder(); }
   std::string DataFolder() const override { return application_.GetDataFolder(); }
   std::string CurrentFile() const override {
@@ -48,9 +48,9 @@ class NoFilesHost final : public FileManagerHost {
   std::vector<DocumentKind> DocumentKinds() const override { return {}; }
   int TaxYear() const override { return 0; }
   std::string ProductCode() const override { return {}; }
-  bool QueryOptionC() const override { return false; }
-  bool QueryOptionD() const override { return false; }
-  bool QueryOptionE() const override { return false; }
+  bool ShowsPrefillKind() const override { return false; }
+  bool ShowsPartnerNumber() const override { return false; }
+  bool ShowsSharedFolderDetails() const override { return false; }
   bool UsesSharedDataFolder() const override { return false; }
   std::string DataFolder() const override { return {}; }
   std::string CurrentFile() const override { return {}; }

@@ -20,11 +20,11 @@ class FileManagerHost {
   virtual int TaxYear() const = 0;
   virtual std::string ProductCode() const = 0;
   // The pre-fill icon and no status column with a pre-fill kind.
-  [[nodiscard]] virtual bool QueryOptionC() const = 0;
+  [[nodiscard]] virtual bool ShowsPrefillKind() const = 0;
   // The partner's citizen number after the filer's.
-  [[nodiscard]] virtual bool QueryOptionD() const = 0;
+  [[nodiscard]] virtual bool ShowsPartnerNumber() const = 0;
   // With a shared data folder: the detail toggle, and the tree not moved to the start path.
-  [[nodiscard]] virtual bool QueryOptionE() const = 0;
+  [[nodiscard]] virtual bool ShowsSharedFolderDetails() const = 0;
   [[nodiscard]] virtual bool UsesSharedDataFolder() const = 0;
   virtual std::string DataFolder() const = 0;
   // The file the program has open now (empty: none).

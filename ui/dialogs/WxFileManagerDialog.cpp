@@ -86,7 +86,7 @@ WxFileManagerDialog::WxFileManagerDialog(wxWindow* main, std::unique_ptr<FileMan
       kinds_(host_->DocumentKinds()),
       workingFolder_(FileSystemBytes(wxGetCwd())) {
   documentKind_ = DialogDocumentKind(kinds_);
-  if (host_->QueryOptionC()) {
+  if (host_->ShowsPrefillKind()) {
     for (const DocumentKind& kind : kinds_)
       if (kind.enabled && kind.kindMask == kDocumentPrefill) statusColumn_ = false;
   }
@@ -136,7 +136,7 @@ void WxFileManagerDialog::BuildLayout() {
   information_ = new wxStaticText(this, wxID_ANY, wxEmptyString);
   ok_ = new WxButtonOnDialog(this, wxID_OK, kOkCaption);
   cancel_ = new WxButtonOnDialog(this, wxID_CANCEL, kCancelCaption);
-  if (host_->UsesSharedDataFolder() && host_->QueryOptionE())
+  if (host_->UsesSharedDataFolder() && host_->ShowsSharedFolderDetails())
     details_ = new WxToggleButtonOnDialog(this, kDetailsCaption);
   documents_ = new WxButtonOnDialog(this, wxID_ANY, kDocumentsButtonCaption);
   ok_->SetDefault();
@@ -175,7 +175,7 @@ void WxFileManagerDialog::BuildLayout() {
 // all when one cannot be had.
 void WxFileManagerDialog::MakeImages() {
   std::vector<NamedPicture> pictures = {NamedPicture::kThisYear, NamedPicture::kLastYear};
-  if (host_->QueryOptionC()) pictures.push_back(NamedPicture::kVia);
+  if (host_->ShowsPrefillKind()) pictures.push_back(NamedPicture::kVia);
   auto images = std::make_unique<wxImageList>(kIconSize, kIconSize, true);
   for (const NamedPicture picture : pictures) {
     const wxBitmap& bitmap = GetNamedBitmap(picture);
@@ -205,8 +205,8 @@ void WxFileManagerDialog::BuildColumns() {
 FileListSettings WxFileManagerDialog::ListSettings() const {
   FileListSettings settings;
   settings.taxYear = host_->TaxYear();
-  settings.prefillIcon = host_->QueryOptionC();
-  settings.partnerNumbers = host_->QueryOptionD();
+  settings.prefillIcon = host_->ShowsPrefillKind();
+  settings.partnerNumbers = host_->ShowsPartnerNumber();
   settings.icons = images_ != nullptr;
   settings.sentText = host_->MessageText(2540_msg);
   settings.prefilledText = host_->MessageText(2542_msg);
@@ -386,7 +386,7 @@ void WxFileManagerDialog::PrepareRun() {
     selected = startFolder_;
   }
   tree_->SetTopEntries(std::move(entries));
-  if (!selected && !(shared && host_->QueryOptionE()))
+  if (!selected && !(shared && host_->ShowsSharedFolderDetails()))
     selected = !startFolder_.empty() ? startFolder_ : dataFolder;
   if (!selected) selected = dataFolder;
   tree_->SelectFolder(*selected);

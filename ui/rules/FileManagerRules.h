@@ -54,8 +54,8 @@ struct FileListEntry {
 // What the rows read besides the summary.
 struct FileListSettings {
   int taxYear = 0;
-  bool prefillIcon = false;     // the list has the pre-fill icon (CAppl::QueryOptionC)
-  bool partnerNumbers = false;  // the partner's number follows the filer's (CAppl::QueryOptionD)
+  bool prefillIcon = false;     // the list has the pre-fill icon (host: ShowsPrefillKind)
+  bool partnerNumbers = false;  // the partner's number after the filer's (ShowsPartnerNumber)
   bool icons = true;            // the list has images at all
   std::string sentText;         // message 2540 (send type 'D')
   std::string prefilledText;    // message 2542 (send type 'U')

@@ -41,15 +41,15 @@ void OverSitReturn::CreateChildren() {
 }
 
 GomValue OverSitReturn::DividendVoorVerdeel() {
-  constexpr std::string_view kDividend =
-      "oversit.teVerBedragenAfwijkendeLH.teVerrekenBedragen.voorheffing.dividend";
+  constexpr ReadPath kDividend{
+      "oversit.teVerBedragenAfwijkendeLH.teVerrekenBedragen.voorheffing.dividend", "wBedrag"};
   GomValue total = GomValue::WithKind(ValueKind::Number);
   if (const CAangifte* filer = FilerReturn(*this)) {
-    total.AddAssign(MemberAtPath(*filer, kDividend, "wBedrag"));
+    total.AddAssign(MemberAtPath(*filer, kDividend));
   }
   const CAangifte* partner = PartnerReturn(*this);
   if (RequestIsJoint(*this) && partner != nullptr) {
-    total.AddAssign(MemberAtPath(*partner, kDividend, "wBedrag"));
+    total.AddAssign(MemberAtPath(*partner, kDividend));
   }
   return total;
 }

@@ -434,9 +434,9 @@ class SharedFolderHost : public FileManagerHost {
   }
   int TaxYear() const override { return 2013; }
   std::string ProductCode() const override { return "XR"; }
-  bool QueryOptionC() const override { return false; }
-  bool QueryOptionD() const override { return false; }
-  bool QueryOptionE() const override { return true; }
+  bool ShowsPrefillKind() const override { return false; }
+  bool ShowsPartnerNumber() const override { return false; }
+  bool ShowsSharedFolderDetails() const override { return true; }
   bool UsesSharedDataFolder() const override { return true; }
   std::string DataFolder() const override { return folder_; }
   std::string CurrentFile() const override { return {}; }
