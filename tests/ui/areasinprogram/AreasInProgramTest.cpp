@@ -203,7 +203,7 @@ TEST_F(AreasInProgramTest, PageKeysScrollAPageAndLineStepsStopExactlyAtTheEnd) {
 
 // --- the task list ------------------------------------------------------------------------------
 
-TEST_F(AreasInProgramTest, TabAcrossTheTaskListOpensNothingSpaceOpensTheFocusedTask) {
+TEST_F(AreasInProgramTest, ArrowsAcrossTheTaskListOpenNothingSpaceOpensTheFocusedTaskTabLeavesIt) {
   DialogHand hand(wxID_YES);
   StartFilled();
   TaskController* first = Main().CurrentTask();
@@ -217,13 +217,14 @@ TEST_F(AreasInProgramTest, TabAcrossTheTaskListOpensNothingSpaceOpensTheFocusedT
   ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == entry->TaskLabel(); }));
 
   std::vector<std::string> passed;
-  for (int tab = 0; tab < 3; ++tab) {
+  // The list is one stop of the ring of areas: the arrows walk its entries.
+  for (int step = 0; step < 3; ++step) {
     PlatformControl* before = Focused();
-    simulator_.Char(WXK_TAB);
+    simulator_.Char(WXK_DOWN);
     PlatformControl* now = FocusMovedFrom(before);
     auto* label = dynamic_cast<WxControlTaskLabel*>(now);
     auto* wx = dynamic_cast<WxPlatformControl*>(now);
-    ASSERT_NE(label, nullptr) << "Tab left the task list for "
+    ASSERT_NE(label, nullptr) << "Down left the task list for "
                               << (wx != nullptr && wx->GetWindow() != nullptr
                                       ? wx->GetWindow()->GetClassInfo()->GetClassName()
                                       : L"nothing")
@@ -244,6 +245,14 @@ TEST_F(AreasInProgramTest, TabAcrossTheTaskListOpensNothingSpaceOpensTheFocusedT
   EXPECT_TRUE(PumpUntil([&] { return Main().CurrentTask() == target; }))
       << "space did not open " << focused->GetText() << " after " << testing::PrintToString(passed);
   EXPECT_EQ(ContentScreen(), target->ScreenName());
+
+  // Tab goes on from the list to the next area instead of round inside it.
+  ASSERT_TRUE(target->View()->Activate());
+  ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == EntryOf(target)->TaskLabel(); }));
+  PlatformControl* before = Focused();
+  simulator_.Char(WXK_TAB);
+  PlatformControl* now = FocusMovedFrom(before);
+  EXPECT_EQ(dynamic_cast<WxControlTaskLabel*>(now), nullptr) << "Tab stayed in the task list";
 }
 
 // Where every shown entry below `window` stands wrong: outside its parent's client area, over or

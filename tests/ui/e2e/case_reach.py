@@ -7,7 +7,8 @@ kept), Tab typed from the content's entry until the focus comes back to it:
   - each focused stop of the content lies inside the content's view
   - each input's name says what to type: not empty, not a toolkit word, not a bare number, not
     only its format ("(ddmm)")
-  - no two inputs of a screen read alike unless their role or what labels them tells them apart
+  - no two inputs of a screen read alike unless their role, description or relations (the
+    heading or question that labels them, the field they continue) tell them apart
 The table over the screens is printed; the failures are gathered over all screens first.
 
   case_reach.py PROGRAM RESOURCE_FOLDER OUTPUT_FOLDER"""
@@ -58,7 +59,7 @@ def check_screen(program, main, mode, title, rows, failures, name_failures):
         problem = reach.name_problem(node)
         if problem is not None:
             name_failures.append((mode, title, problem, e2e.describe(node)))
-        key = (e2e.role(node), reach.words(e2e.name(node)), tuple(e2e.labels_of(node)))
+        key = (e2e.role(node), reach.words(e2e.name(node)), reach.telling_apart(node))
         named.setdefault(key, []).append(node)
     for (role, said, _labels), nodes in named.items():
         if len(nodes) > 1 and said:

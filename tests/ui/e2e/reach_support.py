@@ -270,3 +270,34 @@ def navigation_items(program, main):
     check(navigation is not None, "the menu bar has no menu 'Navigatie'")
     return [(e2e.name(item), item) for item in
             e2e.find_all(navigation, "check menu item", shown=False)]
+
+
+def _place(node):
+    """Where an object sits in the tree: its indices up to the application (two headings of the
+    same text in two blocks are two places)."""
+    place = []
+    try:
+        while node is not None and len(place) < 64:
+            index = node.getIndexInParent()
+            if index < 0:
+                break
+            place.append(index)
+            node = node.parent
+    except Exception:
+        pass
+    return tuple(reversed(place))
+
+
+def telling_apart(node):
+    """What tells an input apart beside its role and name: its description and the objects that
+    label it or that it continues (a row's heading, the start of a period)."""
+    told = [("description", e2e.description(node))]
+    try:
+        for relation in node.getRelationSet():
+            kind = relation.getRelationType()
+            if kind in (pyatspi.RELATION_LABELLED_BY, pyatspi.RELATION_FLOWS_FROM):
+                for index in range(relation.getNTargets()):
+                    told.append((int(kind), _place(relation.getTarget(index))))
+    except Exception:
+        pass
+    return tuple(sorted(told))
