@@ -23,9 +23,9 @@ namespace task_requests {
 
 enum class Then {
   kNothing,
-  kPagesAccepted,   // every page before the task accepted
-  kEveryTaskDone,   // every task accepted, the outcome read
-  kSent,            // and the request sent
+  kPagesAccepted,  // every page before the task accepted
+  kEveryTaskDone,  // every task accepted, the outcome read
+  kSent,           // and the request sent
 };
 
 struct TaskRequest {
