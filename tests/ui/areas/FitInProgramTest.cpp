@@ -1,8 +1,9 @@
 // Every task screen fits the program's 800x600 window with the pinned font, in the running
 // program (started as its entry starts it, the real factory and form engine on the built resource
 // folder), plain and in screen-reader mode (-A), for the filer and the partner: a couple's request
-// with every kind of income, both boxes and the other situations ticked, so that the task list
-// opens every screen. On each screen:
+// with every kind of income, both boxes and the other situations ticked, and for the screens that
+// wait for earlier pages, answers or the send, the smallest request that opens each. On each
+// screen:
 //   no window of the content area ends right of the content's visible width
 //   no two controls overlap
 //   every text is shown whole: a label, check box or radio is as wide as its text asks, and no
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <typeinfo>
 #include <vector>
 
@@ -31,6 +33,7 @@
 #include "formengine/tasks/TaskControllers.h"
 #include "product/appl/ProgramWiring.h"
 #include "tests/ui/app/ProgramTestSupport.h"
+#include "tests/ui/areasinprogram/TaskRequests.h"
 #include "tests/ui/areasinprogram/WorkedCase.h"
 #include "tests/ui/controls/harness/ToolkitWarnings.h"
 #include "tests/ui/controls/harness/WindowTest.h"
@@ -293,15 +296,47 @@ struct FitCase {
   bool screenReader;
 };
 
-class FitInProgramTest : public ProgramTest, public testing::WithParamInterface<FitCase> {};
+constexpr FitCase kModes[] = {{"plain", false}, {"screen_reader", true}};
+
+// The program started at its window in the mode, with the pinned font.
+class FitFixture : public ProgramTest {
+ protected:
+  [[nodiscard]] bool StartIn(const FitCase& mode) {
+    TakeToolkitWarnings();
+    StartupOptions options = Options();
+    options.commandLine.fontFace = std::string(kPinnedFont);
+    options.commandLine.invertDetection = mode.screenReader;
+    return Start(std::move(options));
+  }
+
+  // Opens the task and checks its screen as the user meets it; answers the screen's name, empty
+  // when the task did not open.
+  std::string CheckTaskScreen(TaskController& task, const FitCase& mode) {
+    if (!Main().GotoTask(&task)) return {};
+    PumpPending();
+    const std::string screen = Engine().screens->ContentScreenName().value_or("") +
+                               (task.GetPerson() == Person::kPartner ? " (partner)" : "");
+    WxControlContent* content = Content();
+    if (content == nullptr) {
+      ADD_FAILURE() << screen << ": no content area";
+      return screen;
+    }
+    ExpectScreenFits(screen, *content);
+    ExpectCommitBarReachable(screen, *content);
+    if (!mode.screenReader)
+      mostToolbarButtons_ = std::max(mostToolbarButtons_, ExpectToolbarWhole(screen));
+    EXPECT_EQ(NewToolkitWarnings(), std::vector<std::string>()) << screen;
+    return screen;
+  }
+
+  std::size_t mostToolbarButtons_ = 0;
+};
+
+class FitInProgramTest : public FitFixture, public testing::WithParamInterface<FitCase> {};
 
 TEST_P(FitInProgramTest, EveryTaskScreenFitsTheWindow) {
   DialogHand hand(wxID_YES);
-  TakeToolkitWarnings();
-  StartupOptions options = Options();
-  options.commandLine.fontFace = std::string(kPinnedFont);
-  options.commandLine.invertDetection = GetParam().screenReader;
-  ASSERT_TRUE(Start(std::move(options)));
+  ASSERT_TRUE(StartIn(GetParam()));
   FillEveryScreen();
   KeepFilledRequest();
   PumpPending();
@@ -313,37 +348,55 @@ TEST_P(FitInProgramTest, EveryTaskScreenFitsTheWindow) {
   if (!GetParam().screenReader) ExpectTaskCaptionsWhole();
   std::vector<std::string> opened;
   bool partnerOpened = false;
-  std::size_t mostToolbarButtons = 0;
   for (TaskController* task : Main().Tasks()->Tasks()) {
-    if (!Main().GotoTask(task)) continue;
-    PumpPending();
-    const std::string screen = Engine().screens->ContentScreenName().value_or("") +
-                               (task->GetPerson() == Person::kPartner ? " (partner)" : "");
+    const std::string screen = CheckTaskScreen(*task, GetParam());
+    if (screen.empty()) continue;
     partnerOpened = partnerOpened || task->GetPerson() == Person::kPartner;
     opened.push_back(screen);
-    WxControlContent* content = Content();
-    ASSERT_NE(content, nullptr) << screen;
-    ExpectScreenFits(screen, *content);
-    ExpectCommitBarReachable(screen, *content);
-    if (!GetParam().screenReader)
-      mostToolbarButtons = std::max(mostToolbarButtons, ExpectToolbarWhole(screen));
-    EXPECT_EQ(NewToolkitWarnings(), std::vector<std::string>()) << screen;
   }
   if (!GetParam().screenReader) {
     ExpectTaskCaptionsWhole();
-    EXPECT_GE(mostToolbarButtons, 5U) << "the toolbar showed too few buttons";
+    EXPECT_GE(mostToolbarButtons_, 5U) << "the toolbar showed too few buttons";
   }
-  // The sweep reached the screens of the request, the partner's too.
-  // (The credits wait until the pages before them are accepted, which the sweep does not do.)
+  // The sweep reached the screens of the request, the partner's too. The credits, the other
+  // situations' pages, the contribution, the sending and the closing wait for earlier pages,
+  // answers or the send: the small requests below open them.
   EXPECT_GE(opened.size(), 22U) << testing::PrintToString(opened);
   EXPECT_TRUE(partnerOpened);
   EXPECT_EQ(NewToolkitWarnings(), std::vector<std::string>());
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, FitInProgramTest,
-                         testing::Values(FitCase{"plain", false}, FitCase{"screen_reader", true}),
+INSTANTIATE_TEST_SUITE_P(Modes, FitInProgramTest, testing::ValuesIn(kModes),
                          [](const testing::TestParamInfo<FitCase>& info) {
                            return std::string(info.param.name);
+                         });
+
+// The task screens a request of every income does not open, each in the smallest request that
+// opens it, in both modes.
+class FitOfTaskTest
+    : public FitFixture,
+      public testing::WithParamInterface<std::tuple<task_requests::TaskRequest, FitCase>> {};
+
+TEST_P(FitOfTaskTest, TheTaskScreenFitsTheWindow) {
+  const auto& [request, mode] = GetParam();
+  DialogHand hand(wxID_YES);
+  ASSERT_TRUE(StartIn(mode));
+  ASSERT_NO_FATAL_FAILURE(task_requests::PrepareRequest(request));
+  PumpPending();
+  TaskController* task = task_requests::TaskOf(request.task);
+  ASSERT_NE(task, nullptr) << request.task << " is not in the task list";
+  EXPECT_TRUE(task->IsOpenable()) << testing::PrintToString(hand.Texts());
+  EXPECT_EQ(CheckTaskScreen(*task, mode).substr(0, task->ScreenName().size()), task->ScreenName())
+      << request.task << " did not open";
+  EXPECT_EQ(NewToolkitWarnings(), std::vector<std::string>());
+}
+
+INSTANTIATE_TEST_SUITE_P(Tasks, FitOfTaskTest,
+                         testing::Combine(testing::ValuesIn(task_requests::TaskRequests()),
+                                          testing::ValuesIn(kModes)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) + "_" +
+                                  std::get<1>(info.param).name;
                          });
 
 }  // namespace

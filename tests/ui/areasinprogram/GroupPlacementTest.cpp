@@ -29,6 +29,7 @@
 #include "formengine/tasks/TaskControllers.h"
 #include "product/appl/ProgramWiring.h"
 #include "tests/ui/app/ProgramTestSupport.h"
+#include "tests/ui/areasinprogram/TaskRequests.h"
 #include "tests/ui/areasinprogram/WorkedCase.h"
 #include "tests/ui/controls/harness/WindowTest.h"
 #include "ui/controls/ControlRegistry.h"
@@ -210,10 +211,39 @@ TEST_F(GroupPlacementTest, EveryTaskScreenKeepsItsControlsInsideTheContentArea) 
       EXPECT_LE(control.rect.GetRight(), width)
           << screen << ": \"" << control.label << "\" lies right of the content area";
   }
-  // The sweep reached the screens of the request (the credits wait until the pages before them
-  // are accepted, which the sweep does not do).
-  EXPECT_GE(opened.size(), 14U);
+  // The sweep reached the screens of the request; the ones that wait for earlier pages, answers
+  // or the send the small requests below open.
+  EXPECT_GE(opened.size(), 14U) << testing::PrintToString(opened);
 }
+
+// The task screens that request does not open, each in the smallest request that opens it.
+class GroupPlacementOfTaskTest : public ProgramTest,
+                                 public testing::WithParamInterface<task_requests::TaskRequest> {};
+
+TEST_P(GroupPlacementOfTaskTest, TheTaskScreenKeepsItsControlsInsideTheContentArea) {
+  DialogHand hand(wxID_YES);
+  ASSERT_TRUE(Start());
+  ASSERT_NO_FATAL_FAILURE(task_requests::PrepareRequest(GetParam()));
+  Settle();
+  TaskController* task = task_requests::TaskOf(GetParam().task);
+  ASSERT_NE(task, nullptr) << GetParam().task << " is not in the task list";
+  ASSERT_TRUE(ProgramMainScreen()->GotoTask(task)) << GetParam().task;
+  Settle();
+  const std::string screen = Engine().screens->ContentScreenName().value_or("");
+  ASSERT_EQ(screen, task->ScreenName());
+  WxControlContent* content = TopContent();
+  ASSERT_NE(content, nullptr) << screen;
+  const int width = content->GetVirtualSize().x;
+  const std::vector<Placed> controls = ControlsOf(*content);
+  EXPECT_FALSE(controls.empty()) << screen;
+  for (const Placed& control : controls)
+    EXPECT_LE(control.rect.GetRight(), width)
+        << screen << ": \"" << control.label << "\" lies right of the content area";
+}
+
+INSTANTIATE_TEST_SUITE_P(Tasks, GroupPlacementOfTaskTest,
+                         testing::ValuesIn(task_requests::TaskRequests()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GroupPlacementTest, TheFileScreensChoicesStandBelowItsQuestion) {
   ASSERT_TRUE(Start());
