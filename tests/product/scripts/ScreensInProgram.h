@@ -17,6 +17,7 @@
 #include "core/appl/CAppl.h"
 #include "core/gom/ComponentRegistry.h"
 #include "core/gom/GomAccess.h"
+#include "core/gom/MemberRef.h"
 #include "core/iface/IfaceSeams.h"
 #include "core/root/CGOM.h"
 #include "core/text/Cp1252.h"
@@ -50,11 +51,9 @@ inline std::string ReadFile(const fs::path& path) {
 
 // The member a path from the root names, as the tree writes its own path; empty when none.
 inline std::string MemberPath(std::string_view path) {
-  int component = -1;
-  int member = -1;
-  if (ResolveGomPath("/" + std::string(path), &component, &member, -1, nullptr) < 0 || member < 0)
-    return {};
-  return MemberPathText(component, member);
+  const MemberRef member = ResolveMember("/" + std::string(path));
+  if (!member.Exists()) return {};
+  return member.PathText();
 }
 
 inline std::string BoundPath(const BaseController& controller) {
@@ -65,11 +64,9 @@ inline std::string BoundPath(const BaseController& controller) {
 
 // A member's value as the case runner prints it.
 inline std::string ValueAt(std::string_view path) {
-  int component = -1;
-  int member = -1;
-  if (ResolveGomPath("/" + std::string(path), &component, &member, -1, nullptr) < 0 || member < 0)
-    return "<none>";
-  return CaseValueText(GomValueAccess(component, member, GomValue(), true, nullptr));
+  const MemberRef member = ResolveMember("/" + std::string(path));
+  if (!member.Exists()) return "<none>";
+  return CaseValueText(member.ReadForced());
 }
 
 inline std::vector<CaseLine> CaseLines(const std::string& file) {
@@ -259,13 +256,11 @@ class ScreensInProgramTest : public ::testing::Test {
     }
     for (const CaseLine& line : lines) {
       offScreen.push_back(line.path);
-      int component = -1;
-      int member = -1;
-      ASSERT_GE(ResolveGomPath("/" + line.path, &component, &member, -1, nullptr), 0) << line.path;
-      GomCallChangeHook(true, component, member);
-      GomValueAccess(component, member, GomValue::FromText(cp1252::FromUtf8(line.value)), true,
-                     nullptr);
-      GomCallChangeHook(false, component, member);
+      const MemberRef member = ResolveMember("/" + line.path);
+      ASSERT_TRUE(member.Exists()) << line.path;
+      member.BeforeChange();
+      member.Write(GomValue::FromText(cp1252::FromUtf8(line.value)), MemberWriteMode::kForced);
+      member.AfterChange();
     }
   }
 
