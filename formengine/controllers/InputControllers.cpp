@@ -290,9 +290,9 @@ void IBalanceController::CreateView() {
   IValueController::CreateView();
 }
 
-bool IBalanceController::Activate(std::string_view text) {
+bool IBalanceController::Activate(Activation how) {
   BalanceGroupController* group = Group();
-  if (group == nullptr || !group->HasBothHalves()) return IValueController::Activate(text);
+  if (group == nullptr || !group->HasBothHalves()) return IValueController::Activate(how);
   return group->Split(*this, 1);
 }
 

@@ -592,8 +592,8 @@ INSTANTIATE_TEST_SUITE_P(Secrets, SecretTest,
 TEST_F(InputTest, DateFieldsDoNotReportTheirActivationsUpwards) {
   IDateController& date = Add(std::make_unique<IDateController>());
   IDayMonthController& dayMonth = Add(std::make_unique<IDayMonthController>());
-  EXPECT_TRUE(date.Activate("Clicked"));
-  EXPECT_TRUE(dayMonth.Activate("Clicked"));
+  EXPECT_TRUE(date.Activate(Activation::kClicked));
+  EXPECT_TRUE(dayMonth.Activate(Activation::kClicked));
   EXPECT_TRUE(screen.activations.empty());
 }
 

@@ -156,7 +156,8 @@ class ScreensInProgramTest : public ::testing::Test {
       for (const auto& child : *field.Children()) {
         auto* item = dynamic_cast<ChoiceItemController*>(child.get());
         if (item != nullptr && item->AnswerCode() == text) {
-          [[maybe_unused]] const bool chosen = item->Activate("Clicked");  // read back below
+          [[maybe_unused]] const bool chosen =
+              item->Activate(Activation::kClicked);  // read back below
           return {};
         }
       }
@@ -165,7 +166,8 @@ class ScreensInProgramTest : public ::testing::Test {
     if (auto* box = dynamic_cast<CheckboxController*>(&field)) {
       const bool wanted = value == "J" || value == "true";
       if (box->DataRef()->IsTrue() != wanted) {
-        [[maybe_unused]] const bool flipped = box->Activate("Clicked");  // read back below
+        [[maybe_unused]] const bool flipped =
+            box->Activate(Activation::kClicked);  // read back below
       }
       return {};
     }
@@ -185,7 +187,8 @@ class ScreensInProgramTest : public ::testing::Test {
     BaseController* plus = PlusButtonOf(member);
     for (int guard = 0; plus != nullptr && ValueAt(member) != count && guard < 10; ++guard) {
       if (!Shown(*plus)) return "the button is not shown";
-      [[maybe_unused]] const bool pressed = plus->Activate("Clicked");  // read back in the loop
+      [[maybe_unused]] const bool pressed =
+          plus->Activate(Activation::kClicked);  // read back in the loop
       Redraw();
     }
     return ValueAt(member) == count ? std::string() : "the rows are not shown";

@@ -1607,7 +1607,7 @@ TEST_F(ShippedCheckTest, AddingARowShowsTheNextRowOfTheBlock) {
   for (int row = 1; row < 6; ++row) {
     SCOPED_TRACE(row);
     ASSERT_TRUE(add->View()->IsShown());
-    ASSERT_TRUE(add->Activate("Clicked"));
+    ASSERT_TRUE(add->Activate(Activation::kClicked));
     ShowTree(*area);
     EXPECT_TRUE(shown(row));
   }
@@ -1678,14 +1678,14 @@ class ThroughTheScreensTest : public ShippedScriptsTest,
   static bool Give(BaseController& field, const std::string& value) {
     if (auto* box = dynamic_cast<CheckboxController*>(&field)) {
       if (box->DataRef()->IsTrue() == (value == "J")) return true;
-      return box->Activate("Clicked");
+      return box->Activate(Activation::kClicked);
     }
     if (dynamic_cast<RadioGroupController*>(&field) != nullptr ||
         dynamic_cast<ListboxController*>(&field) != nullptr) {
       for (const auto& child : *field.Children())
         if (auto* item = dynamic_cast<ChoiceItemController*>(child.get());
             item != nullptr && item->AnswerCode() == value)
-          return item->Activate("Clicked");
+          return item->Activate(Activation::kClicked);
       return false;
     }
     RecordingPlatformControl* control = ControlOf(field);

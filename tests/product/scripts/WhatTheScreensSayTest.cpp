@@ -229,7 +229,7 @@ TEST_F(WhatTheScreensSay, TheCreditsAreOfferedWhenTheirQuestionsCanBeAsked) {
   ASSERT_NE(credits, nullptr);
   EXPECT_FALSE(credits->IsOpenable()) << "offered before the incomes are in";
   dialogs_.clear();
-  EXPECT_FALSE(credits->Activate("Clicked"));
+  EXPECT_FALSE(credits->Activate(Activation::kClicked));
   EXPECT_NE(ContentScreen(), "KORTING");
 
   Fill(incomes);
