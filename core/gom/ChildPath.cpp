@@ -2,7 +2,9 @@
 
 #include "core/gom/ComponentRegistry.h"
 
-Component* ChildAtPath(const Component& from, std::string_view path) {
+namespace {
+
+Component* WalkSteps(const Component& from, std::string_view path) {
   int index = from.Index();
   while (!path.empty() && index >= 0) {
     const std::size_t dot = path.find('.');
@@ -12,8 +14,10 @@ Component* ChildAtPath(const Component& from, std::string_view path) {
   return index >= 0 ? ComponentAt(index) : nullptr;
 }
 
+}  // namespace
+
 Component* ChildAtPath(const Component& from, const ReadPath& path) {
-  return ChildAtPath(from, path.Component());
+  return WalkSteps(from, path.Component());
 }
 
 GomValue ReadBelow(const Component& from, const ReadPath& path) {

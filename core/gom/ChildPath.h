@@ -7,7 +7,6 @@
 // The calculation and the product name what they read as ReadPath constants, listed in one table
 // per layer (calculation/InputPaths.h, product/root/ProductPaths.h) that a test resolves against
 // the real tree: a misspelt segment fails that test instead of reading as "not there yet".
-#include <cstddef>
 #include <string_view>
 
 #include "core/gom/Component.h"
@@ -44,12 +43,6 @@ class ReadPath {
 // The component at the path below `from`; `from` itself for an empty path; null when a step is
 // missing.
 Component* ChildAtPath(const Component& from, const ReadPath& path);
-// The same for a path put together at run time, step by step (the path test names the first
-// missing step this way). A literal does not compile: a path the program reads is named once, in
-// its layer's table.
-Component* ChildAtPath(const Component& from, std::string_view path);
-template <std::size_t N>
-Component* ChildAtPath(const Component& from, const char (&path)[N]) = delete;
 // The member the path names below `from`, read without force as a screen reads it (an empty value
 // while its component does not apply); Unset when the component or the member is missing. A read
 // from inside the model: the calculation cache is left as it is.

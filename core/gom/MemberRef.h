@@ -62,7 +62,7 @@ class MemberRef {
   friend bool operator==(const MemberRef&, const MemberRef&) = default;
 
  private:
-  // The one road into the component's member operation (see GomValueAccess).
+  // The one road into the component's member operation.
   GomValue Access(const GomValue& argument, bool force, bool* changed) const;
 
   int component_ = -1;

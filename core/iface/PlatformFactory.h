@@ -24,8 +24,6 @@ class PlatformControl;
 class PrintView;
 class WebserviceClient;
 
-// The shared layout pen through which a view tells the factory where its next control goes. A
-// view fills it right before each create operation.
 // The characters a text input lets through (the numbers are the screen scripts').
 enum class CharacterClass : int {
   kAny = 0,
@@ -37,6 +35,12 @@ enum class CharacterClass : int {
   kUpper = 6,
 };
 
+// Which way a text is copied for the platform: what the user typed becomes the stored text (tabs
+// become blanks), and a stored text goes back. The values are the platform's mode numbers.
+enum class PlatformCopy : int { kBack = 0, kTyped = 1 };
+
+// The shared layout pen through which a view tells the factory where its next control goes. A
+// view fills it right before each create operation.
 class Pen {
  public:
   virtual ~Pen() = default;
@@ -218,7 +222,7 @@ class AbstractPlatformFactory : public PlatformStatus {
   // Copies the text into the target (see CopyTextForPlatform) and answers whether the platform
   // converted it.
   [[nodiscard, gnu::warn_unused_result]] virtual bool ConvertTextForPlatform(
-      int mode, int flag, std::string_view source, std::string& target, int size) = 0;
+      PlatformCopy way, int flag, std::string_view source, std::string& target, int size) = 0;
   // A platform information text of at most 127 characters, for the about text.
   virtual std::string GetPlatformVersionText() = 0;
   // The modifier flags recorded for the key command being dispatched (1 Shift, 2 Control, 4 Alt).
@@ -245,7 +249,7 @@ class AbstractPlatformFactory : public PlatformStatus {
 AbstractPlatformFactory* GetPlatformFactory() noexcept;
 
 // The platform-neutral text copy behind ConvertTextForPlatform: at most size - 1 bytes (the
-// whole text for a negative size); in mode 1 with the flag clear every tab becomes a blank.
+// whole text for a negative size); a typed text with the flag clear has every tab made a blank.
 // Answers false: nothing was converted.
-[[nodiscard]] bool CopyTextForPlatform(int mode, int flag, std::string_view source,
+[[nodiscard]] bool CopyTextForPlatform(PlatformCopy way, int flag, std::string_view source,
                                        std::string& target, int size);

@@ -279,7 +279,7 @@ bool BaseController::HandleEvent(ControllerEvent event) {
   return actionList_->HandleEvent(event);
 }
 
-bool BaseController::Activate(std::string_view /*text*/) { return OnChildActivated(this); }
+bool BaseController::Activate(Activation /*how*/) { return OnChildActivated(this); }
 
 bool BaseController::OnChildActivated(BaseController* child) {
   return parent_ == nullptr || parent_->OnChildActivated(child);
@@ -405,7 +405,7 @@ void BaseController::ShowInstruction() {
   if (instruction_ != nullptr && instruction_->View() != nullptr &&
       instruction_->View()->IsShown()) {
     // The note shows or hides the explanation; there is nothing to refuse.
-    [[maybe_unused]] const bool shown = instruction_->Activate("");
+    [[maybe_unused]] const bool shown = instruction_->Activate(Activation::kByProgram);
     return;
   }
   if (parent_ != nullptr) parent_->ShowInstruction();

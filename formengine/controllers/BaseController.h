@@ -96,7 +96,7 @@ class BaseController : public ViewOwner, public BindingDependant {
   void SetLayoutFlag(std::uint8_t flag) { layoutFlag_ = flag; }
   std::uint8_t LayoutFlag() const { return layoutFlag_; }
   // The user activated the controller (button, check box, task).
-  [[nodiscard, gnu::warn_unused_result]] bool Activate(std::string_view text) override;
+  [[nodiscard, gnu::warn_unused_result]] bool Activate(Activation how) override;
   [[nodiscard, gnu::warn_unused_result]] virtual bool OnChildActivated(BaseController* child);
   // Accepts a typed text (nothing: the view's own text).
   [[nodiscard, gnu::warn_unused_result]] bool AcceptInput(

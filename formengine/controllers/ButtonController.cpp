@@ -91,7 +91,7 @@ bool ButtonController::UpdateState(bool& hasData, BaseController** rowLabel) {
   return shown_;
 }
 
-bool ButtonController::Activate(std::string_view /*text*/) {
+bool ButtonController::Activate(Activation /*how*/) {
   switch (static_cast<ButtonCommand>(commandCode_)) {
     case ButtonCommand::kPrint:
     case ButtonCommand::kFiles:

@@ -54,7 +54,7 @@ class ButtonController : public BaseController, public ButtonOwner {
   // The toolbar's print and file buttons are shown by their shown flag, not by the bindings.
   [[nodiscard, gnu::warn_unused_result]] bool UpdateState(bool& hasData,
                                                           BaseController** rowLabel) override;
-  [[nodiscard, gnu::warn_unused_result]] bool Activate(std::string_view text) override;
+  [[nodiscard, gnu::warn_unused_result]] bool Activate(Activation how) override;
   // Only a visible popup button with a caption prints: its caption.
   [[nodiscard, gnu::warn_unused_result]] bool RenderPrint(PrintPanelController* panel,
                                                           int& boundCount,

@@ -137,7 +137,7 @@ CheckboxController::CheckboxController(CheckboxStyle style) : style_(style) {
   SetView(std::make_unique<CheckboxView>(*this));
 }
 
-bool CheckboxController::Activate(std::string_view /*text*/) {
+bool CheckboxController::Activate(Activation /*how*/) {
   GOMREF* ref = DataRef();
   if (!Answers(ref)) return false;
   const int negation = ref->IsTrue() ? 0 : 1;

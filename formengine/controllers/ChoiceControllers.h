@@ -21,7 +21,7 @@ class ListboxController : public BaseGroupController, public ListboxOwner, publi
   ListboxController(int listStyle, int listSize);
 
   // A list is chosen through its items: pressing or commanding the list itself does nothing.
-  [[nodiscard, gnu::warn_unused_result]] bool Activate(std::string_view /*text*/) override {
+  [[nodiscard, gnu::warn_unused_result]] bool Activate(Activation /*how*/) override {
     return true;  // nothing to do, nothing refused
   }
   [[nodiscard, gnu::warn_unused_result]] bool DoCommand(int /*commandCode*/) override {
@@ -91,7 +91,7 @@ class CheckboxController : public BaseController, public CheckboxOwner, public T
 
   // Flips the bound truth value. A changed member takes the focus to the box; a refused one
   // redraws it from the member. Answers whether the member changed.
-  [[nodiscard, gnu::warn_unused_result]] bool Activate(std::string_view text) override;
+  [[nodiscard, gnu::warn_unused_result]] bool Activate(Activation how) override;
   // Counts the bound field; prints the caption when the member holds.
   [[nodiscard, gnu::warn_unused_result]] bool RenderPrint(PrintPanelController* panel,
                                                           int& boundCount,

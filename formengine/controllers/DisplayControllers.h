@@ -15,7 +15,7 @@
 
 class DisplayController : public BaseController {
  public:
-  [[nodiscard, gnu::warn_unused_result]] bool Activate(std::string_view /*text*/) override {
+  [[nodiscard, gnu::warn_unused_result]] bool Activate(Activation /*how*/) override {
     return true;  // decoration: nothing to do
   }
   [[nodiscard, gnu::warn_unused_result]] bool OnChildActivated(BaseController* /*child*/) override {

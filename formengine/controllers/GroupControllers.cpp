@@ -490,7 +490,7 @@ void RowController::ShowInstruction() {
     if (instruction != nullptr && instruction->View() != nullptr &&
         instruction->View()->IsShown()) {
       // The note shows or hides the explanation; there is nothing to refuse.
-      [[maybe_unused]] const bool shown = instruction->Activate("");
+      [[maybe_unused]] const bool shown = instruction->Activate(Activation::kByProgram);
       return;
     }
   }

@@ -29,18 +29,13 @@ std::size_t TypedLimit(int maxLength) {
                        : kMaxTypedText;
 }
 
-// Which way a text is copied for the platform: what the user typed becomes the stored text (tabs
-// become blanks), and a stored text goes back. The values are the platform's mode numbers.
-enum class PlatformCopy { kBack = 0, kTyped = 1 };
-
 // The platform's copy of a text; whether the platform converted it. The whole text is copied: a
 // text too long is refused, never cut.
 [[nodiscard]] bool ConvertForPlatform(PlatformCopy way, std::string_view source,
                                       std::string& target) {
-  const int mode = static_cast<int>(way);
   if (AbstractPlatformFactory* factory = GetPlatformFactory())
-    return factory->ConvertTextForPlatform(mode, 0, source, target, -1);
-  return CopyTextForPlatform(mode, 0, source, target, -1);
+    return factory->ConvertTextForPlatform(way, 0, source, target, -1);
+  return CopyTextForPlatform(way, 0, source, target, -1);
 }
 
 std::string RightAligned(std::string text, int width) {
@@ -290,9 +285,9 @@ void IBalanceController::CreateView() {
   IValueController::CreateView();
 }
 
-bool IBalanceController::Activate(std::string_view text) {
+bool IBalanceController::Activate(Activation how) {
   BalanceGroupController* group = Group();
-  if (group == nullptr || !group->HasBothHalves()) return IValueController::Activate(text);
+  if (group == nullptr || !group->HasBothHalves()) return IValueController::Activate(how);
   return group->Split(*this, 1);
 }
 

@@ -180,7 +180,7 @@ class IBalanceController : public IValueController {
   // Tells its group it exists, then creates its view.
   void CreateView() override;
   // One step up: the group splits the total again.
-  [[nodiscard, gnu::warn_unused_result]] bool Activate(std::string_view text) override;
+  [[nodiscard, gnu::warn_unused_result]] bool Activate(Activation how) override;
   // Leaving the half: the group splits the total.
   [[nodiscard, gnu::warn_unused_result]] bool ValidateInput() override;
 

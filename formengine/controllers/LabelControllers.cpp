@@ -180,7 +180,7 @@ bool InstructionController::UpdateState(bool& hasData, BaseController** /*rowLab
   return false;
 }
 
-bool InstructionController::Activate(std::string_view /*text*/) {
+bool InstructionController::Activate(Activation /*how*/) {
   ScreenStack* screens = Engine().screens;
   if (screens == nullptr || !screens->HasNote()) return true;  // nothing to open it in
   if (screens->NoteInstruction() != this) {

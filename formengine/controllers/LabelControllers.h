@@ -73,7 +73,7 @@ class InstructionController : public BaseController, public InstructionOwner {
                                                           BaseController** rowLabel) override;
   // Opens (or closes) the explanation in the main screen's note; the focus goes back to the
   // element. Nothing without a note.
-  [[nodiscard, gnu::warn_unused_result]] bool Activate(std::string_view text) override;
+  [[nodiscard, gnu::warn_unused_result]] bool Activate(Activation how) override;
 
   void SetExplanationId(std::string_view identifier) { explanationId_ = std::string(identifier); }
   // Numbers 0 to 99. With an identifier already set, the identifier gains ".iNN".

@@ -257,7 +257,7 @@ void TaskController::Refresh() {
   RowController::Refresh();
 }
 
-bool TaskController::Activate(std::string_view /*text*/) {
+bool TaskController::Activate(Activation /*how*/) {
   if ((CurrentScreenFlags() & kOpenAnyTask) == 0 && !IsOpenable()) {
     ShowTaskUnavailable(*this);
     return false;

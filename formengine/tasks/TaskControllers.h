@@ -36,7 +36,7 @@ class TaskController : public RowController, public TaskEntry {
   [[nodiscard, gnu::warn_unused_result]] bool UpdateState(bool& hasData,
                                                           BaseController** rowLabel) override;
   void Refresh() override;
-  [[nodiscard, gnu::warn_unused_result]] bool Activate(std::string_view text) override;
+  [[nodiscard, gnu::warn_unused_result]] bool Activate(Activation how) override;
   BaseController* ClearMarks() override;
   void UnbindRefs() override;
   void ForgetBinding(const GOMREF& node) override;

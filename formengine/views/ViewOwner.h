@@ -17,14 +17,17 @@ class BaseController;
 class BaseView;
 class GOMREF;
 
-// How the user activated a control: a click, or the confirmation of the messages it queued. The
-// controllers still take it as its text.
-enum class Activation { kClicked };
+// How a control was activated: by the user (a click, or the confirmation of the messages it
+// queued), or by the program itself (an instruction shown when help is asked on its field).
+enum class Activation { kClicked, kByProgram };
 
+// The activation as a log or a script names it.
 constexpr std::string_view ActivationText(Activation how) {
   switch (how) {
     case Activation::kClicked:
       return "Clicked";
+    case Activation::kByProgram:
+      return "";
   }
   return {};
 }
@@ -79,11 +82,8 @@ class ViewOwner {
       std::optional<std::string_view> text) = 0;
   // The field is left with an edit; false when it was refused.
   [[nodiscard, gnu::warn_unused_result]] virtual bool ValidateInput() = 0;
-  // The user activated the control ("Clicked").
-  [[nodiscard, gnu::warn_unused_result]] virtual bool Activate(std::string_view text) = 0;
-  [[nodiscard, gnu::warn_unused_result]] bool Activate(Activation how) {
-    return Activate(ActivationText(how));
-  }
+  // The control was activated.
+  [[nodiscard, gnu::warn_unused_result]] virtual bool Activate(Activation how) = 0;
 
   // --- bindings -------------------------------------------------------------------------------
   // The data and visibility bindings of the owner or its nearest ancestor that has one.

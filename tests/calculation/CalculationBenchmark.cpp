@@ -15,13 +15,12 @@
 #include "core/gom/CalcCache.h"
 #include "core/gom/ComponentRegistry.h"
 #include "core/gom/GomAccess.h"
+#include "core/gom/MemberRef.h"
 #include "product/root/XRCGOM.h"
 #include "tests/calculation/CalculationFixture.h"
 #include "tests/support/ModelTestHost.h"
 
 namespace {
-
-using MemberRef = std::pair<int, int>;  // (component index, member index)
 
 class FilledRequest {
  public:
@@ -39,11 +38,9 @@ class FilledRequest {
     FillTwoPersonRequest(&CalculationTest::Edit);
     for (const char* person : {"/aangever", "/partner"}) {
       for (const char* child : {"", ".premieAOW", ".premieANW", ".premieAWBZ"}) {
-        int component = -1;
-        if (ResolveGomPath(std::string(person) + ".berekenen" + child, &component, nullptr, -1,
-                           nullptr) < 0) {
-          std::abort();
-        }
+        const PathResolution found = ResolvePath(std::string(person) + ".berekenen" + child);
+        if (!found.IsComponent()) std::abort();
+        const int component = found.component;
         for (int member = 0; ComponentAt(component)->MemberRow(member) != nullptr; ++member) {
           all_.emplace_back(component, member);
         }
@@ -58,21 +55,19 @@ class FilledRequest {
   }
 
   static MemberRef Resolve(const std::string& path) {
-    int component = -1;
-    int member = -1;
-    if (ResolveGomPath(path, &component, &member, -1, nullptr) < 0) std::abort();
-    return {component, member};
+    const MemberRef member = ResolveMember(path);
+    if (!member.Exists()) std::abort();
+    return member;
   }
   static void ReadAll(const std::vector<MemberRef>& members) {
-    for (const auto& [component, member] : members) {
-      benchmark::DoNotOptimize(GomValueAccess(component, member, GomValue(), false, nullptr));
+    for (const MemberRef& member : members) {
+      benchmark::DoNotOptimize(member.Read());
     }
   }
   void EditWage(long amount) const {
-    const auto [component, member] = wage_;
-    GomCallChangeHook(true, component, member);
-    GomValueAccess(component, member, GomValue::FromInt(amount), true, nullptr);
-    GomCallChangeHook(false, component, member);
+    wage_.BeforeChange();
+    wage_.Write(GomValue::FromInt(amount), MemberWriteMode::kForced);
+    wage_.AfterChange();
   }
 
   const std::vector<MemberRef>& All() const { return all_; }

@@ -8,14 +8,14 @@
 #include "core/data/FileVersion.h"
 #include "core/gom/CalcCache.h"
 #include "core/gom/GomAccess.h"
+#include "core/gom/MemberRef.h"
 
 void CalculationTest::Edit(std::string_view path, std::string_view text) {
-  int component = -1;
-  int member = -1;
-  ASSERT_GE(ResolveGomPath(path, &component, &member, -1, nullptr), 0) << path;
-  GomCallChangeHook(true, component, member);
-  GomValueAccess(component, member, GomValue::FromText(text), true, nullptr);
-  GomCallChangeHook(false, component, member);
+  const MemberRef member = ResolveMember(path);
+  ASSERT_TRUE(member.Exists()) << path;
+  member.BeforeChange();
+  member.Write(GomValue::FromText(text), MemberWriteMode::kForced);
+  member.AfterChange();
 }
 
 GomValue CalculationTest::Calc(std::string_view person, std::string_view member) {

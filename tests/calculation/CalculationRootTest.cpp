@@ -12,6 +12,7 @@
 #include "core/gom/CalcCache.h"
 #include "core/gom/ComponentRegistry.h"
 #include "core/gom/GomAccess.h"
+#include "core/gom/MemberRef.h"
 #include "product/return/XRCAangifte.h"
 #include "tests/calculation/CalculationFixture.h"
 
@@ -22,12 +23,13 @@ namespace {
 std::vector<GomValue> ReadAllMembers(std::string_view person) {
   std::vector<GomValue> values;
   for (const char* child : {"", ".premieAOW", ".premieANW", ".premieAWBZ"}) {
-    int component = -1;
     const std::string path = "/" + std::string(person) + ".berekenen" + child;
-    EXPECT_GE(ResolveGomPath(path, &component, nullptr, -1, nullptr), 0) << path;
+    const PathResolution found = ResolvePath(path);
+    EXPECT_TRUE(found.IsComponent()) << path;
+    const int component = found.component;
     Component* calculation = ComponentAt(component);
     for (int member = 0; calculation->MemberRow(member) != nullptr; ++member) {
-      values.push_back(GomValueAccess(component, member, GomValue(), false, nullptr));
+      values.push_back(MemberRef(component, member).Read());
     }
   }
   return values;

@@ -10,6 +10,7 @@
 
 #include "calculation/Overview.h"
 #include "core/gom/GomAccess.h"
+#include "core/gom/MemberRef.h"
 #include "product/return/XRCAangifte.h"
 #include "tests/calculation/CalculationFixture.h"
 
@@ -263,10 +264,11 @@ TEST_F(OverviewTest, ThePartnerWhoDoesNotJoinHasNoOutcome) {
   EXPECT_FALSE(Partner().Overzicht().IsApplicable());
   // Every member of the partner's overview, read by index as a screen reads it: the empty
   // default, rows 1 and 4 included.
-  int component = -1;
-  ASSERT_GE(ResolveGomPath("/partner.overzicht", &component, nullptr, -1, nullptr), 0);
+  const PathResolution overview = ResolvePath("/partner.overzicht");
+  ASSERT_TRUE(overview.IsComponent());
+  const int component = overview.component;
   for (int member = 1; member < COverzicht::kMemberTable.count; ++member) {
-    const GomValue value = GomValueAccess(component, member, GomValue(), false, nullptr);
+    const GomValue value = MemberRef(component, member).Read();
     const char* name = COverzicht::kMemberTable.rows[member].name;
     if (std::string_view(name).substr(0, 3) == "ACT") {
       // The screen's action answers yes and marks nothing on an overview that does not apply.

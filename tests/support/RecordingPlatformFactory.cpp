@@ -533,10 +533,11 @@ void RecordingPlatformFactory::FitTextToWidth(std::string& text, int columns) {
   Begin("FitTextToWidth", Arguments(text, columns));
 }
 
-bool RecordingPlatformFactory::ConvertTextForPlatform(int mode, int flag, std::string_view source,
-                                                      std::string& target, int size) {
-  Begin("ConvertTextForPlatform", Arguments(mode, flag, source, size), "false");
-  return CopyTextForPlatform(mode, flag, source, target, size);
+bool RecordingPlatformFactory::ConvertTextForPlatform(PlatformCopy way, int flag,
+                                                      std::string_view source, std::string& target,
+                                                      int size) {
+  Begin("ConvertTextForPlatform", Arguments(static_cast<int>(way), flag, source, size), "false");
+  return CopyTextForPlatform(way, flag, source, target, size);
 }
 
 std::string RecordingPlatformFactory::GetPlatformVersionText() {

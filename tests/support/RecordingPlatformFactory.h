@@ -195,8 +195,8 @@ class RecordingPlatformFactory : public AbstractPlatformFactory {
   bool SetTooltipsEnabled(bool on) override;
   std::string GetCurrencySignText() override;
   void FitTextToWidth(std::string& text, int columns) override;
-  bool ConvertTextForPlatform(int mode, int flag, std::string_view source, std::string& target,
-                              int size) override;
+  bool ConvertTextForPlatform(PlatformCopy way, int flag, std::string_view source,
+                              std::string& target, int size) override;
   std::string GetPlatformVersionText() override;
   int GetKeyModifierFlags() override;
   void SetKeyModifierFlags(int flags) override;

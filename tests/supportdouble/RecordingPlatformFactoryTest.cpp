@@ -150,7 +150,7 @@ TEST(RecordingPlatformFactory, EveryOperationResetsTheStatusCode) {
       {"GetCurrencySignText", [&] { f->GetCurrencySignText(); }},
       {"FitTextToWidth", [&] { f->FitTextToWidth(text, 2); }},
       {"ConvertTextForPlatform",
-       [&] { EXPECT_FALSE(f->ConvertTextForPlatform(1, 0, "a", text, 5)); }},
+       [&] { EXPECT_FALSE(f->ConvertTextForPlatform(PlatformCopy::kTyped, 0, "a", text, 5)); }},
       {"GetPlatformVersionText", [&] { f->GetPlatformVersionText(); }},
       {"GetKeyModifierFlags", [&] { f->GetKeyModifierFlags(); }},
       {"SetKeyModifierFlags", [&] { f->SetKeyModifierFlags(3); }},
@@ -285,13 +285,13 @@ TEST(RecordingPlatformFactory, InstallsItselfAndHandsOutScriptedClients) {
 
 TEST(CopyTextForPlatform, CopiesAtMostSizeMinusOneAndBlanksTabs) {
   std::string target = "old";
-  EXPECT_FALSE(CopyTextForPlatform(1, 0, "a\tb\tc", target, 4));
+  EXPECT_FALSE(CopyTextForPlatform(PlatformCopy::kTyped, 0, "a\tb\tc", target, 4));
   EXPECT_EQ(target, "a b");
-  EXPECT_FALSE(CopyTextForPlatform(0, 0, "a\tb", target, -1));
+  EXPECT_FALSE(CopyTextForPlatform(PlatformCopy::kBack, 0, "a\tb", target, -1));
   EXPECT_EQ(target, "a\tb");
-  EXPECT_FALSE(CopyTextForPlatform(1, 1, "a\tb", target, 10));
+  EXPECT_FALSE(CopyTextForPlatform(PlatformCopy::kTyped, 1, "a\tb", target, 10));
   EXPECT_EQ(target, "a\tb");
-  EXPECT_FALSE(CopyTextForPlatform(1, 0, "abc", target, 0));
+  EXPECT_FALSE(CopyTextForPlatform(PlatformCopy::kTyped, 0, "abc", target, 0));
   EXPECT_EQ(target, "");
 }
 

@@ -382,10 +382,10 @@ void WxFactory::FitTextToWidth(std::string& text, int columns) {
   dc.SelectObject(wxNullBitmap);
 }
 
-bool WxFactory::ConvertTextForPlatform(int mode, int flag, std::string_view source,
+bool WxFactory::ConvertTextForPlatform(PlatformCopy way, int flag, std::string_view source,
                                        std::string& target, int size) {
   BeginOperation();
-  return CopyTextForPlatform(mode, flag, source, target, size);
+  return CopyTextForPlatform(way, flag, source, target, size);
 }
 
 std::string WxFactory::GetPlatformVersionText() {

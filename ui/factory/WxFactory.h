@@ -228,8 +228,8 @@ class WxFactory : public AbstractPlatformFactory {
   std::string GetCurrencySignText() override;
   // Measured in the standard font against the width in grid columns (FactoryRules.h).
   void FitTextToWidth(std::string& text, int columns) override;
-  bool ConvertTextForPlatform(int mode, int flag, std::string_view source, std::string& target,
-                              int size) override;
+  bool ConvertTextForPlatform(PlatformCopy way, int flag, std::string_view source,
+                              std::string& target, int size) override;
   // The operating system's description and the toolkit's version: "<os>.\n<toolkit>.".
   std::string GetPlatformVersionText() override;
   int GetKeyModifierFlags() override;

@@ -8,6 +8,7 @@
 #include "core/gom/CalcCache.h"
 #include "core/gom/ComponentRegistry.h"
 #include "core/gom/GomAccess.h"
+#include "core/gom/MemberRef.h"
 #include "core/iface/MessageSink.h"
 #include "core/iface/PlatformFactory.h"
 
@@ -159,34 +160,31 @@ void PersonTreeTest::TearDown() {
 }
 
 int PersonTreeTest::ComponentIndex(std::string_view path) {
-  int component = -1;
-  ResolveGomPath(path, &component, nullptr, -1, nullptr);
-  return component;
+  const PathResolution found = ResolvePath(path);
+  return found.IsMember() || found.IsComponent() ? found.component : -1;
 }
 
 std::pair<int, int> PersonTreeTest::MemberOf(std::string_view path) {
-  int component = -1;
-  int member = -1;
-  if (ResolveGomPath(path, &component, &member, -1, nullptr) < 0 || member < 0) return {-1, -1};
-  return {component, member};
+  const MemberRef member = ResolveMember(path);
+  return {member.ComponentIndex(), member.MemberIndex()};
 }
 
 GomValue PersonTreeTest::Read(std::string_view path, bool force) {
-  const auto [component, member] = MemberOf(path);
-  EXPECT_GE(member, 0) << path;
-  return GomValueAccess(component, member, GomValue(), force, nullptr);
+  const MemberRef member = ResolveMember(path);
+  EXPECT_TRUE(member.Exists()) << path;
+  return force ? member.ReadForced() : member.Read();
 }
 
 GomValue PersonTreeTest::Write(std::string_view path, const GomValue& value, bool force) {
-  const auto [component, member] = MemberOf(path);
-  EXPECT_GE(member, 0) << path;
-  return GomValueAccess(component, member, value, force, nullptr);
+  const MemberRef member = ResolveMember(path);
+  EXPECT_TRUE(member.Exists()) << path;
+  return member.Write(value, force ? MemberWriteMode::kForced : MemberWriteMode::kUser);
 }
 
 void PersonTreeTest::ExpectValidation(std::string_view path, std::string_view text, bool accepted,
                                       std::string_view refusal) {
   const auto [component, member] = MemberOf(path);
-  EXPECT_EQ(GomValidateText(component, member, text, nullptr), accepted) << text;
+  EXPECT_EQ(MemberRef(component, member).ValidateText(text, nullptr), accepted) << text;
   if (accepted) {
     EXPECT_TRUE(sink->queued.empty()) << text;
   } else {

@@ -1,5 +1,6 @@
 // The per-person return base, the birth date and the send components.
 #include "core/components/CVerzend.h"
+#include "core/gom/MemberRef.h"
 #include "tests/core/components/PersonTree.h"
 
 namespace {
@@ -37,8 +38,7 @@ TEST_F(ReturnTest, HeaderFieldsOfThePersonConcerned) {
   Write("partner.soFi.sNr", Text("010000008"));
   Write("partner.sNaam", Text("P. Jansen"));
   const auto field = [&](std::string_view member, const GomValue& argument) {
-    const auto [component, index] = MemberOf(std::string("aangever.") + std::string(member));
-    return GomValueAccess(component, index, argument, false, nullptr).Text();
+    return ResolveMember(std::string("aangever.") + std::string(member)).Call(argument).Text();
   };
   EXPECT_EQ(field("BERBelanghebbendeID()", GomValue::FromInt(0)), "123456782");
   EXPECT_EQ(field("BERBelanghebbendeNaam()", GomValue::FromInt(0)), "J. Jansen");
@@ -85,7 +85,7 @@ TEST_F(ReturnTest, BirthDateWithOnlyAYear) {
   EXPECT_FALSE(Aangever().Geboorte()->HasInput());
   EXPECT_TRUE(Read("aangever.geboorte.Geboorte()").IsEmpty());
   const auto [component, member] = MemberOf("aangever.geboorte.dGeboorte");
-  EXPECT_TRUE(GomValidateText(component, member, "00-00-1960", nullptr));
+  EXPECT_TRUE(MemberRef(component, member).ValidateText("00-00-1960", nullptr));
   Write("aangever.geboorte.dGeboorte", Text("00-00-1960"));
   EXPECT_EQ(Read("aangever.geboorte.Geboorte()").Format("DD-MM-JJJJ"), "01-07-1960");
   EXPECT_TRUE(Read("aangever.geboorte.WRNGeboortedatum0000()").IsTrue());
@@ -95,7 +95,7 @@ TEST_F(ReturnTest, BirthDateWithOnlyAYear) {
   EXPECT_EQ(Read("aangever.geboorte.Geboorte()").Format("DD-MM-JJJJ"), "14-02-1960");
   EXPECT_FALSE(Read("aangever.geboorte.WRNGeboortedatum0000()").IsTrue());
 
-  EXPECT_FALSE(GomValidateText(component, member, "00-00-1860", nullptr));
+  EXPECT_FALSE(MemberRef(component, member).ValidateText("00-00-1860", nullptr));
   ASSERT_EQ(sink->queued.size(), 1u);
   EXPECT_EQ(sink->queued[0].text, "M1001");
 
@@ -136,7 +136,7 @@ TEST_F(ReturnTest, GenericSignatureNeverAppliesButResetsItsPins) {
   Write("partner.verzend.handtekening.cHandtekeningType", GomValue::FromChar('P'));
   EXPECT_EQ(ValueAsChar(Read("aangever.verzend.handtekening.cHandtekeningType", true)), 'P');
   const auto [signature, type] = MemberOf("aangever.verzend.handtekening.cHandtekeningType");
-  GomCallChangeHook(false, signature, type);
+  MemberRef(signature, type).AfterChange();
   EXPECT_TRUE(sink->shown.empty());  // 5510 only for a signature that applies
 
   EXPECT_TRUE(Read("aangever.verzend.ACTResetVerzendScherm()").IsTrue());

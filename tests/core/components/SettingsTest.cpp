@@ -2,6 +2,7 @@
 // and the print dialog's choices.
 #include "core/components/CGomPrinter.h"
 #include "core/components/CSettings.h"
+#include "core/gom/MemberRef.h"
 #include "core/gom/TransLog.h"
 #include "tests/core/components/PersonTree.h"
 #include "tests/support/RecordingPlatformFactory.h"
@@ -148,10 +149,10 @@ TEST_F(SettingsTest, CompanionChoiceAppliesWithThePinPath) {
   // Ticking the box fills the folder: the application's, else "A:\".
   const auto [choice, selected] = MemberOf("settings.pelmoPad.bGeselecteerd");
   Write("settings.pelmoPad.bGeselecteerd", GomValue::FromBool(true));
-  GomCallChangeHook(false, choice, selected);
+  MemberRef(choice, selected).AfterChange();
   EXPECT_EQ(Read("settings.instelbaarPelmoPad.sPelmoPath").Text(), "A:\\");
   host->SetCompanionFolder("D:\\pelmo");
-  GomCallChangeHook(false, choice, selected);
+  MemberRef(choice, selected).AfterChange();
   EXPECT_EQ(Read("settings.instelbaarPelmoPad.sPelmoPath").Text(), "D:\\pelmo\\");
   EXPECT_TRUE(Read("settings.VISPelmoDirPopup()").IsTrue());
 }

@@ -1,4 +1,5 @@
 // Questions, tick boxes, amounts, percentages, code lists and the file-management choice.
+#include "core/gom/MemberRef.h"
 #include "core/gom/TransLog.h"
 #include "tests/core/components/PersonTree.h"
 
@@ -55,16 +56,16 @@ TEST_F(ValueComponentTest, AnswerChangedRunsOnlyForTheAnswerOfAnApplicableQuesti
   Write("aangever.bedrag.wBedrag", GomValue::FromInt(500));
   const auto [vraag, antwoord] = MemberOf("aangever.vraag.cAntwoord");
   Write("aangever.vraag.cAntwoord", GomValue::FromChar('N'));
-  GomCallChangeHook(false, vraag, antwoord);
+  MemberRef(vraag, antwoord).AfterChange();
   EXPECT_EQ(Aangever().Vraag().answerChanges, 1);
   EXPECT_TRUE(Read("aangever.bedrag.wBedrag").IsEmpty());  // the reaction ran
 
-  GomCallChangeHook(false, vraag, MemberOf("aangever.vraag.XMLAntwoordJ()").second);
+  MemberRef(vraag, MemberOf("aangever.vraag.XMLAntwoordJ()").second).AfterChange();
   EXPECT_EQ(Aangever().Vraag().answerChanges, 1);
 
   Partner().applicable = false;
   const auto [partnerVraag, partnerAntwoord] = MemberOf("partner.vraag.cAntwoord");
-  GomCallChangeHook(false, partnerVraag, partnerAntwoord);
+  MemberRef(partnerVraag, partnerAntwoord).AfterChange();
   EXPECT_EQ(Partner().Vraag().answerChanges, 0);
 }
 

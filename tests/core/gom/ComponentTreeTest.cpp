@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/gom/MemberRef.h"
 #include "tests/core/gom/TestTree.h"
 
 namespace {
@@ -345,7 +346,7 @@ TEST(ComponentSetupTest, ChildArraysLeftEmptyFailTheSetUp) {
     EXPECT_EQ(SetupRoot(r), 2);
     EXPECT_FALSE(IsNumbered());
     EXPECT_EQ(FindChild("vol", 0), -1);
-    EXPECT_EQ(ResolveGomPath("vol.wBedrag", nullptr, nullptr, -1, nullptr), -1);
+    EXPECT_EQ(ResolvePath("vol.wBedrag").target, PathTarget::kNothing);
   }
   ResetGomState();
 }

@@ -2,6 +2,7 @@
 // and writing an attribute with undo logging.
 #include <benchmark/benchmark.h>
 
+#include "core/gom/MemberRef.h"
 #include "core/gom/TransLog.h"
 #include "tests/core/gom/TestTree.h"
 
@@ -28,26 +29,22 @@ class Tree {
 
 void BM_ResolveFourSegmentPath(benchmark::State& state) {
   Tree tree;
-  int component = -1;
-  int member = -1;
+  PathResolution found;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(ResolveGomPath("aangifte.gezamenlijk(1).vraag.cAntwoord", &component,
-                                            &member, -1, nullptr));
+    found = ResolvePath("aangifte.gezamenlijk(1).vraag.cAntwoord");
+    benchmark::DoNotOptimize(found);
   }
-  if (component != 3 || member != 1) state.SkipWithError("path did not resolve");
+  if (found.Member() != MemberRef(3, 1)) state.SkipWithError("path did not resolve");
 }
 BENCHMARK(BM_ResolveFourSegmentPath);
 
 void BM_ReadMemoisedMember(benchmark::State& state) {
   Tree tree;
-  int component = -1;
-  int member = -1;
-  ResolveGomPath("aangever.Totaal()", &component, &member, -1, nullptr);
-  int loon = -1;
-  ResolveGomPath("aangever.loon(0)", &loon, nullptr, -1, nullptr);
-  GomValueAccess(loon, 0, GomValue::FromInt(5), false, nullptr);
+  const MemberRef totaal = ResolveMember("aangever.Totaal()");
+  const int loon = ResolvePath("aangever.loon(0)").component;
+  MemberRef(loon, 0).Write(GomValue::FromInt(5), MemberWriteMode::kUser);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(GomValueAccess(component, member, GomValue(), false, nullptr));
+    benchmark::DoNotOptimize(totaal.Read());
   }
   if (tree.Root().Aangever().totaalEvaluations != 1) state.SkipWithError("not memoised");
 }
@@ -55,14 +52,12 @@ BENCHMARK(BM_ReadMemoisedMember);
 
 void BM_WriteWithUndoLogging(benchmark::State& state) {
   Tree tree;
-  int component = -1;
-  int member = -1;
-  ResolveGomPath("partner.loon(2).wBedrag", &component, &member, -1, nullptr);
+  const MemberRef bedrag = ResolveMember("partner.loon(2).wBedrag");
   const GomValue values[2] = {GomValue::FromInt(100), GomValue::FromInt(200)};
   TransLogBegin();
   int i = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(GomValueAccess(component, member, values[i], false, nullptr));
+    benchmark::DoNotOptimize(bedrag.Write(values[i], MemberWriteMode::kUser));
     i ^= 1;
   }
   if (TransactionLog::Instance().CurrentEntries().size() != 1) state.SkipWithError("not logged");

@@ -3,6 +3,7 @@
 #include <ostream>
 #include <string>
 
+#include "core/gom/MemberRef.h"
 #include "tests/core/gom/TestTree.h"
 
 namespace {
@@ -64,15 +65,19 @@ class PathTest : public GomTreeTest, public ::testing::WithParamInterface<PathCa
 TEST_P(PathTest, Resolves) {
   const PathCase& c = GetParam();
   host.person = static_cast<Person>(c.person);
-  int component = 77;
-  int member = 77;
-  int kind = 77;
-  const int result = ResolveGomPath(c.path, &component, &member, c.start, &kind);
-  EXPECT_EQ(component, c.component);
-  EXPECT_EQ(member, c.member);
-  EXPECT_EQ(kind, c.kind);
-  EXPECT_EQ(result, c.result);
-  EXPECT_EQ(ResolveGomPath(c.path, nullptr, nullptr, c.start, nullptr), c.result);
+  // The table's kind: 0 nothing (or a person's return, with the return's index as result), 1 a
+  // component, otherwise the member's kind.
+  const PathTarget target = c.result < 0  ? PathTarget::kNothing
+                            : c.kind == 0 ? PathTarget::kPersonReturn
+                            : c.kind == 1 ? PathTarget::kComponent
+                                          : PathTarget::kMember;
+  const PathResolution found = ResolvePath(c.path, c.start);
+  EXPECT_EQ(found.target, target);
+  EXPECT_EQ(found.component, target == PathTarget::kPersonReturn ? c.result : c.component);
+  EXPECT_EQ(found.member, c.member);
+  EXPECT_EQ(found.kind,
+            target == PathTarget::kMember ? static_cast<MemberKind>(c.kind) : MemberKind::None);
+  EXPECT_EQ(ResolveMember(c.path, c.start), found.Member());
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, PathTest, ::testing::ValuesIn(kPathCases),
@@ -84,40 +89,32 @@ class PathLimitTest : public GomTreeTest {};
 
 TEST_F(PathLimitTest, OnlyTheFirst255CharactersAreRead) {
   const std::string fits = std::string(241, '.') + "aangever.bDone";  // 255 characters
-  int component = -1;
-  int member = -1;
-  EXPECT_EQ(ResolveGomPath(fits + std::string(45, 'x'), &component, &member, -1, nullptr), 0);
-  EXPECT_EQ(component, 5);
-  EXPECT_EQ(member, 0);
+  EXPECT_EQ(ResolveMember(fits + std::string(45, 'x')), MemberRef(5, 0));
   const std::string cut = std::string(245, '.') + "aangever.bDone";  // ends in "aangever.b"
-  EXPECT_EQ(ResolveGomPath(cut, &component, &member, -1, nullptr), -1);
-  EXPECT_EQ(component, -1);
+  const PathResolution cutFound = ResolvePath(cut);
+  EXPECT_EQ(cutFound.target, PathTarget::kNothing);
+  EXPECT_EQ(cutFound.component, -1);
   const std::string longName = "aangever." + std::string(1000, 'x') + ".bDone";
-  EXPECT_EQ(ResolveGomPath(longName, &component, &member, -1, nullptr), -1);
+  EXPECT_EQ(ResolvePath(longName).target, PathTarget::kNothing);
 }
 
 TEST_F(PathLimitTest, ThePathTextOfAMemberResolvesBackToIt) {
   for (int c = 0; c < ComponentCount(); ++c) {
     for (int m = 0; ComponentAt(c)->MemberInfo(m, nullptr, nullptr); ++m) {
-      int component = -1;
-      int member = -1;
-      ResolveGomPath("/" + MemberPathText(c, m), &component, &member, 12, nullptr);
-      EXPECT_EQ(component, c) << MemberPathText(c, m);
-      EXPECT_EQ(member, m) << MemberPathText(c, m);
+      EXPECT_EQ(ResolveMember("/" + MemberPathText(c, m), 12), MemberRef(c, m))
+          << MemberPathText(c, m);
     }
   }
 }
 
-TEST(PathWithoutTreeTest, AnUnnumberedTreeResolvesNothingAndLeavesTheOutputs) {
+TEST(PathWithoutTreeTest, AnUnnumberedTreeResolvesNothing) {
   ResetGomState();
   TestRoot unnumbered;
-  int component = 42;
-  int member = 43;
-  int kind = 44;
-  EXPECT_EQ(ResolveGomPath("aangever.bDone", &component, &member, -1, &kind), -1);
-  EXPECT_EQ(component, 42);
-  EXPECT_EQ(member, 43);
-  EXPECT_EQ(kind, 44);
+  const PathResolution found = ResolvePath("aangever.bDone");
+  EXPECT_EQ(found.target, PathTarget::kNothing);
+  EXPECT_EQ(found.component, -1);
+  EXPECT_EQ(found.member, -1);
+  EXPECT_FALSE(ResolveMember("aangever.bDone").Exists());
   ResetGomState();
 }
 

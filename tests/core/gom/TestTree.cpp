@@ -1,6 +1,7 @@
 #include "tests/core/gom/TestTree.h"
 
 #include "core/gom/GomSeams.h"
+#include "core/gom/MemberRef.h"
 
 // --- member tables -----------------------------------------------------------------------------
 
@@ -136,25 +137,22 @@ void GomTreeTest::TearDown() {
 }
 
 int GomTreeTest::ComponentIndex(std::string_view path) {
-  int component = -1;
-  ResolveGomPath(path, &component, nullptr, -1, nullptr);
-  return component;
+  const PathResolution found = ResolvePath(path);
+  return found.IsMember() || found.IsComponent() ? found.component : -1;
 }
 
 std::pair<int, int> GomTreeTest::MemberOf(std::string_view path) {
-  int component = -1;
-  int member = -1;
-  if (ResolveGomPath(path, &component, &member, -1, nullptr) < 0 || member < 0) return {-1, -1};
-  return {component, member};
+  const MemberRef member = ResolveMember(path);
+  return {member.ComponentIndex(), member.MemberIndex()};
 }
 
 GomValue GomTreeTest::Read(std::string_view path, bool force) {
-  const auto [component, member] = MemberOf(path);
-  return GomValueAccess(component, member, GomValue(), force, nullptr);
+  const MemberRef member = ResolveMember(path);
+  return force ? member.ReadForced() : member.Read();
 }
 
 GomValue GomTreeTest::Write(std::string_view path, const GomValue& value, bool force,
                             bool* changed) {
-  const auto [component, member] = MemberOf(path);
-  return GomValueAccess(component, member, value, force, changed);
+  return ResolveMember(path).Write(value, force ? MemberWriteMode::kForced : MemberWriteMode::kUser,
+                                   changed);
 }

@@ -11,6 +11,7 @@
 #include "core/gom/CalcCache.h"
 #include "core/gom/Component.h"
 #include "core/gom/ComponentRegistry.h"
+#include "core/gom/MemberRef.h"
 #include "core/savefile/SavefileSeams.h"
 
 namespace fs = std::filesystem;
@@ -152,14 +153,11 @@ void FillEveryMember(int seed) {
       if (row.kind != MemberKind::Attribute) return;
       const GomValue current = component->AccessMember(member, GomValue(), true, nullptr, false);
       const GomValue value = SampleValue(current, index, member, seed);
-      if (!value.IsUnset()) GomValueAccess(index, member, value, true, nullptr);
+      if (!value.IsUnset()) MemberRef(index, member).Write(value, MemberWriteMode::kForced);
     });
   }
   const auto set = [](std::string_view path, std::string_view text) {
-    int component = -1;
-    int member = -1;
-    ResolveGomPath(path, &component, &member, -1, nullptr);
-    GomValueAccess(component, member, GomValue::FromText(text), true, nullptr);
+    ResolveMember(path).Write(GomValue::FromText(text), MemberWriteMode::kForced);
   };
   set("/aangever.sNaam", "Jan Jansen");
   set("/aangever.soFi.sNr", "123456782");

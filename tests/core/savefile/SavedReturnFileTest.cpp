@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "core/gom/ComponentRegistry.h"
+#include "core/gom/MemberRef.h"
 #include "core/savefile/BuildStamp.h"
 #include "core/savefile/SavedReturnFormat.h"
 #include "core/savefile/SavefileSeams.h"
@@ -194,7 +195,7 @@ TEST_F(SavedReturnFileTest, EveryTextMemberFilledToItsMaximumIsSavedAndReopened)
       for (int i = 0; text.size() < static_cast<std::size_t>(value.MaxLength()); ++i) {
         text.push_back(i % 7 == 6 ? '\xe9' : static_cast<char>('!' + i % 94));
       }
-      GomValueAccess(index, member, GomValue::FromText(text), true, nullptr);
+      MemberRef(index, member).Write(GomValue::FromText(text), MemberWriteMode::kForced);
       EXPECT_EQ(component->AccessMember(member, GomValue(), true, nullptr, false).Text(), text);
       ++filled;
       longest = std::max(longest, text.size());

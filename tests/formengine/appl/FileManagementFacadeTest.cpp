@@ -14,6 +14,7 @@
 #include "core/appl/CAppl.h"
 #include "core/components/GenericValues.h"
 #include "core/gom/GomAccess.h"
+#include "core/gom/MemberRef.h"
 #include "core/gom/TransLog.h"
 #include "core/root/CGOM.h"
 #include "formengine/controllers/ActionControllers.h"
@@ -56,20 +57,15 @@ class FileManagementFacadeTest : public appltest::ApplFixture {
     ApplFixture::TearDown();
   }
 
-  static std::pair<int, int> MemberAt(std::string_view path) {
-    int component = -1;
-    int member = -1;
-    EXPECT_GE(ResolveGomPath(path, &component, &member, -1, nullptr), 0) << path;
-    return {component, member};
+  static MemberRef MemberAt(std::string_view path) {
+    const MemberRef member = ResolveMember(path);
+    EXPECT_TRUE(member.Exists()) << path;
+    return member;
   }
   static void Set(std::string_view path, const GomValue& value) {
-    const auto [component, member] = MemberAt(path);
-    GomValueAccess(component, member, value, true, nullptr);
+    MemberAt(path).Write(value, MemberWriteMode::kForced);
   }
-  static GomValue Get(std::string_view path) {
-    const auto [component, member] = MemberAt(path);
-    return GomValueAccess(component, member, UnsetValue(), true, nullptr);
-  }
+  static GomValue Get(std::string_view path) { return MemberAt(path).ReadForced(); }
   bool RunChoice(char letter) {
     Set("/beheer.keuze", GomValue::FromChar(letter));
     ActionController action(ControllerEvent::kClick,

@@ -13,6 +13,7 @@
 #include "core/gom/Component.h"
 #include "core/gom/ComponentRegistry.h"
 #include "core/gom/GomAccess.h"
+#include "core/gom/MemberRef.h"
 #include "formengine/bindings/GomRef.h"
 #include "formengine/bindings/GomScope.h"
 #include "tests/core/gom/TestTree.h"
@@ -109,10 +110,8 @@ class BoundScreen {
     if (SetupRoot(*root_) != 0) throw std::runtime_error("bench tree");
     CalcCache::Instance().Reserve(CalcCache::kProductCapacity);
     for (int i = 0; i < kRows; ++i) {
-      int component = -1;
-      int member = -1;
-      ResolveGomPath("rij(" + std::to_string(i) + ").wBedrag", &component, &member, -1, nullptr);
-      GomValueAccess(component, member, GomValue::FromInt(1), true, nullptr);
+      ResolveMember("rij(" + std::to_string(i) + ").wBedrag")
+          .Write(GomValue::FromInt(1), MemberWriteMode::kForced);
     }
     Engine().screens = &screens_;
     screens_.content = &area_;

@@ -69,7 +69,7 @@ TEST_P(CommandTableTest, TheCodeGivesItsCaptionAndGoesToTheContainer) {
   button.SetText("Eigen");
   ShowTree(bar);
   EXPECT_EQ(button.ViewText(), c.caption ? "M" + std::to_string(*c.caption) : "Eigen");
-  EXPECT_TRUE(button.Activate("Clicked"));
+  EXPECT_TRUE(button.Activate(Activation::kClicked));
   EXPECT_EQ(bar.commands, std::vector<int>{c.code});
 
   // A focused field that refuses its edit stops only the toolbar's screen buttons.
@@ -78,7 +78,7 @@ TEST_P(CommandTableTest, TheCodeGivesItsCaptionAndGoesToTheContainer) {
   ControlOf(field)->SimulateUserEdit("fout");
   field.ownsInput = true;
   field.acceptAnswer = false;
-  EXPECT_EQ(button.Activate("Clicked"), !c.waitsForField);
+  EXPECT_EQ(button.Activate(Activation::kClicked), !c.waitsForField);
   EXPECT_EQ(bar.commands.empty(), c.waitsForField);
 }
 
@@ -124,9 +124,9 @@ TEST_F(ButtonCommandTest, AToggleButtonWorksWithoutAControlAndStaysOutOfTheConta
   toggle.BindDataRef("aangever.bDone");
   ShowTree(bar);
   EXPECT_EQ(toggle.View()->Control(), nullptr);
-  EXPECT_TRUE(toggle.Activate("Clicked"));
+  EXPECT_TRUE(toggle.Activate(Activation::kClicked));
   EXPECT_TRUE(Read("aangever.bDone").IsTrue());
-  EXPECT_TRUE(toggle.Activate("Clicked"));
+  EXPECT_TRUE(toggle.Activate(Activation::kClicked));
   EXPECT_FALSE(Read("aangever.bDone").IsTrue());
   EXPECT_TRUE(bar.commands.empty()) << "a step button does not go to the container";
 }
@@ -136,7 +136,7 @@ TEST_F(ButtonCommandTest, APlusButtonOnARefusedValueChangesNothing) {
   ButtonController& plus = AddButton(static_cast<int>(ButtonCommand::kPlus));
   plus.BindDataRef("aangever.soFi.sNr");
   ShowTree(bar);
-  EXPECT_FALSE(plus.Activate("Clicked"));
+  EXPECT_FALSE(plus.Activate(Activation::kClicked));
   EXPECT_TRUE(Read("aangever.soFi.sNr").IsEmpty());
   EXPECT_TRUE(bar.activations.empty());
 }

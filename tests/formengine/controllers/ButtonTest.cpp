@@ -91,7 +91,7 @@ TEST_P(PlusButtonTest, AddsOneToTheBoundNumber) {
   ButtonController& plus = AddButton(ButtonCommand::kPlus);
   plus.BindDataRef("aangever.loon(0).wBedrag");
   ShowTree(screen);
-  EXPECT_TRUE(plus.Activate("Clicked"));
+  EXPECT_TRUE(plus.Activate(Activation::kClicked));
   EXPECT_EQ(Read("aangever.loon(0).wBedrag").Text(), c.after.Text());
   EXPECT_EQ(screen.activations.size(), 1u);  // reported to the container
 }
@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ButtonTest, APlusButtonWithoutBindingDoesNothing) {
   ButtonController& plus = AddButton(ButtonCommand::kPlus);
   ShowTree(screen);
-  EXPECT_FALSE(plus.Activate("Clicked"));
+  EXPECT_FALSE(plus.Activate(Activation::kClicked));
   EXPECT_TRUE(screen.activations.empty());
 }
 
@@ -114,20 +114,20 @@ TEST_F(ButtonTest, AToggleButtonFlipsItsMember) {
   ButtonController& toggle = AddButton(ButtonCommand::kToggle);
   toggle.BindDataRef("aangever.bDone");
   ShowTree(screen);
-  EXPECT_TRUE(toggle.Activate("Clicked"));
+  EXPECT_TRUE(toggle.Activate(Activation::kClicked));
   EXPECT_TRUE(Read("aangever.bDone").IsTrue());
-  EXPECT_TRUE(toggle.Activate("Clicked"));
+  EXPECT_TRUE(toggle.Activate(Activation::kClicked));
   EXPECT_FALSE(Read("aangever.bDone").IsTrue());
   EXPECT_EQ(screen.activations.size(), 2u);
   ButtonController& unbound = AddButton(ButtonCommand::kToggle);
-  EXPECT_FALSE(unbound.Activate("Clicked"));
+  EXPECT_FALSE(unbound.Activate(Activation::kClicked));
 }
 
 TEST_F(ButtonTest, OtherCodesGoToTheContainer) {
   ButtonController& left = AddButton(ButtonCommand::kLeft);
   ShowTree(screen);
-  EXPECT_TRUE(
-      left.Activate("Clicked"));  // a TestController has no commands: the press goes through
+  EXPECT_TRUE(left.Activate(
+      Activation::kClicked));  // a TestController has no commands: the press goes through
   EXPECT_EQ(ButtonCaptionMessage(32770), std::nullopt);
   EXPECT_EQ(ButtonCaptionMessage(32774), 2520_msg);
 }

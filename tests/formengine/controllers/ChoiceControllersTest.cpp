@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Items, ListChoiceTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ListTest, TheListItselfTakesNoPressesOrCommands) {
-  EXPECT_TRUE(list.Activate("Clicked"));
+  EXPECT_TRUE(list.Activate(Activation::kClicked));
   EXPECT_TRUE(list.DoCommand(16));
   EXPECT_TRUE(Read(kAnswer).IsEmpty());
 }
@@ -147,14 +147,14 @@ class CheckboxTest : public ChoiceTest {
 TEST_F(CheckboxTest, ActivatingFlipsTheMemberBothWays) {
   EXPECT_TRUE(box.View()->ConfirmQueuedMessages());
   EXPECT_TRUE(Read("aangever.bDone").IsTrue());
-  EXPECT_TRUE(box.Activate("Clicked"));
+  EXPECT_TRUE(box.Activate(Activation::kClicked));
   EXPECT_FALSE(Read("aangever.bDone").IsTrue()) << "a true member becomes false";
 }
 
 TEST_F(CheckboxTest, AnUnboundBoxChangesNothing) {
   auto& loose = Put(screen, std::make_unique<CheckboxController>(CheckboxStyle::kNormal));
   ShowTree(screen);
-  EXPECT_FALSE(loose.Activate("Clicked"));
+  EXPECT_FALSE(loose.Activate(Activation::kClicked));
 }
 
 TEST_F(CheckboxTest, ATickedBoxPrintsItsCaptionAtItsWidth) {

@@ -417,7 +417,7 @@ TEST_F(BalanceTest, EmptyingAHalfEmptiesTheOther) {
 TEST_F(BalanceTest, ActivatingAHalfStepsItUpByOne) {
   Type(first, "300");
   ASSERT_TRUE(first.View()->Validate());
-  EXPECT_TRUE(second.Activate("Clicked"));
+  EXPECT_TRUE(second.Activate(Activation::kClicked));
   EXPECT_DOUBLE_EQ(Amount(1), 299);
   EXPECT_DOUBLE_EQ(Amount(2), 701);
 }
@@ -483,7 +483,7 @@ TEST_F(RadioTest, AnAnswerCodeIsSetOnce) {
 }
 
 TEST_F(RadioTest, ChoosingAnItemSetsTheMemberAndRunsTheClickActions) {
-  EXPECT_TRUE(At(1).Activate("Clicked"));
+  EXPECT_TRUE(At(1).Activate(Activation::kClicked));
   EXPECT_EQ(Answer(), "N");
   EXPECT_EQ(engine.parts.log, Lines{"?:7"});
   EXPECT_EQ(Engine().focusedView, At(1).View());

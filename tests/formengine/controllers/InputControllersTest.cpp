@@ -397,13 +397,13 @@ TEST_F(InputTest, AMemberThatCannotBeSetShowsItsValueAgain) {
 // way back restores it.
 class ConvertingFactory : public RecordingPlatformFactory {
  public:
-  bool ConvertTextForPlatform(int mode, int flag, std::string_view source, std::string& target,
-                              int size) override {
+  bool ConvertTextForPlatform(PlatformCopy way, int flag, std::string_view source,
+                              std::string& target, int size) override {
     [[maybe_unused]] const bool copied =
-        RecordingPlatformFactory::ConvertTextForPlatform(mode, flag, source, target, size);
+        RecordingPlatformFactory::ConvertTextForPlatform(way, flag, source, target, size);
     for (char& c : target) {
-      if (mode == 1 && c == 'x') c = 'y';
-      if (mode == 0 && roundTrip && c == 'y') c = 'x';
+      if (way == PlatformCopy::kTyped && c == 'x') c = 'y';
+      if (way == PlatformCopy::kBack && roundTrip && c == 'y') c = 'x';
     }
     return true;
   }
@@ -592,8 +592,8 @@ INSTANTIATE_TEST_SUITE_P(Secrets, SecretTest,
 TEST_F(InputTest, DateFieldsDoNotReportTheirActivationsUpwards) {
   IDateController& date = Add(std::make_unique<IDateController>());
   IDayMonthController& dayMonth = Add(std::make_unique<IDayMonthController>());
-  EXPECT_TRUE(date.Activate("Clicked"));
-  EXPECT_TRUE(dayMonth.Activate("Clicked"));
+  EXPECT_TRUE(date.Activate(Activation::kClicked));
+  EXPECT_TRUE(dayMonth.Activate(Activation::kClicked));
   EXPECT_TRUE(screen.activations.empty());
 }
 

@@ -272,21 +272,21 @@ TEST_F(InstructionTest, ActivatingOpensTheExplanationWithoutItsTopicMark) {
   EXPECT_EQ(Engine().focusedView, element.View()) << "the focus goes back to the element";
 
   engine.screens.calls.clear();
-  ASSERT_TRUE(Instruction().Activate("Clicked"));
+  ASSERT_TRUE(Instruction().Activate(Activation::kClicked));
   EXPECT_EQ(engine.screens.calls, Lines{"ShowNoteInstruction"}) << "shown already: it closes";
   EXPECT_EQ(engine.screens.note, nullptr);
 }
 
 TEST_F(InstructionTest, AMissingExplanationSaysSo) {
   Instruction().SetNumber(9);
-  ASSERT_TRUE(Instruction().Activate("Clicked"));
+  ASSERT_TRUE(Instruction().Activate(Activation::kClicked));
   EXPECT_EQ(engine.screens.calls.front(), "SetNoteText Toelichting (LOON.i09) bestaat niet!");
   EXPECT_EQ(Instruction().HelpTopic(false), -1);
 }
 
 TEST_F(InstructionTest, WithoutANoteNothingOpens) {
   engine.screens.hasNote = false;
-  EXPECT_TRUE(Instruction().Activate("Clicked"));
+  EXPECT_TRUE(Instruction().Activate(Activation::kClicked));
   EXPECT_TRUE(engine.screens.calls.empty());
 }
 
@@ -295,12 +295,12 @@ TEST_F(InstructionTest, FocusOutsideTheContentStaysWhereItIs) {
   outside.CreateView();
   [[maybe_unused]] const bool shown = Update(outside);
   ASSERT_TRUE(outside.View()->Activate());
-  ASSERT_TRUE(Instruction().Activate("Clicked"));
+  ASSERT_TRUE(Instruction().Activate(Activation::kClicked));
   EXPECT_EQ(Engine().focusedView, outside.View());
 }
 
 TEST_F(InstructionTest, AnInstructionGoingWhileShownClosesTheNoteAndLeavesItsElement) {
-  ASSERT_TRUE(Instruction().Activate("Clicked"));
+  ASSERT_TRUE(Instruction().Activate(Activation::kClicked));
   element.DeleteChildren();
   EXPECT_EQ(engine.screens.calls.back(), "HideNote");
   EXPECT_EQ(element.Instruction(), nullptr);

@@ -10,6 +10,7 @@
 #include "core/gom/ComponentRegistry.h"
 #include "core/gom/GomAccess.h"
 #include "core/gom/GomSeams.h"
+#include "core/gom/MemberRef.h"
 #include "core/gom/TransLog.h"
 #include "formengine/controllers/GroupControllers.h"
 #include "formengine/controllers/InputControllers.h"
@@ -55,11 +56,9 @@ bool PrintRequest(PrintController& area) {
 }
 
 void WriteMember(const std::string& path, const GomValue& value) {
-  int component = -1;
-  int member = -1;
-  if (ResolveGomPath(path, &component, &member, -1, nullptr) < 0 || member < 0) return;
-  [[maybe_unused]] const GomValue written =
-      GomValueAccess(component, member, value, false, nullptr);
+  const MemberRef member = ResolveMember(path);
+  if (!member.Exists()) return;
+  [[maybe_unused]] const GomValue written = member.Write(value, MemberWriteMode::kUser);
 }
 
 void BM_PrintTwoPersonRequestToText(benchmark::State& state) {

@@ -459,11 +459,11 @@ TEST_F(TaskListTest, AnUnavailableTaskRefusesActivationWith1602) {
   TestTask& task = AddTask("EEN");
   task.enabled = false;
   task.BindEnabledRef("aangever.bDone");  // false
-  EXPECT_FALSE(task.Activate("Clicked"));
+  EXPECT_FALSE(task.Activate(Activation::kClicked));
   EXPECT_EQ(engine.queue.questions, (std::vector<std::string>{"1602/2/1"}));
   list.SelectTask(&task);
   Write("aangever.bDone", GomValue::FromBool(true));
-  EXPECT_TRUE(task.Activate("Clicked"));  // the open task answers itself
+  EXPECT_TRUE(task.Activate(Activation::kClicked));  // the open task answers itself
 }
 
 }  // namespace

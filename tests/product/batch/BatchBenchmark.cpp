@@ -20,6 +20,7 @@
 
 #include "core/appl/CAppl.h"
 #include "core/gom/GomAccess.h"
+#include "core/gom/MemberRef.h"
 #include "core/root/CGOM.h"
 #include "core/text/Cp1252.h"
 #include "core/util/ProgramContext.h"
@@ -53,14 +54,12 @@ std::vector<std::string> CitizenNumbers(int count) {
 }
 
 bool Fill(const std::string& path, const std::string& text) {
-  int component = -1;
-  int member = -1;
-  int kind = 0;
-  if (ResolveGomPath("/" + path, &component, &member, -1, &kind) < 0) return false;
-  if (!GomValidateText(component, member, text, nullptr)) return false;
-  GomCallChangeHook(true, component, member);
-  GomValueAccess(component, member, GomValue::FromText(text), false, nullptr);
-  GomCallChangeHook(false, component, member);
+  const MemberRef member = ResolveMember("/" + path);
+  if (!member.Exists()) return false;
+  if (!member.ValidateText(text, nullptr)) return false;
+  member.BeforeChange();
+  member.Write(GomValue::FromText(text), MemberWriteMode::kUser);
+  member.AfterChange();
   return true;
 }
 

@@ -13,6 +13,7 @@
 
 #include "core/appl/CAppl.h"
 #include "core/gom/GomAccess.h"
+#include "core/gom/MemberRef.h"
 #include "core/iface/IfaceSeams.h"
 #include "core/root/CGOM.h"
 #include "core/text/Cp1252.h"
@@ -111,33 +112,16 @@ std::string ShownNumber(const std::string& number) {
   return number.substr(0, 4) + "." + number.substr(4, 2) + "." + number.substr(6);
 }
 
-namespace {
-
-struct Member {
-  int component = -1;
-  int member = -1;
-};
-
-Member Resolve(const std::string& path) {
-  Member found;
-  int kind = 0;
-  if (ResolveGomPath("/" + path, &found.component, &found.member, -1, &kind) < 0) return {};
-  return found;
-}
-
-}  // namespace
-
 void FillIn(const Input& input) {
-  const Member at = Resolve(input.path);
-  ASSERT_GE(at.member, 0) << input.path;
+  const MemberRef at = ResolveMember(std::string("/") + input.path);
+  ASSERT_TRUE(at.Exists()) << input.path;
   const std::string text = cp1252::FromUtf8(input.value);
-  ASSERT_TRUE(GomValidateText(at.component, at.member, text, nullptr)) << input.path;
-  GomCallChangeHook(true, at.component, at.member);
-  GomValueAccess(at.component, at.member, GomValue::FromText(text), false, nullptr);
-  GomCallChangeHook(false, at.component, at.member);
+  ASSERT_TRUE(at.ValidateText(text, nullptr)) << input.path;
+  at.BeforeChange();
+  at.Write(GomValue::FromText(text), MemberWriteMode::kUser);
+  at.AfterChange();
   // A question that does not apply yet keeps nothing: the inputs come in a user's order.
-  EXPECT_FALSE(GomValueAccess(at.component, at.member, GomValue(), true, nullptr).IsEmpty())
-      << input.path;
+  EXPECT_FALSE(at.ReadForced().IsEmpty()) << input.path;
 }
 
 // --- the program ----------------------------------------------------------------------------
@@ -181,9 +165,9 @@ std::string BatchFixture::SaveReturn(const std::vector<Input>& inputs) {
 }
 
 std::string BatchFixture::ValueAt(const std::string& path) {
-  const Member at = Resolve(path);
-  if (at.member < 0) return {};
-  return cp1252::ToUtf8(GomValueAccess(at.component, at.member, GomValue(), true, nullptr).Text());
+  const MemberRef at = ResolveMember("/" + path);
+  if (!at.Exists()) return {};
+  return cp1252::ToUtf8(at.ReadForced().Text());
 }
 
 fs::path BatchFixture::DataFolder() const { return fs::path(GetApplication()->GetDataFolder()); }

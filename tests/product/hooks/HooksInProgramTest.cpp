@@ -9,6 +9,7 @@
 #include "core/appl/CAppl.h"
 #include "core/gom/CalcCache.h"
 #include "core/gom/GomAccess.h"
+#include "core/gom/MemberRef.h"
 #include "product/appl/XRProductHooks.h"
 #include "product/root/XRCGOM.h"
 #include "tests/core/appl/ApplTestSupport.h"
@@ -47,16 +48,14 @@ class HooksInProgramTest : public ApplFixture {
   }
 
   static void Set(std::string_view path, const GomValue& value) {
-    int component = -1;
-    int member = -1;
-    ASSERT_GE(ResolveGomPath(path, &component, &member, -1, nullptr), 0) << path;
-    GomValueAccess(component, member, value, true, nullptr);
+    const MemberRef member = ResolveMember(path);
+    ASSERT_TRUE(member.Exists()) << path;
+    member.Write(value, MemberWriteMode::kForced);
   }
   static bool Flag(std::string_view path) {
-    int component = -1;
-    int member = -1;
-    EXPECT_GE(ResolveGomPath(path, &component, &member, -1, nullptr), 0) << path;
-    return GomValueAccess(component, member, UnsetValue(), true, nullptr).IsTrue();
+    const MemberRef member = ResolveMember(path);
+    EXPECT_TRUE(member.Exists()) << path;
+    return member.ReadForced().IsTrue();
   }
 
   std::optional<XRProductHooks> productHooks;

@@ -6,6 +6,7 @@
 
 #include "core/gom/ComponentRegistry.h"
 #include "core/gom/GomAccess.h"
+#include "core/gom/MemberRef.h"
 #include "core/gom/MemberTable.h"
 #include "taxmodel/person/Cohabitation.h"
 #include "taxmodel/person/MaritalStatus.h"
@@ -25,13 +26,11 @@ class PersonInRequestTest : public ProductTreeTest {
 
   // What a screen does when the user leaves a field: the change hooks around a write without force.
   static void Edit(std::string_view path, std::string_view text) {
-    int component = -1;
-    int member = -1;
-    ASSERT_GE(ResolveGomPath(path, &component, &member, -1, nullptr), 0) << path;
-    ASSERT_GE(member, 0) << path;
-    GomCallChangeHook(true, component, member);
-    GomValueAccess(component, member, GomValue::FromText(text), false, nullptr);
-    GomCallChangeHook(false, component, member);
+    const MemberRef member = ResolveMember(path);
+    ASSERT_TRUE(member.Exists()) << path;
+    member.BeforeChange();
+    member.Write(GomValue::FromText(text), MemberWriteMode::kUser);
+    member.AfterChange();
   }
   static bool Applies(std::string_view path) {
     const int index = ComponentIndex(path);

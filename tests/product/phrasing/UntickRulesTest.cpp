@@ -7,6 +7,7 @@
 
 #include "core/gom/ComponentRegistry.h"
 #include "core/gom/GomAccess.h"
+#include "core/gom/MemberRef.h"
 #include "product/return/XRCOntvink.h"
 #include "product/root/ProductTree.h"
 #include "tests/product/root/ProductTreeFixture.h"
@@ -75,9 +76,7 @@ TEST_F(UntickRulesTest, EveryPathResolvesOrWaitsForItsPage) {
     for (const UntickRuleRow& row : XRCOntvink::Rows()) {
       for (const char* path : {row.watched, row.target, row.guard}) {
         if (path == nullptr) continue;
-        int component = -1;
-        int member = -1;
-        if (ResolveGomPath(path, &component, &member, -1, nullptr) >= 0 && member >= 0) continue;
+        if (ResolveMember(path).Exists()) continue;
         const std::string text(path);
         const std::size_t first = text.find('.');
         const std::string page = text.substr(first + 1, text.find('.', first + 1) - first - 1);

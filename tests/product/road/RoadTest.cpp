@@ -805,7 +805,7 @@ class SendScreenTest : public RoadTest {
     for (const auto& child : *group->Children())
       if (auto* item = dynamic_cast<RadioController*>(child.get());
           item != nullptr && item->AnswerCode() == code)
-        return item->Activate("Clicked");
+        return item->Activate(Activation::kClicked);
     return false;
   }
   static bool Type(const std::string& path, const std::string& text) {
@@ -824,7 +824,7 @@ class SendScreenTest : public RoadTest {
       if (button == nullptr || button->CommandCode() != static_cast<int>(command) ||
           !Shown(*button) || (!caption.empty() && button->ViewText() != caption))
         continue;
-      return button->Activate("Clicked");
+      return button->Activate(Activation::kClicked);
     }
     ADD_FAILURE() << "no button " << static_cast<int>(command) << " " << caption;
     return false;

@@ -3,6 +3,7 @@
 #include "core/gom/CalcCache.h"
 #include "core/gom/ComponentRegistry.h"
 #include "core/gom/GomAccess.h"
+#include "core/gom/MemberRef.h"
 #include "tests/support/GomPaths.h"
 
 PageState FakeTaxModel::Page(XRCAangifte& person, RequestPage page) {
@@ -44,24 +45,23 @@ FakeTaxModel& ProductTreeTest::Model() {
 }
 
 int ProductTreeTest::ComponentIndex(std::string_view path) {
-  int component = -1;
-  if (ResolveGomPath(path, &component, nullptr, -1, nullptr) < 0) return -1;
-  return component;
+  const PathResolution found = ResolvePath(path);
+  return found.IsMember() || found.IsComponent() ? found.component : -1;
 }
 
 namespace {
 
 std::pair<int, int> MemberOf(std::string_view path) {
-  int component = -1;
-  int member = -1;
-  if (ResolveGomPath(path, &component, &member, -1, nullptr) < 0 || member < 0) return {-1, -1};
-  return {component, member};
+  const MemberRef member = ResolveMember(path);
+  if (!member.Exists()) return {-1, -1};
+  return {member.ComponentIndex(), member.MemberIndex()};
 }
 
 GomValue Access(std::string_view path, const GomValue& value, bool force) {
   const auto [component, member] = MemberOf(path);
   EXPECT_GE(member, 0) << path << " does not resolve";
-  return GomValueAccess(component, member, value, force, nullptr);
+  return MemberRef(component, member)
+      .Write(value, force ? MemberWriteMode::kForced : MemberWriteMode::kUser);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "calculation/InputPaths.h"
 #include "core/gom/ChildPath.h"
+#include "core/gom/ComponentRegistry.h"
 #include "core/gom/MemberRef.h"
 #include "product/root/ProductPaths.h"
 #include "product/takeover/MapperTables.h"
@@ -44,10 +45,12 @@ std::string PathFault(const Component& request, const ReadPath& path, const Name
       request.Name() + (path.Component().empty() ? "" : ".") + std::string(path.Component());
   // Step by step, so that the description names the first child that is missing.
   const std::string_view whole = path.Component();
+  int index = request.Index();
   std::size_t start = 0;  // of the step in the whole path
   while (start < whole.size()) {
     const std::size_t dot = std::min(whole.find('.', start), whole.size());
-    if (ChildAtPath(request, whole.substr(0, dot)) == nullptr) {
+    index = FindChild(whole.substr(start, dot - start), index);
+    if (index < 0) {
       const std::string below =
           request.Name() + (start == 0 ? "" : "." + std::string(whole.substr(0, start - 1)));
       return at + ": no \"" + std::string(whole.substr(start, dot - start)) + "\" below " + below;

@@ -17,6 +17,7 @@
 #include "core/appl/CAppl.h"
 #include "core/gom/ComponentRegistry.h"
 #include "core/gom/GomAccess.h"
+#include "core/gom/MemberRef.h"
 #include "core/iface/IfaceSeams.h"
 #include "core/root/CGOM.h"
 #include "core/text/Cp1252.h"
@@ -50,11 +51,9 @@ inline std::string ReadFile(const fs::path& path) {
 
 // The member a path from the root names, as the tree writes its own path; empty when none.
 inline std::string MemberPath(std::string_view path) {
-  int component = -1;
-  int member = -1;
-  if (ResolveGomPath("/" + std::string(path), &component, &member, -1, nullptr) < 0 || member < 0)
-    return {};
-  return MemberPathText(component, member);
+  const MemberRef member = ResolveMember("/" + std::string(path));
+  if (!member.Exists()) return {};
+  return member.PathText();
 }
 
 inline std::string BoundPath(const BaseController& controller) {
@@ -65,11 +64,9 @@ inline std::string BoundPath(const BaseController& controller) {
 
 // A member's value as the case runner prints it.
 inline std::string ValueAt(std::string_view path) {
-  int component = -1;
-  int member = -1;
-  if (ResolveGomPath("/" + std::string(path), &component, &member, -1, nullptr) < 0 || member < 0)
-    return "<none>";
-  return CaseValueText(GomValueAccess(component, member, GomValue(), true, nullptr));
+  const MemberRef member = ResolveMember("/" + std::string(path));
+  if (!member.Exists()) return "<none>";
+  return CaseValueText(member.ReadForced());
 }
 
 inline std::vector<CaseLine> CaseLines(const std::string& file) {
@@ -159,7 +156,8 @@ class ScreensInProgramTest : public ::testing::Test {
       for (const auto& child : *field.Children()) {
         auto* item = dynamic_cast<ChoiceItemController*>(child.get());
         if (item != nullptr && item->AnswerCode() == text) {
-          [[maybe_unused]] const bool chosen = item->Activate("Clicked");  // read back below
+          [[maybe_unused]] const bool chosen =
+              item->Activate(Activation::kClicked);  // read back below
           return {};
         }
       }
@@ -168,7 +166,8 @@ class ScreensInProgramTest : public ::testing::Test {
     if (auto* box = dynamic_cast<CheckboxController*>(&field)) {
       const bool wanted = value == "J" || value == "true";
       if (box->DataRef()->IsTrue() != wanted) {
-        [[maybe_unused]] const bool flipped = box->Activate("Clicked");  // read back below
+        [[maybe_unused]] const bool flipped =
+            box->Activate(Activation::kClicked);  // read back below
       }
       return {};
     }
@@ -188,7 +187,8 @@ class ScreensInProgramTest : public ::testing::Test {
     BaseController* plus = PlusButtonOf(member);
     for (int guard = 0; plus != nullptr && ValueAt(member) != count && guard < 10; ++guard) {
       if (!Shown(*plus)) return "the button is not shown";
-      [[maybe_unused]] const bool pressed = plus->Activate("Clicked");  // read back in the loop
+      [[maybe_unused]] const bool pressed =
+          plus->Activate(Activation::kClicked);  // read back in the loop
       Redraw();
     }
     return ValueAt(member) == count ? std::string() : "the rows are not shown";
@@ -259,13 +259,11 @@ class ScreensInProgramTest : public ::testing::Test {
     }
     for (const CaseLine& line : lines) {
       offScreen.push_back(line.path);
-      int component = -1;
-      int member = -1;
-      ASSERT_GE(ResolveGomPath("/" + line.path, &component, &member, -1, nullptr), 0) << line.path;
-      GomCallChangeHook(true, component, member);
-      GomValueAccess(component, member, GomValue::FromText(cp1252::FromUtf8(line.value)), true,
-                     nullptr);
-      GomCallChangeHook(false, component, member);
+      const MemberRef member = ResolveMember("/" + line.path);
+      ASSERT_TRUE(member.Exists()) << line.path;
+      member.BeforeChange();
+      member.Write(GomValue::FromText(cp1252::FromUtf8(line.value)), MemberWriteMode::kForced);
+      member.AfterChange();
     }
   }
 

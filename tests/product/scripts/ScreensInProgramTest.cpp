@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "core/gom/MemberRef.h"
 #include "tests/product/scripts/ScreensInProgram.h"
 
 namespace {
@@ -169,10 +170,9 @@ TEST_F(ScreensInProgramTest, ThePrintedRequestShowsWhatTheScreensTook) {
 
   factory_.ClearCalls();
   const auto set = [](const char* path, const char* text) {
-    int component = -1;
-    int member = -1;
-    ASSERT_GE(ResolveGomPath(std::string("/") + path, &component, &member, -1, nullptr), 0);
-    GomValueAccess(component, member, GomValue::FromText(text), true, nullptr);
+    const MemberRef member = ResolveMember(std::string("/") + path);
+    ASSERT_TRUE(member.Exists());
+    member.Write(GomValue::FromText(text), MemberWriteMode::kForced);
   };
   set("printerInst.aangifte", "A");
   set("printerInst.destination", "B");
@@ -232,13 +232,11 @@ TEST_P(DirectFillTest, TheFilersScreenRefusesOnlyAnOpenQuestionThatApplies) {
     if (c.without == nullptr || line.path != c.without) lines.push_back(line);
   for (const CaseLine& line : c.extra) lines.push_back(line);
   for (const CaseLine& line : lines) {
-    int component = -1;
-    int member = -1;
-    ASSERT_GE(ResolveGomPath("/" + line.path, &component, &member, -1, nullptr), 0) << line.path;
-    if (c.changeReactions) GomCallChangeHook(true, component, member);
-    GomValueAccess(component, member, GomValue::FromText(cp1252::FromUtf8(line.value)), false,
-                   nullptr);
-    if (c.changeReactions) GomCallChangeHook(false, component, member);
+    const MemberRef member = ResolveMember("/" + line.path);
+    ASSERT_TRUE(member.Exists()) << line.path;
+    if (c.changeReactions) member.BeforeChange();
+    member.Write(GomValue::FromText(cp1252::FromUtf8(line.value)), MemberWriteMode::kUser);
+    if (c.changeReactions) member.AfterChange();
   }
   // The filer's screen, opened afresh on what was set.
   ASSERT_TRUE(Main().GotoTask(Task("aangever:0:AANGEVER"))) << Dialogs();

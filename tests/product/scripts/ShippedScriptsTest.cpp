@@ -36,6 +36,7 @@
 #include "core/gom/CalcCache.h"
 #include "core/gom/ComponentRegistry.h"
 #include "core/gom/GomAccess.h"
+#include "core/gom/MemberRef.h"
 #include "core/text/Cp1252.h"
 #include "formengine/bindings/GomRef.h"
 #include "formengine/bindings/GomScope.h"
@@ -1508,10 +1509,9 @@ class ShippedCheckTest : public ShippedScriptsTest {
     return owners;
   }
   static std::pair<int, int> Member(std::string_view path) {
-    int component = -1;
-    int member = -1;
-    EXPECT_GE(ResolveGomPath(path, &component, &member, -1, nullptr), 0) << path;
-    return {component, member};
+    const MemberRef member = ResolveMember(path);
+    EXPECT_TRUE(member.Exists()) << path;
+    return {member.ComponentIndex(), member.MemberIndex()};
   }
 
   EngineTestContext engine_;
@@ -1607,7 +1607,7 @@ TEST_F(ShippedCheckTest, AddingARowShowsTheNextRowOfTheBlock) {
   for (int row = 1; row < 6; ++row) {
     SCOPED_TRACE(row);
     ASSERT_TRUE(add->View()->IsShown());
-    ASSERT_TRUE(add->Activate("Clicked"));
+    ASSERT_TRUE(add->Activate(Activation::kClicked));
     ShowTree(*area);
     EXPECT_TRUE(shown(row));
   }
@@ -1648,15 +1648,14 @@ class ThroughTheScreensTest : public ShippedScriptsTest,
   // The input as the case runner sets it: a stored member of a component that applies, its text
   // checked, between the change hooks.
   static void SetByPath(const CaseLine& line) {
-    int component = -1;
-    int member = -1;
-    ASSERT_GE(ResolveGomPath("/" + line.path, &component, &member, -1, nullptr), 0) << line.path;
-    ASSERT_TRUE(ComponentAt(component)->IsApplicable()) << line.path << " does not apply";
+    const MemberRef member = ResolveMember("/" + line.path);
+    ASSERT_TRUE(member.Exists()) << line.path;
+    ASSERT_TRUE(member.IsApplicable()) << line.path << " does not apply";
     const std::string text = cp1252::FromUtf8(line.value);
-    ASSERT_TRUE(GomValidateText(component, member, text, nullptr)) << line.path;
-    GomCallChangeHook(true, component, member);
-    GomValueAccess(component, member, GomValue::FromText(text), false, nullptr);
-    GomCallChangeHook(false, component, member);
+    ASSERT_TRUE(member.ValidateText(text, nullptr)) << line.path;
+    member.BeforeChange();
+    member.Write(GomValue::FromText(text), MemberWriteMode::kUser);
+    member.AfterChange();
   }
 
   // Gives the field the value as a user does; false when no screen shows a field for the member.
@@ -1679,14 +1678,14 @@ class ThroughTheScreensTest : public ShippedScriptsTest,
   static bool Give(BaseController& field, const std::string& value) {
     if (auto* box = dynamic_cast<CheckboxController*>(&field)) {
       if (box->DataRef()->IsTrue() == (value == "J")) return true;
-      return box->Activate("Clicked");
+      return box->Activate(Activation::kClicked);
     }
     if (dynamic_cast<RadioGroupController*>(&field) != nullptr ||
         dynamic_cast<ListboxController*>(&field) != nullptr) {
       for (const auto& child : *field.Children())
         if (auto* item = dynamic_cast<ChoiceItemController*>(child.get());
             item != nullptr && item->AnswerCode() == value)
-          return item->Activate("Clicked");
+          return item->Activate(Activation::kClicked);
       return false;
     }
     RecordingPlatformControl* control = ControlOf(field);
@@ -1696,13 +1695,11 @@ class ThroughTheScreensTest : public ShippedScriptsTest,
   }
 
   static std::string Figure(const std::string& path) {
-    int component = -1;
-    int member = -1;
     // A computed figure is named without the "()" of a call.
-    if ((ResolveGomPath("/" + path, &component, &member, -1, nullptr) < 0 || member < 0) &&
-        (ResolveGomPath("/" + path + "()", &component, &member, -1, nullptr) < 0 || member < 0))
-      return "<none>";
-    return CaseValueText(GomValueAccess(component, member, GomValue(), true, nullptr));
+    MemberRef member = ResolveMember("/" + path);
+    if (!member.Exists()) member = ResolveMember("/" + path + "()");
+    if (!member.Exists()) return "<none>";
+    return CaseValueText(member.ReadForced());
   }
 
   EngineTestContext engine_;
@@ -1719,10 +1716,9 @@ TEST_P(ThroughTheScreensTest, TheCaseRunnersFiguresComeOut) {
   std::vector<std::string> missed;  // inputs of these pages that no screen shows
   for (const CaseLine& line : inputs.lines) {
     SCOPED_TRACE(line.path + " = " + line.value);
-    int component = -1;
-    int member = -1;
-    ASSERT_GE(ResolveGomPath("/" + line.path, &component, &member, -1, nullptr), 0);
-    if (Answer({component, member}, line.value)) {
+    const MemberRef member = ResolveMember("/" + line.path);
+    ASSERT_TRUE(member.Exists());
+    if (Answer({member.ComponentIndex(), member.MemberIndex()}, line.value)) {
       ++typed;
       continue;
     }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/gom/CalcCache.h"
+#include "core/gom/MemberRef.h"
 #include "formengine/views/BaseView.h"
 #include "tests/product/scripts/ScreensInProgram.h"
 
@@ -84,10 +85,9 @@ class WhatTheScreensSay : public ScreensInProgramTest {
   void RecordTheSend() {
     ASSERT_EQ(ContentScreen(), "OVERZ");
     for (const char* path : {"aangever.verzend.bDone", "aangever.verzend.bVerzendOk"}) {
-      int component = -1;
-      int member = -1;
-      ASSERT_GE(ResolveGomPath(std::string("/") + path, &component, &member, -1, nullptr), 0);
-      GomValueAccess(component, member, GomValue::FromBool(true), true, nullptr);
+      const MemberRef member = ResolveMember(std::string("/") + path);
+      ASSERT_TRUE(member.Exists());
+      member.Write(GomValue::FromBool(true), MemberWriteMode::kForced);
     }
     ASSERT_TRUE(Main().Accept()) << Dialogs();
     Main().Tasks()->UpdateTaskStates(false);
@@ -229,7 +229,7 @@ TEST_F(WhatTheScreensSay, TheCreditsAreOfferedWhenTheirQuestionsCanBeAsked) {
   ASSERT_NE(credits, nullptr);
   EXPECT_FALSE(credits->IsOpenable()) << "offered before the incomes are in";
   dialogs_.clear();
-  EXPECT_FALSE(credits->Activate("Clicked"));
+  EXPECT_FALSE(credits->Activate(Activation::kClicked));
   EXPECT_NE(ContentScreen(), "KORTING");
 
   Fill(incomes);

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "core/gom/GomAccess.h"
+#include "core/gom/MemberRef.h"
 #include "core/savefile/SavedReturnFile.h"
 #include "product/root/ProductTree.h"
 #include "tests/product/root/ProductTreeFixture.h"
@@ -28,10 +29,8 @@ class TakeOverTest : public ProductTreeTest {
   // The member's text, or "<pending>" when the page it is on is not made yet, "<missing>" when
   // the tree should hold it but does not.
   static std::string Text(std::string_view path) {
-    int component = -1;
-    int member = -1;
-    if (ResolveGomPath(path, &component, &member, -1, nullptr) >= 0 && member >= 0) {
-      return GomValueAccess(component, member, GomValue(), true, nullptr).Text();
+    if (const MemberRef member = ResolveMember(path); member.Exists()) {
+      return member.ReadForced().Text();
     }
     const std::string_view below = path.substr(path.find('.') + 1);
     const std::string_view page = below.substr(0, below.find('.'));

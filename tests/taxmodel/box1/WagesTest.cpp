@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/gom/GomAccess.h"
+#include "core/gom/MemberRef.h"
 #include "tests/taxmodel/box1/Box1ModelTree.h"
 
 namespace {
@@ -202,11 +203,10 @@ TEST_F(WagesTest, BlocksHoldFourFourAndTwoRowsShowingOneOneAndTwo) {
   for (const Block& block :
        {Block{kWages, 4, "1"}, Block{kBenefits, 4, "1"}, Block{kBuyOff, 2, "2"}}) {
     EXPECT_EQ(Amount(block.path + "iAantalZichtbareRegels"), block.visible) << block.path;
-    int component = -1;
     const std::string last = block.path + "regels(" + std::to_string(block.rows - 1) + ")";
     const std::string beyond = block.path + "regels(" + std::to_string(block.rows) + ")";
-    EXPECT_GE(ResolveGomPath(last, &component, nullptr, -1, nullptr), 0) << last;
-    EXPECT_LT(ResolveGomPath(beyond, &component, nullptr, -1, nullptr), 0) << beyond;
+    EXPECT_TRUE(ResolvePath(last).IsComponent()) << last;
+    EXPECT_EQ(ResolvePath(beyond).target, PathTarget::kNothing) << beyond;
   }
 }
 

@@ -16,8 +16,8 @@ bool AreaView::Navigate(HistoryStep step) {
   return navigates;
 }
 
-bool TestTask::Activate(std::string_view text) {
-  log_.push_back(name_ + ": Activate " + std::string(text));
+bool TestTask::Activate(Activation how) {
+  log_.push_back(name_ + ": Activate " + std::string(ActivationText(how)));
   return true;
 }
 

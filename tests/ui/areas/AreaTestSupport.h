@@ -37,7 +37,7 @@ class TestTask : public TestOwner, public TaskEntry {
   bool IsSubTask() override { return subTask; }
   bool IsDone() override { return done; }
   // The task's "Clicked" opens it.
-  bool Activate(std::string_view text) override;
+  bool Activate(Activation how) override;
   // A bound task's member: its name then says whether it is done.
   GOMREF* NearestDataRef() const override { return dataRef; }
 

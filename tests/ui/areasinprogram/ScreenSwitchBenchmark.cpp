@@ -25,6 +25,7 @@
 #include <unistd.h>
 
 #include "core/gom/GomAccess.h"
+#include "core/gom/MemberRef.h"
 #include "core/iface/PlatformServices.h"
 #include "core/text/Cp1252.h"
 #include "formengine/FormEngineContext.h"
@@ -52,12 +53,11 @@ namespace fs = std::filesystem;
 MainController& Main() { return *ProgramMainScreen(); }
 
 void Set(const std::string& path, const std::string& value) {
-  int component = -1;
-  int member = -1;
-  if (ResolveGomPath("/" + path, &component, &member, -1, nullptr) < 0) Fail(path);
-  GomCallChangeHook(true, component, member);
-  GomValueAccess(component, member, GomValue::FromText(cp1252::FromUtf8(value)), false, nullptr);
-  GomCallChangeHook(false, component, member);
+  const MemberRef member = ResolveMember("/" + path);
+  if (!member.Exists()) Fail(path);
+  member.BeforeChange();
+  member.Write(GomValue::FromText(cp1252::FromUtf8(value)), MemberWriteMode::kUser);
+  member.AfterChange();
 }
 
 // The couple's request, kept as a request read from its file is. The filer asks relief from

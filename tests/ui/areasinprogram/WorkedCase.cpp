@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "core/gom/GomAccess.h"
+#include "core/gom/MemberRef.h"
 #include "core/text/Cp1252.h"
 #include "formengine/FormEngineContext.h"
 #include "formengine/screens/MainController.h"
@@ -14,12 +15,11 @@
 #include "tools/calccase/CaseFile.h"
 
 void SetMember(const std::string& path, const std::string& value) {
-  int component = -1;
-  int member = -1;
-  ASSERT_GE(ResolveGomPath("/" + path, &component, &member, -1, nullptr), 0) << path;
-  GomCallChangeHook(true, component, member);
-  GomValueAccess(component, member, GomValue::FromText(cp1252::FromUtf8(value)), false, nullptr);
-  GomCallChangeHook(false, component, member);
+  const MemberRef member = ResolveMember("/" + path);
+  ASSERT_TRUE(member.Exists()) << path;
+  member.BeforeChange();
+  member.Write(GomValue::FromText(cp1252::FromUtf8(value)), MemberWriteMode::kUser);
+  member.AfterChange();
 }
 
 void FillWorkedCase(const std::string& name) {

@@ -88,7 +88,7 @@ TEST_F(FactoryTest, EveryOperationResetsTheStatusCodeAndFailuresLeaveTheirs) {
       {"ConvertTextForPlatform",
        [](WxFactory& f) {
          std::string target;
-         (void)f.ConvertTextForPlatform(1, 0, "a\tb", target, 10);
+         (void)f.ConvertTextForPlatform(PlatformCopy::kTyped, 0, "a\tb", target, 10);
        },
        0},
       {"GetPlatformVersionText", [](WxFactory& f) { (void)f.GetPlatformVersionText(); }, 0},
@@ -582,7 +582,7 @@ TEST_F(FactoryTest, TextsFittedConvertedAndThePlatformLine) {
   EXPECT_EQ(wide, amount);
 
   std::string target;
-  EXPECT_FALSE(factory_->ConvertTextForPlatform(1, 0, "a\tb\tc", target, 4));
+  EXPECT_FALSE(factory_->ConvertTextForPlatform(PlatformCopy::kTyped, 0, "a\tb\tc", target, 4));
   EXPECT_EQ(target, "a b");
 
   const std::string platform = factory_->GetPlatformVersionText();

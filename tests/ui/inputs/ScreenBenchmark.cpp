@@ -29,6 +29,7 @@
 #include <unistd.h>
 
 #include "core/gom/GomAccess.h"
+#include "core/gom/MemberRef.h"
 #include "core/text/Cp1252.h"
 #include "formengine/FormEngineContext.h"
 #include "formengine/bindings/GomRef.h"
@@ -286,13 +287,11 @@ void FillCouplesRequest() {
   std::ostringstream text;
   text << in.rdbuf();
   for (const CaseLine& line : ParseCaseText(text.str(), true).lines) {
-    int component = -1;
-    int member = -1;
-    if (ResolveGomPath("/" + line.path, &component, &member, -1, nullptr) < 0) Fail(line.path);
-    GomCallChangeHook(true, component, member);
-    GomValueAccess(component, member, GomValue::FromText(cp1252::FromUtf8(line.value)), true,
-                   nullptr);
-    GomCallChangeHook(false, component, member);
+    const MemberRef member = ResolveMember("/" + line.path);
+    if (!member.Exists()) Fail(line.path);
+    member.BeforeChange();
+    member.Write(GomValue::FromText(cp1252::FromUtf8(line.value)), MemberWriteMode::kForced);
+    member.AfterChange();
   }
 }
 
@@ -351,11 +350,10 @@ BENCHMARK(BM_BuildAangeverScreen)->Unit(benchmark::kMillisecond);
 void BM_RefreshAfterEdit(benchmark::State& state) {
   ShowScreen("AANGEVER");
   LayOut();
-  int component = -1;
-  int nameMember = -1;
-  if (ResolveGomPath("/aangever.sNaam", &component, &nameMember, -1, nullptr) < 0)
-    Fail("no name member");
-  WxControlIText* name = InputOf(*Main().Content(), component, nameMember);
+  const MemberRef nameMember = ResolveMember("/aangever.sNaam");
+  if (!nameMember.Exists()) Fail("no name member");
+  WxControlIText* name =
+      InputOf(*Main().Content(), nameMember.ComponentIndex(), nameMember.MemberIndex());
   if (name == nullptr) Fail("no name field on the screen");
   bool other = false;
   for (auto _ : state) {

@@ -13,6 +13,7 @@
 #include <wx/uiaction.h>
 
 #include "core/gom/GomAccess.h"
+#include "core/gom/MemberRef.h"
 #include "core/text/Cp1252.h"
 #include "formengine/FormEngineContext.h"
 #include "formengine/screens/MainController.h"
@@ -34,10 +35,9 @@ wxWindow* MainFrame() {
 }
 
 bool MemberIsTrue(const std::string& path) {
-  int component = -1;
-  int member = -1;
-  if (ResolveGomPath("/" + path, &component, &member, -1, nullptr) < 0) return false;
-  return GomValueAccess(component, member, GomValue(), false, nullptr).IsTrue();
+  const MemberRef member = ResolveMember("/" + path);
+  if (!member.Exists()) return false;
+  return member.Read().IsTrue();
 }
 
 // The shown check boxes whose label starts with `label`, in window order.

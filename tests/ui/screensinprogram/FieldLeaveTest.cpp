@@ -14,6 +14,7 @@
 #include <wx/uiaction.h>
 
 #include "core/gom/GomAccess.h"
+#include "core/gom/MemberRef.h"
 #include "core/text/Cp1252.h"
 #include "formengine/FormEngineContext.h"
 #include "formengine/screens/ScreenStack.h"
@@ -47,10 +48,9 @@ wxWindow* WindowOf(PlatformControl* control) {
 
 // The member's value as the model holds it (UTF-8).
 std::string Member(const std::string& path) {
-  int component = -1;
-  int member = -1;
-  if (ResolveGomPath("/" + path, &component, &member, -1, nullptr) < 0) return "<no member>";
-  return cp1252::ToUtf8(GomValueAccess(component, member, GomValue(), false, nullptr).Text());
+  const MemberRef member = ResolveMember("/" + path);
+  if (!member.Exists()) return "<no member>";
+  return cp1252::ToUtf8(member.Read().Text());
 }
 
 // The shown text inputs below `window`, in window order (the screen's order).

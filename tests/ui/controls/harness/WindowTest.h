@@ -60,7 +60,7 @@ class TestOwner : public ViewOwner {
   BaseView* FocusableViewBeside(const BaseView*, bool) override { return nullptr; }
   bool AcceptInput(std::optional<std::string_view>) override { return true; }
   bool ValidateInput() override { return true; }
-  bool Activate(std::string_view) override { return true; }
+  bool Activate(Activation) override { return true; }
   GOMREF* NearestDataRef() const override { return nullptr; }
   GOMREF* NearestVisibilityRef() const override { return nullptr; }
   GOMREF* RecalcRef() const override { return nullptr; }
