@@ -291,13 +291,13 @@ def _place(node):
 def telling_apart(node):
     """What tells an input apart beside its role and name: its description and the objects that
     label it or that it continues (a row's heading, the start of a period)."""
-    told = [("description", e2e.description(node))]
+    told = [("description", e2e.description(node) or "")]
     try:
         for relation in node.getRelationSet():
             kind = relation.getRelationType()
             if kind in (pyatspi.RELATION_LABELLED_BY, pyatspi.RELATION_FLOWS_FROM):
                 for index in range(relation.getNTargets()):
-                    told.append((int(kind), _place(relation.getTarget(index))))
+                    told.append((str(int(kind)), _place(relation.getTarget(index))))
     except Exception:
         pass
     return tuple(sorted(told))
