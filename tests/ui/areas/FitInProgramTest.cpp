@@ -75,32 +75,6 @@ WxControlContent* Content() {
 }
 MainController& Main() { return *ProgramMainScreen(); }
 
-// Every choice of income ticked for both, the boxes and the other situations asked: the task
-// list then holds every screen of the request.
-constexpr std::string_view kIncomes[] = {
-    "loon",           "levensloop",         "afkoopsommen",      "vrijgesteldeInkomsten",
-    "loonBuitenland", "winstOnderneming",   "inkomenOverigWerk", "inkomenBeschikbaar",
-    "inkomenOverig",  "reisAftrekLijfrente"};
-
-void FillEveryScreen() {
-  FillWorkedCase("both_earning_savings_divided.case");
-  for (std::string_view income : kIncomes) {
-    const std::string name(income);
-    SetMember("aangever.box1." + name + "Vraag.bGeselecteerd", "J");
-    SetMember("aangever.box1." + name + "Check.bGeselecteerd", "J");
-    SetMember("partner.box1." + name + "Check.bGeselecteerd", "J");
-  }
-  SetMember("aangever.box1.eigenWoningVraag.bGeselecteerd", "J");
-  SetMember("aangever.box1.bDone", "J");
-  SetMember("partner.box1.bDone", "J");
-  SetMember("aangever.box2.aanmBelang.wBedrag", "45000");
-  for (std::string_view section :
-       {"dubbelBel", "bijzondereSituaties", "teVerrekenBedragen", "afwijkendeLoonheffing"}) {
-    SetMember("aangever.oversit." + std::string(section) + "Vraag.bGeselecteerd", "J");
-    SetMember("partner.oversit." + std::string(section) + "Vraag.bGeselecteerd", "J");
-  }
-}
-
 // A window of the content area: its control's window, what it says (UTF-8) and its place in the
 // area's client coordinates at the scroll position it was read at.
 struct Placed {

@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 #include "core/gom/GomAccess.h"
 #include "core/gom/MemberRef.h"
@@ -42,4 +43,32 @@ void KeepFilledRequest() {
   main.CommitTransaction();
   main.BeginTransaction(Engine().screens->ContentScreenName().value_or(""));
   main.RefreshAreas(true, true);
+}
+
+namespace {
+
+constexpr std::string_view kIncomes[] = {
+    "loon",           "levensloop",         "afkoopsommen",      "vrijgesteldeInkomsten",
+    "loonBuitenland", "winstOnderneming",   "inkomenOverigWerk", "inkomenBeschikbaar",
+    "inkomenOverig",  "reisAftrekLijfrente"};
+
+}  // namespace
+
+void FillEveryScreen() {
+  FillWorkedCase("both_earning_savings_divided.case");
+  for (std::string_view income : kIncomes) {
+    const std::string name(income);
+    SetMember("aangever.box1." + name + "Vraag.bGeselecteerd", "J");
+    SetMember("aangever.box1." + name + "Check.bGeselecteerd", "J");
+    SetMember("partner.box1." + name + "Check.bGeselecteerd", "J");
+  }
+  SetMember("aangever.box1.eigenWoningVraag.bGeselecteerd", "J");
+  SetMember("aangever.box1.bDone", "J");
+  SetMember("partner.box1.bDone", "J");
+  SetMember("aangever.box2.aanmBelang.wBedrag", "45000");
+  for (std::string_view section :
+       {"dubbelBel", "bijzondereSituaties", "teVerrekenBedragen", "afwijkendeLoonheffing"}) {
+    SetMember("aangever.oversit." + std::string(section) + "Vraag.bGeselecteerd", "J");
+    SetMember("partner.oversit." + std::string(section) + "Vraag.bGeselecteerd", "J");
+  }
 }

@@ -14,3 +14,8 @@ void FillWorkedCase(const std::string& name);
 // What was filled in taken as a request read from its file: the main screen's transaction
 // committed, a new one begun, the areas refreshed (the tasks it opens can then be chosen).
 void KeepFilledRequest();
+
+// The couple's worked case with every choice of income ticked for both, the own home, a
+// substantial interest and the other situations asked: the task list then holds every screen
+// that a full request opens.
+void FillEveryScreen();
