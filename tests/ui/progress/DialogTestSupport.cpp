@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include <wx/dialog.h>
 #include <wx/uiaction.h>
 
 #include "core/appl/CAppl.h"
@@ -15,6 +16,7 @@
 #include "formengine/FormEngineContext.h"
 #include "product/appl/ProgramWiring.h"
 #include "tests/ui/desktop/FakeDesktop.h"
+#include "ui/dialogs/MessageDialog.h"
 
 void ClickOn(wxWindow& window) {
   wxUIActionSimulator simulator;
@@ -115,4 +117,20 @@ ProgramDialogTest::~ProgramDialogTest() {
     // The model's registry is left to the process's end in the program; tests start afresh.
     ResetGomState();
   }
+}
+
+wxDialog* RunningMessageDialog() {
+  for (wxWindow* window : wxTopLevelWindows) {
+    auto* dialog = dynamic_cast<wxDialog*>(window);
+    if (dialog != nullptr && dialog->GetName() == kMessageDialogName && dialog->IsModal())
+      return dialog;
+  }
+  return nullptr;
+}
+
+void WhenShown::Notify() {
+  wxDialog* dialog = RunningMessageDialog();
+  if (dialog == nullptr || !dialog->IsShownOnScreen()) return;
+  Stop();
+  act_(*dialog);
 }

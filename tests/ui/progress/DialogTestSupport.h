@@ -4,10 +4,15 @@
 // services, a main window (a test screen) to place dialogs by, and a click as a user makes it.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include <wx/dialog.h>
+#include <wx/timer.h>
 
 #include "core/iface/MessageSink.h"
 #include "core/util/ProgramContext.h"
@@ -72,4 +77,17 @@ class ProgramDialogTest : public DialogTest {
  private:
   ScopedVariable home_;
   bool started_ = false;
+};
+
+// The message dialog running modally now, if any.
+wxDialog* RunningMessageDialog();
+
+// Does what the user does once a message dialog runs (polled, so the dialog's own loop runs it).
+class WhenShown : public wxTimer {
+ public:
+  explicit WhenShown(std::function<void(wxDialog&)> act) : act_(std::move(act)) { Start(10); }
+  void Notify() override;
+
+ private:
+  std::function<void(wxDialog&)> act_;
 };

@@ -16,31 +16,6 @@
 
 namespace {
 
-// The message dialog running modally now, if any.
-wxDialog* RunningMessageDialog() {
-  for (wxWindow* window : wxTopLevelWindows) {
-    auto* dialog = dynamic_cast<wxDialog*>(window);
-    if (dialog != nullptr && dialog->GetName() == kMessageDialogName && dialog->IsModal())
-      return dialog;
-  }
-  return nullptr;
-}
-
-// Does what the user does once a message dialog runs.
-class WhenShown : public wxTimer {
- public:
-  explicit WhenShown(std::function<void(wxDialog&)> act) : act_(std::move(act)) { Start(10); }
-  void Notify() override {
-    wxDialog* dialog = RunningMessageDialog();
-    if (dialog == nullptr || !dialog->IsShownOnScreen()) return;
-    Stop();
-    act_(*dialog);
-  }
-
- private:
-  std::function<void(wxDialog&)> act_;
-};
-
 // The Escape key as it reaches a dialog: through its character hook.
 void PressEscape(wxDialog& dialog) {
   wxKeyEvent key(wxEVT_CHAR_HOOK);
