@@ -201,28 +201,28 @@ bool CAppl::LoadParametersAndRoot() {
   return ReinitialiseRoot();
 }
 
-bool StartApplication(std::string_view programFolder) {
+CAppl* StartApplication(std::string_view programFolder) {
   if (!ApplicationExists()) CreateAppl();
   CAppl* appl = GetApplication();
-  if (!appl) return false;
-  if (!appl->CreateRoot() || !appl->GetDataRoot()) return false;
+  if (!appl) return nullptr;
+  if (!appl->CreateRoot() || !appl->GetDataRoot()) return nullptr;
   // The root reads and writes saved returns and the program settings through the file the
   // program entry chose.
   CGOM* root = appl->GetDataRoot();
   if (!root->GetSavedReturnStore() && RootSeams().makeReturnStore)
     root->SetSavedReturnStore(RootSeams().makeReturnStore(*root));
   appl->SetProgramFolder(programFolder);
-  if (!appl->BuildResourceFolder()) return false;
-  if (!appl->OpenMessages()) return false;
+  if (!appl->BuildResourceFolder()) return nullptr;
+  if (!appl->OpenMessages()) return nullptr;
   appl->Initialise();
   // The program settings live in the application-data folder: without one they are neither read
   // nor written anywhere else.
-  if (appl->GetAppDataFolder().empty()) return false;
+  if (appl->GetAppDataFolder().empty()) return nullptr;
   // Without a recorded last file the program starts with an empty return.
   [[maybe_unused]] const bool lastFile = appl->GetDataRoot()->LoadSessionState();
-  if (!appl->DetermineDataFolder()) return false;
+  if (!appl->DetermineDataFolder()) return nullptr;
   CreatePlaceholderState();
-  return true;
+  return appl;
 }
 
 // --- tax-year parameters -------------------------------------------------------------------------

@@ -6,11 +6,11 @@
 //
 //   StartApplication(programFolder)   creates the product's object (CreateAppl), its root, the
 //                                     folders, opens the messages, reads the program settings and
-//                                     determines the data folder
-//   GetApplication()->OpenResources() checks the data files and opens the archives
-//   GetApplication()->LoadParametersAndRoot()   loads the tax-year amounts, re-initialises the root
+//                                     determines the data folder; answers the object
+//   application->OpenResources()      checks the data files and opens the archives
+//   application->LoadParametersAndRoot()   loads the tax-year amounts, re-initialises the root
 //
-// Each answers false on failure with the explaining messages queued (MessageSink.h).
+// Each fails (false, or no object) with the explaining messages queued (MessageSink.h).
 //
 // CAppl is also the facade through which the form engine and the product reach the GOM, the undo
 // log, the screens, files and sending (the free functions of ApplFacade.h and the members below).
@@ -332,7 +332,7 @@ class CAppl : public DataFileContext, public GomHost {
   void RegisterSingleton();
 
  private:
-  friend bool StartApplication(std::string_view programFolder);
+  friend CAppl* StartApplication(std::string_view programFolder);
   friend void DestroyApplication();
 
   ProgramIdentity identity_;
@@ -366,7 +366,8 @@ CAppl* GetApplication();
 void DestroyApplication();
 
 // --- start-up, step 1 (the object's own steps are OpenResources and LoadParametersAndRoot) -------
-[[nodiscard]] bool StartApplication(std::string_view programFolder);
+// The started object, handed to whoever goes on with it; null when a step failed.
+[[nodiscard]] CAppl* StartApplication(std::string_view programFolder);
 
 // --- document kinds ------------------------------------------------------------------------------
 // The first row whose kind mask equals the value; row 0 when none does or the value is 0 (null

@@ -2,18 +2,29 @@
 
 #include "core/appl/CAppl.h"
 
-std::optional<std::string> ApplicationArchiveEntry(std::string_view name, std::string_view key) {
-  // The archives are wired once per process, before the first application object and across
-  // every one after it, so they read the running one.
-  CAppl* appl = GetApplication();
-  if (appl == nullptr) return std::nullopt;
+std::optional<std::string> ApplicationArchiveEntry(CAppl& application, std::string_view name,
+                                                   std::string_view key) {
   std::size_t size = 0;
-  const char* entry = appl->GetResource(name, key, &size);
+  const char* entry = application.GetResource(name, key, &size);
   if (entry == nullptr) return std::nullopt;
   // The size counts the reader's terminator, and the writer stores one of its own.
   std::size_t length = size > 0 ? size - 1 : 0;
   if (length > 0 && entry[length - 1] == '\0') --length;
   std::string text(entry, length);
-  appl->ReleaseResource(key);
+  application.ReleaseResource(key);
   return text;
+}
+
+std::optional<std::string> ApplicationArchiveEntry(std::string_view name, std::string_view key) {
+  // The product's form-engine host asks by name alone: until it passes its object, the running
+  // one is read.
+  CAppl* application = GetApplication();
+  if (application == nullptr) return std::nullopt;
+  return ApplicationArchiveEntry(*application, name, key);
+}
+
+std::optional<std::string> ApplicationArchiveSource::LoadEntry(std::string_view entryName) {
+  CAppl* application = application_ ? application_() : nullptr;
+  if (application == nullptr) return std::nullopt;
+  return ApplicationArchiveEntry(*application, entryName, key_);
 }

@@ -80,8 +80,10 @@ void RollBackScreen(CAppl& application) {
 // dialog once the run has opened it.
 class AnnouncingRunner final : public PrintScriptRunner {
  public:
-  AnnouncingRunner()
-      : parser_([](std::string_view name) { return ApplicationArchiveEntry(name, "PRT"); }) {}
+  explicit AnnouncingRunner(CAppl& application)
+      : parser_([&application](std::string_view name) {
+          return ApplicationArchiveEntry(application, name, "PRT");
+        }) {}
 
   void Announce(std::string text) { announcement_ = std::move(text); }
 
@@ -126,7 +128,7 @@ class AnnouncingRunner final : public PrintScriptRunner {
 // area: its one print control asks for the printer once.
 [[nodiscard]] bool PrintEach(CAppl& application, CGOM& root,
                              const std::vector<std::string>& files) {
-  AnnouncingRunner runner;
+  AnnouncingRunner runner(application);
   PrintController area;
   for (const std::string& path : files) {
     if (!ReadReturn(application, root, path)) return false;

@@ -31,9 +31,28 @@
 
 namespace {
 
+// The product hooks: they make the application object and know it while it lives.
+XRProductHooks& Hooks() {
+  static XRProductHooks hooks([] {
+    ProductParts parts;
+    parts.makeRoot = [] { return std::make_unique<XRCGOM>(); };
+    parts.makeApplicationHost = [](XRCAppl& application) {
+      return std::make_unique<ProductApplicationHost>(application);
+    };
+    parts.makeTakeOverPlatform = [](XRCAppl& application) {
+      return std::make_unique<ApplicationTakeOverPlatform>(application);
+    };
+    return parts;
+  }());
+  return hooks;
+}
+
+// The application object the hooks made, while it lives.
+CAppl* HooksApplication() { return Hooks().Application(); }
+
 // The screens archive: the scripts' inclusions and the screens' own scripts.
 ApplicationArchiveSource& ScreenEntries() {
-  static ApplicationArchiveSource entries("SCR");
+  static ApplicationArchiveSource entries("SCR", HooksApplication);
   return entries;
 }
 
@@ -55,16 +74,7 @@ constexpr std::string_view kMenuScreen = "menu";
 }  // namespace
 
 void WireProgram() {
-  ProductParts parts;
-  parts.makeRoot = [] { return std::make_unique<XRCGOM>(); };
-  parts.makeApplicationHost = [](XRCAppl& application) {
-    return std::make_unique<ProductApplicationHost>(application);
-  };
-  parts.makeTakeOverPlatform = [](XRCAppl& application) {
-    return std::make_unique<ApplicationTakeOverPlatform>(application);
-  };
-  static XRProductHooks hooks(std::move(parts));
-  ApplSeams().productHooks = &hooks;
+  ApplSeams().productHooks = &Hooks();
   RootSeams().makeReturnStore = [](CGOM& root) { return std::make_unique<SavedReturnFile>(root); };
   // The form engine's message queue (MessageDialogQueue) shows dialogs through the platform
   // factory and comes with the main window (CreateMainScreen); until then messages stay in the
@@ -72,8 +82,11 @@ void WireProgram() {
   static StandardControllerParts controllerParts;
   // The application object's door to the form engine: prints read the print archive, inclusions
   // in the scripts the screens archive.
-  static ProgramFormEngineHost formEngine(
-      [](std::string_view name) { return ApplicationArchiveEntry(name, "PRT"); });
+  static ProgramFormEngineHost formEngine([](std::string_view name) -> std::optional<std::string> {
+    CAppl* application = HooksApplication();
+    if (application == nullptr) return std::nullopt;
+    return ApplicationArchiveEntry(*application, name, "PRT");
+  });
   IfaceSeams().formEngine = &formEngine;
   SetScriptIncludeSource(&ScreenEntries());
 }
@@ -83,9 +96,9 @@ namespace {
 // The started application object, wired; null when it did not start.
 CAppl* StartWiredApplication(std::string programFolder) {
   if (programFolder.empty() || programFolder.back() != '/') programFolder += '/';
-  if (!StartApplication(programFolder)) return nullptr;
   // The product hooks made the object inside the start; this is where it is first handed on.
-  CAppl* appl = GetApplication();
+  CAppl* appl = StartApplication(programFolder);
+  if (appl == nullptr) return nullptr;
   // The form engine asks the object's own host, for as long as the object lives.
   if (const auto* product = dynamic_cast<const XRCAppl*>(appl))
     Engine().application = product->FormEngineApplication();
@@ -118,17 +131,17 @@ bool WireSendService(CAppl& appl, SendDocuments* documents) {
   return true;
 }
 
-bool StartApplicationObject(std::string programFolder) {
-  return StartWiredApplication(std::move(programFolder)) != nullptr;
+CAppl* StartApplicationObject(std::string programFolder) {
+  return StartWiredApplication(std::move(programFolder));
 }
 
-bool StartProgram(std::string resourceFolder) {
+CAppl* StartProgram(std::string resourceFolder) {
   CAppl* appl = StartWiredApplication(std::move(resourceFolder));
-  if (appl == nullptr) return false;
-  if (!appl->OpenResources() || !appl->LoadParametersAndRoot()) return false;
+  if (appl == nullptr) return nullptr;
+  if (!appl->OpenResources() || !appl->LoadParametersAndRoot()) return nullptr;
   // No leftover of a save the last run did not finish keeps a readable return about.
   RemoveStaleReturnTemporaries();
-  return true;
+  return appl;
 }
 
 bool CreateMainScreen() {

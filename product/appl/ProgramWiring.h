@@ -15,10 +15,10 @@ class SendDocuments;
 void WireProgram();
 
 // Starts the application object on the resource folder (a '/' is added when missing), opens the
-// archives and loads the amounts and
-// the data root; false when any step fails (the reasons are queued). The tools' start: the
-// desktop program runs the same steps one by one (below) with its own between them.
-[[nodiscard]] bool StartProgram(std::string resourceFolder);
+// archives and loads the amounts and the data root; answers the started object, null when any
+// step fails (the reasons are queued). The tools' start: the desktop program runs the same steps
+// one by one (below) with its own between them.
+[[nodiscard]] CAppl* StartProgram(std::string resourceFolder);
 
 // Hands the started application object its send service (product/appl/SendService.h) over the
 // message documents, which must outlive the object: each send's client is the platform factory's
@@ -39,7 +39,8 @@ void StopProgram();
 
 // Creates and starts the application object on the program folder (a '/' is added when missing)
 // and registers the object's form-engine host (Engine().application, until the object goes).
-[[nodiscard]] bool StartApplicationObject(std::string programFolder);
+// Answers the object, null when it did not start.
+[[nodiscard]] CAppl* StartApplicationObject(std::string programFolder);
 
 // Makes the screen stack, the message dialog queue and the main screen with its views (the main
 // window, through the platform factory). The queue takes over what was queued before it and

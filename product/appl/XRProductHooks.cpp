@@ -16,30 +16,39 @@
 
 namespace {
 
-// The hooks are made before the first application object and asked after the last, so they look
-// up the running one.
-CGOM* Root() {
-  CAppl* appl = GetApplication();
-  return appl ? appl->GetDataRoot() : nullptr;
-}
+// The product's object as the hooks make it: it empties the hooks' record of it as it goes.
+class HookedAppl final : public XRCAppl {
+ public:
+  HookedAppl(ProductParts parts, std::shared_ptr<XRProductHooks::MadeApplication> made)
+      : XRCAppl(std::move(parts)), made_(std::move(made)) {
+    made_->object = this;
+  }
+  ~HookedAppl() override {
+    if (made_->object == this) made_->object = nullptr;
+  }
+  HookedAppl(const HookedAppl&) = delete;
+  HookedAppl& operator=(const HookedAppl&) = delete;
+
+ private:
+  std::shared_ptr<XRProductHooks::MadeApplication> made_;
+};
 
 // The member a path names below a person's request; names nothing without a root or that member.
-MemberRef MemberOf(Person person, const ReadPath& path) {
-  CGOM* root = Root();
+MemberRef MemberOf(CGOM* root, Person person, const ReadPath& path) {
   CAangifte* request = root != nullptr ? root->Return(person) : nullptr;
   return request != nullptr ? MemberRefAt(*request, path) : MemberRef();
 }
 
 // The stored value (read with force), or nothing when the path names no member.
-std::optional<GomValue> ValueAt(Person person, const ReadPath& path) {
-  const MemberRef member = MemberOf(person, path);
+std::optional<GomValue> ValueAt(CGOM* root, Person person, const ReadPath& path) {
+  const MemberRef member = MemberOf(root, person, path);
   if (!member.Exists()) return std::nullopt;
   return member.ReadForced();
 }
 
 // Sets the member, logged and without notification; false when the path names no member.
-bool SetAt(Person person, const ReadPath& path, const GomValue& value) {
-  const MemberRef member = MemberOf(person, path);
+bool SetAt(CGOM* root, Person person, const ReadPath& path, const GomValue& value) {
+  const MemberRef member = MemberOf(root, person, path);
   if (!member.Exists()) return false;
   member.Write(value, MemberWriteMode::kForced);
   return true;
@@ -59,37 +68,43 @@ constexpr SendFlag kSentFlags[] = {
 // The send state of a sent request is reset through the filer's send component (the done mark is
 // one for both persons; neither send counts as succeeded). A root without the product's send
 // components has the same flags by path.
-void ResetFilersSendState() {
-  CGOM* root = Root();
+void ResetFilersSendState(CGOM* root) {
   CAangifte* filer = root != nullptr ? root->Declarant() : nullptr;
   if (auto* send = filer != nullptr ? dynamic_cast<XRCVerzend*>(filer->SendComponent()) : nullptr) {
     send->ResetSendState();
     return;
   }
   for (const SendFlag& flag : kSentFlags) {
-    if (!SetAt(flag.person, flag.path, GomValue::FromBool(false)))
+    if (!SetAt(root, flag.person, flag.path, GomValue::FromBool(false)))
       ReportMissingHook("ConfirmChangeAfterSend", "a send component has no sent flags");
   }
 }
 
 // The request or a part of it was filed: done, or a person's send recorded as accepted (after a
 // send that failed at the second person, the first stays accepted, and a change must clear that).
-bool RequestSentInPart() {
+bool RequestSentInPart(CGOM* root) {
   for (const SendFlag& flag : kSentFlags) {
-    const auto value = ValueAt(flag.person, flag.path);
+    const auto value = ValueAt(root, flag.person, flag.path);
     if (value && value->IsTrue()) return true;
   }
   return false;
 }
 
-bool FilerRequestSent() {
-  const auto done = ValueAt(Person::kTaxpayer, product_path::kSendDone);
+bool FilerRequestSent(CGOM* root) {
+  const auto done = ValueAt(root, Person::kTaxpayer, product_path::kSendDone);
   return done && done->IsTrue();
 }
 
 }  // namespace
 
-std::unique_ptr<CAppl> XRProductHooks::CreateAppl() { return std::make_unique<XRCAppl>(parts_); }
+std::unique_ptr<CAppl> XRProductHooks::CreateAppl() {
+  return std::make_unique<HookedAppl>(parts_, made_);
+}
+
+CGOM* XRProductHooks::Root() const {
+  const XRCAppl* application = Application();
+  return application != nullptr ? application->GetDataRoot() : nullptr;
+}
 
 bool XRProductHooks::ConfirmExit() {
   CGOM* root = Root();
@@ -100,7 +115,7 @@ bool XRProductHooks::ConfirmExit() {
   }
   const bool joint = root->IsJointRequest();
   if (root->VDone().IsTrue()) {
-    if (FilerRequestSent()) return AskWarningMessages({15343_msg});
+    if (FilerRequestSent(root)) return AskWarningMessages({15343_msg});
     return AskWarningMessages({joint ? 25514_msg : 25515_msg, 15343_msg});
   }
   return AskWarningMessages({joint ? 25516_msg : 25517_msg, 15343_msg});
@@ -109,16 +124,16 @@ bool XRProductHooks::ConfirmExit() {
 bool XRProductHooks::ConfirmChangeAfterSend(int flag) {
   std::string screen;
   if (FormEngineHost* host = CurrentFormEngineHost()) screen = host->CurrentTaskScreenName();
-  if (screen == "VERZEND" || screen == "VERZEPIN" || !RequestSentInPart()) return true;
-
   CGOM* root = Root();
+  if (screen == "VERZEND" || screen == "VERZEPIN" || !RequestSentInPart(root)) return true;
+
   const bool joint = root && root->IsJointRequest();
   const bool confirmed =
       ModelIdentity().IsPinEdition()
           ? AskWarningMessages({joint ? 25521_msg : 25520_msg, 3110_msg, 15235_msg, 15346_msg})
           : AskWarningMessages({joint ? 25512_msg : 25511_msg, 15346_msg});
   if (!confirmed) return false;
-  if (flag == 0) ResetFilersSendState();
+  if (flag == 0) ResetFilersSendState(root);
   return true;
 }
 
@@ -165,7 +180,8 @@ bool XRProductHooks::ExecuteProductCommand(ProductCommand command) {
     case ProductCommand::kConfirmChange:
       return ::ConfirmChangeAfterSend(1);
     case ProductCommand::kBrowserNotStarted:
-      if (!SetAt(Person::kTaxpayer, product_path::kBrowserNotStarted, GomValue::FromBool(true))) {
+      if (!SetAt(Root(), Person::kTaxpayer, product_path::kBrowserNotStarted,
+                 GomValue::FromBool(true))) {
         ReportMissingHook("ExecuteProductCommand(802)",
                           "the filer's send component has no bBrowserStartNiet");
         return false;
@@ -173,7 +189,7 @@ bool XRProductHooks::ExecuteProductCommand(ProductCommand command) {
       if (ScreenRefresh* screens = CurrentScreens()) screens->RefreshCurrentScreen();
       return true;
     case ProductCommand::kCopySigningAddress: {
-      const auto url = ValueAt(Person::kTaxpayer, product_path::kSigningAddress);
+      const auto url = ValueAt(Root(), Person::kTaxpayer, product_path::kSigningAddress);
       if (!url) {
         ReportMissingHook("ExecuteProductCommand(803)", "the filer's send component has no sUrl");
         return false;

@@ -1,6 +1,8 @@
 #pragma once
 // The product hooks of this product (see core/appl/ProductHooks.h). The program's entry registers
 // them (ApplSeams().productHooks) before it starts the application object.
+#include <memory>
+
 #include "core/appl/ProductHooks.h"
 #include "product/appl/XRCAppl.h"
 
@@ -8,8 +10,11 @@ class XRProductHooks : public ProductHooks {
  public:
   explicit XRProductHooks(ProductParts parts = {}) : parts_(std::move(parts)) {}
 
-  // The product's application object, made with the parts.
+  // The product's application object, made with the parts. The hooks answer about the object
+  // they made, for as long as it lives; before it and after it they have no data root.
   std::unique_ptr<CAppl> CreateAppl() override;
+  // The object these hooks made while it lives, else null.
+  XRCAppl* Application() const { return made_->object; }
   // Asks 15343 for a sent request; else 25514/25515 (complete, joint or not) or 25516/25517
   // (incomplete), then 15343.
   [[nodiscard, gnu::warn_unused_result]] bool ConfirmExit() override;
@@ -26,6 +31,15 @@ class XRProductHooks : public ProductHooks {
   [[nodiscard, gnu::warn_unused_result]] bool ExecuteProductCommand(
       ProductCommand command) override;
 
+  // Shared by the hooks and the object they made, which empties it as it goes: whichever of the
+  // two goes first, the other never reaches a gone one.
+  struct MadeApplication {
+    XRCAppl* object = nullptr;
+  };
+
  private:
+  CGOM* Root() const;
+
   ProductParts parts_;
+  std::shared_ptr<MadeApplication> made_ = std::make_shared<MadeApplication>();
 };

@@ -230,7 +230,8 @@ int main(int argc, char** argv) {
   // What the program writes holds incomes: the user's alone.
   ::umask(077);
   WireProgram();
-  if (!StartProgram(options.resources)) {
+  CAppl* application = StartProgram(options.resources);
+  if (application == nullptr) {
     ShowQueued();
     std::fprintf(stderr, "the program did not start on %s\n", options.resources.c_str());
     StopProgram();
@@ -238,7 +239,7 @@ int main(int argc, char** argv) {
   }
   bool ok = true;
   if (EndsWithXrd(options.input)) {
-    ok = GetApplication()->OpenReturnFile(options.input);
+    ok = application->OpenReturnFile(options.input);
     if (!ok) std::fprintf(stderr, "%s: cannot be opened\n", options.input.c_str());
   } else {
     ok = ApplyCase(options.input);

@@ -70,9 +70,14 @@ std::unique_ptr<FileManagerHost> MakeApplicationFileManagerHost(CAppl& applicati
   return std::make_unique<ApplicationFileManagerHost>(application);
 }
 
+std::unique_ptr<FileManagerHost> MakeNoFilesFileManagerHost() {
+  return std::make_unique<NoFilesHost>();
+}
+
 std::unique_ptr<FileManagerHost> MakeApplicationFileManagerHost() {
   // The factory's file-manager family asks for the dialog without the application object: until
-  // its call site hands the object in, the running one is looked up here, once per dialog.
+  // the factory hands the family the composition root's host maker, the running one is looked up
+  // here, once per dialog.
   if (CAppl* application = GetApplication()) return MakeApplicationFileManagerHost(*application);
-  return std::make_unique<NoFilesHost>();
+  return MakeNoFilesFileManagerHost();
 }

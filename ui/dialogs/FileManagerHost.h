@@ -43,6 +43,9 @@ class CAppl;
 
 // The answers of the application object.
 std::unique_ptr<FileManagerHost> MakeApplicationFileManagerHost(CAppl& application);
+// The answers of a program without files: no kinds, no folder, no texts.
+std::unique_ptr<FileManagerHost> MakeNoFilesFileManagerHost();
 // The answers of the running application object, or of a program without files when there is
-// none (the factory's file-manager family, which is not handed the object).
+// none: for callers not yet handed the object (the factory's file-manager family until the
+// factory hands it its host maker).
 std::unique_ptr<FileManagerHost> MakeApplicationFileManagerHost();

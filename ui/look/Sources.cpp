@@ -14,6 +14,8 @@ class LibrarySystemColours final : public SystemColours {
   }
 };
 
+// The program's one look is made with these before the first application object and outlives the
+// last, and nothing hands it one: both read the running object when asked.
 class ArchivePictures final : public PictureSource {
  public:
   std::optional<std::string> Read(std::string_view name) override {
@@ -26,7 +28,7 @@ class ArchivePictures final : public PictureSource {
 class ApplicationEdition final : public EditionSource {
  public:
   EditionMarks Marks() const override {
-    CAppl* application = GetApplication();
+    CAppl* application = GetApplication();  // the running one, as above
     if (!application) return {};
     return {IsTestEdition(), application->FormCode()};
   }

@@ -95,8 +95,11 @@ TEST_F(StartupTest, MissingArchiveFailsNamingIt) {
   const std::string program = MakeProgramFolder();
   const fs::path missing = DataFilePath(program, DataFile::kExplanations);
   fs::remove(missing);
-  ASSERT_TRUE(StartApplication(program));
-  EXPECT_FALSE(GetApplication()->OpenResources());
+  // The start hands on the object it started.
+  CAppl* appl = StartApplication(program);
+  ASSERT_NE(appl, nullptr);
+  EXPECT_EQ(appl, GetApplication());
+  EXPECT_FALSE(appl->OpenResources());
   ASSERT_EQ(QueuedTexts().size(), 1u);
   EXPECT_EQ(QueuedTexts()[0], "Bestand " + missing.string() + " niet gevonden.");
   EXPECT_EQ(sink_.queued[0].kind, MessageKind::kError);

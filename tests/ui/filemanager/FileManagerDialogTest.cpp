@@ -31,6 +31,8 @@
 #include "ui/controls/WxText.h"
 #include "ui/dialogs/FileManagerHost.h"
 #include "ui/dialogs/WxFileManagerDialog.h"
+#include "ui/factory/WxFactory.h"
+#include "ui/factory/families/FileManager.h"
 
 namespace {
 
@@ -157,6 +159,30 @@ TEST_F(FileManagerDialogTest, OpeningFilesListsThisYearsRequestsOnly) {
   EXPECT_EQ(selected, open_);  // the start file
   EXPECT_FALSE(dialog.IsModified());
   EXPECT_EQ(dialog.GetText(), "");
+}
+
+// The factory's family makes the dialog on the answers of the host maker it is handed, once per
+// dialog.
+TEST_F(FileManagerDialogTest, TheFamilyAsksItsHostMakerOnce) {
+  CAppl& application = *GetApplication();
+  application.EnableDocumentKinds(kDocumentOwn);
+  int made = 0;
+  const FileManagerHostMaker maker = [&] {
+    ++made;
+    return MakeApplicationFileManagerHost(application);
+  };
+  auto* dialog = dynamic_cast<WxFileManagerDialog*>(
+      MakeFileManagerDialog(ControlPlace{.factory = *factory_}, open_, maker));
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(made, 1);
+  Texts rows;
+  const WhenModal user(*dialog, [&] {
+    rows = Rows(*dialog);
+    ClickOn(*dialog->CancelButton());
+  });
+  dialog->Show();
+  EXPECT_EQ(rows, (Texts{"12345678.xrd 0", "kopie.xrd 0"}));
+  EXPECT_EQ(made, 1);
 }
 
 TEST_F(FileManagerDialogTest, TakingOverListsLastYearsRequestWithItsOwnIconOnce) {
