@@ -11,7 +11,7 @@
 #include "core/util/ProgramContext.h"
 #include "core/util/UtilSeams.h"
 #include "product/appl/StagedCopy.h"
-#include "tests/product/batch/BatchFixture.h"
+#include "tests/product/appl/BatchFixture.h"
 
 namespace batchtest {
 namespace {

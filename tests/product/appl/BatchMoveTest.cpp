@@ -21,7 +21,7 @@
 #include "formengine/views/BaseView.h"
 #include "product/appl/BatchReturns.h"
 #include "product/appl/ReturnBackup.h"
-#include "tests/product/batch/BatchFixture.h"
+#include "tests/product/appl/BatchFixture.h"
 
 namespace batchtest {
 namespace {

@@ -19,7 +19,7 @@
 
 #include "core/savefile/FileReplace.h"
 #include "product/appl/StagedCopy.h"
-#include "tests/product/batch/BatchFixture.h"
+#include "tests/product/appl/BatchFixture.h"
 
 namespace batchtest {
 namespace {

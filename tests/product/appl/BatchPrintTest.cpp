@@ -15,7 +15,7 @@
 #include "formengine/screens/MainController.h"
 #include "formengine/views/BaseView.h"
 #include "product/appl/BatchReturns.h"
-#include "tests/product/batch/BatchFixture.h"
+#include "tests/product/appl/BatchFixture.h"
 
 namespace batchtest {
 namespace {

@@ -1,4 +1,4 @@
-#include "tests/product/batch/BatchFixture.h"
+#include "tests/product/appl/BatchFixture.h"
 
 #include <fcntl.h>
 #include <sys/resource.h>

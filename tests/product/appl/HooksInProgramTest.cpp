@@ -111,6 +111,37 @@ TEST_F(HooksInProgramTest, ClosingAnIncompleteJointRequestAsksAboutIt) {
   EXPECT_EQ(ShownTexts(), (std::vector<std::string>{"[25516][15343]"}));
 }
 
+// The hooks answer about the object they made, and only while it lives: once it is gone they
+// have no root, and the closing question is not asked.
+TEST_F(HooksInProgramTest, TheHooksKnowTheObjectTheyMadeUntilItGoes) {
+  ASSERT_NE(productHooks->Application(), nullptr);
+  EXPECT_EQ(productHooks->Application(), GetApplication());
+  Set("/aangever.verzend.bBrowserStartNiet", GomValue::FromBool(false));
+  EXPECT_TRUE(ExecuteProductCommand(ProductCommand::kBrowserNotStarted));
+
+  DestroyApplication();
+  EXPECT_EQ(productHooks->Application(), nullptr);
+  static std::vector<std::string> missing;
+  missing.clear();
+  ApplSeams().missingHookListener = [](std::string_view hook, std::string_view) {
+    missing.emplace_back(hook);
+  };
+  EXPECT_TRUE(ConfirmExit());
+  EXPECT_FALSE(ExecuteProductCommand(ProductCommand::kBrowserNotStarted));
+  ApplSeams().missingHookListener = nullptr;
+  EXPECT_TRUE(ShownTexts().empty());
+  EXPECT_EQ(missing, (std::vector<std::string>{"ConfirmExit", "ExecuteProductCommand(802)"}));
+}
+
+// Hooks that go before their object leave it working: it no longer reaches them.
+TEST_F(HooksInProgramTest, TheObjectOutlivesItsHooks) {
+  productHooks.reset();
+  ApplSeams().productHooks = nullptr;
+  ASSERT_NE(GetApplication(), nullptr);
+  DestroyApplication();
+  EXPECT_EQ(GetApplication(), nullptr);
+}
+
 // Leaving the partner's screen after the partner's citizen number changed reopens the couple's
 // tasks: the application object snapshots the product's rules when the screen opens and applies
 // them when it is left.
