@@ -171,8 +171,14 @@ TEST_F(FileManagerDialogTest, TheFamilyAsksItsHostMakerOnce) {
     ++made;
     return MakeApplicationFileManagerHost(application);
   };
-  auto* dialog = dynamic_cast<WxFileManagerDialog*>(
-      MakeFileManagerDialog(ControlPlace{.factory = *factory_}, open_, maker));
+  const ControlPlace place{.factory = *factory_,
+                           .view = nullptr,
+                           .parent = nullptr,
+                           .position = wxDefaultPosition,
+                           .colourCode = 1,
+                           .colourValue = 0,
+                           .accessible = false};
+  auto* dialog = dynamic_cast<WxFileManagerDialog*>(MakeFileManagerDialog(place, open_, maker));
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(made, 1);
   Texts rows;
