@@ -10,6 +10,8 @@
 #include <string>
 #include <utility>
 
+#include <gtk/gtk.h>
+
 #include <wx/filename.h>
 #include <wx/filesys.h>
 #include <wx/fs_arc.h>
@@ -19,6 +21,7 @@
 #include <wx/image.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
+#include <wx/notebook.h>
 #include <wx/sysopt.h>
 #include <wx/zstream.h>
 
@@ -40,6 +43,16 @@ void RegisterViewerHandlers() {
   wxSystemOptions::SetOption("filesys.no-mimetypesmanager", 1);
 }
 
+// The viewer's notebook (contents, index, search) without its tabs, for the moment it goes: the
+// accessible of a page it lets go reads the page's state once more, and with the tabs shown asks
+// the notebook for a tab it no longer has (GTK complains once for every page). Without tabs
+// it asks for none.
+void DropTabs(wxWindow& window) {
+  if (auto* notebook = dynamic_cast<wxNotebook*>(&window); notebook != nullptr)
+    gtk_notebook_set_show_tabs(GTK_NOTEBOOK(notebook->GetHandle()), FALSE);
+  for (wxWindow* child : window.GetChildren()) DropTabs(*child);
+}
+
 // The library's controller, whose viewer lays its hidden pages out before GTK first places them:
 // the index and search pages' lists would otherwise be placed once at their smallest size, too
 // small for their scroll bars, and GTK complains of a negative size.
@@ -49,6 +62,11 @@ class LaidOutHelpController final : public wxHtmlHelpController {
     wxHtmlHelpFrame* frame = wxHtmlHelpController::CreateHelpFrame(data);
     if (frame == nullptr) return frame;
     LayOut(*frame);
+    // Closed by the user: the frame is destroyed after this.
+    frame->Bind(wxEVT_CLOSE_WINDOW, [frame](wxCloseEvent& event) {
+      DropTabs(*frame);
+      event.Skip();
+    });
     return frame;
   }
 
@@ -296,7 +314,10 @@ BookState CheckBook(std::string_view archive, bool everyEntry) {
 HelpBook::HelpBook(std::string path) : path_(std::move(path)) {}
 
 // Deleting the controller takes the viewer window down with it.
-HelpBook::~HelpBook() = default;
+HelpBook::~HelpBook() {
+  if (controller_ != nullptr && controller_->GetFrame() != nullptr)
+    DropTabs(*controller_->GetFrame());
+}
 
 int HelpBook::BooksRead() { return BooksReadCount(); }
 

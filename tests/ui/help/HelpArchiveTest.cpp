@@ -18,9 +18,9 @@
 #include <wx/mstream.h>
 #include <wx/zipstrm.h>
 
+#include "tests/ui/app/ProgramTestSupport.h"
 #include "tests/ui/controls/harness/WindowTest.h"
 #include "tests/ui/desktop/DesktopTestSupport.h"
-#include "tests/ui/app/ProgramTestSupport.h"
 #include "ui/factory/HelpBook.h"
 
 namespace {
@@ -114,12 +114,11 @@ TEST(HelpArchiveTest, EveryKindOfDamageIsFoundBeforeTheReaderGetsTheBook) {
       {"CutShort", [](std::string& b) { b.resize(b.size() / 2); }, kDamaged, kDamaged},
       {"LastByteGone", [](std::string& b) { b.pop_back(); }, kDamaged, kDamaged},
       {"BytesAfterTheEnd", [](std::string& b) { b += "rest"; }, kDamaged, kDamaged},
-      {"BytesBeforeTheStart", [](std::string& b) { b.insert(0, 512, '\x00'); }, kDamaged,
+      {"BytesBeforeTheStart", [](std::string& b) { b.insert(0, 512, '\x00'); }, kDamaged, kDamaged},
+      {"EntryCountTooHigh", [](std::string& b) { Put16(b, DirectoryEnd(b) + 10, 60000); }, kDamaged,
        kDamaged},
-      {"EntryCountTooHigh", [](std::string& b) { Put16(b, DirectoryEnd(b) + 10, 60000); },
-       kDamaged, kDamaged},
-      {"DirectoryOffsetWrong", [](std::string& b) { Put32(b, DirectoryEnd(b) + 16, 16); },
-       kDamaged, kDamaged},
+      {"DirectoryOffsetWrong", [](std::string& b) { Put32(b, DirectoryEnd(b) + 16, 16); }, kDamaged,
+       kDamaged},
       {"DirectoryRecordBroken", [](std::string& b) { b[DirectoryRecord(b, "index.html")] = 'X'; },
        kDamaged, kDamaged},
       {"PackedSizeBeyondTheFile",
@@ -139,11 +138,11 @@ TEST(HelpArchiveTest, EveryKindOfDamageIsFoundBeforeTheReaderGetsTheBook) {
       {"LocalMethodDiffers", [](std::string& b) { Put16(b, LocalHeader(b, "index.html") + 8, 0); },
        kDamaged, kDamaged},
       // A page's bytes: only unpacking finds them.
-      {"PageBytesFlipped", [](std::string& b) { b[DataOf(b, "giften.html") + 3] ^= 0x5a; },
-       kUsable, kDamaged},
+      {"PageBytesFlipped", [](std::string& b) { b[DataOf(b, "giften.html") + 3] ^= 0x5a; }, kUsable,
+       kDamaged},
       {"PageChecksumWrong",
-       [](std::string& b) { Put32(b, DirectoryRecord(b, "index.html") + 16, 0x12345678); },
-       kUsable, kDamaged},
+       [](std::string& b) { Put32(b, DirectoryRecord(b, "index.html") + 16, 0x12345678); }, kUsable,
+       kDamaged},
       {"PageSizeWrong", [](std::string& b) { Put32(b, DirectoryRecord(b, "index.html") + 24, 3); },
        kUsable, kDamaged},
       {"ContentsBytesFlipped", [](std::string& b) { b[DataOf(b, "boek.hhc") + 2] ^= 0x5a; },
