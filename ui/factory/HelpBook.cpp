@@ -1,7 +1,16 @@
 #include "ui/factory/HelpBook.h"
 
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstdint>
 #include <cstdlib>
+#include <fstream>
+#include <optional>
 #include <string>
+#include <utility>
+
+#include <gtk/gtk.h>
 
 #include <wx/filename.h>
 #include <wx/filesys.h>
@@ -11,9 +20,13 @@
 #include <wx/html/helpwnd.h>
 #include <wx/image.h>
 #include <wx/log.h>
+#include <wx/mstream.h>
+#include <wx/notebook.h>
 #include <wx/sysopt.h>
+#include <wx/zstream.h>
 
 #include "ui/controls/WxText.h"
+#include "ui/dialogs/MessageDialog.h"
 
 namespace {
 
@@ -30,6 +43,16 @@ void RegisterViewerHandlers() {
   wxSystemOptions::SetOption("filesys.no-mimetypesmanager", 1);
 }
 
+// The viewer's notebook (contents, index, search) without its tabs, for the moment it goes: the
+// accessible of a page it lets go reads the page's state once more, and with the tabs shown asks
+// the notebook for a tab it no longer has (GTK complains once for every page). Without tabs
+// it asks for none.
+void DropTabs(wxWindow& window) {
+  if (auto* notebook = dynamic_cast<wxNotebook*>(&window); notebook != nullptr)
+    gtk_notebook_set_show_tabs(GTK_NOTEBOOK(notebook->GetHandle()), FALSE);
+  for (wxWindow* child : window.GetChildren()) DropTabs(*child);
+}
+
 // The library's controller, whose viewer lays its hidden pages out before GTK first places them:
 // the index and search pages' lists would otherwise be placed once at their smallest size, too
 // small for their scroll bars, and GTK complains of a negative size.
@@ -39,6 +62,11 @@ class LaidOutHelpController final : public wxHtmlHelpController {
     wxHtmlHelpFrame* frame = wxHtmlHelpController::CreateHelpFrame(data);
     if (frame == nullptr) return frame;
     LayOut(*frame);
+    // Closed by the user: the frame is destroyed after this.
+    frame->Bind(wxEVT_CLOSE_WINDOW, [frame](wxCloseEvent& event) {
+      DropTabs(*frame);
+      event.Skip();
+    });
     return frame;
   }
 
@@ -63,32 +91,278 @@ long SectionNumber(std::string_view text) {
   return std::strtol(copy.c_str(), nullptr, 10);
 }
 
+// --- the archive's bytes ---------------------------------------------------------------------
+
+constexpr std::uint32_t kLocalHeader = 0x04034b50;
+constexpr std::uint32_t kDirectoryHeader = 0x02014b50;
+constexpr std::uint32_t kDirectoryEnd = 0x06054b50;
+constexpr std::size_t kLocalHeaderSize = 30;
+constexpr std::size_t kDirectoryHeaderSize = 46;
+constexpr std::size_t kDirectoryEndSize = 22;
+constexpr std::size_t kLongestComment = 0xffff;
+constexpr std::uint16_t kStored = 0;
+constexpr std::uint16_t kDeflated = 8;
+constexpr std::uint16_t kEncrypted = 1;
+
+std::uint16_t Le16(std::string_view bytes, std::size_t at) {
+  return static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[at]) |
+                                    static_cast<unsigned char>(bytes[at + 1]) << 8);
+}
+
+std::uint32_t Le32(std::string_view bytes, std::size_t at) {
+  return static_cast<std::uint32_t>(Le16(bytes, at)) |
+         static_cast<std::uint32_t>(Le16(bytes, at + 2)) << 16;
+}
+
+// Where the directory's end record starts: the last one whose comment runs to the file's end.
+std::optional<std::size_t> FindDirectoryEnd(std::string_view archive) {
+  if (archive.size() < kDirectoryEndSize) return std::nullopt;
+  const std::size_t last = archive.size() - kDirectoryEndSize;
+  const std::size_t first = last > kLongestComment ? last - kLongestComment : 0;
+  for (std::size_t at = last + 1; at-- > first;) {
+    if (Le32(archive, at) == kDirectoryEnd &&
+        at + kDirectoryEndSize + Le16(archive, at + 20) == archive.size())
+      return at;
+  }
+  return std::nullopt;
+}
+
+std::uint32_t Checksum(std::string_view bytes) {
+  static const std::array<std::uint32_t, 256> table = [] {
+    std::array<std::uint32_t, 256> made{};
+    for (std::uint32_t n = 0; n < made.size(); ++n) {
+      std::uint32_t c = n;
+      for (int k = 0; k < 8; ++k) c = (c & 1u) != 0 ? 0xedb88320u ^ (c >> 1) : c >> 1;
+      made[n] = c;
+    }
+    return made;
+  }();
+  std::uint32_t c = 0xffffffffu;
+  for (const char byte : bytes)
+    c = table[(c ^ static_cast<unsigned char>(byte)) & 0xffu] ^ (c >> 8);
+  return c ^ 0xffffffffu;
+}
+
+bool EndsWithNoCase(std::string_view text, std::string_view end) {
+  return text.size() >= end.size() &&
+         std::equal(end.begin(), end.end(), text.end() - static_cast<std::ptrdiff_t>(end.size()),
+                    [](char a, char b) {
+                      return std::tolower(static_cast<unsigned char>(a)) ==
+                             std::tolower(static_cast<unsigned char>(b));
+                    });
+}
+
+std::string Lower(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lower;
+}
+
+// The value of the project file's "Contents file=" line, trimmed; empty without one.
+std::string ContentsFileOf(std::string_view project) {
+  constexpr std::string_view kKey = "contents file=";
+  std::size_t at = 0;
+  while (at < project.size()) {
+    std::size_t end = project.find('\n', at);
+    if (end == std::string_view::npos) end = project.size();
+    std::string_view line = project.substr(at, end - at);
+    at = end + 1;
+    while (!line.empty() && std::isspace(static_cast<unsigned char>(line.front())) != 0)
+      line.remove_prefix(1);
+    while (!line.empty() && std::isspace(static_cast<unsigned char>(line.back())) != 0)
+      line.remove_suffix(1);
+    if (line.size() > kKey.size() && Lower(line.substr(0, kKey.size())) == kKey)
+      return std::string(line.substr(kKey.size()));
+  }
+  return {};
+}
+
+const BookEntry* EntryNamed(const std::vector<BookEntry>& entries, std::string_view name) {
+  for (const BookEntry& entry : entries)
+    if (entry.name == name) return &entry;
+  return nullptr;
+}
+
+// The file's bytes, when it can be read and is no larger than a book of ours.
+bool ReadBookFile(const std::string& path, std::string& bytes) {
+  bytes.clear();
+  if (path.empty()) return false;
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return false;
+  std::array<char, 1 << 16> block{};
+  while (file.read(block.data(), block.size()) || file.gcount() > 0) {
+    bytes.append(block.data(), static_cast<std::size_t>(file.gcount()));
+    if (bytes.size() > kLargestBook) return false;
+  }
+  return !file.bad();
+}
+
+// Every book the library's reader has been given.
+int& BooksReadCount() {
+  static int count = 0;
+  return count;
+}
+
 }  // namespace
 
-HelpBook::HelpBook() : controller_(std::make_unique<LaidOutHelpController>()) {}
+bool ReadBookDirectory(std::string_view archive, std::vector<BookEntry>& entries) {
+  entries.clear();
+  if (archive.size() > kLargestBook) return false;
+  const std::optional<std::size_t> end = FindDirectoryEnd(archive);
+  if (!end) return false;
+  const std::uint16_t disk = Le16(archive, *end + 4);
+  const std::uint16_t directoryDisk = Le16(archive, *end + 6);
+  const std::uint16_t onDisk = Le16(archive, *end + 8);
+  const std::uint16_t count = Le16(archive, *end + 10);
+  const std::uint32_t directorySize = Le32(archive, *end + 12);
+  const std::uint32_t directory = Le32(archive, *end + 16);
+  if (disk != 0 || directoryDisk != 0 || onDisk != count) return false;
+  if (directory > *end || directorySize != *end - directory) return false;
+  std::vector<BookEntry> found;
+  std::uint64_t unpacked = 0;
+  std::size_t at = directory;
+  for (std::uint16_t i = 0; i < count; ++i) {
+    if (*end - at < kDirectoryHeaderSize || Le32(archive, at) != kDirectoryHeader) return false;
+    BookEntry entry;
+    const std::uint16_t flags = Le16(archive, at + 8);
+    entry.method = Le16(archive, at + 10);
+    entry.checksum = Le32(archive, at + 16);
+    entry.packedSize = Le32(archive, at + 20);
+    entry.size = Le32(archive, at + 24);
+    const std::size_t nameSize = Le16(archive, at + 28);
+    const std::size_t extraSize = Le16(archive, at + 30);
+    const std::size_t commentSize = Le16(archive, at + 32);
+    const std::uint16_t entryDisk = Le16(archive, at + 34);
+    const std::uint32_t local = Le32(archive, at + 42);
+    const std::size_t headerSize = kDirectoryHeaderSize + nameSize + extraSize + commentSize;
+    if (*end - at < headerSize) return false;
+    entry.name = std::string(archive.substr(at + kDirectoryHeaderSize, nameSize));
+    at += headerSize;
+    if ((flags & kEncrypted) != 0 || entryDisk != 0) return false;
+    if (entry.method != kStored && entry.method != kDeflated) return false;
+    if (entry.method == kStored && entry.packedSize != entry.size) return false;
+    unpacked += entry.size;
+    if (unpacked > kLargestBook) return false;
+    // The local header: the same name and method, its data whole before the directory.
+    if (local > directory || directory - local < kLocalHeaderSize ||
+        Le32(archive, local) != kLocalHeader || Le16(archive, local + 8) != entry.method)
+      return false;
+    const std::size_t localName = Le16(archive, local + 26);
+    const std::size_t localExtra = Le16(archive, local + 28);
+    if (directory - local - kLocalHeaderSize < localName + localExtra) return false;
+    if (archive.substr(local + kLocalHeaderSize, localName) != entry.name) return false;
+    entry.data = local + kLocalHeaderSize + localName + localExtra;
+    if (directory - entry.data < entry.packedSize) return false;
+    found.push_back(std::move(entry));
+  }
+  if (at != *end) return false;
+  entries = std::move(found);
+  return true;
+}
+
+bool ReadBookEntry(std::string_view archive, const BookEntry& entry, std::string& content) {
+  content.clear();
+  if (entry.data > archive.size() || archive.size() - entry.data < entry.packedSize) return false;
+  const std::string_view packed = archive.substr(entry.data, entry.packedSize);
+  std::string unpacked;
+  if (entry.method == kStored) {
+    unpacked = std::string(packed);
+  } else {
+    wxLogNull quiet;  // a damaged entry is answered with false, not a message
+    wxMemoryInputStream bytes(packed.data(), packed.size());
+    wxZlibInputStream inflater(bytes, wxZLIB_NO_HEADER);
+    // One byte more than the entry says it holds shows a longer entry.
+    unpacked.resize(static_cast<std::size_t>(entry.size) + 1);
+    std::size_t got = 0;
+    while (got < unpacked.size()) {
+      inflater.Read(unpacked.data() + got, unpacked.size() - got);
+      const std::size_t last = inflater.LastRead();
+      if (last == 0) break;
+      got += last;
+    }
+    if (inflater.GetLastError() != wxSTREAM_NO_ERROR && inflater.GetLastError() != wxSTREAM_EOF)
+      return false;
+    unpacked.resize(got);
+  }
+  if (unpacked.size() != entry.size || Checksum(unpacked) != entry.checksum) return false;
+  content = std::move(unpacked);
+  return true;
+}
+
+BookState CheckBook(std::string_view archive, bool everyEntry) {
+  std::vector<BookEntry> entries;
+  if (!ReadBookDirectory(archive, entries)) return BookState::kDamaged;
+  std::string content;
+  if (everyEntry) {
+    for (const BookEntry& entry : entries)
+      if (!ReadBookEntry(archive, entry, content)) return BookState::kDamaged;
+  }
+  bool contents = false;
+  // The projects the viewer reads: those at the archive's top.
+  for (const BookEntry& entry : entries) {
+    if (entry.name.find('/') != std::string::npos || !EndsWithNoCase(entry.name, ".hhp")) continue;
+    if (!ReadBookEntry(archive, entry, content)) return BookState::kDamaged;
+    const BookEntry* list = EntryNamed(entries, ContentsFileOf(content));
+    if (list == nullptr) continue;
+    if (!ReadBookEntry(archive, *list, content)) return BookState::kDamaged;
+    // An entry of the contents is a site-map object.
+    if (Lower(content).find("text/sitemap") != std::string::npos) contents = true;
+  }
+  return contents ? BookState::kUsable : BookState::kNoContents;
+}
+
+HelpBook::HelpBook(std::string path) : path_(std::move(path)) {}
 
 // Deleting the controller takes the viewer window down with it.
-HelpBook::~HelpBook() = default;
+HelpBook::~HelpBook() {
+  if (controller_ != nullptr && controller_->GetFrame() != nullptr)
+    DropTabs(*controller_->GetFrame());
+}
+
+int HelpBook::BooksRead() { return BooksReadCount(); }
 
 std::unique_ptr<HelpBook> HelpBook::Open(const std::string& path) {
   RegisterViewerHandlers();
-  const wxString file(path.c_str(), wxConvFile);
-  if (file.empty() || !wxFileName::FileExists(file)) return nullptr;
-  // The book is read as a zip archive whatever its extension says: each project file in it is
-  // a book.
-  wxLogNull quiet;
-  auto book = std::unique_ptr<HelpBook>(new HelpBook());
-  wxFileSystem system;
-  const wxString archive = wxFileSystem::FileNameToURL(wxFileName(file)) + "#zip:";
-  bool added = false;
-  for (wxString project = system.FindFirst(archive + "*.hhp", wxFILE); !project.empty();
-       project = system.FindNext())
-    added = book->controller_->AddBook(project) || added;
-  if (!added || !HasContents(*book->controller_)) return nullptr;
-  return book;
+  std::string bytes;
+  if (!ReadBookFile(path, bytes)) return nullptr;
+  if (CheckBook(bytes, false) != BookState::kUsable) return nullptr;
+  return std::unique_ptr<HelpBook>(new HelpBook(path));
+}
+
+bool HelpBook::Read() {
+  if (read_) return true;
+  std::string bytes;
+  const bool whole = ReadBookFile(path_, bytes) && CheckBook(bytes, true) == BookState::kUsable;
+  if (whole) {
+    // The book is read as a zip archive whatever its extension says: each project file in it
+    // is a book.
+    wxLogNull quiet;
+    auto controller = std::make_unique<LaidOutHelpController>();
+    ++BooksReadCount();
+    wxFileSystem system;
+    const wxString archive =
+        wxFileSystem::FileNameToURL(wxFileName(wxString(path_.c_str(), wxConvFile))) + "#zip:";
+    bool added = false;
+    for (wxString project = system.FindFirst(archive + "*.hhp", wxFILE); !project.empty();
+         project = system.FindNext())
+      added = controller->AddBook(project) || added;
+    if (added && HasContents(*controller)) {
+      controller_ = std::move(controller);
+      read_ = true;
+      return true;
+    }
+  }
+  MessageContent message;
+  message.text = std::string(kDamagedBookText);
+  message.title = FromWx(wxString(path_.c_str(), wxConvFile));
+  message.kind = 3;
+  message.buttonSet = 1;
+  [[maybe_unused]] const int answer = RunMessageDialog(message, 1);
+  return false;
 }
 
 bool HelpBook::Show(std::string_view section) {
+  if (!Read()) return false;
   wxLogNull quiet;  // a missing section is answered with the contents, not a message
   const long number = SectionNumber(section);
   if (number > 0 && number <= INT32_MAX && controller_->Display(static_cast<int>(number)))
@@ -97,12 +371,14 @@ bool HelpBook::Show(std::string_view section) {
 }
 
 std::string HelpBook::ShownPage() const {
+  if (controller_ == nullptr) return {};
   wxHtmlHelpWindow* window = controller_->GetHelpWindow();
   if (window == nullptr || window->GetHtmlWindow() == nullptr) return {};
   return FromWx(window->GetHtmlWindow()->GetOpenedPage());
 }
 
 bool HelpBook::IsShown() const {
+  if (controller_ == nullptr) return false;
   wxFrame* frame = controller_->GetFrame();
   return frame != nullptr && frame->IsShown();
 }

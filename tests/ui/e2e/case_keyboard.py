@@ -7,7 +7,8 @@
   - Tab on the toolbar's buttons goes along the bar, then on to the task list and the content's
     first stop
   - F2 opens the settings popup; Escape closes it and the focus is back in its field
-  - F1 on a field opens the help viewer
+  - F1 on a field opens the help viewer; closing it, the toolkit writes no complaint about its
+    notebook's pages while the accessibility bus reads them
   - with the filer's screen accepted and the incomes opened, Alt+Left goes back to the filer's
     screen and Alt+Right forward to the incomes again"""
 import e2e_driver as e2e

@@ -1,0 +1,287 @@
+// The help book's archive as the program checks it before the library's reader gets it: a whole
+// book passes; every kind of damage to the directory, a local header or an entry's bytes is found
+// (the start's look finds what lies in the directory, the project and contents files; the first
+// help request's finds any entry that does not unpack whole); a whole archive without contents is
+// told apart from a damaged one. Then the viewer: the first request opens the book at the topic,
+// and a book found damaged then shows the message and is never handed to the reader.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <wx/mstream.h>
+#include <wx/zipstrm.h>
+
+#include "tests/ui/app/ProgramTestSupport.h"
+#include "tests/ui/controls/harness/WindowTest.h"
+#include "tests/ui/desktop/DesktopTestSupport.h"
+#include "ui/factory/HelpBook.h"
+
+namespace {
+
+using Files = std::vector<std::pair<std::string, std::string>>;
+
+// The archive of the files, as the book's builder writes one (deflated entries).
+std::string Zip(const Files& files, wxZipMethod method = wxZIP_METHOD_DEFLATE) {
+  wxMemoryOutputStream out;
+  {
+    wxZipOutputStream zip(out);
+    for (const auto& [name, content] : files) {
+      auto* entry = new wxZipEntry(wxString::FromUTF8(name.c_str()));
+      entry->SetMethod(method);
+      zip.PutNextEntry(entry);
+      zip.Write(content.data(), content.size());
+    }
+    zip.Close();
+  }
+  std::string bytes(out.GetLength(), '\0');
+  out.CopyTo(bytes.data(), bytes.size());
+  return bytes;
+}
+
+Files SmallBook() {
+  return {
+      {"boek.hhp", "[OPTIONS]\r\nContents file=boek.hhc\r\nDefault topic=index.html\r\n"},
+      {"boek.hhc",
+       R"(<html><body><ul>)"
+       R"(<li><object type="text/sitemap"><param name="Name" value="Start">)"
+       R"(<param name="Local" value="index.html"></object>)"
+       R"(<li><object type="text/sitemap"><param name="Name" value="Giften">)"
+       R"(<param name="ID" value="1500"><param name="Local" value="giften.html"></object>)"
+       R"(</ul></body></html>)"},
+      {"index.html", "<html><body><h1>Tarvalon 2013</h1><p>Welkom.</p></body></html>"},
+      {"giften.html", "<html><body><h1>Giften</h1><p>Giften aan instellingen.</p></body></html>"},
+  };
+}
+
+std::uint32_t Get32(const std::string& bytes, std::size_t at) {
+  std::uint32_t value = 0;
+  for (int i = 3; i >= 0; --i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+  return value;
+}
+
+void Put16(std::string& bytes, std::size_t at, std::uint16_t value) {
+  bytes[at] = static_cast<char>(value & 0xff);
+  bytes[at + 1] = static_cast<char>(value >> 8);
+}
+
+void Put32(std::string& bytes, std::size_t at, std::uint32_t value) {
+  Put16(bytes, at, static_cast<std::uint16_t>(value & 0xffff));
+  Put16(bytes, at + 2, static_cast<std::uint16_t>(value >> 16));
+}
+
+// Where things are in the small book's archive.
+std::size_t DirectoryEnd(const std::string& bytes) { return bytes.rfind("PK\x05\x06"); }
+// The directory record of the entry with that name.
+std::size_t DirectoryRecord(const std::string& bytes, const std::string& name) {
+  for (std::size_t at = bytes.find("PK\x01\x02"); at != std::string::npos;
+       at = bytes.find("PK\x01\x02", at + 4))
+    if (bytes.compare(at + 46, name.size(), name) == 0) return at;
+  return std::string::npos;
+}
+std::size_t LocalHeader(const std::string& bytes, const std::string& name) {
+  return Get32(bytes, DirectoryRecord(bytes, name) + 42);
+}
+std::size_t DataOf(const std::string& bytes, const std::string& name) {
+  const std::size_t local = LocalHeader(bytes, name);
+  const auto size16 = [&](std::size_t at) {
+    return static_cast<std::size_t>(static_cast<unsigned char>(bytes[at]) |
+                                    static_cast<unsigned char>(bytes[at + 1]) << 8);
+  };
+  return local + 30 + size16(local + 26) + size16(local + 28);
+}
+
+struct DamageCase {
+  const char* name;
+  std::function<void(std::string&)> damage;
+  BookState atStart;      // the start's look
+  BookState atFirstHelp;  // the look before the reader gets the book
+};
+
+TEST(HelpArchiveTest, EveryKindOfDamageIsFoundBeforeTheReaderGetsTheBook) {
+  using enum BookState;
+  const std::string whole = Zip(SmallBook());
+  const std::vector<DamageCase> cases = {
+      {"Whole", [](std::string&) {}, kUsable, kUsable},
+      {"Empty", [](std::string& b) { b.clear(); }, kDamaged, kDamaged},
+      {"NoArchive", [](std::string& b) { b = "[OPTIONS]\nTitle=X\n"; }, kDamaged, kDamaged},
+      {"CutShort", [](std::string& b) { b.resize(b.size() / 2); }, kDamaged, kDamaged},
+      {"LastByteGone", [](std::string& b) { b.pop_back(); }, kDamaged, kDamaged},
+      {"BytesAfterTheEnd", [](std::string& b) { b += "rest"; }, kDamaged, kDamaged},
+      {"BytesBeforeTheStart", [](std::string& b) { b.insert(0, 512, '\x00'); }, kDamaged, kDamaged},
+      {"EntryCountTooHigh", [](std::string& b) { Put16(b, DirectoryEnd(b) + 10, 60000); }, kDamaged,
+       kDamaged},
+      {"DirectoryOffsetWrong", [](std::string& b) { Put32(b, DirectoryEnd(b) + 16, 16); }, kDamaged,
+       kDamaged},
+      {"DirectoryRecordBroken", [](std::string& b) { b[DirectoryRecord(b, "index.html")] = 'X'; },
+       kDamaged, kDamaged},
+      {"PackedSizeBeyondTheFile",
+       [](std::string& b) { Put32(b, DirectoryRecord(b, "giften.html") + 20, 0x7fffffff); },
+       kDamaged, kDamaged},
+      {"HugeUnpackedSize",
+       [](std::string& b) { Put32(b, DirectoryRecord(b, "giften.html") + 24, 0x7fffffff); },
+       kDamaged, kDamaged},
+      {"UnknownMethod", [](std::string& b) { Put16(b, DirectoryRecord(b, "index.html") + 10, 14); },
+       kDamaged, kDamaged},
+      {"Encrypted", [](std::string& b) { Put16(b, DirectoryRecord(b, "index.html") + 8, 1); },
+       kDamaged, kDamaged},
+      {"LocalHeaderBroken", [](std::string& b) { b[LocalHeader(b, "giften.html")] = 'X'; },
+       kDamaged, kDamaged},
+      {"LocalNameDiffers", [](std::string& b) { b[LocalHeader(b, "giften.html") + 30] = 'G'; },
+       kDamaged, kDamaged},
+      {"LocalMethodDiffers", [](std::string& b) { Put16(b, LocalHeader(b, "index.html") + 8, 0); },
+       kDamaged, kDamaged},
+      // A page's bytes: only unpacking finds them.
+      {"PageBytesFlipped", [](std::string& b) { b[DataOf(b, "giften.html") + 3] ^= 0x5a; }, kUsable,
+       kDamaged},
+      {"PageChecksumWrong",
+       [](std::string& b) { Put32(b, DirectoryRecord(b, "index.html") + 16, 0x12345678); }, kUsable,
+       kDamaged},
+      {"PageSizeWrong", [](std::string& b) { Put32(b, DirectoryRecord(b, "index.html") + 24, 3); },
+       kUsable, kDamaged},
+      {"ContentsBytesFlipped", [](std::string& b) { b[DataOf(b, "boek.hhc") + 2] ^= 0x5a; },
+       kDamaged, kDamaged},
+  };
+  for (const DamageCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string bytes = whole;
+    c.damage(bytes);
+    EXPECT_EQ(CheckBook(bytes, false), c.atStart);
+    EXPECT_EQ(CheckBook(bytes, true), c.atFirstHelp);
+  }
+}
+
+TEST(HelpArchiveTest, AWholeArchiveWithoutContentsIsNoBook) {
+  using enum BookState;
+  const std::vector<std::pair<const char*, Files>> cases = {
+      {"NoFiles", {}},
+      {"NoProject", {{"index.html", "<html></html>"}}},
+      {"ProjectWithoutContents", {{"leeg.hhp", "[OPTIONS]\nTitle=Leeg\n"}}},
+      {"ContentsFileMissing", {{"leeg.hhp", "[OPTIONS]\nContents file=leeg.hhc\n"}}},
+      {"EmptyContents",
+       {{"leeg.hhp", "[OPTIONS]\nContents file=leeg.hhc\n"},
+        {"leeg.hhc", "<html><body><ul></ul></body></html>"}}},
+      {"ProjectInAFolder",
+       {{"deel/boek.hhp", "[OPTIONS]\nContents file=boek.hhc\n"},
+        {"deel/boek.hhc", R"(<ul><li><object type="text/sitemap"></object></ul>)"}}},
+  };
+  for (const auto& [name, files] : cases) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(CheckBook(Zip(files), true), kNoContents);
+  }
+  // The key of the project's line in any case, spaces around it, stored entries.
+  EXPECT_EQ(CheckBook(Zip({{"B.HHP", "[OPTIONS]\n  CONTENTS FILE=b.hhc  \n"},
+                           {"b.hhc", R"(<UL><LI><OBJECT type="text/sitemap"></OBJECT></UL>)"}},
+                          wxZIP_METHOD_STORE),
+                      true),
+            kUsable);
+}
+
+TEST(HelpArchiveTest, EntriesUnpackToTheirBytes) {
+  const Files files = SmallBook();
+  for (const wxZipMethod method : {wxZIP_METHOD_DEFLATE, wxZIP_METHOD_STORE}) {
+    const std::string bytes = Zip(files, method);
+    std::vector<BookEntry> entries;
+    ASSERT_TRUE(ReadBookDirectory(bytes, entries));
+    ASSERT_EQ(entries.size(), files.size());
+    for (std::size_t i = 0; i < files.size(); ++i) {
+      SCOPED_TRACE(files[i].first);
+      EXPECT_EQ(entries[i].name, files[i].first);
+      if (method == wxZIP_METHOD_STORE) {
+        EXPECT_EQ(entries[i].method, 0);
+      }
+      std::string content;
+      ASSERT_TRUE(ReadBookEntry(bytes, entries[i], content));
+      EXPECT_EQ(content, files[i].second);
+    }
+  }
+}
+
+// --- the viewer ----------------------------------------------------------------------------------
+
+void Write(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+class HelpViewerFirstUseTest : public testing::Test {
+ protected:
+  std::string BookFile(const std::string& bytes) {
+    const std::string path = folder_.File("boek" + std::to_string(++books_) + ".htb");
+    Write(path, bytes);
+    return path;
+  }
+
+  TempFolder folder_;
+  int books_ = 0;
+};
+
+TEST_F(HelpViewerFirstUseTest, TheBookIsReadOnTheFirstRequestAndOpensAtItsTopic) {
+  const int before = HelpBook::BooksRead();
+  std::unique_ptr<HelpBook> book = HelpBook::Open(BookFile(Zip(SmallBook())));
+  ASSERT_NE(book, nullptr);
+  EXPECT_FALSE(book->IsRead());
+  EXPECT_FALSE(book->IsShown());
+  EXPECT_EQ(book->ShownPage(), "");
+  EXPECT_EQ(HelpBook::BooksRead(), before);
+
+  ASSERT_TRUE(book->Show("1500"));
+  PumpPending();
+  EXPECT_TRUE(book->IsRead());
+  EXPECT_TRUE(book->IsShown());
+  EXPECT_TRUE(book->ShownPage().ends_with("#zip:giften.html")) << book->ShownPage();
+  EXPECT_EQ(HelpBook::BooksRead(), before + 1);
+  // Read once: later requests use what was read.
+  ASSERT_TRUE(book->Show("0"));
+  EXPECT_TRUE(book->ShownPage().ends_with("#zip:index.html")) << book->ShownPage();
+  EXPECT_EQ(HelpBook::BooksRead(), before + 1);
+}
+
+TEST_F(HelpViewerFirstUseTest, ABookDamagedAtStartIsNoBook) {
+  std::string cut = Zip(SmallBook());
+  cut.resize(cut.size() - 5);
+  EXPECT_EQ(HelpBook::Open(BookFile(cut)), nullptr);
+  EXPECT_EQ(HelpBook::Open(folder_.File("ontbreekt.htb")), nullptr);
+  EXPECT_EQ(HelpBook::Open(folder_.Path()), nullptr);  // a folder
+  EXPECT_EQ(HelpBook::Open(""), nullptr);
+}
+
+// A page damaged from the start, and a book damaged after the start: the first request shows the
+// message titled with the book, each request again; the reader never gets the book.
+TEST_F(HelpViewerFirstUseTest, ABookDamagedByTheFirstRequestShowsTheMessage) {
+  const std::string whole = Zip(SmallBook());
+  std::string page = whole;
+  page[DataOf(page, "giften.html") + 3] ^= 0x5a;
+  const std::string pageDamaged = BookFile(page);
+  const std::string laterDamaged = BookFile(whole);
+
+  std::vector<std::unique_ptr<HelpBook>> books;
+  books.push_back(HelpBook::Open(pageDamaged));
+  books.push_back(HelpBook::Open(laterDamaged));
+  ASSERT_NE(books[0], nullptr);
+  ASSERT_NE(books[1], nullptr);
+  Write(laterDamaged, whole.substr(0, whole.size() / 2));
+
+  const int before = HelpBook::BooksRead();
+  const std::vector<std::string> paths = {pageDamaged, laterDamaged};
+  for (std::size_t i = 0; i < books.size(); ++i) {
+    SCOPED_TRACE(paths[i]);
+    for (int request = 0; request < 2; ++request) {
+      const DialogHand hand(wxID_OK);
+      EXPECT_FALSE(books[i]->Show("1500"));
+      ASSERT_EQ(hand.Seen().size(), 1u);
+      EXPECT_EQ(hand.Seen()[0].title, paths[i]);
+      EXPECT_EQ(hand.Seen()[0].text, kDamagedBookText);
+      EXPECT_FALSE(books[i]->IsRead());
+      EXPECT_FALSE(books[i]->IsShown());
+    }
+  }
+  EXPECT_EQ(HelpBook::BooksRead(), before);
+}
+
+}  // namespace

@@ -1,0 +1,94 @@
+// The help book in the program started in this process as its entry starts it: the start looks at
+// the book without handing it to the library's reader; the first help request reads it and opens
+// the asked topic's page; a book damaged in its directory fails the start with the help message,
+// one damaged in a page starts and shows the damage message at the first request. Neither is ever
+// handed to the reader.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "tests/ui/app/ProgramTestSupport.h"
+#include "tests/ui/controls/harness/WindowTest.h"
+#include "ui/app/ProgramStart.h"
+#include "ui/factory/HelpBook.h"
+#include "ui/factory/WxFactory.h"
+
+namespace {
+
+const std::string kBuiltBook = std::string(TARVALON_RESOURCE_DIR) + "/xr2013.htb";
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The built book with one byte of the named entry's packed bytes changed.
+std::string WithEntryDamaged(const std::string& name) {
+  std::string bytes = ReadAll(kBuiltBook);
+  std::vector<BookEntry> entries;
+  EXPECT_TRUE(ReadBookDirectory(bytes, entries));
+  for (const BookEntry& entry : entries)
+    if (entry.name == name) bytes[entry.data + entry.packedSize / 2] ^= 0x5a;
+  return bytes;
+}
+
+class HelpInProgramTest : public ProgramTest {
+ protected:
+  std::string Book(const std::string& bytes) {
+    const std::string path = home_.File("boek.htb");
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+  }
+};
+
+TEST_F(HelpInProgramTest, TheStartLeavesTheBookToTheFirstHelpRequest) {
+  const int before = HelpBook::BooksRead();
+  ASSERT_TRUE(Start());
+  HelpBook* help = WxFactory::Current()->Help();
+  ASSERT_NE(help, nullptr);
+  EXPECT_FALSE(help->IsRead());
+  EXPECT_EQ(HelpBook::BooksRead(), before);
+
+  // The topic of the filer's birth date: its screen's page, at its section.
+  EXPECT_EQ(WxFactory::Current()->ShowHelpOrCalculator(1, "2042"), 1);
+  PumpPending();
+  EXPECT_TRUE(help->IsRead());
+  EXPECT_TRUE(help->IsShown());
+  EXPECT_NE(help->ShownPage().find("#zip:PERSOON.html"), std::string::npos) << help->ShownPage();
+  EXPECT_EQ(HelpBook::BooksRead(), before + 1);
+}
+
+TEST_F(HelpInProgramTest, ABookWithADamagedDirectoryFailsTheStart) {
+  std::string bytes = ReadAll(kBuiltBook);
+  bytes.resize(bytes.size() - 7);
+  StartupOptions options = Options();
+  options.environment.helpBook = Book(bytes);
+  const int before = HelpBook::BooksRead();
+  ASSERT_FALSE(Start(std::move(options)));
+  const DialogHand hand(wxID_OK);
+  ShowStartupFailure();
+  EXPECT_EQ(hand.Texts(), std::vector<std::string>{std::string(kNoHelpText)});
+  EXPECT_EQ(HelpBook::BooksRead(), before);
+}
+
+TEST_F(HelpInProgramTest, ABookWithADamagedPageStartsAndSaysSoAtTheFirstRequest) {
+  StartupOptions options = Options();
+  const std::string path = Book(WithEntryDamaged("PERSOON.html"));
+  options.environment.helpBook = path;
+  const int before = HelpBook::BooksRead();
+  ASSERT_TRUE(Start(std::move(options)));
+  ASSERT_NE(WxFactory::Current()->Help(), nullptr);
+
+  const DialogHand hand(wxID_OK);
+  EXPECT_EQ(WxFactory::Current()->ShowHelpOrCalculator(1, "2042"), 0);
+  ASSERT_EQ(hand.Seen().size(), 1u);
+  EXPECT_EQ(hand.Seen()[0].title, path);
+  EXPECT_EQ(hand.Seen()[0].text, kDamagedBookText);
+  EXPECT_FALSE(WxFactory::Current()->Help()->IsShown());
+  EXPECT_EQ(HelpBook::BooksRead(), before);
+}
+
+}  // namespace
