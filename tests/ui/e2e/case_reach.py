@@ -45,12 +45,18 @@ def check_screen(program, main, mode, title, rows, failures, name_failures):
     """Walks the open screen and records what it found."""
     screen_reader = mode == "-A"
     started = time.monotonic()
-    screen = reach.Screen(program, main)
-    entry = reach.enter_content(screen, screen_reader)
-    walk = reach.walk_tab(screen, entry)
-    reached = {screen.identity(node) for node in walk.stops}
-    missed = [e2e.describe(node) for node in screen.inputs
-              if screen.identity(node) not in reached]
+    # A second walk where the first missed inputs: boxes just ticked may still be bringing more
+    # along as the screen is read.
+    for _ in range(2):
+        screen = reach.Screen(program, main)
+        entry = reach.enter_content(screen, screen_reader)
+        walk = reach.walk_tab(screen, entry)
+        reached = {screen.identity(node) for node in walk.stops}
+        missed = [e2e.describe(node) for node in screen.inputs
+                  if screen.identity(node) not in reached]
+        if not missed:
+            break
+        print(f"walked {mode} {title!r} again: missed {missed}", flush=True)
     if missed:
         failures.append(f"{mode} {title!r}: not reached by Tab: {missed}")
     if walk.out_of_view:
@@ -117,6 +123,7 @@ def open_unseen(program, main, mode, seen, opened_by_hand):
             title = reach.open_from_menu(program, main, key)
         else:
             title = reach.open_entry(program, key, entries)
+        print(f"opened {mode} {key!r}: {title!r}", flush=True)
         if title is not None and title not in seen:
             return title
 

@@ -292,15 +292,19 @@ def press_next(program, main):
 
 
 def navigation_items(program, main):
-    """Screen-reader mode: the tasks of the "Navigatie" menu in their order as ((caption,
-    occurrence), item); a sub-task's caption begins with blanks, three for each task above it."""
+    """Screen-reader mode: the tasks of the "Navigatie" menu in their order as (key, item); a
+    sub-task's caption begins with blanks, three for each task above it, and its key holds the
+    captions of those tasks too (the filer's and the partner's sub-tasks read alike)."""
     navigation = e2e.find_one(main, "menu", "Navigatie", shown=False)
     check(navigation is not None, "the menu bar has no menu 'Navigatie'")
-    items, seen = [], {}
+    items, seen, above = [], {}, []
     for item in e2e.find_all(navigation, "check menu item", shown=False):
         caption = e2e.name(item)
-        seen[caption] = seen.get(caption, 0) + 1
-        items.append(((caption, seen[caption] - 1), item))
+        depth = (len(caption) - len(caption.lstrip(" "))) // 3
+        above = above[:depth] + [caption.strip()]
+        path = tuple(above)
+        seen[path] = seen.get(path, 0) + 1
+        items.append(((path, seen[path] - 1), item))
     return items
 
 
@@ -312,20 +316,27 @@ def _selected(node, role_name):
     return None
 
 
-def _press_until_selected(key, node, role_name, wanted, most):
-    """Presses the key until the child of `node` whose name is `wanted` is selected, each press
+def _index(node):
+    try:
+        return node.getIndexInParent()
+    except Exception:
+        return None
+
+
+def _press_until_selected(key, node, role_name, target, most):
+    """Presses the key until the child of `node` at the index `target` is selected, each press
     awaited until the selection moved; False when it is not reached in `most` presses."""
     for _ in range(most):
         now = _selected(node, role_name)
-        if now is not None and e2e.name(now) == wanted:
+        if now is not None and _index(now) == target:
             return True
-        before = e2e.name(now) if now is not None else None
+        before = _index(now) if now is not None else None
         e2e.key(key)
         e2e.wait_until(lambda: (_selected(node, role_name) is not None and
-                                e2e.name(_selected(node, role_name)) != before),
-                       f"{key} to move on from {before!r} towards {wanted!r}")
+                                _index(_selected(node, role_name)) != before),
+                       f"{key} to move the selection on from item {before} towards {target}")
     now = _selected(node, role_name)
-    return now is not None and e2e.name(now) == wanted
+    return now is not None and _index(now) == target
 
 
 def open_from_menu(program, main, key):
@@ -333,27 +344,24 @@ def open_from_menu(program, main, key):
     screen-reader user does: F10 opens the menu bar, Right goes on to "Navigatie", Down walks its
     items to the task and Return opens it. Answers the title of the screen then, or None when the
     item cannot be reached now."""
-    caption, occurrence = key
+    caption = key[0][-1]
     bar = e2e.find_one(main, "menu bar", shown=False)
     navigation = e2e.find_one(main, "menu", "Navigatie", shown=False)
     check(bar is not None and navigation is not None, "the menu bar has no menu 'Navigatie'")
+    item = dict(navigation_items(program, main)).get(key)
+    if item is None:
+        return None
+    target = _index(item)
     before = fill.title(program)
     e2e.key("F10")
     e2e.wait_until(lambda: _selected(bar, "menu") is not None, "F10 to open the menu bar")
-    items = [e2e.name(item) for item in e2e.find_all(navigation, "check menu item", shown=False)]
-    if not _press_until_selected("Right", bar, "menu", "Navigatie", 4):
-        e2e.key("Escape", "Escape")
-        return None
-    # Down past the items of the same caption before it (a caption may stand twice).
-    reached = False
-    for _ in range(occurrence + 1):
+    reached = _press_until_selected("Right", bar, "menu", _index(navigation), 4)
+    if reached:
         e2e.key("Down")
         e2e.wait_until(lambda: _selected(navigation, "check menu item") is not None,
                        "Down to select an item of 'Navigatie'")
-        reached = _press_until_selected("Down", navigation, "check menu item", caption,
-                                        len(items) + 2)
-        if not reached:
-            break
+        reached = _press_until_selected("Down", navigation, "check menu item", target,
+                                        navigation.childCount + 2)
     if not reached:
         e2e.key("Escape", "Escape")
         e2e.wait_until(lambda: _selected(bar, "menu") is None, "the menu bar to close")
@@ -366,7 +374,7 @@ def open_from_menu(program, main, key):
         now = fill.title(program)
         return now if now != before and _selected(bar, "menu") is None else None
     try:
-        return e2e.wait_until(opened, f"the task {caption.strip()!r} to open", timeout=e2e.WAIT / 4)
+        return e2e.wait_until(opened, f"the task {caption!r} to open", timeout=e2e.WAIT / 4)
     except e2e.CaseFailure:
         return fill.title(program)  # the screen that was open already
 
