@@ -3,11 +3,12 @@
 #   bench.sh ui   the window benchmarks on one Xvfb of their own: the minimal reference frame and
 #                 the program started ten times each in the same run, then every bench_ui_*
 #                 binary; ends with one table of the figures against their goals.
+# JOBS sets the build's parallel jobs (default 3: the machine is shared).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build-bench -j "$(nproc)"
+cmake --build build-bench -j "${JOBS:-3}"
 
 if [ "${1:-}" = ui ]; then
   out=build-bench/bench-ui
@@ -28,7 +29,9 @@ if [ "${1:-}" = ui ]; then
                                 -printf '%f\n' | grep -v '^bench_ui_startup$' | sort); do
     path=$(find build-bench/tests -type f -executable -name "$b" | head -1)
     echo "== $b"
-    "$path" --benchmark_min_time=0.2 --benchmark_out="$out/$b.json" --benchmark_out_format=json
+    # A benchmark that fails leaves its figures out: the table names them as not run.
+    "$path" --benchmark_min_time=0.2 --benchmark_out="$out/$b.json" --benchmark_out_format=json ||
+      { echo "== $b failed"; rm -f "$out/$b.json"; }
   done
   python3 tools/bench_ui_table.py "$out"
   exit 0

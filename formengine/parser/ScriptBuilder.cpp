@@ -531,7 +531,8 @@ void ScriptBuilder::NoteNumber(BaseController& controller, std::string_view name
 void ScriptBuilder::SetAccessibleText(BaseController& controller, const ScriptValue& list) {
   const std::string* names = Text(list);
   if (names == nullptr) return;
-  const std::string text = ComposeAccessibleText(*names);
+  // Composed from the named texts and loops of the moment: a rebuild is handed the parse's.
+  const std::string text = parser_.StateText([&] { return ComposeAccessibleText(*names); });
   controller.SetLabelText(text);
   // Read in both modes, shown as the screen reader's only: the plain screens' dumps stay as the
   // user sees them.

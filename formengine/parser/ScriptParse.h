@@ -1,6 +1,8 @@
 #pragma once
 // The one form-script parser of the program and its entry points.
 //   ParseScript            parses a screen, task-list or print script into an area
+//   BuildScreenScript      builds a screen or task-list script, named, into an area: parsed the
+//                          first time, rebuilt from its kept parse after that
 //   ComposeAccessibleText  the text of a named-text list (screen-reader mode)
 //   PrintScriptParser      the print run's door to the parser (PrintScriptRunner)
 //
@@ -28,6 +30,27 @@ void SetScriptIncludeSource(ScriptIncludeSource* source);
 // The same with the bindings and notes going to the sink.
 [[nodiscard]] bool ParseScriptInto(std::string_view text, ParserController& area, bool rowMode,
                                    ScriptBuildSink& sink);
+
+// Builds the script `name` (its text: `text`) into the area as ParseScript does. Each script is
+// parsed once per run: an accepted parse is kept by name and later builds replay it, giving the
+// same tree, bindings and notes, unless the text or an entry it includes changed (then it is
+// parsed again). A parse that failed, or that asked the model whether to include an entry, is not
+// kept. LastScriptParseStop answers as after a parse.
+[[nodiscard]] bool BuildScreenScript(std::string_view name, std::string_view text,
+                                     ParserController& area, bool rowMode);
+// The same with the bindings and notes going to the sink.
+[[nodiscard]] bool BuildScreenScriptInto(std::string_view name, std::string_view text,
+                                         ParserController& area, bool rowMode,
+                                         ScriptBuildSink& sink);
+// How often a script was built by name this run: parsed, and rebuilt from its kept parse.
+struct ScreenScriptBuilds {
+  int parsed = 0;
+  int rebuilt = 0;
+  int Total() const { return parsed + rebuilt; }
+};
+ScreenScriptBuilds ScreenScriptBuildsOf(std::string_view name);
+// Drops the kept parses and the counts (a test's fresh start).
+void ForgetParsedScreenScripts();
 
 std::string ComposeAccessibleText(std::string_view text);
 std::string ExpandLoopNames(std::string_view text);

@@ -69,7 +69,7 @@ bool AreaScreen::LoadScreen(ParserController& area, std::string_view name,
   if (context_ != nullptr) context_->UnbindRefs();
   if (&area == content_) content_->SetScreenName(name);
   area.SetScope(scopePath);
-  if (!ParseScript(*text, &area, rowMode)) return false;
+  if (!BuildScreenScript(name, *text, area, rowMode)) return false;
   if (BaseController* panel = area.Panel()) panel->CreateView();
   if (context_ != nullptr && context_->View() != nullptr) context_->View()->MarkLayoutPending();
   RequestRefresh(area);
@@ -113,11 +113,26 @@ bool AreaScreen::LoadTaskList(std::string_view name) {
   if (!loaded) return false;
   TaskList& tasks = menu_->Tasks();
   tasks.LoadAllWatchLists([this](std::string_view entry) { return entries_.LoadEntry(entry); });
-  TaskController* first = tasks.FirstVisibleEnabledTask();
+  if (!firstTaskLeft_) OpenFirstTask();
+  return true;
+}
+
+void AreaScreen::OpenFirstTask() {
+  TaskList* tasks = Tasks();
+  TaskController* first = tasks != nullptr ? tasks->FirstVisibleEnabledTask() : nullptr;
   if (first != nullptr &&
       LoadContent(first->ScreenName(), first->GetPerson() == Person::kTaxpayer, first->TaskPath()))
     SelectTask(first);
-  return true;
+}
+
+void AreaScreen::OpenLeftFirstTask() {
+  if (!firstTaskLeft_) return;
+  firstTaskLeft_ = false;
+  OpenFirstTask();
+  if (menu_ != nullptr) RequestRefresh(*menu_);
+  UpdateScreenState();
+  RefreshScreenLayout();
+  if (content_ != nullptr) content_->FocusForward(nullptr);
 }
 
 // --- the tasks ------------------------------------------------------------------------------
@@ -156,7 +171,10 @@ void AreaScreen::RestartTasks(bool fromFirst) {
   if (menu_ != nullptr) menu_->ClearMarks();
   if (tasks != nullptr) tasks->ClearHistory();
   TaskController* task = nullptr;
-  if (tasks != nullptr) task = fromFirst ? tasks->FirstVisibleEnabledTask() : tasks->Current();
+  // A first task left to this restart has never been current: the first one opens.
+  if (tasks != nullptr)
+    task = fromFirst || firstTaskLeft_ ? tasks->FirstVisibleEnabledTask() : tasks->Current();
+  firstTaskLeft_ = false;
   if (task != nullptr) {
     SelectTask(task);
     if (BaseView* view = task->View()) {

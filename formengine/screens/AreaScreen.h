@@ -43,6 +43,13 @@ class AreaScreen : public ScreenController {
   // Loads the task list (made when missing) and opens the first task that can be opened; false
   // when the script does not load.
   [[nodiscard]] bool LoadTaskList(std::string_view name);
+  // The next LoadTaskList loads the task list alone and leaves its first task to the next
+  // RestartTasks: the program's start, whose start file ends in that restart, builds the first
+  // screen once instead of building it, reading the start file and building it again.
+  void LeaveFirstTaskToRestart() { firstTaskLeft_ = true; }
+  [[nodiscard]] bool FirstTaskLeftToRestart() const { return firstTaskLeft_; }
+  // Opens the first task as LoadTaskList would have, when no restart came to open it.
+  void OpenLeftFirstTask();
 
   // --- the transaction ------------------------------------------------------------------------
   void BeginTransaction(std::string_view name) { transaction_.Begin(name); }
@@ -121,6 +128,8 @@ class AreaScreen : public ScreenController {
 
  private:
   LeaveScreenParts Parts();
+  // Loads the first task that can be opened into the content and selects it.
+  void OpenFirstTask();
 
   ScriptIncludeSource& entries_;
   ScreenTransaction transaction_;
@@ -131,6 +140,7 @@ class AreaScreen : public ScreenController {
   NoteController* note_ = nullptr;
   bool menuPending_ = true;
   bool contentPending_ = true;
+  bool firstTaskLeft_ = false;
 };
 
 // The platform's busy cursor for the span of a screen's opening or closing.

@@ -20,21 +20,78 @@ std::int64_t Integer(const ScriptValue& value) {
   return number != nullptr ? *number : 0;
 }
 
+// The recorder's own steps (yyrecording kOther).
+enum RecordedStep : int {
+  kBeginInclusion = 1,  // the actions' BeginInclusion with the next recorded scope
+  kSkipAsked = 2,       // SkipRestOfInclusion was asked and did not hold
+};
+
 }  // namespace
 
 ScriptGrammarParser::ScriptGrammarParser(ScriptLexer& lexer, ScriptActions& actions)
     : yyfparser<ScriptValue>(ScriptParserTables()), lexer_(lexer), actions_(actions) {}
 
-bool ScriptGrammarParser::ParseText(std::string_view text) {
+bool ScriptGrammarParser::ParseText(std::string_view text, Recording* recording) {
   if (parsing_) return false;
   parsing_ = true;
+  recording_ = recording;
+  if (recording_ != nullptr) recording_->Clear();
+  Record(recording_ != nullptr ? &recording_->parse : nullptr);
   loops_.clear();
   lexer_.Reset(text);
   const int result = Parse();
   lexer_.ClearNamedTexts();
   loops_.clear();
+  Record(nullptr);
+  recording_ = nullptr;
   parsing_ = false;
   return result == 0;
+}
+
+bool ScriptGrammarParser::Rebuild(const Recording& recording) {
+  if (parsing_) return false;
+  parsing_ = true;
+  rebuilding_ = &recording;
+  nextScope_ = 0;
+  nextText_ = 0;
+  loops_.clear();
+  const int result = Replay(recording.parse);
+  rebuilding_ = nullptr;
+  parsing_ = false;
+  return result == 0;
+}
+
+bool ScriptGrammarParser::IncludesUnchanged(const Recording& recording) const {
+  for (const auto& [name, text] : recording.inclusions) {
+    const std::optional<std::string> now =
+        includeSource_ != nullptr ? includeSource_->LoadEntry(name) : std::nullopt;
+    if (now != text) return false;
+  }
+  return true;
+}
+
+std::string ScriptGrammarParser::StateText(const std::function<std::string()>& make) {
+  if (rebuilding_ != nullptr) {
+    if (nextText_ < rebuilding_->stateTexts.size()) return rebuilding_->stateTexts[nextText_++];
+    return make();  // not reached: a rebuild asks what its recording asked
+  }
+  std::string text = make();
+  if (recording_ != nullptr) recording_->stateTexts.push_back(text);
+  return text;
+}
+
+bool ScriptGrammarParser::ReplayOther(int code) {
+  switch (code) {
+    case kBeginInclusion:
+      if (nextScope_ >= rebuilding_->inclusionScopes.size()) return false;
+      actions_.BeginInclusion(rebuilding_->inclusionScopes[nextScope_++]);
+      return true;
+    case kSkipAsked:
+      // The recorded parse read on here; a rebuild that would skip cannot follow it.
+      return !actions_.SkipRestOfInclusion();
+    default:
+      return false;
+  }
 }
 
 void ScriptGrammarParser::AbortParse() {
@@ -73,6 +130,8 @@ void ScriptGrammarParser::RunReduction(int action) {
   ScriptReduction reduction{action, rule.lhs, rule.alternative, rhs, Result()};
   actions_.Reduce(reduction);
   if (exitRequested_) return;
+  // A rebuild reads no text: the loops are unrolled and what an inclusion did comes as steps.
+  if (rebuilding_ != nullptr) return;
 
   namespace inclusion = script_rule::inclusion;
   switch (rule.lhs) {
@@ -87,7 +146,14 @@ void ScriptGrammarParser::RunReduction(int action) {
               At(kept, inclusion::IDENT));
       break;
     case ScriptSymbol::scope_statement:
-      if (lexer_.InclusionActive() && actions_.SkipRestOfInclusion()) lexer_.EndInclusion();
+      if (lexer_.InclusionActive()) {
+        if (actions_.SkipRestOfInclusion()) {
+          if (recording_ != nullptr) recording_->dependsOnAnswers = true;
+          lexer_.EndInclusion();
+        } else {
+          Note(Kind::kOther, kSkipAsked);
+        }
+      }
       break;
     default:
       break;
@@ -117,15 +183,27 @@ void ScriptGrammarParser::NextLoopPass() {
 void ScriptGrammarParser::Include(const ScriptValue& condition, const ScriptValue& scope,
                                   const ScriptValue& name) {
   const std::string* entry = Text(name);
-  if (entry == nullptr || includeSource_ == nullptr || lexer_.InclusionActive()) return;
-  if (const std::string* path = Text(condition);
-      path != nullptr && !actions_.IncludeConditionHolds(*path))
-    return;
+  if (entry == nullptr || lexer_.InclusionActive()) return;
   std::string entryName = *entry + ".SCR";
+  if (includeSource_ == nullptr) {
+    if (recording_ != nullptr)
+      recording_->inclusions.emplace_back(std::move(entryName), std::nullopt);
+    return;
+  }
+  if (const std::string* path = Text(condition); path != nullptr) {
+    if (recording_ != nullptr) recording_->dependsOnAnswers = true;
+    if (!actions_.IncludeConditionHolds(*path)) return;
+  }
   std::optional<std::string> text = includeSource_->LoadEntry(entryName);
+  if (recording_ != nullptr) recording_->inclusions.emplace_back(entryName, text);
   if (!text) return;
   const std::string* scopePath = Text(scope);
-  actions_.BeginInclusion(scopePath != nullptr ? *scopePath : std::string());
+  std::string scopeText = scopePath != nullptr ? *scopePath : std::string();
+  actions_.BeginInclusion(scopeText);
+  if (recording_ != nullptr) {
+    recording_->inclusionScopes.push_back(std::move(scopeText));
+    Note(Kind::kOther, kBeginInclusion);
+  }
   lexer_.BeginInclusion(std::move(*text), std::move(entryName));
 }
 

@@ -147,8 +147,12 @@ bool RunStartup(StartupOptions options) {
     environment.programFileName = application.GetProgramFile().FileName();
   if (!CreateMainController(environment)) return false;
   if (!LoadParametersAndSettings(application)) return false;
+  // The start file ends in a restart of the tasks, which opens the first task: its screen is
+  // built there, once, on the return the start file left.
+  if (MainController* main = ProgramMainScreen()) main->LeaveFirstTaskToRestart();
   if (!LoadMenuScreen()) return false;
   if (!OpenStartFile(FullPath(options.commandLine.startFile))) return false;
+  if (MainController* main = ProgramMainScreen()) main->OpenLeftFirstTask();
   ShowStartupMessages();
   return true;
 }

@@ -11,7 +11,8 @@
 //   9  CreateMainController     fonts, single instance, help (the factory's environment); the
 //                               message queue and the main window
 //   10 the amounts and the data root, then the program settings
-//   11 the task list "menu"
+//   11 the task list "menu"     without its first task's screen, which the start file's
+//                               restart of the tasks builds (the first screen is built once)
 //   12 the start file           the last data file reopens (ui/rules/StartFile.h)
 //   13 the messages queued meanwhile, newest first
 // A failed step leads to ShowStartupFailure; the end is ShutdownApplication.

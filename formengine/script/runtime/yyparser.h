@@ -7,6 +7,10 @@
 // reading a token (default reduction); a reduction's value starts as the value of its first
 // right-hand symbol (an empty rule keeps the value of the previous reduction); the first syntax
 // error that no error rule absorbs abandons the parse, leaving whatever the reductions built.
+//
+// A parse can be recorded (Record): every shift with its value, every reduction, every error and
+// every state given up in recovery. Replay runs the recorded steps again over the value stack,
+// with the same reductions on the same values, without a scanner or the tables' searches.
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -14,6 +18,23 @@
 #include <vector>
 
 #include "formengine/script/runtime/ParserTables.h"
+
+// What one parse did, step by step.
+template <typename Value>
+struct yyrecording {
+  enum class Kind : std::uint8_t { kShift, kReduce, kError, kShiftError, kPop, kAccept, kOther };
+  struct Step {
+    Kind kind;
+    int number;  // kReduce: the rule's row; kOther: the recorder's own code
+  };
+  std::vector<Step> steps;
+  std::vector<Value> shifted;  // the values of the kShift steps, in order
+
+  void Clear() {
+    steps.clear();
+    shifted.clear();
+  }
+};
 
 template <typename Value>
 class yyparser {
@@ -51,6 +72,9 @@ class yyparser {
   int LookaheadToken() const { return haveLookahead_ ? lookahead_ : -1; }
   const Value& LookaheadValue() const { return lookaheadValue_; }
   std::size_t StackDepth() const { return states_.size(); }
+
+  // Records the next parses into the recording (null: records nothing). It must outlive them.
+  void Record(yyrecording<Value>* recording) { recording_ = recording; }
 
  protected:
   yyparser() {
@@ -110,6 +134,11 @@ class yyparser {
   int errors_ = 0;
   bool exitRequested_ = false;
   int exitResult_ = 0;
+  yyrecording<Value>* recording_ = nullptr;
+
+  void Note(typename yyrecording<Value>::Kind kind, int number = 0) {
+    if (recording_ != nullptr) recording_->steps.push_back({kind, number});
+  }
 };
 
 template <typename Value>
@@ -126,6 +155,10 @@ class yyfparser : public yyparser<Value> {
       switch (action.type) {
         case kParserShift:
           if (this->recovering_ > 0) --this->recovering_;
+          if (this->recording_ != nullptr) {
+            this->Note(Kind::kShift);
+            this->recording_->shifted.push_back(this->lookaheadValue_);
+          }
           // The scanner writes the next token's value afresh, so the shifted one can move.
           if (!this->Push(action.target, std::move(this->lookaheadValue_))) return 1;
           this->haveLookahead_ = false;
@@ -138,14 +171,8 @@ class yyfparser : public yyparser<Value> {
           const ParserRuleRow& rule = tables_.rules[static_cast<std::size_t>(action.target)];
           const auto length = static_cast<std::size_t>(rule.length);
           if (length > this->values_.size()) return 1;
-          if (length > 0) this->result_ = this->values_[this->values_.size() - length];
-          if (rule.action >= 0) {
-            this->reductionValues_ = std::span<Value>(this->values_).last(length);
-            this->RunReduction(rule.action);
-            this->reductionValues_ = {};
-            if (this->exitRequested_) return this->exitResult_;
-          }
-          this->Pop(length);
+          this->Note(Kind::kReduce, action.target);
+          if (!Reduce(rule)) return this->exitResult_;
           const int next = Goto(this->TopState(), rule.lhs);
           if (next < 0) return 1;
           if (!this->Push(next, this->result_)) return 1;
@@ -153,11 +180,13 @@ class yyfparser : public yyparser<Value> {
         }
 
         case kParserAccept:
+          this->Note(Kind::kAccept);
           return 0;
 
         default:  // error
           if (this->recovering_ == 0) {
             ++this->errors_;
+            this->Note(Kind::kError);
             this->SyntaxError();
           }
           if (this->recovering_ < 3) {
@@ -228,11 +257,89 @@ class yyfparser : public yyparser<Value> {
   bool ShiftErrorToken() {
     while (!this->states_.empty()) {
       const Action action = Find(this->TopState(), /*read=*/false, this->kErrorToken);
-      if (action.type == kParserShift) return this->Push(action.target, Value{});
+      if (action.type == kParserShift) {
+        this->Note(Kind::kShiftError);
+        return this->Push(action.target, Value{});
+      }
+      this->Note(Kind::kPop);
       this->Pop(1);
     }
     return false;
   }
 
+  // The reduction by the rule on the value stack, its result not yet pushed; false when an exit
+  // was requested.
+  bool Reduce(const ParserRuleRow& rule) {
+    const auto length = static_cast<std::size_t>(rule.length);
+    if (length > 0) this->result_ = this->values_[this->values_.size() - length];
+    if (rule.action >= 0) {
+      this->reductionValues_ = std::span<Value>(this->values_).last(length);
+      this->RunReduction(rule.action);
+      this->reductionValues_ = {};
+      if (this->exitRequested_) return false;
+    }
+    this->Pop(length);
+    return true;
+  }
+
   ParserTables tables_;
+
+ protected:
+  using Kind = typename yyrecording<Value>::Kind;
+
+  // Runs a recorded parse again: the same reductions on the same values. The result is the
+  // parse's (0 accepted); 1 when the recording ends before an acceptance or does not fit.
+  // The states are not kept (each value stands on state 0): a replay cannot go on reading.
+  int Replay(const yyrecording<Value>& recording) {
+    this->states_.clear();
+    this->values_.clear();
+    this->lookahead_ = -1;
+    this->haveLookahead_ = false;
+    this->recovering_ = 0;
+    this->errors_ = 0;
+    this->exitRequested_ = false;
+    this->exitResult_ = 0;
+    const auto push = [this](Value value) {
+      this->states_.push_back(0);
+      this->values_.push_back(std::move(value));
+    };
+    push(Value{});
+    std::size_t shifted = 0;
+    for (const auto& step : recording.steps) {
+      switch (step.kind) {
+        case Kind::kShift:
+          if (shifted >= recording.shifted.size()) return 1;
+          push(recording.shifted[shifted++]);
+          break;
+        case Kind::kReduce: {
+          if (step.number < 0 || step.number >= static_cast<int>(tables_.rules.size())) return 1;
+          const ParserRuleRow& rule = tables_.rules[static_cast<std::size_t>(step.number)];
+          if (static_cast<std::size_t>(rule.length) > this->values_.size()) return 1;
+          if (!Reduce(rule)) return this->exitResult_;
+          push(this->result_);
+          break;
+        }
+        case Kind::kError:
+          ++this->errors_;
+          this->SyntaxError();
+          break;
+        case Kind::kShiftError:
+          push(Value{});
+          break;
+        case Kind::kPop:
+          if (this->values_.empty()) return 1;
+          this->Pop(1);
+          break;
+        case Kind::kAccept:
+          return 0;
+        case Kind::kOther:
+          if (!ReplayOther(step.number)) return this->exitRequested_ ? this->exitResult_ : 1;
+          break;
+      }
+    }
+    return 1;
+  }
+
+  // A step the recorder noted itself (kOther) met again in a replay; false stops it.
+  virtual bool ReplayOther(int /*code*/) { return true; }
 };

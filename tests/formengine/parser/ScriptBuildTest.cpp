@@ -480,6 +480,30 @@ TEST_P(ScriptBuildGoldenTest, BuildsTheTree) {
   EXPECT_EQ(DumpControllerTree(area, sink), golden.tree);
 }
 
+// Built by name twice: the second build replays the first one's kept parse and gives the same
+// tree, unless the parse asked whether to include an entry (then it is parsed again).
+TEST_P(ScriptBuildGoldenTest, RebuildsTheTreeFromItsKeptParse) {
+  const GoldenCase& golden = GetParam();
+  ForgetParsedScreenScripts();
+  includes_.entries["SUB.SCR"] = std::string(kSubEntry);
+  SetScriptIncludeSource(&includes_);
+  for (int build = 0; build < 2; ++build) {
+    SCOPED_TRACE(build);
+    RecordingBuildSink sink;
+    sink.trueConditions.insert("a.JA");
+    DumpArea area(sink, golden.taskList ? 0 : 3, golden.screenReader);
+    EXPECT_TRUE(BuildScreenScriptInto(golden.name, golden.script, area, !golden.taskList, sink));
+    EXPECT_EQ(DumpControllerTree(area, sink), golden.tree);
+  }
+  SetScriptIncludeSource(nullptr);
+  const bool asksTheModel =
+      std::string_view(golden.script).find("#include [") != std::string_view::npos;
+  const ScreenScriptBuilds builds = ScreenScriptBuildsOf(golden.name);
+  EXPECT_EQ(builds.parsed, asksTheModel ? 2 : 1);
+  EXPECT_EQ(builds.rebuilt, asksTheModel ? 0 : 1);
+  ForgetParsedScreenScripts();
+}
+
 INSTANTIATE_TEST_SUITE_P(Constructs, ScriptBuildGoldenTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 

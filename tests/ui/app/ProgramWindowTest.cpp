@@ -1,6 +1,7 @@
 // The program started in this process as its entry starts it, with the real factory and form
 // engine on the built resource folder, under Xvfb:
-//   the start opens the main window on the task list "menu", with the message queue made with it
+//   the start opens the main window on the task list "menu", with the message queue made with it,
+//   and builds the first task's screen once, as a restart of the tasks would leave it
 //   a failed system check shows its message and takes everything down
 //   message dialogs: title, buttons, preselected button, Escape, answers, busy levels, help topic
 //   a changed screen left through a task click asks first (the message queue reaches the user)
@@ -40,8 +41,11 @@
 #include "core/text/Cp1252.h"
 #include "formengine/FormEngineContext.h"
 #include "formengine/messages/MessageDialogQueue.h"
+#include "formengine/parser/ScriptParse.h"
+#include "formengine/screens/Areas.h"
 #include "formengine/screens/MainController.h"
 #include "formengine/tasks/TaskControllers.h"
+#include "formengine/views/BaseView.h"
 #include "product/appl/ProgramWiring.h"
 #include "tests/ui/app/ProgramTestSupport.h"
 #include "tests/ui/controls/harness/WindowTest.h"
@@ -126,6 +130,100 @@ TEST_F(ProgramWindowTest, TheStartOpensTheMainWindowOnTheTaskList) {
   ASSERT_NE(ProgramMessageQueue(), nullptr);
   EXPECT_EQ(IfaceSeams().messageSink, &ProgramMessageQueue()->Sink());
   EXPECT_EQ(Engine().messages, ProgramMessageQueue());
+}
+
+// Where a controller stands in the main screen: the child numbers from the screen down.
+std::vector<int> PlaceOf(const BaseController* controller) {
+  std::vector<int> place;
+  for (; controller != nullptr && controller->Parent() != nullptr;
+       controller = controller->Parent()) {
+    const BaseController::ChildList* siblings = controller->Parent()->Children();
+    int index = -1;
+    for (std::size_t i = 0; siblings != nullptr && i < siblings->size(); ++i)
+      if ((*siblings)[i].get() == controller) index = static_cast<int>(i);
+    place.insert(place.begin(), index);
+  }
+  return place;
+}
+
+// What the user meets after the start: the screen, the task, the focus, the history.
+struct StartState {
+  std::string screen;
+  std::string task;
+  std::vector<int> focus;
+  int controllers = 0;
+  bool olderHistory = false;
+  bool newerHistory = false;
+  bool operator==(const StartState&) const = default;
+};
+
+int CountControllers(const BaseController& node) {
+  int count = 1;
+  if (const BaseController::ChildList* children = node.Children())
+    for (const auto& child : *children)
+      if (child != nullptr) count += CountControllers(*child);
+  return count;
+}
+
+StartState StateAfterStart() {
+  StartState state;
+  state.screen = Engine().screens->ContentScreenName().value_or("<none>");
+  state.task = Main().CurrentTask() != nullptr ? Main().CurrentTask()->Identifier() : "<none>";
+  state.focus =
+      PlaceOf(Engine().focusedView != nullptr ? Engine().focusedView->Controller() : nullptr);
+  state.controllers = Main().Content() != nullptr ? CountControllers(*Main().Content()) : 0;
+  state.olderHistory = Engine().screens->HasOlderHistory();
+  state.newerHistory = Engine().screens->HasNewerHistory();
+  return state;
+}
+
+void PrintTo(const StartState& state, std::ostream* out) {
+  *out << state.screen << " " << state.task << " focus " << testing::PrintToString(state.focus)
+       << " " << state.controllers << " controllers";
+}
+
+// The start file's restart of the tasks opens the first task: its screen and the task list are
+// built once, and the start ends where a restart leaves the program (the start used to build the
+// first screen before the start file and again in that restart).
+TEST_F(ProgramWindowTest, TheStartBuildsTheFirstScreenOnceAsARestartLeavesIt) {
+  ForgetParsedScreenScripts();
+  DialogHand hand(wxID_OK);
+  ASSERT_TRUE(Start());
+  EXPECT_TRUE(hand.Seen().empty()) << testing::PrintToString(hand.Texts());
+  ASSERT_NE(Main().CurrentTask(), nullptr);
+  EXPECT_EQ(Main().CurrentTask(), Main().Tasks()->FirstVisibleEnabledTask());
+  const std::string first = Main().CurrentTask()->ScreenName();
+  EXPECT_EQ(ScreenScriptBuildsOf(first).Total(), 1);
+  EXPECT_EQ(ScreenScriptBuildsOf("menu").Total(), 1);
+  EXPECT_FALSE(Main().FirstTaskLeftToRestart());
+  ASSERT_NE(Engine().focusedView, nullptr);
+  const StartState started = StateAfterStart();
+  EXPECT_EQ(started.screen, first);
+
+  Main().RestartTasks(true);
+  EXPECT_EQ(StateAfterStart(), started);
+  EXPECT_EQ(ScreenScriptBuildsOf(first).Total(), 2);
+}
+
+// Without a restart after the start file the task list opens its first task itself.
+TEST_F(ProgramWindowTest, AFirstTaskLeftToARestartThatDoesNotComeOpensAfterTheStartFile) {
+  ASSERT_TRUE(Start());
+  const StartState started = StateAfterStart();
+  MainController& main = Main();
+  main.LeaveFirstTaskToRestart();
+  ASSERT_TRUE(main.LoadTaskList("menu"));
+  EXPECT_EQ(main.CurrentTask(), nullptr);
+  const int builds = ScreenScriptBuildsOf(started.screen).Total();
+  main.OpenLeftFirstTask();
+  EXPECT_FALSE(main.FirstTaskLeftToRestart());
+  EXPECT_EQ(ScreenScriptBuildsOf(started.screen).Total(), builds + 1);
+  const StartState opened = StateAfterStart();
+  EXPECT_EQ(opened.screen, started.screen);
+  EXPECT_EQ(opened.task, started.task);
+  EXPECT_EQ(opened.focus, started.focus);
+  EXPECT_EQ(opened.controllers, started.controllers);
+  main.OpenLeftFirstTask();  // once only
+  EXPECT_EQ(ScreenScriptBuildsOf(started.screen).Total(), builds + 1);
 }
 
 TEST_F(ProgramWindowTest, MessagesQueuedWhileStartingShowNewestFirstOverTheMainWindow) {
@@ -806,11 +904,15 @@ TEST_F(ProgramWindowTest, TheLastDataFileReopensAtTheNextStart) {
   Stop();
   EXPECT_EQ(GetApplication(), nullptr);
 
+  ForgetParsedScreenScripts();
   DialogHand hand(wxID_OK);
   ASSERT_TRUE(Start());
   EXPECT_TRUE(hand.Seen().empty()) << testing::PrintToString(hand.Texts());
   EXPECT_EQ(GetApplication()->CurrentDataFileName(), saved);
   EXPECT_EQ(ValueAt("aangever.sNaam"), "Jan de Vries");
+  // Built once, after the file was read.
+  ASSERT_NE(Main().CurrentTask(), nullptr);
+  EXPECT_EQ(ScreenScriptBuildsOf(Main().CurrentTask()->ScreenName()).Total(), 1);
 }
 
 TEST_F(ProgramWindowTest, ALastFileThatCannotBeReadIsKeptNamedOnceAndTheReturnStartsEmpty) {

@@ -9,6 +9,8 @@
 // controls among the screens of the task list; the request opens it (the benchmark fails when it
 // does not), and the switch goes there from the task whose entry the user clicks it in: the task
 // above it for a sub-task, else the first other task that opens.
+// With TARVALON_PROFILE_SCENARIO=personal or largest it runs that switch a few times, counted for
+// callgrind (tools/profile-ui.sh), instead of the benchmarks.
 #include <benchmark/benchmark.h>
 
 #include <wx/app.h>
@@ -195,6 +197,19 @@ BENCHMARK(BM_SwitchToThePersonalData)
     ->ReportAggregatesOnly(true)
     ->UseRealTime();
 
+// The profile's scenarios (tools/profile-ui.sh): the benchmarks' switches, their steps counted.
+void ProfileSwitch(const std::string& scenario) {
+  const bool personal = scenario == "personal";
+  if (!personal && scenario != "largest") Fail("no scenario " + scenario);
+  TaskController* from = personal ? TaskOfScreen("PARTNER") : first;
+  TaskController* to = personal ? TaskOfScreen("AANGEVER") : largest;
+  for (int i = 0; i < kProfiledRepeats; ++i) {
+    Open(from);
+    const ProfiledSpan counted;
+    Open(to);
+  }
+}
+
 // The start-up's options: the built resource folder, a lock of its own, fake detectors, no key
 // held, a fit system.
 StartupOptions Options(const fs::path& home) {
@@ -238,7 +253,11 @@ int main(int argc, char** argv) {
     FindLargestScreen();
     if (largestControls < shippedControls)
       Fail("the largest shipped screen " + shipped + " does not open in the benchmark's request");
-    ::benchmark::RunSpecifiedBenchmarks();
+    if (const std::string scenario = ProfiledScenario(); !scenario.empty()) {
+      ProfileSwitch(scenario);
+    } else {
+      ::benchmark::RunSpecifiedBenchmarks();
+    }
     ::benchmark::Shutdown();
     ShutdownApplication();
     Settle();

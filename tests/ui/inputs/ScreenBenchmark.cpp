@@ -8,6 +8,8 @@
 // the screens, a scrolled frame for the content area, panels with a sizer for containers, static
 // texts for labels and the like, buttons): the inputs and everything of the form engine are the
 // program's own.
+// With TARVALON_PROFILE_SCENARIO=refresh it runs the edit a few times, counted for callgrind
+// (tools/profile-ui.sh), instead of the benchmarks.
 #include <benchmark/benchmark.h>
 
 #include <wx/app.h>
@@ -365,6 +367,25 @@ void BM_RefreshAfterEdit(benchmark::State& state) {
 }
 BENCHMARK(BM_RefreshAfterEdit)->Unit(benchmark::kMillisecond);
 
+// The profile's scenario (tools/profile-ui.sh): the benchmark's edits, each counted.
+void ProfileRefresh(const std::string& scenario) {
+  if (scenario != "refresh") Fail("no scenario " + scenario);
+  ShowScreen("AANGEVER");
+  LayOut();
+  const MemberRef nameMember = ResolveMember("/aangever.sNaam");
+  WxControlIText* name =
+      nameMember.Exists()
+          ? InputOf(*Main().Content(), nameMember.ComponentIndex(), nameMember.MemberIndex())
+          : nullptr;
+  if (name == nullptr) Fail("no name field on the screen");
+  for (int i = 0; i < kProfiledRepeats; ++i) {
+    const ProfiledSpan counted;
+    name->ApplyEdit(i % 2 == 0 ? "Jansen" : "de Vries", 6);
+    if (!name->GetView()->Validate()) Fail("the name was refused");
+    LayOut();
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -386,7 +407,11 @@ int main(int argc, char** argv) {
     FillCouplesRequest();
     if (PlatformControl* main = GetPlatformFactory()->GetMainScreen()) main->Show();
     if (WxControlScreen* top = WxControlScreen::GetTopScreen()) top->Show();
-    ::benchmark::RunSpecifiedBenchmarks();
+    if (const std::string scenario = ProfiledScenario(); !scenario.empty()) {
+      ProfileRefresh(scenario);
+    } else {
+      ::benchmark::RunSpecifiedBenchmarks();
+    }
     ::benchmark::Shutdown();
     StopProgram();
     WxFactory::Shutdown();

@@ -4,6 +4,16 @@
 #include <wx/init.h>
 
 #include <cstdio>
+#include <cstdlib>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define TARVALON_START_COUNTING() CALLGRIND_START_INSTRUMENTATION
+#define TARVALON_STOP_COUNTING() CALLGRIND_STOP_INSTRUMENTATION
+#else
+#define TARVALON_START_COUNTING()
+#define TARVALON_STOP_COUNTING()
+#endif
 
 namespace {
 
@@ -25,3 +35,12 @@ int RunUnderToolkit(int argc, char** argv, const char* name, const std::function
   wxEntryCleanup();
   return 0;
 }
+
+const char* ProfiledScenario() {
+  const char* scenario = std::getenv("TARVALON_PROFILE_SCENARIO");
+  return scenario != nullptr ? scenario : "";
+}
+
+ProfiledSpan::ProfiledSpan() { TARVALON_START_COUNTING(); }
+
+ProfiledSpan::~ProfiledSpan() { TARVALON_STOP_COUNTING(); }
