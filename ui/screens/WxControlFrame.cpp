@@ -1,6 +1,7 @@
 #include "ui/screens/WxControlFrame.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include <glib.h>
@@ -8,6 +9,8 @@
 #include <wx/sizer.h>
 
 #include "ui/controls/ControlRegistry.h"
+#include "ui/screens/WindowRects.h"
+#include "ui/screens/WxControlScreen.h"
 
 namespace {
 
@@ -144,13 +147,16 @@ std::string WxControlScrolledFrame::GetAccessibleName() {
 }
 
 void WxControlScrolledFrame::ScrollIntoView(const wxWindow& window) {
+  WxControlScreen::FlushLayout();  // the place a noted layout gives it
   if (verticalRate_ <= 0 || !window.IsShown()) return;
   // From the sizes, not the scroll bar's range: the toolkit renews that only once its bar is
   // shown, and a screen just laid out again would not scroll yet.
   const int view = GetClientSize().GetHeight();
   const int end = std::max(0, GetVirtualSize().GetHeight() - view);
   if (end == 0) return;
-  const int top = ScreenToClient(window.GetScreenPosition()).y;
+  const std::optional<wxPoint> place = PositionInAncestor(window, *this);
+  if (!place) return;
+  const int top = place->y;
   const int height = window.GetSize().GetHeight();
   const int position = GetScrollPos(wxVERTICAL);
   int wanted = position;
