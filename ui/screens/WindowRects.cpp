@@ -24,6 +24,11 @@ std::optional<wxRect> WalkUp(const wxWindow& window, wxRect rect, const wxWindow
 }  // namespace
 
 wxPoint ClientOrigin(const wxWindow& window) {
+#ifdef __WXGTK__
+  // A native control (an entry, a check box) has no client area of its own: the toolkit's
+  // client corner is its outer corner.
+  if (window.m_wxwindow == nullptr) return window.GetClientAreaOrigin();
+#endif
   // The toolkit draws a window's border inside its outer rectangle, the same on both sides.
   const wxSize border = window.GetWindowBorderSize();
   return window.GetClientAreaOrigin() + wxPoint(border.GetWidth() / 2, border.GetHeight() / 2);
@@ -44,4 +49,10 @@ std::optional<wxPoint> PositionInAncestor(const wxWindow& window, const wxWindow
       RectInAncestor(window, wxRect(window.GetPosition(), wxSize(1, 1)), ancestor);
   if (!rect) return std::nullopt;
   return rect->GetPosition();
+}
+
+std::optional<wxPoint> ClientCornerInAncestor(const wxWindow& window, const wxWindow& ancestor) {
+  const std::optional<wxPoint> corner = PositionInAncestor(window, ancestor);
+  if (!corner) return std::nullopt;
+  return *corner + ClientOrigin(window);
 }

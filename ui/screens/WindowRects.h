@@ -9,8 +9,8 @@
 
 class wxWindow;
 
-// Where the client area of a window that holds others (a panel, a scrolled area, a row) starts
-// inside its outer rectangle: past its border.
+// Where the client area of `window` starts inside its outer rectangle: past its border (a
+// native control's is its outer corner).
 wxPoint ClientOrigin(const wxWindow& window);
 
 // `rect`, given in the client coordinates of `window`'s parent, in the client coordinates of
@@ -26,3 +26,7 @@ std::optional<wxRect> VisibleRectInAncestor(const wxWindow& window, const wxRect
 
 // The window's top-left corner in the client coordinates of `ancestor`; none as above.
 std::optional<wxPoint> PositionInAncestor(const wxWindow& window, const wxWindow& ancestor);
+
+// The corner of the window's client area in the client coordinates of `ancestor` (what
+// ancestor.ScreenToClient(window.ClientToScreen({0, 0})) gives); none as above.
+std::optional<wxPoint> ClientCornerInAncestor(const wxWindow& window, const wxWindow& ancestor);

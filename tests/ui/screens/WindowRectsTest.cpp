@@ -80,20 +80,19 @@ TEST_F(WindowRectsTest, RectanglesUpTheParentChainEqualThoseThroughScreenCoordin
   struct Case {
     const char* name;
     wxWindow* window;
-    bool holdsOthers;
   };
   const Case cases[] = {
-      {"plain panel", plain, true},
-      {"bordered panel", simple, true},
-      {"field in a border", simpleField, false},
-      {"themed panel", themed, true},
-      {"field in a theme", themedField, false},
-      {"sunken panel", sunken, true},
-      {"panel in a sunken one", sunkenPanel, true},
-      {"scrolled window", outer, true},
-      {"field scrolled", outerField, false},
-      {"bordered scrolled in scrolled", inner, true},
-      {"field scrolled twice", innerField, false},
+      {"plain panel", plain},
+      {"bordered panel", simple},
+      {"field in a border", simpleField},
+      {"themed panel", themed},
+      {"field in a theme", themedField},
+      {"sunken panel", sunken},
+      {"panel in a sunken one", sunkenPanel},
+      {"scrolled window", outer},
+      {"field scrolled", outerField},
+      {"bordered scrolled in scrolled", inner},
+      {"field scrolled twice", innerField},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -106,13 +105,9 @@ TEST_F(WindowRectsTest, RectanglesUpTheParentChainEqualThoseThroughScreenCoordin
     const wxPoint frameCorner = c.window->GetParent()->ClientToScreen(frame.GetPosition());
     EXPECT_EQ(Describe(RectInAncestor(*c.window, frame, *screen)),
               Describe(wxRect(screen->ScreenToClient(frameCorner), frame.GetSize())));
-    // A window that holds others: its client area's corner, past its border.
-    if (c.holdsOthers) {
-      const std::optional<wxPoint> at = PositionInAncestor(*c.window, *screen);
-      ASSERT_TRUE(at.has_value());
-      EXPECT_EQ(*at + ClientOrigin(*c.window),
-                screen->ScreenToClient(c.window->ClientToScreen(wxPoint(0, 0))));
-    }
+    // The client area's corner: past a panel's border, a native field's own corner.
+    EXPECT_EQ(ClientCornerInAncestor(*c.window, *screen),
+              screen->ScreenToClient(c.window->ClientToScreen(wxPoint(0, 0))));
   }
 }
 
@@ -139,6 +134,7 @@ TEST_F(WindowRectsTest, AWindowOutsideTheAncestorHasNoRectangleThere) {
   EXPECT_FALSE(RectInAncestor(*themedField, themedField->GetRect(), *plain).has_value());
   EXPECT_FALSE(RectInAncestor(*screen, screen->GetRect(), *plain).has_value());
   EXPECT_FALSE(PositionInAncestor(*plain, *plain).has_value());
+  EXPECT_FALSE(ClientCornerInAncestor(*themed, *plain).has_value());
   auto* other = new TestScreen("Ander scherm");
   auto* elsewhere = new wxPanel(other, wxID_ANY, wxPoint(5, 5), wxSize(20, 20));
   EXPECT_FALSE(RectInAncestor(*elsewhere, elsewhere->GetRect(), *screen).has_value());
