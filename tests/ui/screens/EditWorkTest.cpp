@@ -186,10 +186,9 @@ TEST_F(EditWorkTest, ATickThatShowsRowsLaysTheScreenOutOnceAndTheRowsShow) {
 }
 
 // The handling of one edit without the event loop around it (no painting in between): the
-// value taken over as leaving the field does, the dependants' texts, the one layout at the end.
-TEST_F(EditWorkTest, AnEditsHandlingAsksTheDisplayServerNextToNothing) {
-  DialogHand hand(wxID_OK);
-  ASSERT_NO_FATAL_FAILURE(StartOnFirstScreen());
+// filer's name taken over as leaving the field does, the dependants' texts, the layout the edit
+// asks and the one the screen's refresh asks, done once at the end.
+void EditTheNameTwice() {
   WxControlIText* name = FieldLabelled("Naam");
   ASSERT_NE(name, nullptr);
   for (const char* typed : {"Jansen", "de Vries"}) {
@@ -204,9 +203,26 @@ TEST_F(EditWorkTest, AnEditsHandlingAsksTheDisplayServerNextToNothing) {
     EXPECT_EQ(Member("aangever.sNaam"), typed);
     EXPECT_EQ(work.Layouts(), 1) << work.Describe();
     EXPECT_LE(work.ServerRequests(), kRequestBound) << work.Describe();
-    RecordProperty(std::string("work of ") + typed, work.Describe());
+    ::testing::Test::RecordProperty(std::string("work of ") + typed, work.Describe());
     PumpPending();
   }
+}
+
+TEST_F(EditWorkTest, AnEditsHandlingAsksTheDisplayServerNextToNothing) {
+  DialogHand hand(wxID_OK);
+  ASSERT_NO_FATAL_FAILURE(StartOnFirstScreen());
+  EditTheNameTwice();
+}
+
+// The same on the filer's screen of a couple's joint request, the partner's rows shown too.
+TEST_F(EditWorkTest, AnEditsHandlingOnACouplesRequestAsksTheDisplayServerNextToNothing) {
+  DialogHand hand(wxID_OK);
+  ASSERT_NO_FATAL_FAILURE(StartOnFirstScreen());
+  FillWorkedCase("both_earning_savings_divided.case");
+  KeepFilledRequest();
+  PumpPending();
+  ASSERT_EQ(Engine().screens->ContentScreenName().value_or(""), "AANGEVER");
+  EditTheNameTwice();
 }
 
 }  // namespace
