@@ -1,7 +1,6 @@
 #include "ui/screens/WxControlFrame.h"
 
 #include <algorithm>
-#include <optional>
 #include <utility>
 
 #include <glib.h>
@@ -9,7 +8,6 @@
 #include <wx/sizer.h>
 
 #include "ui/controls/ControlRegistry.h"
-#include "ui/screens/WindowRects.h"
 #include "ui/screens/WxControlScreen.h"
 
 namespace {
@@ -154,9 +152,10 @@ void WxControlScrolledFrame::ScrollIntoView(const wxWindow& window) {
   const int view = GetClientSize().GetHeight();
   const int end = std::max(0, GetVirtualSize().GetHeight() - view);
   if (end == 0) return;
-  const std::optional<wxPoint> place = PositionInAncestor(window, *this);
-  if (!place) return;
-  const int top = place->y;
+  // Where the toolkit shows the window now (a round trip, once per focus move, never per
+  // repaint): right after a layout the positions hold the new places already, which the toolkit
+  // has not given the windows yet, and a screen's scrolling as it opens follows the toolkit's.
+  const int top = ScreenToClient(window.GetScreenPosition()).y;
   const int height = window.GetSize().GetHeight();
   const int position = GetScrollPos(wxVERTICAL);
   int wanted = position;
