@@ -1,5 +1,6 @@
 #include "ui/keys/WxEventHandler.h"
 
+#include <optional>
 #include <utility>
 
 #include <wx/app.h>
@@ -18,6 +19,7 @@
 #include "ui/keys/AreaWalk.h"
 #include "ui/keys/KeyEvents.h"
 #include "ui/screens/ScreenParts.h"
+#include "ui/screens/WindowRects.h"
 #include "ui/screens/WxControlFrame.h"
 #include "ui/screens/WxControlScreen.h"
 
@@ -170,6 +172,7 @@ bool WxEventHandler::MayMoveFocusTo(WxPlatformControl* control, bool force) {
   wxWindow* window = control != nullptr ? control->GetWindow() : nullptr;
   if (window == nullptr || window->IsBeingDeleted()) return false;
   if (force) return true;
+  WxControlScreen::FlushLayout();  // whether it can take the focus depends on the layout
   FactoryBusy busy;
   if (control->CanReceiveFocus()) return control->AcceptsControlFocus();
   [[maybe_unused]] const bool back = ring_.SetFocus(ring_.Current(), false);  // may be none
@@ -191,6 +194,7 @@ bool WxEventHandler::IsAlive(PlatformControl& control) {
 }
 
 bool WxEventHandler::CanHoldFocus(PlatformControl& control) {
+  WxControlScreen::FlushLayout();  // a noted layout may show or hide it
   wxWindow* window = WindowOf(control);
   return window != nullptr && window->IsShown() && window->IsEnabled();
 }
@@ -198,6 +202,7 @@ bool WxEventHandler::CanHoldFocus(PlatformControl& control) {
 bool WxEventHandler::GiveNativeFocus(PlatformControl& control) {
   wxWindow* window = WindowOf(control);
   if (window == nullptr) return false;
+  WxControlScreen::FlushLayout();  // scrolled into view where the layout put it
   window->SetFocus();
   // What the program or a key gives the focus is seen, also where the toolkit reports no focus
   // change of its own (the scrolled frames' child focus does the rest, a click among them). An
@@ -214,6 +219,7 @@ bool WxEventHandler::GiveNativeFocus(PlatformControl& control) {
 }
 
 void WxEventHandler::FocusNextSibling(PlatformControl& control) {
+  WxControlScreen::FlushLayout();
   wxWindow* window = WindowOf(control);
   for (wxWindow* sibling = window != nullptr ? window->GetNextSibling() : nullptr;
        sibling != nullptr; sibling = sibling->GetNextSibling()) {
@@ -247,6 +253,7 @@ void WxEventHandler::OnFocusEvent(wxFocusEvent& event) {
 
 void WxEventHandler::OnNavigationKey(wxNavigationKeyEvent& event) {
   if (wxIsBusy()) return;
+  const ScreenLayoutBatch layout;  // one layout for whatever the key changes
   WxPlatformControl* from = control_registry::ControlOfEvent(event);
   WxPlatformControl* current = AsWx(ring_.Current());
   if (current == nullptr) {
@@ -274,6 +281,7 @@ void WxEventHandler::OnNavigationKey(wxNavigationKeyEvent& event) {
 
 void WxEventHandler::OnKeyDown(wxKeyEvent& event) {
   if (wxIsBusy()) return;
+  const ScreenLayoutBatch layout;  // one layout for whatever the key changes
   if (PlatformControl* splash = CurrentSplashControl()) {
     splash->Destroy();
     return;
@@ -373,6 +381,7 @@ void WxEventHandler::FollowNativeFocus() {
 
 void WxEventHandler::OnChar(wxKeyEvent& event) {
   if (wxIsBusy()) return;
+  const ScreenLayoutBatch layout;  // one layout for whatever the key changes
   WxPlatformControl* current = AsWx(ring_.Current());
   if (current == nullptr) return;
   if (HookConsumes(event, [current](wxKeyEvent& e) { current->OnChar(e); })) return;
@@ -449,6 +458,7 @@ void WxEventHandler::OnChar(wxKeyEvent& event) {
 void WxEventHandler::OnLeftDown(wxMouseEvent& event) {
   event.Skip();
   if (wxIsBusy()) return;
+  const ScreenLayoutBatch layout;
   deferral_.SetDeferring(true);
   // A refusal has put the focus back; the click still reaches the library.
   [[maybe_unused]] const bool may =
@@ -458,6 +468,7 @@ void WxEventHandler::OnLeftDown(wxMouseEvent& event) {
 void WxEventHandler::OnLeftUp(wxMouseEvent& event) {
   event.Skip();
   if (wxIsBusy()) return;
+  const ScreenLayoutBatch layout;
   deferral_.SetDeferring(false);
   if (PlatformControl* refocus = deferral_.Flush()) {
     [[maybe_unused]] const bool focused = ring_.SetFocus(refocus, true);
@@ -472,6 +483,7 @@ void WxEventHandler::OnRightDown(wxMouseEvent& event) {
 
 void WxEventHandler::OnHelp(wxHelpEvent& event) {
   if (wxIsBusy()) return;
+  const ScreenLayoutBatch layout;  // one layout for whatever the key changes
   ShowHelpOf(control_registry::ControlOfEvent(event), wxGetKeyState(WXK_SHIFT),
              wxGetKeyState(WXK_CONTROL));
 }
@@ -513,13 +525,19 @@ void RepaintOnTopScreen(WxPlatformControl& control, const wxRect* rect) {
   wxWindow* screen = top != nullptr ? top->GetWindow() : nullptr;
   if (window == nullptr || screen == nullptr) return;
   wxRect area = window->GetRect();
-  wxPoint offset(0, 0);
-  if (rect != nullptr && *rect != area && *rect != wxRect(-1, -1, -1, -1)) {
-    offset = rect->GetPosition() - area.GetPosition();
-    area = *rect;
+  if (rect != nullptr && *rect != wxRect(-1, -1, -1, -1)) area = *rect;
+  // From the positions up the parent chain, clipped to what shows: the display server is never
+  // asked. A control of another window (a popup's, under the top screen) repaints in its own.
+  std::optional<wxRect> shown = VisibleRectInAncestor(*window, area, *screen);
+  wxWindow* target = screen;
+  if (!shown) {
+    target = wxGetTopLevelParent(window);
+    if (target == nullptr || target == window) return;
+    shown = VisibleRectInAncestor(*window, area, *target);
   }
-  area.SetPosition(screen->ScreenToClient(window->ClientToScreen(offset)));
-  screen->RefreshRect(area, true);
+  if (!shown || shown->IsEmpty()) return;
+  ++WxControlScreen::Work().repaints;
+  target->RefreshRect(*shown, true);
 }
 
 void ShowTextPopup(std::string_view text, const wxPoint& screenPosition) {

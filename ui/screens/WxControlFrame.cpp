@@ -8,6 +8,7 @@
 #include <wx/sizer.h>
 
 #include "ui/controls/ControlRegistry.h"
+#include "ui/screens/WxControlScreen.h"
 
 namespace {
 
@@ -144,12 +145,16 @@ std::string WxControlScrolledFrame::GetAccessibleName() {
 }
 
 void WxControlScrolledFrame::ScrollIntoView(const wxWindow& window) {
+  WxControlScreen::FlushLayout();  // the place a noted layout gives it
   if (verticalRate_ <= 0 || !window.IsShown()) return;
   // From the sizes, not the scroll bar's range: the toolkit renews that only once its bar is
   // shown, and a screen just laid out again would not scroll yet.
   const int view = GetClientSize().GetHeight();
   const int end = std::max(0, GetVirtualSize().GetHeight() - view);
   if (end == 0) return;
+  // Where the toolkit shows the window now (a round trip, once per focus move, never per
+  // repaint): right after a layout the positions hold the new places already, which the toolkit
+  // has not given the windows yet, and a screen's scrolling as it opens follows the toolkit's.
   const int top = ScreenToClient(window.GetScreenPosition()).y;
   const int height = window.GetSize().GetHeight();
   const int position = GetScrollPos(wxVERTICAL);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include <wx/app.h>
 #include <wx/frame.h>
 #include <wx/statusbr.h>
 #include <wx/toplevel.h>
@@ -23,10 +24,36 @@ WxControlScreen*& Top() {
 
 constexpr int kStatusFields = 2;
 
+// The open layout batches and whether the top screen's layout was asked for inside them.
+struct LayoutBatches {
+  int depth = 0;
+  bool pending = false;
+};
+
+LayoutBatches& Batches() {
+  static LayoutBatches batches;
+  return batches;
+}
+
+// A layout noted while a dialog's own event loop runs inside the batch (a refused value's
+// message) is done when that loop goes idle, not only once the dialog is answered.
+void FlushAtIdle() {
+  static wxAppConsole* bound = nullptr;
+  wxAppConsole* app = wxAppConsole::GetInstance();
+  if (app == nullptr || app == bound) return;
+  bound = app;
+  app->Bind(wxEVT_IDLE, [](wxIdleEvent& event) {
+    event.Skip();
+    WxControlScreen::FlushLayout();
+  });
+}
+
 }  // namespace
 
 WxControlScreen::WxControlScreen(wxWindow* window, bool registerWithDispatcher)
     : WxPlatformControl(window, registerWithDispatcher), previous_(Top()) {
+  // A noted layout belongs to the screen that was on top when it was asked for.
+  FlushLayout();
   Top() = this;
   if (window != nullptr) {
     window->Bind(wxEVT_ACTIVATE, [this](wxActivateEvent& event) {
@@ -44,6 +71,7 @@ WxControlScreen* WxControlScreen::GetTopScreen() { return Top(); }
 void WxControlScreen::Unlink() {
   if (!std::exchange(linked_, false)) return;
   if (Top() == this) {
+    Batches().pending = false;  // the screen it was for goes
     Top() = previous_;
     return;
   }
@@ -63,6 +91,37 @@ void WxControlScreen::ForgetArea(const WxPlatformControl& control) {
     if (screen->toolbar_ == &control) screen->toolbar_ = nullptr;
     if (screen->remembered_ == &control) screen->remembered_ = nullptr;
   }
+}
+
+void WxControlScreen::RelayoutScreen() {
+  ++Work().requests;
+  if (Batches().depth > 0) {
+    Batches().pending = true;
+    FlushAtIdle();
+    return;
+  }
+  Batches().pending = false;
+  ++Work().layouts;
+  WxPlatformControl::RelayoutScreen();
+}
+
+void WxControlScreen::FlushLayout() {
+  if (!std::exchange(Batches().pending, false)) return;
+  WxControlScreen* top = GetTopScreen();
+  if (top == nullptr) return;
+  ++Work().layouts;
+  top->WxPlatformControl::RelayoutScreen();
+}
+
+WxControlScreen::WorkCounts& WxControlScreen::Work() {
+  static WorkCounts counts;
+  return counts;
+}
+
+ScreenLayoutBatch::ScreenLayoutBatch() { ++Batches().depth; }
+
+ScreenLayoutBatch::~ScreenLayoutBatch() {
+  if (--Batches().depth == 0) WxControlScreen::FlushLayout();
 }
 
 namespace {

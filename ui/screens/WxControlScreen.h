@@ -6,6 +6,11 @@
 // The stack: constructing a screen makes it the top screen (GetTopScreen) on top of the one that
 // was; ending it (Destroy, or its window going) takes it off again, and the screen left on top is
 // activated. An area that ends leaves the slots of every screen.
+//
+// The layout: an edit may ask for the top screen's layout several times while it is handled (the
+// stored value, the dependants' texts, the rows a tick shows). Inside a ScreenLayoutBatch those
+// requests are noted and the screen is laid out once, when the outermost batch ends, or earlier
+// when something must read a place (the focus moving, a frame scrolling a control into view).
 #include <string>
 #include <string_view>
 
@@ -55,6 +60,19 @@ class WxControlScreen : public WxPlatformControl {
   // Any area of any screen that ends is forgotten (the control base calls it).
   static void ForgetArea(const WxPlatformControl& control);
 
+  // Lays out the top screen now, or, inside a layout batch, once when the batch ends.
+  void RelayoutScreen() override;
+  // The layout noted inside a batch, done now; nothing when none is noted.
+  static void FlushLayout();
+
+  // What the screens did so far, for the tests that bound the work of one edit.
+  struct WorkCounts {
+    long layouts = 0;   // layouts of the top screen done
+    long requests = 0;  // layouts asked for, done or noted
+    long repaints = 0;  // rectangles repainted on the top screen (RepaintOnTopScreen)
+  };
+  static WorkCounts& Work();
+
  protected:
   // The activation of the screen's window (main window and popups bind it): on activation the
   // control that had the focus when it was deactivated gets it back, or the popup on top is
@@ -80,4 +98,15 @@ class WxControlScreen : public WxPlatformControl {
   bool active_ = false;
   bool linked_ = true;
   bool handlingActivation_ = false;
+};
+
+// While one lives, the top screen's layout is done once, when the outermost ends (see above).
+// The dispatcher holds one around each key, click and help event it handles; whatever handles
+// one edit outside it (a command a control runs) may hold one too.
+class ScreenLayoutBatch {
+ public:
+  ScreenLayoutBatch();
+  ~ScreenLayoutBatch();
+  ScreenLayoutBatch(const ScreenLayoutBatch&) = delete;
+  ScreenLayoutBatch& operator=(const ScreenLayoutBatch&) = delete;
 };
