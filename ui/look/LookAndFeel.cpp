@@ -52,12 +52,14 @@ LookAndFeel::~LookAndFeel() = default;
 bool LookAndFeel::SetHighContrast(bool on) {
   if (highContrast_ == on) return false;
   highContrast_ = on;
+  RefreshStyleSheet();
   return true;
 }
 
 bool LookAndFeel::SetScreenReaderPresent(bool on) {
   if (screenReaderPresent_ == on) return false;
   screenReaderPresent_ = on;
+  RefreshStyleSheet();
   return true;
 }
 
@@ -86,15 +88,19 @@ bool LookAndFeel::SetScaleToScreenFlag(bool on, wxWindow* mainWindow) {
 // --- colours -----------------------------------------------------------------------------------
 
 bool LookAndFeel::SetColourEntry(int index, const wxColour& colour) {
-  if (!colour.IsOk()) return false;
-  return colours_.SetColourEntry(index, ToRgb(colour));
+  if (!colour.IsOk() || !colours_.SetColourEntry(index, ToRgb(colour))) return false;
+  RefreshStyleSheet();
+  return true;
 }
 
 bool LookAndFeel::SetColourEntryWithSystemColours(int index, int highContrast, int screenReader,
                                                   const wxColour& colour) {
-  return colours_.SetColourEntryWithSystemColours(
-      index, highContrast, screenReader,
-      colour.IsOk() ? std::optional<Rgb>(ToRgb(colour)) : std::nullopt);
+  if (!colours_.SetColourEntryWithSystemColours(
+          index, highContrast, screenReader,
+          colour.IsOk() ? std::optional<Rgb>(ToRgb(colour)) : std::nullopt))
+    return false;
+  RefreshStyleSheet();
+  return true;
 }
 
 wxColour LookAndFeel::GetColour(int index) const {
@@ -121,6 +127,41 @@ wxColour LookAndFeel::Resolve(const ColourRef& colour) const {
       break;
   }
   return wxNullColour;
+}
+
+// --- fonts and the stylesheet -------------------------------------------------------------------
+
+bool LookAndFeel::ChooseFonts() {
+  const bool chosen = fonts_.ChooseFonts(scale_.Current());
+  RefreshStyleSheet();
+  return chosen;
+}
+
+StyleSheetLook LookAndFeel::StyleLook() const {
+  StyleSheetLook look;
+  for (int entry = 0; entry < kColourEntries; ++entry) {
+    if (const wxColour colour = GetColour(entry); colour.IsOk())
+      look.colours[static_cast<std::size_t>(entry)] = ToRgb(colour);
+  }
+  for (const StandardFont which : kStandardFonts) {
+    const wxFont& font = fonts_.Get(which);
+    if (!font.IsOk()) continue;
+    StyleFont& style = look.fonts[static_cast<std::size_t>(which)];
+    style.family = font.GetFaceName().utf8_string();
+    style.points = font.GetPointSize();
+    style.bold = font.GetWeight() >= wxFONTWEIGHT_BOLD;
+    style.underlined = font.GetUnderlined();
+  }
+  if (const wxColour text = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHTTEXT); text.IsOk())
+    look.selectionText = ToRgb(text);
+  if (const wxColour back = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT); back.IsOk())
+    look.selectionBackground = ToRgb(back);
+  return look;
+}
+
+void LookAndFeel::RefreshStyleSheet() {
+  if (!fonts_.HasFonts()) return;
+  (void)style_.Load(WriteStyleSheet(StyleLook()));
 }
 
 // --- scale ---------------------------------------------------------------------------------------
