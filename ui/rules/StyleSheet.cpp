@@ -27,9 +27,9 @@ std::string FontRule(StandardFont font, const StyleFont& style) {
 // Selected text keeps the desktop's colours inside a window whose colours are the program's.
 std::string SelectionRule(const std::string& className, const StyleSheetLook& look) {
   if (!look.selectionText || !look.selectionBackground) return {};
-  return "." + className + " selection, ." + className + " *:selected { color: " +
-         CssColour(*look.selectionText) + "; background: " + CssColour(*look.selectionBackground) +
-         "; }\n";
+  return "." + className + " selection, ." + className +
+         " *:selected { color: " + CssColour(*look.selectionText) +
+         "; background: " + CssColour(*look.selectionBackground) + "; }\n";
 }
 
 std::string TextRule(int entry, Rgb colour, const StyleSheetLook& look) {
