@@ -1,5 +1,9 @@
 #include "ui/look/LookAndFeel.h"
 
+#include <gtk/gtk.h>
+
+#include <cstdlib>
+
 #include <wx/app.h>
 #include <wx/dcmemory.h>
 #include <wx/settings.h>
@@ -26,6 +30,19 @@ LookSources WithDesktopDefaults(LookSources sources) {
 wxColour FromRgb(Rgb rgb) { return wxColour(rgb.red, rgb.green, rgb.blue); }
 
 Rgb ToRgb(const wxColour& colour) { return {colour.Red(), colour.Green(), colour.Blue()}; }
+
+// The toolkit's theme, as forced by GTK_THEME or else as the settings name it.
+std::string ThemeName() {
+  if (const char* forced = std::getenv("GTK_THEME"); forced != nullptr && *forced != '\0')
+    return forced;
+  GtkSettings* settings = gtk_settings_get_default();
+  if (settings == nullptr) return {};
+  gchar* name = nullptr;
+  g_object_get(settings, "gtk-theme-name", &name, nullptr);
+  std::string theme = name != nullptr ? name : "";
+  g_free(name);
+  return theme;
+}
 
 // The background picture's natural size, and the program icon's (never scaled).
 const PictureFile& PictureOf(std::string_view name) { return *FindPictureFile(name); }
@@ -156,6 +173,7 @@ StyleSheetLook LookAndFeel::StyleLook() const {
     look.selectionText = ToRgb(text);
   if (const wxColour back = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT); back.IsOk())
     look.selectionBackground = ToRgb(back);
+  look.theme = ThemeName();
   return look;
 }
 
@@ -223,7 +241,7 @@ void LookAndFeel::MarkBackground(wxBitmap& bitmap) {
     if (!marks.formCode.empty()) {
       const wxString code = ToWx(marks.formCode);
       if (Font(StandardFont::kStandard).IsOk()) dc.SetFont(Font(StandardFont::kStandard));
-      dc.SetTextForeground(GetColour(26));
+      dc.SetTextForeground(GetColour(colour::kTaskText));
       const PixelPoint codeAt =
           FormCodeOrigin(marked.GetHeight(), dc.GetTextExtent(code).GetHeight());
       dc.DrawText(code, codeAt.x, codeAt.y);
@@ -236,8 +254,8 @@ void LookAndFeel::MarkBackground(wxBitmap& bitmap) {
 const wxIcon& LookAndFeel::ProgramIcon() {
   if (!icon_.IsOk()) {
     const PictureFile& file = PictureOf(kProgramIconPicture);
-    const wxBitmap bitmap =
-        GetBitmap(file.name, GetColour(3), wxNullColour, wxNullColour, file.width, file.height);
+    const wxBitmap bitmap = GetBitmap(file.name, GetColour(colour::kTransparent), wxNullColour,
+                                      wxNullColour, file.width, file.height);
     if (bitmap.IsOk()) icon_.CopyFromBitmap(bitmap);
   }
   return icon_;

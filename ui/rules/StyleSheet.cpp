@@ -70,19 +70,26 @@ std::string CssColour(Rgb colour) {
 // The theme draws the marks from SVG files, with raster copies of the same marks as its
 // fallback: the toolkit would render an SVG for every ticked box it styles, hidden ones
 // included. The raster copies look the same, pixel for pixel, and the SVG loader stays out.
-std::string_view TickMarkRules() {
-  return "check:checked { -gtk-icon-source: -gtk-recolor(url(\"resource:///org/gtk/libgtk/theme/"
-         "Adwaita/assets/check-symbolic.symbolic.png\")); }\n"
-         "check:indeterminate { -gtk-icon-source: -gtk-recolor(url(\"resource:///org/gtk/libgtk/"
-         "theme/Adwaita/assets/dash-symbolic.symbolic.png\")); }\n"
-         "radio:checked { -gtk-icon-source: -gtk-recolor(url(\"resource:///org/gtk/libgtk/theme/"
-         "Adwaita/assets/bullet-symbolic.symbolic.png\")); }\n"
-         "radio:indeterminate { -gtk-icon-source: -gtk-recolor(url(\"resource:///org/gtk/libgtk/"
-         "theme/Adwaita/assets/dash-symbolic.symbolic.png\")); }\n";
+std::string TickMarkRules(std::string_view theme) {
+  const std::string_view name = theme.substr(0, theme.find(':'));
+  std::string folder;
+  if (name == "Adwaita" || name == "Adwaita-dark")
+    folder = "Adwaita";
+  else if (name == "HighContrast" || name == "HighContrastInverse")
+    folder = "HighContrast";
+  else
+    return {};
+  const auto mark = [&](std::string_view node, std::string_view state, std::string_view picture) {
+    return std::string(node) + ":" + std::string(state) +
+           " { -gtk-icon-source: -gtk-recolor(url(\"resource:///org/gtk/libgtk/theme/" + folder +
+           "/assets/" + std::string(picture) + "-symbolic.symbolic.png\")); }\n";
+  };
+  return mark("check", "checked", "check") + mark("check", "indeterminate", "dash") +
+         mark("radio", "checked", "bullet") + mark("radio", "indeterminate", "dash");
 }
 
 std::string WriteStyleSheet(const StyleSheetLook& look) {
-  std::string sheet(TickMarkRules());
+  std::string sheet = TickMarkRules(look.theme);
   for (const StandardFont font : kStandardFonts)
     sheet += FontRule(font, look.fonts[static_cast<std::size_t>(font)]);
   for (int entry = 0; entry < kColourEntries; ++entry) {

@@ -35,6 +35,8 @@ struct StyleSheetLook {
   // The desktop's colours of selected text, kept inside a window with a text or background class.
   std::optional<Rgb> selectionText;
   std::optional<Rgb> selectionBackground;
+  // The toolkit's theme ("Adwaita", "HighContrast:dark" ...), whose own tick marks are taken.
+  std::string theme;
   friend bool operator==(const StyleSheetLook&, const StyleSheetLook&) = default;
 };
 
@@ -47,8 +49,10 @@ std::string_view FontClass(StandardFont font);
 // "#rrggbb", lower case.
 std::string CssColour(Rgb colour);
 
-// The four rules for the tick marks: checked and mixed, of check boxes and of radio buttons.
-std::string_view TickMarkRules();
+// The four rules for the tick marks of the theme: checked and mixed, of check boxes and of radio
+// buttons. Only the toolkit's built-in themes are known (a variant such as ":dark" takes its
+// theme's marks); for any other theme nothing, and its own marks stay.
+std::string TickMarkRules(std::string_view theme);
 
 // The whole stylesheet: the tick-mark rules, then per font and per colour entry its rule.
 std::string WriteStyleSheet(const StyleSheetLook& look);

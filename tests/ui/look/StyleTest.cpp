@@ -79,7 +79,8 @@ TEST(ApplicationStyle, ColourAndReaderChangesReload) {
   ASSERT_TRUE(look->ChooseFonts());
   ASSERT_TRUE(look->SetColourEntry(22, wxColour(0x12, 0x34, 0x56)));
   EXPECT_EQ(look->Style().Loads(), 2);
-  EXPECT_TRUE(Contains(look->Style().Text(), ".tv-back-22, .tv-back-22 * { background: #123456; }"));
+  EXPECT_TRUE(
+      Contains(look->Style().Text(), ".tv-back-22, .tv-back-22 * { background: #123456; }"));
   // An entry outside the table changes nothing and loads nothing.
   EXPECT_FALSE(look->SetColourEntry(30, wxColour(1, 1, 1)));
   EXPECT_EQ(look->Style().Loads(), 2);
@@ -87,7 +88,8 @@ TEST(ApplicationStyle, ColourAndReaderChangesReload) {
   ASSERT_TRUE(look->SetScreenReaderPresent(true));
   EXPECT_EQ(look->Style().Loads(), 3);
   // Entry 22 stands for system colour 5 with a screen reader.
-  EXPECT_TRUE(Contains(look->Style().Text(), ".tv-back-22, .tv-back-22 * { background: #0569c8; }"));
+  EXPECT_TRUE(
+      Contains(look->Style().Text(), ".tv-back-22, .tv-back-22 * { background: #0569c8; }"));
 }
 
 // A scale change chooses the fonts again, larger: the stylesheet follows.

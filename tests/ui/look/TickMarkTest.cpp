@@ -35,11 +35,11 @@ TEST(TickMarks, DrawnWithoutTheSvgReader) {
   auto* sizer = new wxBoxSizer(wxVERTICAL);
   auto* check = new wxCheckBox(frame, wxID_ANY, "ticked");
   check->SetValue(true);
-  auto* mixed = new wxCheckBox(frame, wxID_ANY, "mixed", wxDefaultPosition, wxDefaultSize,
-                               wxCHK_3STATE);
+  auto* mixed =
+      new wxCheckBox(frame, wxID_ANY, "mixed", wxDefaultPosition, wxDefaultSize, wxCHK_3STATE);
   mixed->Set3StateValue(wxCHK_UNDETERMINED);
-  auto* first = new wxRadioButton(frame, wxID_ANY, "first", wxDefaultPosition, wxDefaultSize,
-                                  wxRB_GROUP);
+  auto* first =
+      new wxRadioButton(frame, wxID_ANY, "first", wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
   auto* second = new wxRadioButton(frame, wxID_ANY, "second");
   second->SetValue(true);
   // A hidden ticked box is styled too.

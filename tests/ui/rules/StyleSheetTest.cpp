@@ -19,6 +19,7 @@ StyleSheetLook PinnedLook() {
   look.colours[5] = Rgb{0, 5, 10};
   look.selectionText = Rgb{255, 255, 255};
   look.selectionBackground = Rgb{53, 132, 228};
+  look.theme = "Adwaita";
   return look;
 }
 
@@ -38,26 +39,22 @@ TEST_P(StyleClassName, IsStable) { EXPECT_EQ(GetParam().actual, GetParam().expec
 
 INSTANTIATE_TEST_SUITE_P(
     Table, StyleClassName,
-    testing::Values(ClassCase{"FirstText", TextColourClass(0), "tv-text-0"},
-                    ClassCase{"LabelText", TextColourClass(colour::kText), "tv-text-19"},
-                    ClassCase{"LastBackground", BackgroundColourClass(29), "tv-back-29"},
-                    ClassCase{"FieldBackground", BackgroundColourClass(colour::kFieldBackground),
-                              "tv-back-22"},
-                    ClassCase{"NoTextBelow", TextColourClass(-1), ""},
-                    ClassCase{"LibraryDefaultHasNone",
-                              BackgroundColourClass(colour::kLibraryDefault), ""},
-                    ClassCase{"Standard", std::string(FontClass(StandardFont::kStandard)),
-                              "tv-font-standard"},
-                    ClassCase{"BoldUnderlined",
-                              std::string(FontClass(StandardFont::kBoldUnderlined)),
-                              "tv-font-bold-underlined"},
-                    ClassCase{"LargeBold", std::string(FontClass(StandardFont::kLargeBold)),
-                              "tv-font-large-bold"},
-                    ClassCase{"Small", std::string(FontClass(StandardFont::kSmall)),
-                              "tv-font-small"},
-                    ClassCase{"ColourLowerHex", CssColour(Rgb{155, 155, 205}), "#9b9bcd"},
-                    ClassCase{"ColourPadded", CssColour(Rgb{0, 5, 10}), "#00050a"},
-                    ClassCase{"White", CssColour(Rgb{255, 255, 255}), "#ffffff"}),
+    testing::Values(
+        ClassCase{"FirstText", TextColourClass(0), "tv-text-0"},
+        ClassCase{"LabelText", TextColourClass(colour::kText), "tv-text-19"},
+        ClassCase{"LastBackground", BackgroundColourClass(29), "tv-back-29"},
+        ClassCase{"FieldBackground", BackgroundColourClass(colour::kFieldBackground), "tv-back-22"},
+        ClassCase{"NoTextBelow", TextColourClass(-1), ""},
+        ClassCase{"LibraryDefaultHasNone", BackgroundColourClass(colour::kLibraryDefault), ""},
+        ClassCase{"Standard", std::string(FontClass(StandardFont::kStandard)), "tv-font-standard"},
+        ClassCase{"BoldUnderlined", std::string(FontClass(StandardFont::kBoldUnderlined)),
+                  "tv-font-bold-underlined"},
+        ClassCase{"LargeBold", std::string(FontClass(StandardFont::kLargeBold)),
+                  "tv-font-large-bold"},
+        ClassCase{"Small", std::string(FontClass(StandardFont::kSmall)), "tv-font-small"},
+        ClassCase{"ColourLowerHex", CssColour(Rgb{155, 155, 205}), "#9b9bcd"},
+        ClassCase{"ColourPadded", CssColour(Rgb{0, 5, 10}), "#00050a"},
+        ClassCase{"White", CssColour(Rgb{255, 255, 255}), "#ffffff"}),
     [](const testing::TestParamInfo<ClassCase>& info) { return info.param.name; });
 
 // Each line the stylesheet must hold for the pinned look: fonts as the toolkit's shorthand
@@ -81,37 +78,63 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"StandardFont",
                  ".tv-font-standard, .tv-font-standard * { font: 8pt \"DejaVu Sans\"; }\n"},
         RuleCase{"BoldFont", ".tv-font-bold, .tv-font-bold * { font: 700 9pt \"DejaVu Sans\"; }\n"},
-        RuleCase{"BoldUnderlinedFont", ".tv-font-bold-underlined, .tv-font-bold-underlined * { "
-                                       "font: 700 9pt \"DejaVu Sans\"; }\n"},
-        RuleCase{"LargeBoldFont",
-                 ".tv-font-large-bold, .tv-font-large-bold * { font: 700 15pt \"DejaVu Sans\"; }\n"},
+        RuleCase{"BoldUnderlinedFont",
+                 ".tv-font-bold-underlined, .tv-font-bold-underlined * { "
+                 "font: 700 9pt \"DejaVu Sans\"; }\n"},
+        RuleCase{
+            "LargeBoldFont",
+            ".tv-font-large-bold, .tv-font-large-bold * { font: 700 15pt \"DejaVu Sans\"; }\n"},
         RuleCase{"SmallFont", ".tv-font-small, .tv-font-small * { font: 8pt \"DejaVu Sans\"; }\n"},
         RuleCase{"TextColour",
                  ".tv-text-19, .tv-text-19 * { color: #9b9bcd; caret-color: #9b9bcd; }\n"},
-        RuleCase{"TextSelection", ".tv-text-19 selection, .tv-text-19 *:selected { color: "
-                                  "#ffffff; background: #3584e4; }\n"},
+        RuleCase{"TextSelection",
+                 ".tv-text-19 selection, .tv-text-19 *:selected { color: "
+                 "#ffffff; background: #3584e4; }\n"},
         RuleCase{"Background", ".tv-back-22, .tv-back-22 * { background: #ffffff; }\n"},
         RuleCase{"BackgroundPadded", ".tv-back-5, .tv-back-5 * { background: #00050a; }\n"},
         RuleCase{"Undershoot", ".tv-back-22 undershoot { background: transparent; }\n"},
-        RuleCase{"CheckTick", "check:checked { -gtk-icon-source: -gtk-recolor(url(\"resource:///"
-                              "org/gtk/libgtk/theme/Adwaita/assets/check-symbolic.symbolic.png\")); "
-                              "}\n"},
-        RuleCase{"CheckMixed", "check:indeterminate { -gtk-icon-source: -gtk-recolor(url(\""
-                               "resource:///org/gtk/libgtk/theme/Adwaita/assets/"
-                               "dash-symbolic.symbolic.png\")); }\n"},
-        RuleCase{"RadioTick", "radio:checked { -gtk-icon-source: -gtk-recolor(url(\"resource:///"
-                              "org/gtk/libgtk/theme/Adwaita/assets/bullet-symbolic.symbolic.png\")"
-                              "); }\n"},
-        RuleCase{"RadioMixed", "radio:indeterminate { -gtk-icon-source: -gtk-recolor(url(\""
-                               "resource:///org/gtk/libgtk/theme/Adwaita/assets/"
-                               "dash-symbolic.symbolic.png\")); }\n"}),
+        RuleCase{"CheckTick",
+                 "check:checked { -gtk-icon-source: -gtk-recolor(url(\"resource:///"
+                 "org/gtk/libgtk/theme/Adwaita/assets/check-symbolic.symbolic.png\")); "
+                 "}\n"},
+        RuleCase{"CheckMixed",
+                 "check:indeterminate { -gtk-icon-source: -gtk-recolor(url(\""
+                 "resource:///org/gtk/libgtk/theme/Adwaita/assets/"
+                 "dash-symbolic.symbolic.png\")); }\n"},
+        RuleCase{"RadioTick",
+                 "radio:checked { -gtk-icon-source: -gtk-recolor(url(\"resource:///"
+                 "org/gtk/libgtk/theme/Adwaita/assets/bullet-symbolic.symbolic.png\")"
+                 "); }\n"},
+        RuleCase{"RadioMixed",
+                 "radio:indeterminate { -gtk-icon-source: -gtk-recolor(url(\""
+                 "resource:///org/gtk/libgtk/theme/Adwaita/assets/"
+                 "dash-symbolic.symbolic.png\")); }\n"}),
     [](const testing::TestParamInfo<RuleCase>& info) { return info.param.name; });
 
 TEST(StyleSheet, TickMarksNeverComeFromSvg) {
-  const std::string sheet = WriteStyleSheet(StyleSheetLook{});
-  EXPECT_EQ(sheet, std::string(TickMarkRules()));
+  StyleSheetLook look;
+  look.theme = "Adwaita";
+  const std::string sheet = WriteStyleSheet(look);
+  EXPECT_EQ(sheet, TickMarkRules("Adwaita"));
   EXPECT_FALSE(Contains(sheet, ".svg"));
   EXPECT_FALSE(Contains(sheet, "image("));
+}
+
+// Each built-in theme's own raster marks; a variant takes its theme's; an unknown theme keeps
+// its own marks.
+TEST(StyleSheet, TickMarksOfTheTheme) {
+  const std::string contrast = TickMarkRules("HighContrast");
+  EXPECT_TRUE(Contains(contrast,
+                       "check:checked { -gtk-icon-source: -gtk-recolor(url(\"resource:"
+                       "///org/gtk/libgtk/theme/HighContrast/assets/"
+                       "check-symbolic.symbolic.png\")); }\n"))
+      << contrast;
+  EXPECT_EQ(TickMarkRules("HighContrastInverse"), contrast);
+  EXPECT_EQ(TickMarkRules("Adwaita:dark"), TickMarkRules("Adwaita"));
+  EXPECT_EQ(TickMarkRules("Adwaita-dark"), TickMarkRules("Adwaita"));
+  EXPECT_EQ(TickMarkRules("Breeze"), "");
+  EXPECT_EQ(TickMarkRules(""), "");
+  EXPECT_EQ(WriteStyleSheet(StyleSheetLook{}), "");
 }
 
 // An entry without colour and a font not chosen yet write nothing: the toolkit's default stays.
@@ -139,7 +162,8 @@ TEST(StyleSheet, SameLookSameText) {
   contrast.colours[19] = Rgb{0, 0, 0};
   const std::string sheet = WriteStyleSheet(contrast);
   EXPECT_NE(sheet, WriteStyleSheet(PinnedLook()));
-  EXPECT_TRUE(Contains(sheet, ".tv-text-19, .tv-text-19 * { color: #000000; caret-color: #000000; }"));
+  EXPECT_TRUE(
+      Contains(sheet, ".tv-text-19, .tv-text-19 * { color: #000000; caret-color: #000000; }"));
 }
 
 }  // namespace
