@@ -51,6 +51,21 @@ void ReplaceClass(const wxWindow& window, std::string_view prefix, const std::st
   if (!name.empty()) gtk_style_context_add_class(style, name.c_str());
 }
 
+// The toolkit updates a widget's text font from its style only at the next frame: a label
+// measured before that would be measured in the font it had before its class. The font its
+// classes give it now is put into its text context at once.
+void TakeFontNow(const wxWindow& window) {
+  GtkWidget* widget = window.GetHandle();
+  if (widget == nullptr) return;
+  GtkStyleContext* style = gtk_widget_get_style_context(widget);
+  PangoFontDescription* font = nullptr;
+  gtk_style_context_get(style, gtk_style_context_get_state(style), "font", &font, nullptr);
+  if (font == nullptr) return;
+  pango_context_set_font_description(gtk_widget_get_pango_context(widget), font);
+  pango_font_description_free(font);
+  gtk_widget_queue_resize(widget);
+}
+
 }  // namespace
 
 void MarkStyledByClass(wxWindow& window) {
@@ -66,6 +81,7 @@ bool IsStyledByClass(const wxWindow& window) {
 void StyleFontByClass(wxWindow& window, StandardFont which, const wxFont& font) {
   if (!font.IsOk()) return;
   ReplaceClass(window, "tv-font-", std::string(FontClass(which)));
+  TakeFontNow(window);
   window.wxWindowBase::SetFont(font);
 }
 
