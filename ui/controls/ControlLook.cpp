@@ -1,5 +1,14 @@
 #include "ui/controls/ControlLook.h"
 
+#include <gtk/gtk.h>
+
+#include <string>
+#include <string_view>
+
+#include <wx/window.h>
+
+#include "ui/rules/StyleSheet.h"
+
 ControlLook& CurrentControlLook() {
   static ControlLook look;
   return look;
@@ -9,11 +18,80 @@ void ReleaseControlLook() { CurrentControlLook() = ControlLook{}; }
 
 wxColour LookColour(int entry) {
   const ControlLook& look = CurrentControlLook();
-  if (entry < 0 || entry >= kDefaultColourEntry || !look.colour) return wxNullColour;
+  if (entry < 0 || entry >= colour::kLibraryDefault || !look.colour) return wxNullColour;
   return look.colour(entry);
 }
 
 wxFont LookStandardFont() {
   const ControlLook& look = CurrentControlLook();
   return look.standardFont ? look.standardFont() : wxNullFont;
+}
+
+namespace {
+
+constexpr const char* kStyledByClass = "tv-leaf";
+
+GtkStyleContext* StyleOf(const wxWindow& window) {
+  GtkWidget* widget = window.GetHandle();
+  return widget != nullptr ? gtk_widget_get_style_context(widget) : nullptr;
+}
+
+// Replaces the widget's class that starts with the prefix by the given one (empty: none).
+void ReplaceClass(const wxWindow& window, std::string_view prefix, const std::string& name) {
+  GtkStyleContext* style = StyleOf(window);
+  if (style == nullptr) return;
+  if (!name.empty() && gtk_style_context_has_class(style, name.c_str())) return;
+  GList* classes = gtk_style_context_list_classes(style);
+  for (GList* item = classes; item != nullptr; item = item->next) {
+    const std::string_view present(static_cast<const char*>(item->data));
+    if (present.starts_with(prefix))
+      gtk_style_context_remove_class(style, static_cast<const char*>(item->data));
+  }
+  g_list_free(classes);
+  if (!name.empty()) gtk_style_context_add_class(style, name.c_str());
+}
+
+// The toolkit updates a widget's text font from its style only at the next frame: a label
+// measured before that would be measured in the font it had before its class. The font its
+// classes give it now is put into its text context at once.
+void TakeFontNow(const wxWindow& window) {
+  GtkWidget* widget = window.GetHandle();
+  if (widget == nullptr) return;
+  GtkStyleContext* style = gtk_widget_get_style_context(widget);
+  PangoFontDescription* font = nullptr;
+  gtk_style_context_get(style, gtk_style_context_get_state(style), "font", &font, nullptr);
+  if (font == nullptr) return;
+  pango_context_set_font_description(gtk_widget_get_pango_context(widget), font);
+  pango_font_description_free(font);
+  gtk_widget_queue_resize(widget);
+}
+
+}  // namespace
+
+void MarkStyledByClass(wxWindow& window) {
+  if (GtkStyleContext* style = StyleOf(window)) gtk_style_context_add_class(style, kStyledByClass);
+}
+
+bool IsStyledByClass(const wxWindow& window) {
+  GtkStyleContext* style = StyleOf(window);
+  return style != nullptr && gtk_style_context_has_class(style, kStyledByClass);
+}
+
+// The base class's setters only store: the window's own would give it a provider of its own.
+void StyleFontByClass(wxWindow& window, StandardFont which, const wxFont& font) {
+  if (!font.IsOk()) return;
+  ReplaceClass(window, "tv-font-", std::string(FontClass(which)));
+  TakeFontNow(window);
+  window.wxWindowBase::SetFont(font);
+}
+
+void StyleTextByClass(wxWindow& window, int entry) {
+  ReplaceClass(window, "tv-text-", TextColourClass(entry));
+  window.wxWindowBase::SetForegroundColour(LookColour(entry));
+}
+
+void StyleBackgroundByClass(wxWindow& window, int entry, const wxColour& parentBackground) {
+  const std::string name = BackgroundColourClass(entry);
+  ReplaceClass(window, "tv-back-", name);
+  window.wxWindowBase::SetBackgroundColour(name.empty() ? parentBackground : LookColour(entry));
 }

@@ -8,8 +8,12 @@
 #include <wx/colour.h>
 #include <wx/font.h>
 
+#include "ui/rules/Colours.h"
+#include "ui/rules/FontRules.h"
+
+class wxWindow;
+
 // Entries 0 to 29 of the colour table; 30 and above leave the library's default.
-constexpr int kDefaultColourEntry = 30;
 
 struct ControlLook {
   std::function<wxColour(int entry)> colour;  // empty: no colour (the library's default)
@@ -24,3 +28,18 @@ void ReleaseControlLook();
 wxColour LookColour(int entry);
 // The standard font, or an invalid font without a look.
 wxFont LookStandardFont();
+
+// --- windows styled by the application stylesheet's classes ------------------------------------
+// A leaf window styled by class: its widget carries the classes of the application stylesheet
+// (ui/rules/StyleSheet) for its font and colours, and wx keeps the same font and colours only for
+// what it measures and draws itself, so the window has no style provider of its own to parse.
+// Marked right after its widget is made, before it is measured.
+void MarkStyledByClass(wxWindow& window);
+bool IsStyledByClass(const wxWindow& window);
+// The class of the standard font; wx keeps `font` (the same font) for its measuring.
+void StyleFontByClass(wxWindow& window, StandardFont which, const wxFont& font);
+// The text colour class of an entry (none outside the table: the toolkit's colour).
+void StyleTextByClass(wxWindow& window, int entry);
+// The background class of an entry. Outside the table the window has none and shows its
+// parent's background through; wx keeps `parentBackground` for what it draws itself.
+void StyleBackgroundByClass(wxWindow& window, int entry, const wxColour& parentBackground);

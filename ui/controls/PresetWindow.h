@@ -3,6 +3,8 @@
 //   InitialLook     the font and colours a window is made with
 //   PresetWindow    a library window made in two steps inside its constructor: hidden, its look
 //                   stored first
+//   ClassStyledWindow  a library window that takes its font and colours from the application
+//                   stylesheet's classes alone: it inherits nothing from its parent
 //
 // A library window styles its native widget for each font or colour it is given: on a live
 // widget each one restyles it, and the font and colours it inherited from its parent while it
@@ -21,6 +23,8 @@
 
 #include <wx/colour.h>
 #include <wx/font.h>
+
+#include "ui/controls/ControlLook.h"
 
 class wxWindow;
 
@@ -52,4 +56,17 @@ class PresetWindow : public Window {
     if (look) PresetLook(*this, *look);
     Window::Create(std::forward<CreateArguments>(arguments)...);
   }
+};
+
+// A library window styled by class (ControlLook.h): marked as soon as its widget is made. A font
+// inherited from the parent while it is made would give it a style of its own.
+template <typename Window>
+class ClassStyledWindow : public Window {
+ protected:
+  template <typename... CreateArguments>
+  explicit ClassStyledWindow(CreateArguments&&... arguments) {
+    Window::Create(std::forward<CreateArguments>(arguments)...);
+    MarkStyledByClass(*this);
+  }
+  void InheritAttributes() override {}
 };

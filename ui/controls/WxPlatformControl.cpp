@@ -267,13 +267,15 @@ void WxPlatformControl::SetNextControl(WxPlatformControl* next) {
 
 void WxPlatformControl::SetTextColourIndex(int index) {
   textColourIndex_ = index;
-  if (index == kDefaultColourEntry || window_ == nullptr) return;
+  if (index == colour::kLibraryDefault || window_ == nullptr) return;
+  if (IsStyledByClass(*window_)) return StyleTextByClass(*window_, index);
   window_->SetForegroundColour(LookColour(index));
 }
 
 void WxPlatformControl::SetBackgroundColourIndex(int index) {
   backgroundColourIndex_ = index;
-  if (index == kDefaultColourEntry || window_ == nullptr) return;
+  if (index == colour::kLibraryDefault || window_ == nullptr) return;
+  if (IsStyledByClass(*window_)) return StyleBackgroundByClass(*window_, index, wxNullColour);
   window_->SetBackgroundColour(LookColour(index));
 }
 

@@ -92,8 +92,8 @@ WxFileManagerDialog::WxFileManagerDialog(wxWindow* main, std::unique_ptr<FileMan
   }
   wxDialog::SetTitle(
       ToWx(FileManagerTitle(kinds_, host_->MessageText(2201_msg), host_->MessageText(2202_msg))));
-  SetBackgroundColour(LookColour(kDialogBackgroundColour));
-  SetForegroundColour(LookColour(kDialogTextColour));
+  SetBackgroundColour(LookColour(colour::kContentBackground));
+  SetForegroundColour(LookColour(colour::kText));
   BuildLayout();
   Bind(wxEVT_CHAR_HOOK, &WxFileManagerDialog::OnCharHook, this);
 }
@@ -121,13 +121,13 @@ void WxFileManagerDialog::BuildLayout() {
   auto* splitter = new wxSplitterWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                         wxSP_LIVE_UPDATE | wxSP_3D);
   auto* folders = new WxPanelOnDialog(splitter, kFolderCaption);
-  folders->SetBackgroundColour(LookColour(kFolderPanelColour));
-  folders->SetForegroundColour(LookColour(kDialogTextColour));
+  folders->SetBackgroundColour(LookColour(colour::kMenuBackground));
+  folders->SetForegroundColour(LookColour(colour::kText));
   tree_ = new WxGenericDirCtrlOnDialog(folders, host_->DataFolder());
   folders->Place(*tree_);
   auto* files = new WxPanelOnDialog(splitter, kFileCaption);
-  files->SetBackgroundColour(LookColour(kDialogBackgroundColour));
-  files->SetForegroundColour(LookColour(kDialogTextColour));
+  files->SetBackgroundColour(LookColour(colour::kContentBackground));
+  files->SetForegroundColour(LookColour(colour::kText));
   list_ = new WxListboxOnDialog(files);
   files->Place(*list_);
   splitter->SetMinimumPaneSize(20);

@@ -1,5 +1,9 @@
 #include "ui/look/LookAndFeel.h"
 
+#include <gtk/gtk.h>
+
+#include <cstdlib>
+
 #include <wx/app.h>
 #include <wx/dcmemory.h>
 #include <wx/settings.h>
@@ -27,6 +31,19 @@ wxColour FromRgb(Rgb rgb) { return wxColour(rgb.red, rgb.green, rgb.blue); }
 
 Rgb ToRgb(const wxColour& colour) { return {colour.Red(), colour.Green(), colour.Blue()}; }
 
+// The toolkit's theme, as forced by GTK_THEME or else as the settings name it.
+std::string ThemeName() {
+  if (const char* forced = std::getenv("GTK_THEME"); forced != nullptr && *forced != '\0')
+    return forced;
+  GtkSettings* settings = gtk_settings_get_default();
+  if (settings == nullptr) return {};
+  gchar* name = nullptr;
+  g_object_get(settings, "gtk-theme-name", &name, nullptr);
+  std::string theme = name != nullptr ? name : "";
+  g_free(name);
+  return theme;
+}
+
 // The background picture's natural size, and the program icon's (never scaled).
 const PictureFile& PictureOf(std::string_view name) { return *FindPictureFile(name); }
 
@@ -52,12 +69,14 @@ LookAndFeel::~LookAndFeel() = default;
 bool LookAndFeel::SetHighContrast(bool on) {
   if (highContrast_ == on) return false;
   highContrast_ = on;
+  RefreshStyleSheet();
   return true;
 }
 
 bool LookAndFeel::SetScreenReaderPresent(bool on) {
   if (screenReaderPresent_ == on) return false;
   screenReaderPresent_ = on;
+  RefreshStyleSheet();
   return true;
 }
 
@@ -86,15 +105,19 @@ bool LookAndFeel::SetScaleToScreenFlag(bool on, wxWindow* mainWindow) {
 // --- colours -----------------------------------------------------------------------------------
 
 bool LookAndFeel::SetColourEntry(int index, const wxColour& colour) {
-  if (!colour.IsOk()) return false;
-  return colours_.SetColourEntry(index, ToRgb(colour));
+  if (!colour.IsOk() || !colours_.SetColourEntry(index, ToRgb(colour))) return false;
+  RefreshStyleSheet();
+  return true;
 }
 
 bool LookAndFeel::SetColourEntryWithSystemColours(int index, int highContrast, int screenReader,
                                                   const wxColour& colour) {
-  return colours_.SetColourEntryWithSystemColours(
-      index, highContrast, screenReader,
-      colour.IsOk() ? std::optional<Rgb>(ToRgb(colour)) : std::nullopt);
+  if (!colours_.SetColourEntryWithSystemColours(
+          index, highContrast, screenReader,
+          colour.IsOk() ? std::optional<Rgb>(ToRgb(colour)) : std::nullopt))
+    return false;
+  RefreshStyleSheet();
+  return true;
 }
 
 wxColour LookAndFeel::GetColour(int index) const {
@@ -121,6 +144,42 @@ wxColour LookAndFeel::Resolve(const ColourRef& colour) const {
       break;
   }
   return wxNullColour;
+}
+
+// --- fonts and the stylesheet -------------------------------------------------------------------
+
+bool LookAndFeel::ChooseFonts() {
+  const bool chosen = fonts_.ChooseFonts(scale_.Current());
+  RefreshStyleSheet();
+  return chosen;
+}
+
+StyleSheetLook LookAndFeel::StyleLook() const {
+  StyleSheetLook look;
+  for (int entry = 0; entry < kColourEntries; ++entry) {
+    if (const wxColour colour = GetColour(entry); colour.IsOk())
+      look.colours[static_cast<std::size_t>(entry)] = ToRgb(colour);
+  }
+  for (const StandardFont which : kStandardFonts) {
+    const wxFont& font = fonts_.Get(which);
+    if (!font.IsOk()) continue;
+    StyleFont& style = look.fonts[static_cast<std::size_t>(which)];
+    style.family = font.GetFaceName().utf8_string();
+    style.points = font.GetPointSize();
+    style.bold = font.GetWeight() >= wxFONTWEIGHT_BOLD;
+    style.underlined = font.GetUnderlined();
+  }
+  if (const wxColour text = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHTTEXT); text.IsOk())
+    look.selectionText = ToRgb(text);
+  if (const wxColour back = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT); back.IsOk())
+    look.selectionBackground = ToRgb(back);
+  look.theme = ThemeName();
+  return look;
+}
+
+void LookAndFeel::RefreshStyleSheet() {
+  if (!fonts_.HasFonts()) return;
+  (void)style_.Load(WriteStyleSheet(StyleLook()));
 }
 
 // --- scale ---------------------------------------------------------------------------------------
@@ -182,7 +241,7 @@ void LookAndFeel::MarkBackground(wxBitmap& bitmap) {
     if (!marks.formCode.empty()) {
       const wxString code = ToWx(marks.formCode);
       if (Font(StandardFont::kStandard).IsOk()) dc.SetFont(Font(StandardFont::kStandard));
-      dc.SetTextForeground(GetColour(26));
+      dc.SetTextForeground(GetColour(colour::kTaskText));
       const PixelPoint codeAt =
           FormCodeOrigin(marked.GetHeight(), dc.GetTextExtent(code).GetHeight());
       dc.DrawText(code, codeAt.x, codeAt.y);
@@ -195,8 +254,8 @@ void LookAndFeel::MarkBackground(wxBitmap& bitmap) {
 const wxIcon& LookAndFeel::ProgramIcon() {
   if (!icon_.IsOk()) {
     const PictureFile& file = PictureOf(kProgramIconPicture);
-    const wxBitmap bitmap =
-        GetBitmap(file.name, GetColour(3), wxNullColour, wxNullColour, file.width, file.height);
+    const wxBitmap bitmap = GetBitmap(file.name, GetColour(colour::kTransparent), wxNullColour,
+                                      wxNullColour, file.width, file.height);
     if (bitmap.IsOk()) icon_.CopyFromBitmap(bitmap);
   }
   return icon_;

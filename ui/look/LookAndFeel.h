@@ -26,12 +26,14 @@
 #include <wx/icon.h>
 #include <wx/palette.h>
 
+#include "ui/look/ApplicationStyle.h"
 #include "ui/look/Bitmaps.h"
 #include "ui/look/Fonts.h"
 #include "ui/look/Sources.h"
 #include "ui/rules/Colours.h"
 #include "ui/rules/Metrics.h"
 #include "ui/rules/Pictures.h"
+#include "ui/rules/StyleSheet.h"
 
 class wxDC;
 class wxWindow;
@@ -89,7 +91,8 @@ class LookAndFeel {
   // --- fonts -----------------------------------------------------------------------------------
   FontChoice& Fonts() { return fonts_; }
   void SetFontFace(std::optional<std::string> face) { fonts_.SetFontFace(std::move(face)); }
-  [[nodiscard]] bool ChooseFonts() { return fonts_.ChooseFonts(scale_.Current()); }
+  // The stylesheet follows the fonts chosen.
+  [[nodiscard]] bool ChooseFonts();
   void ResetFonts() { fonts_.ResetFonts(); }
   const wxFont& Font(StandardFont font) const { return fonts_.Get(font); }
 
@@ -119,6 +122,15 @@ class LookAndFeel {
   // Releases the named bitmaps and empties the cache (display changes, scale changes, exit).
   void ReleaseStaticBitmaps();
   const BitmapCache& Cache() const { return cache_; }
+
+  // --- the application stylesheet ------------------------------------------------------------
+  // What the stylesheet is written from: the colours of the current mode and the fonts.
+  StyleSheetLook StyleLook() const;
+  // Writes the stylesheet and loads it into the application's provider when it changed. Done by
+  // the look itself once the fonts exist, and again on every colour, contrast, font or scale
+  // change; before the fonts exist nothing is loaded.
+  void RefreshStyleSheet();
+  const ApplicationStyle& Style() const { return style_; }
 
   // --- palette (8-bit displays only: none here) --------------------------------------------------
   const wxPalette& GetProgramPalette() const { return wxNullPalette; }
@@ -154,6 +166,7 @@ class LookAndFeel {
   ColourTable colours_;
   FontChoice fonts_;
   BitmapCache cache_;
+  ApplicationStyle style_;
   std::array<wxBitmap, kNamedPictures> named_;
   int backgroundWidth_ = 0;
   wxIcon icon_;

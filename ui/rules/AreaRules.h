@@ -8,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include "ui/rules/Colours.h"
 #include "ui/rules/LabelRules.h"
 
 // --- commit bar -------------------------------------------------------------------------------
@@ -25,8 +26,6 @@ enum class CommitSide { kLeft, kRight, kNotPlaced };
 // The background kind that takes the colour the view gives instead of a table entry.
 inline constexpr int kOwnBackgroundKind = 7;
 // The colour-table entry of the content area's background before a kind is given.
-inline constexpr int kContentBackgroundEntry = 9;
-inline constexpr int kContentTextEntry = 19;
 
 // The colour-table entry of a background kind other than 7: kind 4 entry 9, kind 5 entry 11,
 // any other entry 10.

@@ -32,8 +32,6 @@ struct CommandButtonKind {
 };
 
 // Colour entries of the images.
-inline constexpr int kDefaultCaptionColour = 19;  // codes not in the table
-inline constexpr int kButtonShadeColour = 26;     // the other half of the pressed or hovered frame
 
 // The codes whose button shows a menu of a popup; its tool tip follows the caption.
 inline constexpr int kPopupButtonCode = 1024;

@@ -21,6 +21,44 @@ struct Rgb {
 inline constexpr int kNoSystemColour = -1;
 inline constexpr int kColourEntries = 30;
 
+// The entries by what the windows use them for (a script's colour code picks entries by number
+// too). ORDER: entry number.
+namespace colour {
+enum Entry : int {
+  kHighlight = 0,          // the current task's rectangle, the context title's background
+  kProductDark = 1,        // the product's second colour
+  kHeadingBackground = 2,  // a heading label's background (the product's third colour)
+  kTransparent = 3,        // pure red: the transparent colour of every picture
+  kDarkBlue = 4,           // the popup picture's mask in high contrast
+  kMenuBackground = 5,     // the task menu, the context panel, the file manager's folders
+  kCommitText = 6,         // the commit bar's text, a note's caption text
+  kCommitBackground = 7,   // the commit bar
+  kSpare8 = 8,
+  kContentBackground = 9,  // the content area, the file manager's dialog and even rows
+  kWindowBackground = 10,  // the main window, the file manager's odd rows
+  kSpare11 = 11,
+  kNoColour12 = 12,      // no colour: the window's default stays
+  kNoteBackground = 13,  // a note and its pages
+  kNoteText = 14,
+  kNoteCaptionBackground = 15,
+  kToolbarBackground = 16,
+  kToolbarText = 17,
+  kSpare18 = 18,
+  kText = 19,        // every label's, field's and drawing's text and strokes
+  kFieldFrame = 20,  // the frame drawn around a text field
+  kHeadingText = 21,
+  kFieldBackground = 22,     // an editable field, a list
+  kReadOnlyBackground = 23,  // a read-only field
+  kNoColour24 = 24,
+  kDisabledText = 25,      // a disabled task, a field's mask text
+  kTaskText = 26,          // an enabled task, a pressed button's shade, the form code
+  kSelectedTaskText = 27,  // the current task, the context title's text
+  kMenuStrip = 28,         // the strip along the task menu's left edge
+  kSpare29 = 29,
+  kLibraryDefault = 30,  // no entry: the library's default colour
+};
+}  // namespace colour
+
 struct ColourEntry {
   int highContrast = kNoSystemColour;  // the substitute in high-contrast mode
   int screenReader = kNoSystemColour;  // the substitute with a screen reader present

@@ -11,6 +11,7 @@
 
 #include "core/data/ProgramIdentity.h"
 #include "core/root/CGOM.h"
+#include "ui/rules/Colours.h"
 
 // The texts of the dialog.
 inline constexpr std::string_view kFolderCaption = "Kies een map";
@@ -32,12 +33,9 @@ enum class FileColumn : int { kType = 0, kCitizenNumber = 1, kName = 2, kSaved =
 inline constexpr std::string_view kColumnHeaders[] = {"Soort", "Sofinummer", "Naam",
                                                       "Laatst bewaard", "Status"};
 // The colour-table entries of the rows after a sort: even rows, odd rows.
-inline constexpr int kEvenRowColour = 9;
-inline constexpr int kOddRowColour = 10;
+inline constexpr int kEvenRowColour = colour::kContentBackground;
+inline constexpr int kOddRowColour = colour::kWindowBackground;
 // The colour-table entries of the dialog (background, text) and of the folder side's panel.
-inline constexpr int kDialogBackgroundColour = 9;
-inline constexpr int kDialogTextColour = 19;
-inline constexpr int kFolderPanelColour = 5;
 
 // One row of the list.
 struct FileListEntry {

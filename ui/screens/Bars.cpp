@@ -35,8 +35,8 @@ WxControlToolbar::WxControlToolbar(wxWindow* parent)
       WxPlatformControl(this, true),
       sizer_(new wxBoxSizer(wxHORIZONTAL)) {
   if (WxControlScreen* top = WxControlScreen::GetTopScreen()) top->SetToolbar(this);
-  SetBackgroundColourIndex(kBackgroundEntry);
-  SetTextColourIndex(kTextEntry);
+  SetBackgroundColourIndex(colour::kToolbarBackground);
+  SetTextColourIndex(colour::kToolbarText);
   sizer_->SetMinSize(wxSize(-1, Look().Metrics().BarHeight()));
   SetSizer(sizer_);
   // Made at size 0, the library took that for the panel's minimum, and the main window's
@@ -104,9 +104,9 @@ void WxControlPanel::PlaceChildren() {
 
 void WxControlPanel::Show() {
   if (const WxPlatformControl* following = control_registry::ControlOfNextSibling(this)) {
-    if (following->TextColourIndex() != kDefaultColourEntry)
+    if (following->TextColourIndex() != colour::kLibraryDefault)
       SetTextColourIndex(following->TextColourIndex());
-    if (following->BackgroundColourIndex() != kDefaultColourEntry)
+    if (following->BackgroundColourIndex() != colour::kLibraryDefault)
       SetBackgroundColourIndex(following->BackgroundColourIndex());
   }
   WxPlatformControl::Show();

@@ -27,9 +27,6 @@ class WindowlessPanelHost {
 
 class WxControlToolbar : public wxPanel, public WxPlatformControl {
  public:
-  static constexpr int kBackgroundEntry = 16;
-  static constexpr int kTextEntry = 17;
-
   // In the parent's window; it becomes the top screen's toolbar.
   explicit WxControlToolbar(wxWindow* parent);
 

@@ -26,9 +26,6 @@ constexpr int kVersionCommand = 5014;
 constexpr int kHelpCommand = 5015;
 constexpr int kSettingsCommand = 5022;
 
-constexpr int kBackgroundEntry = 10;
-constexpr int kTextEntry = 19;
-
 // The area's window when it stands in `parent` and no sizer holds it yet.
 wxWindow* Unplaced(WxPlatformControl* area, const wxWindow& parent) {
   wxWindow* window = area != nullptr ? area->GetWindow() : nullptr;
@@ -66,8 +63,8 @@ void CloseTextPopups(wxWindow& window) {
 
 void ApplyScreenLook(wxTopLevelWindow& frame, WxPlatformControl& control) {
   if (const wxFont& font = LookStandardFont(); font.IsOk()) frame.SetFont(font);
-  control.SetBackgroundColourIndex(kBackgroundEntry);
-  control.SetTextColourIndex(kTextEntry);
+  control.SetBackgroundColourIndex(colour::kWindowBackground);
+  control.SetTextColourIndex(colour::kText);
   if (const wxIcon& icon = Look().ProgramIcon(); icon.IsOk()) frame.SetIcon(icon);
 }
 

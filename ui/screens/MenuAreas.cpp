@@ -34,7 +34,7 @@ WxControlMenu::WxControlMenu(wxWindow* parent, const wxPoint& position)
           wxSize(Look().Metrics().TaskListWidth(), Look().Metrics().ScreenAreaHeight()),
           wxVSCROLL | wxTAB_TRAVERSAL | wxWANTS_CHARS | wxBORDER_NONE, "Menu") {
   if (WxControlScreen* top = WxControlScreen::GetTopScreen()) top->SetMenu(this);
-  SetBackgroundColourIndex(kAreaEntry);
+  SetBackgroundColourIndex(colour::kMenuBackground);
   SetBackgroundStyle(wxBG_STYLE_PAINT);
   SetScrollRates(0, Look().Metrics().ScrollStep());
   SetMinSize(wxSize(Look().Metrics().TaskListWidth(), -1));
@@ -92,14 +92,14 @@ void WxControlMenu::ToggleMenu() {
 // the visible area; in high contrast the area's colour alone.
 void WxControlMenu::PaintOn(wxDC& dc) {
   const wxSize size = GetClientSize();
-  const wxColour area = LookColour(kAreaEntry);
+  const wxColour area = LookColour(colour::kMenuBackground);
   dc.SetPen(*wxTRANSPARENT_PEN);
   if (area.IsOk()) {
     dc.SetBrush(wxBrush(area));
     dc.DrawRectangle(0, 0, size.GetWidth(), size.GetHeight());
   }
   if (Look().HighContrast()) return;
-  if (const wxColour strip = LookColour(kStripEntry); strip.IsOk()) {
+  if (const wxColour strip = LookColour(colour::kMenuStrip); strip.IsOk()) {
     dc.SetBrush(wxBrush(strip));
     dc.DrawRectangle(0, 0, kStripWidth, size.GetHeight());
   }

@@ -27,8 +27,6 @@ inline constexpr int kMenuSettings = 5022;
 class WxControlMenu final : public WxControlScrolledFrame, public TaskMenuArea {
  public:
   static constexpr int kStripWidth = 5;
-  static constexpr int kStripEntry = 28;
-  static constexpr int kAreaEntry = 5;
 
   // In the parent's window at the position; it becomes the top screen's menu.
   WxControlMenu(wxWindow* parent, const wxPoint& position);

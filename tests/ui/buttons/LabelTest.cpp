@@ -3,12 +3,42 @@
 // read-only field.
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+#include <gtk/gtk.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "tests/ui/buttons/ControlsTestSupport.h"
 #include "ui/controls/WxText.h"
 #include "ui/controls/labels/WxControlLabel.h"
 #include "ui/look/LookAndFeel.h"
 
+// Every style provider the toolkit is asked to make, by wx or by the program, is counted here.
+int g_providersMade = 0;
+
+extern "C" GtkCssProvider* gtk_css_provider_new(void) {
+  using Make = GtkCssProvider* (*)();
+  static const auto make = reinterpret_cast<Make>(dlsym(RTLD_NEXT, "gtk_css_provider_new"));
+  ++g_providersMade;
+  return make();
+}
+
 namespace {
+
+// The widget's classes of the program's stylesheet.
+std::vector<std::string> StyleClasses(const wxWindow& window) {
+  std::vector<std::string> names;
+  GList* classes = gtk_style_context_list_classes(gtk_widget_get_style_context(window.GetHandle()));
+  for (GList* item = classes; item != nullptr; item = item->next) {
+    const std::string name(static_cast<const char*>(item->data));
+    if (name.starts_with("tv-")) names.push_back(name);
+  }
+  g_list_free(classes);
+  std::sort(names.begin(), names.end());
+  return names;
+}
 
 class LabelTest : public ControlsTest {
  protected:
@@ -37,6 +67,49 @@ TEST_F(LabelTest, FontAndColoursPerKind) {
   EXPECT_FALSE(plain->IsStretchedInRow());
   EXPECT_EQ(plain->GetPosition(), wxPoint(ColumnToPixels(2), RowToPixels(3)));
   EXPECT_FALSE(plain->IsShown());
+}
+
+// A label takes its font and colours from the program's one stylesheet: its widget carries the
+// classes, no label gets a style provider of its own, and the toolkit draws it in the entry's
+// colour and the standard font all the same.
+TEST_F(LabelTest, StyledByTheStylesheetsClassesWithoutAProviderOfItsOwn) {
+  ASSERT_TRUE(Look().Style().Made());
+  const int before = g_providersMade;
+  std::vector<WxControlLabel*> labels;
+  for (int kind = 0; kind < 4; ++kind) {
+    labels.push_back(MakeLabel(0, 0, kind));
+    labels.back()->SetText("Loon");
+  }
+  EXPECT_EQ(g_providersMade, before);
+
+  using Names = std::vector<std::string>;
+  EXPECT_EQ(StyleClasses(*labels[0]), (Names{"tv-font-large-bold", "tv-leaf", "tv-text-19"}));
+  EXPECT_EQ(StyleClasses(*labels[1]),
+            (Names{"tv-back-2", "tv-font-bold", "tv-leaf", "tv-text-21"}));
+  EXPECT_EQ(StyleClasses(*labels[2]), (Names{"tv-font-standard", "tv-leaf", "tv-text-19"}));
+  EXPECT_EQ(StyleClasses(*labels[3]), (Names{"tv-font-bold", "tv-leaf", "tv-text-19"}));
+
+  GtkStyleContext* style = gtk_widget_get_style_context(labels[2]->GetHandle());
+  GdkRGBA drawn{};
+  gtk_style_context_get_color(style, gtk_style_context_get_state(style), &drawn);
+  const wxColour text = GetColour(19);
+  EXPECT_EQ(wxColour(static_cast<unsigned char>(drawn.red * 255 + 0.5),
+                     static_cast<unsigned char>(drawn.green * 255 + 0.5),
+                     static_cast<unsigned char>(drawn.blue * 255 + 0.5)),
+            text);
+  PangoFontDescription* font = nullptr;
+  gtk_style_context_get(style, gtk_style_context_get_state(style), "font", &font, nullptr);
+  ASSERT_NE(font, nullptr);
+  EXPECT_EQ(pango_font_description_get_size(font) / PANGO_SCALE, GetStandardFont().GetPointSize());
+  EXPECT_EQ(std::string(pango_font_description_get_family(font)),
+            GetStandardFont().GetFaceName().utf8_string());
+  pango_font_description_free(font);
+
+  // Another colour moves the label to the entry's class, the old one goes.
+  labels[2]->SetTextColourIndex(25);
+  EXPECT_EQ(StyleClasses(*labels[2]), (Names{"tv-font-standard", "tv-leaf", "tv-text-25"}));
+  EXPECT_EQ(labels[2]->GetForegroundColour(), GetColour(25));
+  EXPECT_EQ(g_providersMade, before);
 }
 
 // A row's label names the inputs beside it; a second label in the row (a column's heading)

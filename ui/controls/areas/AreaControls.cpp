@@ -23,11 +23,6 @@ namespace {
 
 constexpr int kLineStep = 15;  // design pixels, scaled
 constexpr int kContextHeight = 38;
-constexpr int kContextPanelEntry = 5;
-constexpr int kContextTitleBackground = 0;
-constexpr int kContextTitleText = 27;
-constexpr int kCommitBackground = 7;
-constexpr int kCommitText = 6;
 constexpr int kCommitMargin = 15;
 
 // A colour of the script (0x00BBGGRR).
@@ -55,8 +50,8 @@ wxSize InitialContentSize() {
 WxControlContent::WxControlContent(wxWindow* parent, const wxPoint& position)
     : WxControlScrolledFrame(parent, position, InitialContentSize(),
                              wxVSCROLL | wxBORDER_NONE | wxWANTS_CHARS, "Content"),
-      backgroundIndex_(kContentBackgroundEntry),
-      textIndex_(kContentTextEntry) {
+      backgroundIndex_(colour::kContentBackground),
+      textIndex_(colour::kText) {
   if (WxControlScreen* top = WxControlScreen::GetTopScreen()) top->SetContentArea(this);
   // The keyboard's notices arrive queued: page steps (without an orientation of their own) and
   // history moves.
@@ -241,10 +236,10 @@ void WxControlContext::SetTitleLabel(WxPlatformControl* label) {
 }
 
 void WxControlContext::ApplyColours() {
-  SetBackgroundColourIndex(kContextPanelEntry);
+  SetBackgroundColourIndex(colour::kMenuBackground);
   if (WxPlatformControl* label = TitleLabel()) {
-    label->SetBackgroundColourIndex(kContextTitleBackground);
-    label->SetTextColourIndex(kContextTitleText);
+    label->SetBackgroundColourIndex(colour::kHighlight);
+    label->SetTextColourIndex(colour::kSelectedTaskText);
   }
 }
 
@@ -335,8 +330,8 @@ void WxControlCommit::LeaveContent() {
 }
 
 void WxControlCommit::ApplyColours() {
-  SetBackgroundColourIndex(kCommitBackground);
-  SetTextColourIndex(kCommitText);
+  SetBackgroundColourIndex(colour::kCommitBackground);
+  SetTextColourIndex(colour::kCommitText);
 }
 
 void WxControlCommit::EnsureSizer() {

@@ -53,7 +53,7 @@ std::optional<std::string> LoadedMessage(int number) {
 
 int CaptionColourOf(int code) {
   const CommandButtonKind* kind = FindCommandButton(code);
-  return kind != nullptr ? kind->captionColour : kDefaultCaptionColour;
+  return kind != nullptr ? kind->captionColour : colour::kText;
 }
 
 PixelSize SizeOf(const wxBitmap& bitmap) {
@@ -242,7 +242,7 @@ wxBitmap WxControlButton::ComposeImage(const wxBitmap& picture, ButtonState stat
   measure.SelectObject(wxNullBitmap);
   const ButtonImageLayout layout = LayOutButtonImage(CommandCode(), state, SizeOf(picture), text);
   const wxColour captionColour = GetColour(CaptionColourOf(CommandCode()));
-  const wxColour shade = GetColour(kButtonShadeColour);
+  const wxColour shade = GetColour(colour::kTaskText);
 
   wxBitmap image(layout.image.width, layout.image.height, 24);
   wxMemoryDC dc(image);

@@ -16,9 +16,6 @@
 
 namespace {
 
-constexpr int kChoiceTextColour = 19;
-constexpr int kListBackground = 22;
-
 WxControlRadio*& BusyRadio() {
   static WxControlRadio* busy = nullptr;
   return busy;
@@ -38,8 +35,7 @@ void ApplyStandardFont(wxWindow& window) {
 }
 
 void ApplyChoiceColours(wxWindow& window) {
-  if (const wxColour text = GetColour(kChoiceTextColour); text.IsOk())
-    window.SetForegroundColour(text);
+  if (const wxColour text = GetColour(colour::kText); text.IsOk()) window.SetForegroundColour(text);
   window.SetBackgroundColour(ParentBackground(window));
 }
 
@@ -49,7 +45,7 @@ void ApplyChoiceColours(wxWindow& window) {
 std::optional<InitialLook> ChoiceCreationLook(const wxWindow& parent) {
   std::optional<wxFont> font = InheritedFont(parent);
   if (!font) return std::nullopt;
-  return InitialLook{*font, GetColour(kChoiceTextColour), parent.GetBackgroundColour()};
+  return InitialLook{*font, GetColour(colour::kText), parent.GetBackgroundColour()};
 }
 
 // A check box's or radio's text may give way: the toolkit's label asks at least its whole text,
@@ -393,7 +389,7 @@ void WatchInnerFocus(GtkWidget* child, gpointer list) {
 std::optional<InitialLook> ListCreationLook(const wxWindow& parent) {
   std::optional<wxFont> font = InheritedFont(parent);
   if (!font) return std::nullopt;
-  return InitialLook{*font, GetColour(kChoiceTextColour), GetColour(kListBackground)};
+  return InitialLook{*font, GetColour(colour::kText), GetColour(colour::kFieldBackground)};
 }
 
 }  // namespace
@@ -431,8 +427,8 @@ void WxControlListbox::OnChar(wxKeyEvent& event) {
 void WxControlListbox::ApplyFont() { ApplyStandardFont(*this); }
 
 void WxControlListbox::ApplyColours() {
-  if (const wxColour text = GetColour(kChoiceTextColour); text.IsOk()) SetForegroundColour(text);
-  if (const wxColour background = GetColour(kListBackground); background.IsOk())
+  if (const wxColour text = GetColour(colour::kText); text.IsOk()) SetForegroundColour(text);
+  if (const wxColour background = GetColour(colour::kFieldBackground); background.IsOk())
     SetBackgroundColour(background);
 }
 

@@ -145,7 +145,7 @@ namespace {
 
 InitialLook RowCreationLook(const wxWindow& parent, int colourCode, int colourValue) {
   return {GetStandardFont(), parent.GetForegroundColour(),
-          WxControlRow::Background(colourCode, colourValue, kDefaultColourEntry, parent)};
+          WxControlRow::Background(colourCode, colourValue, colour::kLibraryDefault, parent)};
 }
 
 }  // namespace
@@ -176,7 +176,7 @@ wxColour WxControlRow::Background(int colourCode, int colourValue, int entry,
   } else if (colourCode == 7) {
     const Rgb rgb = RgbOfScriptValue(colourValue);
     background = wxColour(rgb.red, rgb.green, rgb.blue);
-  } else if (entry != kDefaultColourEntry) {
+  } else if (entry != colour::kLibraryDefault) {
     background = GetColour(entry);
   }
   return background.IsOk() ? background : parent.GetBackgroundColour();

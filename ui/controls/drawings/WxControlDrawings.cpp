@@ -11,9 +11,6 @@
 
 namespace {
 
-constexpr int kStrokeColour = 19;
-constexpr int kTransparentEntry = 3;  // pure red in the pictures of the GUI archive
-
 std::vector<WxControlArrow*>& ArrowList() {
   static std::vector<WxControlArrow*> arrows;
   return arrows;
@@ -28,7 +25,7 @@ PixelSize SizeOf(const wxWindow& window) {
 
 wxBitmap LoadScreenPicture(std::string_view name) {
   if (name.empty()) return wxNullBitmap;
-  return Look().GetBitmap(name, GetColour(kTransparentEntry), wxNullColour, wxNullColour);
+  return Look().GetBitmap(name, GetColour(colour::kTransparent), wxNullColour, wxNullColour);
 }
 
 // --- WxControlLine
@@ -54,7 +51,7 @@ WxControlLine::WxControlLine(bool horizontal, int style)
 
 void WxControlLine::PaintOn(wxDC& dc) {
   if (GetWindow() == nullptr) return;  // the screen reader's line draws nothing
-  PixelPainter painter(dc, GetColour(kStrokeColour));
+  PixelPainter painter(dc, GetColour(colour::kText));
   for (const Stroke& stroke : LineStrokes(horizontal_, style_, SizeOf(*this))) painter.Draw(stroke);
 }
 
@@ -120,7 +117,7 @@ void WxControlArrow::PaintOn(wxDC& dc) {
       picture.IsOk() ? PixelSize{picture.GetWidth(), picture.GetHeight()} : PixelSize{};
   const ArrowDrawing drawing = DrawArrow(SizeOf(*this), pictureSize);
   {
-    PixelPainter painter(dc, GetColour(kStrokeColour));
+    PixelPainter painter(dc, GetColour(colour::kText));
     for (const Stroke& stroke : drawing.strokes) painter.Draw(stroke);
   }
   if (picture.IsOk()) dc.DrawBitmap(picture, drawing.picture.x, drawing.picture.y, true);

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int kSignColour = 19;     // the letters of the currency sign
-constexpr int kSignMaskColour = 3;  // pure red: transparent in every picture
 // The program's own currency, whose sign sets the width of every amount's strip.
 constexpr std::string_view kProgramCurrency = "EUR";
 
@@ -22,8 +20,8 @@ int StripWidthFor(const wxBitmap& sign, int naturalWidth) {
 }
 
 wxBitmap CurrencySign(std::string_view code) {
-  return Look().MakeCurrencyBitmap(code, LookColour(kSignMaskColour), LookColour(kSignColour),
-                                   wxNullColour);
+  return Look().MakeCurrencyBitmap(code, LookColour(colour::kTransparent),
+                                   LookColour(colour::kText), wxNullColour);
 }
 
 }  // namespace

@@ -21,10 +21,6 @@
 namespace {
 
 // Colour-table entries of the fields.
-constexpr int kTextColour = 19;
-constexpr int kFrameColour = 20;
-constexpr int kBackgroundColour = 22;
-constexpr int kReadOnlyBackgroundColour = 23;
 
 // The longest text Reformat hands a view.
 constexpr std::size_t kReformatBuffer = 255;
@@ -151,7 +147,7 @@ void WxControlIText::PaintOverlay(wxDC& dc) {
   if (!HasFlag(wxBORDER_NONE)) return;
   dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
   dc.SetBrush(*wxTRANSPARENT_BRUSH);
-  dc.SetPen(wxPen(LookColour(kFrameColour)));
+  dc.SetPen(wxPen(LookColour(colour::kFieldFrame)));
   dc.DrawRoundedRectangle(paintedFrame_, 2);
 }
 
@@ -261,8 +257,9 @@ void WxControlIText::ApplyFont() {
 }
 
 void WxControlIText::ApplyColours() {
-  SetTextColourIndex(kTextColour);
-  SetBackgroundColourIndex(IsReadOnlyField() ? kReadOnlyBackgroundColour : kBackgroundColour);
+  SetTextColourIndex(colour::kText);
+  SetBackgroundColourIndex(IsReadOnlyField() ? colour::kReadOnlyBackground
+                                             : colour::kFieldBackground);
   Refresh();
 }
 

@@ -26,10 +26,6 @@
 namespace {
 
 constexpr std::string_view kNoteTitle = "Toelichting";
-constexpr int kNoteBackground = 13;
-constexpr int kNoteText = 14;
-constexpr int kCaptionText = 6;
-constexpr int kCaptionBackground = 15;
 constexpr int kPageMargin = 10;
 
 WxControlNote*& CurrentNote() {
@@ -82,7 +78,7 @@ WxControlNote::WxControlNote(wxWindow* parent)
       WxPlatformControl(this, true),
       keys_(*this) {
   CurrentNote() = this;
-  SetBackgroundColourIndex(kNoteBackground);
+  SetBackgroundColourIndex(colour::kNoteBackground);
   html_ = new wxHtmlWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                            wxHW_SCROLLBAR_NEVER | wxHW_NO_SELECTION, "htmlWindow");
   ApplyFont();
@@ -155,15 +151,15 @@ void WxControlNote::ApplyFont() {
 }
 
 void WxControlNote::ApplyColours() {
-  SetBackgroundColourIndex(kNoteBackground);
-  html_->SetHTMLBackgroundColour(GetColour(kNoteBackground));
+  SetBackgroundColourIndex(colour::kNoteBackground);
+  html_->SetHTMLBackgroundColour(GetColour(colour::kNoteBackground));
   if (title_ != nullptr) {
-    title_->SetForegroundColour(GetColour(kCaptionText));
-    title_->SetBackgroundColour(GetColour(kCaptionBackground));
+    title_->SetForegroundColour(GetColour(colour::kCommitText));
+    title_->SetBackgroundColour(GetColour(colour::kNoteCaptionBackground));
   }
   if (WxPlatformControl* chained = GetNextControl()) {
-    chained->SetTextColourIndex(kNoteText);
-    chained->SetBackgroundColourIndex(kNoteBackground);
+    chained->SetTextColourIndex(colour::kNoteText);
+    chained->SetBackgroundColourIndex(colour::kNoteBackground);
   }
 }
 
@@ -172,12 +168,12 @@ void WxControlNote::SetText(std::string_view text) {
   WxPlatformControl* other = OtherControl();
   const bool helpParagraph = ScreenReaderModeFlag() && other != nullptr &&
                              other->GetWindow() != nullptr && other->IsViewShown();
-  page_ =
-      BuildNotePage(text_, helpParagraph,
-                    NoteTextColour(RgbOf(GetColour(kNoteText)), RgbOf(GetColour(kNoteBackground))));
+  page_ = BuildNotePage(text_, helpParagraph,
+                        NoteTextColour(RgbOf(GetColour(colour::kNoteText)),
+                                       RgbOf(GetColour(colour::kNoteBackground))));
   // The page is the program's Windows-1252 text: converted here, the view reads Unicode.
   html_->SetPage(ToWx(page_));
-  html_->SetHTMLBackgroundColour(GetColour(kNoteBackground));
+  html_->SetHTMLBackgroundColour(GetColour(colour::kNoteBackground));
   if (ScreenReaderModeFlag()) html_->SetLabel(html_->ToText());
 }
 

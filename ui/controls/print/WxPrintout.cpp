@@ -18,7 +18,6 @@
 namespace {
 
 // The colour-table entry of the currency sign's letters.
-constexpr int kCurrencyLetterColour = 3;
 // A glyph as wide as the widest of a fixed-pitch font.
 constexpr const char* kWidestGlyph = "W";
 
@@ -57,7 +56,7 @@ void WxDcCanvas::Triangle(const std::array<PixelPoint, 3>& corners) {
 }
 
 void WxDcCanvas::CurrencySymbol(std::string_view code, PixelPoint at, int width, int height) {
-  const wxBitmap sign = Look().MakeCurrencyBitmap(code, *wxWHITE, LookColour(kCurrencyLetterColour),
+  const wxBitmap sign = Look().MakeCurrencyBitmap(code, *wxWHITE, LookColour(colour::kTransparent),
                                                   wxNullColour, width, height);
   if (sign.IsOk()) dc_.DrawBitmap(sign, at.x, at.y, true);
 }

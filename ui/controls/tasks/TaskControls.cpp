@@ -29,10 +29,6 @@ constexpr int kIndent = 10;         // the caption and the current task's rectan
 constexpr int kMinimumHeight = 15;  // design pixels, scaled
 constexpr int kMarkInset = 4;       // the open-task sign and the done mark
 constexpr int kCaptionX = 2;
-constexpr int kHighlightEntry = 0;  // the current task's rectangle
-constexpr int kDisabledText = 25;
-constexpr int kEnabledText = 26;
-constexpr int kSelectedText = 27;
 constexpr int kBoldCaption = 3;
 
 constexpr std::string_view kNavigationTitle = "Navigatie";
@@ -121,7 +117,7 @@ WxControlTask::WxControlTask(wxWindow* parent, const wxPoint& position, int colo
 void WxControlTask::SetCaptionLabel(WxControlTaskLabel* label) {
   label_ = label;
   SetNextControl(label);
-  label->SetTextColourIndex(IsEnabled() ? kEnabledText : kDisabledText);
+  label->SetTextColourIndex(IsEnabled() ? colour::kTaskText : colour::kDisabledText);
 }
 
 wxSizer* WxControlTask::GetLayoutSizer() {
@@ -146,7 +142,7 @@ void WxControlTask::Enable() {
   SetCursor(wxCursor(wxCURSOR_HAND));
   if (label_ != nullptr) {
     label_->SetCursor(wxCursor(wxCURSOR_HAND));
-    label_->SetTextColourIndex(kEnabledText);
+    label_->SetTextColourIndex(colour::kTaskText);
     label_->Refresh();
   }
 }
@@ -156,20 +152,21 @@ void WxControlTask::Disable() {
   SetCursor(wxNullCursor);
   if (label_ != nullptr) {
     label_->SetCursor(wxNullCursor);
-    label_->SetTextColourIndex(kDisabledText);
+    label_->SetTextColourIndex(colour::kDisabledText);
     label_->Refresh();
   }
 }
 
 void WxControlTask::Select() {
-  if (label_ != nullptr) label_->SetTextColourIndex(kSelectedText);
+  if (label_ != nullptr) label_->SetTextColourIndex(colour::kSelectedTaskText);
   // Another entry was the current task until now: the whole list shows the change.
   if (GetParent() != nullptr) GetParent()->Refresh();
   RepaintEntry();
 }
 
 void WxControlTask::Deselect() {
-  if (label_ != nullptr) label_->SetTextColourIndex(IsEnabled() ? kEnabledText : kDisabledText);
+  if (label_ != nullptr)
+    label_->SetTextColourIndex(IsEnabled() ? colour::kTaskText : colour::kDisabledText);
   RepaintEntry();
 }
 
@@ -244,8 +241,8 @@ void WxControlTask::DoSetSize(int x, int y, int width, int height, int sizeFlags
 void WxControlTask::PaintHighlight(wxDC& dc, const wxPoint& origin) {
   if (!IsCurrentTask()) return;
   const int height = label_ != nullptr ? label_->GetSize().GetHeight() : GetSize().GetHeight();
-  dc.SetPen(wxPen(EntryColour(kHighlightEntry), 1));
-  dc.SetBrush(wxBrush(EntryColour(kHighlightEntry)));
+  dc.SetPen(wxPen(EntryColour(colour::kHighlight), 1));
+  dc.SetBrush(wxBrush(EntryColour(colour::kHighlight)));
   dc.DrawRectangle(origin.x + kIndent, origin.y, GetSize().GetWidth() - kIndent, height);
 }
 

@@ -1,0 +1,104 @@
+#include "ui/rules/StyleSheet.h"
+
+#include <cstdio>
+
+namespace {
+
+// ORDER: StandardFont.
+constexpr std::array<std::string_view, kStandardFonts.size()> kFontClasses = {
+    "tv-font-standard", "tv-font-bold", "tv-font-bold-underlined", "tv-font-large-bold",
+    "tv-font-small"};
+
+bool InTable(int entry) { return entry >= 0 && entry < kColourEntries; }
+
+// The widget with the class and every node inside it.
+std::string Leaf(std::string_view className) {
+  const std::string name(className);
+  return "." + name + ", ." + name + " *";
+}
+
+// Underlining is the label's own markup: the toolkit's stylesheets have no underlined font.
+std::string FontRule(StandardFont font, const StyleFont& style) {
+  if (style.family.empty() || style.points <= 0) return {};
+  return Leaf(FontClass(font)) + " { font: " + (style.bold ? "700 " : "") +
+         std::to_string(style.points) + "pt \"" + style.family + "\"; }\n";
+}
+
+// Selected text keeps the desktop's colours inside a window whose colours are the program's.
+std::string SelectionRule(const std::string& className, const StyleSheetLook& look) {
+  if (!look.selectionText || !look.selectionBackground) return {};
+  return "." + className + " selection, ." + className +
+         " *:selected { color: " + CssColour(*look.selectionText) +
+         "; background: " + CssColour(*look.selectionBackground) + "; }\n";
+}
+
+std::string TextRule(int entry, Rgb colour, const StyleSheetLook& look) {
+  const std::string name = TextColourClass(entry);
+  const std::string css = CssColour(colour);
+  return Leaf(name) + " { color: " + css + "; caret-color: " + css + "; }\n" +
+         SelectionRule(name, look);
+}
+
+// The background shorthand also drops the theme's background pictures; a scrolled window's
+// overshoot marks stay see-through.
+std::string BackgroundRule(int entry, Rgb colour, const StyleSheetLook& look) {
+  const std::string name = BackgroundColourClass(entry);
+  return Leaf(name) + " { background: " + CssColour(colour) + "; }\n" + "." + name +
+         " undershoot { background: transparent; }\n" + SelectionRule(name, look);
+}
+
+}  // namespace
+
+std::string TextColourClass(int entry) {
+  return InTable(entry) ? "tv-text-" + std::to_string(entry) : std::string();
+}
+
+std::string BackgroundColourClass(int entry) {
+  return InTable(entry) ? "tv-back-" + std::to_string(entry) : std::string();
+}
+
+std::string_view FontClass(StandardFont font) {
+  return kFontClasses[static_cast<std::size_t>(font)];
+}
+
+std::string CssColour(Rgb colour) {
+  char text[8];
+  std::snprintf(text, sizeof text, "#%02x%02x%02x", colour.red, colour.green, colour.blue);
+  return text;
+}
+
+// The theme draws the marks from SVG files, with raster copies of the same marks as its
+// fallback: the toolkit would render an SVG for every ticked box it styles, hidden ones
+// included. The raster copies look the same, pixel for pixel, and the SVG loader stays out.
+std::string TickMarkRules(std::string_view theme) {
+  const std::string_view name = theme.substr(0, theme.find(':'));
+  std::string folder;
+  if (name == "Adwaita" || name == "Adwaita-dark")
+    folder = "Adwaita";
+  else if (name == "HighContrast" || name == "HighContrastInverse")
+    folder = "HighContrast";
+  else
+    return {};
+  const auto mark = [&](std::string_view node, std::string_view state, std::string_view picture) {
+    return std::string(node) + ":" + std::string(state) +
+           " { -gtk-icon-source: -gtk-recolor(url(\"resource:///org/gtk/libgtk/theme/" + folder +
+           "/assets/" + std::string(picture) + "-symbolic.symbolic.png\")); }\n";
+  };
+  return mark("check", "checked", "check") + mark("check", "indeterminate", "dash") +
+         mark("radio", "checked", "bullet") + mark("radio", "indeterminate", "dash");
+}
+
+std::string WriteStyleSheet(const StyleSheetLook& look) {
+  std::string sheet = TickMarkRules(look.theme);
+  for (const StandardFont font : kStandardFonts)
+    sheet += FontRule(font, look.fonts[static_cast<std::size_t>(font)]);
+  for (int entry = 0; entry < kColourEntries; ++entry) {
+    if (const auto& colour = look.colours[static_cast<std::size_t>(entry)])
+      sheet += BackgroundRule(entry, *colour, look);
+  }
+  for (int entry = 0; entry < kColourEntries; ++entry) {
+    if (const auto& colour = look.colours[static_cast<std::size_t>(entry)])
+      sheet += TextRule(entry, *colour, look);
+  }
+  return sheet;
+}
