@@ -15,14 +15,6 @@ std::optional<std::string> ApplicationArchiveEntry(CAppl& application, std::stri
   return text;
 }
 
-std::optional<std::string> ApplicationArchiveEntry(std::string_view name, std::string_view key) {
-  // The product's form-engine host asks by name alone: until it passes its object, the running
-  // one is read.
-  CAppl* application = GetApplication();
-  if (application == nullptr) return std::nullopt;
-  return ApplicationArchiveEntry(*application, name, key);
-}
-
 std::optional<std::string> ApplicationArchiveSource::LoadEntry(std::string_view entryName) {
   CAppl* application = application_ ? application_() : nullptr;
   if (application == nullptr) return std::nullopt;

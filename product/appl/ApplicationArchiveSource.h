@@ -15,9 +15,6 @@ class CAppl;
 // The entry of the object's archive of the key; nothing without that archive or entry.
 std::optional<std::string> ApplicationArchiveEntry(CAppl& application, std::string_view name,
                                                    std::string_view key);
-// The same of the running application object; nothing without one. For callers not yet handed
-// the object (the product's form-engine host).
-std::optional<std::string> ApplicationArchiveEntry(std::string_view name, std::string_view key);
 
 // Wired once per process, before the first application object: it reads the object the
 // composition root's getter answers when asked (nothing while there is none).

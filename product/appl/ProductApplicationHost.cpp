@@ -86,5 +86,5 @@ bool ProductApplicationHost::ExecuteProductCommand(int command) {
 bool ProductApplicationHost::QueryXmlOption() { return application_.QueryXmlOption(); }
 
 std::optional<std::string> ProductApplicationHost::ExplanationText(std::string_view identifier) {
-  return ApplicationArchiveEntry(identifier, "TOP");
+  return ApplicationArchiveEntry(application_, identifier, "TOP");
 }

@@ -23,7 +23,6 @@ TEST_F(ApplicationArchiveSourceTest, ReadsTheEntriesOfItsKey) {
   EXPECT_EQ(screens.LoadEntry("GEEN.SCR"), std::nullopt);
   EXPECT_EQ(screens.LoadEntry("AANGIFTE.PRT"), std::nullopt);  // another archive's entry
   EXPECT_EQ(ApplicationArchiveEntry(*application, "AANGIFTE.PRT", "PRT"), "print");
-  EXPECT_EQ(ApplicationArchiveEntry("AANGIFTE.PRT", "PRT"), "print");
 }
 
 // Wired before the object exists, the source reads whatever object its getter answers then.
@@ -44,11 +43,6 @@ TEST_F(ApplicationArchiveSourceTest, TheProductsHostReadsExplanationsWithoutTerm
   ProductApplicationHost host(*GetApplication());
   EXPECT_EQ(host.ExplanationText("TOEL1.HTM"), "<p>uitleg</p>");
   EXPECT_EQ(host.ExplanationText("GEEN.HTM"), std::nullopt);
-}
-
-TEST_F(ApplicationArchiveSourceTest, WithoutAnApplicationReadsNothing) {
-  ASSERT_EQ(GetApplication(), nullptr);
-  EXPECT_EQ(ApplicationArchiveEntry("MENU.SCR", "SCR"), std::nullopt);
 }
 
 }  // namespace

@@ -359,10 +359,15 @@ void BM_RefreshAfterEdit(benchmark::State& state) {
   if (name == nullptr) Fail("no name field on the screen");
   bool other = false;
   for (auto _ : state) {
-    name->ApplyEdit(other ? "de Vries" : "Jansen", 6);
-    other = !other;
-    if (!name->GetView()->Validate()) Fail("the name was refused");
-    LayOut();
+    {
+      // One edit as the dispatcher handles a key: its layouts come to one at the end.
+      const ScreenLayoutBatch edit;
+      name->ApplyEdit(other ? "de Vries" : "Jansen", 6);
+      other = !other;
+      if (!name->GetView()->Validate()) Fail("the name was refused");
+      if (WxControlScreen* top = WxControlScreen::GetTopScreen()) top->RelayoutScreen();
+    }
+    wxTheApp->ProcessIdle();
   }
 }
 BENCHMARK(BM_RefreshAfterEdit)->Unit(benchmark::kMillisecond);
@@ -380,9 +385,13 @@ void ProfileRefresh(const std::string& scenario) {
   if (name == nullptr) Fail("no name field on the screen");
   for (int i = 0; i < kProfiledRepeats; ++i) {
     const ProfiledSpan counted;
-    name->ApplyEdit(i % 2 == 0 ? "Jansen" : "de Vries", 6);
-    if (!name->GetView()->Validate()) Fail("the name was refused");
-    LayOut();
+    {
+      const ScreenLayoutBatch edit;
+      name->ApplyEdit(i % 2 == 0 ? "Jansen" : "de Vries", 6);
+      if (!name->GetView()->Validate()) Fail("the name was refused");
+      if (WxControlScreen* top = WxControlScreen::GetTopScreen()) top->RelayoutScreen();
+    }
+    wxTheApp->ProcessIdle();
   }
 }
 

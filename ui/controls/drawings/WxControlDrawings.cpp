@@ -1,6 +1,7 @@
 #include "ui/controls/drawings/WxControlDrawings.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <wx/dcclient.h>
 #include <wx/toplevel.h>
@@ -8,6 +9,7 @@
 #include "ui/controls/drawings/PixelPainter.h"
 #include "ui/controls/labels/LabelSupport.h"
 #include "ui/look/LookAndFeel.h"
+#include "ui/screens/WindowRects.h"
 
 namespace {
 
@@ -94,8 +96,11 @@ void WxControlArrow::PlaceArrow() {
   // Screen coordinates mean nothing before the screen is shown; showing the arrow places it.
   wxWindow* screen = wxGetTopLevelParent(content);
   if (screen == nullptr || !screen->IsShown()) return;
-  const wxPoint at = content->ScreenToClient(
-      start->ClientToScreen(wxPoint(placement_.start.x, placement_.start.y)));
+  // The start's corner from positions up the parent chain: no round trip to the display.
+  const wxPoint offset(placement_.start.x, placement_.start.y);
+  const std::optional<wxPoint> corner = ClientCornerInAncestor(*start, *content);
+  const wxPoint at = corner ? *corner + offset
+                            : content->ScreenToClient(start->ClientToScreen(offset));
   if (at != GetPosition()) Move(at);
 }
 
