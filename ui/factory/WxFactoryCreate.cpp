@@ -7,6 +7,7 @@
 #include "formengine/print/PrintViews.h"
 #include "ui/controls/WxPlatformControl.h"
 #include "ui/controls/WxText.h"
+#include "ui/factory/CreationOrder.h"
 #include "ui/factory/WxFactory.h"
 #include "ui/factory/families/Areas.h"
 #include "ui/factory/families/Buttons.h"
@@ -46,6 +47,12 @@ wxString CaseFreeWildcard(std::string_view filterText, std::string_view extensio
 }  // namespace
 
 // --- create operations -------------------------------------------------------------------------
+
+WxPlatformControl* WxFactory::InTreeOrder(WxPlatformControl* made) {
+  if (made != nullptr && made->GetView() != nullptr && made->GetView()->HeadsBlock())
+    PutInTreeOrder(*made);
+  return made;
+}
 
 ControlPlace WxFactory::Place(BaseView* view, bool accessible) {
   BeginOperation();
@@ -108,30 +115,36 @@ PlatformControl* WxFactory::CreateTask(BaseView* view) { return MakeTask(Place(v
 PlatformControl* WxFactory::CreateSeparator(BaseView* view) { return MakeSeparator(Place(view)); }
 
 PlatformControl* WxFactory::CreateInstruction(BaseView* view) {
-  return MakeInstruction(Place(view));
+  return InTreeOrder(MakeInstruction(Place(view)));
 }
 
-PlatformControl* WxFactory::CreateBitmap(BaseView* view) { return MakeBitmap(Place(view)); }
+PlatformControl* WxFactory::CreateBitmap(BaseView* view) {
+  return InTreeOrder(MakeBitmap(Place(view)));
+}
 
-PlatformControl* WxFactory::CreateGroup(BaseView* view) { return MakeGroup(Place(view)); }
+PlatformControl* WxFactory::CreateGroup(BaseView* view) {
+  return InTreeOrder(MakeGroup(Place(view)));
+}
 
 PlatformControl* WxFactory::CreatePeriodGroup(BaseView* view) {
-  return MakePeriodGroup(Place(view));
+  return InTreeOrder(MakePeriodGroup(Place(view)));
 }
 
 PlatformControl* WxFactory::CreateBalanceGroup(BaseView* view) {
-  return MakeBalanceGroup(Place(view));
+  return InTreeOrder(MakeBalanceGroup(Place(view)));
 }
 
-PlatformControl* WxFactory::CreateRadioGroup(BaseView* view) { return MakeRadioGroup(Place(view)); }
+PlatformControl* WxFactory::CreateRadioGroup(BaseView* view) {
+  return InTreeOrder(MakeRadioGroup(Place(view)));
+}
 
 PlatformControl* WxFactory::CreateRow(BaseView* view, int rowHeight) {
-  return MakeRow(Place(view), rowHeight);
+  return InTreeOrder(MakeRow(Place(view), rowHeight));
 }
 
 PlatformControl* WxFactory::CreateListbox(BaseView* view, int listStyle, int listSize,
                                           int minimumWidth) {
-  return MakeListbox(Place(view), listStyle, listSize, minimumWidth);
+  return InTreeOrder(MakeListbox(Place(view), listStyle, listSize, minimumWidth));
 }
 
 PlatformControl* WxFactory::CreateListboxItem(BaseView* view, std::string_view caption) {
@@ -140,7 +153,7 @@ PlatformControl* WxFactory::CreateListboxItem(BaseView* view, std::string_view c
 
 PlatformControl* WxFactory::CreateLabel(BaseView* view, int textWidth, int rightAlign,
                                         int labelKind) {
-  return MakeLabel(Place(view), textWidth, rightAlign, labelKind);
+  return InTreeOrder(MakeLabel(Place(view), textWidth, rightAlign, labelKind));
 }
 
 PlatformControl* WxFactory::CreateTaskLabel(BaseView* view, int textWidth, int rightAlign,
@@ -159,86 +172,86 @@ PlatformControl* WxFactory::CreateButton(BaseView* view, int commandCode, std::s
   const ControlPlace place = Place(view);
   for (const int none : kNoButtonCodes)
     if (commandCode == none) return nullptr;
-  return MakeButton(place, commandCode, caption, toolTip);
+  return InTreeOrder(MakeButton(place, commandCode, caption, toolTip));
 }
 
 PlatformControl* WxFactory::CreateCheckbox(BaseView* view, int wrapWidth) {
-  return MakeCheckbox(Place(view), wrapWidth);
+  return InTreeOrder(MakeCheckbox(Place(view), wrapWidth));
 }
 
 PlatformControl* WxFactory::CreateRadio(BaseView* view, int itemNumber, int wrapWidth) {
-  return MakeRadio(Place(view), itemNumber, wrapWidth);
+  return InTreeOrder(MakeRadio(Place(view), itemNumber, wrapWidth));
 }
 
 PlatformControl* WxFactory::CreateTextInput(BaseView* view, int maxLength, int visibleWidth,
                                             CharacterClass characterClass) {
-  return MakeTextInput(Place(view), maxLength, visibleWidth, characterClass);
+  return InTreeOrder(MakeTextInput(Place(view), maxLength, visibleWidth, characterClass));
 }
 
 PlatformControl* WxFactory::CreateSoFiInput(BaseView* view, int minLength, int maxLength,
                                             int visibleWidth) {
-  return MakeSoFiInput(Place(view), minLength, maxLength, visibleWidth);
+  return InTreeOrder(MakeSoFiInput(Place(view), minLength, maxLength, visibleWidth));
 }
 
 PlatformControl* WxFactory::CreatePasswordInput(BaseView* view, int minLength, int maxLength,
                                                 int visibleWidth) {
-  return MakePasswordInput(Place(view), minLength, maxLength, visibleWidth);
+  return InTreeOrder(MakePasswordInput(Place(view), minLength, maxLength, visibleWidth));
 }
 
 PlatformControl* WxFactory::CreatePincodeInput(BaseView* view, int minLength, int maxLength,
                                                int visibleWidth) {
-  return MakePincodeInput(Place(view), minLength, maxLength, visibleWidth);
+  return InTreeOrder(MakePincodeInput(Place(view), minLength, maxLength, visibleWidth));
 }
 
 PlatformControl* WxFactory::CreateDateInput(BaseView* view, int minLength, int maxLength,
                                             int visibleWidth) {
-  return MakeDateInput(Place(view), minLength, maxLength, visibleWidth);
+  return InTreeOrder(MakeDateInput(Place(view), minLength, maxLength, visibleWidth));
 }
 
 PlatformControl* WxFactory::CreateDayMonthInput(BaseView* view, int minLength, int maxLength,
                                                 int visibleWidth) {
-  return MakeDayMonthInput(Place(view), minLength, maxLength, visibleWidth);
+  return InTreeOrder(MakeDayMonthInput(Place(view), minLength, maxLength, visibleWidth));
 }
 
 PlatformControl* WxFactory::CreateMultiInput(BaseView* view, int maxLength, int visibleWidth,
                                              int lineCount) {
-  return MakeMultiInput(Place(view), maxLength, visibleWidth, lineCount);
+  return InTreeOrder(MakeMultiInput(Place(view), maxLength, visibleWidth, lineCount));
 }
 
 PlatformControl* WxFactory::CreateNumberInput(BaseView* view, int maxLength, int visibleWidth) {
-  return MakeNumberInput(Place(view), maxLength, visibleWidth);
+  return InTreeOrder(MakeNumberInput(Place(view), maxLength, visibleWidth));
 }
 
 PlatformControl* WxFactory::CreatePercentageInput(BaseView* view, int maxLength, int visibleWidth) {
-  return MakePercentageInput(Place(view), maxLength, visibleWidth);
+  return InTreeOrder(MakePercentageInput(Place(view), maxLength, visibleWidth));
 }
 
 PlatformControl* WxFactory::CreateValueDisplay(BaseView* view, int maxLength, int visibleWidth) {
-  return MakeValueDisplay(Place(view), maxLength, visibleWidth);
+  return InTreeOrder(MakeValueDisplay(Place(view), maxLength, visibleWidth));
 }
 
 PlatformControl* WxFactory::CreateValueInput(BaseView* view, int maxLength, int visibleWidth,
                                              bool negativeAllowed) {
-  return MakeValueInput(Place(view), maxLength, visibleWidth, negativeAllowed);
+  return InTreeOrder(MakeValueInput(Place(view), maxLength, visibleWidth, negativeAllowed));
 }
 
 PlatformControl* WxFactory::CreateFactorInput(BaseView* view, int maxLength, int visibleWidth,
                                               bool negativeAllowed) {
-  return MakeFactorInput(Place(view), maxLength, visibleWidth, negativeAllowed);
+  return InTreeOrder(MakeFactorInput(Place(view), maxLength, visibleWidth, negativeAllowed));
 }
 
 PlatformControl* WxFactory::CreateBalanceInput(BaseView* view, int maxLength, int visibleWidth,
                                                int option) {
-  return MakeBalanceInput(Place(view), maxLength, visibleWidth, option);
+  return InTreeOrder(MakeBalanceInput(Place(view), maxLength, visibleWidth, option));
 }
 
 PlatformControl* WxFactory::CreateLine(BaseView* view, int length, bool horizontal,
                                        int lineOperator) {
-  return MakeLine(Place(view), length, horizontal, lineOperator);
+  return InTreeOrder(MakeLine(Place(view), length, horizontal, lineOperator));
 }
 
 PlatformControl* WxFactory::CreateArrow(BaseView* view, int endColumn, int endRow, int mark) {
-  return MakeArrow(Place(view), endColumn, endRow, mark);
+  return InTreeOrder(MakeArrow(Place(view), endColumn, endRow, mark));
 }
 
 PlatformControl* WxFactory::CreateMessage(BaseView* view, std::string_view text, int kind,
