@@ -153,8 +153,12 @@ class ScopedMaking {
 
 void BaseController::CreateView() {
   if (view_ != nullptr && CurrentMaking() == ViewMaking::kMake && view_->HeadsBlock()) {
-    const ScopedMaking waiting(ViewMaking::kWait);
+    // The block's own control comes now, in its place among its siblings (the toolkit keeps
+    // its children in the order they were made); what it holds waits.
+    view_->CreateControl();
+    if (LastPlatformStatus() != 0) return;
     view_->WaitForShow(true);
+    const ScopedMaking waiting(ViewMaking::kWait);
     CreateChildViews();
     return;
   }

@@ -120,8 +120,11 @@ bool BaseView::HeadsBlock() const {
 }
 
 void BaseView::WaitForShow(bool head) {
-  waiting_ = true;
   blockHead_ = head;
+  // A block's own control is made in its place at once (the toolkit keeps children in the order
+  // they were made, and reads, draws and walks them so): only what it holds waits.
+  if (control_ != nullptr) return;
+  waiting_ = true;
   shown_ = false;
   enabled_ = true;
   contentPending_ = true;

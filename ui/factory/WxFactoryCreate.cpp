@@ -3,11 +3,13 @@
 #include <cctype>
 
 #include <wx/filedlg.h>
+#include <wx/window.h>
 
 #include "formengine/print/PrintViews.h"
+#include "formengine/views/BaseView.h"
+#include "ui/controls/ControlRegistry.h"
 #include "ui/controls/WxPlatformControl.h"
 #include "ui/controls/WxText.h"
-#include "ui/factory/CreationOrder.h"
 #include "ui/factory/WxFactory.h"
 #include "ui/factory/families/Areas.h"
 #include "ui/factory/families/Buttons.h"
@@ -44,15 +46,22 @@ wxString CaseFreeWildcard(std::string_view filterText, std::string_view extensio
   return ToWx(filterText) + "|" + pattern;
 }
 
+// A control made in a content block that waited (formengine/views/BaseView.h). Answers it.
+WxPlatformControl* InBlock(WxPlatformControl* made) {
+  wxWindow* window = made != nullptr ? made->GetWindow() : nullptr;
+  wxWindow* parent = window != nullptr ? window->GetParent() : nullptr;
+  const WxPlatformControl* holder = control_registry::ControlOf(parent);
+  // A block laid out while it waited (hidden, empty) built a sizer without its children: it is
+  // built again from all of them at the next layout.
+  if (holder != nullptr && holder->GetView() != nullptr && holder->GetView()->HeadsBlock() &&
+      parent->GetSizer() != nullptr)
+    parent->SetSizer(nullptr, true);
+  return made;
+}
+
 }  // namespace
 
 // --- create operations -------------------------------------------------------------------------
-
-WxPlatformControl* WxFactory::InTreeOrder(WxPlatformControl* made) {
-  if (made != nullptr && made->GetView() != nullptr && made->GetView()->HeadsBlock())
-    PutInTreeOrder(*made);
-  return made;
-}
 
 ControlPlace WxFactory::Place(BaseView* view, bool accessible) {
   BeginOperation();
@@ -115,36 +124,34 @@ PlatformControl* WxFactory::CreateTask(BaseView* view) { return MakeTask(Place(v
 PlatformControl* WxFactory::CreateSeparator(BaseView* view) { return MakeSeparator(Place(view)); }
 
 PlatformControl* WxFactory::CreateInstruction(BaseView* view) {
-  return InTreeOrder(MakeInstruction(Place(view)));
+  return InBlock(MakeInstruction(Place(view)));
 }
 
 PlatformControl* WxFactory::CreateBitmap(BaseView* view) {
-  return InTreeOrder(MakeBitmap(Place(view)));
+  return InBlock(MakeBitmap(Place(view)));
 }
 
-PlatformControl* WxFactory::CreateGroup(BaseView* view) {
-  return InTreeOrder(MakeGroup(Place(view)));
-}
+PlatformControl* WxFactory::CreateGroup(BaseView* view) { return InBlock(MakeGroup(Place(view))); }
 
 PlatformControl* WxFactory::CreatePeriodGroup(BaseView* view) {
-  return InTreeOrder(MakePeriodGroup(Place(view)));
+  return InBlock(MakePeriodGroup(Place(view)));
 }
 
 PlatformControl* WxFactory::CreateBalanceGroup(BaseView* view) {
-  return InTreeOrder(MakeBalanceGroup(Place(view)));
+  return InBlock(MakeBalanceGroup(Place(view)));
 }
 
 PlatformControl* WxFactory::CreateRadioGroup(BaseView* view) {
-  return InTreeOrder(MakeRadioGroup(Place(view)));
+  return InBlock(MakeRadioGroup(Place(view)));
 }
 
 PlatformControl* WxFactory::CreateRow(BaseView* view, int rowHeight) {
-  return InTreeOrder(MakeRow(Place(view), rowHeight));
+  return InBlock(MakeRow(Place(view), rowHeight));
 }
 
 PlatformControl* WxFactory::CreateListbox(BaseView* view, int listStyle, int listSize,
                                           int minimumWidth) {
-  return InTreeOrder(MakeListbox(Place(view), listStyle, listSize, minimumWidth));
+  return InBlock(MakeListbox(Place(view), listStyle, listSize, minimumWidth));
 }
 
 PlatformControl* WxFactory::CreateListboxItem(BaseView* view, std::string_view caption) {
@@ -153,7 +160,7 @@ PlatformControl* WxFactory::CreateListboxItem(BaseView* view, std::string_view c
 
 PlatformControl* WxFactory::CreateLabel(BaseView* view, int textWidth, int rightAlign,
                                         int labelKind) {
-  return InTreeOrder(MakeLabel(Place(view), textWidth, rightAlign, labelKind));
+  return InBlock(MakeLabel(Place(view), textWidth, rightAlign, labelKind));
 }
 
 PlatformControl* WxFactory::CreateTaskLabel(BaseView* view, int textWidth, int rightAlign,
@@ -172,86 +179,86 @@ PlatformControl* WxFactory::CreateButton(BaseView* view, int commandCode, std::s
   const ControlPlace place = Place(view);
   for (const int none : kNoButtonCodes)
     if (commandCode == none) return nullptr;
-  return InTreeOrder(MakeButton(place, commandCode, caption, toolTip));
+  return InBlock(MakeButton(place, commandCode, caption, toolTip));
 }
 
 PlatformControl* WxFactory::CreateCheckbox(BaseView* view, int wrapWidth) {
-  return InTreeOrder(MakeCheckbox(Place(view), wrapWidth));
+  return InBlock(MakeCheckbox(Place(view), wrapWidth));
 }
 
 PlatformControl* WxFactory::CreateRadio(BaseView* view, int itemNumber, int wrapWidth) {
-  return InTreeOrder(MakeRadio(Place(view), itemNumber, wrapWidth));
+  return InBlock(MakeRadio(Place(view), itemNumber, wrapWidth));
 }
 
 PlatformControl* WxFactory::CreateTextInput(BaseView* view, int maxLength, int visibleWidth,
                                             CharacterClass characterClass) {
-  return InTreeOrder(MakeTextInput(Place(view), maxLength, visibleWidth, characterClass));
+  return InBlock(MakeTextInput(Place(view), maxLength, visibleWidth, characterClass));
 }
 
 PlatformControl* WxFactory::CreateSoFiInput(BaseView* view, int minLength, int maxLength,
                                             int visibleWidth) {
-  return InTreeOrder(MakeSoFiInput(Place(view), minLength, maxLength, visibleWidth));
+  return InBlock(MakeSoFiInput(Place(view), minLength, maxLength, visibleWidth));
 }
 
 PlatformControl* WxFactory::CreatePasswordInput(BaseView* view, int minLength, int maxLength,
                                                 int visibleWidth) {
-  return InTreeOrder(MakePasswordInput(Place(view), minLength, maxLength, visibleWidth));
+  return InBlock(MakePasswordInput(Place(view), minLength, maxLength, visibleWidth));
 }
 
 PlatformControl* WxFactory::CreatePincodeInput(BaseView* view, int minLength, int maxLength,
                                                int visibleWidth) {
-  return InTreeOrder(MakePincodeInput(Place(view), minLength, maxLength, visibleWidth));
+  return InBlock(MakePincodeInput(Place(view), minLength, maxLength, visibleWidth));
 }
 
 PlatformControl* WxFactory::CreateDateInput(BaseView* view, int minLength, int maxLength,
                                             int visibleWidth) {
-  return InTreeOrder(MakeDateInput(Place(view), minLength, maxLength, visibleWidth));
+  return InBlock(MakeDateInput(Place(view), minLength, maxLength, visibleWidth));
 }
 
 PlatformControl* WxFactory::CreateDayMonthInput(BaseView* view, int minLength, int maxLength,
                                                 int visibleWidth) {
-  return InTreeOrder(MakeDayMonthInput(Place(view), minLength, maxLength, visibleWidth));
+  return InBlock(MakeDayMonthInput(Place(view), minLength, maxLength, visibleWidth));
 }
 
 PlatformControl* WxFactory::CreateMultiInput(BaseView* view, int maxLength, int visibleWidth,
                                              int lineCount) {
-  return InTreeOrder(MakeMultiInput(Place(view), maxLength, visibleWidth, lineCount));
+  return InBlock(MakeMultiInput(Place(view), maxLength, visibleWidth, lineCount));
 }
 
 PlatformControl* WxFactory::CreateNumberInput(BaseView* view, int maxLength, int visibleWidth) {
-  return InTreeOrder(MakeNumberInput(Place(view), maxLength, visibleWidth));
+  return InBlock(MakeNumberInput(Place(view), maxLength, visibleWidth));
 }
 
 PlatformControl* WxFactory::CreatePercentageInput(BaseView* view, int maxLength, int visibleWidth) {
-  return InTreeOrder(MakePercentageInput(Place(view), maxLength, visibleWidth));
+  return InBlock(MakePercentageInput(Place(view), maxLength, visibleWidth));
 }
 
 PlatformControl* WxFactory::CreateValueDisplay(BaseView* view, int maxLength, int visibleWidth) {
-  return InTreeOrder(MakeValueDisplay(Place(view), maxLength, visibleWidth));
+  return InBlock(MakeValueDisplay(Place(view), maxLength, visibleWidth));
 }
 
 PlatformControl* WxFactory::CreateValueInput(BaseView* view, int maxLength, int visibleWidth,
                                              bool negativeAllowed) {
-  return InTreeOrder(MakeValueInput(Place(view), maxLength, visibleWidth, negativeAllowed));
+  return InBlock(MakeValueInput(Place(view), maxLength, visibleWidth, negativeAllowed));
 }
 
 PlatformControl* WxFactory::CreateFactorInput(BaseView* view, int maxLength, int visibleWidth,
                                               bool negativeAllowed) {
-  return InTreeOrder(MakeFactorInput(Place(view), maxLength, visibleWidth, negativeAllowed));
+  return InBlock(MakeFactorInput(Place(view), maxLength, visibleWidth, negativeAllowed));
 }
 
 PlatformControl* WxFactory::CreateBalanceInput(BaseView* view, int maxLength, int visibleWidth,
                                                int option) {
-  return InTreeOrder(MakeBalanceInput(Place(view), maxLength, visibleWidth, option));
+  return InBlock(MakeBalanceInput(Place(view), maxLength, visibleWidth, option));
 }
 
 PlatformControl* WxFactory::CreateLine(BaseView* view, int length, bool horizontal,
                                        int lineOperator) {
-  return InTreeOrder(MakeLine(Place(view), length, horizontal, lineOperator));
+  return InBlock(MakeLine(Place(view), length, horizontal, lineOperator));
 }
 
 PlatformControl* WxFactory::CreateArrow(BaseView* view, int endColumn, int endRow, int mark) {
-  return InTreeOrder(MakeArrow(Place(view), endColumn, endRow, mark));
+  return InBlock(MakeArrow(Place(view), endColumn, endRow, mark));
 }
 
 PlatformControl* WxFactory::CreateMessage(BaseView* view, std::string_view text, int kind,

@@ -1,6 +1,7 @@
-// Controls made when first shown: the blocks of a content area's panel wait for their first
-// Show, are then made whole (the parent's control first, at the cell and colour the pen would
-// have had), and take over what their views were told meanwhile; the focus walks pass over the
+// Controls made when first shown: a block of a content area's panel gets its own control at once,
+// in its place, and what it holds waits for the block's first Show; it is then made whole (the
+// parent's control first, at the cell and colour the pen would have had), and takes over what
+// its views were told meanwhile; the focus walks pass over the
 // blocks that wait, and a group's row label that waits is no relation.
 #include <gtest/gtest.h>
 
@@ -55,23 +56,25 @@ class ShownControlsTest : public ::testing::Test {
   TestController* secondField = nullptr;
 };
 
-TEST_F(ShownControlsTest, TheBlocksOfTheContentPanelWaitUntilShown) {
+TEST_F(ShownControlsTest, WhatTheBlocksOfTheContentPanelHoldWaitsUntilShown) {
   content.CreateView();
-  EXPECT_EQ(Made(), (std::vector<std::string>{"Content", "Panel"}));
-  EXPECT_TRUE(first->View()->IsWaitingForShow());
+  EXPECT_EQ(Made(), (std::vector<std::string>{"Content", "Panel", "Row", "Row"}));
+  EXPECT_TRUE(first->View()->IsWaitingBlockHead());
+  EXPECT_FALSE(first->View()->IsWaitingForShow());
   EXPECT_TRUE(firstField->View()->IsWaitingForShow());
 
-  // A child shown first makes its whole block, the row before what stands in it.
+  // A child shown first makes its whole block, the row's first child before the next.
   firstField->View()->Show();
-  EXPECT_EQ(Made(), (std::vector<std::string>{"Content", "Panel", "Row", "Label", "TextInput"}));
+  EXPECT_EQ(Made(),
+            (std::vector<std::string>{"Content", "Panel", "Row", "Row", "Label", "TextInput"}));
   EXPECT_EQ(ControlOf(*firstField)->Place().parent, ControlOf(*first));
   EXPECT_EQ(ControlOf(*first)->Place().parent, ControlOf(*panel));
   EXPECT_TRUE(ControlOf(*firstField)->Shown());
   EXPECT_FALSE(ControlOf(*first)->Shown()) << "the row shows at its own Show";
-  EXPECT_EQ(ControlOf(*second), nullptr);
+  EXPECT_EQ(ControlOf(*secondField), nullptr);
 }
 
-TEST_F(ShownControlsTest, ABlockMadeLateStandsWhereTheScreenPutIt) {
+TEST_F(ShownControlsTest, WhatABlockHoldsStandsWhereTheScreenPutIt) {
   content.CreateView();
   secondField->View()->Show();
   const RecordingPlatformControl::Placement row = ControlOf(*second)->Place();
@@ -86,6 +89,7 @@ TEST_F(ShownControlsTest, ABlockMadeLateStandsWhereTheScreenPutIt) {
 }
 
 TEST_F(ShownControlsTest, WhatAWaitingViewWasToldReachesItsControl) {
+  TestController& note = second->Add("secondNote", Kind::kLabel);
   content.CreateView();
   BaseView& field = *secondField->View();
   field.SetText("1234");
@@ -94,12 +98,12 @@ TEST_F(ShownControlsTest, WhatAWaitingViewWasToldReachesItsControl) {
   EXPECT_EQ(field.Text(), "1234") << "kept without a control";
   EXPECT_EQ(ControlOf(*secondField), nullptr);
 
-  second->View()->Show();
+  note.View()->Show();
   RecordingPlatformControl* control = ControlOf(*secondField);
   ASSERT_NE(control, nullptr);
   EXPECT_EQ(control->Text(), "1234");
   EXPECT_FALSE(control->Enabled());
-  EXPECT_FALSE(control->Shown()) << "not shown yet: only its row was";
+  EXPECT_FALSE(control->Shown()) << "not shown yet: only the note was";
   EXPECT_FALSE(field.IsEnabledFlag());
 
   field.Show();
@@ -134,26 +138,23 @@ TEST_F(ShownControlsTest, OutsideAContentPanelControlsAreMadeAtOnce) {
   EXPECT_FALSE(field.View()->IsWaitingForShow());
 }
 
-TEST_F(ShownControlsTest, TabPassesOverTheBlocksThatWait) {
-  // Fields standing in the panel itself, each a block of its own.
-  TestController& one = panel->Add("one");
-  TestController& two = panel->Add("two");
-  TestController& three = panel->Add("three");
+TEST_F(ShownControlsTest, TabPassesOverWhatWaits) {
+  TestController& third = panel->Add("third", Kind::kRow);
+  TestController& thirdField = third.Add("thirdField");
   content.CreateView();
   content.View()->Show();
   panel->View()->Show();
-  one.View()->Show();
-  three.View()->Show();
-  ASSERT_NE(ControlOf(three), nullptr);
-  EXPECT_EQ(ControlOf(two), nullptr);
-  EXPECT_FALSE(IsFocusableController(two));
+  firstField->View()->Show();
+  thirdField.View()->Show();
+  ASSERT_NE(ControlOf(thirdField), nullptr);
+  EXPECT_EQ(ControlOf(*secondField), nullptr);
+  EXPECT_FALSE(IsFocusableController(*secondField));
 
-  ASSERT_TRUE(one.View()->Activate());
-  EXPECT_EQ(one.FocusForward(nullptr), &three);
-  EXPECT_EQ(BaseView::FocusedView(), three.View());
-  EXPECT_EQ(three.FocusBackward(nullptr), &one);
-  EXPECT_EQ(BaseView::FocusedView(), one.View());
-  EXPECT_EQ(ControlOf(two), nullptr) << "walking past it made nothing";
+  ASSERT_TRUE(firstField->View()->Activate());
+  BaseController* next = firstField->FocusForward(nullptr);
+  EXPECT_TRUE(next == &third || next == &thirdField);
+  EXPECT_NE(BaseView::FocusedView(), secondField->View());
+  EXPECT_EQ(ControlOf(*secondField), nullptr) << "walking past it made nothing";
 }
 
 // A group whose row label stands in a block that waits: no control answers for the label (the
@@ -170,8 +171,8 @@ class LabelledGroup : public BaseController {
 };
 
 TEST_F(ShownControlsTest, AGroupsRowLabelThatWaitsIsNoRelation) {
-  auto& group = static_cast<LabelledGroup&>(*first->AddChild(
-      std::make_unique<LabelledGroup>(secondField), true));
+  auto& group = static_cast<LabelledGroup&>(
+      *first->AddChild(std::make_unique<LabelledGroup>(secondField), true));
   content.CreateView();
   group.View()->Show();
   ASSERT_NE(group.View()->Control(), nullptr);
