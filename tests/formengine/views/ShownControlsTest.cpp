@@ -144,8 +144,7 @@ TEST_F(ShownControlsTest, TabPassesOverWhatWaits) {
   content.CreateView();
   content.View()->Show();
   panel->View()->Show();
-  firstField->View()->Show();
-  thirdField.View()->Show();
+  for (TestController* shown : {firstField, first, &thirdField, &third}) shown->View()->Show();
   ASSERT_NE(ControlOf(thirdField), nullptr);
   EXPECT_EQ(ControlOf(*secondField), nullptr);
   EXPECT_FALSE(IsFocusableController(*secondField));
