@@ -61,8 +61,12 @@ class BaseController : public ViewOwner, public BindingDependant {
   // checks.
   virtual void DeleteChildren();
   // Creates the platform controls top-down; stops at the first factory failure (the caller reads
-  // LastPlatformStatus).
+  // LastPlatformStatus). The blocks of a content area's panel wait instead: their controls are
+  // made when one of their views is first shown (BaseView.h).
   virtual void CreateView();
+  // Makes the controls of the block this controller's view heads, now (the view asks when one
+  // of the block's views is first shown).
+  void MakeViewBlock() override;
   // Marks the view's content for pushing again, and that of every child.
   void Refresh() override;
   // Shows or hides the views by the bindings; `hasData` tells whether the controller is bound;
@@ -209,6 +213,8 @@ class BaseController : public ViewOwner, public BindingDependant {
   void BindRecalcRef();
 
  private:
+  // CreateView of the children, then of the check controller.
+  void CreateChildViews();
   void Unbind(GOMREF*& ref);
   void AfterMemberSet(bool report);
   // The child of this controller that is `descendant` or holds it; null when none does.

@@ -8,6 +8,7 @@
 #include "core/iface/PlatformFactory.h"
 #include "core/iface/PlatformServices.h"
 #include "formengine/FormEngineContext.h"
+#include "formengine/views/AreaViews.h"
 #include "formengine/views/ContainerViews.h"
 
 namespace {
@@ -89,15 +90,61 @@ void BaseView::AdoptControl(PlatformControl* control) {
   if (control == nullptr) return;
   control_ = control;
   control_->SetView(this);
-  shown_ = false;
-  enabled_ = true;
-  contentPending_ = true;
+  if (!std::exchange(waiting_, false)) {
+    shown_ = false;
+    enabled_ = true;
+    contentPending_ = true;
+    return;
+  }
+  // What the view was told while it waited; the content follows at its next Show.
+  if (std::exchange(textUnpushed_, false) && textCopy_) control_->SetText(*textCopy_);
+  if (!enabled_) control_->Disable();
+  if (shown_) control_->Show();
 }
 
 void BaseView::DestroyControl() {
   if (PlatformControl* control = std::exchange(control_, nullptr)) control->Destroy();
   shown_ = false;
   enabled_ = true;
+  waiting_ = false;
+  blockHead_ = false;
+  textUnpushed_ = false;
+}
+
+// --- controls made when first shown ----------------------------------------------------------
+
+bool BaseView::HeadsBlock() const {
+  const BaseView* parent = ParentView();
+  return dynamic_cast<const PanelView*>(parent) != nullptr &&
+         dynamic_cast<const ContentView*>(parent->ParentView()) != nullptr;
+}
+
+void BaseView::WaitForShow(bool head) {
+  blockHead_ = head;
+  // A block's own control is made in its place at once (the toolkit keeps children in the order
+  // they were made, and reads, draws and walks them so): only what it holds waits.
+  if (control_ != nullptr) return;
+  waiting_ = true;
+  shown_ = false;
+  enabled_ = true;
+  contentPending_ = true;
+  textUnpushed_ = false;
+}
+
+void BaseView::MakeWaitingBlock() {
+  if (!IsWaitingForShow()) return;
+  for (BaseView* view = this; view != nullptr; view = view->ParentView()) {
+    if (!view->blockHead_) continue;
+    view->blockHead_ = false;
+    // The pen stays where the screen left it (a popup made next is placed on the screen).
+    AbstractPlatformFactory* factory = Factory();
+    Pen* pen = factory != nullptr ? &factory->GetPen() : nullptr;
+    PlatformControl* penParent = pen != nullptr ? pen->GetParent() : nullptr;
+    view->owner_->MakeViewBlock();
+    if (pen != nullptr) pen->SetParent(penParent);
+    return;
+  }
+  waiting_ = false;  // no block above waits any more: nothing will make this control
 }
 
 PlatformControl* BaseView::NearestControl() const {
@@ -110,6 +157,7 @@ PlatformControl* BaseView::NearestControl() const {
 // --- showing --------------------------------------------------------------------------------
 
 void BaseView::Show() {
+  if (control_ == nullptr && waiting_) MakeWaitingBlock();
   if (contentPending_) {
     UpdateControl();
     contentPending_ = false;
@@ -163,6 +211,7 @@ bool BaseView::IsFocusable() {
 
 void BaseView::SetText(std::string_view text) {
   if (control_ != nullptr) control_->SetText(text);
+  textUnpushed_ = control_ == nullptr && waiting_;
   textCopy_ = std::string(text);
 }
 

@@ -12,6 +12,16 @@
 // (Engine().focusedView, null when none); Activate is the one way it moves. A view asks the
 // factory for its control only when its controller's CreateView runs; until then, and after
 // DestroyControl, it holds none and every operation on the control is passed over.
+//
+// Controls made when first shown: most of a screen is never shown (rows waiting for "Regel
+// toevoegen", blocks behind a tick, the entries of hidden lists), and making their windows cost
+// more than everything else a switch does. So CreateView does not make the controls of a block
+// of a content area's panel (a view whose nearest view above is that panel, and everything
+// below it): the block waits, and the first Show of any of its views makes the whole block, top
+// down in the controllers' order, as CreateView would have made it. A whole block at a time,
+// because a row or group lays out the children it holds when it is first laid out. Until then
+// the views keep what they are told (shown, enabled, text, content pending) and hand it to their
+// controls when they come; the focus walks, Tab and mnemonics pass over views without one.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -129,6 +139,22 @@ class BaseView {
   [[nodiscard]] bool IsContentPending() const { return contentPending_; }
   [[nodiscard]] bool IsEnabledFlag() const { return enabled_; }
 
+  // --- controls made when first shown ---------------------------------------------------------
+  // Whether CreateView leaves this view's block waiting: its nearest view above is the panel of
+  // a content area.
+  [[nodiscard]] bool HeadsBlock() const;
+  // In place of CreateControl: the view starts afresh as a new control would (hidden, enabled,
+  // content pending) and waits; `head`: it heads its block, whose first shown view makes it.
+  void WaitForShow(bool head);
+  // The view waits for its block to be shown, without a control yet.
+  [[nodiscard]] bool IsWaitingForShow() const { return waiting_ && control_ == nullptr; }
+  // The view heads a block that has not been made.
+  [[nodiscard]] bool IsWaitingBlockHead() const { return blockHead_; }
+  // Makes the waiting block this view lies in (nothing when it does not wait).
+  void MakeWaitingBlock();
+  // Its block was made: a view that took no control waits no longer.
+  void StopWaiting() { waiting_ = false; }
+
   static constexpr std::string_view kDefaultCurrencyCode = "EUR";
 
  protected:
@@ -137,7 +163,8 @@ class BaseView {
   // between) and its colour pair. Nothing for a controller without such an ancestor.
   void PlaceAtPen();
   // Takes the control the factory made for this view (nothing for null); a new control starts
-  // hidden, enabled and waiting for its content.
+  // hidden, enabled and waiting for its content. A view that waited for its block hands over
+  // what it kept meanwhile instead: shown, disabled, a text set.
   void AdoptControl(PlatformControl* control);
   static AbstractPlatformFactory* Factory();
   // The view of the parent controller, or of its nearest ancestor that has one.
@@ -151,6 +178,9 @@ class BaseView {
   bool shown_ = false;
   bool enabled_ = true;
   bool contentPending_ = true;
+  bool waiting_ = false;       // waits for its block to be shown (WaitForShow)
+  bool blockHead_ = false;     // heads such a block, not made yet
+  bool textUnpushed_ = false;  // a text set while waiting, for the control to come
   std::optional<std::string> textCopy_;
 };
 

@@ -69,6 +69,8 @@ PlatformControl* GroupView::RowLabelControl() {
   if (!hasRowLabel_) return nullptr;
   const ViewOwner* label = Owner().RowLabel();
   if (label == nullptr || label->View() == nullptr) return nullptr;
+  // A label whose block was never shown has no control yet; the row it waits in is not it.
+  if (label->View()->IsWaitingForShow()) return nullptr;
   return label->View()->NearestControl();
 }
 

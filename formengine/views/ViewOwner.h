@@ -93,4 +93,9 @@ class ViewOwner {
   virtual GOMREF* RecalcRef() const = 0;
   // The maximum text length of the bound member (0: none).
   virtual int DataMaxLength() const = 0;
+
+  // --- controls made when first shown ---------------------------------------------------------
+  // Makes the controls of the block the owner's view heads, as CreateView would have made them
+  // (BaseView.h); nothing by default.
+  virtual void MakeViewBlock() {}
 };

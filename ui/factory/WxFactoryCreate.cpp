@@ -3,8 +3,11 @@
 #include <cctype>
 
 #include <wx/filedlg.h>
+#include <wx/window.h>
 
 #include "formengine/print/PrintViews.h"
+#include "formengine/views/BaseView.h"
+#include "ui/controls/ControlRegistry.h"
 #include "ui/controls/WxPlatformControl.h"
 #include "ui/controls/WxText.h"
 #include "ui/factory/WxFactory.h"
@@ -41,6 +44,19 @@ wxString CaseFreeWildcard(std::string_view filterText, std::string_view extensio
     }
   }
   return ToWx(filterText) + "|" + pattern;
+}
+
+// A control made in a content block that waited (formengine/views/BaseView.h). Answers it.
+WxPlatformControl* InBlock(WxPlatformControl* made) {
+  wxWindow* window = made != nullptr ? made->GetWindow() : nullptr;
+  wxWindow* parent = window != nullptr ? window->GetParent() : nullptr;
+  const WxPlatformControl* holder = control_registry::ControlOf(parent);
+  // A block laid out while it waited (hidden, empty) built a sizer without its children: it is
+  // built again from all of them at the next layout.
+  if (holder != nullptr && holder->GetView() != nullptr && holder->GetView()->HeadsBlock() &&
+      parent->GetSizer() != nullptr)
+    parent->SetSizer(nullptr, true);
+  return made;
 }
 
 }  // namespace
@@ -108,30 +124,34 @@ PlatformControl* WxFactory::CreateTask(BaseView* view) { return MakeTask(Place(v
 PlatformControl* WxFactory::CreateSeparator(BaseView* view) { return MakeSeparator(Place(view)); }
 
 PlatformControl* WxFactory::CreateInstruction(BaseView* view) {
-  return MakeInstruction(Place(view));
+  return InBlock(MakeInstruction(Place(view)));
 }
 
-PlatformControl* WxFactory::CreateBitmap(BaseView* view) { return MakeBitmap(Place(view)); }
+PlatformControl* WxFactory::CreateBitmap(BaseView* view) {
+  return InBlock(MakeBitmap(Place(view)));
+}
 
-PlatformControl* WxFactory::CreateGroup(BaseView* view) { return MakeGroup(Place(view)); }
+PlatformControl* WxFactory::CreateGroup(BaseView* view) { return InBlock(MakeGroup(Place(view))); }
 
 PlatformControl* WxFactory::CreatePeriodGroup(BaseView* view) {
-  return MakePeriodGroup(Place(view));
+  return InBlock(MakePeriodGroup(Place(view)));
 }
 
 PlatformControl* WxFactory::CreateBalanceGroup(BaseView* view) {
-  return MakeBalanceGroup(Place(view));
+  return InBlock(MakeBalanceGroup(Place(view)));
 }
 
-PlatformControl* WxFactory::CreateRadioGroup(BaseView* view) { return MakeRadioGroup(Place(view)); }
+PlatformControl* WxFactory::CreateRadioGroup(BaseView* view) {
+  return InBlock(MakeRadioGroup(Place(view)));
+}
 
 PlatformControl* WxFactory::CreateRow(BaseView* view, int rowHeight) {
-  return MakeRow(Place(view), rowHeight);
+  return InBlock(MakeRow(Place(view), rowHeight));
 }
 
 PlatformControl* WxFactory::CreateListbox(BaseView* view, int listStyle, int listSize,
                                           int minimumWidth) {
-  return MakeListbox(Place(view), listStyle, listSize, minimumWidth);
+  return InBlock(MakeListbox(Place(view), listStyle, listSize, minimumWidth));
 }
 
 PlatformControl* WxFactory::CreateListboxItem(BaseView* view, std::string_view caption) {
@@ -140,7 +160,7 @@ PlatformControl* WxFactory::CreateListboxItem(BaseView* view, std::string_view c
 
 PlatformControl* WxFactory::CreateLabel(BaseView* view, int textWidth, int rightAlign,
                                         int labelKind) {
-  return MakeLabel(Place(view), textWidth, rightAlign, labelKind);
+  return InBlock(MakeLabel(Place(view), textWidth, rightAlign, labelKind));
 }
 
 PlatformControl* WxFactory::CreateTaskLabel(BaseView* view, int textWidth, int rightAlign,
@@ -159,86 +179,86 @@ PlatformControl* WxFactory::CreateButton(BaseView* view, int commandCode, std::s
   const ControlPlace place = Place(view);
   for (const int none : kNoButtonCodes)
     if (commandCode == none) return nullptr;
-  return MakeButton(place, commandCode, caption, toolTip);
+  return InBlock(MakeButton(place, commandCode, caption, toolTip));
 }
 
 PlatformControl* WxFactory::CreateCheckbox(BaseView* view, int wrapWidth) {
-  return MakeCheckbox(Place(view), wrapWidth);
+  return InBlock(MakeCheckbox(Place(view), wrapWidth));
 }
 
 PlatformControl* WxFactory::CreateRadio(BaseView* view, int itemNumber, int wrapWidth) {
-  return MakeRadio(Place(view), itemNumber, wrapWidth);
+  return InBlock(MakeRadio(Place(view), itemNumber, wrapWidth));
 }
 
 PlatformControl* WxFactory::CreateTextInput(BaseView* view, int maxLength, int visibleWidth,
                                             CharacterClass characterClass) {
-  return MakeTextInput(Place(view), maxLength, visibleWidth, characterClass);
+  return InBlock(MakeTextInput(Place(view), maxLength, visibleWidth, characterClass));
 }
 
 PlatformControl* WxFactory::CreateSoFiInput(BaseView* view, int minLength, int maxLength,
                                             int visibleWidth) {
-  return MakeSoFiInput(Place(view), minLength, maxLength, visibleWidth);
+  return InBlock(MakeSoFiInput(Place(view), minLength, maxLength, visibleWidth));
 }
 
 PlatformControl* WxFactory::CreatePasswordInput(BaseView* view, int minLength, int maxLength,
                                                 int visibleWidth) {
-  return MakePasswordInput(Place(view), minLength, maxLength, visibleWidth);
+  return InBlock(MakePasswordInput(Place(view), minLength, maxLength, visibleWidth));
 }
 
 PlatformControl* WxFactory::CreatePincodeInput(BaseView* view, int minLength, int maxLength,
                                                int visibleWidth) {
-  return MakePincodeInput(Place(view), minLength, maxLength, visibleWidth);
+  return InBlock(MakePincodeInput(Place(view), minLength, maxLength, visibleWidth));
 }
 
 PlatformControl* WxFactory::CreateDateInput(BaseView* view, int minLength, int maxLength,
                                             int visibleWidth) {
-  return MakeDateInput(Place(view), minLength, maxLength, visibleWidth);
+  return InBlock(MakeDateInput(Place(view), minLength, maxLength, visibleWidth));
 }
 
 PlatformControl* WxFactory::CreateDayMonthInput(BaseView* view, int minLength, int maxLength,
                                                 int visibleWidth) {
-  return MakeDayMonthInput(Place(view), minLength, maxLength, visibleWidth);
+  return InBlock(MakeDayMonthInput(Place(view), minLength, maxLength, visibleWidth));
 }
 
 PlatformControl* WxFactory::CreateMultiInput(BaseView* view, int maxLength, int visibleWidth,
                                              int lineCount) {
-  return MakeMultiInput(Place(view), maxLength, visibleWidth, lineCount);
+  return InBlock(MakeMultiInput(Place(view), maxLength, visibleWidth, lineCount));
 }
 
 PlatformControl* WxFactory::CreateNumberInput(BaseView* view, int maxLength, int visibleWidth) {
-  return MakeNumberInput(Place(view), maxLength, visibleWidth);
+  return InBlock(MakeNumberInput(Place(view), maxLength, visibleWidth));
 }
 
 PlatformControl* WxFactory::CreatePercentageInput(BaseView* view, int maxLength, int visibleWidth) {
-  return MakePercentageInput(Place(view), maxLength, visibleWidth);
+  return InBlock(MakePercentageInput(Place(view), maxLength, visibleWidth));
 }
 
 PlatformControl* WxFactory::CreateValueDisplay(BaseView* view, int maxLength, int visibleWidth) {
-  return MakeValueDisplay(Place(view), maxLength, visibleWidth);
+  return InBlock(MakeValueDisplay(Place(view), maxLength, visibleWidth));
 }
 
 PlatformControl* WxFactory::CreateValueInput(BaseView* view, int maxLength, int visibleWidth,
                                              bool negativeAllowed) {
-  return MakeValueInput(Place(view), maxLength, visibleWidth, negativeAllowed);
+  return InBlock(MakeValueInput(Place(view), maxLength, visibleWidth, negativeAllowed));
 }
 
 PlatformControl* WxFactory::CreateFactorInput(BaseView* view, int maxLength, int visibleWidth,
                                               bool negativeAllowed) {
-  return MakeFactorInput(Place(view), maxLength, visibleWidth, negativeAllowed);
+  return InBlock(MakeFactorInput(Place(view), maxLength, visibleWidth, negativeAllowed));
 }
 
 PlatformControl* WxFactory::CreateBalanceInput(BaseView* view, int maxLength, int visibleWidth,
                                                int option) {
-  return MakeBalanceInput(Place(view), maxLength, visibleWidth, option);
+  return InBlock(MakeBalanceInput(Place(view), maxLength, visibleWidth, option));
 }
 
 PlatformControl* WxFactory::CreateLine(BaseView* view, int length, bool horizontal,
                                        int lineOperator) {
-  return MakeLine(Place(view), length, horizontal, lineOperator);
+  return InBlock(MakeLine(Place(view), length, horizontal, lineOperator));
 }
 
 PlatformControl* WxFactory::CreateArrow(BaseView* view, int endColumn, int endRow, int mark) {
-  return MakeArrow(Place(view), endColumn, endRow, mark);
+  return InBlock(MakeArrow(Place(view), endColumn, endRow, mark));
 }
 
 PlatformControl* WxFactory::CreateMessage(BaseView* view, std::string_view text, int kind,
