@@ -15,9 +15,10 @@
 //
 // Controls made when first shown: most of a screen is never shown (rows waiting for "Regel
 // toevoegen", blocks behind a tick, the entries of hidden lists), and making their windows cost
-// more than everything else a switch does. So CreateView does not make the controls of a block
-// of a content area's panel (a view whose nearest view above is that panel, and everything
-// below it): the block waits, and the first Show of any of its views makes the whole block, top
+// more than everything else a switch does. So CreateView makes only the own control of each
+// block of a content area's panel (a view whose nearest view above is that panel), in its place
+// among its siblings, since the toolkit keeps children in the order they were made; everything
+// the block holds waits, and the first Show of any of its views makes the rest of the block, top
 // down in the controllers' order, as CreateView would have made it. A whole block at a time,
 // because a row or group lays out the children it holds when it is first laid out. Until then
 // the views keep what they are told (shown, enabled, text, content pending) and hand it to their
@@ -143,8 +144,9 @@ class BaseView {
   // Whether CreateView leaves this view's block waiting: its nearest view above is the panel of
   // a content area.
   [[nodiscard]] bool HeadsBlock() const;
-  // In place of CreateControl: the view starts afresh as a new control would (hidden, enabled,
-  // content pending) and waits; `head`: it heads its block, whose first shown view makes it.
+  // Marks the view as part of a waiting block; `head`: it heads the block, whose first shown view
+  // makes the rest. A head that already has its own control keeps it; any other view starts
+  // afresh as a new control would (hidden, enabled, content pending) and waits.
   void WaitForShow(bool head);
   // The view waits for its block to be shown, without a control yet.
   [[nodiscard]] bool IsWaitingForShow() const { return waiting_ && control_ == nullptr; }

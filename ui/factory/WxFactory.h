@@ -253,9 +253,6 @@ class WxFactory : public AbstractPlatformFactory {
   // Begins a create operation: the status code is reset, the pen read.
   ControlPlace Place(BaseView* view, bool accessible);
   ControlPlace Place(BaseView* view) { return Place(view, Accessible()); }
-  // A control made late at the head of a content block is put where the controllers' order
-  // puts it among its siblings (CreationOrder.h). Answers the control.
-  static WxPlatformControl* InTreeOrder(WxPlatformControl* made);
 
  private:
   [[nodiscard]] bool IsAnotherInstanceRunning(const EnvironmentOptions& options);

@@ -102,15 +102,15 @@ void Open(TaskController* task) {
   Settle();
 }
 
-int CountControls(BaseController& node) {
-  int count = node.View() != nullptr && node.View()->Control() != nullptr ? 1 : 0;
+int CountViews(BaseController& node) {
+  int count = node.View() != nullptr ? 1 : 0;
   if (const BaseController::ChildList* children = node.Children())
     for (const auto& child : *children)
-      if (child != nullptr) count += CountControls(*child);
+      if (child != nullptr) count += CountViews(*child);
   return count;
 }
 
-int ContentControls() { return Main().Content() != nullptr ? CountControls(*Main().Content()) : 0; }
+int ContentViews() { return Main().Content() != nullptr ? CountViews(*Main().Content()) : 0; }
 
 TaskController* first = nullptr;
 TaskController* largest = nullptr;
@@ -126,7 +126,7 @@ std::pair<std::string, int> LargestShippedScreen() {
       Fail("the screen " + task->ScreenName() + " does not load");
     Main().RefreshAreas(false, true);
     Settle();
-    if (const int controls = ContentControls(); controls > found.second)
+    if (const int controls = ContentViews(); controls > found.second)
       found = {task->ScreenName(), controls};
   }
   Main().RollbackTransaction();
@@ -142,7 +142,7 @@ void FindLargestScreen() {
   for (TaskController* task : Main().Tasks()->Tasks()) {
     if (!task->IsOpenable() || !Main().GotoTask(task)) continue;
     Settle();
-    if (const int controls = ContentControls(); controls > largestControls) {
+    if (const int controls = ContentViews(); controls > largestControls) {
       largestControls = controls;
       largest = task;
     }
@@ -188,7 +188,7 @@ void BM_SwitchToThePersonalData(benchmark::State& state) {
     Open(to);
   }
   state.SetLabel("PARTNER to AANGEVER");
-  state.counters["controls"] = ContentControls();
+  state.counters["controls"] = ContentViews();
 }
 BENCHMARK(BM_SwitchToThePersonalData)
     ->Unit(benchmark::kMillisecond)
