@@ -18,6 +18,7 @@
 #include "product/appl/ProgramWiring.h"
 #include "ui/controls/WxText.h"
 #include "ui/desktop/ModifierKeys.h"
+#include "ui/dialogs/FileManagerHost.h"
 #include "ui/dialogs/LastFileCheck.h"
 #include "ui/dialogs/MessageDialog.h"
 #include "ui/look/LookAndFeel.h"
@@ -180,6 +181,12 @@ bool ChoosePlatformFactory(StartupOptions& options) {
   }
   const bool accessible = UseAccessibleFactory(inputs, ask);
   options.factory.showCurrentTask = &ShowCurrentTask;
+  if (!options.factory.fileManagerHost)
+    options.factory.fileManagerHost = []() -> std::unique_ptr<FileManagerHost> {
+      // Asked when the dialog opens, by then of the object the start made.
+      CAppl* application = GetApplication();
+      return application != nullptr ? MakeApplicationFileManagerHost(*application) : nullptr;
+    };
   std::unique_ptr<WxFactory> made = accessible
                                         ? std::make_unique<AccFact>(std::move(options.factory))
                                         : std::make_unique<WxFactory>(std::move(options.factory));

@@ -73,11 +73,3 @@ std::unique_ptr<FileManagerHost> MakeApplicationFileManagerHost(CAppl& applicati
 std::unique_ptr<FileManagerHost> MakeNoFilesFileManagerHost() {
   return std::make_unique<NoFilesHost>();
 }
-
-std::unique_ptr<FileManagerHost> MakeApplicationFileManagerHost() {
-  // The factory's file-manager family asks for the dialog without the application object: until
-  // the factory hands the family the composition root's host maker, the running one is looked up
-  // here, once per dialog.
-  if (CAppl* application = GetApplication()) return MakeApplicationFileManagerHost(*application);
-  return MakeNoFilesFileManagerHost();
-}

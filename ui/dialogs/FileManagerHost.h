@@ -45,7 +45,3 @@ class CAppl;
 std::unique_ptr<FileManagerHost> MakeApplicationFileManagerHost(CAppl& application);
 // The answers of a program without files: no kinds, no folder, no texts.
 std::unique_ptr<FileManagerHost> MakeNoFilesFileManagerHost();
-// The answers of the running application object, or of a program without files when there is
-// none: for callers not yet handed the object (the factory's file-manager family until the
-// factory hands it its host maker).
-std::unique_ptr<FileManagerHost> MakeApplicationFileManagerHost();

@@ -32,6 +32,7 @@
 #include "ui/desktop/DesktopServices.h"
 #include "ui/factory/ControlPlace.h"
 #include "ui/factory/WxPen.h"
+#include "ui/factory/families/FileManager.h"
 
 class HelpBook;
 class WxControlScreen;
@@ -53,6 +54,8 @@ struct FactoryParts {
   std::function<void()> showCurrentTask;
   // The picture of the splash; empty: the installation's (InstalledSplashPicture).
   std::function<wxBitmap()> splashPicture;
+  // Makes the file manager's answers (the application object's); empty: a program without files.
+  FileManagerHostMaker fileManagerHost;
 };
 
 // What InitEnvironment takes besides the factory; everything left empty is the program's own.

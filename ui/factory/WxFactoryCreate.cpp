@@ -90,7 +90,7 @@ PlatformControl* WxFactory::CreatePopupWindow(BaseView* view, std::string_view t
 }
 
 PlatformControl* WxFactory::CreateFileManagerDialog(BaseView* view, std::string_view fileName) {
-  return MakeFileManagerDialog(Place(view), fileName);
+  return MakeFileManagerDialog(Place(view), fileName, parts_.fileManagerHost);
 }
 
 PlatformControl* WxFactory::CreateProgressDialog(BaseView* view, std::string_view title) {

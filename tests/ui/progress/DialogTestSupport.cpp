@@ -16,6 +16,7 @@
 #include "formengine/FormEngineContext.h"
 #include "product/appl/ProgramWiring.h"
 #include "tests/ui/desktop/FakeDesktop.h"
+#include "ui/dialogs/FileManagerHost.h"
 #include "ui/dialogs/MessageDialog.h"
 
 void ClickOn(wxWindow& window) {
@@ -42,6 +43,10 @@ DialogTest::DialogTest() {
   FakeDesktop desktop;
   FactoryParts parts;
   parts.desktop = std::move(desktop.services);
+  parts.fileManagerHost = []() -> std::unique_ptr<FileManagerHost> {
+    CAppl* application = GetApplication();
+    return application != nullptr ? MakeApplicationFileManagerHost(*application) : nullptr;
+  };
   factory_ = std::make_unique<WxFactory>(std::move(parts));
   IfaceSeams().platformFactory = factory_.get();
   // The shared display's keyboard belongs to the tests that type: no key is held here.

@@ -23,7 +23,3 @@ WxPlatformControl* MakeFileManagerDialog(const ControlPlace& /*place*/, std::str
   std::unique_ptr<FileManagerHost> host = makeHost ? makeHost() : nullptr;
   return MakeDialog(host != nullptr ? std::move(host) : MakeNoFilesFileManagerHost(), fileName);
 }
-
-WxPlatformControl* MakeFileManagerDialog(const ControlPlace& /*place*/, std::string_view fileName) {
-  return MakeDialog(MakeApplicationFileManagerHost(), fileName);
-}

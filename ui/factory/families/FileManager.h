@@ -17,6 +17,3 @@ using FileManagerHostMaker = std::function<std::unique_ptr<FileManagerHost>()>;
 // On the answers of the maker; without a maker, a program without files.
 WxPlatformControl* MakeFileManagerDialog(const ControlPlace& place, std::string_view fileName,
                                          const FileManagerHostMaker& makeHost);
-// On the running application object's answers (MakeApplicationFileManagerHost()): for the factory
-// until it hands the maker above.
-WxPlatformControl* MakeFileManagerDialog(const ControlPlace& place, std::string_view fileName);
