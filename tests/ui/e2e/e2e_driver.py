@@ -362,17 +362,28 @@ def extents(node):
     return box.x, box.y, box.width, box.height
 
 
+# How long a picture must stay the same to count as settled: longer than the toolkit's overlay
+# scroll indicator stays after a scroll (it hides after a second without motion, then fades), so
+# a picture never depends on whether it was taken before or after the indicator went.
+SETTLED_FOR = 2.0
+
+
 def capture_stable(path, area, timeout=None):
-    """The area once three captures in a row agree (the toolkit draws on its frame clock, and
-    the program finishes some drawing at idle time)."""
+    """The area once the captures have agreed for SETTLED_FOR seconds, at least three in a row
+    (the toolkit draws on its frame clock, the program finishes some drawing at idle time, and a
+    scroll shows a passing indicator)."""
     previous = []
+    since = [time.monotonic()]
 
     def settled():
         screenshot(path, area)
         with open(path, "rb") as stream:
             current = stream.read()
+        if previous and previous[-1] != current:
+            previous.clear()
+            since[0] = time.monotonic()
         previous.append(current)
-        return len(previous) >= 3 and previous[-3] == previous[-2] == current
+        return len(previous) >= 3 and time.monotonic() - since[0] >= SETTLED_FOR
     wait_until(settled, "the screen to settle", timeout)
     return path
 
