@@ -180,7 +180,8 @@ void BM_FileManagerFill(benchmark::State& state) {
     fs::copy_file(saved, folder + "/verzoek" + std::to_string(i) + ".xrd",
                   fs::copy_options::overwrite_existing);
   GetApplication()->EnableDocumentKinds(kDocumentOwn);
-  auto* dialog = new WxFileManagerDialog(nullptr, MakeApplicationFileManagerHost(*GetApplication()));
+  auto* dialog =
+      new WxFileManagerDialog(nullptr, MakeApplicationFileManagerHost(*GetApplication()));
   for (auto _ : state) {
     dialog->FillFolder(folder);
     if (dialog->List()->GetItemCount() != kFiles) return state.SkipWithError("files missing");

@@ -99,8 +99,8 @@ void WxControlArrow::PlaceArrow() {
   // The start's corner from positions up the parent chain: no round trip to the display.
   const wxPoint offset(placement_.start.x, placement_.start.y);
   const std::optional<wxPoint> corner = ClientCornerInAncestor(*start, *content);
-  const wxPoint at = corner ? *corner + offset
-                            : content->ScreenToClient(start->ClientToScreen(offset));
+  const wxPoint at =
+      corner ? *corner + offset : content->ScreenToClient(start->ClientToScreen(offset));
   if (at != GetPosition()) Move(at);
 }
 
