@@ -83,6 +83,8 @@ bool LookAndFeel::SetScreenReaderPresent(bool on) {
 bool LookAndFeel::ScreenReaderMode() const { return ScreenReaderModeFlag(); }
 
 bool LookAndFeel::SetScreenReaderMode(bool on) {
+  // The one look outlives every application object and is switched before the first exists (the
+  // start's -A); the running object, when there is one, says whether its edition allows it.
   const CAppl* application = GetApplication();
   if (application && !application->QueryOptionA()) on = false;
   SetScreenReaderModeFlag(on);
