@@ -18,6 +18,7 @@
 #include "formengine/parser/ControllerTreeDump.h"
 #include "formengine/parser/ScriptParse.h"
 #include "formengine/script/ScriptIncludeSource.h"
+#include "tests/formengine/parser/MapEntrySource.h"
 
 namespace {
 
@@ -52,16 +53,6 @@ class FolderEntries final : public ScriptIncludeSource {
 
  private:
   fs::path folder_;
-};
-
-class MapEntries final : public ScriptIncludeSource {
- public:
-  std::optional<std::string> LoadEntry(std::string_view entryName) override {
-    const auto found = entries.find(std::string(entryName));
-    if (found == entries.end()) return std::nullopt;
-    return found->second;
-  }
-  std::map<std::string, std::string> entries;
 };
 
 // The include source set for the test's span, the kept parses forgotten before and after.
@@ -179,7 +170,7 @@ TEST_F(KeptParseTest, ADamagedScriptStopsWhereAFreshParseStopsEveryTime) {
 
 // What the kept parse read must still be what the build would read.
 TEST_F(KeptParseTest, AChangedTextOrIncludedEntryIsParsedAgain) {
-  MapEntries entries;
+  MapEntrySource entries;
   entries.entries["DEEL.SCR"] = "ok \"Deel\"\n{\n  \"eerste\"\n}\n";
   SetScriptIncludeSource(&entries);
   const std::string script = "#include <aangifte> DEEL\nok\n{\n  \"hier\"\n}\n";
@@ -210,7 +201,7 @@ TEST_F(KeptParseTest, AChangedTextOrIncludedEntryIsParsedAgain) {
 
 // A parse that asked the model whether to include an entry is not kept: the answer may differ.
 TEST_F(KeptParseTest, AConditionalInclusionIsAskedAtEveryBuild) {
-  MapEntries entries;
+  MapEntrySource entries;
   entries.entries["DEEL.SCR"] = "ok \"Deel\"\n{\n  \"binnen\"\n}\n";
   SetScriptIncludeSource(&entries);
   const std::string script = "#include [a.JA] <aangifte> DEEL\nok\n{\n  \"hier\"\n}\n";

@@ -11,18 +11,9 @@
 #include "formengine/parser/ControllerTreeDump.h"
 #include "formengine/parser/ScriptParse.h"
 #include "formengine/script/ScriptIncludeSource.h"
+#include "tests/formengine/parser/MapEntrySource.h"
 
 namespace {
-
-class EntrySource final : public ScriptIncludeSource {
- public:
-  std::optional<std::string> LoadEntry(std::string_view entryName) override {
-    const auto found = entries.find(std::string(entryName));
-    if (found == entries.end()) return std::nullopt;
-    return found->second;
-  }
-  std::map<std::string, std::string> entries;
-};
 
 struct GoldenCase {
   const char* name;
@@ -465,7 +456,7 @@ ok { "Regel" lijn (+) "Twee" @(##) }
 class ScriptBuildGoldenTest : public ::testing::TestWithParam<GoldenCase> {
  protected:
   StandardControllerParts parts_;
-  EntrySource includes_;
+  MapEntrySource includes_;
 };
 
 TEST_P(ScriptBuildGoldenTest, BuildsTheTree) {
