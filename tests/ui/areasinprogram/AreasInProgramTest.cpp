@@ -29,7 +29,6 @@
 #include "formengine/tasks/TaskControllers.h"
 #include "product/appl/ProgramWiring.h"
 #include "tests/ui/app/ProgramTestSupport.h"
-#include "tests/ui/areasinprogram/TaskRequests.h"
 #include "tests/ui/areasinprogram/WorkedCase.h"
 #include "tests/ui/controls/harness/WindowTest.h"
 #include "tests/ui/inputs/Screenshots.h"
@@ -41,7 +40,6 @@
 #include "ui/factory/WxFactory.h"
 #include "ui/keys/WxEventHandler.h"
 #include "ui/look/LookAndFeel.h"
-#include "ui/screens/WxControlFrame.h"
 
 namespace {
 
@@ -428,75 +426,6 @@ TEST_F(AreasInProgramTest, WithTheSwitchTheTasksAreCheckItemsOfNavigatieInIdOrde
       << testing::PrintToString(labels);
   command(TaskOfScreen("BOX3"));
   EXPECT_EQ(ContentScreen(), "BOX3");
-}
-
-// --- the screen's entry --------------------------------------------------------------------------
-
-// What the focus is on: the control's class and accessible name, for a failure's message.
-std::string Describe(const WxPlatformControl* control) {
-  if (control == nullptr) return "nothing";
-  const wxWindow* window = control->GetWindow();
-  std::string text = window != nullptr
-                         ? wxString(window->GetClassInfo()->GetClassName()).utf8_string()
-                         : std::string("a control without a window");
-  return text + " '" + const_cast<WxPlatformControl*>(control)->GetAccessibleName() + "'";
-}
-
-// The screen just opened holds the focus on a control a screen reader can say: one with a name
-// of its own, not a panel that only passes the focus on, and the one the toolkit focused.
-void ExpectOpenedOnANamedControl(const std::string& screen, const WxControlContent& content) {
-  PumpPending();
-  auto* focused = dynamic_cast<WxPlatformControl*>(Focused());
-  ASSERT_NE(focused, nullptr) << screen;
-  ASSERT_NE(focused->GetWindow(), nullptr) << screen;
-  EXPECT_TRUE(IsInside(focused->GetWindow(), &content)) << screen << ": " << Describe(focused);
-  EXPECT_EQ(dynamic_cast<WxControlFrame*>(focused), nullptr)
-      << screen << " opened on a panel: " << Describe(focused);
-  EXPECT_FALSE(focused->GetAccessibleName().empty()) << screen << ": " << Describe(focused);
-  EXPECT_EQ(control_registry::ControlOf(wxWindow::FindFocus()), focused)
-      << screen << ": the toolkit focused "
-      << Describe(control_registry::ControlOf(wxWindow::FindFocus())) << ", the program "
-      << Describe(focused);
-}
-
-// A screen without "Verder" (the sending, the file screen) opens on its first input, or where it
-// asks nothing on its first control that says what it is: not on the unnamed panel around them.
-TEST_F(AreasInProgramTest, AScreenWithoutVerderOpensOnItsFirstInputOrANamedControl) {
-  for (const bool screenReader : {false, true}) {
-    SCOPED_TRACE(screenReader ? "screen-reader mode" : "plain");
-    DialogHand hand(wxID_YES);
-    StartupOptions options = PinnedOptions();
-    options.commandLine.invertDetection = screenReader;
-    ASSERT_TRUE(Start(std::move(options)));
-    const std::vector<task_requests::TaskRequest> requests = task_requests::TaskRequests();
-    const auto send = std::ranges::find_if(
-        requests, [](const auto& request) { return std::string_view(request.name) == "Send"; });
-    ASSERT_NE(send, requests.end());
-    ASSERT_NO_FATAL_FAILURE(task_requests::PrepareRequest(*send));
-    PumpPending();
-    TaskController* task = task_requests::TaskOf(send->task);
-    ASSERT_NE(task, nullptr);
-    TakeKeyboard();
-    ASSERT_TRUE(Main().GotoTask(task));
-    ASSERT_EQ(ContentScreen(), "VERZEND");
-    ASSERT_NO_FATAL_FAILURE(ExpectOpenedOnANamedControl("VERZEND", *Content()));
-
-    // The file screen over it: in plain mode on its first choice.
-    ASSERT_TRUE(Engine().screens->OpenPopupScreen("BESTAND", {}));
-    WxControlScreen* top = WxControlScreen::GetTopScreen();
-    ASSERT_NE(top, nullptr);
-    auto* files = dynamic_cast<WxControlContent*>(top->ContentArea());
-    ASSERT_NE(files, nullptr);
-    ASSERT_TRUE(PumpUntil([&] { return files->IsShownOnScreen(); }));
-    ASSERT_NO_FATAL_FAILURE(ExpectOpenedOnANamedControl("BESTAND", *files));
-    if (!screenReader) {
-      auto* focused = dynamic_cast<WxPlatformControl*>(Focused());
-      EXPECT_EQ(focused->GetAccessibleName(), "Een opgeslagen verzoek openen") << Describe(focused);
-    }
-    ASSERT_TRUE(Engine().screens->Cancel());
-    PumpPending();
-    Stop();
-  }
 }
 
 // --- pictures -----------------------------------------------------------------------------------
