@@ -14,6 +14,10 @@
 
 namespace {
 
+constexpr int kHeadingTextColour = 21;
+constexpr int kHeadingBackground = 2;
+constexpr int kLabelTextColour = 19;
+
 long AlignmentStyle(int alignment) { return alignment == 1 ? wxALIGN_RIGHT : 0; }
 
 }  // namespace
@@ -33,8 +37,8 @@ WxControlLabelBase::WxControlLabelBase(wxWindow* window, const wxPoint& penPosit
 
 void WxControlLabelBase::CreateLabelControl(BaseView* view) {
   if (kind_ == static_cast<int>(LabelKind::kHeading)) {
-    SetTextColourIndex(colour::kHeadingText);
-    SetBackgroundColourIndex(colour::kHeadingBackground);
+    SetTextColourIndex(kHeadingTextColour);
+    SetBackgroundColourIndex(kHeadingBackground);
   }
   ApplyFont();
   ApplyColours();
@@ -43,42 +47,48 @@ void WxControlLabelBase::CreateLabelControl(BaseView* view) {
 
 namespace {
 
-StandardFont KindFont(int kind) {
+const wxFont& KindFont(int kind) {
   switch (static_cast<LabelKind>(kind)) {
     case LabelKind::kTitle:
-      return StandardFont::kLargeBold;
+      return GetLargeBoldFont();
     case LabelKind::kHeading:
     case LabelKind::kBold:
-      return StandardFont::kBold;
+      return GetBoldFont();
     default:
-      return StandardFont::kStandard;
+      return GetStandardFont();
   }
+}
+
+// The colour-table entries of a new label's text and background (30: the parent's background):
+// a heading's are the ones CreateLabelControl gives it.
+std::pair<int, int> NewLabelColourEntries(int kind) {
+  if (kind == static_cast<int>(LabelKind::kHeading))
+    return {kHeadingTextColour, kHeadingBackground};
+  return {kLabelTextColour, colour::kLibraryDefault};
 }
 
 }  // namespace
 
+std::optional<InitialLook> LabelCreationLook(const wxWindow& parent, int kind) {
+  std::optional<wxFont> font = InheritedFont(parent);
+  if (!font) return std::nullopt;
+  // A bold or large font comes with ApplyFont, as it always did.
+  const auto [text, background] = NewLabelColourEntries(kind);
+  return InitialLook{
+      *font, GetColour(text),
+      background == colour::kLibraryDefault ? parent.GetBackgroundColour() : GetColour(background)};
+}
+
 void WxControlLabelBase::ApplyFont() {
   wxWindow* window = GetWindow();
   if (window == nullptr) return;
-  const StandardFont which = KindFont(kind_);
-  const wxFont& font = Look().Font(which);
-  if (!font.IsOk()) return;
-  if (IsStyledByClass(*window))
-    StyleFontByClass(*window, which, font);
-  else
-    window->SetFont(font);
+  if (const wxFont& font = KindFont(kind_); font.IsOk()) window->SetFont(font);
 }
 
-// A label on its parent's background lets it show through.
 void WxControlLabelBase::ApplyColours() {
   wxWindow* window = GetWindow();
   if (window == nullptr) return;
-  const int text = TextColourIndex() == colour::kLibraryDefault ? colour::kText : TextColourIndex();
-  if (IsStyledByClass(*window)) {
-    StyleTextByClass(*window, text);
-    StyleBackgroundByClass(*window, BackgroundColourIndex(), ParentBackground(*window));
-    return;
-  }
+  const int text = TextColourIndex() == colour::kLibraryDefault ? kLabelTextColour : TextColourIndex();
   if (const wxColour colour = GetColour(text); colour.IsOk()) window->SetForegroundColour(colour);
   const wxColour background = BackgroundColourIndex() == colour::kLibraryDefault
                                   ? ParentBackground(*window)
@@ -124,8 +134,8 @@ void WxControlLabelBase::OnLayoutChanged(wxCommandEvent& /*event*/) { ApplyFont(
 
 WxControlLabel::WxControlLabel(wxWindow* parent, const wxPoint& position, int wrapWidth,
                                int alignment, int kind)
-    : ClassStyledWindow<wxStaticText>(parent, wxID_ANY, wxEmptyString, position, wxDefaultSize,
-                                      AlignmentStyle(alignment), wxEmptyString),
+    : PresetWindow<wxStaticText>(LabelCreationLook(*parent, kind), parent, wxID_ANY, wxEmptyString,
+                                 position, wxDefaultSize, AlignmentStyle(alignment), wxEmptyString),
       WxControlLabelBase(this, position, wrapWidth, alignment, kind) {}
 
 void WxControlLabel::ShowText(const std::string& text, int width) {

@@ -68,9 +68,13 @@ class WxControlLabelBase : public WxPlatformControl {
   std::string lastText_;
 };
 
-class WxControlLabel : public ClassStyledWindow<wxStaticText>, public WxControlLabelBase {
+// The colours creation gives a label of the kind on that parent (what CreateLabelControl applies)
+// and the font it inherits there; nothing when the parent does not say which font.
+std::optional<InitialLook> LabelCreationLook(const wxWindow& parent, int kind);
+
+class WxControlLabel : public PresetWindow<wxStaticText>, public WxControlLabelBase {
  public:
-  // The static text takes its font and colours from the application stylesheet's classes.
+  // The static text is made with the look creation gives it (LabelCreationLook).
   WxControlLabel(wxWindow* parent, const wxPoint& position, int wrapWidth, int alignment, int kind);
 
  protected:
