@@ -88,7 +88,8 @@ void WxControlLabelBase::ApplyFont() {
 void WxControlLabelBase::ApplyColours() {
   wxWindow* window = GetWindow();
   if (window == nullptr) return;
-  const int text = TextColourIndex() == colour::kLibraryDefault ? kLabelTextColour : TextColourIndex();
+  const int text =
+      TextColourIndex() == colour::kLibraryDefault ? kLabelTextColour : TextColourIndex();
   if (const wxColour colour = GetColour(text); colour.IsOk()) window->SetForegroundColour(colour);
   const wxColour background = BackgroundColourIndex() == colour::kLibraryDefault
                                   ? ParentBackground(*window)
