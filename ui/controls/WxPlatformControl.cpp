@@ -18,11 +18,10 @@
 #include "formengine/FormEngineContext.h"
 #include "formengine/views/BaseView.h"
 #include "ui/controls/AccessibleText.h"
+#include "ui/controls/ControlDispatch.h"
 #include "ui/controls/ControlLook.h"
 #include "ui/controls/ControlRegistry.h"
 #include "ui/controls/WxText.h"
-#include "ui/keys/WxEventHandler.h"
-#include "ui/screens/WxControlScreen.h"
 
 namespace {
 
@@ -99,8 +98,9 @@ WxPlatformControl::WxPlatformControl(wxWindow* window, bool registerWithDispatch
     : window_(window) {
   if (window_ == nullptr) return;
   control_registry::Enter(*window_, *this);
-  if (registerWithDispatcher) {
-    WxEventHandler::Get().RegisterWindow(*window_);
+  if (ControlDispatch* dispatch = ControlDispatch::Installed();
+      registerWithDispatcher && dispatch != nullptr) {
+    dispatch->RegisterWindow(*window_);
     registered_ = true;
   }
   // A window made in two steps has no native window yet; it is created hidden later.
@@ -129,13 +129,11 @@ void WxPlatformControl::ReleaseChain() {
 
 void WxPlatformControl::Detach() {
   if (std::exchange(detached_, true)) return;  // Destroy did it; the window went later
-  if (WxEventHandler* dispatcher = WxEventHandler::Existing()) {
-    dispatcher->ForgetControl(*this);
-    if (registered_ && window_ != nullptr) dispatcher->UnregisterWindow(*window_);
-  }
+  ControlDispatch* dispatch = ControlDispatch::Installed();
+  if (dispatch != nullptr) dispatch->ForgetControl(*this, registered_ ? window_ : nullptr);
   registered_ = false;
   if (window_ != nullptr) control_registry::Remove(*window_);
-  WxControlScreen::ForgetArea(*this);
+  if (dispatch != nullptr) dispatch->ForgetArea(*this);
   if (BaseView* view = std::exchange(view_, nullptr)) view->DetachControl();
   if (EndListenerSlot()) EndListenerSlot()(*this);
 }
@@ -217,7 +215,10 @@ void WxPlatformControl::Select() {
   [[maybe_unused]] const bool taken = SetFocus();  // a refusal leaves the focus where it was
 }
 
-bool WxPlatformControl::TakeFocus() { return WxEventHandler::Get().Focus().SetFocus(this, false); }
+bool WxPlatformControl::TakeFocus() {
+  ControlDispatch* dispatch = ControlDispatch::Installed();
+  return dispatch != nullptr && dispatch->TakeFocus(*this);
+}
 
 bool WxPlatformControl::ValidateWindow() {
   if (window_ == nullptr) return true;
@@ -226,13 +227,15 @@ bool WxPlatformControl::ValidateWindow() {
 }
 
 bool WxPlatformControl::IsVisibleInView() const {
-  if (WxEventHandler::Existing() == nullptr) return false;
+  ControlDispatch* dispatch = ControlDispatch::Installed();
+  if (dispatch == nullptr || !dispatch->DispatcherExists()) return false;
   if (window_ != nullptr) return !window_->IsBeingDeleted();
   return ScreenReaderModeFlag();
 }
 
 void WxPlatformControl::RelayoutScreen() {
-  WxControlScreen* top = WxControlScreen::GetTopScreen();
+  ControlDispatch* dispatch = ControlDispatch::Installed();
+  WxPlatformControl* top = dispatch != nullptr ? dispatch->TopScreen() : nullptr;
   if (top != nullptr) RelayoutControl(*top);
 }
 

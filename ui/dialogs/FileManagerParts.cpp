@@ -11,7 +11,7 @@
 #include <wx/treectrl.h>
 
 #include "ui/controls/WxText.h"
-#include "ui/dialogs/ModalSupport.h"
+#include "ui/screens/ModalSupport.h"
 #include "ui/rules/FileManagerRules.h"
 
 // --- the folder walker -------------------------------------------------------------------------

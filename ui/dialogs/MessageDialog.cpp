@@ -10,10 +10,10 @@
 #include <wx/utils.h>
 #include <wx/weakref.h>
 
+#include "core/iface/PlatformFactory.h"
 #include "core/iface/PlatformServices.h"
 #include "ui/controls/WxText.h"
-#include "ui/dialogs/ModalSupport.h"
-#include "ui/factory/WxFactory.h"
+#include "ui/screens/ModalSupport.h"
 #include "ui/keys/WxEventHandler.h"
 #include "ui/rules/MessageRules.h"
 #include "ui/screens/WxControlScreen.h"
@@ -241,7 +241,7 @@ void EndMessageDialogs() {
 
 void AllowMessageDialogs() { EndingFlag() = false; }
 
-WxControlMessage::WxControlMessage(WxFactory& factory, MessageContent content)
+WxControlMessage::WxControlMessage(AbstractPlatformFactory& factory, MessageContent content)
     : WxPlatformControl(nullptr, false), factory_(factory), content_(std::move(content)) {}
 
 bool WxControlMessage::Showing() { return ShowingFlag(); }

@@ -17,7 +17,7 @@
 
 #include "ui/controls/WxPlatformControl.h"
 
-class WxFactory;
+class AbstractPlatformFactory;
 
 // What a message dialog shows.
 struct MessageContent {
@@ -45,7 +45,7 @@ void AllowMessageDialogs();
 class WxControlMessage final : public WxPlatformControl {
  public:
   // The factory receives the answer and clears its key modifier flags after every dialog.
-  WxControlMessage(WxFactory& factory, MessageContent content);
+  WxControlMessage(AbstractPlatformFactory& factory, MessageContent content);
 
   // Runs the dialog (see above).
   void Show() override;
@@ -59,7 +59,7 @@ class WxControlMessage final : public WxPlatformControl {
   ~WxControlMessage() override = default;
   void Finish();
 
-  WxFactory& factory_;
+  AbstractPlatformFactory& factory_;
   MessageContent content_;
   int answer_ = 0;
 };

@@ -27,7 +27,7 @@
 #include <wx/dialog.h>
 
 #include "core/iface/ProgressDialogImp.h"
-#include "ui/dialogs/ModalSupport.h"
+#include "ui/screens/ModalSupport.h"
 #include "ui/rules/ProgressRules.h"
 #include "ui/screens/WxControlScreen.h"
 

@@ -3,6 +3,9 @@
 #include <cstddef>
 #include <vector>
 
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/radiobut.h>
 #include <wx/window.h>
 
 #include "core/iface/PlatformServices.h"
@@ -10,7 +13,6 @@
 #include "formengine/views/BaseView.h"
 #include "ui/controls/ControlRegistry.h"
 #include "ui/controls/WxPlatformControl.h"
-#include "ui/controls/choices/WxControlChoices.h"
 #include "ui/keys/WxEventHandler.h"
 #include "ui/screens/WxControlFrame.h"
 #include "ui/screens/WxControlScreen.h"
@@ -79,11 +81,15 @@ bool Precedes(const BaseController& a, const BaseController& b) {
   return PlaceInTree(a) < PlaceInTree(b);
 }
 
+// Text inputs, lists, check boxes and radios. The choices are known by their window's kind: the
+// walk sits below the control families.
 bool IsInputControl(const WxPlatformControl* control) {
-  return control != nullptr &&
-         (control->IsTextInput() || dynamic_cast<const WxControlListbox*>(control) != nullptr ||
-          dynamic_cast<const WxControlCheckbox*>(control) != nullptr ||
-          dynamic_cast<const WxControlRadio*>(control) != nullptr);
+  if (control == nullptr) return false;
+  if (control->IsTextInput()) return true;
+  const wxWindow* window = control->GetWindow();
+  return dynamic_cast<const wxChoice*>(window) != nullptr ||
+         dynamic_cast<const wxCheckBox*>(window) != nullptr ||
+         dynamic_cast<const wxRadioButton*>(window) != nullptr;
 }
 
 bool HoldsControls(const wxWindow& window) {

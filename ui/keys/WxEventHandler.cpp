@@ -13,6 +13,7 @@
 #include "core/iface/PlatformServices.h"
 #include "formengine/views/BaseView.h"
 #include "ui/controls/AccessibleText.h"
+#include "ui/controls/ControlDispatch.h"
 #include "ui/controls/ControlRegistry.h"
 #include "ui/controls/WxPlatformControl.h"
 #include "ui/controls/WxText.h"
@@ -112,6 +113,37 @@ WxEventHandler& WxEventHandler::Get() {
 WxEventHandler* WxEventHandler::Existing() { return Holder().get(); }
 
 void WxEventHandler::Release() { Holder().reset(); }
+
+namespace {
+
+// The control base reaches the dispatcher and the screen stack through this; it holds nothing,
+// so the dispatcher is still made on first use.
+class DispatchForControls final : public ControlDispatch {
+ public:
+  void RegisterWindow(wxWindow& window) override { WxEventHandler::Get().RegisterWindow(window); }
+  bool DispatcherExists() const override { return WxEventHandler::Existing() != nullptr; }
+  void ForgetControl(WxPlatformControl& control, wxWindow* boundWindow) override {
+    WxEventHandler* dispatcher = WxEventHandler::Existing();
+    if (dispatcher == nullptr) return;
+    dispatcher->ForgetControl(control);
+    if (boundWindow != nullptr) dispatcher->UnregisterWindow(*boundWindow);
+  }
+  void ForgetArea(WxPlatformControl& control) override { WxControlScreen::ForgetArea(control); }
+  bool TakeFocus(WxPlatformControl& control) override {
+    return WxEventHandler::Get().Focus().SetFocus(&control, false);
+  }
+  WxPlatformControl* TopScreen() override { return WxControlScreen::GetTopScreen(); }
+};
+
+// Installed while the program's initialisers run, before any window exists: it touches nothing
+// of the library.
+[[maybe_unused]] const bool kDispatchInstalled = [] {
+  static DispatchForControls dispatch;
+  ControlDispatch::Install(&dispatch);
+  return true;
+}();
+
+}  // namespace
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "ui/screens/MainWindows.h"
 
 #include <array>
+#include <utility>
 
 #include <wx/app.h>
 #include <wx/menu.h>
@@ -11,7 +12,6 @@
 #include "formengine/views/BaseView.h"
 #include "ui/controls/ControlLook.h"
 #include "ui/controls/WxText.h"
-#include "ui/controls/notes/NoteControls.h"
 #include "ui/look/LookAndFeel.h"
 #include "ui/rules/ScreenRules.h"
 
@@ -72,11 +72,13 @@ void ApplyScreenLook(wxTopLevelWindow& frame, WxPlatformControl& control) {
 
 // --- WxControlMain -------------------------------------------------------------------------------
 
-WxControlMain::WxControlMain(BaseView* view, std::string_view title)
-    : WxControlMain(view, title, false) {}
+WxControlMain::WxControlMain(BaseView* view, std::string_view title,
+                             std::function<void()> closeShownNote)
+    : WxControlMain(view, title, std::move(closeShownNote), false) {}
 
-WxControlMain::WxControlMain(BaseView* view, std::string_view title, bool /*accessible*/)
-    : wxFrame(), WxControlScreen(this, true) {
+WxControlMain::WxControlMain(BaseView* view, std::string_view title,
+                             std::function<void()> closeShownNote, bool /*accessible*/)
+    : wxFrame(), WxControlScreen(this, true), closeShownNote_(std::move(closeShownNote)) {
   Build(view, title);
 }
 
@@ -171,12 +173,7 @@ void WxControlMain::OnColoursChanged(wxSysColourChangedEvent& event) {
 }
 
 void WxControlMain::OnActivated() {
-  if (!ScreenReaderModeFlag()) return;
-  WxControlNote* note = WxControlNote::Current();
-  if (note == nullptr || !note->IsShown()) return;
-  auto* close = new wxCommandEvent(wxEVT_BUTTON, WxControlNote::kCloseId);
-  close->SetEventObject(note);
-  note->GetEventHandler()->QueueEvent(close);
+  if (ScreenReaderModeFlag() && closeShownNote_) closeShownNote_();
 }
 
 void WxControlMain::OnSize(wxSizeEvent& event) {
@@ -233,8 +230,9 @@ bool WxAcc_ControlMainPanel::PlaceAreas() {
   return sizer_ != nullptr && PlaceStackedAreas(screen_, *this, *sizer_);
 }
 
-WxAcc_ControlMain::WxAcc_ControlMain(BaseView* view, std::string_view title)
-    : WxControlMain(view, title, true) {
+WxAcc_ControlMain::WxAcc_ControlMain(BaseView* view, std::string_view title,
+                                     std::function<void()> closeShownNote)
+    : WxControlMain(view, title, std::move(closeShownNote), true) {
   panel_ = new WxAcc_ControlMainPanel(this, *this);
   panel_->SetView(view);
   panel_->wxWindow::Show();

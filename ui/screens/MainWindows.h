@@ -15,6 +15,7 @@
 // stack (WxControlScreen) and bound to its view; its view shows it. The areas register with the
 // top screen as they are made and the screen places them in its layout when it is laid out
 // (RelayoutScreen), whenever they came.
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -28,7 +29,9 @@ class wxBoxSizer;
 
 class WxControlMain : public wxFrame, public WxControlScreen {
  public:
-  WxControlMain(BaseView* view, std::string_view title);
+  // closeShownNote: closes the note when it is shown (queues its close command); the note family
+  // sits above the screens, so its maker hands this in.
+  WxControlMain(BaseView* view, std::string_view title, std::function<void()> closeShownNote);
 
   // Built once: the frame at the screen area's client size, the task menu area (proportion 1)
   // beside the context line, the content area (proportion 1) and the toolbar, stacked with
@@ -43,7 +46,8 @@ class WxControlMain : public wxFrame, public WxControlScreen {
 
  protected:
   // For the accessible main window: the frame without the palette and the icon steps' order.
-  WxControlMain(BaseView* view, std::string_view title, bool accessible);
+  WxControlMain(BaseView* view, std::string_view title, std::function<void()> closeShownNote,
+                bool accessible);
   // Puts the areas made so far in their places; answers whether one was added.
   virtual bool PlaceAreas();
   // In screen-reader mode a shown note is closed (its close command queued) when the main
@@ -57,6 +61,7 @@ class WxControlMain : public wxFrame, public WxControlScreen {
   void OnColoursChanged(wxSysColourChangedEvent& event);
   void OnSize(wxSizeEvent& event);
 
+  std::function<void()> closeShownNote_;
   wxBoxSizer* layout_ = nullptr;
   wxBoxSizer* areas_ = nullptr;  // context line, content, toolbar
   bool closing_ = false;         // a close request is being handled
@@ -83,7 +88,7 @@ class WxAcc_ControlMainPanel final : public WxControlScrolledFrame {
 
 class WxAcc_ControlMain final : public WxControlMain {
  public:
-  WxAcc_ControlMain(BaseView* view, std::string_view title);
+  WxAcc_ControlMain(BaseView* view, std::string_view title, std::function<void()> closeShownNote);
 
   // The main panel (proportion 1) above the toolbar, in a vertical sizer.
   wxSizer* GetLayoutSizer() override;

@@ -1,12 +1,12 @@
 #include "ui/controls/choices/WxControlRow.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <wx/bmpbuttn.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include "core/iface/PlatformFactory.h"
 #include "ui/controls/AccessibleText.h"
 #include "ui/controls/ControlLook.h"
 #include "ui/controls/ControlRegistry.h"
@@ -15,7 +15,6 @@
 #include "ui/controls/choices/WxControlChoices.h"
 #include "ui/controls/labels/LabelSupport.h"
 #include "ui/controls/labels/WxControlLabel.h"
-#include "ui/factory/WxFactory.h"
 #include "ui/keys/WxEventHandler.h"
 #include "ui/look/LookAndFeel.h"
 
@@ -264,6 +263,12 @@ void WxControlRow::FinishLayout() {
 // --- WxAcc_ControlRow
 // ------------------------------------------------------------------------------
 
+WxAcc_ControlRow::WxAcc_ControlRow(wxWindow* parent, const wxPoint& position, int minimumHeight,
+                                   int colourCode, int colourValue,
+                                   ExtraLabelMaker makeExtraLabel)
+    : WxControlRow(parent, position, minimumHeight, colourCode, colourValue),
+      makeExtraLabel_(std::move(makeExtraLabel)) {}
+
 void WxAcc_ControlRow::ArrangeChild(WxPlatformControl& child) {
   wxWindow* window = child.GetWindow();
   if (!Arranging() || window == nullptr) return;
@@ -286,14 +291,9 @@ WxPlatformControl* WxAcc_ControlRow::MakeExtraLabel(WxPlatformControl& child) {
       dynamic_cast<WxAcc_ControlLabel*>(&child) != nullptr ||
       dynamic_cast<WxAcc_WxControlPeriodGroup*>(&child) != nullptr)
     return nullptr;
-  auto* factory = dynamic_cast<AccFact*>(GetPlatformFactory());
-  if (factory == nullptr || child.GetView() == nullptr) return nullptr;
-  Pen& pen = factory->GetPen();
-  PlatformControl* penParent = pen.GetParent();
-  pen.SetParent(this);
+  if (!makeExtraLabel_ || child.GetView() == nullptr) return nullptr;
   auto* label = dynamic_cast<WxAcc_ControlExtraLabel*>(
-      factory->CreateExtraLabel(child.GetView(), kExtraLabelColumns, 0, kExtraLabelKind));
-  pen.SetParent(penParent);
+      makeExtraLabel_(*this, child.GetView(), kExtraLabelColumns, kExtraLabelKind));
   if (label == nullptr) return nullptr;
   label->SetLabelledControl(&child);
   label->SetText(ScreenReaderLabel(child.GetView()));

@@ -13,6 +13,7 @@
 //                                the accessibility toolkit
 //       WxAcc_WxControlPeriodGroup, WxAcc_WxControlBalanceGroup  the same for a period's from
 //                                and to, and for a balance's amounts
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -22,6 +23,8 @@
 #include "ui/controls/WxPlatformControl.h"
 #include "ui/rules/RowRules.h"
 
+class BaseView;
+class PlatformControl;
 class WxControlRadio;
 
 class WxControlGroup : public PresetWindow<wxPanel>, public WxPlatformControl {
@@ -118,12 +121,21 @@ class WxControlRow : public PresetWindow<wxPanel>, public WxPlatformControl {
 
 class WxAcc_ControlRow : public WxControlRow {
  public:
-  using WxControlRow::WxControlRow;
+  // Makes a label in the row for a child's view (textWidth in columns, labelKind as the labels
+  // family takes them), or null: the accessible factory hands it in when it makes the row.
+  using ExtraLabelMaker = std::function<PlatformControl*(WxPlatformControl& row, BaseView* view,
+                                                         int textWidth, int labelKind)>;
+
+  WxAcc_ControlRow(wxWindow* parent, const wxPoint& position, int minimumHeight, int colourCode,
+                   int colourValue, ExtraLabelMaker makeExtraLabel);
+
   void ArrangeChild(WxPlatformControl& child) override;
 
  private:
-  // The accessible factory's extra label for the child, chained to it; null when it makes none.
+  // The extra label for the child, chained to it; null when none is made.
   WxPlatformControl* MakeExtraLabel(WxPlatformControl& child);
+
+  ExtraLabelMaker makeExtraLabel_;
 };
 
 class WxAcc_WxControlPeriodGroup : public WxAcc_ControlRow {

@@ -12,7 +12,7 @@
 #include "core/iface/PlatformFactory.h"
 #include "ui/controls/WxText.h"
 #include "ui/controls/print/WxPrintout.h"
-#include "ui/dialogs/ModalSupport.h"
+#include "ui/screens/ModalSupport.h"
 
 namespace {
 

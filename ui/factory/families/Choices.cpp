@@ -1,7 +1,9 @@
 #include "ui/factory/families/Choices.h"
 
 #include "ui/controls/choices/WxControlChoices.h"
+#include "core/iface/PlatformFactory.h"
 #include "ui/controls/choices/WxControlRow.h"
+#include "ui/factory/WxFactory.h"
 #include "ui/look/LookAndFeel.h"
 
 // Every control of the family lives on the pen's parent: without one there is nowhere to put it
@@ -15,6 +17,21 @@ Control* Bound(Control* control, const ControlPlace& place) {
   control->SetView(place.view);
   if (control->GetWindow() != nullptr) place.parent->ArrangeChild(*control);
   return control;
+}
+
+// The extra labels of an accessible row's children: the program's factory makes them while it is
+// the accessible one (a row can outlive the factory that made it), in the row: the pen stands
+// there meanwhile, then goes back.
+PlatformControl* MakeRowExtraLabel(WxPlatformControl& row, BaseView* view, int textWidth,
+                                   int labelKind) {
+    auto* accessible = dynamic_cast<AccFact*>(GetPlatformFactory());
+    if (accessible == nullptr) return nullptr;
+    Pen& pen = accessible->GetPen();
+    PlatformControl* penParent = pen.GetParent();
+    pen.SetParent(&row);
+    PlatformControl* label = accessible->CreateExtraLabel(view, textWidth, 0, labelKind);
+    pen.SetParent(penParent);
+    return label;
 }
 
 }  // namespace
@@ -66,7 +83,8 @@ WxPlatformControl* MakeSpecialGroup(const ControlPlace& place) {
   wxWindow* parent = place.ParentWindow();
   if (parent == nullptr) return place.NotMade();
   if (!place.accessible) return Bound(new WxControlGroup(parent, place.position), place);
-  return Bound(new Accessible(parent, place.position, 0, place.colourCode, place.colourValue),
+  return Bound(new Accessible(parent, place.position, 0, place.colourCode, place.colourValue,
+                              &MakeRowExtraLabel),
                place);
 }
 
@@ -90,7 +108,8 @@ WxPlatformControl* MakeRow(const ControlPlace& place, int rowHeight) {
   const int height = RowToPixels(rowHeight);
   if (place.accessible)
     return Bound(
-        new WxAcc_ControlRow(parent, place.position, height, place.colourCode, place.colourValue),
+        new WxAcc_ControlRow(parent, place.position, height, place.colourCode, place.colourValue,
+                             &MakeRowExtraLabel),
         place);
   return Bound(
       new WxControlRow(parent, place.position, height, place.colourCode, place.colourValue), place);

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "ui/dialogs/FileManagerHost.h"
-#include "ui/dialogs/ModalSupport.h"
+#include "ui/screens/ModalSupport.h"
 #include "ui/dialogs/WxFileManagerDialog.h"
 #include "ui/factory/WxFactory.h"
 

@@ -12,3 +12,11 @@ WxPlatformControl* MakeInstruction(const ControlPlace& place) {
   if (place.ParentWindow() == nullptr) return place.NotMade();
   return new WxControlInstruction(place.ParentWindow(), place.position);
 }
+
+void CloseShownNote() {
+  WxControlNote* note = WxControlNote::Current();
+  if (note == nullptr || !note->IsShown()) return;
+  auto* close = new wxCommandEvent(wxEVT_BUTTON, WxControlNote::kCloseId);
+  close->SetEventObject(note);
+  note->GetEventHandler()->QueueEvent(close);
+}

@@ -6,3 +6,5 @@
 
 WxPlatformControl* MakeNote(const ControlPlace& place);
 WxPlatformControl* MakeInstruction(const ControlPlace& place);
+// Closes the note when it is shown: its close command is queued, as its close button sends it.
+void CloseShownNote();

@@ -2,7 +2,7 @@
 
 #include <wx/gdicmn.h>
 
-#include "ui/dialogs/ModalSupport.h"
+#include "ui/screens/ModalSupport.h"
 #include "ui/dialogs/WxProgressDialog.h"
 #include "ui/factory/WxFactory.h"
 

@@ -6,14 +6,16 @@
 #include "ui/dialogs/DirectoryDialog.h"
 #include "ui/dialogs/MessageDialog.h"
 #include "ui/factory/WxFactory.h"
+#include "ui/factory/families/Notes.h"
 #include "ui/screens/Bars.h"
 #include "ui/screens/MainWindows.h"
 #include "ui/screens/MenuAreas.h"
 #include "ui/screens/WxControlFrame.h"
 
 WxPlatformControl* MakeMainWindow(const ControlPlace& place, std::string_view title) {
-  if (place.accessible) return new WxAcc_ControlMain(place.view, title);  // the library owns it
-  return new WxControlMain(place.view, title);
+  if (place.accessible)
+    return new WxAcc_ControlMain(place.view, title, &CloseShownNote);  // the library owns it
+  return new WxControlMain(place.view, title, &CloseShownNote);
 }
 
 // A popup stands over the screen below it: without one there is nothing to stand over.

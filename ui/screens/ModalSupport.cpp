@@ -1,4 +1,4 @@
-#include "ui/dialogs/ModalSupport.h"
+#include "ui/screens/ModalSupport.h"
 
 #include <string>
 
