@@ -7,10 +7,11 @@
 //     WxControlFrame      areas with a main child (ui/screens/WxControlFrame.h)
 //
 // Life: the constructor enters the window in the registry (ControlRegistry.h), registers it with
-// the keyboard and focus dispatcher when asked, and hides it: every control starts hidden until
-// its view shows it. Destroy ends the control (EndControl: its steps); deleting the library
-// window (directly, or with its parent) deletes the whole object, and the destructor then tells
-// the view, the factory, the dispatcher and the registry.
+// the keyboard and focus dispatcher when asked (reached through ControlDispatch.h, since the
+// dispatcher and the screens sit above the control base), and hides it: every control starts
+// hidden until its view shows it. Destroy ends the control (EndControl: its steps); deleting the
+// library window (directly, or with its parent) deletes the whole object, and the destructor then
+// tells the view, the factory, the dispatcher and the registry.
 //
 // Names: the library window and PlatformControl both have Destroy, SetFocus and Validate with the
 // same signature; those are final here and call EndControl, TakeFocus and ValidateWindow, which a

@@ -11,8 +11,8 @@
 #include <wx/treectrl.h>
 
 #include "ui/controls/WxText.h"
-#include "ui/screens/ModalSupport.h"
 #include "ui/rules/FileManagerRules.h"
+#include "ui/screens/ModalSupport.h"
 
 // --- the folder walker -------------------------------------------------------------------------
 

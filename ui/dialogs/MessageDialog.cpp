@@ -13,9 +13,9 @@
 #include "core/iface/PlatformFactory.h"
 #include "core/iface/PlatformServices.h"
 #include "ui/controls/WxText.h"
-#include "ui/screens/ModalSupport.h"
 #include "ui/keys/WxEventHandler.h"
 #include "ui/rules/MessageRules.h"
+#include "ui/screens/ModalSupport.h"
 #include "ui/screens/WxControlScreen.h"
 
 namespace {

@@ -27,8 +27,8 @@
 #include <wx/dialog.h>
 
 #include "core/iface/ProgressDialogImp.h"
-#include "ui/screens/ModalSupport.h"
 #include "ui/rules/ProgressRules.h"
+#include "ui/screens/ModalSupport.h"
 #include "ui/screens/WxControlScreen.h"
 
 class wxButton;

@@ -264,8 +264,7 @@ void WxControlRow::FinishLayout() {
 // ------------------------------------------------------------------------------
 
 WxAcc_ControlRow::WxAcc_ControlRow(wxWindow* parent, const wxPoint& position, int minimumHeight,
-                                   int colourCode, int colourValue,
-                                   ExtraLabelMaker makeExtraLabel)
+                                   int colourCode, int colourValue, ExtraLabelMaker makeExtraLabel)
     : WxControlRow(parent, position, minimumHeight, colourCode, colourValue),
       makeExtraLabel_(std::move(makeExtraLabel)) {}
 

@@ -1,7 +1,7 @@
 #include "ui/factory/families/Choices.h"
 
-#include "ui/controls/choices/WxControlChoices.h"
 #include "core/iface/PlatformFactory.h"
+#include "ui/controls/choices/WxControlChoices.h"
 #include "ui/controls/choices/WxControlRow.h"
 #include "ui/factory/WxFactory.h"
 #include "ui/look/LookAndFeel.h"
@@ -24,14 +24,14 @@ Control* Bound(Control* control, const ControlPlace& place) {
 // there meanwhile, then goes back.
 PlatformControl* MakeRowExtraLabel(WxPlatformControl& row, BaseView* view, int textWidth,
                                    int labelKind) {
-    auto* accessible = dynamic_cast<AccFact*>(GetPlatformFactory());
-    if (accessible == nullptr) return nullptr;
-    Pen& pen = accessible->GetPen();
-    PlatformControl* penParent = pen.GetParent();
-    pen.SetParent(&row);
-    PlatformControl* label = accessible->CreateExtraLabel(view, textWidth, 0, labelKind);
-    pen.SetParent(penParent);
-    return label;
+  auto* accessible = dynamic_cast<AccFact*>(GetPlatformFactory());
+  if (accessible == nullptr) return nullptr;
+  Pen& pen = accessible->GetPen();
+  PlatformControl* penParent = pen.GetParent();
+  pen.SetParent(&row);
+  PlatformControl* label = accessible->CreateExtraLabel(view, textWidth, 0, labelKind);
+  pen.SetParent(penParent);
+  return label;
 }
 
 }  // namespace
@@ -107,10 +107,9 @@ WxPlatformControl* MakeRow(const ControlPlace& place, int rowHeight) {
   if (parent == nullptr) return place.NotMade();
   const int height = RowToPixels(rowHeight);
   if (place.accessible)
-    return Bound(
-        new WxAcc_ControlRow(parent, place.position, height, place.colourCode, place.colourValue,
-                             &MakeRowExtraLabel),
-        place);
+    return Bound(new WxAcc_ControlRow(parent, place.position, height, place.colourCode,
+                                      place.colourValue, &MakeRowExtraLabel),
+                 place);
   return Bound(
       new WxControlRow(parent, place.position, height, place.colourCode, place.colourValue), place);
 }

@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "ui/dialogs/FileManagerHost.h"
-#include "ui/screens/ModalSupport.h"
 #include "ui/dialogs/WxFileManagerDialog.h"
 #include "ui/factory/WxFactory.h"
+#include "ui/screens/ModalSupport.h"
 
 namespace {
 

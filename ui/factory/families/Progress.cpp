@@ -2,9 +2,9 @@
 
 #include <wx/gdicmn.h>
 
-#include "ui/screens/ModalSupport.h"
 #include "ui/dialogs/WxProgressDialog.h"
 #include "ui/factory/WxFactory.h"
+#include "ui/screens/ModalSupport.h"
 
 // Titled as the caller asks (the tracker sets the real title next), placed by the main window,
 // or by the screen's work area when there is none, and shown at once.
