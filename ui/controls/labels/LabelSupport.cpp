@@ -44,7 +44,8 @@ TextWidthOf MeasureIn(const wxWindow& window) {
 }
 
 int RoomInArea(int shownWidth, int contentWidth, int left) {
-  const int width = shownWidth > contentWidth / 2 ? std::min(contentWidth, shownWidth) : contentWidth;
+  const int width =
+      shownWidth > contentWidth / 2 ? std::min(contentWidth, shownWidth) : contentWidth;
   return std::max(1, width - left);
 }
 
@@ -52,8 +53,7 @@ int RoomInArea(const wxWindow& window, int left) {
   for (const wxWindow* parent = window.GetParent(); parent != nullptr;
        parent = parent->GetParent()) {
     if (dynamic_cast<const wxScrolledWindow*>(parent) != nullptr)
-      return RoomInArea(parent->GetClientSize().GetWidth(), Look().Metrics().ContentWidth(),
-                        left);
+      return RoomInArea(parent->GetClientSize().GetWidth(), Look().Metrics().ContentWidth(), left);
     if (parent->IsTopLevel()) break;
     left += parent->GetPosition().x;
   }
