@@ -84,8 +84,11 @@ std::string TickMarkRules(std::string_view theme) {
            " { -gtk-icon-source: -gtk-recolor(url(\"resource:///org/gtk/libgtk/theme/" + folder +
            "/assets/" + std::string(picture) + "-symbolic.symbolic.png\")); }\n";
   };
+  // A box shown after it was hidden would grow into its shown size over the theme's transition,
+  // frame by frame, while the layout gives it the size it asked first: it takes it at once.
   return mark("check", "checked", "check") + mark("check", "indeterminate", "dash") +
-         mark("radio", "checked", "bullet") + mark("radio", "indeterminate", "dash");
+         mark("radio", "checked", "bullet") + mark("radio", "indeterminate", "dash") +
+         "checkbutton, checkbutton *, radiobutton, radiobutton * { transition: none; }\n";
 }
 
 std::string WriteStyleSheet(const StyleSheetLook& look) {

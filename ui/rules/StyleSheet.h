@@ -50,8 +50,10 @@ std::string_view FontClass(StandardFont font);
 std::string CssColour(Rgb colour);
 
 // The four rules for the tick marks of the theme: checked and mixed, of check boxes and of radio
-// buttons. Only the toolkit's built-in themes are known (a variant such as ":dark" takes its
-// theme's marks); for any other theme nothing, and its own marks stay.
+// buttons; and check boxes and radio buttons without the theme's transitions (their size
+// would change over several frames after they show). Only the toolkit's built-in themes are known
+// (a variant such as ":dark" takes its theme's marks); for any other theme nothing, and its own
+// marks stay.
 std::string TickMarkRules(std::string_view theme);
 
 // The whole stylesheet: the tick-mark rules, then per font and per colour entry its rule.

@@ -13,7 +13,11 @@
 // fits its entry; and the toolkit wrote no critical message or warning from the start to the end.
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+#include <gtk/gtk.h>
+
 #include <algorithm>
+#include <iostream>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -47,19 +51,21 @@
 #include "ui/rules/LabelRules.h"
 #include "ui/screens/WxControlScreen.h"
 
+// Every style provider the toolkit is asked to make, by wx or by the program: the cost of styling
+// windows one by one, which the sweep reports.
+int g_providersMade = 0;
+
+extern "C" GtkCssProvider* gtk_css_provider_new(void) {
+  using Make = GtkCssProvider* (*)();
+  static const auto make = reinterpret_cast<Make>(dlsym(RTLD_NEXT, "gtk_css_provider_new"));
+  ++g_providersMade;
+  return make();
+}
+
 namespace {
 
-// The one complaint still open: GTK lays a check box of the choice of incomes (VBOX11) out once
-// with a negative size before its text is measured; the texts end up whole.
-constexpr std::string_view kOpenCheckBoxComplaint =
-    "Gtk-CRITICAL: gtk_box_gadget_distribute: assertion 'size >= 0' failed in GtkCheckButton";
-
-// What the toolkit wrote since the last look, less the open complaint above.
-std::vector<std::string> NewToolkitWarnings() {
-  std::vector<std::string> warnings = TakeToolkitWarnings();
-  std::erase_if(warnings, [](const std::string& w) { return w == kOpenCheckBoxComplaint; });
-  return warnings;
-}
+// What the toolkit wrote since the last look.
+std::vector<std::string> NewToolkitWarnings() { return TakeToolkitWarnings(); }
 
 // The font the pictures and this test measure in.
 constexpr std::string_view kPinnedFont = "DejaVu Sans 8";
@@ -338,6 +344,8 @@ TEST_P(FitInProgramTest, EveryTaskScreenFitsTheWindow) {
   EXPECT_GE(opened.size(), 22U) << testing::PrintToString(opened);
   EXPECT_TRUE(partnerOpened);
   EXPECT_EQ(NewToolkitWarnings(), std::vector<std::string>());
+  RecordProperty("style_providers_made", g_providersMade);
+  std::cout << "style providers made over the sweep: " << g_providersMade << "\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, FitInProgramTest, testing::ValuesIn(kModes),

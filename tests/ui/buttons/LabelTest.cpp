@@ -12,6 +12,7 @@
 
 #include "tests/ui/buttons/ControlsTestSupport.h"
 #include "ui/controls/WxText.h"
+#include "ui/controls/labels/LabelSupport.h"
 #include "ui/controls/labels/WxControlLabel.h"
 #include "ui/look/LookAndFeel.h"
 
@@ -72,9 +73,7 @@ TEST_F(LabelTest, FontAndColoursPerKind) {
 // A label takes its font and colours from the program's one stylesheet: its widget carries the
 // classes, no label gets a style provider of its own, and the toolkit draws it in the entry's
 // colour and the standard font all the same.
-// Off while labels keep their per-window style: a label made with its block's first show was
-// wrapped wider than its question's column when styled by class (the partner's DUBBEL question).
-TEST_F(LabelTest, DISABLED_StyledByTheStylesheetsClassesWithoutAProviderOfItsOwn) {
+TEST_F(LabelTest, StyledByTheStylesheetsClassesWithoutAProviderOfItsOwn) {
   ASSERT_TRUE(Look().Style().Made());
   const int before = g_providersMade;
   std::vector<WxControlLabel*> labels;
@@ -164,6 +163,38 @@ TEST_F(LabelTest, HeadingNeverNarrows) {
   plain->SetText("Inkomsten");
   plain->SetSize(wxSize(10, plain->GetSize().GetHeight()));
   EXPECT_EQ(plain->GetSize().GetWidth(), 10);
+}
+
+// A label without a wrap width of its own wraps inside the scrolled area it stands in: a heading
+// longer than the area shows goes on to a second line instead of running past the area's edge.
+TEST_F(LabelTest, WithoutAWrapWidthWrapsInsideItsScrolledArea) {
+  content_->SetSize(wxSize(300, 200));
+  WxControlLabel* heading = MakeLabel(0, 0, 1, content_);
+  heading->SetText(
+      "Voor welke boxen vraagt uw fiscale partner voorkoming van dubbele belasting in dit jaar?");
+  const wxString shown = heading->GetLabelText();
+  EXPECT_TRUE(shown.Contains("\n")) << shown;
+  EXPECT_LE(heading->GetPosition().x + heading->GetSize().GetWidth(),
+            content_->GetClientSize().GetWidth());
+  // Outside a scrolled area nothing limits it.
+  WxControlLabel* plain = MakeLabel(0, 0, 2);
+  plain->SetText("Voor welke boxen vraagt uw fiscale partner voorkoming van dubbele belasting?");
+  EXPECT_FALSE(plain->GetLabelText().Contains("\n"));
+}
+
+struct RoomCase {
+  int shown;
+  int left;
+  int room;
+};
+
+// The room inside the area: its shown width, at most the metric's (528 here); an area not laid
+// out yet (at most half shown) counts as the metric's width; never less than a pixel.
+TEST(LabelRoomTest, RoomInsideTheArea) {
+  constexpr RoomCase kCases[] = {{527, 18, 509}, {600, 18, 510}, {200, 18, 510},
+                                 {264, 0, 528},  {265, 0, 265},  {527, 600, 1}};
+  for (const RoomCase& c : kCases)
+    EXPECT_EQ(RoomInArea(c.shown, 528, c.left), c.room) << c.shown << " " << c.left;
 }
 
 TEST_F(LabelTest, RightAlignedLabelTellsTheRow) {

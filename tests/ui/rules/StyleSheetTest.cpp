@@ -105,6 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "radio:checked { -gtk-icon-source: -gtk-recolor(url(\"resource:///"
                  "org/gtk/libgtk/theme/Adwaita/assets/bullet-symbolic.symbolic.png\")"
                  "); }\n"},
+        RuleCase{"BoxesWithoutTransitions",
+                 "checkbutton, checkbutton *, radiobutton, radiobutton * { transition: none; }\n"},
         RuleCase{"RadioMixed",
                  "radio:indeterminate { -gtk-icon-source: -gtk-recolor(url(\""
                  "resource:///org/gtk/libgtk/theme/Adwaita/assets/"

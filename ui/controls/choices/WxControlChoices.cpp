@@ -64,6 +64,8 @@ void LetLabelGiveWay(wxWindow& window) {
 // style it had when it was hidden: a label set meanwhile is measured without the margins the
 // theme gives the label beside its box (8 pixels in Adwaita), so the text would be cut once the
 // control shows. Measured again when shown, the screen's next layout gives it the whole width.
+void OnRestyled(GtkWidget* widget, gpointer window);
+
 void FitChoiceToText(wxWindow& window) {
   LetLabelGiveWay(window);
   window.InvalidateBestSize();
@@ -71,6 +73,33 @@ void FitChoiceToText(wxWindow& window) {
   if (window.GetMinSize() == best && window.GetSize() == best) return;
   window.SetMinSize(best);
   window.SetSize(best);
+}
+
+// A layout that shows the hidden control itself fits it too: the size it took while hidden is
+// too small for its shown style, and the toolkit would be asked to squeeze a box with a short
+// text below its least width.
+void SyncChoiceVisibility(WxPlatformControl& control, wxWindow& window) {
+  const bool wasShown = window.IsShown();
+  control.WxPlatformControl::SyncVisibility();
+  if (!wasShown && window.IsShown()) FitChoiceToText(window);
+}
+
+// The toolkit restyles a control that was hidden at its next frame, before it lays the frame
+// out: the least width the shown style asks may then be more than the size taken while hidden
+// (by the margins beside the box), and the box is fitted again before it is given its place.
+void OnRestyled(GtkWidget* /*widget*/, gpointer window) {
+  auto& choice = *static_cast<wxWindow*>(window);
+  if (choice.IsShown()) FitChoiceToText(choice);
+}
+
+void RefitWhenRestyled(wxWindow& window) {
+  GtkWidget* button = window.GetHandle();
+  if (button == nullptr) return;
+  g_signal_connect_after(button, "style-updated", G_CALLBACK(OnRestyled), &window);
+  if (GTK_IS_BIN(button)) {
+    if (GtkWidget* label = gtk_bin_get_child(GTK_BIN(button)))
+      g_signal_connect_after(label, "style-updated", G_CALLBACK(OnRestyled), &window);
+  }
 }
 
 // The label as the wrapper leaves it at the wrap width, every "&" shown as it is.
@@ -92,6 +121,7 @@ WxControlCheckbox::WxControlCheckbox(wxWindow* parent, const wxPoint& position, 
   ApplyColours();
   SetCursor(wxCursor(wxCURSOR_HAND));
   ShowKeyboardCues(*this);
+  RefitWhenRestyled(*this);
   Bind(wxEVT_CHECKBOX, &WxControlCheckbox::OnClicked, this);
   Bind(wxEVT_SYS_COLOUR_CHANGED, &WxControlCheckbox::OnColoursChanged, this);
   Bind(EVT_LAYOUT_CHANGED, [this](wxCommandEvent&) { ApplyFont(); });
@@ -119,6 +149,8 @@ void WxControlCheckbox::Show() {
   WxPlatformControl::Show();
   FitChoiceToText(*this);
 }
+
+void WxControlCheckbox::SyncVisibility() { SyncChoiceVisibility(*this, *this); }
 
 void WxControlCheckbox::ApplyFont() { ApplyStandardFont(*this); }
 
@@ -209,6 +241,7 @@ WxControlRadio::WxControlRadio(wxWindow* parent, const wxPoint& position, int it
   ApplyColours();
   SetCursor(wxCursor(wxCURSOR_HAND));
   ShowKeyboardCues(*this);
+  RefitWhenRestyled(*this);
   Bind(wxEVT_RADIOBUTTON, &WxControlRadio::OnSelected, this);
   Bind(wxEVT_SYS_COLOUR_CHANGED, [this](wxSysColourChangedEvent& event) {
     event.Skip();
@@ -234,6 +267,8 @@ void WxControlRadio::Show() {
   WxPlatformControl::Show();
   FitChoiceToText(*this);
 }
+
+void WxControlRadio::SyncVisibility() { SyncChoiceVisibility(*this, *this); }
 
 void WxControlRadio::Select() {
   selected_ = true;

@@ -43,8 +43,10 @@ class WxControlCheckbox : public PresetWindow<WxCheckBox>, public WxPlatformCont
   void Select() override { SetValue(true); }
   void Deselect() override { SetValue(false); }
   bool IsChoiceControl() const override { return true; }
-  // Shown, it takes the size its text asks now (FitChoiceToText).
+  // Shown, it takes the size its text asks now (FitChoiceToText), whether the view shows it or a
+  // layout matches the window to its view.
   void Show() override;
+  void SyncVisibility() override;
   // The standard font; text colour entry 19 on the parent's background.
   void ApplyFont() override;
   void ApplyColours() override;
@@ -77,8 +79,10 @@ class WxControlRadio : public WxRadioButton, public WxPlatformControl {
   void Select() override;
   void Deselect() override;
   bool IsChoiceControl() const override { return true; }
-  // Shown, it takes the size its text asks now (FitChoiceToText).
+  // Shown, it takes the size its text asks now (FitChoiceToText), whether the view shows it or a
+  // layout matches the window to its view.
   void Show() override;
+  void SyncVisibility() override;
   // The radio becomes the focus ring's current control (the previous one hears it lost it).
   bool AcceptsControlFocus() override;
   // A second request for the radio being focused or clicked returns at once.

@@ -1,11 +1,15 @@
 #include "ui/controls/labels/LabelSupport.h"
 
+#include <algorithm>
+
+#include <wx/scrolwin.h>
 #include <wx/utils.h>
 #include <wx/window.h>
 
 #include "formengine/FormEngineContext.h"
 #include "formengine/views/BaseView.h"
 #include "ui/controls/WxText.h"
+#include "ui/look/LookAndFeel.h"
 
 namespace {
 
@@ -37,6 +41,23 @@ TextWidthOf MeasureIn(const wxWindow& window) {
     window.GetTextExtent(ToWx(text), &width, &height);
     return width;
   };
+}
+
+int RoomInArea(int shownWidth, int contentWidth, int left) {
+  const int width =
+      shownWidth > contentWidth / 2 ? std::min(contentWidth, shownWidth) : contentWidth;
+  return std::max(1, width - left);
+}
+
+int RoomInArea(const wxWindow& window, int left) {
+  for (const wxWindow* parent = window.GetParent(); parent != nullptr;
+       parent = parent->GetParent()) {
+    if (dynamic_cast<const wxScrolledWindow*>(parent) != nullptr)
+      return RoomInArea(parent->GetClientSize().GetWidth(), Look().Metrics().ContentWidth(), left);
+    if (parent->IsTopLevel()) break;
+    left += parent->GetPosition().x;
+  }
+  return 0;
 }
 
 wxColour ParentBackground(const wxWindow& window) {

@@ -20,6 +20,16 @@ std::string ScreenReaderLabel(BaseView* view);
 // Measures texts in the window's current font.
 TextWidthOf MeasureIn(const wxWindow& window);
 
+// The pixels a text may take that starts `left` pixels into the window's parent, inside the
+// scrolled area the window stands in (the content area): the area's width as it shows it, no more
+// than the content width of the layout metrics (at most half of it shown counts as not laid out
+// yet: then the metric), less the parent's place in the area. 0 outside a scrolled area: no
+// limit.
+int RoomInArea(const wxWindow& window, int left);
+// The rule: the room from the area's shown width, the metric's content width and the text's
+// left edge in the area; never below 1.
+int RoomInArea(int shownWidth, int contentWidth, int left);
+
 // The background colour of the window's parent (the window's own without a parent).
 wxColour ParentBackground(const wxWindow& window);
 // The text colour of the window's parent (the window's own without a parent).

@@ -14,10 +14,6 @@
 
 namespace {
 
-constexpr int kHeadingTextColour = 21;
-constexpr int kHeadingBackground = 2;
-constexpr int kLabelTextColour = 19;
-
 long AlignmentStyle(int alignment) { return alignment == 1 ? wxALIGN_RIGHT : 0; }
 
 }  // namespace
@@ -37,8 +33,8 @@ WxControlLabelBase::WxControlLabelBase(wxWindow* window, const wxPoint& penPosit
 
 void WxControlLabelBase::CreateLabelControl(BaseView* view) {
   if (kind_ == static_cast<int>(LabelKind::kHeading)) {
-    SetTextColourIndex(kHeadingTextColour);
-    SetBackgroundColourIndex(kHeadingBackground);
+    SetTextColourIndex(colour::kHeadingText);
+    SetBackgroundColourIndex(colour::kHeadingBackground);
   }
   ApplyFont();
   ApplyColours();
@@ -47,49 +43,42 @@ void WxControlLabelBase::CreateLabelControl(BaseView* view) {
 
 namespace {
 
-const wxFont& KindFont(int kind) {
+StandardFont KindFont(int kind) {
   switch (static_cast<LabelKind>(kind)) {
     case LabelKind::kTitle:
-      return GetLargeBoldFont();
+      return StandardFont::kLargeBold;
     case LabelKind::kHeading:
     case LabelKind::kBold:
-      return GetBoldFont();
+      return StandardFont::kBold;
     default:
-      return GetStandardFont();
+      return StandardFont::kStandard;
   }
-}
-
-// The colour-table entries of a new label's text and background (30: the parent's background):
-// a heading's are the ones CreateLabelControl gives it.
-std::pair<int, int> NewLabelColourEntries(int kind) {
-  if (kind == static_cast<int>(LabelKind::kHeading))
-    return {kHeadingTextColour, kHeadingBackground};
-  return {kLabelTextColour, colour::kLibraryDefault};
 }
 
 }  // namespace
 
-std::optional<InitialLook> LabelCreationLook(const wxWindow& parent, int kind) {
-  std::optional<wxFont> font = InheritedFont(parent);
-  if (!font) return std::nullopt;
-  // A bold or large font comes with ApplyFont, as it always did.
-  const auto [text, background] = NewLabelColourEntries(kind);
-  return InitialLook{
-      *font, GetColour(text),
-      background == colour::kLibraryDefault ? parent.GetBackgroundColour() : GetColour(background)};
-}
-
 void WxControlLabelBase::ApplyFont() {
   wxWindow* window = GetWindow();
   if (window == nullptr) return;
-  if (const wxFont& font = KindFont(kind_); font.IsOk()) window->SetFont(font);
+  const StandardFont which = KindFont(kind_);
+  const wxFont& font = Look().Font(which);
+  if (!font.IsOk()) return;
+  if (IsStyledByClass(*window))
+    StyleFontByClass(*window, which, font);
+  else
+    window->SetFont(font);
 }
 
+// A label on its parent's background lets it show through.
 void WxControlLabelBase::ApplyColours() {
   wxWindow* window = GetWindow();
   if (window == nullptr) return;
-  const int text =
-      TextColourIndex() == colour::kLibraryDefault ? kLabelTextColour : TextColourIndex();
+  const int text = TextColourIndex() == colour::kLibraryDefault ? colour::kText : TextColourIndex();
+  if (IsStyledByClass(*window)) {
+    StyleTextByClass(*window, text);
+    StyleBackgroundByClass(*window, BackgroundColourIndex(), ParentBackground(*window));
+    return;
+  }
   if (const wxColour colour = GetColour(text); colour.IsOk()) window->SetForegroundColour(colour);
   const wxColour background = BackgroundColourIndex() == colour::kLibraryDefault
                                   ? ParentBackground(*window)
@@ -102,11 +91,18 @@ void WxControlLabelBase::SetText(std::string_view text) {
   if (text.empty()) return;
   if (std::string shown = MakeDisplayString(text); shown != lastText_) {
     lastText_ = std::move(shown);
-    ShowText(lastText_, ColumnToPixels(wrapWidth_));
+    ShowText(lastText_, WrapPixels());
     if (GetWindow() != nullptr && GetWindow()->IsShown()) UpdateAccessible();
   }
   // A label not on the screen has nothing there to repaint.
   if (GetWindow() != nullptr && GetWindow()->IsShownOnScreen()) RepaintOnTopScreen(*this);
+}
+
+// Without a wrap width of its own the label still wraps inside the area it stands in.
+int WxControlLabelBase::WrapPixels() const {
+  if (wrapWidth_ > 0) return ColumnToPixels(wrapWidth_);
+  const wxWindow* window = GetWindow();
+  return window != nullptr ? RoomInArea(*window, penPosition_.x) : 0;
 }
 
 std::string WxControlLabelBase::GetAccessibleName() {
@@ -135,8 +131,8 @@ void WxControlLabelBase::OnLayoutChanged(wxCommandEvent& /*event*/) { ApplyFont(
 
 WxControlLabel::WxControlLabel(wxWindow* parent, const wxPoint& position, int wrapWidth,
                                int alignment, int kind)
-    : PresetWindow<wxStaticText>(LabelCreationLook(*parent, kind), parent, wxID_ANY, wxEmptyString,
-                                 position, wxDefaultSize, AlignmentStyle(alignment), wxEmptyString),
+    : ClassStyledWindow<wxStaticText>(parent, wxID_ANY, wxEmptyString, position, wxDefaultSize,
+                                      AlignmentStyle(alignment), wxEmptyString),
       WxControlLabelBase(this, position, wrapWidth, alignment, kind) {}
 
 void WxControlLabel::ShowText(const std::string& text, int width) {

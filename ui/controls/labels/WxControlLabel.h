@@ -34,8 +34,9 @@ class WxControlLabelBase : public WxPlatformControl {
   void ApplyFont() override;
   // The text colour index (30: entry 19); the background index (30: the parent's background).
   void ApplyColours() override;
-  // An empty text is ignored. A new text's display form is shown and wrapped to the wrap width;
-  // the label's area is repainted on the top screen either way.
+  // An empty text is ignored. A new text's display form is shown and wrapped to the wrap width
+  // (none: the room its scrolled area leaves it, RoomInArea); the label's area is repainted on
+  // the top screen either way.
   void SetText(std::string_view text) override;
   // The display form last set.
   std::string GetText() const override { return lastText_; }
@@ -60,6 +61,7 @@ class WxControlLabelBase : public WxPlatformControl {
 
  private:
   void OnLayoutChanged(wxCommandEvent& event);
+  int WrapPixels() const;
 
   int wrapWidth_;
   wxPoint penPosition_;
@@ -68,13 +70,9 @@ class WxControlLabelBase : public WxPlatformControl {
   std::string lastText_;
 };
 
-// The colours creation gives a label of the kind on that parent (what CreateLabelControl applies)
-// and the font it inherits there; nothing when the parent does not say which font.
-std::optional<InitialLook> LabelCreationLook(const wxWindow& parent, int kind);
-
-class WxControlLabel : public PresetWindow<wxStaticText>, public WxControlLabelBase {
+class WxControlLabel : public ClassStyledWindow<wxStaticText>, public WxControlLabelBase {
  public:
-  // The static text is made with the look creation gives it (LabelCreationLook).
+  // The static text takes its font and colours from the application stylesheet's classes.
   WxControlLabel(wxWindow* parent, const wxPoint& position, int wrapWidth, int alignment, int kind);
 
  protected:
