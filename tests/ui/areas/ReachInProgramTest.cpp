@@ -289,7 +289,7 @@ TEST_F(ReachTest, TheInputTheContentIsEnteredOnIsScrolledIntoView) {
   EXPECT_TRUE(VisibleContent(*content).Contains(field->GetScreenRect()));
 }
 
-// --- where a screen opens -------------------------------------------------------------------------
+// --- where a screen opens -----------------------------------------------------------------------
 
 bool IsInside(const wxWindow* window, const wxWindow* area) {
   for (; window != nullptr; window = window->GetParent())
@@ -331,9 +331,7 @@ class OpeningTest : public ReachTest {
     PumpPending();
   }
 
-  static std::string ContentScreen() {
-    return Engine().screens->ContentScreenName().value_or("");
-  }
+  static std::string ContentScreen() { return Engine().screens->ContentScreenName().value_or(""); }
 
   // The screen just opened holds the focus on a control a screen reader can say: one with a
   // name of its own inside the content, not a panel that only passes the focus on, and the one
@@ -347,9 +345,9 @@ class OpeningTest : public ReachTest {
     EXPECT_EQ(dynamic_cast<WxControlFrame*>(focused), nullptr)
         << screen << " opened on a panel: " << Describe(focused);
     EXPECT_FALSE(NameOf(focused).empty()) << screen << ": " << Describe(focused);
-    EXPECT_EQ(NativeFocus(), focused) << screen << ": the toolkit focused "
-                                      << Describe(NativeFocus()) << ", the program "
-                                      << Describe(focused);
+    EXPECT_EQ(NativeFocus(), focused)
+        << screen << ": the toolkit focused " << Describe(NativeFocus()) << ", the program "
+        << Describe(focused);
   }
 };
 
