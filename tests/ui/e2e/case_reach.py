@@ -4,7 +4,9 @@ and the partner, married, a joint request), every tick box of every screen ticke
 task screen, plain and in screen-reader mode (-A, a second start on the request the first one
 kept), Tab typed from the content's entry until the focus comes back to it:
   - both modes come to the same screens: the tasks "Verder" does not come to are opened from the
-    task list, in screen-reader mode by the keyboard from the "Navigatie" menu, sub-tasks too
+    task list, in screen-reader mode by the keyboard from the "Navigatie" menu, sub-tasks too,
+    the partner's own incomes among them (their choice reads as the filer's and is accepted
+    all the same, so that they open)
   - each screen opens with the focus on a named object of its content (not on a panel)
   - every showing input of the content (field, list, tick box, radio) is reached
   - each focused stop of the content lies inside the content's view
@@ -29,8 +31,9 @@ import send_support as send
 # this case): (mode, screen title after "Tarvalon 2013 - ", what fails). Each is tolerated for now
 # and printed; the list goes once both changes are in. The reach and view checks are never on it.
 NAMES_EXPECTED_TO_FAIL_FOR_NOW = set()
-# The screens walked at the least in plain mode; screen-reader mode walks every one of them too.
-PLAIN_SCREENS = 22
+# The screens walked at the least in plain mode (the partner's four screens of incomes among
+# them); screen-reader mode walks every one of them too.
+PLAIN_SCREENS = 26
 
 
 def main_window(program, screen_reader):
@@ -124,6 +127,12 @@ def open_unseen(program, main, mode, seen, opened_by_hand):
         else:
             title = reach.open_entry(program, key, entries)
         print(f"opened {mode} {key!r}: {title!r}", flush=True)
+        if title is not None and title in seen and mode == "plain" and \
+                not reach.entry_done(program, key):
+            # A screen that reads as one walked already (the partner's choice of incomes reads
+            # as the filer's) is still accepted: the tasks below it open only then.
+            title = reach.press_next(program, main)
+            print(f"accepted {key!r}, then {title!r}", flush=True)
         if title is not None and title not in seen:
             return title
 

@@ -241,6 +241,12 @@ def task_entries(program):
     return entries
 
 
+def entry_done(program, key):
+    """Plain mode: whether the task of the entry is marked done (its tick in the task list)."""
+    node = dict(task_entries(program)).get(key)
+    return node is not None and " is gevinkt" in e2e.name(node)
+
+
 def open_entry(program, key, entries):
     """Opens the task of the entry with a click; a subtask's main task is opened first when the
     subtask does not show. Answers the new screen's title, or None when the task cannot be
