@@ -88,6 +88,7 @@ def walk_every_screen(program, main, mode, rows, failures, name_failures, tick):
     object of its content."""
     seen = set()
     opened_by_hand = set()
+    listed = []
     title = fill.title(program)
     for _ in range(80):
         if title not in seen:
@@ -101,21 +102,30 @@ def walk_every_screen(program, main, mode, rows, failures, name_failures, tick):
             title = reach.press_next(program, main)
             if title not in seen:
                 continue
-        title = open_unseen(program, main, mode, seen, opened_by_hand)
+        title = open_unseen(program, main, mode, seen, opened_by_hand, listed)
         if title is None:
             return seen
     raise e2e.CaseFailure(f"{mode}: the screens never ran out: {sorted(seen)}")
 
 
-def open_unseen(program, main, mode, seen, opened_by_hand):
+def open_unseen(program, main, mode, seen, opened_by_hand, listed):
     """Opens the first task not opened by hand yet whose screen may be new; its title, or None
     when every task was tried. The tasks are read anew after each: a task that opens brings its
-    sub-tasks into the list."""
+    sub-tasks into the list. In screen-reader mode the menu holds a task's sub-tasks only while
+    that task is open: `listed` keeps every task the menu held, and a sub-task gone from it is
+    opened after its task once more."""
     while True:
         if mode == "-A":
-            entries = [(key, item) for key, item in reach.navigation_items(program, main)
-                       if key not in opened_by_hand]
+            items = reach.navigation_items(program, main)
+            listed += [key for key, _item in items if key not in listed]
+            entries = [(key, item) for key, item in items if key not in opened_by_hand]
             key = next((key for key, item in entries if e2e.is_sensitive(item)), None)
+            if key is None:
+                shown = {key for key, _item in items}
+                key = next((key for key in listed
+                            if key not in opened_by_hand and key not in shown), None)
+                if key is not None:
+                    reach.open_from_menu(program, main, (key[0][:-1], 0))
         else:
             entries = reach.task_entries(program)
             key = next((key for key, _node in entries if key not in opened_by_hand), None)
