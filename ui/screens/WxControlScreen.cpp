@@ -51,10 +51,10 @@ void FlushAtIdle() {
 
 // Whether the native focus is on a control below `window` other than `remembered` (a click that
 // brought the window back put it there), not on a frame that only passes it on.
-bool FocusedElsewhere(wxWindow& window, const PlatformControl* remembered) {
+bool FocusedElsewhere(const wxWindow* window, const PlatformControl* remembered) {
   wxWindow* focused = wxWindow::FindFocus();
-  if (focused == nullptr || !window.IsDescendant(focused)) return false;
-  for (wxWindow* w = focused; w != nullptr && w != &window; w = w->GetParent()) {
+  if (window == nullptr || focused == nullptr || !window->IsDescendant(focused)) return false;
+  for (wxWindow* w = focused; w != nullptr && w != window; w = w->GetParent()) {
     if (WxPlatformControl* control = control_registry::ControlOf(w))
       return control != remembered && dynamic_cast<WxControlFrame*>(control) == nullptr;
   }
@@ -206,7 +206,7 @@ void WxControlScreen::HandleActivation(bool active) {
   if (active) {
     if (GetTopScreen() == this) {
       if (remembered_ != nullptr && ring.IsRemembered(remembered_) &&
-          !FocusedElsewhere(*GetWindow(), remembered_)) {
+          !FocusedElsewhere(GetWindow(), remembered_)) {
         // The control may have gone meanwhile; then the focus stays where it is.
         [[maybe_unused]] const bool back = ring.SetFocus(remembered_, false);
       }
