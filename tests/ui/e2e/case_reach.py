@@ -113,7 +113,7 @@ def open_unseen(program, main, mode, seen, opened_by_hand, listed):
     when every task was tried. The tasks are read anew after each: a task that opens brings its
     sub-tasks into the list. In screen-reader mode the menu holds a task's sub-tasks only while
     that task is open: `listed` keeps every task the menu held, and a sub-task gone from it is
-    opened after its task once more."""
+    opened after the tasks above it once more."""
     while True:
         if mode == "-A":
             items = reach.navigation_items(program, main)
@@ -124,8 +124,9 @@ def open_unseen(program, main, mode, seen, opened_by_hand, listed):
                 shown = {key for key, _item in items}
                 key = next((key for key in listed
                             if key not in opened_by_hand and key not in shown), None)
-                if key is not None:
-                    reach.open_from_menu(program, main, (key[0][:-1], 0))
+                # The tasks above it open in turn, from the top: each brings the next along.
+                for depth in range(1, len(key[0]) if key is not None else 0):
+                    reach.open_from_menu(program, main, (key[0][:depth], 0))
         else:
             entries = reach.task_entries(program)
             key = next((key for key, _node in entries if key not in opened_by_hand), None)
