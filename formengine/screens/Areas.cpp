@@ -7,7 +7,9 @@
 #include "core/root/CGOM.h"
 #include "formengine/FormEngineContext.h"
 #include "formengine/controllers/BarControllers.h"
+#include "formengine/controllers/ChoiceControllers.h"
 #include "formengine/controllers/GroupControllers.h"
+#include "formengine/controllers/InputControllers.h"
 #include "formengine/screens/AreaScreen.h"
 #include "formengine/views/AreaViews.h"
 
@@ -25,6 +27,32 @@ AreaScreen* MainAreaScreen() {
   ScreenStack* screens = Engine().screens;
   return screens != nullptr && screens->CurrentScreen() != nullptr &&
          screens->CurrentScreen() == screens->MainScreen();
+}
+
+// What the user fills in or chooses.
+bool IsInputStop(BaseController& controller) {
+  return IsFocusStop(controller) && (dynamic_cast<ITextController*>(&controller) != nullptr ||
+                                     dynamic_cast<CheckboxController*>(&controller) != nullptr ||
+                                     dynamic_cast<RadioController*>(&controller) != nullptr ||
+                                     dynamic_cast<ListboxController*>(&controller) != nullptr);
+}
+
+// The first shown controller below `area` that passes the test, or null.
+BaseController* FirstBelow(BaseController& area, ControllerTest accept) {
+  BaseController* found = area.NextInTree(nullptr, accept, IsHiddenController);
+  return found != nullptr && area.Contains(found) ? found : nullptr;
+}
+
+// The first stop below `area` that holds no stop of its own: the panel and the groups are stops
+// of the walk too, but they only pass the focus on to what they hold, unnamed.
+BaseController* FirstLeafStop(BaseController& area) {
+  BaseController* stop = FirstBelow(area, IsFocusStop);
+  while (stop != nullptr) {
+    BaseController* inner = FirstBelow(*stop, IsFocusStop);
+    if (inner == nullptr) break;
+    stop = inner;
+  }
+  return stop;
 }
 
 }  // namespace
@@ -115,7 +143,17 @@ BaseController* ContentController::FocusForward(BaseController* start) {
     }
   }
   if (View() == nullptr || View()->Control() == nullptr) return nullptr;
-  return ParserController::FocusForward(start);
+  if (start != nullptr) return ParserController::FocusForward(start);
+  // The screen opens on what the user reads or fills in first: in screen-reader mode its first
+  // stop (the title), otherwise its first input, or its first stop where it asks nothing.
+  BaseController* opening = IsScreenReaderMode() ? nullptr : FirstBelow(*this, IsInputStop);
+  if (opening == nullptr) opening = FirstLeafStop(*this);
+  if (opening == nullptr) return ParserController::FocusForward(start);
+  if (BaseView* view = opening->OwnOrNearestView()) {
+    // A refused move keeps the old focus; the walk still answers what it found.
+    [[maybe_unused]] const bool moved = view->Activate();
+  }
+  return opening;
 }
 
 bool ContentController::OnChildActivated(BaseController* /*child*/) {

@@ -50,7 +50,8 @@ class ContentController : public ParserController {
   // --- the controller -------------------------------------------------------------------------
   // The colour pair also goes to the control.
   void SetSize(ColourPair colour) override;
-  // A "verder" screen starts on its last button (outside screen-reader mode).
+  // A "verder" screen starts on its last button (outside screen-reader mode); any other on its
+  // first input, or its first stop that holds the focus itself (screen-reader mode: its title).
   BaseController* FocusForward(BaseController* start) override;
   // Refreshes the area and its screen, then answers yes.
   [[nodiscard, gnu::warn_unused_result]] bool OnChildActivated(BaseController* child) override;

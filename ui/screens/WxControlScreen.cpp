@@ -14,6 +14,7 @@
 #include "ui/controls/WxText.h"
 #include "ui/keys/WxEventHandler.h"
 #include "ui/screens/ScreenParts.h"
+#include "ui/screens/WxControlFrame.h"
 
 namespace {
 
@@ -46,6 +47,18 @@ void FlushAtIdle() {
     event.Skip();
     WxControlScreen::FlushLayout();
   });
+}
+
+// Whether the native focus is on a control below `window` other than `remembered` (a click that
+// brought the window back put it there), not on a frame that only passes it on.
+bool FocusedElsewhere(const wxWindow* window, const PlatformControl* remembered) {
+  wxWindow* focused = wxWindow::FindFocus();
+  if (window == nullptr || focused == nullptr || !window->IsDescendant(focused)) return false;
+  for (wxWindow* w = focused; w != nullptr && w != window; w = w->GetParent()) {
+    if (WxPlatformControl* control = control_registry::ControlOf(w))
+      return control != remembered && dynamic_cast<WxControlFrame*>(control) == nullptr;
+  }
+  return false;
 }
 
 }  // namespace
@@ -192,7 +205,8 @@ void WxControlScreen::HandleActivation(bool active) {
   FocusRing& ring = WxEventHandler::Get().Focus();
   if (active) {
     if (GetTopScreen() == this) {
-      if (remembered_ != nullptr && ring.IsRemembered(remembered_)) {
+      if (remembered_ != nullptr && ring.IsRemembered(remembered_) &&
+          !FocusedElsewhere(GetWindow(), remembered_)) {
         // The control may have gone meanwhile; then the focus stays where it is.
         [[maybe_unused]] const bool back = ring.SetFocus(remembered_, false);
       }

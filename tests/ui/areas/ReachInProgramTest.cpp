@@ -8,6 +8,8 @@
 //   Shift+Tab the other way round
 //   a drop-down list that takes the focus reads as focused on the accessibility toolkit
 //   the input the content is entered on is scrolled into the content's view
+//   a screen without "Verder" (the sending, the file screen) opens on a control a screen reader
+//   can say, and the opening focus does not come back once the user has moved on
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -23,14 +25,18 @@
 
 #include "core/text/Cp1252.h"
 #include "formengine/FormEngineContext.h"
+#include "formengine/screens/MainController.h"
 #include "formengine/screens/ScreenStack.h"
 #include "formengine/views/BaseView.h"
 #include "tests/ui/app/ProgramTestSupport.h"
+#include "tests/ui/areasinprogram/TaskRequests.h"
 #include "tests/ui/controls/harness/WindowTest.h"
 #include "ui/controls/ControlRegistry.h"
+#include "ui/controls/areas/AreaControls.h"
 #include "ui/controls/choices/WxControlChoices.h"
 #include "ui/controls/labels/WxControlLabel.h"
 #include "ui/keys/WxEventHandler.h"
+#include "ui/screens/WxControlFrame.h"
 #include "ui/screens/WxControlScreen.h"
 
 namespace {
@@ -281,6 +287,131 @@ TEST_F(ReachTest, TheInputTheContentIsEnteredOnIsScrolledIntoView) {
   Expect({kF6, last.c_str()}, 2);
   PumpPending();
   EXPECT_TRUE(VisibleContent(*content).Contains(field->GetScreenRect()));
+}
+
+// --- where a screen opens -----------------------------------------------------------------------
+
+bool IsInside(const wxWindow* window, const wxWindow* area) {
+  for (; window != nullptr; window = window->GetParent())
+    if (window == area) return true;
+  return false;
+}
+
+// What holds the focus: the control's class and accessible name, for a failure's message.
+std::string Describe(WxPlatformControl* control) {
+  if (control == nullptr) return "nothing";
+  const wxWindow* window = control->GetWindow();
+  const std::string kind = window != nullptr
+                               ? wxString(window->GetClassInfo()->GetClassName()).utf8_string()
+                               : std::string("a control without a window");
+  return kind + " \"" + NameOf(control) + "\"";
+}
+
+class OpeningTest : public ReachTest {
+ protected:
+  // Started on the small request of that name, brought to where its task opens, the main window
+  // holding the keyboard; then the task opened as a click on its entry opens it.
+  void OpenTaskOf(std::string_view name, bool screenReader) {
+    StartupOptions options = Options();
+    options.commandLine.invertDetection = screenReader;
+    ASSERT_TRUE(Start(std::move(options)));
+    const std::vector<task_requests::TaskRequest> requests = task_requests::TaskRequests();
+    const auto request = std::ranges::find_if(
+        requests, [&](const auto& candidate) { return std::string_view(candidate.name) == name; });
+    ASSERT_NE(request, requests.end()) << name;
+    ASSERT_NO_FATAL_FAILURE(task_requests::PrepareRequest(*request));
+    PumpPending();
+    TaskController* task = task_requests::TaskOf(request->task);
+    ASSERT_NE(task, nullptr) << request->task;
+    top_ = WxControlScreen::GetTopScreen();
+    ASSERT_NE(top_, nullptr);
+    top_->GetWindow()->Raise();
+    ASSERT_TRUE(PumpUntil([] { return wxWindow::FindFocus() != nullptr; }));
+    ASSERT_TRUE(ProgramMainScreen()->GotoTask(task)) << request->task;
+    PumpPending();
+  }
+
+  static std::string ContentScreen() { return Engine().screens->ContentScreenName().value_or(""); }
+
+  // The screen just opened holds the focus on a control a screen reader can say: one with a
+  // name of its own inside the content, not a panel that only passes the focus on, and the one
+  // the toolkit focused.
+  static void ExpectOpenedOnANamedControl(const std::string& screen, const wxWindow& content) {
+    PumpPending();
+    WxPlatformControl* focused = Current();
+    ASSERT_NE(focused, nullptr) << screen;
+    ASSERT_NE(focused->GetWindow(), nullptr) << screen;
+    EXPECT_TRUE(IsInside(focused->GetWindow(), &content)) << screen << ": " << Describe(focused);
+    EXPECT_EQ(dynamic_cast<WxControlFrame*>(focused), nullptr)
+        << screen << " opened on a panel: " << Describe(focused);
+    EXPECT_FALSE(NameOf(focused).empty()) << screen << ": " << Describe(focused);
+    EXPECT_EQ(NativeFocus(), focused)
+        << screen << ": the toolkit focused " << Describe(NativeFocus()) << ", the program "
+        << Describe(focused);
+  }
+};
+
+// The sending and the file screen have no "Verder" to start on: they open on their first input,
+// or where they ask nothing on their first control that says what it is (in screen-reader mode
+// on their title), never on the unnamed panel around them.
+TEST_F(OpeningTest, AScreenWithoutVerderOpensOnItsFirstInputOrANamedControl) {
+  for (const bool screenReader : {false, true}) {
+    SCOPED_TRACE(screenReader ? "screen-reader mode" : "plain");
+    DialogHand hand(wxID_YES);
+    ASSERT_NO_FATAL_FAILURE(OpenTaskOf("Send", screenReader));
+    ASSERT_EQ(ContentScreen(), "VERZEND");
+    ASSERT_NO_FATAL_FAILURE(ExpectOpenedOnANamedControl("VERZEND", *Window(top_->ContentArea())));
+
+    // The file screen over it: in plain mode on its first choice.
+    ASSERT_TRUE(Engine().screens->OpenPopupScreen("BESTAND", {}));
+    WxControlScreen* files = WxControlScreen::GetTopScreen();
+    ASSERT_NE(files, nullptr);
+    wxWindow* filesContent = Window(files->ContentArea());
+    ASSERT_NE(filesContent, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return filesContent->IsShownOnScreen(); }));
+    ASSERT_NO_FATAL_FAILURE(ExpectOpenedOnANamedControl("BESTAND", *filesContent));
+    if (!screenReader) {
+      EXPECT_EQ(NameOf(Current()), "Een opgeslagen verzoek openen");
+    }
+    ASSERT_TRUE(Engine().screens->Cancel());
+    PumpPending();
+    Stop();
+  }
+}
+
+// A screen-reader's action chooses "Ja" without moving the focus from where the screen opened;
+// a message over the window takes it away, and a click into the field that the choice brought
+// along brings the window back. The toolkit reports the window active only after the click has
+// put the focus in the field: the focus stays where the click put it.
+TEST_F(OpeningTest, AClickThatBringsTheWindowBackKeepsTheFocusItGave) {
+  DialogHand hand(wxID_OK);
+  ASSERT_NO_FATAL_FAILURE(OpenTaskOf("SendWithThePin", false));
+  ASSERT_EQ(ContentScreen(), "VERZEPIN");
+  PumpPending();
+  WxPlatformControl* opening = Current();
+  WxPlatformControl* yes = Named("Ja");
+  ASSERT_NE(yes, nullptr);
+  AtkObject* accessible = gtk_widget_get_accessible(yes->GetWindow()->GetHandle());
+  ASSERT_TRUE(ATK_IS_ACTION(accessible));
+  ASSERT_TRUE(atk_action_do_action(ATK_ACTION(accessible), 0));
+  WxPlatformControl* pin = nullptr;
+  ASSERT_TRUE(PumpUntil([&] {
+    pin = Named("Uw pincode");
+    return pin != nullptr && pin->GetWindow()->IsShownOnScreen();
+  }));
+  PumpPending();
+  ASSERT_EQ(Current(), opening) << Describe(Current());
+
+  top_->Deactivate();
+  PumpPending();
+  keys_.MouseMove(pin->GetWindow()->GetScreenRect().GetPosition() + wxPoint(5, 5));
+  keys_.MouseClick();
+  ASSERT_TRUE(PumpUntil([&] { return NativeFocus() == pin; }))
+      << "natively " << Describe(NativeFocus());
+  top_->Activate();
+  PumpPending();
+  EXPECT_EQ(Current(), pin) << Describe(Current());
+  EXPECT_EQ(NativeFocus(), pin) << Describe(NativeFocus());
 }
 
 }  // namespace

@@ -3,6 +3,11 @@
 and the partner, married, a joint request), every tick box of every screen ticked, and on every
 task screen, plain and in screen-reader mode (-A, a second start on the request the first one
 kept), Tab typed from the content's entry until the focus comes back to it:
+  - both modes come to the same screens: the tasks "Verder" does not come to are opened from the
+    task list, in screen-reader mode by the keyboard from the "Navigatie" menu, sub-tasks too,
+    the partner's own incomes among them (their choice reads as the filer's and is accepted
+    all the same, so that they open)
+  - each screen opens with the focus on a named object of its content (not on a panel)
   - every showing input of the content (field, list, tick box, radio) is reached
   - each focused stop of the content lies inside the content's view
   - each input's name says what to type: not empty, not a toolkit word, not a bare number, not
@@ -13,6 +18,7 @@ The table over the screens is printed; the failures are gathered over all screen
 
   case_reach.py PROGRAM RESOURCE_FOLDER OUTPUT_FOLDER"""
 import sys
+import time
 
 import e2e_driver as e2e
 from e2e_driver import check
@@ -25,11 +31,9 @@ import send_support as send
 # this case): (mode, screen title after "Tarvalon 2013 - ", what fails). Each is tolerated for now
 # and printed; the list goes once both changes are in. The reach and view checks are never on it.
 NAMES_EXPECTED_TO_FAIL_FOR_NOW = set()
-# The screens walked at the least. Screen-reader mode opens them from the "Navigatie" menu and
-# "Verder" on the request the first start kept, which comes to a varying part (12 to 14) of them
-# so far; the subtasks' screens are walked in plain mode.
-PLAIN_SCREENS = 22
-READER_SCREENS = 10
+# The screens walked at the least in plain mode (the partner's four screens of incomes among
+# them); screen-reader mode walks every one of them too.
+PLAIN_SCREENS = 26
 
 
 def main_window(program, screen_reader):
@@ -43,12 +47,19 @@ def main_window(program, screen_reader):
 def check_screen(program, main, mode, title, rows, failures, name_failures):
     """Walks the open screen and records what it found."""
     screen_reader = mode == "-A"
-    screen = reach.Screen(program, main)
-    entry = reach.enter_content(screen, screen_reader)
-    walk = reach.walk_tab(screen, entry)
-    reached = {reach.identity(node) for node in walk.stops}
-    missed = [e2e.describe(node) for node in screen.inputs
-              if reach.identity(node) not in reached]
+    started = time.monotonic()
+    # A second walk where the first missed inputs: boxes just ticked may still be bringing more
+    # along as the screen is read.
+    for _ in range(2):
+        screen = reach.Screen(program, main)
+        entry = reach.enter_content(screen, screen_reader)
+        walk = reach.walk_tab(screen, entry)
+        reached = {screen.identity(node) for node in walk.stops}
+        missed = [e2e.describe(node) for node in screen.inputs
+                  if screen.identity(node) not in reached]
+        if not missed:
+            break
+        print(f"walked {mode} {title!r} again: missed {missed}", flush=True)
     if missed:
         failures.append(f"{mode} {title!r}: not reached by Tab: {missed}")
     if walk.out_of_view:
@@ -66,60 +77,75 @@ def check_screen(program, main, mode, title, rows, failures, name_failures):
             name_failures.append((mode, title, "read alike", f"{len(nodes)} x [{role}] {said!r}"))
     rows.append((mode, title, len(screen.inputs), len(screen.inputs) - len(missed),
                  len(walk.stops), len(walk.out_of_view)))
-    print(f"walked {mode} {title!r}: {rows[-1][2:]}", flush=True)
+    print(f"walked {mode} {title!r}: {rows[-1][2:]} in {time.monotonic() - started:.1f} s",
+          flush=True)
 
 
 def walk_every_screen(program, main, mode, rows, failures, name_failures, tick):
     """Every task screen once, in the task order: "Verder" from each screen; a task the way of
-    "Verder" does not come to is opened from the task list (plain) or the "Navigatie" menu."""
+    "Verder" does not come to is opened from the task list (plain) or, by the keyboard, from the
+    "Navigatie" menu (screen-reader mode). Each screen must open with the focus on a named
+    object of its content."""
     seen = set()
     opened_by_hand = set()
+    listed = []
     title = fill.title(program)
     for _ in range(80):
         if title not in seen:
             seen.add(title)
+            problem = reach.opening_problem(program, main)
+            if problem is not None:
+                failures.append(f"{mode} {title!r}: {problem}")
             if tick:
                 reach.tick_every_box(program)
             check_screen(program, main, mode, title, rows, failures, name_failures)
             title = reach.press_next(program, main)
             if title not in seen:
                 continue
-        title = open_unseen(program, main, mode, seen, opened_by_hand)
+        title = open_unseen(program, main, mode, seen, opened_by_hand, listed)
         if title is None:
             return seen
     raise e2e.CaseFailure(f"{mode}: the screens never ran out: {sorted(seen)}")
 
 
-def open_unseen(program, main, mode, seen, opened_by_hand):
+def open_unseen(program, main, mode, seen, opened_by_hand, listed):
     """Opens the first task not opened by hand yet whose screen may be new; its title, or None
-    when every task was tried."""
-    if mode == "-A":
-        for caption, item in reach.navigation_items(program, main):
-            if caption in opened_by_hand or not e2e.is_sensitive(item):
-                continue
-            opened_by_hand.add(caption)
-            before = fill.title(program)
-            try:
-                program.press(item)
-            except e2e.CaseFailure:
-                continue  # the menu was made again meanwhile: its items are read anew
-
-            e2e.wait_until(lambda: fill.title(program) != before or
-                           send.showing_message_box(program) is not None or
-                           e2e.is_checked(item), f"the task {caption!r} to open")
-            reach.dismiss_messages(program)
-            if fill.title(program) not in seen:
-                return fill.title(program)
-        return None
-    entries = reach.task_entries(program)
-    for key, _node in entries:
-        if key in opened_by_hand:
-            continue
+    when every task was tried. The tasks are read anew after each: a task that opens brings its
+    sub-tasks into the list. In screen-reader mode the menu holds a task's sub-tasks only while
+    that task is open: `listed` keeps every task the menu held, and a sub-task gone from it is
+    opened after the tasks above it once more."""
+    while True:
+        if mode == "-A":
+            items = reach.navigation_items(program, main)
+            listed += [key for key, _item in items if key not in listed]
+            entries = [(key, item) for key, item in items if key not in opened_by_hand]
+            key = next((key for key, item in entries if e2e.is_sensitive(item)), None)
+            if key is None:
+                shown = {key for key, _item in items}
+                key = next((key for key in listed
+                            if key not in opened_by_hand and key not in shown), None)
+                # The tasks above it open in turn, from the top: each brings the next along.
+                for depth in range(1, len(key[0]) if key is not None else 0):
+                    reach.open_from_menu(program, main, (key[0][:depth], 0))
+        else:
+            entries = reach.task_entries(program)
+            key = next((key for key, _node in entries if key not in opened_by_hand), None)
+        if key is None:
+            return None
         opened_by_hand.add(key)
-        title = reach.open_entry(program, key, reach.task_entries(program))
+        if mode == "-A":
+            title = reach.open_from_menu(program, main, key)
+        else:
+            title = reach.open_entry(program, key, entries)
+        print(f"opened {mode} {key!r}: {title!r}", flush=True)
+        if title is not None and title in seen and mode == "plain" and \
+                not reach.entry_done(program, key):
+            # A screen that reads as one walked already (the partner's choice of incomes reads
+            # as the filer's) is still accepted: the tasks below it open only then.
+            title = reach.press_next(program, main)
+            print(f"accepted {key!r}, then {title!r}", flush=True)
         if title is not None and title not in seen:
             return title
-    return None
 
 
 def case(run):
@@ -148,12 +174,11 @@ def case(run):
                  for mode, title, problem, what in name_failures
                  if not expected_to_fail((mode, title, problem, what))]
     check(not failures, "\n".join(failures))
-    # Every task screen the request opens: screen-reader mode comes to those of the main tasks
-    # (the "Navigatie" menu and "Verder"), plain mode to the subtasks' as well.
+    # Every task screen the request opens, the subtasks' too, in both modes.
     check(len(screens["plain"]) >= PLAIN_SCREENS,
           f"{len(screens['plain'])} screens in plain mode: {sorted(screens['plain'])}")
-    check(len(screens["-A"]) >= READER_SCREENS,
-          f"{len(screens['-A'])} screens in screen-reader mode: {sorted(screens['-A'])}")
+    check(screens["plain"] <= screens["-A"],
+          f"screen-reader mode did not come to {sorted(screens['plain'] - screens['-A'])}")
 
 
 def expected_to_fail(failure):

@@ -22,9 +22,14 @@ TOOLKIT_WORDS = {"", "text", "edit", "entry", "combo box", "combo", "button", "p
                  "knop", "invoerveld", "keuzelijst"}
 BARE_NUMBER = re.compile(r"^[\s\d.,:()\-+]*$")
 FORMAT_ONLY = re.compile(r"^\s*\((dd|mm|jj|ddmm|ddmmjj|ddmmjjjj)\)\s*$")
+# How the task list's entries begin their names (plain mode).
+TASK_ENTRY = ("Rubriek '", "Hoofdrubriek '", "Subrubriek '")
 # Tab presses one walk may take before it counts as lost (the largest screen has some 150
 # stops, the toolbar and the task list come on top).
 MOST_STEPS = 400
+# While no stop of the screen has the focus (it is on its way), the whole window is searched at
+# every so many polls only: that search is the walk's dearest read.
+WHOLE_WINDOW_EVERY = 6
 
 
 def is_input(node):
@@ -75,23 +80,42 @@ class Screen:
         for node in e2e.walk(main):
             if e2e.is_showing(node) and e2e.has_state(node, pyatspi.STATE_FOCUSABLE):
                 self.stops.append(node)
+        self._identities = {}
+        self._stop_ids = None
         self._last = -1
+        self._misses = 0
+
+    def identity(self, node):
+        """The object's place in the tree, read once for each object the walk holds."""
+        known = self._identities.get(id(node))
+        if known is None or known[0] is not node:
+            known = (node, identity(node))
+            self._identities[id(node)] = known
+        return known[1]
 
     def in_content(self, node):
-        return identity(node) in self.content_ids
+        return self.identity(node) in self.content_ids
 
     def focused(self):
-        """The focused object: the ones after the last focused asked first, the whole window
-        when none of them has it (the screen may have grown)."""
+        """The focused object: the ones after the last focused asked first; the whole window
+        now and then when none of them has it (the focus may be on its way, or the screen may
+        have grown)."""
         count = len(self.stops)
         for offset in range(1, count + 1):
             node = self.stops[(self._last + offset) % count]
             if e2e.is_focused(node):
                 self._last = (self._last + offset) % count
+                self._misses = 0
                 return node
+        self._misses += 1
+        if self._misses % WHOLE_WINDOW_EVERY:
+            return None
         node = self.program.focused()
-        if node is not None and identity(node) not in {identity(n) for n in self.stops}:
+        if self._stop_ids is None:
+            self._stop_ids = {self.identity(stop) for stop in self.stops}
+        if node is not None and self.identity(node) not in self._stop_ids:
             self.stops.append(node)
+            self._stop_ids.add(self.identity(node))
             self._last = len(self.stops) - 1
         return node
 
@@ -121,7 +145,7 @@ def wait_moved(screen, before, what):
         node = screen.focused()
         if node is None:
             return None
-        return node if before is None or identity(node) != identity(before) else None
+        return node if before is None or screen.identity(node) != screen.identity(before) else None
     return e2e.wait_until(moved, what, timeout=e2e.WAIT / 2)
 
 
@@ -167,8 +191,11 @@ def walk_tab(screen, entry):
             if not screen.in_view(node):
                 walk.out_of_view.append(e2e.describe(node))
         e2e.key("Tab")
-        node = wait_moved(screen, node, f"Tab to move on from {e2e.describe(node)}")
-        if identity(node) == identity(entry):
+        try:
+            node = wait_moved(screen, node, "Tab to move on")
+        except e2e.CaseFailure as failure:
+            raise e2e.CaseFailure(f"{failure} from {e2e.describe(node)}") from None
+        if screen.identity(node) == screen.identity(entry):
             return walk
     raise e2e.CaseFailure(f"Tab from {e2e.describe(entry)} never came back in {MOST_STEPS} "
                           f"presses; it went round {[e2e.describe(n) for n in walk.stops[-8:]]}")
@@ -205,13 +232,19 @@ def task_entries(program):
     seen = {}
     for node in e2e.find_all(main, "panel", shown=False):
         label = e2e.name(node)
-        if not label.startswith(("Rubriek '", "Hoofdrubriek '", "Subrubriek '")) or \
+        if not label.startswith(TASK_ENTRY) or \
                 not e2e.has_state(node, pyatspi.STATE_FOCUSABLE):
             continue
         key = label.split("'")[1]
         seen[key] = seen.get(key, 0) + 1
         entries.append(((label.split(" ")[0], key, seen[key] - 1), node))
     return entries
+
+
+def entry_done(program, key):
+    """Plain mode: whether the task of the entry is marked done (its tick in the task list)."""
+    node = dict(task_entries(program)).get(key)
+    return node is not None and " is gevinkt" in e2e.name(node)
 
 
 def open_entry(program, key, entries):
@@ -265,11 +298,117 @@ def press_next(program, main):
 
 
 def navigation_items(program, main):
-    """Screen-reader mode: the tasks of the "Navigatie" menu as (caption, item)."""
+    """Screen-reader mode: the tasks of the "Navigatie" menu in their order as (key, item); a
+    sub-task's caption begins with blanks, three for each task above it, and its key holds the
+    captions of those tasks too (the filer's and the partner's sub-tasks read alike)."""
     navigation = e2e.find_one(main, "menu", "Navigatie", shown=False)
     check(navigation is not None, "the menu bar has no menu 'Navigatie'")
-    return [(e2e.name(item), item) for item in
-            e2e.find_all(navigation, "check menu item", shown=False)]
+    items, seen, above = [], {}, []
+    for item in e2e.find_all(navigation, "check menu item", shown=False):
+        caption = e2e.name(item)
+        depth = (len(caption) - len(caption.lstrip(" "))) // 3
+        above = above[:depth] + [caption.strip()]
+        path = tuple(above)
+        seen[path] = seen.get(path, 0) + 1
+        items.append(((path, seen[path] - 1), item))
+    return items
+
+
+def _selected(node, role_name):
+    """The child of the menu bar or menu of that role that is selected now, or None."""
+    for child in node:
+        if e2e.role(child) == role_name and e2e.has_state(child, pyatspi.STATE_SELECTED):
+            return child
+    return None
+
+
+def _index(node):
+    try:
+        return node.getIndexInParent()
+    except Exception:
+        return None
+
+
+def _press_until_selected(key, node, role_name, target, most):
+    """Presses the key until the child of `node` at the index `target` is selected, each press
+    awaited until the selection moved; False when it is not reached in `most` presses."""
+    for _ in range(most):
+        now = _selected(node, role_name)
+        if now is not None and _index(now) == target:
+            return True
+        before = _index(now) if now is not None else None
+        e2e.key(key)
+        e2e.wait_until(lambda: (_selected(node, role_name) is not None and
+                                _index(_selected(node, role_name)) != before),
+                       f"{key} to move the selection on from item {before} towards {target}")
+    now = _selected(node, role_name)
+    return now is not None and _index(now) == target
+
+
+def open_from_menu(program, main, key):
+    """Screen-reader mode: opens the task of the "Navigatie" item `key` by the keyboard, as a
+    screen-reader user does: F10 opens the menu bar, Right goes on to "Navigatie", Down walks its
+    items to the task and Return opens it. Answers the title of the screen then, or None when the
+    item cannot be reached now."""
+    caption = key[0][-1]
+    bar = e2e.find_one(main, "menu bar", shown=False)
+    navigation = e2e.find_one(main, "menu", "Navigatie", shown=False)
+    check(bar is not None and navigation is not None, "the menu bar has no menu 'Navigatie'")
+    item = dict(navigation_items(program, main)).get(key)
+    if item is None:
+        return None
+    target = _index(item)
+    before = fill.title(program)
+    e2e.key("F10")
+    e2e.wait_until(lambda: _selected(bar, "menu") is not None, "F10 to open the menu bar")
+    reached = _press_until_selected("Right", bar, "menu", _index(navigation), 4)
+    if reached:
+        e2e.key("Down")
+        e2e.wait_until(lambda: _selected(navigation, "check menu item") is not None,
+                       "Down to select an item of 'Navigatie'")
+        reached = _press_until_selected("Down", navigation, "check menu item", target,
+                                        navigation.childCount + 2)
+    if not reached:
+        e2e.key("Escape", "Escape")
+        e2e.wait_until(lambda: _selected(bar, "menu") is None, "the menu bar to close")
+        return None
+    e2e.key("Return")
+
+    def opened():
+        if send.showing_message_box(program) is not None:
+            dismiss_messages(program)
+        now = fill.title(program)
+        return now if now != before and _selected(bar, "menu") is None else None
+    try:
+        return e2e.wait_until(opened, f"the task {caption!r} to open", timeout=e2e.WAIT / 4)
+    except e2e.CaseFailure:
+        return fill.title(program)  # the screen that was open already
+
+
+def opening_problem(program, main):
+    """What is wrong with where the focus is as the open screen comes up, or None: it must be on
+    an object of the content that a screen reader can say (named, not a panel that only passes
+    the focus on), or still on the task list's entry the user opened the screen from."""
+    content = program.wait_for("scroll pane", "Inhoud", root=main)
+    inside = identity(content)
+    last = []
+
+    def settled():
+        node = program.focused()
+        last[:] = [node]
+        if node is None:
+            return False
+        if e2e.name(node).startswith(TASK_ENTRY):
+            return True
+        return identity(node)[:len(inside)] == inside and \
+            e2e.role(node) not in ("panel", "filler", "scroll pane") and \
+            words(e2e.name(node)) != ""
+    try:
+        e2e.wait_until(settled, "the focus on a named object of the content", timeout=e2e.WAIT / 4)
+    except e2e.CaseFailure:
+        node = last[0] if last else None
+        return f"opened with the focus on {e2e.describe(node) if node is not None else 'nothing'}"
+    return None
 
 
 def _place(node):
