@@ -792,13 +792,11 @@ def run_case(case_function):
 # What the toolkit writes when the program uses it wrongly (a window laid out with a negative
 # size, a hidden widget placed): every case fails on it.
 TOOLKIT_COMPLAINTS = ("Gtk-CRITICAL", "Gtk-WARNING")
-# The complaints still open, each tolerated by what it says: a check box of the choice of
-# incomes laid out once with a negative size before its text is measured; GTK's own action of a
+# The complaints still open, each tolerated by what it says: GTK's own action of a
 # menu item that a screen reader presses while its menu is closed (screen-reader mode's menu
 # bar): it grabs for the menu, which has no window yet, and then looks for the menu up the item's
 # accessible parents, which lead past the menu bar to the desktop's root, which is no widget's.
 OPEN_COMPLAINTS = (
-    "gtk_box_gadget_distribute: assertion 'size >= 0' failed in GtkCheckButton",
     "gtk_accessible_get_widget",
     "get_window_type",
 )
