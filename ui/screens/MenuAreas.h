@@ -6,7 +6,9 @@
 //     WxAcc_ControlBestandMenu   "Bestand": files, settings, print, exit
 //     WxAcc_ControlHelpMenu      "Help": help, version (appended with the task menu "Navigatie"
 //                                by the first accessible task)
-// The menu bar's commands go to the application class (ui/app), exit to the main window.
+// The menu bar's commands go to the application class (ui/app), exit to the main window. An item
+// a screen reader presses while its menu is closed is chosen as from the open menu (GTK's own
+// action would select it in the closed menu; see MenuAreas.cpp).
 #include <wx/menu.h>
 
 #include "ui/screens/Bars.h"
