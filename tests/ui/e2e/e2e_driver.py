@@ -789,17 +789,13 @@ def run_case(case_function):
     return 0
 
 
-# What the toolkit writes when the program uses it wrongly (a window laid out with a negative
-# size, a hidden widget placed): every case fails on it.
-TOOLKIT_COMPLAINTS = ("Gtk-CRITICAL", "Gtk-WARNING")
-# The complaints still open, each tolerated by what it says: GTK's own action of a
-# menu item that a screen reader presses while its menu is closed (screen-reader mode's menu
-# bar): it grabs for the menu, which has no window yet, and then looks for the menu up the item's
-# accessible parents, which lead past the menu bar to the desktop's root, which is no widget's.
-OPEN_COMPLAINTS = (
-    "gtk_accessible_get_widget",
-    "get_window_type",
-)
+# What the toolkit and the libraries below it write when the program uses them wrongly (a window
+# laid out with a negative size, a hidden widget placed, a grab for a menu without a window, a
+# bad cast): every case fails on it.
+TOOLKIT_COMPLAINTS = ("Gtk-CRITICAL", "Gtk-WARNING", "Gdk-CRITICAL", "Gdk-WARNING",
+                      "GLib-CRITICAL", "GLib-WARNING", "GLib-GObject-CRITICAL",
+                      "GLib-GObject-WARNING", "Pango-CRITICAL", "Pango-WARNING", "Atk-CRITICAL",
+                      "Atk-WARNING", "GdkPixbuf-CRITICAL", "GdkPixbuf-WARNING")
 
 
 def check_no_toolkit_warnings(case):
@@ -808,8 +804,7 @@ def check_no_toolkit_warnings(case):
         if program.process is None:
             continue
         complaints = [line for line in program.stderr().splitlines()
-                      if any(mark in line for mark in TOOLKIT_COMPLAINTS)
-                      and not any(known in line for known in OPEN_COMPLAINTS)]
+                      if any(mark in line for mark in TOOLKIT_COMPLAINTS)]
         check(not complaints, "the program wrote toolkit warnings:\n" + "\n".join(complaints[:10]))
 
 
