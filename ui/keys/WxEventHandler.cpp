@@ -195,6 +195,7 @@ void WxEventHandler::UnregisterWindow(wxWindow& window) {
 void WxEventHandler::ForgetControl(const PlatformControl& control) {
   ring_.Forget(&control);
   deferral_.Forget(&control);
+  if (clicked_ == &control) clicked_ = nullptr;
   area_walk::Forget(dynamic_cast<const WxPlatformControl*>(&control));
 }
 
@@ -489,6 +490,7 @@ void WxEventHandler::OnChar(wxKeyEvent& event) {
 
 void WxEventHandler::OnLeftDown(wxMouseEvent& event) {
   event.Skip();
+  clicked_ = control_registry::ControlOfEvent(event);
   if (wxIsBusy()) return;
   const ScreenLayoutBatch layout;
   deferral_.SetDeferring(true);

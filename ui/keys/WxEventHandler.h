@@ -43,6 +43,11 @@ class WxEventHandler : public wxEvtHandler, private FocusPlatform {
   // A control that ends leaves the ring and the deferral's record.
   void ForgetControl(const PlatformControl& control);
 
+  // The control the left button last went down on since the screens were last deactivated (null:
+  // none): a window a click brings back keeps the focus that click gave.
+  [[nodiscard]] const PlatformControl* ClickedSinceDeactivation() const { return clicked_; }
+  void ForgetClick() { clicked_ = nullptr; }
+
   // Whether the focus may move to the control: never to a window that is gone; always when
   // forced; else the control decides (it may validate the field being left), and a refusal puts
   // the focus back on the current control.
@@ -99,6 +104,7 @@ class WxEventHandler : public wxEvtHandler, private FocusPlatform {
 
   FocusRing ring_{*this};
   MessageDeferral deferral_;
+  const PlatformControl* clicked_ = nullptr;  // only compared, never followed
   unsigned number_;
   Forward<wxNavigationKeyEvent, &WxEventHandler::OnNavigationKey> navigationKey_{number_};
   Forward<wxFocusEvent, &WxEventHandler::OnFocusEvent> focus_{number_};

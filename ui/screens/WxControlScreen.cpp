@@ -49,14 +49,16 @@ void FlushAtIdle() {
   });
 }
 
-// Whether the native focus is on a control below `window` other than `remembered` (a click that
-// brought the window back put it there), not on a frame that only passes it on.
-bool FocusedElsewhere(const wxWindow* window, const PlatformControl* remembered) {
+// Whether a click that brought the window back put the native focus on a control below `window`
+// other than `remembered` (the toolkit may report the activation only after the click moved the
+// focus), not on a frame that only passes it on.
+bool FocusedByClick(const wxWindow* window, const PlatformControl* remembered) {
   wxWindow* focused = wxWindow::FindFocus();
   if (window == nullptr || focused == nullptr || !window->IsDescendant(focused)) return false;
   for (wxWindow* w = focused; w != nullptr && w != window; w = w->GetParent()) {
     if (WxPlatformControl* control = control_registry::ControlOf(w))
-      return control != remembered && dynamic_cast<WxControlFrame*>(control) == nullptr;
+      return control != remembered && dynamic_cast<WxControlFrame*>(control) == nullptr &&
+             control == WxEventHandler::Get().ClickedSinceDeactivation();
   }
   return false;
 }
@@ -206,7 +208,7 @@ void WxControlScreen::HandleActivation(bool active) {
   if (active) {
     if (GetTopScreen() == this) {
       if (remembered_ != nullptr && ring.IsRemembered(remembered_) &&
-          !FocusedElsewhere(GetWindow(), remembered_)) {
+          !FocusedByClick(GetWindow(), remembered_)) {
         // The control may have gone meanwhile; then the focus stays where it is.
         [[maybe_unused]] const bool back = ring.SetFocus(remembered_, false);
       }
@@ -215,9 +217,12 @@ void WxControlScreen::HandleActivation(bool active) {
     }
     ring.Remember(std::exchange(remembered_, nullptr), false);
     OnActivated();
-  } else if (PlatformControl* focused = ring.Current()) {
-    remembered_ = focused;
-    ring.Remember(focused, true);
+  } else {
+    WxEventHandler::Get().ForgetClick();
+    if (PlatformControl* focused = ring.Current()) {
+      remembered_ = focused;
+      ring.Remember(focused, true);
+    }
   }
   handlingActivation_ = false;
 }
