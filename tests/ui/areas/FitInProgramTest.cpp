@@ -13,7 +13,6 @@
 // fits its entry; and the toolkit wrote no critical message or warning from the start to the end.
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
 #include <gtk/gtk.h>
 
 #include <algorithm>
@@ -39,6 +38,7 @@
 #include "tests/ui/app/ProgramTestSupport.h"
 #include "tests/ui/areasinprogram/TaskRequests.h"
 #include "tests/ui/areasinprogram/WorkedCase.h"
+#include "tests/ui/controls/harness/ProvidersMade.h"
 #include "tests/ui/controls/harness/ToolkitWarnings.h"
 #include "tests/ui/controls/harness/WindowTest.h"
 #include "ui/controls/ControlRegistry.h"
@@ -50,17 +50,6 @@
 #include "ui/look/LookAndFeel.h"
 #include "ui/rules/LabelRules.h"
 #include "ui/screens/WxControlScreen.h"
-
-// Every style provider the toolkit is asked to make, by wx or by the program: the cost of styling
-// windows one by one, which the sweep reports.
-int g_providersMade = 0;
-
-extern "C" GtkCssProvider* gtk_css_provider_new(void) {
-  using Make = GtkCssProvider* (*)();
-  static const auto make = reinterpret_cast<Make>(dlsym(RTLD_NEXT, "gtk_css_provider_new"));
-  ++g_providersMade;
-  return make();
-}
 
 namespace {
 
@@ -344,8 +333,8 @@ TEST_P(FitInProgramTest, EveryTaskScreenFitsTheWindow) {
   EXPECT_GE(opened.size(), 22U) << testing::PrintToString(opened);
   EXPECT_TRUE(partnerOpened);
   EXPECT_EQ(NewToolkitWarnings(), std::vector<std::string>());
-  RecordProperty("style_providers_made", g_providersMade);
-  std::cout << "style providers made over the sweep: " << g_providersMade << "\n";
+  RecordProperty("style_providers_made", ProvidersMade());
+  std::cout << "style providers made over the sweep: " << ProvidersMade() << "\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, FitInProgramTest, testing::ValuesIn(kModes),

@@ -3,7 +3,6 @@
 // read-only field.
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
 #include <gtk/gtk.h>
 
 #include <algorithm>
@@ -11,20 +10,11 @@
 #include <vector>
 
 #include "tests/ui/buttons/ControlsTestSupport.h"
+#include "tests/ui/controls/harness/ProvidersMade.h"
 #include "ui/controls/WxText.h"
 #include "ui/controls/labels/LabelSupport.h"
 #include "ui/controls/labels/WxControlLabel.h"
 #include "ui/look/LookAndFeel.h"
-
-// Every style provider the toolkit is asked to make, by wx or by the program, is counted here.
-int g_providersMade = 0;
-
-extern "C" GtkCssProvider* gtk_css_provider_new(void) {
-  using Make = GtkCssProvider* (*)();
-  static const auto make = reinterpret_cast<Make>(dlsym(RTLD_NEXT, "gtk_css_provider_new"));
-  ++g_providersMade;
-  return make();
-}
 
 namespace {
 
@@ -75,13 +65,13 @@ TEST_F(LabelTest, FontAndColoursPerKind) {
 // colour and the standard font all the same.
 TEST_F(LabelTest, StyledByTheStylesheetsClassesWithoutAProviderOfItsOwn) {
   ASSERT_TRUE(Look().Style().Made());
-  const int before = g_providersMade;
+  const int before = ProvidersMade();
   std::vector<WxControlLabel*> labels;
   for (int kind = 0; kind < 4; ++kind) {
     labels.push_back(MakeLabel(0, 0, kind));
     labels.back()->SetText("Loon");
   }
-  EXPECT_EQ(g_providersMade, before);
+  EXPECT_EQ(ProvidersMade(), before);
 
   using Names = std::vector<std::string>;
   EXPECT_EQ(StyleClasses(*labels[0]), (Names{"tv-font-large-bold", "tv-leaf", "tv-text-19"}));
@@ -110,7 +100,7 @@ TEST_F(LabelTest, StyledByTheStylesheetsClassesWithoutAProviderOfItsOwn) {
   labels[2]->SetTextColourIndex(25);
   EXPECT_EQ(StyleClasses(*labels[2]), (Names{"tv-font-standard", "tv-leaf", "tv-text-25"}));
   EXPECT_EQ(labels[2]->GetForegroundColour(), GetColour(25));
-  EXPECT_EQ(g_providersMade, before);
+  EXPECT_EQ(ProvidersMade(), before);
 }
 
 // A row's label names the inputs beside it; a second label in the row (a column's heading)
