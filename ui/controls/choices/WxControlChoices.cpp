@@ -102,6 +102,18 @@ void RefitWhenRestyled(wxWindow& window) {
   }
 }
 
+// Undoes RefitWhenRestyled: the widgets outlive the control's own part of the window while it
+// is being destroyed, and may still be restyled then.
+void StopRefitWhenRestyled(wxWindow& window) {
+  GtkWidget* button = window.GetHandle();
+  if (button == nullptr) return;
+  g_signal_handlers_disconnect_by_func(button, reinterpret_cast<gpointer>(&OnRestyled), &window);
+  if (GTK_IS_BIN(button)) {
+    if (GtkWidget* label = gtk_bin_get_child(GTK_BIN(button)))
+      g_signal_handlers_disconnect_by_func(label, reinterpret_cast<gpointer>(&OnRestyled), &window);
+  }
+}
+
 // The label as the wrapper leaves it at the wrap width, every "&" shown as it is.
 wxString WrappedLabel(const wxWindow& window, const std::string& text, int wrapWidth) {
   return ToWx(WrapLabelText(text, ColumnToPixels(wrapWidth), MeasureIn(window)).text);
@@ -149,6 +161,8 @@ void WxControlCheckbox::Show() {
   WxPlatformControl::Show();
   FitChoiceToText(*this);
 }
+
+WxControlCheckbox::~WxControlCheckbox() { StopRefitWhenRestyled(*this); }
 
 void WxControlCheckbox::SyncVisibility() { SyncChoiceVisibility(*this, *this); }
 
@@ -267,6 +281,8 @@ void WxControlRadio::Show() {
   WxPlatformControl::Show();
   FitChoiceToText(*this);
 }
+
+WxControlRadio::~WxControlRadio() { StopRefitWhenRestyled(*this); }
 
 void WxControlRadio::SyncVisibility() { SyncChoiceVisibility(*this, *this); }
 

@@ -34,6 +34,8 @@ class WxControlCheckbox : public PresetWindow<WxCheckBox>, public WxPlatformCont
   // wrapWidth: the width in columns the label wraps at (0: none). Made with the colours
   // ApplyColours gives it and the font it inherits.
   WxControlCheckbox(wxWindow* parent, const wxPoint& position, int wrapWidth);
+  // The toolkit's restyling no longer reaches the control once it goes.
+  ~WxControlCheckbox() override;
 
   // Nothing for the label already shown. Otherwise the display form, in screen-reader mode the
   // view's label text when it has one, with every "&" shown as it is, wrapped to the wrap width.
@@ -70,6 +72,8 @@ class WxControlRadio : public WxRadioButton, public WxPlatformControl {
   // itemNumber: the item's number in its group (1 for the first, 0 outside a group): a first
   // item or one outside a group begins a native group of its own.
   WxControlRadio(wxWindow* parent, const wxPoint& position, int itemNumber, int wrapWidth);
+  // The toolkit's restyling no longer reaches the control once it goes.
+  ~WxControlRadio() override;
 
   // Nothing for null; the text as it comes becomes the label, wrapped to the wrap width; the
   // window then takes its best size.
