@@ -10,7 +10,6 @@ import re
 import pyatspi
 
 import e2e_driver as e2e
-from e2e_driver import check
 import fill_support as fill
 import send_support as send
 
@@ -297,12 +296,17 @@ def press_next(program, main):
     return fill.title(program) if found == "answered" else found
 
 
+def _navigation_menu(main):
+    """The "Navigatie" menu; waited for, since the menu bar is rebuilt while a screen opens."""
+    return e2e.wait_until(lambda: e2e.find_one(main, "menu", "Navigatie", shown=False),
+                          "the menu bar's menu 'Navigatie'")
+
+
 def navigation_items(program, main):
     """Screen-reader mode: the tasks of the "Navigatie" menu in their order as (key, item); a
     sub-task's caption begins with blanks, three for each task above it, and its key holds the
     captions of those tasks too (the filer's and the partner's sub-tasks read alike)."""
-    navigation = e2e.find_one(main, "menu", "Navigatie", shown=False)
-    check(navigation is not None, "the menu bar has no menu 'Navigatie'")
+    navigation = _navigation_menu(main)
     items, seen, above = [], {}, []
     for item in e2e.find_all(navigation, "check menu item", shown=False):
         caption = e2e.name(item)
@@ -351,9 +355,8 @@ def open_from_menu(program, main, key):
     items to the task and Return opens it. Answers the title of the screen then, or None when the
     item cannot be reached now."""
     caption = key[0][-1]
-    bar = e2e.find_one(main, "menu bar", shown=False)
-    navigation = e2e.find_one(main, "menu", "Navigatie", shown=False)
-    check(bar is not None and navigation is not None, "the menu bar has no menu 'Navigatie'")
+    bar = e2e.wait_until(lambda: e2e.find_one(main, "menu bar", shown=False), "the menu bar")
+    navigation = _navigation_menu(main)
     item = dict(navigation_items(program, main)).get(key)
     if item is None:
         return None
