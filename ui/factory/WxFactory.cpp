@@ -4,13 +4,20 @@
 #include <utility>
 #include <vector>
 
+#include <gtk/gtk.h>
+
+#include <wx/anybutton.h>
 #include <wx/app.h>
+#include <wx/checkbox.h>
 #include <wx/dcmemory.h>
 #include <wx/evtloop.h>
 #include <wx/filename.h>
 #include <wx/gdicmn.h>
 #include <wx/log.h>
+#include <wx/radiobut.h>
 #include <wx/snglinst.h>
+#include <wx/statbmp.h>
+#include <wx/stattext.h>
 #include <wx/toplevel.h>
 #include <wx/utils.h>
 #include <wx/version.h>
@@ -396,12 +403,58 @@ std::string WxFactory::GetPlatformVersionText() {
 
 // --- desktop services ----------------------------------------------------------------------------
 
+namespace {
+
+// Whether the toolkit keeps a pointer shape of its own in the window's native widget (the text
+// cursor of a text field), which the busy cursor covered: only such a widget has to be told to
+// set it again. Windows the library draws itself and the native controls below show their own
+// cursor or their parent's.
+bool HasToolkitCursor(const wxWindow& window) {
+  return window.m_wxwindow == nullptr && dynamic_cast<const wxRadioButton*>(&window) == nullptr &&
+         dynamic_cast<const wxCheckBox*>(&window) == nullptr &&
+         dynamic_cast<const wxAnyButton*>(&window) == nullptr &&
+         dynamic_cast<const wxStaticText*>(&window) == nullptr &&
+         dynamic_cast<const wxStaticBitmap*>(&window) == nullptr;
+}
+
+void RestoreCursors(wxWindow& window) {
+  // Without a cursor of its own a window shows its parent's: the busy cursor left none on it.
+  window.GTKUpdateCursor(false, !HasToolkitCursor(window));
+  for (wxWindow* child : window.GetChildren()) RestoreCursors(*child);
+}
+
+// The library ends its busy cursor by setting the cursor of every window of the program again
+// and by telling every native widget without a cursor of its own to restyle itself so that it
+// sets its toolkit cursor again: hundreds of widgets after each screen switch, and each
+// restyling costs about as much as making a small window. Here the library only lowers its busy
+// count (it restores nothing with no top-level window listed), and the cursors come back the
+// same, the restyling kept for the widgets that have a toolkit cursor.
+void EndBusyCursor() {
+  std::vector<wxWindow*> topLevels(wxTopLevelWindows.begin(), wxTopLevelWindows.end());
+  wxTopLevelWindows.Clear();  // the windows stay; only the list's nodes go
+  wxEndBusyCursor();
+  for (wxWindow* window : topLevels) wxTopLevelWindows.Append(window);
+  if (wxIsBusy()) return;  // an outer level still shows the busy cursor
+  GdkDisplay* display = nullptr;
+  for (wxWindow* window : topLevels) {
+    GtkWidget* widget = window->GetHandle();
+    GdkWindow* native = widget != nullptr ? gtk_widget_get_window(widget) : nullptr;
+    if (native == nullptr) continue;
+    gdk_window_set_cursor(native, nullptr);
+    RestoreCursors(*window);
+    if (display == nullptr) display = gdk_window_get_display(native);
+  }
+  if (display != nullptr) gdk_display_flush(display);
+}
+
+}  // namespace
+
 void WxFactory::SetBusyCursor(bool on) {
   BeginOperation();
   if (on) {
     wxBeginBusyCursor();
   } else if (wxIsBusy()) {
-    wxEndBusyCursor();
+    EndBusyCursor();
   }
 }
 
