@@ -417,18 +417,59 @@ bool HasToolkitCursor(const wxWindow& window) {
          dynamic_cast<const wxStaticBitmap*>(&window) == nullptr;
 }
 
-void RestoreCursors(wxWindow& window) {
+// The text cursor of the text fields, made on first use by one restoring of the cursors.
+class TextCursor {
+ public:
+  TextCursor() = default;
+  ~TextCursor() {
+    if (cursor_ != nullptr) g_object_unref(cursor_);
+  }
+  TextCursor(const TextCursor&) = delete;
+  TextCursor& operator=(const TextCursor&) = delete;
+  GdkCursor* For(GtkWidget* widget) {
+    if (cursor_ == nullptr)
+      cursor_ = gdk_cursor_new_from_name(gtk_widget_get_display(widget), "text");
+    return cursor_;
+  }
+
+ private:
+  GdkCursor* cursor_ = nullptr;
+};
+
+// A one-line text field's widget shows the text cursor in its text area while it is sensitive
+// and none otherwise; told that its state changed, it sets that cursor again, but also lays its
+// text out anew. Set here as the widget sets it. False for any other widget.
+bool RestoreTextFieldCursor(wxWindow& window, TextCursor& text) {
+  GtkWidget* widget = window.GetHandle();
+  if (widget == nullptr || G_OBJECT_TYPE(widget) != GTK_TYPE_ENTRY) return false;
+  if (!gtk_widget_get_realized(widget)) return true;
+  GdkWindow* parent = gtk_widget_get_window(widget);  // the entry has no window of its own
+  if (parent == nullptr) return true;
+  GdkCursor* cursor = gtk_widget_is_sensitive(widget) ? text.For(widget) : nullptr;
+  for (GList* child = gdk_window_peek_children(parent); child != nullptr; child = child->next) {
+    GdkWindow* area = GDK_WINDOW(child->data);
+    gpointer owner = nullptr;
+    gdk_window_get_user_data(area, &owner);
+    if (owner == widget) gdk_window_set_cursor(area, cursor);
+  }
+  return true;
+}
+
+void RestoreCursors(wxWindow& window, TextCursor& text) {
   // Without a cursor of its own a window shows its parent's: the busy cursor left none on it.
-  window.GTKUpdateCursor(false, !HasToolkitCursor(window));
-  for (wxWindow* child : window.GetChildren()) RestoreCursors(*child);
+  if (window.GetCursor().IsOk() || !HasToolkitCursor(window))
+    window.GTKUpdateCursor(false, true);
+  else if (!RestoreTextFieldCursor(window, text))
+    window.GTKUpdateCursor(false, false);
+  for (wxWindow* child : window.GetChildren()) RestoreCursors(*child, text);
 }
 
 // The library ends its busy cursor by setting the cursor of every window of the program again
 // and by telling every native widget without a cursor of its own to restyle itself so that it
-// sets its toolkit cursor again: hundreds of widgets after each screen switch, and each
-// restyling costs about as much as making a small window. Here the library only lowers its busy
-// count (it restores nothing with no top-level window listed), and the cursors come back the
-// same, the restyling kept for the widgets that have a toolkit cursor.
+// sets its toolkit cursor again: hundreds of widgets after each screen switch, and a text field
+// lays its text out anew for it. Here the library only lowers its busy count (it restores
+// nothing with no top-level window listed), and the cursors come back the same: the text fields'
+// set as their widgets set them, the other widgets with a toolkit cursor told as before.
 void EndBusyCursor() {
   std::vector<wxWindow*> topLevels(wxTopLevelWindows.begin(), wxTopLevelWindows.end());
   wxTopLevelWindows.Clear();  // the windows stay; only the list's nodes go
@@ -436,12 +477,13 @@ void EndBusyCursor() {
   for (wxWindow* window : topLevels) wxTopLevelWindows.Append(window);
   if (wxIsBusy()) return;  // an outer level still shows the busy cursor
   GdkDisplay* display = nullptr;
+  TextCursor text;
   for (wxWindow* window : topLevels) {
     GtkWidget* widget = window->GetHandle();
     GdkWindow* native = widget != nullptr ? gtk_widget_get_window(widget) : nullptr;
     if (native == nullptr) continue;
     gdk_window_set_cursor(native, nullptr);
-    RestoreCursors(*window);
+    RestoreCursors(*window, text);
     if (display == nullptr) display = gdk_window_get_display(native);
   }
   if (display != nullptr) gdk_display_flush(display);
