@@ -241,8 +241,9 @@ void WxControlButton::ComposeImages(const std::string& caption) {
   if (found != cache.end()) {
     images_ = found->images;
   } else {
+    const PixelSize text = CaptionSize(caption);
     for (int state = 0; state < static_cast<int>(images_.size()); ++state)
-      images_[state] = ComposeImage(picture, static_cast<ButtonState>(state), caption);
+      images_[state] = ComposeImage(picture, static_cast<ButtonState>(state), caption, text);
     if (cache.size() >= kComposedImagesKept) cache.erase(cache.begin());
     cache.push_back(
         {CommandCode(), caption, font, background, captionColour, shade, picture, images_});
@@ -284,15 +285,21 @@ void WxControlButton::ShowFocusImages(bool focused) {
 // a pressed or hovered image in the caption colour and the shade.
 wxBitmap WxControlButton::ComposeImage(const wxBitmap& picture, ButtonState state,
                                        const std::string& caption) const {
+  return ComposeImage(picture, state, caption, CaptionSize(caption));
+}
+
+PixelSize WxControlButton::CaptionSize(const std::string& caption) const {
+  if (caption.empty()) return {};
   wxBitmap measureCanvas(1, 1);
   wxMemoryDC measure(measureCanvas);
   measure.SetFont(GetFont());
-  PixelSize text;
-  if (!caption.empty()) {
-    const wxSize extent = measure.GetMultiLineTextExtent(ToWx(caption));
-    text = {extent.GetWidth(), extent.GetHeight()};
-  }
+  const wxSize extent = measure.GetMultiLineTextExtent(ToWx(caption));
   measure.SelectObject(wxNullBitmap);
+  return {extent.GetWidth(), extent.GetHeight()};
+}
+
+wxBitmap WxControlButton::ComposeImage(const wxBitmap& picture, ButtonState state,
+                                       const std::string& caption, PixelSize text) const {
   const ButtonImageLayout layout = LayOutButtonImage(CommandCode(), state, SizeOf(picture), text);
   const wxColour captionColour = GetColour(CaptionColourOf(CommandCode()));
   const wxColour shade = GetColour(colour::kTaskText);
