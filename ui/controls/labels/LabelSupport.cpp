@@ -67,7 +67,10 @@ TextWidthOf MeasureIn(const wxWindow& window) {
   };
 }
 
-void ForgetMeasuredWidths() { MeasuredWidths().clear(); }
+// The fonts stay listed: a measurer made before still points at its font's widths.
+void ForgetMeasuredWidths() {
+  for (auto& [font, widths] : MeasuredWidths()) widths.clear();
+}
 
 int RoomInArea(int shownWidth, int contentWidth, int left) {
   const int width =
