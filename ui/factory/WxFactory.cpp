@@ -4,13 +4,20 @@
 #include <utility>
 #include <vector>
 
+#include <gtk/gtk.h>
+
+#include <wx/anybutton.h>
 #include <wx/app.h>
+#include <wx/checkbox.h>
 #include <wx/dcmemory.h>
 #include <wx/evtloop.h>
 #include <wx/filename.h>
 #include <wx/gdicmn.h>
 #include <wx/log.h>
+#include <wx/radiobut.h>
 #include <wx/snglinst.h>
+#include <wx/statbmp.h>
+#include <wx/stattext.h>
 #include <wx/toplevel.h>
 #include <wx/utils.h>
 #include <wx/version.h>
@@ -396,12 +403,100 @@ std::string WxFactory::GetPlatformVersionText() {
 
 // --- desktop services ----------------------------------------------------------------------------
 
+namespace {
+
+// Whether the toolkit keeps a pointer shape of its own in the window's native widget (the text
+// cursor of a text field), which the busy cursor covered: only such a widget has to be told to
+// set it again. Windows the library draws itself and the native controls below show their own
+// cursor or their parent's.
+bool HasToolkitCursor(const wxWindow& window) {
+  return window.m_wxwindow == nullptr && dynamic_cast<const wxRadioButton*>(&window) == nullptr &&
+         dynamic_cast<const wxCheckBox*>(&window) == nullptr &&
+         dynamic_cast<const wxAnyButton*>(&window) == nullptr &&
+         dynamic_cast<const wxStaticText*>(&window) == nullptr &&
+         dynamic_cast<const wxStaticBitmap*>(&window) == nullptr;
+}
+
+// The text cursor of the text fields, made on first use by one restoring of the cursors.
+class TextCursor {
+ public:
+  TextCursor() = default;
+  ~TextCursor() {
+    if (cursor_ != nullptr) g_object_unref(cursor_);
+  }
+  TextCursor(const TextCursor&) = delete;
+  TextCursor& operator=(const TextCursor&) = delete;
+  GdkCursor* For(GtkWidget* widget) {
+    if (cursor_ == nullptr)
+      cursor_ = gdk_cursor_new_from_name(gtk_widget_get_display(widget), "text");
+    return cursor_;
+  }
+
+ private:
+  GdkCursor* cursor_ = nullptr;
+};
+
+// A one-line text field's widget shows the text cursor in its text area while it is sensitive
+// and none otherwise; told that its state changed, it sets that cursor again, but also lays its
+// text out anew. Set here as the widget sets it. False for any other widget.
+bool RestoreTextFieldCursor(wxWindow& window, TextCursor& text) {
+  GtkWidget* widget = window.GetHandle();
+  if (widget == nullptr || G_OBJECT_TYPE(widget) != GTK_TYPE_ENTRY) return false;
+  if (!gtk_widget_get_realized(widget)) return true;
+  GdkWindow* parent = gtk_widget_get_window(widget);  // the entry has no window of its own
+  if (parent == nullptr) return true;
+  GdkCursor* cursor = gtk_widget_is_sensitive(widget) ? text.For(widget) : nullptr;
+  for (GList* child = gdk_window_peek_children(parent); child != nullptr; child = child->next) {
+    GdkWindow* area = GDK_WINDOW(child->data);
+    gpointer owner = nullptr;
+    gdk_window_get_user_data(area, &owner);
+    if (owner == widget) gdk_window_set_cursor(area, cursor);
+  }
+  return true;
+}
+
+void RestoreCursors(wxWindow& window, TextCursor& text) {
+  // Without a cursor of its own a window shows its parent's: the busy cursor left none on it.
+  if (window.GetCursor().IsOk() || !HasToolkitCursor(window))
+    window.GTKUpdateCursor(false, true);
+  else if (!RestoreTextFieldCursor(window, text))
+    window.GTKUpdateCursor(false, false);
+  for (wxWindow* child : window.GetChildren()) RestoreCursors(*child, text);
+}
+
+// The library ends its busy cursor by setting the cursor of every window of the program again
+// and by telling every native widget without a cursor of its own to restyle itself so that it
+// sets its toolkit cursor again: hundreds of widgets after each screen switch, and a text field
+// lays its text out anew for it. Here the library only lowers its busy count (it restores
+// nothing with no top-level window listed), and the cursors come back the same: the text fields'
+// set as their widgets set them, the other widgets with a toolkit cursor told as before.
+void EndBusyCursor() {
+  std::vector<wxWindow*> topLevels(wxTopLevelWindows.begin(), wxTopLevelWindows.end());
+  wxTopLevelWindows.Clear();  // the windows stay; only the list's nodes go
+  wxEndBusyCursor();
+  for (wxWindow* window : topLevels) wxTopLevelWindows.Append(window);
+  if (wxIsBusy()) return;  // an outer level still shows the busy cursor
+  GdkDisplay* display = nullptr;
+  TextCursor text;
+  for (wxWindow* window : topLevels) {
+    GtkWidget* widget = window->GetHandle();
+    GdkWindow* native = widget != nullptr ? gtk_widget_get_window(widget) : nullptr;
+    if (native == nullptr) continue;
+    gdk_window_set_cursor(native, nullptr);
+    RestoreCursors(*window, text);
+    if (display == nullptr) display = gdk_window_get_display(native);
+  }
+  if (display != nullptr) gdk_display_flush(display);
+}
+
+}  // namespace
+
 void WxFactory::SetBusyCursor(bool on) {
   BeginOperation();
   if (on) {
     wxBeginBusyCursor();
   } else if (wxIsBusy()) {
-    wxEndBusyCursor();
+    EndBusyCursor();
   }
 }
 

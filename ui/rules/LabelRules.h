@@ -7,7 +7,8 @@
 #include <string>
 #include <string_view>
 
-// The width in pixels of a text in the font the caller measures with.
+// The width in pixels of a text in the font the caller measures with. A text never gets narrower
+// when words are added to its end (the wrapper relies on it to measure few candidate lines).
 using TextWidthOf = std::function<int(std::string_view text)>;
 
 inline constexpr std::string_view kEllipsis = "...";

@@ -3,6 +3,7 @@
 
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "ui/rules/LabelRules.h"
 
@@ -60,6 +61,66 @@ TEST(Wrapping, EveryShortenedLineFitsItsWidth) {
       if (end == std::string::npos) break;
       start = end + 1;
     }
+  }
+}
+
+// Narrow and wide letters, as a proportional font has them.
+int ProportionalWidth(std::string_view text) {
+  int width = 0;
+  for (const char c : text)
+    width += c == ' '                                                       ? 3
+             : std::string_view("iljtf.").find(c) != std::string_view::npos ? 3
+             : std::string_view("mwMW").find(c) != std::string_view::npos   ? 10
+                                                                            : 6;
+  return width;
+}
+
+// The wrapping rule word by word: each word joins the line while the line still fits.
+std::string WrapWordByWord(std::string_view text, int width) {
+  std::string wrapped;
+  std::size_t lineStart = 0;
+  for (;;) {
+    const std::size_t lineEnd = text.find('\n', lineStart);
+    const std::string_view line = text.substr(lineStart, lineEnd - lineStart);
+    std::string current;
+    std::size_t wordStart = 0;
+    for (bool first = true;; first = false) {
+      const std::size_t wordEnd = line.find(' ', wordStart);
+      const std::string_view word = line.substr(wordStart, wordEnd - wordStart);
+      if (first) {
+        current = std::string(word);
+      } else if (ProportionalWidth(current + ' ' + std::string(word)) <= width) {
+        current += ' ' + std::string(word);
+      } else {
+        std::string kept = current;
+        ShortenLine(kept, width, ProportionalWidth);
+        wrapped += kept + '\n';
+        current = std::string(word);
+      }
+      if (wordEnd == std::string_view::npos) break;
+      wordStart = wordEnd + 1;
+    }
+    ShortenLine(current, width, ProportionalWidth);
+    wrapped += current;
+    if (lineEnd == std::string_view::npos) return wrapped;
+    wrapped += '\n';
+    lineStart = lineEnd + 1;
+  }
+}
+
+TEST(Wrapping, BreaksWhereAddingOneWordAtATimeWould) {
+  constexpr std::string_view kTexts[] = {
+      "Heeft u in 2013 giften gedaan aan instellingen die het algemeen nut beogen?",
+      "Wat was de WOZ-waarde van uw woning op 1 januari 2012 volgens de beschikking van de "
+      "gemeente",
+      "Een  dubbele  spatie en een arbeidsongeschiktheidsverzekering midden in de zin",
+      "Eerste regel\nTweede regel die veel langer is dan de eerste\n\nNa een lege regel",
+      "mmmmmmmm iiiiiiii mmmm iiii m i",
+  };
+  for (const std::string_view text : kTexts) {
+    for (int width = 1; width <= 400; ++width)
+      EXPECT_EQ(WrapLabelText(text, width, ProportionalWidth).text, WrapWordByWord(text, width))
+          << width << ": " << text;
   }
 }
 

@@ -9,9 +9,14 @@
 #include <string>
 #include <vector>
 
+#include <gtk/gtk.h>
+
+#include <wx/button.h>
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
+#include <wx/radiobut.h>
 #include <wx/splash.h>
+#include <wx/textctrl.h>
 #include <wx/utils.h>
 #include <wx/version.h>
 #include <wx/weakref.h>
@@ -366,6 +371,58 @@ TEST_F(FactoryTest, BusyCursorLevelsNest) {
   factory_->SetBusyCursor(false);
   EXPECT_FALSE(factory_->IsBusy());
   EXPECT_EQ(factory_->GetStatusCode(), 0);
+}
+
+// The pointer shape of each toolkit window of a widget (those whose owner is the widget), in
+// the order the toolkit keeps them; null where the window shows its parent's.
+std::vector<GdkCursor*> CursorsOf(GtkWidget* widget) {
+  std::vector<GdkCursor*> cursors;
+  GdkWindow* own = gtk_widget_get_has_window(widget) ? gtk_widget_get_window(widget) : nullptr;
+  if (own != nullptr) cursors.push_back(gdk_window_get_cursor(own));
+  GdkWindow* parent = gtk_widget_get_parent_window(widget);
+  if (parent == nullptr) return cursors;
+  for (GList* child = gdk_window_peek_children(parent); child != nullptr; child = child->next) {
+    gpointer owner = nullptr;
+    gdk_window_get_user_data(GDK_WINDOW(child->data), &owner);
+    if (owner == widget) cursors.push_back(gdk_window_get_cursor(GDK_WINDOW(child->data)));
+  }
+  return cursors;
+}
+
+TEST_F(FactoryTest, BusyCursorEndsWithEveryWindowsPointerBack) {
+  TestScreen* screen = new TestScreen();
+  auto* field = new wxTextCtrl(screen, wxID_ANY, "tekst", wxPoint(10, 10), wxSize(120, -1));
+  auto* button = new wxButton(screen, wxID_ANY, "Verder", wxPoint(10, 50));
+  button->SetCursor(wxCursor(wxCURSOR_HAND));
+  auto* radio = new wxRadioButton(screen, wxID_ANY, "Ja", wxPoint(10, 90));
+  screen->ShowScreen();
+  PumpPending();
+  GtkWidget* frame = screen->GetHandle();
+  const std::vector<GdkCursor*> fieldBefore = CursorsOf(field->GetHandle());
+  const std::vector<GdkCursor*> buttonBefore = CursorsOf(button->GetHandle());
+  ASSERT_FALSE(fieldBefore.empty());
+  ASSERT_NE(fieldBefore.back(), nullptr);  // the text cursor of the field's text area
+  ASSERT_FALSE(buttonBefore.empty());
+  const std::size_t topLevels = wxTopLevelWindows.GetCount();
+
+  factory_->SetBusyCursor(true);
+  EXPECT_NE(gdk_window_get_cursor(gtk_widget_get_window(frame)), nullptr);
+  for (GdkCursor* cursor : CursorsOf(field->GetHandle())) EXPECT_EQ(cursor, nullptr);
+  factory_->SetBusyCursor(false);
+
+  EXPECT_FALSE(wxIsBusy());
+  EXPECT_EQ(wxTopLevelWindows.GetCount(), topLevels);
+  EXPECT_NE(wxTopLevelWindows.Find(screen), nullptr);
+  EXPECT_EQ(gdk_window_get_cursor(gtk_widget_get_window(frame)), nullptr);
+  const std::vector<GdkCursor*> fieldAfter = CursorsOf(field->GetHandle());
+  ASSERT_EQ(fieldAfter.size(), fieldBefore.size());
+  ASSERT_NE(fieldAfter.back(), nullptr);
+  EXPECT_EQ(gdk_cursor_get_cursor_type(fieldAfter.back()),
+            gdk_cursor_get_cursor_type(fieldBefore.back()));
+  EXPECT_EQ(CursorsOf(button->GetHandle()), buttonBefore);  // the hand, the same object
+  for (GdkCursor* cursor : CursorsOf(radio->GetHandle())) EXPECT_EQ(cursor, nullptr);
+  screen->wxFrame::Destroy();
+  PumpPending();
 }
 
 // --- the environment -----------------------------------------------------------------------------

@@ -2,6 +2,9 @@
 
 #include <gtk/gtk.h>
 
+#include <algorithm>
+#include <vector>
+
 #include <wx/dcmemory.h>
 #include <wx/tooltip.h>
 #include <wx/utils.h>
@@ -189,11 +192,62 @@ void WxControlButton::SetText(std::string_view text) {
   ComposeImages(inToolbar ? TwoLineCaption(GetText()) : GetText());
 }
 
+namespace {
+
+// The five images of the buttons composed last, by all they are composed from: a screen shows
+// the same buttons as the one before it, and composing draws every image pixel by pixel. A
+// changed font, colour or picture (another look) makes another entry.
+struct ComposedImages {
+  int commandCode;
+  std::string caption;
+  std::string font;
+  wxColour background;
+  wxColour captionColour;
+  wxColour shade;
+  wxBitmap picture;  // held, so that its data is never another picture's
+  std::array<wxBitmap, 5> images;
+};
+
+std::vector<ComposedImages>& ComposedImageCache() {
+  static std::vector<ComposedImages> cache;
+  return cache;
+}
+
+// More distinct buttons than any screen shows; the oldest entry goes first.
+constexpr std::size_t kComposedImagesKept = 48;
+
+std::string FontKey(const wxFont& font) {
+  std::string key = font.GetNativeFontInfoDesc().utf8_string();
+  if (font.GetUnderlined()) key += " underlined";
+  return key;
+}
+
+}  // namespace
+
 void WxControlButton::ComposeImages(const std::string& caption) {
   const wxBitmap picture = CommandPicture(CommandCode());
   if (!picture.IsOk()) return;
-  for (int state = 0; state < static_cast<int>(images_.size()); ++state)
-    images_[state] = ComposeImage(picture, static_cast<ButtonState>(state), caption);
+  const std::string font = FontKey(GetFont());
+  const wxColour background =
+      GetParent() != nullptr ? ParentBackground(*this) : GetBackgroundColour();
+  const wxColour captionColour = GetColour(CaptionColourOf(CommandCode()));
+  const wxColour shade = GetColour(colour::kTaskText);
+  std::vector<ComposedImages>& cache = ComposedImageCache();
+  const auto found = std::find_if(cache.begin(), cache.end(), [&](const ComposedImages& entry) {
+    return entry.commandCode == CommandCode() && entry.caption == caption &&
+           entry.picture.IsSameAs(picture) && entry.background == background &&
+           entry.captionColour == captionColour && entry.shade == shade && entry.font == font;
+  });
+  if (found != cache.end()) {
+    images_ = found->images;
+  } else {
+    const PixelSize text = CaptionSize(caption);
+    for (int state = 0; state < static_cast<int>(images_.size()); ++state)
+      images_[state] = ComposeImage(picture, static_cast<ButtonState>(state), caption, text);
+    if (cache.size() >= kComposedImagesKept) cache.erase(cache.begin());
+    cache.push_back(
+        {CommandCode(), caption, font, background, captionColour, shade, picture, images_});
+  }
   SetBitmapLabel(images_[0]);
   const CommandButtonKind* kind = FindCommandButton(CommandCode());
   if (kind != nullptr && kind->takesImageSize) {
@@ -231,15 +285,21 @@ void WxControlButton::ShowFocusImages(bool focused) {
 // a pressed or hovered image in the caption colour and the shade.
 wxBitmap WxControlButton::ComposeImage(const wxBitmap& picture, ButtonState state,
                                        const std::string& caption) const {
+  return ComposeImage(picture, state, caption, CaptionSize(caption));
+}
+
+PixelSize WxControlButton::CaptionSize(const std::string& caption) const {
+  if (caption.empty()) return {};
   wxBitmap measureCanvas(1, 1);
   wxMemoryDC measure(measureCanvas);
   measure.SetFont(GetFont());
-  PixelSize text;
-  if (!caption.empty()) {
-    const wxSize extent = measure.GetMultiLineTextExtent(ToWx(caption));
-    text = {extent.GetWidth(), extent.GetHeight()};
-  }
+  const wxSize extent = measure.GetMultiLineTextExtent(ToWx(caption));
   measure.SelectObject(wxNullBitmap);
+  return {extent.GetWidth(), extent.GetHeight()};
+}
+
+wxBitmap WxControlButton::ComposeImage(const wxBitmap& picture, ButtonState state,
+                                       const std::string& caption, PixelSize text) const {
   const ButtonImageLayout layout = LayOutButtonImage(CommandCode(), state, SizeOf(picture), text);
   const wxColour captionColour = GetColour(CaptionColourOf(CommandCode()));
   const wxColour shade = GetColour(colour::kTaskText);

@@ -89,6 +89,11 @@ class WxControlButton : public wxBitmapButton, public WxControlButtonBase {
 
  private:
   void ComposeImages(const std::string& caption);
+  // The caption's size in the button's font.
+  PixelSize CaptionSize(const std::string& caption) const;
+  // ComposeImage with the caption's size measured once for all states.
+  wxBitmap ComposeImage(const wxBitmap& picture, ButtonState state, const std::string& caption,
+                        PixelSize text) const;
   void OnColoursChanged(wxSysColourChangedEvent& event);
   void OnLayoutChanged(wxCommandEvent& event);
   void OnFocus(wxFocusEvent& event);

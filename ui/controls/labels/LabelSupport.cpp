@@ -1,6 +1,7 @@
 #include "ui/controls/labels/LabelSupport.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include <wx/scrolwin.h>
 #include <wx/utils.h>
@@ -34,13 +35,41 @@ std::string ScreenReaderLabel(BaseView* view) {
   return view != nullptr ? ScreenReaderText(view->LabelText()) : std::string();
 }
 
+namespace {
+
+// The widths measured so far per font (by its description). Screens show the same texts again
+// and again, and every measurement lays the text out through the toolkit anew.
+std::unordered_map<std::string, std::unordered_map<std::string, int>>& MeasuredWidths() {
+  static std::unordered_map<std::string, std::unordered_map<std::string, int>> widths;
+  return widths;
+}
+
+// Enough for every text of the program in a few fonts; more would only be texts of a removed
+// font or size.
+constexpr std::size_t kMeasuredWidthsKept = 20000;
+
+}  // namespace
+
 TextWidthOf MeasureIn(const wxWindow& window) {
-  return [&window](std::string_view text) {
+  const wxFont font = window.GetFont();
+  std::string key = font.GetNativeFontInfoDesc().utf8_string();
+  if (font.GetUnderlined()) key += " underlined";
+  if (font.GetStrikethrough()) key += " struck";
+  std::unordered_map<std::string, int>* known = &MeasuredWidths()[key];
+  return [&window, known](std::string_view text) {
+    if (const auto it = known->find(std::string(text)); it != known->end()) return it->second;
     int width = 0;
     int height = 0;
     window.GetTextExtent(ToWx(text), &width, &height);
+    if (known->size() >= kMeasuredWidthsKept) known->clear();
+    known->emplace(text, width);
     return width;
   };
+}
+
+// The fonts stay listed: a measurer made before still points at its font's widths.
+void ForgetMeasuredWidths() {
+  for (auto& [font, widths] : MeasuredWidths()) widths.clear();
 }
 
 int RoomInArea(int shownWidth, int contentWidth, int left) {

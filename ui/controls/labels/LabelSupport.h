@@ -17,8 +17,11 @@ std::string ScreenReaderText(std::string text);
 // The view's label text made ready for a screen reader; empty without a view.
 std::string ScreenReaderLabel(BaseView* view);
 
-// Measures texts in the window's current font.
+// Measures texts in the window's current font. Widths are remembered per font for the whole
+// run: the same text in the same font measures the same on any window of the program.
 TextWidthOf MeasureIn(const wxWindow& window);
+// Forgets the remembered widths (the display's resolution or font rendering changed).
+void ForgetMeasuredWidths();
 
 // The pixels a text may take that starts `left` pixels into the window's parent, inside the
 // scrolled area the window stands in (the content area): the area's width as it shows it, no more

@@ -124,7 +124,10 @@ bool WxControlLabelBase::AcceptsControlFocus() {
   return parent == nullptr || parent->AcceptsControlFocus();
 }
 
-void WxControlLabelBase::OnLayoutChanged(wxCommandEvent& /*event*/) { ApplyFont(); }
+void WxControlLabelBase::OnLayoutChanged(wxCommandEvent& /*event*/) {
+  ForgetMeasuredWidths();
+  ApplyFont();
+}
 
 // --- WxControlLabel
 // --------------------------------------------------------------------------------

@@ -1,7 +1,10 @@
 #include "ui/controls/notes/NoteControls.h"
 
+#include <algorithm>
 #include <array>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include <wx/dcmemory.h>
 #include <wx/html/htmlcell.h>
@@ -376,19 +379,70 @@ std::string WxControlInstruction::GetAccessibleName() {
   return own + " bij " + WxPlatformControl::GetAccessibleName();
 }
 
+namespace {
+
+// The colours of an instruction button without colours of its own: the toolkit's button
+// colours, which the library asks of a new toolkit button every time.
+struct ButtonColours {
+  wxColour background;
+  wxColour foreground;
+};
+std::optional<ButtonColours>& DefaultInstructionColours() {
+  static std::optional<ButtonColours> colours;  // forgotten when the system's colours change
+  return colours;
+}
+
+// The focus images made so far, by picture and colours: every question of a screen has its
+// button, and all of them look alike.
+struct FocusImage {
+  wxBitmap picture;  // held, so that its data is never another picture's
+  wxColour background;
+  wxColour foreground;
+  wxBitmap image;
+};
+std::vector<FocusImage>& FocusImages() {
+  static std::vector<FocusImage> images;
+  return images;
+}
+// Two pictures in a few looks; the oldest goes first.
+constexpr std::size_t kFocusImagesKept = 8;
+
+wxBitmap DrawFocusImage(const wxBitmap& picture, const wxColour& background,
+                        const wxColour& foreground) {
+  wxBitmap focus(picture.GetSize(), picture.GetDepth() > 0 ? picture.GetDepth() : 24);
+  wxMemoryDC dc(focus);
+  dc.SetBackground(wxBrush(background));
+  dc.Clear();
+  dc.DrawBitmap(picture, 0, 0, true);
+  dc.SetPen(wxPen(foreground, 1, wxPENSTYLE_DOT));
+  dc.SetBrush(*wxTRANSPARENT_BRUSH);
+  dc.DrawRectangle(1, 1, picture.GetWidth() - 2, picture.GetHeight() - 2);
+  dc.SelectObject(wxNullBitmap);
+  return focus;
+}
+
+}  // namespace
+
 void WxControlInstruction::MakeFocusImage(const wxBitmap& picture) {
   if (!picture.IsOk()) return;
-  wxBitmap focus(picture.GetSize(), picture.GetDepth() > 0 ? picture.GetDepth() : 24);
-  {
-    wxMemoryDC dc(focus);
-    dc.SetBackground(wxBrush(GetBackgroundColour()));
-    dc.Clear();
-    dc.DrawBitmap(picture, 0, 0, true);
-    dc.SetPen(wxPen(GetForegroundColour(), 1, wxPENSTYLE_DOT));
-    dc.SetBrush(*wxTRANSPARENT_BRUSH);
-    dc.DrawRectangle(1, 1, picture.GetWidth() - 2, picture.GetHeight() - 2);
+  // Without colours of its own the window answers the toolkit's (asked once, see above).
+  std::optional<ButtonColours>& defaults = DefaultInstructionColours();
+  if (!defaults && (!m_backgroundColour.IsOk() || !m_foregroundColour.IsOk()))
+    defaults = ButtonColours{GetBackgroundColour(), GetForegroundColour()};
+  const wxColour background = m_backgroundColour.IsOk() ? m_backgroundColour : defaults->background;
+  const wxColour foreground = m_foregroundColour.IsOk() ? m_foregroundColour : defaults->foreground;
+  std::vector<FocusImage>& images = FocusImages();
+  auto found = std::find_if(images.begin(), images.end(), [&](const FocusImage& made) {
+    return made.picture.IsSameAs(picture) && made.background == background &&
+           made.foreground == foreground;
+  });
+  if (found == images.end()) {
+    if (images.size() >= kFocusImagesKept) images.erase(images.begin());
+    images.push_back(
+        {picture, background, foreground, DrawFocusImage(picture, background, foreground)});
+    found = images.end() - 1;
   }
-  SetBitmapFocus(focus);
+  SetBitmapFocus(found->image);
 }
 
 void WxControlInstruction::ShowPicture() {
@@ -432,6 +486,7 @@ void WxControlInstruction::OnClick(wxCommandEvent& event) {
 }
 
 void WxControlInstruction::OnColoursChanged(wxSysColourChangedEvent& event) {
+  DefaultInstructionColours().reset();
   ShowPicture();
   event.Skip();
 }

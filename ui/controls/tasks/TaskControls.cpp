@@ -16,6 +16,7 @@
 #include "formengine/views/BaseView.h"
 #include "ui/controls/ControlRegistry.h"
 #include "ui/controls/WxText.h"
+#include "ui/controls/labels/LabelSupport.h"
 #include "ui/keys/WxEventHandler.h"
 #include "ui/look/LookAndFeel.h"
 #include "ui/rules/AreaRules.h"
@@ -382,11 +383,7 @@ int WxControlTaskLabel::CaptionRoom() const {
 // A caption wider than its entry wraps onto further lines, as a label does; only a word wider
 // than a whole line is cut with "..." when painted.
 std::string WxControlTaskLabel::ShownCaption(int width) const {
-  const wxWindow* self = this;
-  return WrapLabelText(
-             caption_, width,
-             [self](std::string_view line) { return self->GetTextExtent(ToWx(line)).GetWidth(); })
-      .text;
+  return WrapLabelText(caption_, width, MeasureIn(*this)).text;
 }
 
 wxSize WxControlTaskLabel::DoGetBestSize() const {
@@ -415,10 +412,15 @@ void WxControlTaskLabel::OnPaint(wxPaintEvent& /*event*/) {
   dc.SetTextForeground(GetForegroundColour());
   dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
   const int width = GetClientSize().GetWidth() - kCaptionX;
-  const std::string shown = ShortenLines(ShownCaption(width), width, [&dc](std::string_view line) {
-    return dc.GetTextExtent(ToWx(line)).GetWidth();
-  });
-  dc.DrawText(ToWx(shown), kCaptionX, 0);
+  if (painted_.caption != caption_ || painted_.width != width || painted_.font != GetFont()) {
+    painted_.shown = ShortenLines(ShownCaption(width), width, [&dc](std::string_view line) {
+      return dc.GetTextExtent(ToWx(line)).GetWidth();
+    });
+    painted_.caption = caption_;
+    painted_.width = width;
+    painted_.font = GetFont();
+  }
+  dc.DrawText(ToWx(painted_.shown), kCaptionX, 0);
   if (task != nullptr) task->PaintMarks(dc, origin);
 }
 

@@ -138,8 +138,18 @@ class WxControlTaskLabel final : public wxWindow, public WxPlatformControl {
  private:
   void OnPaint(wxPaintEvent& event);
 
+  // What the last paint showed and what it was fitted from: a task list repaints its entries
+  // often, and fitting a caption measures it line by line.
+  struct Painted {
+    std::string caption;
+    int width = 0;
+    wxFont font;
+    std::string shown;
+  };
+
   int kind_;
   std::string caption_;
+  Painted painted_;
 };
 
 /// A task in screen-reader mode: a check item of the "Navigatie" menu.
