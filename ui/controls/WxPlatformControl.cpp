@@ -84,6 +84,55 @@ bool StaysHidden(const WxPlatformControl& control, const wxWindow& window) {
   return control.GetView() != nullptr && !control.IsViewShown() && !window.IsShown();
 }
 
+// What a sizer places the items from, item by item through the nested sizers: whether the item
+// is shown, its proportion, flags and border, its least size (a window's as it is now, not the
+// one the sizer noted at its last layout) and where a window stands (one moved by other code is
+// put back).
+void AddLayoutInputs(const wxSizer& sizer, std::vector<int>& inputs) {
+  for (const wxSizerItem* item : sizer.GetChildren()) {
+    inputs.insert(inputs.end(), {item->IsShown() ? 1 : 0, item->GetProportion(), item->GetFlag(),
+                                 item->GetBorder()});
+    if (const wxSizer* nested = item->GetSizer()) {
+      inputs.push_back(-1);
+      AddLayoutInputs(*nested, inputs);
+      inputs.push_back(-2);
+      continue;
+    }
+    const wxWindow* window = item->GetWindow();
+    const wxSize least = window != nullptr ? window->GetEffectiveMinSize() : item->GetMinSize();
+    inputs.insert(inputs.end(), {least.GetWidth(), least.GetHeight()});
+    if (window != nullptr) {
+      const wxRect rect = window->GetRect();
+      inputs.insert(inputs.end(), {rect.x, rect.y, rect.width, rect.height});
+    }
+  }
+}
+
+// The inputs of the window's layout: its client and virtual size, and its sizer's items.
+std::vector<int> LayoutInputs(const wxWindow& window, wxSizer& sizer) {
+  const wxSize client = window.GetClientSize();
+  const wxSize virtualSize = window.GetVirtualSize();
+  const wxSize least = sizer.GetMinSize();
+  std::vector<int> inputs{client.GetWidth(),       client.GetHeight(), virtualSize.GetWidth(),
+                          virtualSize.GetHeight(), least.GetWidth(),   least.GetHeight()};
+  AddLayoutInputs(sizer, inputs);
+  return inputs;
+}
+
+// Lays the window out unless nothing its sizer places the children from changed since its last
+// layout, which then would place every child where it stands (an edit changes a few rows of a
+// screen; every layout of every window moved and sized each of its children again).
+void LayOutWhenChanged(WxPlatformControl& control, wxWindow& window) {
+  wxSizer* sizer = window.GetSizer();
+  if (sizer == nullptr) {
+    window.Layout();
+    return;
+  }
+  if (LayoutInputs(window, *sizer) == control.LaidOutFrom()) return;
+  window.Layout();
+  control.LaidOutFrom() = LayoutInputs(window, *sizer);
+}
+
 void RelayoutControl(WxPlatformControl& control) {
   wxWindow* window = control.GetWindow();
   if (window == nullptr) return;
@@ -100,7 +149,7 @@ void RelayoutControl(WxPlatformControl& control) {
     control.FinishLayout();
   }
   control.SyncVisibility();
-  window->Layout();
+  LayOutWhenChanged(control, *window);
 }
 
 }  // namespace
