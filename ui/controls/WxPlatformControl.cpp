@@ -66,19 +66,79 @@ std::string FinishAccessibleText(std::string text) {
 void RelayoutControl(WxPlatformControl& control);
 
 // Shows or hides a child in the sizer that holds it; a nested sizer holding only this child is
-// shown or hidden in the parent's sizer as well.
+// shown or hidden in the parent's sizer as well. A sizer shows a window's item as the window is
+// shown, so a child that is shown or hidden already is left alone (the sizers search their items
+// one by one).
 void MatchChildInSizer(wxSizer& sizer, wxWindow& child, bool shown) {
+  if (child.IsShown() == shown) return;
   wxSizer* holder = child.GetContainingSizer();
   if (holder == nullptr) return;
   holder->Show(&child, shown);
   if (holder != &sizer && holder->GetItemCount() == 1) sizer.Show(holder, shown, true);
 }
 
+// Whether the control and everything below it stay as they are: its view is not shown and its
+// window is hidden already. A hidden window is laid out when its view shows it (most windows of a
+// large screen wait hidden, the countries of every row's choice among them).
+bool StaysHidden(const WxPlatformControl& control, const wxWindow& window) {
+  return control.GetView() != nullptr && !control.IsViewShown() && !window.IsShown();
+}
+
+// What a sizer places the items from, item by item through the nested sizers: whether the item
+// is shown, its proportion, flags and border, its least size (a window's as it is now, not the
+// one the sizer noted at its last layout) and where a window stands (one moved by other code is
+// put back).
+void AddLayoutInputs(const wxSizer& sizer, std::vector<int>& inputs) {
+  for (const wxSizerItem* item : sizer.GetChildren()) {
+    inputs.insert(inputs.end(), {item->IsShown() ? 1 : 0, item->GetProportion(), item->GetFlag(),
+                                 item->GetBorder()});
+    if (const wxSizer* nested = item->GetSizer()) {
+      inputs.push_back(-1);
+      AddLayoutInputs(*nested, inputs);
+      inputs.push_back(-2);
+      continue;
+    }
+    const wxWindow* window = item->GetWindow();
+    const wxSize least = window != nullptr ? window->GetEffectiveMinSize() : item->GetMinSize();
+    inputs.insert(inputs.end(), {least.GetWidth(), least.GetHeight()});
+    if (window != nullptr) {
+      const wxRect rect = window->GetRect();
+      inputs.insert(inputs.end(), {rect.x, rect.y, rect.width, rect.height});
+    }
+  }
+}
+
+// The inputs of the window's layout: its client and virtual size, and its sizer's items.
+std::vector<int> LayoutInputs(const wxWindow& window, wxSizer& sizer) {
+  const wxSize client = window.GetClientSize();
+  const wxSize virtualSize = window.GetVirtualSize();
+  const wxSize least = sizer.GetMinSize();
+  std::vector<int> inputs{client.GetWidth(),       client.GetHeight(), virtualSize.GetWidth(),
+                          virtualSize.GetHeight(), least.GetWidth(),   least.GetHeight()};
+  AddLayoutInputs(sizer, inputs);
+  return inputs;
+}
+
+// Lays the window out unless nothing its sizer places the children from changed since its last
+// layout, which then would place every child where it stands (an edit changes a few rows of a
+// screen; every layout of every window moved and sized each of its children again).
+void LayOutWhenChanged(WxPlatformControl& control, wxWindow& window) {
+  wxSizer* sizer = window.GetSizer();
+  if (sizer == nullptr) {
+    window.Layout();
+    return;
+  }
+  if (LayoutInputs(window, *sizer) == control.LaidOutFrom()) return;
+  window.Layout();
+  control.LaidOutFrom() = LayoutInputs(window, *sizer);
+}
+
 void RelayoutControl(WxPlatformControl& control) {
   wxWindow* window = control.GetWindow();
   if (window == nullptr) return;
   for (wxWindow* child : window->GetChildren()) {
-    if (WxPlatformControl* childControl = control_registry::ControlOf(child))
+    WxPlatformControl* childControl = control_registry::ControlOf(child);
+    if (childControl != nullptr && !StaysHidden(*childControl, *child))
       RelayoutControl(*childControl);
   }
   if (wxSizer* sizer = control.GetLayoutSizer()) {
@@ -89,7 +149,7 @@ void RelayoutControl(WxPlatformControl& control) {
     control.FinishLayout();
   }
   control.SyncVisibility();
-  window->Layout();
+  LayOutWhenChanged(control, *window);
 }
 
 }  // namespace
@@ -325,46 +385,51 @@ bool ReadsAs(std::string_view name, std::string_view text) {
           rest.substr(kRow.size()).find_first_not_of("0123456789") == std::string_view::npos);
 }
 
-// The shown label (or, for a tick box's question, tick box) nearest before `field` in window
-// order whose text `name` reads: a column's heading or a question above the input.
-struct LabelSearch {
-  wxWindow* field;
-  std::string name;
-  bool boxes;
-  wxWindow* found = nullptr;
-  bool done = false;
+// Whether the window is a shown label (or, for a tick box's question, tick box) whose text `name`
+// reads: a column's heading or a question above an input.
+bool ReadsAsLabel(wxWindow& window, const std::string& name, bool boxes) {
+  WxPlatformControl* control = control_registry::ControlOf(&window);
+  if (control == nullptr) return false;
+  const bool label = dynamic_cast<wxStaticText*>(&window) != nullptr ||
+                     (dynamic_cast<wxTextCtrl*>(&window) != nullptr && !control->IsTextInput());
+  const bool box = boxes && dynamic_cast<wxCheckBox*>(&window) != nullptr;
+  if (!label && !box) return false;
+  if ((label && IsInputsOwnLabel(*control)) || !control->IsViewShown()) return false;
+  return ReadsAs(name, control->GetAccessibleName());
+}
 
-  void Walk(wxWindow& window) {
-    for (wxWindow* child : window.GetChildren()) {
-      if (done) return;
-      if (child == field) {
-        done = true;
-        return;
-      }
-      Consider(*child);
-      Walk(*child);
-    }
-  }
+// The last window of the tree below `window`, the window itself included, in window order (a
+// window before its children) that reads as the label.
+wxWindow* LastLabelIn(wxWindow& window, const std::string& name, bool boxes) {
+  const wxWindowList& children = window.GetChildren();
+  for (auto* node = children.GetLast(); node != nullptr; node = node->GetPrevious())
+    if (wxWindow* found = LastLabelIn(*node->GetData(), name, boxes)) return found;
+  return ReadsAsLabel(window, name, boxes) ? &window : nullptr;
+}
 
-  void Consider(wxWindow& window) {
-    WxPlatformControl* control = control_registry::ControlOf(&window);
-    if (control == nullptr) return;
-    const bool label = dynamic_cast<wxStaticText*>(&window) != nullptr ||
-                       (dynamic_cast<wxTextCtrl*>(&window) != nullptr && !control->IsTextInput());
-    const bool box = boxes && dynamic_cast<wxCheckBox*>(&window) != nullptr;
-    if (!label && !box) return;
-    if ((label && IsInputsOwnLabel(*control)) || !control->IsViewShown()) return;
-    if (ReadsAs(name, control->GetAccessibleName())) found = &window;
-  }
-};
-
+// The label nearest before `field` in window order below the window that holds it under the
+// top-level window. Walked backwards from the field, so the search ends at the nearest one
+// instead of reading every window of the screen before it, once for every input shown.
 wxWindow* LabelBefore(wxWindow& field, const std::string& text, bool boxes) {
   if (text.empty()) return nullptr;
   wxWindow* top = &field;
   while (top->GetParent() != nullptr && !top->GetParent()->IsTopLevel()) top = top->GetParent();
-  LabelSearch search{&field, text, boxes};
-  search.Walk(*top);
-  return search.found;
+  if (top == &field) {  // nothing before it: only what lies below it
+    const wxWindowList& children = field.GetChildren();
+    for (auto* node = children.GetLast(); node != nullptr; node = node->GetPrevious())
+      if (wxWindow* found = LastLabelIn(*node->GetData(), text, boxes)) return found;
+    return nullptr;
+  }
+  for (wxWindow* at = &field; at != top; at = at->GetParent()) {
+    wxWindow* parent = at->GetParent();
+    const wxWindowList& siblings = parent->GetChildren();
+    const auto* node = siblings.Find(at);
+    for (node = node != nullptr ? node->GetPrevious() : nullptr; node != nullptr;
+         node = node->GetPrevious())
+      if (wxWindow* found = LastLabelIn(*node->GetData(), text, boxes)) return found;
+    if (parent != top && ReadsAsLabel(*parent, text, boxes)) return parent;
+  }
+  return nullptr;
 }
 
 // The field before this one beside it that reads the same name (the start of its period, the

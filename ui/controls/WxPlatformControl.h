@@ -22,6 +22,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/iface/PlatformControl.h"
 
@@ -135,6 +136,10 @@ class WxPlatformControl : public PlatformControl {
   // accessibility toolkit; the dispatcher calls it whenever the control gains the focus.
   void UpdateAccessible();
 
+  // What the window's sizer placed its children from at its last layout (see the .cpp); the
+  // screen's layout lays the window out again only when it changed.
+  std::vector<int>& LaidOutFrom() { return laidOutFrom_; }
+
   // The factory hears of every control that ends (so it forgets its main window and splash).
   using EndListener = std::function<void(WxPlatformControl&)>;
   static void SetEndListener(EndListener listener);
@@ -154,4 +159,5 @@ class WxPlatformControl : public PlatformControl {
   WxPlatformControl* chainedTo_ = nullptr;  // the control this one is chained behind
   int textColourIndex_ = 30;
   int backgroundColourIndex_ = 30;
+  std::vector<int> laidOutFrom_;
 };

@@ -1,13 +1,16 @@
 #include "ui/screens/WxControlFrame.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include <glib.h>
+#include <gtk/gtk.h>
 
 #include <wx/sizer.h>
 
 #include "ui/controls/ControlRegistry.h"
+#include "ui/screens/WindowRects.h"
 #include "ui/screens/WxControlScreen.h"
 
 namespace {
@@ -35,6 +38,18 @@ class HiddenChildMoves {
 
   guint handler_;
 };
+
+// Whether the toolkit draws the scrolled window's bars over its content (thin indicators that take
+// no room), as it decides it: the window's own setting, the desktop's, and the variable that
+// turns them off.
+bool ScrollBarsOverlay(GtkWidget* widget) {
+  if (widget == nullptr || !GTK_IS_SCROLLED_WINDOW(widget) ||
+      !gtk_scrolled_window_get_overlay_scrolling(GTK_SCROLLED_WINDOW(widget)))
+    return false;
+  gboolean desktop = TRUE;
+  g_object_get(gtk_widget_get_settings(widget), "gtk-overlay-scrolling", &desktop, nullptr);
+  return desktop != FALSE && g_strcmp0(g_getenv("GTK_OVERLAY_SCROLLING"), "0") != 0;
+}
 
 }  // namespace
 
@@ -152,10 +167,11 @@ void WxControlScrolledFrame::ScrollIntoView(const wxWindow& window) {
   const int view = GetClientSize().GetHeight();
   const int end = std::max(0, GetVirtualSize().GetHeight() - view);
   if (end == 0) return;
-  // Where the toolkit shows the window now (a round trip, once per focus move, never per
-  // repaint): right after a layout the positions hold the new places already, which the toolkit
-  // has not given the windows yet, and a screen's scrolling as it opens follows the toolkit's.
-  const int top = ScreenToClient(window.GetScreenPosition()).y;
+  // Where the layout put the window, from the positions up the parent chain (scrolled already):
+  // the display server is not asked.
+  const std::optional<wxPoint> corner = PositionInAncestor(window, *this);
+  if (!corner) return;
+  const int top = corner->y;
   const int height = window.GetSize().GetHeight();
   const int position = GetScrollPos(wxVERTICAL);
   int wanted = position;
@@ -225,6 +241,18 @@ void WxControlScrolledFrame::OnWheel(wxMouseEvent& event) {
 void WxControlScrolledFrame::ScrollWindow(int dx, int dy, const wxRect* rect) {
   const HiddenChildMoves quiet;
   wxScrolledWindow::ScrollWindow(dx, dy, rect);
+}
+
+// Until the toolkit has given the frame its place after a change of size, the library counts a
+// shown scroll bar's width off the client width, also where the toolkit draws the bar over the
+// content. The rows laid out at that narrower width were then all laid out again inside the
+// toolkit's own layout, once it gave the frame the whole width, and that layout ran again.
+void WxControlScrolledFrame::DoGetClientSize(int* width, int* height) const {
+  wxScrolledWindow::DoGetClientSize(width, height);
+  if (m_useCachedClientSize || !ScrollBarsOverlay(m_widget)) return;
+  const wxSize border = GetWindowBorderSize();
+  if (width != nullptr) *width = std::max(0, m_width - border.GetWidth());
+  if (height != nullptr) *height = std::max(0, m_height - border.GetHeight());
 }
 
 void WxControlScrolledFrame::DoSetVirtualSize(int width, int height) {

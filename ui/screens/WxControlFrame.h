@@ -82,6 +82,8 @@ class WxControlScrolledFrame : public wxScrolledWindow, public WxControlFrame {
   // The library's scrolling, without the toolkit's complaint about the hidden children it moves
   // along (see the definition).
   void ScrollWindow(int dx, int dy, const wxRect* rect = nullptr) override;
+  // The client size the toolkit will give the frame (see the definition).
+  void DoGetClientSize(int* width, int* height) const override;
 
  private:
   // The library's own wheel step on this toolkit is three one-pixel units; a frame that cannot

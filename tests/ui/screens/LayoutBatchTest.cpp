@@ -1,6 +1,7 @@
 // The top screen's layout once per edit: the layouts asked inside a batch are done once when
 // the outermost batch ends, earlier when something must read a place (the focus moving), and
-// for the screen they were asked for; a key the dispatcher handles is such a batch.
+// for the screen they were asked for; a key the dispatcher handles is such a batch. A layout
+// places the children of a window again only when something they are placed from changed.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -118,6 +119,92 @@ TEST_F(LayoutBatchTest, AKeyWhoseHandlingAsksTwoLayoutsMakesOne) {
   field->GetEventHandler()->ProcessEvent(key);
   EXPECT_EQ(WxControlScreen::Work().requests - before.requests, 2);
   EXPECT_EQ(Layouts(), 1);
+}
+
+// A child that counts how often it is given a place.
+class PlacedPanel : public TestPanel {
+ public:
+  using TestPanel::TestPanel;
+  int placed = 0;
+
+ protected:
+  void DoSetSize(int x, int y, int width, int height, int flags) override {
+    ++placed;
+    TestPanel::DoSetSize(x, y, width, height, flags);
+  }
+};
+
+class ChangedLayoutTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    screen = new TestScreen("Indeling");
+    panel = new TestPanel(screen);
+    panel->wxPanel::Show();
+    for (const char* name : {"a", "b", "c"}) {
+      auto* child = new PlacedPanel(panel, name);
+      child->SetMinSize(wxSize(100, 20));
+      panel->Place(*child);
+      views.push_back(std::make_unique<RecordingView>(name, log));
+      views.back()->Adopt(child);
+      views.back()->Show();
+      children.push_back(child);
+    }
+    screen->ShowScreen();
+    screen->RelayoutScreen();
+    PumpPending();
+  }
+  void TearDown() override {
+    views.clear();
+    static_cast<PlatformControl*>(screen)->Destroy();
+    PumpPending();
+  }
+  int Top(int child) const { return children[child]->GetPosition().y; }
+  int Placed() const {
+    int placed = 0;
+    for (const PlacedPanel* child : children) placed += child->placed;
+    return placed;
+  }
+
+  TestScreen* screen = nullptr;
+  TestPanel* panel = nullptr;
+  std::vector<PlacedPanel*> children;
+  std::vector<std::string> log;
+  std::vector<std::unique_ptr<RecordingView>> views;
+};
+
+TEST_F(ChangedLayoutTest, ALayoutThatChangesNothingPlacesNoChildAgain) {
+  ASSERT_EQ(Top(2), 40);
+  const int placed = Placed();
+  for (int i = 0; i < 3; ++i) screen->RelayoutScreen();
+  EXPECT_EQ(Placed(), placed);
+  EXPECT_EQ(Top(1), 20);
+  EXPECT_EQ(Top(2), 40);
+}
+
+TEST_F(ChangedLayoutTest, WhatAChildIsPlacedFromChangingLaysItsWindowOutAgain) {
+  // A child that grows moves the one below it.
+  children[1]->SetMinSize(wxSize(100, 50));
+  screen->RelayoutScreen();
+  EXPECT_EQ(Top(2), 70);
+  // A child whose view hides gives up its room.
+  views[1]->Hide();
+  screen->RelayoutScreen();
+  EXPECT_FALSE(children[1]->IsShown());
+  EXPECT_EQ(Top(2), 20);
+  // And takes it again when it shows.
+  views[1]->Show();
+  screen->RelayoutScreen();
+  EXPECT_EQ(Top(2), 70);
+  // A child moved by other code is put back.
+  children[2]->Move(5, 150);
+  screen->RelayoutScreen();
+  EXPECT_EQ(children[2]->GetPosition(), wxPoint(0, 70));
+  // The screen grown, and the panel with it: its children are stretched to its new width.
+  const int width = children[0]->GetSize().GetWidth();
+  screen->SetSize(screen->GetSize() + wxSize(60, 0));
+  screen->RelayoutScreen();
+  EXPECT_EQ(children[0]->GetSize().GetWidth(), panel->GetClientSize().GetWidth());
+  EXPECT_EQ(children[0]->GetSize().GetWidth(), width + 60);
 }
 
 }  // namespace

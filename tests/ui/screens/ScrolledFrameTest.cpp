@@ -7,9 +7,11 @@
 #include <string>
 
 #include <glib.h>
+#include <gtk/gtk.h>
 #include <wx/uiaction.h>
 
 #include "tests/ui/controls/harness/WindowTest.h"
+#include "tests/ui/screens/DisplayRequests.h"
 
 namespace {
 
@@ -133,6 +135,67 @@ TEST_F(ScrolledFrameTest, WheelStepsStopAtTheEndsOfTheRange) {
   EXPECT_EQ(frame->WheelStep(5, 3, false), -30);
   frame->SetScrollRates(0, 0);
   EXPECT_EQ(frame->WheelStep(-1, 3, false), 0);
+}
+
+// Scrolling a window into view takes the least scroll that shows it wholly; its place comes
+// from the positions up the parent chain, so a window in view already asks the display server
+// nothing.
+TEST_F(ScrolledFrameTest, AWindowIsScrolledIntoViewByTheLeastThatShowsIt) {
+  struct Case {
+    const char* what;
+    int scrolledFrom;
+    int y;
+    int height;
+    int scrolledTo;
+  };
+  // The view is 200 pixels high over 1000.
+  const Case cases[] = {
+      {"below the view: its bottom to the view's bottom", 0, 600, 30, 430},
+      {"above the view: its top to the view's top", 500, 100, 30, 100},
+      {"higher than the view: its top to the view's top", 0, 300, 250, 300},
+      {"wholly in view: no scroll", 100, 150, 30, 100},
+      {"partly below: its bottom to the view's bottom", 0, 190, 30, 20},
+      {"at the end: no further than the range", 0, 980, 20, 800},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto* field = new TestPanel(tall, "field");
+    field->SetSize(10, c.y, 50, c.height);
+    field->wxPanel::Show();
+    frame->Scroll(-1, c.scrolledFrom);
+    frame->ScrollIntoView(*field);
+    EXPECT_EQ(Top(), c.scrolledTo);
+    static_cast<PlatformControl*>(field)->Destroy();
+    PumpPending();
+  }
+  auto* shown = new TestPanel(tall, "shown");
+  shown->SetSize(10, 250, 50, 30);
+  shown->wxPanel::Show();
+  frame->Scroll(-1, 200);
+  PumpPending();
+  const unsigned long before = NextDisplayRequest();
+  for (int i = 0; i < 20; ++i) frame->ScrollIntoView(*shown);
+  EXPECT_EQ(NextDisplayRequest() - before, 0U);
+  EXPECT_EQ(Top(), 200);
+}
+
+// The client size the frame reports right after a change of its size is the one the toolkit
+// gives it once laid out, also where the toolkit draws the scroll bar over the content: a layout
+// at the size reported first is not done again inside the toolkit's own.
+TEST_F(ScrolledFrameTest, TheClientSizeAfterAResizeIsTheOneTheToolkitGives) {
+  for (const wxSize size : {wxSize(320, 220), wxSize(280, 180), wxSize(300, 200)}) {
+    SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
+    frame->SetSize(size);
+    const wxSize reported = frame->GetClientSize();
+    ASSERT_TRUE(PumpUntil([&] {
+      GtkAllocation allocation{};
+      gtk_widget_get_allocation(frame->m_widget, &allocation);
+      return allocation.width == size.x && allocation.height == size.y;
+    }));
+    PumpPending();
+    EXPECT_EQ(reported.x, frame->GetClientSize().x);
+    EXPECT_EQ(reported.y, frame->GetClientSize().y);
+  }
 }
 
 // The toolkit's critical warnings written while it lives.
