@@ -109,6 +109,7 @@ CommitController::CommitController(BaseController* screen) : screen_(screen) {
 
 void CommitController::Build(int screenFlags) {
   flags_ = screenFlags;
+  DeleteChildren();
   ScreenStack* screens = Engine().screens;
   const bool onMainScreen = screens == nullptr || screens->CurrentScreen() == screens->MainScreen();
 
@@ -130,34 +131,9 @@ void CommitController::Build(int screenFlags) {
   } else {
     buttons.push_back(ButtonCommand::kOk);
   }
-  if (KeepsButtons(buttons)) return;
-  DeleteChildren();
   for (const ButtonCommand button : buttons)
     AddChild(std::make_unique<ButtonController>(static_cast<int>(button)), true);
   CreateView();
-}
-
-bool CommitController::KeepsButtons(const std::vector<ButtonCommand>& buttons) {
-  // Most switches ask for the buttons the bar holds, and making a button composes its pictures:
-  // the ones there stay, started afresh as new ones would be (enabled, content to come, not
-  // focused).
-  const ChildList* children = Children();
-  if (children == nullptr || children->size() != buttons.size() || View() == nullptr ||
-      View()->Control() == nullptr)
-    return false;
-  for (std::size_t i = 0; i < buttons.size(); ++i) {
-    const auto* child = dynamic_cast<const ButtonController*>((*children)[i].get());
-    if (child == nullptr || child->CommandCode() != static_cast<int>(buttons[i]) ||
-        child->View() == nullptr || child->View()->Control() == nullptr)
-      return false;
-  }
-  for (const auto& child : *children) {
-    BaseView* view = child->View();
-    if (BaseView::FocusedView() == view) BaseView::SetFocusedView(nullptr);
-    view->Enable();
-    view->MarkLayoutPending();
-  }
-  return true;
 }
 
 bool CommitController::DoCommand(int commandCode) {

@@ -62,9 +62,6 @@ class CommitController : public BaseController, public ButtonContainer {
   BaseController* Screen() const { return screen_; }
 
  private:
-  // Whether the bar holds these buttons already, with their controls; they are then kept.
-  bool KeepsButtons(const std::vector<ButtonCommand>& buttons);
-
   int flags_ = 0;
   BaseController* screen_;
 };

@@ -218,30 +218,6 @@ TEST_F(BarTest, ABuildReplacesTheOldButtonsAndMakesTheControls) {
   EXPECT_EQ(bar.FirstChild()->ViewText(), "M2528");
 }
 
-TEST_F(BarTest, ABuildAskingForTheSameButtonsKeepsThemAsNewOnes) {
-  CommitController bar(nullptr);
-  bar.Build(0x20);
-  BaseController& button = *bar.FirstChild();
-  RecordingPlatformControl* kept = ControlOf(button);
-  ASSERT_NE(kept, nullptr);
-  button.View()->Disable();
-  button.View()->Focus();
-  ASSERT_EQ(BaseView::FocusedView(), button.View());
-
-  bar.Build(0x20);
-  EXPECT_EQ(bar.FirstChild(), &button);
-  EXPECT_EQ(ControlOf(button), kept);
-  EXPECT_FALSE(kept->Destroyed());
-  EXPECT_TRUE(kept->Enabled()) << "as a new button";
-  EXPECT_TRUE(button.View()->IsContentPending()) << "its text comes again at its next show";
-  EXPECT_EQ(BaseView::FocusedView(), nullptr) << "the focus went with the old screen";
-
-  // Other buttons replace it.
-  bar.Build(0x80);
-  EXPECT_EQ(Codes(bar), (std::vector<int>{128}));
-  EXPECT_TRUE(kept->Destroyed());
-}
-
 struct CommitCommandCase {
   const char* name;
   int code;
