@@ -2,6 +2,13 @@
 
 // How a controller tree makes its views' controls: at once, or a content panel's blocks made when
 // one of their views is first shown (see BaseView.h).
+//
+// A block's own control waits too. The toolkit keeps a window's children in the order they were
+// made, and reads, draws and walks them in that order (the accessibility tree as well), so the
+// heads of a panel are made in the controllers' order: the first show of a block makes the own
+// controls of the blocks before it that have none yet, then its own. What was made is always a
+// run of heads from the top, and the blocks after the last one shown cost no window at all.
+#include <functional>
 #include <utility>
 
 #include "formengine/views/BaseView.h"
@@ -33,10 +40,7 @@ class ScopedMaking {
 
 void BaseController::CreateView() {
   if (view_ != nullptr && CurrentMaking() == ViewMaking::kMake && view_->HeadsBlock()) {
-    // The block's own control comes now, in its place among its siblings (the toolkit keeps
-    // its children in the order they were made); what it holds waits.
-    view_->CreateControl();
-    if (LastPlatformStatus() != 0) return;
+    // The block waits whole, its own control included: the first show makes it in its place.
     view_->WaitForShow(true);
     const ScopedMaking waiting(ViewMaking::kWait);
     CreateChildViews();
@@ -68,6 +72,39 @@ void BaseController::CreateChildViews() {
 }
 
 void BaseController::MakeViewBlock() {
+  if (view_ != nullptr && view_->HeadsBlock()) {
+    // First the own controls of the blocks before this one in its panel that have none yet, in
+    // CreateView's order (children, then the check controller; the heads inside a viewless
+    // container stand in its place). What they hold waits for their own first show.
+    BaseController* panel = parent_;
+    while (panel != nullptr && panel->view_ == nullptr) panel = panel->parent_;
+    bool failed = false;
+    // Each walk answers false once this block is reached or the factory failed.
+    auto below = [](auto& head, BaseController& node) -> bool {
+      for (std::size_t i = 0; node.children_ != nullptr && i < node.children_->size(); ++i)
+        if (!head((*node.children_)[i].get())) return false;
+      return head(node.checkController_.get());
+    };
+    std::function<bool(BaseController*)> head = [&](BaseController* node) -> bool {
+      if (node == nullptr) return true;
+      if (node->view_ == nullptr) return below(head, *node);
+      if (node == this) return false;
+      BaseView& view = *node->view_;
+      if (view.Control() == nullptr && view.IsWaitingBlockHead()) {
+        view.CreateControl();
+        failed = LastPlatformStatus() != 0;
+        if (failed) return false;
+        // A head that took no control keeps waiting with what it was told.
+        if (view.Control() != nullptr) view.WaitForShow(true);
+      }
+      return true;
+    };
+    // Whether the walk reached this block or the panel's end does not matter; a failure does.
+    if (panel != nullptr) {
+      [[maybe_unused]] const bool walked = below(head, *panel);
+    }
+    if (failed) return;
+  }
   const ScopedMaking making(ViewMaking::kMakeBlock);
   CreateView();
 }

@@ -1,5 +1,7 @@
 #include "formengine/parser/AccessibleNames.h"
 
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 #include <string_view>
@@ -80,7 +82,8 @@ void CompleteTickBoxes(BaseController& node, const NameGiven& named) {
   if (children == nullptr) return;
   for (std::size_t i = 0; i < children->size(); ++i) {
     BaseController* child = (*children)[i].get();
-    if (child == nullptr) continue;
+    // A leaf holds no tick box to name (a list's thousands of entries are leaves).
+    if (child == nullptr || child->Children() == nullptr || child->Children()->empty()) continue;
     if (dynamic_cast<GroupController*>(child) != nullptr) {
       for (std::size_t j = i; j-- > 0;) {
         const BaseController* before = (*children)[j].get();
@@ -95,11 +98,17 @@ void CompleteTickBoxes(BaseController& node, const NameGiven& named) {
   }
 }
 
-void CollectTree(BaseController& node, std::set<const BaseController*>& out) {
-  out.insert(&node);
+// Marks which of the controllers in `sorted` (ordered by address) lie in the tree of `node`. A
+// screen's tree holds thousands of controllers and its inputs a few hundred, so the tree is
+// walked once and no set of it is built.
+void MarkInTree(const BaseController& node, const std::vector<const BaseController*>& sorted,
+                std::vector<bool>& inTree) {
+  const auto at = std::lower_bound(sorted.begin(), sorted.end(), &node, std::less<>());
+  if (at != sorted.end() && *at == &node)
+    inTree[static_cast<std::size_t>(at - sorted.begin())] = true;
   if (const BaseController::ChildList* children = node.Children())
     for (const auto& child : *children)
-      if (child != nullptr) CollectTree(*child, out);
+      if (child != nullptr) MarkInTree(*child, sorted, inTree);
 }
 
 }  // namespace
@@ -119,11 +128,20 @@ InputRow RowOfPath(const std::string& path) {
 void CompleteAccessibleNames(BaseController& root, const std::vector<ScriptInput>& recorded,
                              const NameGiven& named) {
   // Only the inputs still in the tree: a section may have dropped what it read.
-  std::set<const BaseController*> live;
-  CollectTree(root, live);
+  std::vector<const BaseController*> sorted;
+  sorted.reserve(recorded.size());
+  for (const ScriptInput& input : recorded) sorted.push_back(input.input);
+  std::sort(sorted.begin(), sorted.end(), std::less<>());
+  sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+  std::vector<bool> inTree(sorted.size(), false);
+  MarkInTree(root, sorted, inTree);
   std::vector<ScriptInput> inputs;
-  for (const ScriptInput& input : recorded)
-    if (live.contains(input.input)) inputs.push_back(input);
+  for (const ScriptInput& input : recorded) {
+    const auto at = std::lower_bound(sorted.begin(), sorted.end(), input.input, std::less<>());
+    if (at != sorted.end() && *at == input.input &&
+        inTree[static_cast<std::size_t>(at - sorted.begin())])
+      inputs.push_back(input);
+  }
   CompleteBalances(root, named);
   // The rows of each column of each block.
   std::map<std::pair<std::string, std::string>, std::set<int>> rows;

@@ -121,8 +121,8 @@ bool BaseView::HeadsBlock() const {
 
 void BaseView::WaitForShow(bool head) {
   blockHead_ = head;
-  // A block's own control is made in its place at once (the toolkit keeps children in the order
-  // they were made, and reads, draws and walks them so): only what it holds waits.
+  // A head made early, in its place, for a block below it that was shown (ViewMaking.cpp) keeps
+  // its control: only what it holds waits.
   if (control_ != nullptr) return;
   waiting_ = true;
   shown_ = false;

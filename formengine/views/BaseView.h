@@ -15,11 +15,11 @@
 //
 // Controls made when first shown: most of a screen is never shown (rows waiting for "Regel
 // toevoegen", blocks behind a tick, the entries of hidden lists), and making their windows cost
-// more than everything else a switch does. So CreateView makes only the own control of each
-// block of a content area's panel (a view whose nearest view above is that panel), in its place
-// among its siblings, since the toolkit keeps children in the order they were made; everything
-// the block holds waits, and the first Show of any of its views makes the rest of the block, top
-// down in the controllers' order, as CreateView would have made it. A whole block at a time,
+// more than everything else a switch does. So CreateView makes nothing of a block of a content
+// area's panel (a view whose nearest view above is that panel): the first Show of any of its
+// views makes the block, top down in the controllers' order, as CreateView would have made it,
+// after the own controls of the blocks above it that have none yet, since the toolkit keeps
+// children in the order they were made (ViewMaking.cpp). A whole block at a time,
 // because a row or group lays out the children it holds when it is first laid out. Until then
 // the views keep what they are told (shown, enabled, text, content pending) and hand it to their
 // controls when they come; the focus walks, Tab and mnemonics pass over views without one.

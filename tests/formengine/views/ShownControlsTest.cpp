@@ -1,8 +1,9 @@
-// Controls made when first shown: a block of a content area's panel gets its own control at once,
-// in its place, and what it holds waits for the block's first Show; it is then made whole (the
-// parent's control first, at the cell and colour the pen would have had), and takes over what
-// its views were told meanwhile; the focus walks pass over the
-// blocks that wait, and a group's row label that waits is no relation.
+// Controls made when first shown: a block of a content area's panel waits whole, its own control
+// included, until the block's first Show; it is then made whole (the parent's control first, at
+// the cell and colour the pen would have had), after the own controls of the blocks above it that
+// have none yet, so the panel's controls always come in the controllers' order; its views take
+// over what they were told meanwhile; the focus walks pass over the blocks that wait, and a
+// group's row label that waits is no relation.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -56,22 +57,52 @@ class ShownControlsTest : public ::testing::Test {
   TestController* secondField = nullptr;
 };
 
-TEST_F(ShownControlsTest, WhatTheBlocksOfTheContentPanelHoldWaitsUntilShown) {
+TEST_F(ShownControlsTest, TheBlocksOfTheContentPanelWaitWholeUntilShown) {
   content.CreateView();
-  EXPECT_EQ(Made(), (std::vector<std::string>{"Content", "Panel", "Row", "Row"}));
+  EXPECT_EQ(Made(), (std::vector<std::string>{"Content", "Panel"}));
   EXPECT_TRUE(first->View()->IsWaitingBlockHead());
-  EXPECT_FALSE(first->View()->IsWaitingForShow());
+  EXPECT_TRUE(first->View()->IsWaitingForShow());
   EXPECT_TRUE(firstField->View()->IsWaitingForShow());
 
-  // A child shown first makes its whole block, the row's first child before the next.
+  // A child shown first makes its whole block, the row first, then its children in order; the
+  // block below makes nothing.
   firstField->View()->Show();
-  EXPECT_EQ(Made(),
-            (std::vector<std::string>{"Content", "Panel", "Row", "Row", "Label", "TextInput"}));
+  EXPECT_EQ(Made(), (std::vector<std::string>{"Content", "Panel", "Row", "Label", "TextInput"}));
   EXPECT_EQ(ControlOf(*firstField)->Place().parent, ControlOf(*first));
   EXPECT_EQ(ControlOf(*first)->Place().parent, ControlOf(*panel));
   EXPECT_TRUE(ControlOf(*firstField)->Shown());
   EXPECT_FALSE(ControlOf(*first)->Shown()) << "the row shows at its own Show";
+  EXPECT_EQ(ControlOf(*second), nullptr);
   EXPECT_EQ(ControlOf(*secondField), nullptr);
+}
+
+TEST_F(ShownControlsTest, ABlockShownFirstMakesTheOwnControlsOfTheBlocksAboveItBeforeItsOwn) {
+  // A block inside a container without a view stands among the panel's blocks in its place.
+  TestController& plain = panel->Add("plain", Kind::kNone);
+  TestController& third = plain.Add("third", Kind::kRow);
+  TestController& thirdField = third.Add("thirdField");
+  TestController& fourth = panel->Add("fourth", Kind::kRow);
+  content.CreateView();
+  first->View()->Disable();
+
+  thirdField.View()->Show();
+  EXPECT_EQ(Made(),
+            (std::vector<std::string>{"Content", "Panel", "Row", "Row", "Row", "TextInput"}));
+  ASSERT_NE(ControlOf(*first), nullptr);
+  ASSERT_NE(ControlOf(*second), nullptr);
+  EXPECT_EQ(ControlOf(*first)->Place().parent, ControlOf(*panel));
+  EXPECT_FALSE(ControlOf(*first)->Enabled()) << "what the waiting block was told";
+  EXPECT_FALSE(ControlOf(*first)->Shown());
+  EXPECT_EQ(ControlOf(*firstField), nullptr) << "what the blocks above hold still waits";
+  EXPECT_EQ(ControlOf(*secondField), nullptr);
+  EXPECT_EQ(ControlOf(fourth), nullptr) << "the block below waits";
+  EXPECT_TRUE(ControlOf(thirdField)->Shown());
+
+  // A block above, shown later, makes what it holds in its own control; nothing twice.
+  firstField->View()->Show();
+  EXPECT_EQ(Made(), (std::vector<std::string>{"Content", "Panel", "Row", "Row", "Row", "TextInput",
+                                              "Label", "TextInput"}));
+  EXPECT_EQ(ControlOf(*firstField)->Place().parent, ControlOf(*first));
 }
 
 TEST_F(ShownControlsTest, WhatABlockHoldsStandsWhereTheScreenPutIt) {

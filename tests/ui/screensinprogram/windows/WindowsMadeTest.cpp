@@ -144,11 +144,11 @@ class WindowsMadeTest : public ProgramTest, public testing::WithParamInterface<M
   }
 };
 
-// The upper bounds of the windows a screen makes: each block of the screen has its own window
-// in its place from the start, and what a block holds is made when the block is first shown.
+// The upper bounds of the windows a screen makes: a block of the screen gets its windows when it
+// or a block below it is first shown, so the blocks below the last one shown make none.
 // Made all at once, the personal data made 262 for 107 shown, the largest screen 741 for 17.
 constexpr int kPersonalDataMost = 180;
-constexpr int kLargestMost = 340;
+constexpr int kLargestMost = 40;
 
 TEST_P(WindowsMadeTest, TheLargestScreenAndThePersonalDataMakeLittleBeyondWhatTheyShow) {
   DialogHand hand(wxID_YES);
