@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include <wx/window.h>
 
@@ -94,4 +95,55 @@ void StyleBackgroundByClass(wxWindow& window, int entry, const wxColour& parentB
   const std::string name = BackgroundColourClass(entry);
   ReplaceClass(window, "tv-back-", name);
   window.wxWindowBase::SetBackgroundColour(name.empty() ? parentBackground : LookColour(entry));
+}
+
+void StyleBoxFontByClass(wxWindow& window, StandardFont which, const wxFont& font) {
+  if (!font.IsOk()) return;
+  ReplaceClass(window, "tv-box-font-", std::string(BoxFontClass(which)));
+  window.wxWindowBase::SetFont(font);
+}
+
+void StyleBoxBackgroundByClass(wxWindow& window, int entry, const wxColour& shown) {
+  ReplaceClass(window, "tv-box-back-", BoxBackgroundClass(entry));
+  window.wxWindowBase::SetBackgroundColour(shown);
+}
+
+void KeepTextColour(wxWindow& window, const wxColour& text) {
+  window.wxWindowBase::SetForegroundColour(text);
+}
+
+void StyleChoiceTextByClass(wxWindow& window, int entry, const wxColour& text) {
+  ReplaceClass(window, "tv-choice-text-", ChoiceTextClass(entry));
+  window.wxWindowBase::SetForegroundColour(text);
+}
+
+// --- ClassesOnAdding -----------------------------------------------------------------------------
+
+ClassesOnAdding::ClassesOnAdding(const wxWindow& parent, std::vector<std::string> classes)
+    : parentWidget_(parent.m_wxwindow != nullptr ? parent.m_wxwindow : parent.m_widget),
+      classes_(std::move(classes)) {
+  if (parentWidget_ == nullptr || classes_.empty()) return;
+  signal_ = g_signal_lookup("parent-set", GTK_TYPE_WIDGET);
+  if (signal_ == 0) return;
+  hook_ = g_signal_add_emission_hook(signal_, 0, &ClassesOnAdding::OnParentSet, this, nullptr);
+}
+
+ClassesOnAdding::~ClassesOnAdding() {
+  if (hook_ != 0) g_signal_remove_emission_hook(signal_, hook_);
+}
+
+// The first widget given the parent's widget as its parent is the window's own: widgets inside
+// it (a check box's label) are given their parents before.
+gboolean ClassesOnAdding::OnParentSet(GSignalInvocationHint* /*hint*/, guint values,
+                                      const GValue* params, gpointer self) {
+  auto& scope = *static_cast<ClassesOnAdding*>(self);
+  if (scope.applied_ || values < 1) return TRUE;
+  GObject* instance = static_cast<GObject*>(g_value_get_object(params));
+  if (instance == nullptr || !GTK_IS_WIDGET(instance)) return TRUE;
+  GtkWidget* widget = GTK_WIDGET(instance);
+  if (gtk_widget_get_parent(widget) != scope.parentWidget_) return TRUE;
+  GtkStyleContext* style = gtk_widget_get_style_context(widget);
+  for (const std::string& name : scope.classes_) gtk_style_context_add_class(style, name.c_str());
+  scope.applied_ = true;
+  return TRUE;
 }

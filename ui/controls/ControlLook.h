@@ -4,6 +4,8 @@
 // made (ui/factory); until then (and in tests that set nothing) every colour is the library's
 // default and the font the window's own.
 #include <functional>
+#include <string>
+#include <vector>
 
 #include <wx/colour.h>
 #include <wx/font.h>
@@ -12,6 +14,8 @@
 #include "ui/rules/FontRules.h"
 
 class wxWindow;
+struct _GSignalInvocationHint;
+struct _GValue;
 
 // Entries 0 to 29 of the colour table; 30 and above leave the library's default.
 
@@ -43,3 +47,43 @@ void StyleTextByClass(wxWindow& window, int entry);
 // The background class of an entry. Outside the table the window has none and shows its
 // parent's background through; wx keeps `parentBackground` for what it draws itself.
 void StyleBackgroundByClass(wxWindow& window, int entry, const wxColour& parentBackground);
+
+// --- containers styled by box classes ----------------------------------------------------------
+// A container (a row, a group, an area) styled by class: its own node takes the background and
+// the font of the stylesheet's box classes, and the windows inside inherit the font and text
+// colour from it as from a window given them. wx keeps the same values for what it draws and
+// hands on to the windows made inside, so the container has no style provider of its own.
+void StyleBoxFontByClass(wxWindow& window, StandardFont which, const wxFont& font);
+// The background class of an entry. Outside the table the container has none and shows its
+// parent's background through; wx keeps `shown`, the colour seen.
+void StyleBoxBackgroundByClass(wxWindow& window, int entry, const wxColour& shown);
+// The text colour wx keeps; the toolkit's text inherits the parent's.
+void KeepTextColour(wxWindow& window, const wxColour& text);
+
+// A check box or radio: the text colour class of an entry (the box, its mark and, inherited,
+// its label); wx keeps `text`.
+void StyleChoiceTextByClass(wxWindow& window, int entry, const wxColour& text);
+
+// Puts the classes on the widget of the window made while it lasts, as the toolkit adds it to
+// the parent's widget: the toolkit styles it once, with its classes, as it realises it there,
+// and no sibling is restyled for a class added afterwards.
+class ClassesOnAdding {
+ public:
+  ClassesOnAdding(const wxWindow& parent, std::vector<std::string> classes);
+  ~ClassesOnAdding();
+  ClassesOnAdding(const ClassesOnAdding&) = delete;
+  ClassesOnAdding& operator=(const ClassesOnAdding&) = delete;
+
+  // Whether the classes were put on a widget.
+  bool Applied() const { return applied_; }
+
+ private:
+  static int OnParentSet(_GSignalInvocationHint* hint, unsigned values, const _GValue* params,
+                         void* self);
+
+  void* parentWidget_ = nullptr;
+  std::vector<std::string> classes_;
+  unsigned long hook_ = 0;
+  unsigned signal_ = 0;
+  bool applied_ = false;
+};

@@ -5,6 +5,8 @@
 //                   stored first
 //   ClassStyledWindow  a library window that takes its font and colours from the application
 //                   stylesheet's classes alone: it inherits nothing from its parent
+//   StyledWindow       a library window styled by the stylesheet's classes, put on its widget
+//                   as the toolkit adds it to its parent
 //
 // A library window styles its native widget for each font or colour it is given: on a live
 // widget each one restyles it, and the font and colours it inherited from its parent while it
@@ -19,7 +21,9 @@
 // (InheritedFont), never another, and only where the parent says which one that is: a control
 // whose own font differs applies it after creation, as before, and is measured as before.
 #include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include <wx/colour.h>
 #include <wx/font.h>
@@ -67,6 +71,21 @@ class ClassStyledWindow : public Window {
   explicit ClassStyledWindow(CreateArguments&&... arguments) {
     Window::Create(std::forward<CreateArguments>(arguments)...);
     MarkStyledByClass(*this);
+  }
+  void InheritAttributes() override {}
+};
+
+// A library window styled by classes (ControlLook.h), given as it is made: the toolkit styles its
+// widget once, with them, as it adds and realises it in the parent. It inherits nothing from its
+// parent while it is made: a font or colour inherited then would give it a style of its own. The
+// window keeps its font and colours for wx afterwards (Style...ByClass, KeepTextColour).
+template <typename Window>
+class StyledWindow : public Window {
+ protected:
+  template <typename... CreateArguments>
+  StyledWindow(std::vector<std::string> classes, wxWindow* parent, CreateArguments&&... arguments) {
+    const ClassesOnAdding adding(*parent, std::move(classes));
+    Window::Create(parent, std::forward<CreateArguments>(arguments)...);
   }
   void InheritAttributes() override {}
 };

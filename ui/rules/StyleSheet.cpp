@@ -8,6 +8,9 @@ namespace {
 constexpr std::array<std::string_view, kStandardFonts.size()> kFontClasses = {
     "tv-font-standard", "tv-font-bold", "tv-font-bold-underlined", "tv-font-large-bold",
     "tv-font-small"};
+constexpr std::array<std::string_view, kStandardFonts.size()> kBoxFontClasses = {
+    "tv-box-font-standard", "tv-box-font-bold", "tv-box-font-bold-underlined",
+    "tv-box-font-large-bold", "tv-box-font-small"};
 
 bool InTable(int entry) { return entry >= 0 && entry < kColourEntries; }
 
@@ -20,8 +23,9 @@ std::string Leaf(std::string_view className) {
 // Underlining is the label's own markup: the toolkit's stylesheets have no underlined font.
 std::string FontRule(StandardFont font, const StyleFont& style) {
   if (style.family.empty() || style.points <= 0) return {};
-  return Leaf(FontClass(font)) + " { font: " + (style.bold ? "700 " : "") +
-         std::to_string(style.points) + "pt \"" + style.family + "\"; }\n";
+  const std::string declaration = std::string(" { font: ") + (style.bold ? "700 " : "") +
+                                  std::to_string(style.points) + "pt \"" + style.family + "\"; }\n";
+  return Leaf(FontClass(font)) + declaration + "." + std::string(BoxFontClass(font)) + declaration;
 }
 
 // Selected text keeps the desktop's colours inside a window whose colours are the program's.
@@ -35,8 +39,12 @@ std::string SelectionRule(const std::string& className, const StyleSheetLook& lo
 std::string TextRule(int entry, Rgb colour, const StyleSheetLook& look) {
   const std::string name = TextColourClass(entry);
   const std::string css = CssColour(colour);
+  const std::string choice = "." + ChoiceTextClass(entry);
+  const std::string marks = choice + " > check, " + choice + " > radio";
   return Leaf(name) + " { color: " + css + "; caret-color: " + css + "; }\n" +
-         SelectionRule(name, look);
+         SelectionRule(name, look) + "." + BoxTextColourClass(entry) + " { color: " + css +
+         "; }\n" + choice + ", " + marks + " { color: " + css + "; }\n" + marks +
+         " { background: transparent; }\n";
 }
 
 // The background shorthand also drops the theme's background pictures; a scrolled window's
@@ -44,7 +52,8 @@ std::string TextRule(int entry, Rgb colour, const StyleSheetLook& look) {
 std::string BackgroundRule(int entry, Rgb colour, const StyleSheetLook& look) {
   const std::string name = BackgroundColourClass(entry);
   return Leaf(name) + " { background: " + CssColour(colour) + "; }\n" + "." + name +
-         " undershoot { background: transparent; }\n" + SelectionRule(name, look);
+         " undershoot { background: transparent; }\n" + SelectionRule(name, look) + "." +
+         BoxBackgroundClass(entry) + " { background: " + CssColour(colour) + "; }\n";
 }
 
 }  // namespace
@@ -59,6 +68,22 @@ std::string BackgroundColourClass(int entry) {
 
 std::string_view FontClass(StandardFont font) {
   return kFontClasses[static_cast<std::size_t>(font)];
+}
+
+std::string BoxTextColourClass(int entry) {
+  return InTable(entry) ? "tv-box-text-" + std::to_string(entry) : std::string();
+}
+
+std::string ChoiceTextClass(int entry) {
+  return InTable(entry) ? "tv-choice-text-" + std::to_string(entry) : std::string();
+}
+
+std::string BoxBackgroundClass(int entry) {
+  return InTable(entry) ? "tv-box-back-" + std::to_string(entry) : std::string();
+}
+
+std::string_view BoxFontClass(StandardFont font) {
+  return kBoxFontClasses[static_cast<std::size_t>(font)];
 }
 
 std::string CssColour(Rgb colour) {

@@ -8,7 +8,9 @@
 //
 // A class styles the widget that carries it and every node inside it (a check box's mark and
 // label, a field's text), as the toolkit styles a window given that font or colour: so a class
-// goes on a leaf, a widget without windows of its own inside.
+// goes on a leaf, a widget without windows of its own inside. A container (a row, a group, an
+// area) takes a box class instead, which styles its own node only: the windows inside inherit
+// its font and colour as they would from a window given them, and keep their own backgrounds.
 #include <array>
 #include <optional>
 #include <string>
@@ -45,6 +47,14 @@ struct StyleSheetLook {
 std::string TextColourClass(int entry);
 std::string BackgroundColourClass(int entry);
 std::string_view FontClass(StandardFont font);
+// The same for a container's own node (see above).
+std::string BoxTextColourClass(int entry);
+std::string BoxBackgroundClass(int entry);
+std::string_view BoxFontClass(StandardFont font);
+// The text colour of a check box or radio: the box's own node and its mark, never its label
+// (which inherits it, and greys it when disabled as the theme says). The mark stands on the
+// parent's background, not on the theme's.
+std::string ChoiceTextClass(int entry);
 
 // "#rrggbb", lower case.
 std::string CssColour(Rgb colour);
@@ -56,5 +66,5 @@ std::string CssColour(Rgb colour);
 // marks stay.
 std::string TickMarkRules(std::string_view theme);
 
-// The whole stylesheet: the tick-mark rules, then per font and per colour entry its rule.
+// The whole stylesheet: the tick-mark rules, then per font and per colour entry its rules.
 std::string WriteStyleSheet(const StyleSheetLook& look);

@@ -4,14 +4,20 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <gtk/gtk.h>
+
+#include <algorithm>
 #include <map>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include <wx/sizer.h>
 
 #include "core/iface/PlatformServices.h"
 #include "tests/ui/buttons/ControlsTestSupport.h"
+#include "tests/ui/controls/harness/ProvidersMade.h"
+#include "ui/controls/ControlLook.h"
 #include "ui/controls/choices/WxControlChoices.h"
 #include "ui/controls/choices/WxControlRow.h"
 #include "ui/controls/labels/WxControlLabel.h"
@@ -96,6 +102,101 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<RowCase>& info) { return std::string(info.param.name); });
 
 class RowTest : public ControlsTest {};
+
+// The widget's classes of the program's stylesheet, sorted.
+std::vector<std::string> StyleClassesOf(GtkWidget* widget) {
+  std::vector<std::string> names;
+  GList* classes = gtk_style_context_list_classes(gtk_widget_get_style_context(widget));
+  for (GList* item = classes; item != nullptr; item = item->next) {
+    const std::string name(static_cast<const char*>(item->data));
+    if (name.starts_with("tv-")) names.push_back(name);
+  }
+  g_list_free(classes);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// The background the toolkit paints the widget with (alpha 0: none, its parent shows through).
+GdkRGBA PaintedBackground(const wxWindow& window) {
+  GtkStyleContext* style = gtk_widget_get_style_context(window.GetHandle());
+  GdkRGBA* painted = nullptr;
+  gtk_style_context_get(style, gtk_style_context_get_state(style), "background-color", &painted,
+                        nullptr);
+  const GdkRGBA copy = painted != nullptr ? *painted : GdkRGBA{};
+  if (painted != nullptr) gdk_rgba_free(painted);
+  return copy;
+}
+
+wxColour Opaque(const GdkRGBA& colour) {
+  const auto byte = [](double part) { return static_cast<unsigned char>(part * 255 + 0.5); };
+  return colour.alpha < 1 ? wxNullColour
+                          : wxColour(byte(colour.red), byte(colour.green), byte(colour.blue));
+}
+
+// The classes each widget carried when the toolkit realised it in its parent.
+struct RealisedClasses {
+  static gboolean OnRealize(GSignalInvocationHint* /*hint*/, guint /*values*/, const GValue* params,
+                            gpointer self) {
+    auto* widget = GTK_WIDGET(g_value_get_object(params));
+    static_cast<RealisedClasses*>(self)->seen[widget] = StyleClassesOf(widget);
+    return TRUE;
+  }
+  RealisedClasses() {
+    signal = g_signal_lookup("realize", GTK_TYPE_WIDGET);
+    hook = g_signal_add_emission_hook(signal, 0, &OnRealize, this, nullptr);
+  }
+  ~RealisedClasses() { g_signal_remove_emission_hook(signal, hook); }
+  RealisedClasses(const RealisedClasses&) = delete;
+  RealisedClasses& operator=(const RealisedClasses&) = delete;
+
+  std::map<GtkWidget*, std::vector<std::string>> seen;
+  guint signal = 0;
+  gulong hook = 0;
+};
+
+// Rows and groups take their look from the stylesheet's box classes, put on as the toolkit adds
+// them to the shown screen: no style provider of their own, the tinted row painted in its entry's
+// colour and the plain row and the group showing their parent through. wx keeps the same font
+// and colours for the windows made inside. A colour of the script's own stays the row's own.
+TEST_F(RowTest, RowsAndGroupsTakeTheirLookFromBoxClasses) {
+  ShowScreen();
+  ASSERT_TRUE(Look().Style().Made());
+  ASSERT_TRUE(gtk_widget_get_realized(panel_->GetHandle()));
+  const int before = ProvidersMade();
+  const RealisedClasses realised;
+  PenAt(panel_, 1, 0, 2);
+  auto* tinted = dynamic_cast<WxControlRow*>(Factory().CreateRow(nullptr, 1));
+  PenAt(panel_, 2, 0, 1);
+  auto* plain = dynamic_cast<WxControlRow*>(Factory().CreateRow(nullptr, 1));
+  ASSERT_NE(tinted, nullptr);
+  ASSERT_NE(plain, nullptr);
+  PenAt(plain, 0, 0);
+  auto* group = dynamic_cast<WxControlGroup*>(Factory().CreateGroup(nullptr));
+  ASSERT_NE(group, nullptr);
+  EXPECT_EQ(ProvidersMade(), before);
+
+  using Names = std::vector<std::string>;
+  const Names tintedClasses{"tv-box-back-22", "tv-box-font-standard"};
+  EXPECT_EQ(StyleClassesOf(tinted->GetHandle()), tintedClasses);
+  EXPECT_EQ(StyleClassesOf(plain->GetHandle()), Names{"tv-box-font-standard"});
+  EXPECT_EQ(StyleClassesOf(group->GetHandle()), Names{});
+  ASSERT_EQ(realised.seen.count(tinted->GetHandle()), 1U) << "made in a realised parent";
+  EXPECT_EQ(realised.seen.at(tinted->GetHandle()), tintedClasses) << "styled before it was added";
+
+  EXPECT_EQ(Opaque(PaintedBackground(*tinted)), GetColour(22));
+  EXPECT_EQ(PaintedBackground(*plain).alpha, 0);
+  EXPECT_EQ(PaintedBackground(*group).alpha, 0);
+  EXPECT_EQ(plain->GetBackgroundColour(), panel_->GetBackgroundColour());
+  EXPECT_EQ(group->GetBackgroundColour(), plain->GetBackgroundColour());
+  EXPECT_EQ(plain->GetFont(), GetStandardFont());
+  EXPECT_EQ(group->GetFont(), GetStandardFont());
+  EXPECT_TRUE(group->PassesFontOn());
+
+  PenAt(panel_, 3, 0, 7, 0x00336699);
+  auto* own = dynamic_cast<WxControlRow*>(Factory().CreateRow(nullptr, 1));
+  ASSERT_NE(own, nullptr);
+  EXPECT_EQ(Opaque(PaintedBackground(*own)), wxColour(0x99, 0x66, 0x33));
+}
 
 TEST_F(RowTest, EmptyRowWithoutHeightTakesNoRoom) {
   PenAt(panel_, 1, 0);

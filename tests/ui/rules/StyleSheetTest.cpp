@@ -52,6 +52,15 @@ INSTANTIATE_TEST_SUITE_P(
         ClassCase{"LargeBold", std::string(FontClass(StandardFont::kLargeBold)),
                   "tv-font-large-bold"},
         ClassCase{"Small", std::string(FontClass(StandardFont::kSmall)), "tv-font-small"},
+        ClassCase{"BoxBackground", BoxBackgroundClass(colour::kFieldBackground), "tv-box-back-22"},
+        ClassCase{"BoxText", BoxTextColourClass(colour::kText), "tv-box-text-19"},
+        ClassCase{"NoBoxBelowTable", BoxBackgroundClass(colour::kLibraryDefault), ""},
+        ClassCase{"BoxStandard", std::string(BoxFontClass(StandardFont::kStandard)),
+                  "tv-box-font-standard"},
+        ClassCase{"BoxLargeBold", std::string(BoxFontClass(StandardFont::kLargeBold)),
+                  "tv-box-font-large-bold"},
+        ClassCase{"ChoiceText", ChoiceTextClass(colour::kText), "tv-choice-text-19"},
+        ClassCase{"NoChoiceBelowTable", ChoiceTextClass(-1), ""},
         ClassCase{"ColourLowerHex", CssColour(Rgb{155, 155, 205}), "#9b9bcd"},
         ClassCase{"ColourPadded", CssColour(Rgb{0, 5, 10}), "#00050a"},
         ClassCase{"White", CssColour(Rgb{255, 255, 255}), "#ffffff"}),
@@ -93,6 +102,15 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"Background", ".tv-back-22, .tv-back-22 * { background: #ffffff; }\n"},
         RuleCase{"BackgroundPadded", ".tv-back-5, .tv-back-5 * { background: #00050a; }\n"},
         RuleCase{"Undershoot", ".tv-back-22 undershoot { background: transparent; }\n"},
+        RuleCase{"BoxBackground", ".tv-box-back-22 { background: #ffffff; }\n"},
+        RuleCase{"BoxFont", ".tv-box-font-bold { font: 700 9pt \"DejaVu Sans\"; }\n"},
+        RuleCase{"BoxText", ".tv-box-text-19 { color: #9b9bcd; }\n"},
+        RuleCase{"ChoiceText",
+                 ".tv-choice-text-19, .tv-choice-text-19 > check, .tv-choice-text-19 > radio { "
+                 "color: #9b9bcd; }\n"},
+        RuleCase{"ChoiceMarkOnTheParentsBackground",
+                 ".tv-choice-text-19 > check, .tv-choice-text-19 > radio { background: "
+                 "transparent; }\n"},
         RuleCase{"CheckTick",
                  "check:checked { -gtk-icon-source: -gtk-recolor(url(\"resource:///"
                  "org/gtk/libgtk/theme/Adwaita/assets/check-symbolic.symbolic.png\")); "
@@ -139,11 +157,22 @@ TEST(StyleSheet, TickMarksOfTheTheme) {
   EXPECT_EQ(WriteStyleSheet(StyleSheetLook{}), "");
 }
 
+// A container's classes style its own node: the windows inside keep their own backgrounds and
+// inherit the font and colour only where the theme gives them none.
+TEST(StyleSheet, BoxClassesReachNoNodeInside) {
+  const std::string sheet = WriteStyleSheet(PinnedLook());
+  for (const char* inside : {".tv-box-back-22 *", ".tv-box-text-19 *", ".tv-box-font-standard *",
+                             ".tv-choice-text-19 *", ".tv-choice-text-19 label"})
+    EXPECT_FALSE(Contains(sheet, inside)) << inside << "\n" << sheet;
+}
+
 // An entry without colour and a font not chosen yet write nothing: the toolkit's default stays.
 TEST(StyleSheet, NothingForEntriesWithoutColour) {
   const std::string sheet = WriteStyleSheet(PinnedLook());
   EXPECT_FALSE(Contains(sheet, "tv-text-12")) << sheet;
   EXPECT_FALSE(Contains(sheet, "tv-back-24")) << sheet;
+  EXPECT_FALSE(Contains(sheet, "tv-box-back-24")) << sheet;
+  EXPECT_FALSE(Contains(sheet, "tv-choice-text-12")) << sheet;
   StyleSheetLook noFonts = PinnedLook();
   noFonts.fonts = {};
   EXPECT_FALSE(Contains(WriteStyleSheet(noFonts), "font:"));

@@ -3,16 +3,20 @@
 #include <gtk/gtk.h>
 
 #include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "core/iface/PlatformServices.h"
 #include "formengine/views/BaseView.h"
+#include "ui/controls/ControlLook.h"
 #include "ui/controls/ControlRegistry.h"
 #include "ui/controls/WxText.h"
 #include "ui/controls/labels/LabelSupport.h"
 #include "ui/keys/WxEventHandler.h"
 #include "ui/look/LookAndFeel.h"
 #include "ui/rules/LabelRules.h"
+#include "ui/rules/StyleSheet.h"
 
 namespace {
 
@@ -34,18 +38,25 @@ void ApplyStandardFont(wxWindow& window) {
   if (const wxFont& font = GetStandardFont(); font.IsOk()) window.SetFont(font);
 }
 
-void ApplyChoiceColours(wxWindow& window) {
-  if (const wxColour text = GetColour(colour::kText); text.IsOk()) window.SetForegroundColour(text);
-  window.SetBackgroundColour(ParentBackground(window));
+// A check box or radio: the standard font and the label colour by class, on the parent's
+// background (the box has none of its own).
+void ApplyChoiceFont(wxWindow& window) {
+  if (const wxFont& font = GetStandardFont(); font.IsOk())
+    StyleFontByClass(window, StandardFont::kStandard, font);
 }
 
-// A choice's look on the parent as creation gives it: the colours ApplyChoiceColours gives it and
-// the font it inherits there (a font of its own comes with ApplyFont); nothing when the parent does
-// not say which font.
-std::optional<InitialLook> ChoiceCreationLook(const wxWindow& parent) {
-  std::optional<wxFont> font = InheritedFont(parent);
-  if (!font) return std::nullopt;
-  return InitialLook{*font, GetColour(colour::kText), parent.GetBackgroundColour()};
+void ApplyChoiceColours(wxWindow& window) {
+  if (const wxColour text = GetColour(colour::kText); text.IsOk())
+    StyleChoiceTextByClass(window, colour::kText, text);
+  window.wxWindowBase::SetBackgroundColour(ParentBackground(window));
+}
+
+// The classes ApplyChoiceFont and ApplyChoiceColours give, put on as the box is made.
+std::vector<std::string> ChoiceClasses() {
+  std::vector<std::string> classes;
+  if (GetStandardFont().IsOk()) classes.emplace_back(FontClass(StandardFont::kStandard));
+  if (GetColour(colour::kText).IsOk()) classes.push_back(ChoiceTextClass(colour::kText));
+  return classes;
 }
 
 // A check box's or radio's text may give way: the toolkit's label asks at least its whole text,
@@ -125,8 +136,8 @@ wxString WrappedLabel(const wxWindow& window, const std::string& text, int wrapW
 // -----------------------------------------------------------------------------
 
 WxControlCheckbox::WxControlCheckbox(wxWindow* parent, const wxPoint& position, int wrapWidth)
-    : PresetWindow<WxCheckBox>(ChoiceCreationLook(*parent), parent, wxID_ANY, wxEmptyString,
-                               position, wxDefaultSize, wxWANTS_CHARS),
+    : StyledWindow<WxCheckBox>(ChoiceClasses(), parent, wxID_ANY, wxEmptyString, position,
+                               wxDefaultSize, wxWANTS_CHARS),
       WxPlatformControl(this, true),
       wrapWidth_(wrapWidth) {
   ApplyFont();
@@ -166,7 +177,7 @@ WxControlCheckbox::~WxControlCheckbox() { StopRefitWhenRestyled(*this); }
 
 void WxControlCheckbox::SyncVisibility() { SyncChoiceVisibility(*this, *this); }
 
-void WxControlCheckbox::ApplyFont() { ApplyStandardFont(*this); }
+void WxControlCheckbox::ApplyFont() { ApplyChoiceFont(*this); }
 
 void WxControlCheckbox::ApplyColours() { ApplyChoiceColours(*this); }
 
@@ -205,21 +216,12 @@ WxControlRadio* LastRadioOf(wxWindow& parent) {
   return nullptr;
 }
 
-// The hidden radio that leads a native group: made with the font it inherits (its colours it
-// inherits as it is made).
-class NoneRadio final : public PresetWindow<wxRadioButton> {
+// The hidden radio that leads a native group: styled as the radios it leads.
+class NoneRadio final : public StyledWindow<wxRadioButton> {
  public:
   NoneRadio(wxWindow& parent, const wxPoint& position)
-      : PresetWindow<wxRadioButton>(NoneRadioLook(parent), &parent, wxID_ANY, wxEmptyString,
-                                    position, wxDefaultSize, wxRB_GROUP, wxDefaultValidator,
-                                    "none") {}
-
- private:
-  static std::optional<InitialLook> NoneRadioLook(const wxWindow& parent) {
-    std::optional<wxFont> font = InheritedFont(parent);
-    if (!font) return std::nullopt;
-    return InitialLook{*font, wxNullColour, wxNullColour};
-  }
+      : StyledWindow<wxRadioButton>(ChoiceClasses(), &parent, wxID_ANY, wxEmptyString, position,
+                                    wxDefaultSize, wxRB_GROUP, wxDefaultValidator, "none") {}
 };
 
 // The hidden radio that leads a new native group; the library checks a group's first radio.
@@ -247,8 +249,10 @@ WxControlRadio::WxControlRadio(wxWindow* parent, const wxPoint& position, int it
   // The leader first: a radio joins the native group of the last radio before it.
   none_ = GroupLeader(*parent, position, itemNumber);
   wxRadioButton::Show(false);  // before it exists: made hidden, as every control starts
-  if (const std::optional<InitialLook> look = ChoiceCreationLook(*parent)) PresetLook(*this, *look);
-  Create(parent, wxID_ANY, wxEmptyString, position, wxDefaultSize, 0);
+  {
+    const ClassesOnAdding adding(*parent, ChoiceClasses());
+    Create(parent, wxID_ANY, wxEmptyString, position, wxDefaultSize, 0);
+  }
   SetValue(false);
   if (wxRadioButton* none = none_.get()) none->SetValue(true);
   ApplyFont();
@@ -338,7 +342,7 @@ void WxControlRadio::OnChar(wxKeyEvent& event) {
   event.Skip();
 }
 
-void WxControlRadio::ApplyFont() { ApplyStandardFont(*this); }
+void WxControlRadio::ApplyFont() { ApplyChoiceFont(*this); }
 
 void WxControlRadio::ApplyColours() { ApplyChoiceColours(*this); }
 

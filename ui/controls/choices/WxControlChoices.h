@@ -29,10 +29,10 @@ class WxCheckBox : public wxCheckBox {
   using wxCheckBox::wxCheckBox;
 };
 
-class WxControlCheckbox : public PresetWindow<WxCheckBox>, public WxPlatformControl {
+class WxControlCheckbox : public StyledWindow<WxCheckBox>, public WxPlatformControl {
  public:
-  // wrapWidth: the width in columns the label wraps at (0: none). Made with the colours
-  // ApplyColours gives it and the font it inherits.
+  // wrapWidth: the width in columns the label wraps at (0: none). Made styled by the classes of
+  // the font and colours ApplyFont and ApplyColours give it.
   WxControlCheckbox(wxWindow* parent, const wxPoint& position, int wrapWidth);
   // The toolkit's restyling no longer reaches the control once it goes.
   ~WxControlCheckbox() override;
@@ -110,6 +110,9 @@ class WxControlRadio : public WxRadioButton, public WxPlatformControl {
   void RestoreGroup();
   // The radio of the same native group chosen now (its selected byte), or null.
   WxControlRadio* SelectedInGroup() const;
+
+  // Styled by classes: nothing is inherited while it is made.
+  void InheritAttributes() override {}
 
   wxWeakRef<wxRadioButton> none_;
   std::string label_;

@@ -17,6 +17,7 @@
 #include "ui/controls/labels/WxControlLabel.h"
 #include "ui/keys/WxEventHandler.h"
 #include "ui/look/LookAndFeel.h"
+#include "ui/rules/StyleSheet.h"
 
 namespace {
 
@@ -66,19 +67,10 @@ PlannedChild PlannedChildOf(WxPlatformControl& child, int number) {
 // --- WxControlGroup
 // --------------------------------------------------------------------------------
 
-namespace {
-
-InitialLook GroupCreationLook(const wxWindow& parent) {
-  return {InheritedFont(parent).value_or(wxNullFont), parent.GetForegroundColour(),
-          parent.GetBackgroundColour()};
-}
-
-}  // namespace
-
 WxControlGroup::WxControlGroup(wxWindow* parent, const wxPoint& position)
-    : PresetWindow<wxPanel>(GroupCreationLook(*parent), parent, wxID_ANY, position, wxDefaultSize,
-                            0),
+    : StyledWindow<wxPanel>({}, parent, wxID_ANY, position, wxDefaultSize, 0),
       WxPlatformControl(this, true) {
+  if (const std::optional<wxFont> font = InheritedFont(*parent)) wxWindowBase::SetFont(*font);
   ApplyColours();
 }
 
@@ -105,8 +97,8 @@ void WxControlGroup::FinishLayout() {
 }
 
 void WxControlGroup::ApplyColours() {
-  SetForegroundColour(ParentForeground(*this));
-  SetBackgroundColour(ParentBackground(*this));
+  KeepTextColour(*this, ParentForeground(*this));
+  StyleBoxBackgroundByClass(*this, -1, ParentBackground(*this));
 }
 
 // --- WxControlRadioGroup
@@ -142,17 +134,28 @@ void WxControlRadioGroup::OnChar(wxKeyEvent& event) {
 
 namespace {
 
-InitialLook RowCreationLook(const wxWindow& parent, int colourCode, int colourValue) {
-  return {GetStandardFont(), parent.GetForegroundColour(),
-          WxControlRow::Background(colourCode, colourValue, colour::kLibraryDefault, parent)};
+// The script's own colour: no class holds it.
+constexpr int kOwnColourCode = 7;
+
+bool HasOwnColour(int colourCode) {
+  return colourCode == kOwnColourCode && !RowBackgroundEntry(colourCode);
+}
+
+std::vector<std::string> RowClasses(int colourCode) {
+  std::vector<std::string> classes;
+  if (GetStandardFont().IsOk()) classes.emplace_back(BoxFontClass(StandardFont::kStandard));
+  const int entry = WxControlRow::BackgroundEntry(colourCode, colour::kLibraryDefault);
+  if (std::string background = BoxBackgroundClass(entry); !background.empty())
+    classes.push_back(std::move(background));
+  return classes;
 }
 
 }  // namespace
 
 WxControlRow::WxControlRow(wxWindow* parent, const wxPoint& position, int minimumHeight,
                            int colourCode, int colourValue)
-    : PresetWindow<wxPanel>(RowCreationLook(*parent, colourCode, colourValue), parent, wxID_ANY,
-                            position, wxSize(0, 0), wxWANTS_CHARS),
+    : StyledWindow<wxPanel>(RowClasses(colourCode), parent, wxID_ANY, position, wxSize(0, 0),
+                            wxWANTS_CHARS),
       WxPlatformControl(this, true),
       minimumHeight_(minimumHeight),
       colourCode_(colourCode),
@@ -164,7 +167,15 @@ WxControlRow::WxControlRow(wxWindow* parent, const wxPoint& position, int minimu
 }
 
 void WxControlRow::ApplyFont() {
-  if (const wxFont& font = GetStandardFont(); font.IsOk()) SetFont(font);
+  if (const wxFont& font = GetStandardFont(); font.IsOk())
+    StyleBoxFontByClass(*this, StandardFont::kStandard, font);
+}
+
+int WxControlRow::BackgroundEntry(int colourCode, int entry) {
+  if (const std::optional<int> rowEntry = RowBackgroundEntry(colourCode))
+    return GetColour(*rowEntry).IsOk() ? *rowEntry : -1;
+  if (colourCode == kOwnColourCode) return -1;
+  return entry != colour::kLibraryDefault && GetColour(entry).IsOk() ? entry : -1;
 }
 
 wxColour WxControlRow::Background(int colourCode, int colourValue, int entry,
@@ -182,9 +193,14 @@ wxColour WxControlRow::Background(int colourCode, int colourValue, int entry,
 }
 
 void WxControlRow::ApplyColours() {
-  SetForegroundColour(ParentForeground(*this));
+  KeepTextColour(*this, ParentForeground(*this));
   const wxWindow& parent = GetParent() != nullptr ? *GetParent() : *this;
-  SetBackgroundColour(Background(colourCode_, colourValue_, BackgroundColourIndex(), parent));
+  const wxColour shown = Background(colourCode_, colourValue_, BackgroundColourIndex(), parent);
+  if (HasOwnColour(colourCode_)) {
+    SetBackgroundColour(shown);
+    return;
+  }
+  StyleBoxBackgroundByClass(*this, BackgroundEntry(colourCode_, BackgroundColourIndex()), shown);
 }
 
 void WxControlRow::OnColoursChanged(wxSysColourChangedEvent& event) {

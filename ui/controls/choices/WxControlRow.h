@@ -27,9 +27,10 @@ class BaseView;
 class PlatformControl;
 class WxControlRadio;
 
-class WxControlGroup : public PresetWindow<wxPanel>, public WxPlatformControl {
+class WxControlGroup : public StyledWindow<wxPanel>, public WxPlatformControl {
  public:
-  // Made with the parent's colours and the font it inherits there.
+  // Made with the parent's colours and the font it inherits there, shown through from the
+  // parent: the group has no look of its own.
   WxControlGroup(wxWindow* parent, const wxPoint& position);
 
   bool IsChoiceControl() const override { return true; }
@@ -64,10 +65,11 @@ class WxControlRadioGroup : public WxControlGroup {
   void OnChar(wxKeyEvent& event) override;
 };
 
-class WxControlRow : public PresetWindow<wxPanel>, public WxPlatformControl {
+class WxControlRow : public StyledWindow<wxPanel>, public WxPlatformControl {
  public:
   // minimumHeight: in pixels. colourCode and colourValue: the pen's colour pair. Made with the
-  // font and colours ApplyFont and ApplyColours give it.
+  // font and colours ApplyFont and ApplyColours give it, as box classes where the colour is one
+  // of the table's (a colour of the script's own is the row's own style).
   WxControlRow(wxWindow* parent, const wxPoint& position, int minimumHeight, int colourCode,
                int colourValue);
 
@@ -88,6 +90,9 @@ class WxControlRow : public PresetWindow<wxPanel>, public WxPlatformControl {
   void ApplyColours() override;
   // The background of a row of that colour pair (entry: the row's colour index) on the parent.
   static wxColour Background(int colourCode, int colourValue, int entry, const wxWindow& parent);
+  // The table entry that background comes from, or -1 when it is the parent's or the script's
+  // own colour.
+  static int BackgroundEntry(int colourCode, int entry);
 
   int MinimumHeight() const { return minimumHeight_; }
   // The plan the sizers were built from (empty before the first layout).
