@@ -56,7 +56,11 @@ std::vector<std::string> DialogHand::Texts() const {
 void DialogHand::OnTick(wxTimerEvent& /*event*/) {
   wxDialog* dialog = RunningMessageDialog();
 
-  if (dialog == nullptr || std::ranges::find(answered_, dialog) != answered_.end()) return;
+  if (dialog == nullptr) return;
+  if (std::ranges::any_of(answered_, [dialog](const wxWeakRef<wxDialog>& answered) {
+        return answered.get() == dialog;
+      }))
+    return;
   auto* message = dynamic_cast<wxMessageDialogBase*>(dialog);
   if (message == nullptr) return;
   SeenDialog seen{.title = dialog->GetTitle().utf8_string(),

@@ -16,14 +16,14 @@
 #include <string>
 #include <vector>
 
+#include <wx/dialog.h>
 #include <wx/timer.h>
+#include <wx/weakref.h>
 
 #include "core/util/ProgramContext.h"
 #include "tests/ui/desktop/DesktopTestSupport.h"
 #include "tests/ui/desktop/FakeDesktop.h"
 #include "ui/app/ProgramStart.h"
-
-class wxDialog;
 
 // A message dialog as the user saw it.
 struct SeenDialog {
@@ -64,7 +64,9 @@ class DialogHand {
 
   Choice choose_;
   std::vector<SeenDialog> seen_;
-  std::vector<const wxDialog*> answered_;
+  // Weak, so that a later dialog made at the address of an answered one that is gone is not
+  // taken for it.
+  std::vector<wxWeakRef<wxDialog>> answered_;
   wxTimer timer_;
 };
 
