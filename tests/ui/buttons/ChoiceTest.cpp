@@ -15,6 +15,7 @@
 
 #include "tests/ui/buttons/ControlsTestSupport.h"
 #include "tests/ui/controls/harness/ProvidersMade.h"
+#include "tests/ui/controls/harness/StyleClasses.h"
 #include "ui/controls/AccessibleText.h"
 #include "ui/controls/WxText.h"
 #include "ui/controls/choices/WxControlChoices.h"
@@ -68,19 +69,6 @@ class ChoiceTest : public ControlsTest {
   std::vector<ClickView*> radioViews;
 };
 
-// The widget's classes of the program's stylesheet, sorted.
-std::vector<std::string> ClassesOf(const wxWindow& window) {
-  std::vector<std::string> names;
-  GList* classes = gtk_style_context_list_classes(gtk_widget_get_style_context(window.GetHandle()));
-  for (GList* item = classes; item != nullptr; item = item->next) {
-    const std::string name(static_cast<const char*>(item->data));
-    if (name.starts_with("tv-")) names.push_back(name);
-  }
-  g_list_free(classes);
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 // Check boxes, radios and the hidden radio leading their group take the standard font and the
 // label colour from the stylesheet's classes, without a style provider of their own; wx keeps the
 // same font and colours for measuring and the parent's background.
@@ -94,11 +82,11 @@ TEST_F(ChoiceTest, BoxesAndRadiosAreStyledByClassWithoutAProviderOfTheirOwn) {
   MakeRadioGroup();
   EXPECT_EQ(ProvidersMade(), before);
   const std::vector<std::string> expected{"tv-choice-text-19", "tv-font-standard"};
-  EXPECT_EQ(ClassesOf(*box), expected);
+  EXPECT_EQ(StyleClassesOf(*box), expected);
   ASSERT_EQ(radios.size(), 3U);
-  EXPECT_EQ(ClassesOf(*radios[0]), expected);
+  EXPECT_EQ(StyleClassesOf(*radios[0]), expected);
   ASSERT_NE(radios[0]->NoneRadio(), nullptr);
-  EXPECT_EQ(ClassesOf(*radios[0]->NoneRadio()), expected);
+  EXPECT_EQ(StyleClassesOf(*radios[0]->NoneRadio()), expected);
   for (const wxWindow* window :
        {static_cast<const wxWindow*>(box), static_cast<const wxWindow*>(radios[1])}) {
     EXPECT_EQ(window->GetFont(), GetStandardFont());

@@ -11,25 +11,13 @@
 
 #include "tests/ui/buttons/ControlsTestSupport.h"
 #include "tests/ui/controls/harness/ProvidersMade.h"
+#include "tests/ui/controls/harness/StyleClasses.h"
 #include "ui/controls/WxText.h"
 #include "ui/controls/labels/LabelSupport.h"
 #include "ui/controls/labels/WxControlLabel.h"
 #include "ui/look/LookAndFeel.h"
 
 namespace {
-
-// The widget's classes of the program's stylesheet.
-std::vector<std::string> StyleClasses(const wxWindow& window) {
-  std::vector<std::string> names;
-  GList* classes = gtk_style_context_list_classes(gtk_widget_get_style_context(window.GetHandle()));
-  for (GList* item = classes; item != nullptr; item = item->next) {
-    const std::string name(static_cast<const char*>(item->data));
-    if (name.starts_with("tv-")) names.push_back(name);
-  }
-  g_list_free(classes);
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 class LabelTest : public ControlsTest {
  protected:
@@ -74,11 +62,11 @@ TEST_F(LabelTest, StyledByTheStylesheetsClassesWithoutAProviderOfItsOwn) {
   EXPECT_EQ(ProvidersMade(), before);
 
   using Names = std::vector<std::string>;
-  EXPECT_EQ(StyleClasses(*labels[0]), (Names{"tv-font-large-bold", "tv-leaf", "tv-text-19"}));
-  EXPECT_EQ(StyleClasses(*labels[1]),
+  EXPECT_EQ(StyleClassesOf(*labels[0]), (Names{"tv-font-large-bold", "tv-leaf", "tv-text-19"}));
+  EXPECT_EQ(StyleClassesOf(*labels[1]),
             (Names{"tv-back-2", "tv-font-bold", "tv-leaf", "tv-text-21"}));
-  EXPECT_EQ(StyleClasses(*labels[2]), (Names{"tv-font-standard", "tv-leaf", "tv-text-19"}));
-  EXPECT_EQ(StyleClasses(*labels[3]), (Names{"tv-font-bold", "tv-leaf", "tv-text-19"}));
+  EXPECT_EQ(StyleClassesOf(*labels[2]), (Names{"tv-font-standard", "tv-leaf", "tv-text-19"}));
+  EXPECT_EQ(StyleClassesOf(*labels[3]), (Names{"tv-font-bold", "tv-leaf", "tv-text-19"}));
 
   GtkStyleContext* style = gtk_widget_get_style_context(labels[2]->GetHandle());
   GdkRGBA drawn{};
@@ -98,7 +86,7 @@ TEST_F(LabelTest, StyledByTheStylesheetsClassesWithoutAProviderOfItsOwn) {
 
   // Another colour moves the label to the entry's class, the old one goes.
   labels[2]->SetTextColourIndex(25);
-  EXPECT_EQ(StyleClasses(*labels[2]), (Names{"tv-font-standard", "tv-leaf", "tv-text-25"}));
+  EXPECT_EQ(StyleClassesOf(*labels[2]), (Names{"tv-font-standard", "tv-leaf", "tv-text-25"}));
   EXPECT_EQ(labels[2]->GetForegroundColour(), GetColour(25));
   EXPECT_EQ(ProvidersMade(), before);
 }

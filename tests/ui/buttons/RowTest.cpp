@@ -17,6 +17,7 @@
 #include "core/iface/PlatformServices.h"
 #include "tests/ui/buttons/ControlsTestSupport.h"
 #include "tests/ui/controls/harness/ProvidersMade.h"
+#include "tests/ui/controls/harness/StyleClasses.h"
 #include "ui/controls/ControlLook.h"
 #include "ui/controls/choices/WxControlChoices.h"
 #include "ui/controls/choices/WxControlRow.h"
@@ -102,19 +103,6 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<RowCase>& info) { return std::string(info.param.name); });
 
 class RowTest : public ControlsTest {};
-
-// The widget's classes of the program's stylesheet, sorted.
-std::vector<std::string> StyleClassesOf(GtkWidget* widget) {
-  std::vector<std::string> names;
-  GList* classes = gtk_style_context_list_classes(gtk_widget_get_style_context(widget));
-  for (GList* item = classes; item != nullptr; item = item->next) {
-    const std::string name(static_cast<const char*>(item->data));
-    if (name.starts_with("tv-")) names.push_back(name);
-  }
-  g_list_free(classes);
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 // The background the toolkit paints the widget with (alpha 0: none, its parent shows through).
 GdkRGBA PaintedBackground(const wxWindow& window) {
