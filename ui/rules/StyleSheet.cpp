@@ -56,31 +56,26 @@ std::string BackgroundRule(int entry, Rgb colour, const StyleSheetLook& look) {
          BoxBackgroundClass(entry) + " { background: " + CssColour(colour) + "; }\n";
 }
 
+// A class named after a colour-table entry; none for an entry outside the table.
+std::string EntryClass(std::string_view prefix, int entry) {
+  return InTable(entry) ? std::string(prefix) + std::to_string(entry) : std::string();
+}
+
 }  // namespace
 
-std::string TextColourClass(int entry) {
-  return InTable(entry) ? "tv-text-" + std::to_string(entry) : std::string();
-}
+std::string TextColourClass(int entry) { return EntryClass("tv-text-", entry); }
 
-std::string BackgroundColourClass(int entry) {
-  return InTable(entry) ? "tv-back-" + std::to_string(entry) : std::string();
-}
+std::string BackgroundColourClass(int entry) { return EntryClass("tv-back-", entry); }
 
 std::string_view FontClass(StandardFont font) {
   return kFontClasses[static_cast<std::size_t>(font)];
 }
 
-std::string BoxTextColourClass(int entry) {
-  return InTable(entry) ? "tv-box-text-" + std::to_string(entry) : std::string();
-}
+std::string BoxTextColourClass(int entry) { return EntryClass("tv-box-text-", entry); }
 
-std::string ChoiceTextClass(int entry) {
-  return InTable(entry) ? "tv-choice-text-" + std::to_string(entry) : std::string();
-}
+std::string ChoiceTextClass(int entry) { return EntryClass("tv-choice-text-", entry); }
 
-std::string BoxBackgroundClass(int entry) {
-  return InTable(entry) ? "tv-box-back-" + std::to_string(entry) : std::string();
-}
+std::string BoxBackgroundClass(int entry) { return EntryClass("tv-box-back-", entry); }
 
 std::string_view BoxFontClass(StandardFont font) {
   return kBoxFontClasses[static_cast<std::size_t>(font)];
