@@ -97,6 +97,13 @@ void StyleBackgroundByClass(wxWindow& window, int entry, const wxColour& parentB
   window.wxWindowBase::SetBackgroundColour(name.empty() ? parentBackground : LookColour(entry));
 }
 
+std::string FontKey(const wxFont& font) {
+  std::string key = font.GetNativeFontInfoDesc().utf8_string();
+  if (font.GetUnderlined()) key += " underlined";
+  if (font.GetStrikethrough()) key += " struck";
+  return key;
+}
+
 void StyleBoxFontByClass(wxWindow& window, StandardFont which, const wxFont& font) {
   if (!font.IsOk()) return;
   ReplaceClass(window, "tv-box-font-", std::string(BoxFontClass(which)));

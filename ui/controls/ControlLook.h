@@ -33,6 +33,10 @@ wxColour LookColour(int entry);
 // The standard font, or an invalid font without a look.
 wxFont LookStandardFont();
 
+// Tells fonts apart for what is kept of text measured or drawn in them: face, size, weight, style,
+// underline and strike-through.
+std::string FontKey(const wxFont& font);
+
 // --- windows styled by the application stylesheet's classes ------------------------------------
 // A leaf window styled by class: its widget carries the classes of the application stylesheet
 // (ui/rules/StyleSheet) for its font and colours, and wx keeps the same font and colours only for

@@ -13,6 +13,7 @@
 #include "core/iface/PlatformFactory.h"
 #include "core/iface/PlatformServices.h"
 #include "formengine/views/BaseView.h"
+#include "ui/controls/ControlLook.h"
 #include "ui/controls/WxText.h"
 #include "ui/controls/drawings/PixelPainter.h"
 #include "ui/controls/labels/LabelSupport.h"
@@ -216,12 +217,6 @@ std::vector<ComposedImages>& ComposedImageCache() {
 // More distinct buttons than any screen shows; the oldest entry goes first.
 constexpr std::size_t kComposedImagesKept = 48;
 
-std::string FontKey(const wxFont& font) {
-  std::string key = font.GetNativeFontInfoDesc().utf8_string();
-  if (font.GetUnderlined()) key += " underlined";
-  return key;
-}
-
 }  // namespace
 
 void WxControlButton::ComposeImages(const std::string& caption) {
@@ -280,14 +275,6 @@ void WxControlButton::ShowFocusImages(bool focused) {
   SetBitmapCurrent(Image(focused ? ButtonState::kHoveredFocused : ButtonState::kHovered));
 }
 
-// Composing one image (ButtonRules.h places the parts): the parent's background, the picture with
-// its transparency, the caption in the code's colour; the dotted focus rectangle and the frame of
-// a pressed or hovered image in the caption colour and the shade.
-wxBitmap WxControlButton::ComposeImage(const wxBitmap& picture, ButtonState state,
-                                       const std::string& caption) const {
-  return ComposeImage(picture, state, caption, CaptionSize(caption));
-}
-
 PixelSize WxControlButton::CaptionSize(const std::string& caption) const {
   if (caption.empty()) return {};
   wxBitmap measureCanvas(1, 1);
@@ -298,6 +285,9 @@ PixelSize WxControlButton::CaptionSize(const std::string& caption) const {
   return {extent.GetWidth(), extent.GetHeight()};
 }
 
+// Composing one image (ButtonRules.h places the parts): the parent's background, the picture with
+// its transparency, the caption in the code's colour; the dotted focus rectangle and the frame of
+// a pressed or hovered image in the caption colour and the shade.
 wxBitmap WxControlButton::ComposeImage(const wxBitmap& picture, ButtonState state,
                                        const std::string& caption, PixelSize text) const {
   const ButtonImageLayout layout = LayOutButtonImage(CommandCode(), state, SizeOf(picture), text);

@@ -80,9 +80,6 @@ class WxControlButton : public wxBitmapButton, public WxControlButtonBase {
 
   // The composed image of a state (invalid before a caption composed them).
   const wxBitmap& Image(ButtonState state) const { return images_[static_cast<int>(state)]; }
-  // Composes one image of the code's picture and a caption in the button's font.
-  wxBitmap ComposeImage(const wxBitmap& picture, ButtonState state,
-                        const std::string& caption) const;
 
  protected:
   void ShowCaption(const std::string& caption) override;
@@ -91,7 +88,7 @@ class WxControlButton : public wxBitmapButton, public WxControlButtonBase {
   void ComposeImages(const std::string& caption);
   // The caption's size in the button's font.
   PixelSize CaptionSize(const std::string& caption) const;
-  // ComposeImage with the caption's size measured once for all states.
+  // Composes one image of the code's picture and a caption of that size in the button's font.
   wxBitmap ComposeImage(const wxBitmap& picture, ButtonState state, const std::string& caption,
                         PixelSize text) const;
   void OnColoursChanged(wxSysColourChangedEvent& event);

@@ -9,6 +9,7 @@
 
 #include "formengine/FormEngineContext.h"
 #include "formengine/views/BaseView.h"
+#include "ui/controls/ControlLook.h"
 #include "ui/controls/WxText.h"
 #include "ui/look/LookAndFeel.h"
 
@@ -51,11 +52,7 @@ constexpr std::size_t kMeasuredWidthsKept = 20000;
 }  // namespace
 
 TextWidthOf MeasureIn(const wxWindow& window) {
-  const wxFont font = window.GetFont();
-  std::string key = font.GetNativeFontInfoDesc().utf8_string();
-  if (font.GetUnderlined()) key += " underlined";
-  if (font.GetStrikethrough()) key += " struck";
-  std::unordered_map<std::string, int>* known = &MeasuredWidths()[key];
+  std::unordered_map<std::string, int>* known = &MeasuredWidths()[FontKey(window.GetFont())];
   return [&window, known](std::string_view text) {
     if (const auto it = known->find(std::string(text)); it != known->end()) return it->second;
     int width = 0;
