@@ -2,6 +2,8 @@
 // 1 after a failed start (its reasons were shown) and 0 after the help switch.
 #include <sys/stat.h>
 
+#include <cstdlib>
+
 #include <wx/app.h>
 
 #include "ui/app/App.h"
@@ -11,5 +13,8 @@ wxIMPLEMENT_APP_NO_MAIN(wxAppController);
 int main(int argc, char** argv) {
   // Everything the program writes holds the user's citizen numbers and incomes: the user's alone.
   ::umask(077);
+  // Nothing here draws with OpenGL, yet GTK loads and probes the GL driver as it opens the display:
+  // a fifth of the start. A setting of the user's own stays.
+  ::setenv("GDK_GL", "disable", 0);
   return wxAppController::ProcessExitCode(wxEntry(argc, argv));
 }
