@@ -31,8 +31,12 @@ wxColour FromRgb(Rgb rgb) { return wxColour(rgb.red, rgb.green, rgb.blue); }
 
 Rgb ToRgb(const wxColour& colour) { return {colour.Red(), colour.Green(), colour.Blue()}; }
 
-// The toolkit's theme, as forced by GTK_THEME or else as the settings name it.
-std::string ThemeName() {
+// The background picture's natural size, and the program icon's (never scaled).
+const PictureFile& PictureOf(std::string_view name) { return *FindPictureFile(name); }
+
+}  // namespace
+
+std::string ToolkitThemeName() {
   if (const char* forced = std::getenv("GTK_THEME"); forced != nullptr && *forced != '\0')
     return forced;
   GtkSettings* settings = gtk_settings_get_default();
@@ -43,11 +47,6 @@ std::string ThemeName() {
   g_free(name);
   return theme;
 }
-
-// The background picture's natural size, and the program icon's (never scaled).
-const PictureFile& PictureOf(std::string_view name) { return *FindPictureFile(name); }
-
-}  // namespace
 
 LookAndFeel::LookAndFeel() : LookAndFeel(LookSources{}) {}
 
@@ -175,7 +174,7 @@ StyleSheetLook LookAndFeel::StyleLook() const {
     look.selectionText = ToRgb(text);
   if (const wxColour back = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT); back.IsOk())
     look.selectionBackground = ToRgb(back);
-  look.theme = ThemeName();
+  look.theme = ToolkitThemeName();
   return look;
 }
 

@@ -185,6 +185,9 @@ void SendLayoutChanged(wxWindow* mainWindow);
 // high contrast is switched.
 void NotifyColoursChanged(wxWindow* mainWindow);
 
+// The toolkit's theme, as forced by GTK_THEME or else as the settings name it.
+std::string ToolkitThemeName();
+
 // Short forms for the controls.
 inline wxColour GetColour(int index) { return Look().GetColour(index); }
 inline int ScaledSize(int n) { return Look().ScaledSize(n); }

@@ -111,10 +111,26 @@ std::string TickMarkRules(std::string_view theme) {
          "checkbutton, checkbutton *, radiobutton, radiobutton * { transition: none; }\n";
 }
 
+std::string_view PictureButtonClass() { return "tv-picture-button"; }
+
+// Borderless, as the toolkit's own borderless buttons; the background shorthand also drops the
+// theme's pictures of a hovered or pressed button (the images show those states).
+std::string PictureButtonRule() {
+  return "." + std::string(PictureButtonClass()) +
+         " { padding: 0; border: none; border-radius: 0; min-width: 0; min-height: 0; "
+         "background: transparent; }\n";
+}
+
 std::string WriteStyleSheet(const StyleSheetLook& look) {
   std::string sheet = TickMarkRules(look.theme);
-  for (const StandardFont font : kStandardFonts)
-    sheet += FontRule(font, look.fonts[static_cast<std::size_t>(font)]);
+  bool fonts = false;
+  for (const StandardFont font : kStandardFonts) {
+    const std::string rule = FontRule(font, look.fonts[static_cast<std::size_t>(font)]);
+    fonts = fonts || !rule.empty();
+    sheet += rule;
+  }
+  // The look loads the sheet once its fonts exist: the buttons are made after that.
+  if (fonts) sheet += PictureButtonRule();
   for (int entry = 0; entry < kColourEntries; ++entry) {
     if (const auto& colour = look.colours[static_cast<std::size_t>(entry)])
       sheet += BackgroundRule(entry, *colour, look);

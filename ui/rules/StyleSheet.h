@@ -66,5 +66,12 @@ std::string CssColour(Rgb colour);
 // marks stay.
 std::string TickMarkRules(std::string_view theme);
 
-// The whole stylesheet: the tick-mark rules, then per font and per colour entry its rules.
+// A picture button, whose images carry its whole look (frame, focus rectangle, the parent's
+// background): none of the theme's padding, border or least size around them, and no background
+// of its own. The class and its rule.
+std::string_view PictureButtonClass();
+std::string PictureButtonRule();
+
+// The whole stylesheet: the tick-mark rules, then per font and per colour entry its rules, and
+// with the fonts the picture buttons' rule.
 std::string WriteStyleSheet(const StyleSheetLook& look);

@@ -4,7 +4,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <gtk/gtk.h>
+
+#include <string>
+#include <vector>
+
 #include <wx/dcclient.h>
+#include <wx/dcmemory.h>
 #include <wx/tooltip.h>
 #include <wx/uiaction.h>
 
@@ -12,8 +18,11 @@
 #include "core/iface/PlatformServices.h"
 #include "tests/support/ModelTestHost.h"
 #include "tests/ui/buttons/ControlsTestSupport.h"
+#include "tests/ui/controls/harness/ProvidersMade.h"
+#include "tests/ui/controls/harness/StyleClasses.h"
 #include "ui/controls/WxText.h"
 #include "ui/controls/buttons/WxControlButton.h"
+#include "ui/controls/drawings/PixelPainter.h"
 #include "ui/keys/WxEventHandler.h"
 #include "ui/look/LookAndFeel.h"
 
@@ -114,6 +123,109 @@ TEST_F(ButtonTest, NextButtonShowsTheCaptionLeftOfThePicture) {
           PixelAt(composed, textWidth + 6 + x, y + row) == PixelAt(alone, x, row))
         ++same;
   EXPECT_GT(same, 0);
+}
+
+// The images as the toolkit's drawing context draws them state by state: the parent's
+// background, the picture, the caption, then the focus dots and the frame, pixel by pixel.
+wxBitmap DrawnStateByState(const WxControlButton& button, ButtonState state,
+                           const std::string& caption) {
+  const wxBitmap picture = CommandPicture(button.CommandCode());
+  wxBitmap canvas(1, 1);
+  wxMemoryDC measure(canvas);
+  measure.SetFont(button.GetFont());
+  const wxSize extent = measure.GetMultiLineTextExtent(ToWx(caption));
+  measure.SelectObject(wxNullBitmap);
+  const ButtonImageLayout layout =
+      LayOutButtonImage(button.CommandCode(), state, {picture.GetWidth(), picture.GetHeight()},
+                        {extent.GetWidth(), extent.GetHeight()});
+  const CommandButtonKind* kind = FindCommandButton(button.CommandCode());
+  const wxColour ink = GetColour(kind != nullptr ? kind->captionColour : colour::kText);
+  const wxColour shade = GetColour(colour::kTaskText);
+  wxBitmap image(layout.image.width, layout.image.height, 24);
+  wxMemoryDC dc(image);
+  dc.SetBackground(wxBrush(button.GetParent()->GetBackgroundColour()));
+  dc.Clear();
+  dc.DrawBitmap(picture, layout.picture.x, layout.picture.y, true);
+  dc.SetFont(button.GetFont());
+  dc.SetTextForeground(ink);
+  dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+  dc.DrawText(ToWx(caption), layout.caption.x, layout.caption.y);
+  if (layout.focus) {
+    PixelPainter dots(dc, ink);
+    ForEachDottedPixel(*layout.focus, [&dots](int x, int y) { dots.Pixel(x, y); });
+  }
+  if (layout.frame != ButtonImageLayout::Frame::kNone) {
+    const bool pressed = layout.frame == ButtonImageLayout::Frame::kPressed;
+    const int w = layout.image.width;
+    const int h = layout.image.height;
+    {
+      PixelPainter topLeft(dc, pressed ? ink : shade);
+      topLeft.Fill(0, 0, w, 1);
+      topLeft.Fill(0, 0, 1, h);
+    }
+    PixelPainter bottomRight(dc, pressed ? shade : ink);
+    bottomRight.Fill(0, h - 1, w, 1);
+    bottomRight.Fill(w - 1, 0, 1, h);
+  }
+  dc.SelectObject(wxNullBitmap);
+  return image;
+}
+
+struct ComposedCase {
+  int code;
+  const char* caption;
+};
+
+// Each layout: the caption over the centred picture, right of it, left of it; the underlined
+// popup button and the add-field button that takes its image's size.
+constexpr ComposedCase kComposedCases[] = {
+    {16, "Bevestigen"}, {16384, "Volgende"}, {8, "Afdrukken"}, {1024, "Kies"}, {32769, "+"}};
+
+// Composed once and marked per state, every image holds the pixels of the image drawn for its
+// state alone.
+TEST_F(ButtonTest, EachImageHoldsThePixelsOfItsStateDrawnAlone) {
+  for (const ComposedCase& example : kComposedCases) {
+    WxControlButton* button = MakeButton(example.code, example.caption);
+    ASSERT_NE(button, nullptr) << example.code;
+    for (int state = 0; state < 5; ++state) {
+      const auto which = static_cast<ButtonState>(state);
+      const wxImage composed = ImageOf(button->Image(which));
+      const wxImage drawn = ImageOf(DrawnStateByState(*button, which, example.caption));
+      ASSERT_EQ(composed.GetSize(), drawn.GetSize()) << example.code << " state " << state;
+      int differing = 0;
+      for (int y = 0; y < drawn.GetHeight(); ++y)
+        for (int x = 0; x < drawn.GetWidth(); ++x)
+          if (PixelAt(composed, x, y) != PixelAt(drawn, x, y)) ++differing;
+      EXPECT_EQ(differing, 0) << example.code << " state " << state;
+    }
+  }
+}
+
+// The stylesheet's class leaves nothing of the theme around the image, and the button's size is
+// what the toolkit measures for it, also for the buttons sized without asking it; no button
+// takes a font or colour provider of its own.
+TEST_F(ButtonTest, SizedAsTheToolkitMeasuresTheImageAlone) {
+  const int before = ProvidersMade();
+  std::vector<WxControlButton*> buttons;
+  for (const ComposedCase& example : kComposedCases) {
+    buttons.push_back(MakeButton(example.code, example.caption));
+    ASSERT_NE(buttons.back(), nullptr) << example.code;
+  }
+  // The toolkit's own borderless buttons keep theirs; nothing more.
+  EXPECT_LE(ProvidersMade() - before, static_cast<int>(buttons.size()));
+  for (WxControlButton* button : buttons) {
+    EXPECT_EQ(StyleClassesOf(*button), std::vector<std::string>{"tv-picture-button"});
+    // The toolkit measures a hidden widget as nothing.
+    button->wxBitmapButton::Show();
+    int width = 0;
+    int height = 0;
+    gtk_widget_get_preferred_width(button->GetHandle(), nullptr, &width);
+    gtk_widget_get_preferred_height_for_width(button->GetHandle(), width, nullptr, &height);
+    const wxSize image = button->Image(ButtonState::kNormal).GetSize();
+    EXPECT_EQ(wxSize(width, height), image) << button->CommandCode();
+    EXPECT_EQ(button->GetBestSize(), image) << button->CommandCode();
+    EXPECT_EQ(button->GetSize(), image) << button->CommandCode();
+  }
 }
 
 TEST_F(ButtonTest, PopupAndAddFieldButtonsTakeTheirImagesSize) {

@@ -3,6 +3,7 @@
 #include <gtk/gtk.h>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include <wx/dcmemory.h>
@@ -15,10 +16,10 @@
 #include "formengine/views/BaseView.h"
 #include "ui/controls/ControlLook.h"
 #include "ui/controls/WxText.h"
-#include "ui/controls/drawings/PixelPainter.h"
 #include "ui/controls/labels/LabelSupport.h"
 #include "ui/keys/WxEventHandler.h"
 #include "ui/look/LookAndFeel.h"
+#include "ui/rules/StyleSheet.h"
 
 namespace {
 
@@ -66,29 +67,63 @@ PixelSize SizeOf(const wxBitmap& bitmap) {
 
 // The images carry the whole look of a button (its frame when pressed or hovered, the focus
 // rectangle): the toolkit's own padding and border around them would only widen it, and the
-// toolbar's buttons would no longer fit the program's window side by side.
+// toolbar's buttons would no longer fit the program's window side by side. The stylesheet's
+// class says so; before the look loaded its stylesheet, a provider of the button's own does.
+std::vector<std::string> ButtonClasses() { return {std::string(PictureButtonClass())}; }
+
 void DropToolkitPadding(wxWindow& window) {
   GtkWidget* widget = window.GetHandle();
-  if (widget == nullptr) return;
+  if (widget == nullptr || Look().Style().Made()) return;
   static GtkCssProvider* const provider = [] {
     GtkCssProvider* made = gtk_css_provider_new();
-    gtk_css_provider_load_from_data(
-        made, "button { padding: 0; border-width: 0; min-width: 0; min-height: 0; }", -1, nullptr);
+    gtk_css_provider_load_from_data(made, PictureButtonRule().c_str(), -1, nullptr);
     return made;
   }();
-  gtk_style_context_add_provider(gtk_widget_get_style_context(widget), GTK_STYLE_PROVIDER(provider),
+  GtkStyleContext* style = gtk_widget_get_style_context(widget);
+  gtk_style_context_add_provider(style, GTK_STYLE_PROVIDER(provider),
                                  GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
 }
 
-// The placeholder picture a button is made with until its caption composes its images.
-wxBitmap Placeholder() {
-  wxBitmap placeholder(1, 1, 24);
-  wxMemoryDC dc(placeholder);
-  dc.SetBackground(*wxWHITE_BRUSH);
-  dc.Clear();
-  dc.SelectObject(wxNullBitmap);
-  placeholder.SetMask(new wxMask(placeholder, *wxWHITE));
-  return placeholder;
+// What the toolkit puts around a picture button's image: the same for every button under one
+// theme and stylesheet (nothing, under the program's), so the toolkit measures one button of
+// each and the others are sized without asking it.
+struct ToolkitRoom {
+  std::string key;
+  wxSize extra;
+};
+
+std::optional<ToolkitRoom>& MeasuredRoom() {
+  static std::optional<ToolkitRoom> room;
+  return room;
+}
+
+std::string RoomKey() { return ToolkitThemeName() + "/" + std::to_string(Look().Style().Loads()); }
+
+const wxSize* KnownExtra() {
+  const std::optional<ToolkitRoom>& room = MeasuredRoom();
+  return room && room->key == RoomKey() ? &room->extra : nullptr;
+}
+
+// The placeholder picture a button is made with until its caption composes its images: a white
+// pixel, masked out. Made once and kept.
+const wxBitmap& Placeholder() {
+  static const wxBitmap* const placeholder = [] {
+    auto* made = new wxBitmap(1, 1, 24);
+    wxMemoryDC dc(*made);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    dc.SelectObject(wxNullBitmap);
+    made->SetMask(new wxMask(*made, *wxWHITE));
+    return made;
+  }();
+  return *placeholder;
+}
+
+// The placeholder's size and the room around it, when that is known: the toolkit need not
+// measure the new button.
+wxSize InitialSize() {
+  const wxSize* extra = KnownExtra();
+  return extra != nullptr ? Placeholder().GetSize() + *extra : wxDefaultSize;
 }
 
 }  // namespace
@@ -163,8 +198,9 @@ void WxControlButtonBase::OnClicked(wxCommandEvent& /*event*/) {
 
 WxControlButton::WxControlButton(wxWindow* parent, const wxPoint& position, int commandCode,
                                  std::string_view toolTip)
-    : wxBitmapButton(parent, wxID_ANY, Placeholder(), position, wxDefaultSize,
-                     wxBORDER_NONE | wxBU_EXACTFIT, wxDefaultValidator, wxEmptyString),
+    : StyledWindow<wxBitmapButton>(ButtonClasses(), parent, wxID_ANY, Placeholder(), position,
+                                   InitialSize(), wxBORDER_NONE | wxBU_EXACTFIT, wxDefaultValidator,
+                                   wxEmptyString),
       WxControlButtonBase(this, commandCode) {
   DropToolkitPadding(*this);
   // The add-field button has no size until a caption or a tool tip makes it one.
@@ -236,9 +272,7 @@ void WxControlButton::ComposeImages(const std::string& caption) {
   if (found != cache.end()) {
     images_ = found->images;
   } else {
-    const PixelSize text = CaptionSize(caption);
-    for (int state = 0; state < static_cast<int>(images_.size()); ++state)
-      images_[state] = ComposeImage(picture, static_cast<ButtonState>(state), caption, text);
+    images_ = ComposeAll(picture, caption, CaptionSize(caption));
     if (cache.size() >= kComposedImagesKept) cache.erase(cache.begin());
     cache.push_back(
         {CommandCode(), caption, font, background, captionColour, shade, picture, images_});
@@ -285,47 +319,70 @@ PixelSize WxControlButton::CaptionSize(const std::string& caption) const {
   return {extent.GetWidth(), extent.GetHeight()};
 }
 
-// Composing one image (ButtonRules.h places the parts): the parent's background, the picture with
-// its transparency, the caption in the code's colour; the dotted focus rectangle and the frame of
-// a pressed or hovered image in the caption colour and the shade.
-wxBitmap WxControlButton::ComposeImage(const wxBitmap& picture, ButtonState state,
-                                       const std::string& caption, PixelSize text) const {
-  const ButtonImageLayout layout = LayOutButtonImage(CommandCode(), state, SizeOf(picture), text);
+// Composing the images (ButtonRules.h places the parts): the parent's background, the picture
+// with its transparency, the caption in the code's colour, drawn once, as every state places
+// them alike; then per state the dotted focus rectangle and the frame of a pressed or hovered
+// image, single pixels in the caption colour and the shade, set in a copy.
+std::array<wxBitmap, 5> WxControlButton::ComposeAll(const wxBitmap& picture,
+                                                    const std::string& caption,
+                                                    PixelSize text) const {
+  const ButtonImageLayout plain =
+      LayOutButtonImage(CommandCode(), ButtonState::kNormal, SizeOf(picture), text);
   const wxColour captionColour = GetColour(CaptionColourOf(CommandCode()));
   const wxColour shade = GetColour(colour::kTaskText);
 
-  wxBitmap image(layout.image.width, layout.image.height, 24);
-  wxMemoryDC dc(image);
-  const wxColour background =
-      GetParent() != nullptr ? ParentBackground(*this) : GetBackgroundColour();
-  dc.SetBackground(wxBrush(background));
-  dc.Clear();
-  if (picture.IsOk()) dc.DrawBitmap(picture, layout.picture.x, layout.picture.y, true);
-  if (!caption.empty()) {
-    dc.SetFont(GetFont());
-    dc.SetTextForeground(captionColour.IsOk() ? captionColour : *wxBLACK);
-    dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
-    dc.DrawText(ToWx(caption), layout.caption.x, layout.caption.y);
-  }
-  if (layout.focus) {
-    PixelPainter dots(dc, captionColour);
-    ForEachDottedPixel(*layout.focus, [&dots](int x, int y) { dots.Pixel(x, y); });
-  }
-  if (layout.frame != ButtonImageLayout::Frame::kNone) {
-    const bool pressed = layout.frame == ButtonImageLayout::Frame::kPressed;
-    const int w = layout.image.width;
-    const int h = layout.image.height;
-    {
-      PixelPainter topLeft(dc, pressed ? captionColour : shade);
-      topLeft.Fill(0, 0, w, 1);
-      topLeft.Fill(0, 0, 1, h);
+  wxBitmap drawn(plain.image.width, plain.image.height, 24);
+  {
+    wxMemoryDC dc(drawn);
+    const wxColour background =
+        GetParent() != nullptr ? ParentBackground(*this) : GetBackgroundColour();
+    dc.SetBackground(wxBrush(background));
+    dc.Clear();
+    if (picture.IsOk()) dc.DrawBitmap(picture, plain.picture.x, plain.picture.y, true);
+    if (!caption.empty()) {
+      dc.SetFont(GetFont());
+      dc.SetTextForeground(captionColour.IsOk() ? captionColour : *wxBLACK);
+      dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+      dc.DrawText(ToWx(caption), plain.caption.x, plain.caption.y);
     }
-    PixelPainter bottomRight(dc, pressed ? shade : captionColour);
-    bottomRight.Fill(0, h - 1, w, 1);
-    bottomRight.Fill(w - 1, 0, 1, h);
+    dc.SelectObject(wxNullBitmap);
   }
-  dc.SelectObject(wxNullBitmap);
-  return image;
+
+  const wxColour ink = captionColour.IsOk() ? captionColour : *wxBLACK;
+  const wxColour dark = shade.IsOk() ? shade : *wxBLACK;
+  const wxImage base = drawn.ConvertToImage();
+  std::array<wxBitmap, 5> images;
+  for (int state = 0; state < static_cast<int>(images.size()); ++state) {
+    const ButtonImageLayout layout =
+        LayOutButtonImage(CommandCode(), static_cast<ButtonState>(state), SizeOf(picture), text);
+    if (!layout.focus && layout.frame == ButtonImageLayout::Frame::kNone) {
+      images[state] = drawn;
+      continue;
+    }
+    wxImage image = base.Copy();
+    const int w = image.GetWidth();
+    const int h = image.GetHeight();
+    const auto set = [&image, w, h](int x, int y, const wxColour& colour) {
+      if (x >= 0 && y >= 0 && x < w && y < h)
+        image.SetRGB(x, y, colour.Red(), colour.Green(), colour.Blue());
+    };
+    const auto fill = [&set](int x, int y, int width, int height, const wxColour& colour) {
+      for (int row = y; row < y + height; ++row)
+        for (int column = x; column < x + width; ++column) set(column, row, colour);
+    };
+    if (layout.focus) ForEachDottedPixel(*layout.focus, [&](int x, int y) { set(x, y, ink); });
+    if (layout.frame != ButtonImageLayout::Frame::kNone) {
+      const bool pressed = layout.frame == ButtonImageLayout::Frame::kPressed;
+      const wxColour& topLeft = pressed ? ink : dark;
+      const wxColour& bottomRight = pressed ? dark : ink;
+      fill(0, 0, w, 1, topLeft);
+      fill(0, 0, 1, h, topLeft);
+      fill(0, h - 1, w, 1, bottomRight);
+      fill(w - 1, 0, 1, h, bottomRight);
+    }
+    images[state] = wxBitmap(image, 24);
+  }
+  return images;
 }
 
 void WxControlButton::ApplyFont() {
@@ -334,11 +391,20 @@ void WxControlButton::ApplyFont() {
   const wxFont& font = CommandCode() == kPopupButtonCode ? GetBoldUnderlinedFont()
                        : inToolbar                       ? GetStandardFont()
                                                          : GetBoldFont();
-  if (font.IsOk()) SetFont(font);
+  if (font.IsOk()) wxWindowBase::SetFont(font);
 }
 
 void WxControlButton::ApplyColours() {
-  if (GetParent() != nullptr) SetBackgroundColour(ParentBackground(*this));
+  if (GetParent() != nullptr) wxWindowBase::SetBackgroundColour(ParentBackground(*this));
+}
+
+wxSize WxControlButton::DoGetBestSize() const {
+  const wxBitmap shown = GetBitmapLabel();
+  if (!shown.IsOk()) return wxBitmapButton::DoGetBestSize();
+  if (const wxSize* extra = KnownExtra()) return shown.GetSize() + *extra;
+  const wxSize best = wxBitmapButton::DoGetBestSize();
+  MeasuredRoom() = ToolkitRoom{RoomKey(), best - shown.GetSize()};
+  return best;
 }
 
 void WxControlButton::SetFocusState(bool focused) {

@@ -18,6 +18,7 @@
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
 
+#include "ui/controls/PresetWindow.h"
 #include "ui/controls/WxPlatformControl.h"
 #include "ui/rules/ButtonRules.h"
 #include "ui/screens/ScreenParts.h"
@@ -64,16 +65,18 @@ class WxControlButtonBase : public WxPlatformControl, public CommandButton {
   std::string caption_;
 };
 
-class WxControlButton : public wxBitmapButton, public WxControlButtonBase {
+// Styled by the stylesheet's picture-button class; its font and background are wx's only, for the
+// images it draws.
+class WxControlButton : public StyledWindow<wxBitmapButton>, public WxControlButtonBase {
  public:
   WxControlButton(wxWindow* parent, const wxPoint& position, int commandCode,
                   std::string_view toolTip);
 
   // The shared SetText, then the images are composed again from the picture and the caption.
   void SetText(std::string_view text) override;
-  // The bold font; the popup button's is underlined too.
+  // The bold font; the popup button's is underlined too. Only the images are drawn in it.
   void ApplyFont() override;
-  // The background of the parent window.
+  // The background of the parent window, which the images are drawn on.
   void ApplyColours() override;
   // The focused images follow the focus (the hovered one while the pointer is over it).
   void SetFocusState(bool focused) override;
@@ -83,14 +86,18 @@ class WxControlButton : public wxBitmapButton, public WxControlButtonBase {
 
  protected:
   void ShowCaption(const std::string& caption) override;
+  // The image shown and what the toolkit puts around it; the toolkit measures the first button
+  // of a theme and stylesheet, the others are sized by that.
+  wxSize DoGetBestSize() const override;
 
  private:
   void ComposeImages(const std::string& caption);
   // The caption's size in the button's font.
   PixelSize CaptionSize(const std::string& caption) const;
-  // Composes one image of the code's picture and a caption of that size in the button's font.
-  wxBitmap ComposeImage(const wxBitmap& picture, ButtonState state, const std::string& caption,
-                        PixelSize text) const;
+  // Composes the five images of the code's picture and a caption of that size in the button's
+  // font.
+  std::array<wxBitmap, 5> ComposeAll(const wxBitmap& picture, const std::string& caption,
+                                     PixelSize text) const;
   void OnColoursChanged(wxSysColourChangedEvent& event);
   void OnLayoutChanged(wxCommandEvent& event);
   void OnFocus(wxFocusEvent& event);

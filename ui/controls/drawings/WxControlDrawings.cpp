@@ -72,7 +72,12 @@ WxControlArrow::WxControlArrow(wxWindow* content, wxWindow* start, const ArrowPl
       start_(start),
       placement_(placement),
       blank_(blank) {
-  if (start != nullptr) SetBackgroundColour(start->GetBackgroundColour());
+  // The arrow stands on the starting window's background, which its paint fills in: the toolkit
+  // draws nothing of it.
+  if (start != nullptr) {
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    wxWindowBase::SetBackgroundColour(start->GetBackgroundColour());
+  }
   ArrowList().push_back(this);
   Bind(wxEVT_PAINT, &WxControlArrow::OnPaint, this);
   PlaceArrow();
@@ -130,6 +135,10 @@ void WxControlArrow::PaintOn(wxDC& dc) {
 
 void WxControlArrow::OnPaint(wxPaintEvent& /*event*/) {
   wxPaintDC dc(this);
+  if (UseBgCol()) {
+    dc.SetBackground(wxBrush(GetBackgroundColour()));
+    dc.Clear();
+  }
   PaintOn(dc);
 }
 

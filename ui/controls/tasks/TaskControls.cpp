@@ -332,8 +332,8 @@ void WxControlSeparator::Draw(wxDC& dc) {
 // --- WxControlTaskLabel --------------------------------------------------------------------------
 
 WxControlTaskLabel::WxControlTaskLabel(WxControlTask& task, int labelKind)
-    : wxWindow(&task, wxID_ANY, wxPoint(0, 0), wxDefaultSize,
-               wxWANTS_CHARS | wxBORDER_NONE | wxFULL_REPAINT_ON_RESIZE),
+    : ClassStyledWindow<wxWindow>(&task, wxID_ANY, wxPoint(0, 0), wxDefaultSize,
+                                  wxWANTS_CHARS | wxBORDER_NONE | wxFULL_REPAINT_ON_RESIZE),
       WxPlatformControl(this, true),
       kind_(labelKind) {
   SetBackgroundStyle(wxBG_STYLE_PAINT);
@@ -359,8 +359,9 @@ WxControlTask* WxControlTaskLabel::Task() const {
 }
 
 void WxControlTaskLabel::ApplyFont() {
+  // Measured and drawn by wx alone.
   const wxFont& font = kind_ == kBoldCaption ? GetBoldFont() : GetStandardFont();
-  if (font.IsOk()) SetFont(font);
+  if (font.IsOk()) wxWindowBase::SetFont(font);
   InvalidateBestSize();
 }
 

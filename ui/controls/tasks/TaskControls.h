@@ -18,6 +18,7 @@
 #include <wx/panel.h>
 #include <wx/weakref.h>
 
+#include "ui/controls/PresetWindow.h"
 #include "ui/controls/WxPlatformControl.h"
 #include "ui/controls/choices/WxControlRow.h"
 
@@ -108,8 +109,9 @@ class WxControlSeparator final : public WxControlTask {
   void Draw(wxDC& dc) override;
 };
 
-/// The caption of a task entry, drawn by itself so that it can take the focus.
-class WxControlTaskLabel final : public wxWindow, public WxPlatformControl {
+/// The caption of a task entry, drawn by itself so that it can take the focus. Its font and
+/// colour are wx's only: the toolkit draws nothing of it.
+class WxControlTaskLabel final : public ClassStyledWindow<wxWindow>, public WxPlatformControl {
  public:
   // Kind 3: bold (a main task); 2: the standard font (a sub-task).
   WxControlTaskLabel(WxControlTask& task, int labelKind);
