@@ -11,6 +11,7 @@
 
 #include "formengine/bindings/GomRef.h"
 #include "tests/ui/areas/AreaTestSupport.h"
+#include "tests/ui/controls/harness/ProvidersMade.h"
 #include "ui/controls/AccessibleText.h"
 #include "ui/controls/ControlLook.h"
 #include "ui/controls/WxText.h"
@@ -113,6 +114,31 @@ TEST_F(TaskTest, CaptionColoursFollowTheEntrysState) {
   task.view.Disable();
   entry->Deselect();
   EXPECT_EQ(caption->TextColourIndex(), 25);
+}
+
+// The caption is measured and drawn by the program alone: its font and colours stay wx's, and
+// neither new entries nor their changes of state give a window a style provider of its own.
+TEST_F(TaskTest, CaptionsTakeNoStyleProviderOfTheirOwn) {
+  const int before = ProvidersMade();
+  TaskUnderTest& main = NewTask("box3");
+  TaskUnderTest& sub = NewTask("loon");
+  sub.owner.subTask = true;
+  WxControlTask* entry = Entry(main, "Sparen en beleggen");
+  WxControlTask* subEntry = Entry(sub, "Loon");
+  ASSERT_NE(entry, nullptr);
+  ASSERT_NE(subEntry, nullptr);
+  entry->Select();
+  main.view.Disable();
+  entry->Deselect();
+  main.view.Enable();
+  LayOut();
+  EXPECT_EQ(ProvidersMade(), before);
+  WxControlTaskLabel* caption = entry->TaskLabel();
+  if (GetBoldFont().IsOk()) {
+    EXPECT_EQ(caption->GetFont(), GetBoldFont());
+    EXPECT_EQ(subEntry->TaskLabel()->GetFont(), GetStandardFont());
+  }
+  EXPECT_EQ(caption->GetForegroundColour(), LookColour(26));
 }
 
 // A bound task's name says whether it is done and follows its mark as a screen reader finds it,

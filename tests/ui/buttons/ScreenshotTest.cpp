@@ -17,6 +17,7 @@
 #include <wx/utils.h>
 
 #include "tests/ui/buttons/ControlsTestSupport.h"
+#include "tests/ui/controls/harness/ProvidersMade.h"
 #include "ui/controls/buttons/WxControlButton.h"
 #include "ui/controls/choices/WxControlRow.h"
 #include "ui/controls/drawings/WxControlDrawings.h"
@@ -169,6 +170,35 @@ TEST_F(ScreenshotTest, LineStylesZeroToFive) {
   const wxPoint origin = panel_->ClientToScreen(wxPoint(ColumnToPixels(4) - 4, RowToPixels(2) - 4));
   EXPECT_TRUE(MatchesPicture(*screen_, "line-styles",
                              wxRect(origin, wxSize(ColumnToPixels(20) + 8, RowToPixels(6) + 8))));
+}
+
+// An arrow's window stands on its start's background, away from its strokes, as the program
+// paints it: the toolkit paints nothing of it.
+TEST_F(ScreenshotTest, ArrowStandsOnItsStartsBackground) {
+  PenAt(content_, 0, 0, 2);
+  auto* start = dynamic_cast<WxPlatformControl*>(Factory().CreateRow(nullptr, 2));
+  ASSERT_NE(start, nullptr);
+  Adopt("start", start);
+  start->GetWindow()->SetSize(wxSize(500, 14));
+  PenAt(start, 0, 2);
+  const int before = ProvidersMade();
+  auto* arrow = dynamic_cast<WxControlArrow*>(Factory().CreateArrow(nullptr, 40, 3, 0));
+  ASSERT_NE(arrow, nullptr);
+  EXPECT_EQ(ProvidersMade(), before);
+  Adopt("arrow", arrow);
+  ShowScreen();
+  FocusElsewhere();
+  WxControlArrow::PlaceShownArrows();
+  const wxRect rect = arrow->GetScreenRect();
+  ASSERT_GT(rect.width, 4);
+  GdkPixbuf* shot = StableCapture(*screen_, rect);
+  ASSERT_NE(shot, nullptr);
+  const guchar* corner =
+      gdk_pixbuf_read_pixels(shot) +
+      static_cast<std::ptrdiff_t>(gdk_pixbuf_get_n_channels(shot)) * (rect.width - 2);
+  const wxColour shown(corner[0], corner[1], corner[2]);
+  g_object_unref(shot);
+  EXPECT_EQ(shown, start->GetWindow()->GetBackgroundColour());
 }
 
 TEST_F(ScreenshotTest, RowWithAPeriodGroup) {
