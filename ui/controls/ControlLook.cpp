@@ -37,9 +37,9 @@ GtkStyleContext* StyleOf(const wxWindow& window) {
   return widget != nullptr ? gtk_widget_get_style_context(widget) : nullptr;
 }
 
-// Replaces the widget's class that starts with the prefix by the given one (empty: none).
-void ReplaceClass(const wxWindow& window, std::string_view prefix, const std::string& name) {
-  GtkStyleContext* style = StyleOf(window);
+// Replaces the class of a widget's style that starts with the prefix by the given one (empty:
+// none).
+void ReplaceClass(GtkStyleContext* style, std::string_view prefix, const std::string& name) {
   if (style == nullptr) return;
   if (!name.empty() && gtk_style_context_has_class(style, name.c_str())) return;
   GList* classes = gtk_style_context_list_classes(style);
@@ -50,6 +50,10 @@ void ReplaceClass(const wxWindow& window, std::string_view prefix, const std::st
   }
   g_list_free(classes);
   if (!name.empty()) gtk_style_context_add_class(style, name.c_str());
+}
+
+void ReplaceClass(const wxWindow& window, std::string_view prefix, const std::string& name) {
+  ReplaceClass(StyleOf(window), prefix, name);
 }
 
 // The toolkit updates a widget's text font from its style only at the next frame: a label
@@ -113,6 +117,13 @@ void StyleBoxFontByClass(wxWindow& window, StandardFont which, const wxFont& fon
 void StyleBoxBackgroundByClass(wxWindow& window, int entry, const wxColour& shown) {
   ReplaceClass(window, "tv-box-back-", BoxBackgroundClass(entry));
   window.wxWindowBase::SetBackgroundColour(shown);
+}
+
+void StyleFrameBackgroundByClass(wxWindow& frame, int entry, const wxColour& shown) {
+  GtkWidget* inside = frame.m_wxwindow != nullptr ? frame.m_wxwindow : frame.m_widget;
+  if (inside != nullptr)
+    ReplaceClass(gtk_widget_get_style_context(inside), "tv-box-back-", BoxBackgroundClass(entry));
+  frame.wxWindowBase::SetBackgroundColour(shown);
 }
 
 void KeepTextColour(wxWindow& window, const wxColour& text) {

@@ -61,6 +61,9 @@ void StyleBoxFontByClass(wxWindow& window, StandardFont which, const wxFont& fon
 // The background class of an entry. Outside the table the container has none and shows its
 // parent's background through; wx keeps `shown`, the colour seen.
 void StyleBoxBackgroundByClass(wxWindow& window, int entry, const wxColour& shown);
+// A top-level window's background: the box class on the area inside its frame, which holds its
+// windows; wx keeps `shown`.
+void StyleFrameBackgroundByClass(wxWindow& frame, int entry, const wxColour& shown);
 // The text colour wx keeps; the toolkit's text inherits the parent's.
 void KeepTextColour(wxWindow& window, const wxColour& text);
 

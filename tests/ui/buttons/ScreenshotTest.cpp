@@ -18,10 +18,12 @@
 
 #include "tests/ui/buttons/ControlsTestSupport.h"
 #include "tests/ui/controls/harness/ProvidersMade.h"
+#include "tests/ui/controls/harness/StyleClasses.h"
 #include "ui/controls/buttons/WxControlButton.h"
 #include "ui/controls/choices/WxControlRow.h"
 #include "ui/controls/drawings/WxControlDrawings.h"
 #include "ui/controls/labels/WxControlLabel.h"
+#include "ui/controls/notes/NoteControls.h"
 #include "ui/look/LookAndFeel.h"
 
 namespace fs = std::filesystem;
@@ -199,6 +201,42 @@ TEST_F(ScreenshotTest, ArrowStandsOnItsStartsBackground) {
   const wxColour shown(corner[0], corner[1], corner[2]);
   g_object_unref(shot);
   EXPECT_EQ(shown, start->GetWindow()->GetBackgroundColour());
+}
+
+// A note shows its own background round its page and the caption's colours behind its title,
+// from the stylesheet's classes.
+TEST_F(ScreenshotTest, NoteAndItsTitleShowTheirColours) {
+  PenAt(panel_, 2, 4);
+  ClickView& view = NewView("note");
+  auto* note = dynamic_cast<WxControlNote*>(Factory().CreateNote(&view));
+  ASSERT_NE(note, nullptr);
+  note->SetText("Vul hier het bedrag in.");
+  view.Adopt(note);
+  ShowScreen();
+  view.Show();
+  PumpPending();
+  ASSERT_TRUE(note->IsShown());
+  ASSERT_NE(note->CaptionTitle(), nullptr);
+  EXPECT_EQ(StyleClassesOf(*note->CaptionTitle()),
+            (std::vector<std::string>{"tv-back-15", "tv-font-bold", "tv-leaf", "tv-text-6"}));
+  const wxRect rect = note->GetScreenRect();
+  const wxRect title = note->CaptionTitle()->GetRect();
+  GdkPixbuf* shot = StableCapture(*screen_, rect);
+  ASSERT_NE(shot, nullptr);
+  const auto pixel = [shot](int x, int y) {
+    const guchar* at = gdk_pixbuf_read_pixels(shot) +
+                       static_cast<std::ptrdiff_t>(y) * gdk_pixbuf_get_rowstride(shot) +
+                       static_cast<std::ptrdiff_t>(x) * gdk_pixbuf_get_n_channels(shot);
+    return wxColour(at[0], at[1], at[2]);
+  };
+  const wxColour behindTitle = pixel(title.x + 1, title.y + 1);
+  const wxColour roundPage = pixel(2, rect.height - 3);
+  g_object_unref(shot);
+  EXPECT_EQ(behindTitle, LookColour(colour::kNoteCaptionBackground));
+  EXPECT_EQ(roundPage, LookColour(colour::kNoteBackground));
+  EXPECT_EQ(note->CaptionTitle()->GetForegroundColour(), LookColour(colour::kCommitText));
+  EXPECT_EQ(note->CaptionTitle()->GetFont(), GetBoldFont());
+  view.Hide();
 }
 
 TEST_F(ScreenshotTest, RowWithAPeriodGroup) {

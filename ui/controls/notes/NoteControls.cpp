@@ -81,7 +81,7 @@ WxControlNote::WxControlNote(wxWindow* parent)
       WxPlatformControl(this, true),
       keys_(*this) {
   CurrentNote() = this;
-  SetBackgroundColourIndex(colour::kNoteBackground);
+  StyleFrameBackgroundByClass(*this, colour::kNoteBackground, GetColour(colour::kNoteBackground));
   html_ = new wxHtmlWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                            wxHW_SCROLLBAR_NEVER | wxHW_NO_SELECTION, "htmlWindow");
   ApplyFont();
@@ -153,12 +153,17 @@ void WxControlNote::ApplyFont() {
   html_->SetFonts(font.GetFaceName(), font.GetFaceName(), sizes.data());
 }
 
+void WxControlNote::ApplyTitleFont() {
+  if (title_ != nullptr && GetBoldFont().IsOk())
+    StyleFontByClass(*title_, StandardFont::kBold, GetBoldFont());
+}
+
 void WxControlNote::ApplyColours() {
-  SetBackgroundColourIndex(colour::kNoteBackground);
+  StyleFrameBackgroundByClass(*this, colour::kNoteBackground, GetColour(colour::kNoteBackground));
   html_->SetHTMLBackgroundColour(GetColour(colour::kNoteBackground));
   if (title_ != nullptr) {
-    title_->SetForegroundColour(GetColour(colour::kCommitText));
-    title_->SetBackgroundColour(GetColour(colour::kNoteCaptionBackground));
+    StyleTextByClass(*title_, colour::kCommitText);
+    StyleBackgroundByClass(*title_, colour::kNoteCaptionBackground, wxNullColour);
   }
   if (WxPlatformControl* chained = GetNextControl()) {
     chained->SetTextColourIndex(colour::kNoteText);
@@ -184,9 +189,8 @@ wxSizer* WxControlNote::GetLayoutSizer() {
   if (sizer_ != nullptr) return sizer_;
   sizer_ = new wxBoxSizer(wxVERTICAL);
   sizer_->SetMinSize(Look().Metrics().TaskTextWidth(), 0);
-  title_ = new NoteCaptionTitle(this, wxID_ANY, ToWx(kNoteTitle), wxDefaultPosition, wxDefaultSize,
-                                wxBORDER_NONE | wxALIGN_CENTRE_HORIZONTAL);
-  if (GetBoldFont().IsOk()) title_->SetFont(GetBoldFont());
+  title_ = new NoteCaptionTitle(this, ToWx(kNoteTitle), wxBORDER_NONE | wxALIGN_CENTRE_HORIZONTAL);
+  ApplyTitleFont();
   button_ = new NoteCaptionButton(this, kCloseId, GetNamedBitmap(NamedPicture::kInfoClose),
                                   wxDefaultPosition, wxDefaultSize, wxBORDER_NONE,
                                   wxDefaultValidator, "button");
@@ -336,7 +340,7 @@ void WxControlNote::OnColoursChanged(wxSysColourChangedEvent& event) {
 void WxControlNote::OnLayoutChanged(wxCommandEvent& event) {
   ApplyFont();
   if (sizer_ != nullptr) sizer_->SetMinSize(Look().Metrics().TaskTextWidth(), 0);
-  if (title_ != nullptr && GetBoldFont().IsOk()) title_->SetFont(GetBoldFont());
+  ApplyTitleFont();
   if (button_ != nullptr) {
     button_->SetBitmap(GetNamedBitmap(NamedPicture::kInfoClose));
     button_->SetSize(button_->GetBestSize());

@@ -19,6 +19,7 @@
 #include <wx/frame.h>
 #include <wx/stattext.h>
 
+#include "ui/controls/PresetWindow.h"
 #include "ui/controls/WxPlatformControl.h"
 
 class WxControlNote;
@@ -27,9 +28,11 @@ class wxHtmlLinkEvent;
 class wxHtmlWindow;
 
 /// The title of the note's caption line.
-class NoteCaptionTitle final : public wxStaticText {
+class NoteCaptionTitle final : public ClassStyledWindow<wxStaticText> {
  public:
-  using wxStaticText::wxStaticText;
+  NoteCaptionTitle(wxWindow* parent, const wxString& label, long style)
+      : ClassStyledWindow<wxStaticText>(parent, wxID_ANY, label, wxDefaultPosition, wxDefaultSize,
+                                        style) {}
 };
 
 /// The close button of the note's caption line.
@@ -87,6 +90,8 @@ class WxControlNote final : public wxFrame, public WxPlatformControl {
   const std::string& Page() const { return page_; }
 
  private:
+  // The caption's title in bold.
+  void ApplyTitleFont();
   // The control of the question the note explains, or null.
   WxPlatformControl* SubjectControl() const;
   // The first child control besides the note's own windows (the help button), or null.
