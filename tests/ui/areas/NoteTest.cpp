@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <gtk/gtk.h>
+
 #include <wx/html/htmlwin.h>
 #include <wx/uiaction.h>
 
@@ -246,6 +248,32 @@ TEST_F(NoteTest, InstructionButtonShowsWhetherItsExplanationIsOpen) {
   button->Deselect();
   EXPECT_FALSE(button->IsExpanded());
   EXPECT_EQ(FromWx(button->GetToolTipText()), "Toelichting weergeven");
+}
+
+// Every instruction button takes the size the toolkit measures for it, the later ones too,
+// which are sized without asking it; expanded, it measures the other picture.
+TEST_F(NoteTest, InstructionButtonsTakeTheSizeTheToolkitMeasures) {
+  std::vector<WxControlInstruction*> buttons;
+  for (int row = 2; row < 5; ++row) {
+    AreaView& view = NewView("instructie");
+    buttons.push_back(dynamic_cast<WxControlInstruction*>(MakeFor(
+        view, panel, [](WxFactory& f, BaseView* v) { return f.CreateInstruction(v); }, row, 40)));
+    ASSERT_NE(buttons.back(), nullptr);
+  }
+  buttons.back()->Select();
+  buttons.front()->Select();
+  buttons.front()->Deselect();
+  for (WxControlInstruction* button : buttons) {
+    // The toolkit measures a hidden widget as nothing.
+    button->wxBitmapButton::Show();
+    int width = 0;
+    int height = 0;
+    gtk_widget_get_preferred_width(button->GetHandle(), nullptr, &width);
+    gtk_widget_get_preferred_height_for_width(button->GetHandle(), width, nullptr, &height);
+    button->InvalidateBestSize();
+    EXPECT_EQ(button->GetBestSize(), wxSize(width, height)) << button->IsExpanded();
+    EXPECT_EQ(button->GetEffectiveMinSize(), wxSize(width, height)) << button->IsExpanded();
+  }
 }
 
 TEST_F(NoteTest, ClickingTheInstructionLeavesTheFocusInTheField) {

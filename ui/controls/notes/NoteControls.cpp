@@ -350,11 +350,55 @@ void WxControlNote::OnLayoutChanged(wxCommandEvent& event) {
 
 // --- WxControlInstruction ------------------------------------------------------------------------
 
+namespace {
+
+// What the toolkit measures an instruction button as: the same for every one showing a picture
+// of one size under one theme and stylesheet, so the toolkit measures one of them and the others
+// take its size.
+struct InstructionMeasure {
+  std::string key;
+  wxSize picture;
+  wxSize best;
+};
+
+std::optional<InstructionMeasure>& MeasuredInstruction() {
+  static std::optional<InstructionMeasure> measured;
+  return measured;
+}
+
+std::string InstructionKey() {
+  return ToolkitThemeName() + "/" + std::to_string(Look().Style().Loads());
+}
+
+const wxSize* KnownInstructionSize(const wxSize& picture) {
+  const std::optional<InstructionMeasure>& measured = MeasuredInstruction();
+  return measured && measured->picture == picture && measured->key == InstructionKey()
+             ? &measured->best
+             : nullptr;
+}
+
+// The size a new button is made with: the measured one when known, else the toolkit measures it.
+wxSize InstructionInitialSize() {
+  const wxBitmap& picture = GetNamedBitmap(NamedPicture::kInstruction);
+  const wxSize* known = picture.IsOk() ? KnownInstructionSize(picture.GetSize()) : nullptr;
+  return known != nullptr ? *known : wxDefaultSize;
+}
+
+}  // namespace
+
 WxControlInstruction::WxControlInstruction(wxWindow* parent, const wxPoint& position)
     : wxBitmapButton(parent, wxID_ANY, GetNamedBitmap(NamedPicture::kInstruction), position,
-                     wxDefaultSize, wxBORDER_NONE, wxDefaultValidator, "Invulinstructie"),
+                     InstructionInitialSize(), wxBORDER_NONE, wxDefaultValidator,
+                     "Invulinstructie"),
       WxPlatformControl(this, true) {
   const wxBitmap& picture = GetNamedBitmap(NamedPicture::kInstruction);
+  // Made with its size, it keeps none as its least: that follows its picture, as measured.
+  SetMinSize(wxDefaultSize);
+  // The first button of a theme is measured by the toolkit for the others.
+  if (picture.IsOk() && KnownInstructionSize(picture.GetSize()) == nullptr) {
+    InvalidateBestSize();
+    (void)GetBestSize();
+  }
   if (picture.IsOk()) SetSize(picture.GetSize());
   MakeFocusImage(picture);
   SetToolTip(ToWx(ToolTipText()));
@@ -362,6 +406,15 @@ WxControlInstruction::WxControlInstruction(wxWindow* parent, const wxPoint& posi
   wxBitmapButton::SetLabel("Invulinstructie");
   Bind(wxEVT_BUTTON, &WxControlInstruction::OnClick, this);
   Bind(wxEVT_SYS_COLOUR_CHANGED, &WxControlInstruction::OnColoursChanged, this);
+}
+
+wxSize WxControlInstruction::DoGetBestSize() const {
+  const wxBitmap shown = GetBitmapLabel();
+  if (!shown.IsOk()) return wxBitmapButton::DoGetBestSize();
+  if (const wxSize* known = KnownInstructionSize(shown.GetSize())) return *known;
+  const wxSize best = wxBitmapButton::DoGetBestSize();
+  MeasuredInstruction() = InstructionMeasure{InstructionKey(), shown.GetSize(), best};
+  return best;
 }
 
 std::string WxControlInstruction::ToolTipText() const {

@@ -130,6 +130,10 @@ class WxControlInstruction final : public wxBitmapButton, public WxPlatformContr
   // reader tells the buttons of a screen apart; "Invulinstructie" alone without a question.
   std::string GetAccessibleName() override;
 
+ protected:
+  // The picture shown as the toolkit measures it; measured once per theme and picture size.
+  wxSize DoGetBestSize() const override;
+
  private:
   // The picture with a dotted frame one pixel inside its edge.
   void MakeFocusImage(const wxBitmap& picture);
