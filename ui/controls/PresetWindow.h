@@ -27,6 +27,7 @@
 
 #include <wx/colour.h>
 #include <wx/font.h>
+#include <wx/window.h>
 
 #include "ui/controls/ControlLook.h"
 
@@ -88,4 +89,32 @@ class StyledWindow : public Window {
     Window::Create(parent, std::forward<CreateArguments>(arguments)...);
   }
   void InheritAttributes() override {}
+};
+
+// A container whose widget takes the font its parent's widget passes on: the font wx would
+// inherit from the parent (one set there to be inherited) is kept for wx alone, for what wx
+// measures and hands on to the windows made inside, and the widget gets no style provider of its
+// own. With one, the toolkit could share no computed style among the container's children and
+// would style every child from scratch.
+template <typename Window>
+class FontInheritingWindow : public Window {
+ public:
+  bool SetFont(const wxFont& font) override {
+    return inheriting_ ? Window::wxWindowBase::SetFont(font) : Window::SetFont(font);
+  }
+
+ protected:
+  template <typename... CreateArguments>
+  explicit FontInheritingWindow(CreateArguments&&... arguments) {
+    Window::Create(std::forward<CreateArguments>(arguments)...);
+  }
+  // The library's own rule for what a window inherits, the font kept for wx alone.
+  void InheritAttributes() override {
+    inheriting_ = true;
+    Window::InheritAttributes();
+    inheriting_ = false;
+  }
+
+ private:
+  bool inheriting_ = false;
 };

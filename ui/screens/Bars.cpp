@@ -79,8 +79,8 @@ void WxControlToolbar::PlaceChildren() {
 // --------------------------------------------------------------------------------
 
 WxControlPanel::WxControlPanel(WxPlatformControl& parent, const wxPoint& position)
-    : wxPanel(parent.GetWindow(), wxID_ANY, position, wxDefaultSize,
-              wxTAB_TRAVERSAL | wxWANTS_CHARS, "panel"),
+    : FontInheritingWindow<wxPanel>(parent.GetWindow(), wxID_ANY, position, wxDefaultSize,
+                                    wxTAB_TRAVERSAL | wxWANTS_CHARS, "panel"),
       WxPlatformControl(this, true),
       sizer_(new wxBoxSizer(wxVERTICAL)) {
   SetSizer(sizer_);

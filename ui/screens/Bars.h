@@ -14,6 +14,7 @@
 
 #include <wx/panel.h>
 
+#include "ui/controls/PresetWindow.h"
 #include "ui/controls/WxPlatformControl.h"
 
 class wxBoxSizer;
@@ -49,7 +50,7 @@ class WxAcc_ControlToolbar final : public WxControlToolbar {
   explicit WxAcc_ControlToolbar(wxWindow* parent);
 };
 
-class WxControlPanel final : public wxPanel, public WxPlatformControl {
+class WxControlPanel final : public FontInheritingWindow<wxPanel>, public WxPlatformControl {
  public:
   // In the parent control's window at the position; a parent that holds one main child (an area)
   // takes the panel as it.
