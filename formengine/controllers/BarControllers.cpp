@@ -109,7 +109,6 @@ CommitController::CommitController(BaseController* screen) : screen_(screen) {
 
 void CommitController::Build(int screenFlags) {
   flags_ = screenFlags;
-  DeleteChildren();
   ScreenStack* screens = Engine().screens;
   const bool onMainScreen = screens == nullptr || screens->CurrentScreen() == screens->MainScreen();
 
@@ -131,9 +130,35 @@ void CommitController::Build(int screenFlags) {
   } else {
     buttons.push_back(ButtonCommand::kOk);
   }
+  if (KeepsButtons(buttons)) return;
+  DeleteChildren();
   for (const ButtonCommand button : buttons)
     AddChild(std::make_unique<ButtonController>(static_cast<int>(button)), true);
   CreateView();
+}
+
+bool CommitController::KeepsButtons(const std::vector<ButtonCommand>& buttons) {
+  // Most switches ask for the buttons the bar holds, and making a button composes its pictures.
+  // A focused button is made anew all the same: the toolkit's focus would stay on the kept one,
+  // outside the next screen's content, where a reader's walk would meet it first.
+  const ChildList* children = Children();
+  if (children == nullptr || children->size() != buttons.size() || View() == nullptr ||
+      View()->Control() == nullptr)
+    return false;
+  const BaseView* focused = BaseView::FocusedView();
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    const auto* child = dynamic_cast<const ButtonController*>((*children)[i].get());
+    if (child == nullptr || child->CommandCode() != static_cast<int>(buttons[i]) ||
+        child->View() == nullptr || child->View()->Control() == nullptr || child->View() == focused)
+      return false;
+  }
+  // Started afresh as new ones would be: enabled, their content to come at the next show.
+  for (const auto& child : *children) {
+    BaseView* view = child->View();
+    view->Enable();
+    view->MarkLayoutPending();
+  }
+  return true;
 }
 
 bool CommitController::DoCommand(int commandCode) {

@@ -5,8 +5,11 @@
 //     ButtonController  close (4), settings (16386), calculator (1), help (2), print (8, starts
 //                       hidden), files (512)
 //   CommitController    the bar under every screen's content: cancel, history back and forward,
-//                       and one closing button, built anew from the screen's flags
+//                       and one closing button, from the screen's flags (the buttons a screen
+//                       asks for again stay, unless one of them holds the focus)
 // Both carry out their buttons' commands (DoCommand) on the current screen.
+#include <vector>
+
 #include "core/iface/FormEngineHost.h"
 #include "formengine/controllers/BaseController.h"
 #include "formengine/controllers/ButtonController.h"
@@ -62,6 +65,10 @@ class CommitController : public BaseController, public ButtonContainer {
   BaseController* Screen() const { return screen_; }
 
  private:
+  // Whether the bar holds these buttons already, with their controls and none of them focused;
+  // they are then kept.
+  bool KeepsButtons(const std::vector<ButtonCommand>& buttons);
+
   int flags_ = 0;
   BaseController* screen_;
 };

@@ -165,3 +165,49 @@ gboolean ClassesOnAdding::OnParentSet(GSignalInvocationHint* /*hint*/, guint val
   scope.applied_ = true;
   return TRUE;
 }
+
+// --- areas styled by box classes -----------------------------------------------------------------
+
+namespace {
+
+// The node wx styles for a window's own colours: a scrolled window's inner area, else its widget.
+GtkStyleContext* OwnStyleOf(const wxWindow& window) {
+  GtkWidget* widget = window.m_wxwindow != nullptr ? window.m_wxwindow : window.m_widget;
+  return widget != nullptr ? gtk_widget_get_style_context(widget) : nullptr;
+}
+
+// Replaces the node's class that starts with the prefix by the given one (empty: none).
+void ReplaceOwnClass(const wxWindow& window, std::string_view prefix, const std::string& name) {
+  GtkStyleContext* style = OwnStyleOf(window);
+  if (style == nullptr) return;
+  if (!name.empty() && gtk_style_context_has_class(style, name.c_str())) return;
+  GList* classes = gtk_style_context_list_classes(style);
+  for (GList* item = classes; item != nullptr; item = item->next) {
+    if (std::string_view(static_cast<const char*>(item->data)).starts_with(prefix))
+      gtk_style_context_remove_class(style, static_cast<const char*>(item->data));
+  }
+  g_list_free(classes);
+  if (!name.empty()) gtk_style_context_add_class(style, name.c_str());
+}
+
+}  // namespace
+
+std::vector<std::string> AreaClasses(int textEntry, int backgroundEntry) {
+  std::vector<std::string> classes;
+  if (std::string text = BoxTextColourClass(textEntry); !text.empty())
+    classes.push_back(std::move(text));
+  if (std::string background = BoxBackgroundClass(backgroundEntry); !background.empty())
+    classes.push_back(std::move(background));
+  return classes;
+}
+
+// The base class's setters only store what wx draws and hands on with: the window's own would
+// give it a style provider of its own.
+void StyleAreaColoursByClass(wxWindow& window, int textEntry, int backgroundEntry) {
+  ReplaceOwnClass(window, "tv-box-text-", BoxTextColourClass(textEntry));
+  ReplaceOwnClass(window, "tv-box-back-", BoxBackgroundClass(backgroundEntry));
+  if (textEntry != colour::kLibraryDefault)
+    window.wxWindowBase::SetForegroundColour(LookColour(textEntry));
+  if (backgroundEntry != colour::kLibraryDefault)
+    window.wxWindowBase::SetBackgroundColour(LookColour(backgroundEntry));
+}

@@ -94,3 +94,12 @@ class ClassesOnAdding {
   unsigned signal_ = 0;
   bool applied_ = false;
 };
+
+// --- areas styled by box classes ---------------------------------------------------------------
+// An area of a screen (the content area, its commit bar, the context line): its text and
+// background colours by the box classes of two entries, put on the node wx would give a style of
+// its own (a scrolled window's inner area), and kept for wx as the colours seen.
+// The library-default entry (30) takes no class and leaves what wx holds of that colour.
+void StyleAreaColoursByClass(wxWindow& window, int textEntry, int backgroundEntry);
+// The same classes, for a window about to be made (ClassesOnAdding).
+std::vector<std::string> AreaClasses(int textEntry, int backgroundEntry);

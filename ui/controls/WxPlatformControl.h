@@ -132,6 +132,11 @@ class WxPlatformControl : public PlatformControl {
   void SetBackgroundColourIndex(int index);
   int TextColourIndex() const { return textColourIndex_; }
   int BackgroundColourIndex() const { return backgroundColourIndex_; }
+  // Only records the entries: for a window that takes them from the stylesheet's classes itself.
+  void RecordColourIndexes(int text, int background) {
+    textColourIndex_ = text;
+    backgroundColourIndex_ = background;
+  }
   // Pushes the accessible name and description (and the row label as labelled-by) to the
   // accessibility toolkit; the dispatcher calls it whenever the control gains the focus.
   void UpdateAccessible();

@@ -5,7 +5,11 @@
 // out, or a click or key), the control ends; ending the control (a key in the program, the first
 // message dialog, a failed start) takes the splash window down. Either way the factory forgets
 // its splash (the end listener of the control base).
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <wx/bitmap.h>
 
@@ -21,6 +25,18 @@ wxBitmap InstalledSplashPicture();
 // The splash picture of a GUI archive file (a damaged archive is reported and ends the program,
 // as when the resources are opened); invalid when the archive has none.
 wxBitmap SplashPictureInArchive(const std::string& archivePath);
+
+// A picture's pixels, top row first, three bytes (red, green, blue) each: the form the toolkit's
+// image takes over without converting.
+struct RgbPixels {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> rgb;
+};
+// The pixels of an uncompressed 24-bit BMP file (bottom-up or top-down rows); none for any other
+// kind or a short file. The library's general reader takes several times as long for the splash
+// picture, which every start reads.
+std::optional<RgbPixels> DecodeTrueColourBmp(std::string_view file);
 
 class WxControlSplash final : public WxPlatformControl {
  public:

@@ -218,6 +218,54 @@ TEST_F(BarTest, ABuildReplacesTheOldButtonsAndMakesTheControls) {
   EXPECT_EQ(bar.FirstChild()->ViewText(), "M2528");
 }
 
+// The next screen asking for the buttons the bar holds: they stay, started afresh as new ones,
+// unless one of them holds the focus (the toolkit's focus would stay on it, outside the content).
+struct KeepCase {
+  const char* name;
+  int nextFlags;
+  bool focusButton;
+  bool kept;
+};
+
+class CommitKeepTest : public BarTest, public ::testing::WithParamInterface<KeepCase> {};
+
+TEST_P(CommitKeepTest, KeepsTheSameButtonsOnlyWhenNoneHoldsTheFocus) {
+  const KeepCase& c = GetParam();
+  CommitController bar(nullptr);
+  bar.Build(0x20);
+  BaseController& button = *bar.FirstChild();
+  RecordingPlatformControl* old = ControlOf(button);
+  ASSERT_NE(old, nullptr);
+  button.View()->Disable();
+  if (c.focusButton) {
+    button.View()->Focus();
+  } else {
+    FocusField(false);
+  }
+  BaseView* focusedBefore = BaseView::FocusedView();
+
+  bar.Build(c.nextFlags);
+  EXPECT_EQ(old->Destroyed(), !c.kept);
+  ASSERT_NE(bar.FirstChild(), nullptr);
+  RecordingPlatformControl* now = ControlOf(*bar.FirstChild());
+  ASSERT_NE(now, nullptr);
+  EXPECT_EQ(now == old, c.kept);
+  EXPECT_EQ(now->Place().parent, ControlOf(bar));
+  EXPECT_TRUE(now->Enabled()) << "as a new button";
+  EXPECT_TRUE(bar.FirstChild()->View()->IsEnabledFlag());
+  EXPECT_TRUE(bar.FirstChild()->View()->IsContentPending()) << "its text comes at its next show";
+  EXPECT_EQ(Codes(bar), (std::vector<int>{c.nextFlags == 0x20 ? 32 : 128}));
+  if (c.kept) {
+    EXPECT_EQ(BaseView::FocusedView(), focusedBefore) << "the focus is not moved";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Keeping, CommitKeepTest,
+                         ::testing::Values(KeepCase{"SameButtonsFocusElsewhere", 0x20, false, true},
+                                           KeepCase{"SameButtonsOneFocused", 0x20, true, false},
+                                           KeepCase{"OtherButtons", 0x80, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct CommitCommandCase {
   const char* name;
   int code;

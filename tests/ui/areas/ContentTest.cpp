@@ -4,10 +4,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <gtk/gtk.h>
+
 #include <wx/uiaction.h>
 
 #include "core/iface/PlatformServices.h"
 #include "tests/ui/areas/AreaTestSupport.h"
+#include "tests/ui/controls/harness/ProvidersMade.h"
+#include "tests/ui/controls/harness/StyleClasses.h"
 #include "ui/controls/ControlLook.h"
 #include "ui/controls/ControlRegistry.h"
 #include "ui/controls/WxText.h"
@@ -114,6 +118,98 @@ TEST_F(ContentTest, BackgroundOfEachKind) {
   content->SetBackground(7, 0x00332211);
   EXPECT_EQ(content->GetBackgroundColour(), wxColour(0x11, 0x22, 0x33));
   content->SetBackground(5, 0);
+  EXPECT_EQ(content->GetBackgroundColour(), LookColour(11));
+}
+
+// A colour the toolkit paints a widget's node with (alpha 0: none).
+wxColour NodeColour(GtkWidget* widget, const char* property) {
+  GtkStyleContext* style = gtk_widget_get_style_context(widget);
+  GdkRGBA* painted = nullptr;
+  gtk_style_context_get(style, gtk_style_context_get_state(style), property, &painted, nullptr);
+  const GdkRGBA colour = painted != nullptr ? *painted : GdkRGBA{};
+  if (painted != nullptr) gdk_rgba_free(painted);
+  const auto byte = [](double part) { return static_cast<unsigned char>(part * 255 + 0.5); };
+  return colour.alpha < 1 ? wxNullColour
+                          : wxColour(byte(colour.red), byte(colour.green), byte(colour.blue));
+}
+
+// The node that carries a window's own colours: a scrolled window's inner area.
+GtkWidget* OwnNode(const wxWindow& window) {
+  return window.m_wxwindow != nullptr ? window.m_wxwindow : window.m_widget;
+}
+
+struct AreaLookCase {
+  const char* name;
+  std::function<PlatformControl*(WxFactory&, BaseView*)> make;
+  std::vector<std::string> classes;
+  int background;
+  int text;  // 30: none of its own
+};
+
+class AreaLookTest : public ContentTest, public ::testing::WithParamInterface<AreaLookCase> {};
+
+// The areas take their colours from the stylesheet's box classes, with no style provider of
+// their own; what they hold inherits the text colour; wx keeps the same colours.
+TEST_P(AreaLookTest, ColoursFromBoxClassesWithoutAStyleOfItsOwn) {
+  const AreaLookCase& c = GetParam();
+  ASSERT_TRUE(Look().ChooseFonts());  // the fonts complete the stylesheet, which is loaded then
+  ASSERT_TRUE(Look().Style().Made());
+  WxControlContent* content = MakeContent();
+  ASSERT_NE(content, nullptr);
+  contentView->Show();
+  AreaView& view = NewView(c.name);
+  PenAt(content, 0, 0);
+  const int before = ProvidersMade();
+  PlatformControl* made = c.make(*factory_, &view);
+  ASSERT_NE(made, nullptr);
+  view.Adopt(made);
+  wxWindow& window = *dynamic_cast<WxPlatformControl*>(made)->GetWindow();
+  EXPECT_EQ(ProvidersMade(), before);
+  EXPECT_EQ(StyleClassesOf(OwnNode(window)), c.classes);
+  EXPECT_EQ(NodeColour(OwnNode(window), "background-color"), GetColour(c.background));
+  EXPECT_EQ(window.GetBackgroundColour(), LookColour(c.background));
+  auto* control = dynamic_cast<WxPlatformControl*>(made);
+  EXPECT_EQ(control->BackgroundColourIndex(), c.background);
+  EXPECT_EQ(control->TextColourIndex(), c.text);
+  if (c.text != colour::kLibraryDefault) {
+    EXPECT_EQ(NodeColour(OwnNode(window), "color"), GetColour(c.text));
+    EXPECT_EQ(window.GetForegroundColour(), LookColour(c.text));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Areas, AreaLookTest,
+    ::testing::Values(AreaLookCase{"Content",
+                                   [](WxFactory& f, BaseView* v) { return f.CreateContent(v); },
+                                   {"tv-box-back-9", "tv-box-text-19"},
+                                   9,
+                                   19},
+                      AreaLookCase{"CommitBar",
+                                   [](WxFactory& f, BaseView* v) { return f.CreateCommitBar(v); },
+                                   {"tv-box-back-7", "tv-box-text-6"},
+                                   7,
+                                   6},
+                      AreaLookCase{"Context",
+                                   [](WxFactory& f, BaseView* v) { return f.CreateContext(v); },
+                                   {"tv-box-back-5"},
+                                   5,
+                                   colour::kLibraryDefault}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A script's own colour has no class: it is the content area's own, and a colour of the table
+// afterwards shows through its class again.
+TEST_F(ContentTest, AScriptsOwnColourIsTheAreasOwnUntilATableColourComesBack) {
+  ASSERT_TRUE(Look().ChooseFonts());  // the fonts complete the stylesheet, which is loaded then
+  ASSERT_TRUE(Look().Style().Made());
+  WxControlContent* content = MakeContent();
+  ASSERT_NE(content, nullptr);
+  GtkWidget* node = OwnNode(*content);
+  content->SetBackground(7, 0x00332211);
+  EXPECT_EQ(StyleClassesOf(node), std::vector<std::string>{"tv-box-text-19"});
+  EXPECT_EQ(NodeColour(node, "background-color"), wxColour(0x11, 0x22, 0x33));
+  content->SetBackground(5, 0);
+  EXPECT_EQ(StyleClassesOf(node), (std::vector<std::string>{"tv-box-back-11", "tv-box-text-19"}));
+  EXPECT_EQ(NodeColour(node, "background-color"), GetColour(11));
   EXPECT_EQ(content->GetBackgroundColour(), LookColour(11));
 }
 

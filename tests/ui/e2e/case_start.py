@@ -4,9 +4,12 @@
     read with their accessible names (the task and its done mark)
   - the first task's screen is open in the content area, the toolbar's buttons under it
   - the splash ends with a key, and the next key typed reaches the field
+  - no OpenGL driver is loaded: nothing is drawn with it, and probing it was a fifth of the start
   - closing the main window asks about the edit not yet saved and whether to close an
     incomplete request; Ja ends the program with exit code 0
   - the main window as a picture, normal and in high contrast, against the references"""
+import os
+
 import e2e_driver as e2e
 from e2e_driver import check, check_equal
 
@@ -36,6 +39,18 @@ def task_entries(main):
     return names
 
 
+# Libraries of the OpenGL drivers: the dispatch libraries and Mesa's drivers.
+GL_LIBRARY_PREFIXES = ("libGL.", "libGLX", "libGLdispatch", "libEGL", "libglapi")
+
+
+def gl_libraries(pid):
+    """The OpenGL libraries mapped into the process."""
+    with open(f"/proc/{pid}/maps", encoding="utf-8") as maps:
+        paths = {line.split()[-1] for line in maps if len(line.split()) >= 6}
+    return sorted(path for path in paths
+                  if os.path.basename(path).startswith(GL_LIBRARY_PREFIXES) or "_mesa" in path)
+
+
 def case(run):
     home = run.home()
     installation = run.install()
@@ -44,6 +59,9 @@ def case(run):
     title = e2e.name(main)
     # The first screen has no title of its own: the window keeps the program's.
     check_equal(title, e2e.TITLE, "the main window's title")
+    # A desktop that asks for OpenGL (GDK_GL) keeps its choice.
+    if "GDK_GL" not in program.environment:
+        check_equal(gl_libraries(program.pid), [], "the OpenGL libraries loaded")
 
     entries = e2e.wait_until(
         lambda: (lambda found: found if found[:3] == FIRST_ENTRIES else None)(task_entries(main)),

@@ -4,8 +4,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,8 @@
 #include <wx/button.h>
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
+#include <wx/image.h>
+#include <wx/mstream.h>
 #include <wx/radiobut.h>
 #include <wx/splash.h>
 #include <wx/textctrl.h>
@@ -21,6 +25,7 @@
 #include <wx/version.h>
 #include <wx/weakref.h>
 
+#include "core/data/Repository.h"
 #include "core/iface/KeyState.h"
 #include "core/iface/PlatformServices.h"
 #include "core/iface/WebserviceClient.h"
@@ -339,6 +344,121 @@ TEST(InstalledSplash, ThePictureOfTheBuiltArchive) {
   EXPECT_EQ(picture.GetSize(), wxSize(file->width, file->height));
   // Without an application object and open resources there is none.
   EXPECT_FALSE(InstalledSplashPicture().IsOk());
+}
+
+// A BMP file of the pixels (red, green, blue from the top row), written field by field.
+std::string BmpFile(int width, int height, const std::vector<std::uint8_t>& rgb,
+                    std::uint16_t bits = 24, std::uint32_t compression = 0, bool topDown = false) {
+  const std::size_t stride = (static_cast<std::size_t>(width) * 3 + 3) & ~std::size_t{3};
+  std::string file;
+  const auto put = [&file](std::uint32_t value, int size) {
+    for (int i = 0; i < size; ++i) file.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+  };
+  file += "BM";
+  put(static_cast<std::uint32_t>(54 + stride * height), 4);
+  put(0, 4);
+  put(54, 4);
+  put(40, 4);
+  put(static_cast<std::uint32_t>(width), 4);
+  put(static_cast<std::uint32_t>(topDown ? -height : height), 4);
+  put(1, 2);
+  put(bits, 2);
+  put(compression, 4);
+  put(static_cast<std::uint32_t>(stride * height), 4);
+  put(2835, 4);
+  put(2835, 4);
+  put(0, 4);
+  put(0, 4);
+  for (int row = 0; row < height; ++row) {
+    const int y = topDown ? row : height - 1 - row;
+    std::size_t written = 0;
+    for (int x = 0; x < width; ++x, written += 3) {
+      const std::size_t at = (static_cast<std::size_t>(y) * width + x) * 3;
+      file.push_back(static_cast<char>(rgb[at + 2]));
+      file.push_back(static_cast<char>(rgb[at + 1]));
+      file.push_back(static_cast<char>(rgb[at]));
+    }
+    for (; written < stride; ++written) file.push_back('\x7F');  // padding, never a pixel
+  }
+  return file;
+}
+
+// The library's own reading of a BMP file.
+wxImage LibraryImage(const std::string& file) {
+  wxMemoryInputStream stream(file.data(), file.size());
+  wxImage image;
+  if (!image.LoadFile(stream, wxBITMAP_TYPE_BMP)) return wxImage();
+  return image;
+}
+
+// Three by two pixels, each of its own colour: a row of nine bytes needs padding.
+const std::vector<std::uint8_t> kSixPixels = {10,  20,  30,  40,  50,  60,  70,  80,  90,
+                                              100, 110, 120, 130, 140, 150, 160, 170, 180};
+
+struct BmpCase {
+  const char* name;
+  std::string file;
+  bool decoded;
+};
+
+class BmpDecodeTest : public ::testing::TestWithParam<BmpCase> {};
+
+// What is decoded is what the library reads, pixel for pixel; the rest is left to the library.
+TEST_P(BmpDecodeTest, DecodesAsTheLibraryReadsOrLeavesIt) {
+  const BmpCase& c = GetParam();
+  const std::optional<RgbPixels> pixels = DecodeTrueColourBmp(c.file);
+  ASSERT_EQ(pixels.has_value(), c.decoded);
+  if (!pixels) return;
+  const wxImage library = LibraryImage(c.file);
+  ASSERT_TRUE(library.IsOk());
+  ASSERT_EQ(pixels->width, library.GetWidth());
+  ASSERT_EQ(pixels->height, library.GetHeight());
+  const std::vector<std::uint8_t> expected(
+      library.GetData(), library.GetData() + static_cast<std::size_t>(pixels->width) *
+                                                 static_cast<std::size_t>(pixels->height) * 3);
+  EXPECT_EQ(pixels->rgb, expected);
+}
+
+std::string Truncated(std::string file) {
+  file.pop_back();
+  return file;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BmpDecodeTest,
+    ::testing::Values(BmpCase{"BottomUpRowsWithPadding", BmpFile(3, 2, kSixPixels), true},
+                      BmpCase{"TopDownRows", BmpFile(3, 2, kSixPixels, 24, 0, true), true},
+                      BmpCase{"RowsWithoutPadding", BmpFile(4, 1, std::vector<std::uint8_t>(12, 7)),
+                              true},
+                      BmpCase{"PalettePicture", BmpFile(3, 2, kSixPixels, 8), false},
+                      BmpCase{"Compressed", BmpFile(3, 2, kSixPixels, 24, 1), false},
+                      BmpCase{"ShortOfItsLastRow", Truncated(BmpFile(3, 2, kSixPixels)), false},
+                      BmpCase{"NoPicture", std::string("BM"), false},
+                      BmpCase{"AnotherFormat", "GIF89a" + std::string(60, '\0'), false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(BmpDecode, TheTopRowComesFirstInRedGreenBlue) {
+  const std::optional<RgbPixels> pixels = DecodeTrueColourBmp(BmpFile(3, 2, kSixPixels));
+  ASSERT_TRUE(pixels.has_value());
+  EXPECT_EQ(pixels->rgb, kSixPixels);
+}
+
+// The splash every start shows is the picture the library would read from the archive.
+TEST(InstalledSplash, ThePictureIsTheOneTheLibraryReads) {
+  const auto archive = CArchiveRepos::Construct(TARVALON_RESOURCE_DIR "/xr2013.gui", "");
+  ASSERT_NE(archive, nullptr);
+  const std::optional<std::string> file = archive->EntryContent(kSplashPicture);
+  ASSERT_TRUE(file.has_value());
+  ASSERT_TRUE(DecodeTrueColourBmp(*file).has_value()) << "the built splash takes the fast way";
+  const wxImage library = LibraryImage(*file);
+  const wxImage shown =
+      SplashPictureInArchive(TARVALON_RESOURCE_DIR "/xr2013.gui").ConvertToImage();
+  ASSERT_TRUE(library.IsOk());
+  ASSERT_TRUE(shown.IsOk());
+  ASSERT_EQ(shown.GetSize(), library.GetSize());
+  const std::size_t size = static_cast<std::size_t>(shown.GetWidth()) * shown.GetHeight() * 3;
+  EXPECT_EQ(std::vector<unsigned char>(shown.GetData(), shown.GetData() + size),
+            std::vector<unsigned char>(library.GetData(), library.GetData() + size));
 }
 
 TEST_F(SplashTest, NoneInScreenReaderMode) {

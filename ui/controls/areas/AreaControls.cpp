@@ -84,6 +84,8 @@ void WxControlContent::SetBackground(int code, int value) {
   if (code == kOwnBackgroundKind) {
     ownBackground_ = ScriptColour(value);
   } else {
+    // The script's own colour was the window's own style: it goes, the class shows again.
+    if (ownBackground_) SetBackgroundColour(wxNullColour);
     ownBackground_.reset();
     backgroundIndex_ = ContentBackgroundEntry(code);
   }
@@ -91,12 +93,16 @@ void WxControlContent::SetBackground(int code, int value) {
   Refresh();
 }
 
+// The colours of the table come from the stylesheet's classes; a script's own colour has none
+// and stays the window's own.
 void WxControlContent::ApplyColours() {
-  SetTextColourIndex(textIndex_);
   if (ownBackground_) {
+    RecordColourIndexes(textIndex_, BackgroundColourIndex());
+    StyleAreaColoursByClass(*this, textIndex_, colour::kLibraryDefault);
     SetBackgroundColour(*ownBackground_);
   } else {
-    SetBackgroundColourIndex(backgroundIndex_);
+    RecordColourIndexes(textIndex_, backgroundIndex_);
+    StyleAreaColoursByClass(*this, textIndex_, backgroundIndex_);
   }
 }
 
@@ -236,7 +242,8 @@ void WxControlContext::SetTitleLabel(WxPlatformControl* label) {
 }
 
 void WxControlContext::ApplyColours() {
-  SetBackgroundColourIndex(colour::kMenuBackground);
+  RecordColourIndexes(TextColourIndex(), colour::kMenuBackground);
+  StyleAreaColoursByClass(*this, colour::kLibraryDefault, colour::kMenuBackground);
   if (WxPlatformControl* label = TitleLabel()) {
     label->SetBackgroundColourIndex(colour::kHighlight);
     label->SetTextColourIndex(colour::kSelectedTaskText);
@@ -330,8 +337,8 @@ void WxControlCommit::LeaveContent() {
 }
 
 void WxControlCommit::ApplyColours() {
-  SetBackgroundColourIndex(colour::kCommitBackground);
-  SetTextColourIndex(colour::kCommitText);
+  RecordColourIndexes(colour::kCommitText, colour::kCommitBackground);
+  StyleAreaColoursByClass(*this, colour::kCommitText, colour::kCommitBackground);
 }
 
 void WxControlCommit::EnsureSizer() {

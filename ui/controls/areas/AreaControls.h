@@ -1,5 +1,8 @@
 #pragma once
-// The areas a screen is divided into (ui/factory/families/Areas.h makes them):
+// The areas a screen is divided into (ui/factory/families/Areas.h makes them). Their colours come
+// from the application stylesheet's box classes (StyleAreaColoursByClass): what they hold
+// inherits the text colour, and none of them has a style of its own (a script's own colour of
+// the content area excepted: no class holds it).
 //   WxControlContent        the content area: a vertically scrolling area holding the screen's
 //                           panel (its main child) with the commit bar below it; Page Up and
 //                           Page Down scroll it a page, Alt+arrows move through the history

@@ -2,6 +2,7 @@
 
 #include <wx/stattext.h>
 
+#include "ui/controls/ControlLook.h"
 #include "ui/controls/areas/AreaControls.h"
 #include "ui/factory/WxFactory.h"
 #include "ui/look/LookAndFeel.h"
@@ -10,13 +11,14 @@
 namespace {
 
 // The context line's title when the factory makes no label: a static text in the large bold font
-// on the control base.
+// on the control base, styled by class.
 class ContextTitle final : public wxStaticText, public WxPlatformControl {
  public:
   explicit ContextTitle(wxWindow* parent)
       : wxStaticText(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                      wxST_NO_AUTORESIZE),
         WxPlatformControl(this, false) {
+    MarkStyledByClass(*this);
     ApplyFont();
     Bind(EVT_LAYOUT_CHANGED, [this](wxCommandEvent& event) {
       ApplyFont();
@@ -24,7 +26,7 @@ class ContextTitle final : public wxStaticText, public WxPlatformControl {
     });
   }
   void ApplyFont() override {
-    if (GetLargeBoldFont().IsOk()) SetFont(GetLargeBoldFont());
+    StyleFontByClass(*this, StandardFont::kLargeBold, GetLargeBoldFont());
   }
 };
 
@@ -57,8 +59,14 @@ wxWindow* AreaWindow(const ControlPlace& place) {
 // scrolls, hidden ones too, and the toolkit refuses to place a hidden one.
 WxPlatformControl* MakeContext(const ControlPlace& place) {
   if (place.ParentWindow() == nullptr) return place.NotMade();
-  WxControlContext* context = place.accessible ? new WxAcc_ControlContext(place.ParentWindow())
-                                               : new WxControlContext(place.ParentWindow());
+  WxControlContext* context = nullptr;
+  {
+    // Styled once, with its classes, as the toolkit adds it.
+    const ClassesOnAdding adding(*place.ParentWindow(),
+                                 AreaClasses(colour::kLibraryDefault, colour::kMenuBackground));
+    context = place.accessible ? new WxAcc_ControlContext(place.ParentWindow())
+                               : new WxControlContext(place.ParentWindow());
+  }
   context->SetTitleLabel(MakeTitleLabel(place, *context));
   // The label's making was an operation of its own: the context itself was made.
   place.factory.SetStatusCode(0);
@@ -78,5 +86,7 @@ WxPlatformControl* MakeContent(const ControlPlace& place) {
 
 WxPlatformControl* MakeCommitBar(const ControlPlace& place) {
   if (place.ParentWindow() == nullptr) return place.NotMade();
+  const ClassesOnAdding adding(*place.ParentWindow(),
+                               AreaClasses(colour::kCommitText, colour::kCommitBackground));
   return new WxControlCommit(place.ParentWindow(), place.position);
 }
