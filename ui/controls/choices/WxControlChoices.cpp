@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -77,10 +78,72 @@ void LetLabelGiveWay(wxWindow& window) {
 // control shows. Measured again when shown, the screen's next layout gives it the whole width.
 void OnRestyled(GtkWidget* widget, gpointer window);
 
-void FitChoiceToText(wxWindow& window) {
-  LetLabelGiveWay(window);
+// What GetBestSize answers until the text changes, as the library keeps what it measured.
+void KeepBestSize(const wxWindow& window, const wxSize& size) {
+  struct Access : wxWindow {
+    static void Keep(const wxWindow& window, const wxSize& size) {
+      (window.*&Access::CacheBestSize)(size);
+    }
+  };
+  Access::Keep(window, size);
+}
+
+// The kinds of kept sizes (KnownTextSize): a box and a radio differ in their mark; made without
+// a text, a radio is hidden and a box or a group's hidden radio shown.
+constexpr std::string_view kBoxSize = "check box";
+constexpr std::string_view kRadioSize = "radio";
+constexpr std::string_view kMadeBoxSize = "check box made";
+constexpr std::string_view kMadeRadioSize = "radio made";
+constexpr std::string_view kMadeNoneRadioSize = "none radio made";
+
+std::string_view TextSizeKind(const wxWindow& window) {
+  return dynamic_cast<const wxCheckBox*>(&window) != nullptr ? kBoxSize : kRadioSize;
+}
+
+// The size a box or radio is made at: the one the toolkit gave the last one made of its kind (in
+// the standard font its class gives it), if any; without a size the toolkit is asked.
+std::optional<wxSize> KnownMadeSize(std::string_view kind) {
+  const wxFont& font = GetStandardFont();
+  if (!font.IsOk()) return std::nullopt;
+  return KnownTextSize(kind, font, wxEmptyString);
+}
+
+wxSize MadeSize(std::string_view kind) { return KnownMadeSize(kind).value_or(wxDefaultSize); }
+
+// Made at a known size, the box still takes its best size in a sizer, as one made without.
+void TookMadeSize(wxWindow& window, std::string_view kind) {
+  if (KnownMadeSize(kind)) {
+    window.SetMinSize(wxDefaultSize);
+    KeepBestSize(window, window.GetSize());
+  } else if (const wxFont& font = GetStandardFont(); font.IsOk()) {
+    KeepTextSize(kind, font, wxEmptyString, window.GetBestSize());
+  }
+}
+
+// Where a box's or radio's size for its text comes from: the sizes kept, asking the toolkit only
+// for a text not seen yet; or the toolkit, just after it restyled the shown box, when its answer
+// is current and is kept for the next box of the same text.
+enum class Asking { kKnownFirst, kToolkit };
+
+wxSize TextSize(wxWindow& window, Asking asking) {
+  const std::string_view kind = TextSizeKind(window);
+  const wxString label = window.GetLabel();
+  if (asking == Asking::kKnownFirst) {
+    if (const std::optional<wxSize> known = KnownTextSize(kind, window.GetFont(), label)) {
+      KeepBestSize(window, *known);
+      return *known;
+    }
+  }
   window.InvalidateBestSize();
   const wxSize best = window.GetBestSize();
+  if (asking == Asking::kToolkit && window.IsShown())
+    KeepTextSize(kind, window.GetFont(), label, best);
+  return best;
+}
+
+void FitChoiceToText(wxWindow& window, Asking asking = Asking::kKnownFirst) {
+  LetLabelGiveWay(window);
+  const wxSize best = TextSize(window, asking);
   if (window.GetMinSize() == best && window.GetSize() == best) return;
   window.SetMinSize(best);
   window.SetSize(best);
@@ -100,7 +163,7 @@ void SyncChoiceVisibility(WxPlatformControl& control, wxWindow& window) {
 // (by the margins beside the box), and the box is fitted again before it is given its place.
 void OnRestyled(GtkWidget* /*widget*/, gpointer window) {
   auto& choice = *static_cast<wxWindow*>(window);
-  if (choice.IsShown()) FitChoiceToText(choice);
+  if (choice.IsShown()) FitChoiceToText(choice, Asking::kToolkit);
 }
 
 void RefitWhenRestyled(wxWindow& window) {
@@ -137,9 +200,10 @@ wxString WrappedLabel(const wxWindow& window, const std::string& text, int wrapW
 
 WxControlCheckbox::WxControlCheckbox(wxWindow* parent, const wxPoint& position, int wrapWidth)
     : StyledWindow<WxCheckBox>(ChoiceClasses(), parent, wxID_ANY, wxEmptyString, position,
-                               wxDefaultSize, wxWANTS_CHARS),
+                               MadeSize(kMadeBoxSize), wxWANTS_CHARS),
       WxPlatformControl(this, true),
       wrapWidth_(wrapWidth) {
+  TookMadeSize(*this, kMadeBoxSize);
   ApplyFont();
   ApplyColours();
   SetCursor(wxCursor(wxCURSOR_HAND));
@@ -160,9 +224,9 @@ void WxControlCheckbox::SetText(std::string_view text) {
   const std::string wrapped = FromWx(WrappedLabel(*this, shown, wrapWidth_));
   SetLabel(ToWx(DoubleAmpersands(wrapped)));
   LetLabelGiveWay(*this);
-  InvalidateBestSize();
-  SetSize(GetBestSize());
-  SetMinSize(GetBestSize());
+  const wxSize size = TextSize(*this, Asking::kKnownFirst);
+  SetSize(size);
+  SetMinSize(size);
   if (IsShown()) UpdateAccessible();
 }
 
@@ -221,7 +285,10 @@ class NoneRadio final : public StyledWindow<wxRadioButton> {
  public:
   NoneRadio(wxWindow& parent, const wxPoint& position)
       : StyledWindow<wxRadioButton>(ChoiceClasses(), &parent, wxID_ANY, wxEmptyString, position,
-                                    wxDefaultSize, wxRB_GROUP, wxDefaultValidator, "none") {}
+                                    MadeSize(kMadeNoneRadioSize), wxRB_GROUP, wxDefaultValidator,
+                                    "none") {
+    TookMadeSize(*this, kMadeNoneRadioSize);
+  }
 };
 
 // The hidden radio that leads a new native group; the library checks a group's first radio.
@@ -251,8 +318,9 @@ WxControlRadio::WxControlRadio(wxWindow* parent, const wxPoint& position, int it
   wxRadioButton::Show(false);  // before it exists: made hidden, as every control starts
   {
     const ClassesOnAdding adding(*parent, ChoiceClasses());
-    Create(parent, wxID_ANY, wxEmptyString, position, wxDefaultSize, 0);
+    Create(parent, wxID_ANY, wxEmptyString, position, MadeSize(kMadeRadioSize), 0);
   }
+  TookMadeSize(*this, kMadeRadioSize);
   SetValue(false);
   if (wxRadioButton* none = none_.get()) none->SetValue(true);
   ApplyFont();
@@ -275,9 +343,9 @@ void WxControlRadio::SetText(std::string_view text) {
   label_ = std::string(text);
   SetLabel(WrappedLabel(*this, label_, wrapWidth_));
   LetLabelGiveWay(*this);
-  InvalidateBestSize();
-  SetSize(GetBestSize());
-  SetMinSize(GetBestSize());
+  const wxSize size = TextSize(*this, Asking::kKnownFirst);
+  SetSize(size);
+  SetMinSize(size);
   if (IsShown()) UpdateAccessible();
 }
 

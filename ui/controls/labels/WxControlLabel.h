@@ -80,6 +80,11 @@ class WxControlLabel : public ClassStyledWindow<wxStaticText>, public WxControlL
   // A heading never becomes narrower; a change of place or size repaints the label's area; a
   // request that changes nothing is ignored unless forced.
   void DoSetSize(int x, int y, int width, int height, int sizeFlags) override;
+
+ private:
+  // The static text measures nothing itself (wxST_NO_AUTORESIZE): a new text takes the size the
+  // toolkit gave it before in this font (KnownTextSize), and asks only for a text not seen yet.
+  void TakeTextSize();
 };
 
 class WxAcc_ControlLabel : public wxTextCtrl, public WxControlLabelBase {
