@@ -95,6 +95,46 @@ TEST_F(ChoiceTest, BoxesAndRadiosAreStyledByClassWithoutAProviderOfTheirOwn) {
   }
 }
 
+// A box or radio takes the size the toolkit gave the same text before, and that is the size the
+// toolkit gives it once it shows: set while hidden or shown, for texts of one and of two lines,
+// with an "&" and a euro sign.
+TEST_F(ChoiceTest, BoxesAndRadiosTakeTheSizeTheToolkitGivesTheirText) {
+  const char* const texts[] = {"Ja", "Weet niet", "Huur & hypotheek van de eigen woning",
+                               "\x80 100", "Eerste regel\ntweede, langere regel"};
+  const auto make = [this](bool radio) -> wxWindow* {
+    PenAt(panel_, 2, 2);
+    PlatformControl* control = radio ? Factory().CreateRadio(nullptr, 0, 0)
+                                     : Factory().CreateCheckbox(nullptr, 0);
+    return dynamic_cast<wxWindow*>(control);
+  };
+  const auto asked = [](wxWindow& window) {
+    window.InvalidateBestSize();
+    return window.GetBestSize();
+  };
+  int made = 0;
+  for (const bool radio : {false, true}) {
+    for (const char* text : texts) {
+      const std::string name = std::string(radio ? "radio " : "box ") + text;
+      wxWindow* first = make(radio);
+      ASSERT_NE(first, nullptr);
+      dynamic_cast<PlatformControl*>(first)->SetText(text);
+      Adopt(std::to_string(++made), dynamic_cast<PlatformControl*>(first));
+      ShowScreen();
+      const wxSize shown = first->GetSize();
+      EXPECT_EQ(asked(*first), shown) << name;
+
+      wxWindow* second = make(radio);
+      dynamic_cast<PlatformControl*>(second)->SetText(text);
+      EXPECT_EQ(second->GetSize(), shown) << "set hidden: " << name;
+      EXPECT_EQ(second->GetMinSize(), shown) << name;
+      Adopt(std::to_string(++made), dynamic_cast<PlatformControl*>(second));
+      ShowScreen();
+      EXPECT_EQ(second->GetSize(), shown) << "shown: " << name;
+      EXPECT_EQ(asked(*second), shown) << name;
+    }
+  }
+}
+
 // --- check boxes ---------------------------------------------------------------------------------
 
 TEST_F(ChoiceTest, CheckBoxClickLeavesTheStateToTheView) {

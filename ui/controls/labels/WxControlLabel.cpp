@@ -165,9 +165,12 @@ WxControlLabel::WxControlLabel(wxWindow* parent, const wxPoint& position, int wr
 
 void WxControlLabel::ShowText(const std::string& text, int width) {
   const WrappedText wrapped = WrapLabelText(text, width, MeasureIn(*this));
-  const wxString label = ToWx(DoubleAmpersands(wrapped.text));
+  SetLabel(ToWx(DoubleAmpersands(wrapped.text)));
+}
+
+void WxControlLabel::SetLabel(const wxString& label) {
   if (label == GetLabel()) return;
-  SetLabel(label);
+  wxStaticText::SetLabel(label);
   TakeTextSize();
 }
 

@@ -75,6 +75,9 @@ class WxControlLabel : public ClassStyledWindow<wxStaticText>, public WxControlL
   // The static text takes its font and colours from the application stylesheet's classes.
   WxControlLabel(wxWindow* parent, const wxPoint& position, int wrapWidth, int alignment, int kind);
 
+  // A new text takes its size as the static text would take it itself (TakeTextSize).
+  void SetLabel(const wxString& label) override;
+
  protected:
   void ShowText(const std::string& text, int width) override;
   // A heading never becomes narrower; a change of place or size repaints the label's area; a
