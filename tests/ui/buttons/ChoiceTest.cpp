@@ -103,8 +103,8 @@ TEST_F(ChoiceTest, BoxesAndRadiosTakeTheSizeTheToolkitGivesTheirText) {
                                "\x80 100", "Eerste regel\ntweede, langere regel"};
   const auto make = [this](bool radio) -> wxWindow* {
     PenAt(panel_, 2, 2);
-    PlatformControl* control = radio ? Factory().CreateRadio(nullptr, 0, 0)
-                                     : Factory().CreateCheckbox(nullptr, 0);
+    PlatformControl* control =
+        radio ? Factory().CreateRadio(nullptr, 0, 0) : Factory().CreateCheckbox(nullptr, 0);
     return dynamic_cast<wxWindow*>(control);
   };
   const auto asked = [](wxWindow& window) {

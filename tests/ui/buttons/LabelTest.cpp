@@ -133,8 +133,12 @@ TEST_F(LabelTest, SameTextAgainIsNotWrappedAgain) {
 // size the toolkit gives it: for each kind's font, hidden and shown, texts of one and of two
 // lines, with an "&" and a euro sign.
 TEST_F(LabelTest, TakesTheSizeTheToolkitGivesItsText) {
-  const char* const texts[] = {"Ja", "W", "Naam van de werkgever", "Huur & hypotheek",
-                               "Bedrag in \x80 1.234,56", "Eerste regel\ntweede, langere regel"};
+  const char* const texts[] = {"Ja",
+                               "W",
+                               "Naam van de werkgever",
+                               "Huur & hypotheek",
+                               "Bedrag in \x80 1.234,56",
+                               "Eerste regel\ntweede, langere regel"};
   for (int kind = 0; kind < 4; ++kind) {
     for (const char* text : texts) {
       WxControlLabel* first = MakeLabel(0, 0, kind);
