@@ -69,9 +69,9 @@ class ChoiceTest : public ControlsTest {
   std::vector<ClickView*> radioViews;
 };
 
-// Check boxes, radios and the hidden radio leading their group take the standard font and the
-// label colour from the stylesheet's classes, without a style provider of their own; wx keeps the
-// same font and colours for measuring and the parent's background.
+// Check boxes, radios, the hidden radio leading their group and drop-down lists take the standard
+// font and their colours from the stylesheet's classes, without a style provider of their own;
+// wx keeps the same font and colours for measuring and drawing.
 TEST_F(ChoiceTest, BoxesAndRadiosAreStyledByClassWithoutAProviderOfTheirOwn) {
   ASSERT_TRUE(Look().Style().Made());
   const int before = ProvidersMade();
@@ -80,7 +80,24 @@ TEST_F(ChoiceTest, BoxesAndRadiosAreStyledByClassWithoutAProviderOfTheirOwn) {
   ASSERT_NE(box, nullptr);
   box->SetText("Ik heb een fiscale partner");
   MakeRadioGroup();
+  PenAt(panel_, 6, 2);
+  auto* list = dynamic_cast<WxControlListbox*>(Factory().CreateListbox(nullptr, 0, 3, 0));
+  ASSERT_NE(list, nullptr);
+  PenAt(list, 0, 0);
+  auto* entry = dynamic_cast<WxControlListboxItem*>(Factory().CreateListboxItem(nullptr, "Ja"));
+  Adopt("lijst", list);
+  Adopt("ja", entry);
+  entry->Select();
+  ShowScreen();
   EXPECT_EQ(ProvidersMade(), before);
+  // A list's own node takes the box classes; the cell showing the chosen entry the leaf ones.
+  EXPECT_EQ(StyleClassesOf(*list),
+            (std::vector<std::string>{"tv-box-back-22", "tv-box-font-standard", "tv-box-text-19"}));
+  EXPECT_EQ(StyleClassesOf(gtk_bin_get_child(GTK_BIN(list->GetHandle()))),
+            (std::vector<std::string>{"tv-back-22", "tv-font-standard", "tv-text-19"}));
+  EXPECT_EQ(list->GetFont(), GetStandardFont());
+  EXPECT_EQ(list->GetForegroundColour(), GetColour(19));
+  EXPECT_EQ(list->GetBackgroundColour(), GetColour(22));
   const std::vector<std::string> expected{"tv-choice-text-19", "tv-font-standard"};
   EXPECT_EQ(StyleClassesOf(*box), expected);
   ASSERT_EQ(radios.size(), 3U);

@@ -35,10 +35,6 @@ class BusyScope {
   BusyScope& operator=(const BusyScope&) = delete;
 };
 
-void ApplyStandardFont(wxWindow& window) {
-  if (const wxFont& font = GetStandardFont(); font.IsOk()) window.SetFont(font);
-}
-
 // A check box or radio: the standard font and the label colour by class, on the parent's
 // background (the box has none of its own).
 void ApplyChoiceFont(wxWindow& window) {
@@ -509,19 +505,39 @@ void WatchInnerFocus(GtkWidget* child, gpointer list) {
   }
 }
 
-std::optional<InitialLook> ListCreationLook(const wxWindow& parent) {
-  std::optional<wxFont> font = InheritedFont(parent);
-  if (!font) return std::nullopt;
-  return InitialLook{*font, GetColour(colour::kText), GetColour(colour::kFieldBackground)};
+// A list's own node takes the box classes of its font and colours: the button inside inherits
+// them as from a window given them. Put on as the list is made.
+std::vector<std::string> ListClasses() {
+  std::vector<std::string> classes;
+  if (GetStandardFont().IsOk()) classes.emplace_back(BoxFontClass(StandardFont::kStandard));
+  if (GetColour(colour::kText).IsOk()) classes.push_back(BoxTextColourClass(colour::kText));
+  if (GetColour(colour::kFieldBackground).IsOk())
+    classes.push_back(BoxBackgroundClass(colour::kFieldBackground));
+  return classes;
+}
+
+// The cell view that shows the chosen entry takes the same font and colours as a leaf.
+void StyleShownEntry(const wxWindow& list) {
+  GtkWidget* combo = list.GetHandle();
+  if (combo == nullptr || !GTK_IS_BIN(combo)) return;
+  GtkWidget* shown = gtk_bin_get_child(GTK_BIN(combo));
+  if (shown == nullptr) return;
+  GtkStyleContext* style = gtk_widget_get_style_context(shown);
+  if (GetStandardFont().IsOk())
+    gtk_style_context_add_class(style, std::string(FontClass(StandardFont::kStandard)).c_str());
+  if (GetColour(colour::kText).IsOk())
+    gtk_style_context_add_class(style, TextColourClass(colour::kText).c_str());
+  if (GetColour(colour::kFieldBackground).IsOk())
+    gtk_style_context_add_class(style, BackgroundColourClass(colour::kFieldBackground).c_str());
 }
 
 }  // namespace
 
 WxControlListbox::WxControlListbox(wxWindow* parent, const wxPoint& position, int minimumWidth)
-    : PresetWindow<wxChoice>(ListCreationLook(*parent), parent, wxID_ANY, position,
-                             wxSize(kButtonWidth, -1)),
+    : StyledWindow<wxChoice>(ListClasses(), parent, wxID_ANY, position, wxSize(kButtonWidth, -1)),
       WxPlatformControl(this, true),
       minimumWidth_(minimumWidth) {
+  StyleShownEntry(*this);
   if (GtkWidget* list = GetHandle(); list != nullptr && GTK_IS_CONTAINER(list)) {
     if (AtkObject* accessible = gtk_widget_get_accessible(list)) ReportFocusOfLists(*accessible);
     gtk_container_forall(GTK_CONTAINER(list), &WatchInnerFocus, list);
@@ -547,12 +563,16 @@ void WxControlListbox::OnChar(wxKeyEvent& event) {
   event.Skip();
 }
 
-void WxControlListbox::ApplyFont() { ApplyStandardFont(*this); }
+void WxControlListbox::ApplyFont() {
+  if (const wxFont& font = GetStandardFont(); font.IsOk())
+    StyleBoxFontByClass(*this, StandardFont::kStandard, font);
+}
 
+// The classes stay: the stylesheet gives them the colours of the current mode.
 void WxControlListbox::ApplyColours() {
-  if (const wxColour text = GetColour(colour::kText); text.IsOk()) SetForegroundColour(text);
+  if (const wxColour text = GetColour(colour::kText); text.IsOk()) KeepTextColour(*this, text);
   if (const wxColour background = GetColour(colour::kFieldBackground); background.IsOk())
-    SetBackgroundColour(background);
+    StyleBoxBackgroundByClass(*this, colour::kFieldBackground, background);
 }
 
 int WxControlListbox::AppendEntry(WxControlListboxItem& item, const std::string& text) {
