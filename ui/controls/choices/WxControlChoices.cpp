@@ -116,30 +116,26 @@ void TookMadeSize(wxWindow& window, std::string_view kind) {
   }
 }
 
-// Where a box's or radio's size for its text comes from: the sizes kept, asking the toolkit only
-// for a text not seen yet; or the toolkit, just after it restyled the shown box, when its answer
-// is current and is kept for the next box of the same text.
-enum class Asking { kKnownFirst, kToolkit };
-
-wxSize TextSize(wxWindow& window, Asking asking) {
+// A box's or radio's size for its text: the size kept for that text, or else the toolkit's
+// answer. The answer is kept only when the box was just restyled while shown (`restyled`): its
+// style is current then, and every shown box of that text asks the same. A box set while hidden
+// is measured by the toolkit in the style it had when it was hidden.
+wxSize TextSize(wxWindow& window, bool restyled) {
   const std::string_view kind = TextSizeKind(window);
   const wxString label = window.GetLabel();
-  if (asking == Asking::kKnownFirst) {
-    if (const std::optional<wxSize> known = KnownTextSize(kind, window.GetFont(), label)) {
-      KeepBestSize(window, *known);
-      return *known;
-    }
+  if (const std::optional<wxSize> known = KnownTextSize(kind, window.GetFont(), label)) {
+    KeepBestSize(window, *known);
+    return *known;
   }
   window.InvalidateBestSize();
   const wxSize best = window.GetBestSize();
-  if (asking == Asking::kToolkit && window.IsShown())
-    KeepTextSize(kind, window.GetFont(), label, best);
+  if (restyled && window.IsShown()) KeepTextSize(kind, window.GetFont(), label, best);
   return best;
 }
 
-void FitChoiceToText(wxWindow& window, Asking asking = Asking::kKnownFirst) {
+void FitChoiceToText(wxWindow& window, bool restyled = false) {
   LetLabelGiveWay(window);
-  const wxSize best = TextSize(window, asking);
+  const wxSize best = TextSize(window, restyled);
   if (window.GetMinSize() == best && window.GetSize() == best) return;
   window.SetMinSize(best);
   window.SetSize(best);
@@ -159,7 +155,7 @@ void SyncChoiceVisibility(WxPlatformControl& control, wxWindow& window) {
 // (by the margins beside the box), and the box is fitted again before it is given its place.
 void OnRestyled(GtkWidget* /*widget*/, gpointer window) {
   auto& choice = *static_cast<wxWindow*>(window);
-  if (choice.IsShown()) FitChoiceToText(choice, Asking::kToolkit);
+  if (choice.IsShown()) FitChoiceToText(choice, true);
 }
 
 void RefitWhenRestyled(wxWindow& window) {
@@ -220,7 +216,7 @@ void WxControlCheckbox::SetText(std::string_view text) {
   const std::string wrapped = FromWx(WrappedLabel(*this, shown, wrapWidth_));
   SetLabel(ToWx(DoubleAmpersands(wrapped)));
   LetLabelGiveWay(*this);
-  const wxSize size = TextSize(*this, Asking::kKnownFirst);
+  const wxSize size = TextSize(*this, false);
   SetSize(size);
   SetMinSize(size);
   if (IsShown()) UpdateAccessible();
@@ -339,7 +335,7 @@ void WxControlRadio::SetText(std::string_view text) {
   label_ = std::string(text);
   SetLabel(WrappedLabel(*this, label_, wrapWidth_));
   LetLabelGiveWay(*this);
-  const wxSize size = TextSize(*this, Asking::kKnownFirst);
+  const wxSize size = TextSize(*this, false);
   SetSize(size);
   SetMinSize(size);
   if (IsShown()) UpdateAccessible();
