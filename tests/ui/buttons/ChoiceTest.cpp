@@ -69,9 +69,9 @@ class ChoiceTest : public ControlsTest {
   std::vector<ClickView*> radioViews;
 };
 
-// Check boxes, radios and the hidden radio leading their group take the standard font and the
-// label colour from the stylesheet's classes, without a style provider of their own; wx keeps the
-// same font and colours for measuring and the parent's background.
+// Check boxes, radios, the hidden radio leading their group and drop-down lists take the standard
+// font and their colours from the stylesheet's classes, without a style provider of their own;
+// wx keeps the same font and colours for measuring and drawing.
 TEST_F(ChoiceTest, BoxesAndRadiosAreStyledByClassWithoutAProviderOfTheirOwn) {
   ASSERT_TRUE(Look().Style().Made());
   const int before = ProvidersMade();
@@ -80,7 +80,24 @@ TEST_F(ChoiceTest, BoxesAndRadiosAreStyledByClassWithoutAProviderOfTheirOwn) {
   ASSERT_NE(box, nullptr);
   box->SetText("Ik heb een fiscale partner");
   MakeRadioGroup();
+  PenAt(panel_, 6, 2);
+  auto* list = dynamic_cast<WxControlListbox*>(Factory().CreateListbox(nullptr, 0, 3, 0));
+  ASSERT_NE(list, nullptr);
+  PenAt(list, 0, 0);
+  auto* entry = dynamic_cast<WxControlListboxItem*>(Factory().CreateListboxItem(nullptr, "Ja"));
+  Adopt("lijst", list);
+  Adopt("ja", entry);
+  entry->Select();
+  ShowScreen();
   EXPECT_EQ(ProvidersMade(), before);
+  // A list's own node takes the box classes; the cell showing the chosen entry the leaf ones.
+  EXPECT_EQ(StyleClassesOf(*list),
+            (std::vector<std::string>{"tv-box-back-22", "tv-box-font-standard", "tv-box-text-19"}));
+  EXPECT_EQ(StyleClassesOf(gtk_bin_get_child(GTK_BIN(list->GetHandle()))),
+            (std::vector<std::string>{"tv-back-22", "tv-font-standard", "tv-text-19"}));
+  EXPECT_EQ(list->GetFont(), GetStandardFont());
+  EXPECT_EQ(list->GetForegroundColour(), GetColour(19));
+  EXPECT_EQ(list->GetBackgroundColour(), GetColour(22));
   const std::vector<std::string> expected{"tv-choice-text-19", "tv-font-standard"};
   EXPECT_EQ(StyleClassesOf(*box), expected);
   ASSERT_EQ(radios.size(), 3U);
@@ -92,6 +109,46 @@ TEST_F(ChoiceTest, BoxesAndRadiosAreStyledByClassWithoutAProviderOfTheirOwn) {
     EXPECT_EQ(window->GetFont(), GetStandardFont());
     EXPECT_EQ(window->GetForegroundColour(), GetColour(19));
     EXPECT_EQ(window->GetBackgroundColour(), window->GetParent()->GetBackgroundColour());
+  }
+}
+
+// A box or radio takes the size the toolkit gave the same text before, and that is the size the
+// toolkit gives it once it shows: set while hidden or shown, for texts of one and of two lines,
+// with an "&" and a euro sign.
+TEST_F(ChoiceTest, BoxesAndRadiosTakeTheSizeTheToolkitGivesTheirText) {
+  const char* const texts[] = {"Ja", "Weet niet", "Huur & hypotheek van de eigen woning",
+                               "\x80 100", "Eerste regel\ntweede, langere regel"};
+  const auto make = [this](bool radio) -> wxWindow* {
+    PenAt(panel_, 2, 2);
+    PlatformControl* control =
+        radio ? Factory().CreateRadio(nullptr, 0, 0) : Factory().CreateCheckbox(nullptr, 0);
+    return dynamic_cast<wxWindow*>(control);
+  };
+  const auto asked = [](wxWindow& window) {
+    window.InvalidateBestSize();
+    return window.GetBestSize();
+  };
+  int made = 0;
+  for (const bool radio : {false, true}) {
+    for (const char* text : texts) {
+      const std::string name = std::string(radio ? "radio " : "box ") + text;
+      wxWindow* first = make(radio);
+      ASSERT_NE(first, nullptr);
+      dynamic_cast<PlatformControl*>(first)->SetText(text);
+      Adopt(std::to_string(++made), dynamic_cast<PlatformControl*>(first));
+      ShowScreen();
+      const wxSize shown = first->GetSize();
+      EXPECT_EQ(asked(*first), shown) << name;
+
+      wxWindow* second = make(radio);
+      dynamic_cast<PlatformControl*>(second)->SetText(text);
+      EXPECT_EQ(second->GetSize(), shown) << "set hidden: " << name;
+      EXPECT_EQ(second->GetMinSize(), shown) << name;
+      Adopt(std::to_string(++made), dynamic_cast<PlatformControl*>(second));
+      ShowScreen();
+      EXPECT_EQ(second->GetSize(), shown) << "shown: " << name;
+      EXPECT_EQ(asked(*second), shown) << name;
+    }
   }
 }
 

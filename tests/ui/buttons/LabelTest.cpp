@@ -129,6 +129,42 @@ TEST_F(LabelTest, SameTextAgainIsNotWrappedAgain) {
   EXPECT_EQ(label->GetText(), "Een tekst van enkele woorden");
 }
 
+// A label takes the size the toolkit gave the same text before in the same font, and that is the
+// size the toolkit gives it: for each kind's font, hidden and shown, texts of one and of two
+// lines, with an "&" and a euro sign.
+TEST_F(LabelTest, TakesTheSizeTheToolkitGivesItsText) {
+  const char* const texts[] = {"Ja",
+                               "W",
+                               "Naam van de werkgever",
+                               "Huur & hypotheek",
+                               "Bedrag in \x80 1.234,56",
+                               "Eerste regel\ntweede, langere regel"};
+  for (int kind = 0; kind < 4; ++kind) {
+    for (const char* text : texts) {
+      WxControlLabel* first = MakeLabel(0, 0, kind);
+      first->SetText(text);
+      WxControlLabel* second = MakeLabel(0, 0, kind);
+      second->SetText(text);
+      const wxSize kept = second->GetSize();
+      EXPECT_EQ(kept, first->GetSize()) << kind << " " << text;
+      EXPECT_EQ(second->GetBestSize(), kept) << kind << " " << text;
+      second->InvalidateBestSize();
+      EXPECT_EQ(second->GetBestSize(), kept) << "asked again, hidden: " << kind << " " << text;
+      second->WxPlatformControl::Show();
+      ShowScreen();
+      second->InvalidateBestSize();
+      EXPECT_EQ(second->GetBestSize(), kept) << "asked again, shown: " << kind << " " << text;
+    }
+  }
+  // Made without a text, a label is as large as the toolkit makes an empty one, and a sizer still
+  // gives it its best size.
+  ForgetMeasuredWidths();
+  const wxSize asked = MakeLabel(0, 0, 2)->GetSize();
+  WxControlLabel* made = MakeLabel(0, 0, 2);
+  EXPECT_EQ(made->GetSize(), asked);
+  EXPECT_EQ(made->GetMinSize(), wxDefaultSize);
+}
+
 TEST_F(LabelTest, HeadingNeverNarrows) {
   WxControlLabel* heading = MakeLabel(0, 0, 1);
   heading->SetText("Inkomsten uit werk en woning");

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <wx/uiaction.h>
 #include <wx/utils.h>
@@ -20,6 +21,7 @@
 #include "tests/ui/controls/harness/ProvidersMade.h"
 #include "tests/ui/controls/harness/StyleClasses.h"
 #include "ui/controls/buttons/WxControlButton.h"
+#include "ui/controls/choices/WxControlChoices.h"
 #include "ui/controls/choices/WxControlRow.h"
 #include "ui/controls/drawings/WxControlDrawings.h"
 #include "ui/controls/labels/WxControlLabel.h"
@@ -271,6 +273,35 @@ TEST_F(ScreenshotTest, RowWithAPeriodGroup) {
   row->RelayoutScreen();
   FocusElsewhere();
   EXPECT_TRUE(MatchesPicture(*screen_, "row-period-group", row->GetScreenRect()));
+}
+
+// A row's drop-down list with an entry chosen: the list's own colours and font on the row.
+TEST_F(ScreenshotTest, RowWithAChosenListEntry) {
+  PenAt(panel_, 2, 0);
+  auto* row = dynamic_cast<WxControlRow*>(Factory().CreateRow(nullptr, 2));
+  ASSERT_NE(row, nullptr);
+  Adopt("row", row);
+  PenAt(row, 0, 2);
+  auto* label = dynamic_cast<WxControlLabel*>(Factory().CreateLabel(nullptr, 0, 0, 2));
+  Adopt("label", label);
+  label->SetText("Land van vestiging");
+  PenAt(row, 0, 30);
+  auto* list = dynamic_cast<WxControlListbox*>(Factory().CreateListbox(nullptr, 0, 3, 0));
+  ASSERT_NE(list, nullptr);
+  Adopt("list", list);
+  std::vector<WxControlListboxItem*> items;
+  for (const char* text : {"Belgi\xeb", "Duitsland"}) {
+    PenAt(list, 0, 0);
+    items.push_back(
+        dynamic_cast<WxControlListboxItem*>(Factory().CreateListboxItem(nullptr, text)));
+    ASSERT_NE(items.back(), nullptr);
+    Adopt(text, items.back());
+  }
+  items.back()->Select();
+  ShowScreen();
+  row->RelayoutScreen();
+  FocusElsewhere();
+  EXPECT_TRUE(MatchesPicture(*screen_, "row-list-chosen", row->GetScreenRect()));
 }
 
 }  // namespace

@@ -31,6 +31,8 @@
 #include "product/appl/ProgramWiring.h"
 #include "tests/formengine/EngineDoubles.h"
 #include "tests/support/RecordingPlatformFactory.h"
+#include "tests/ui/controls/harness/ProvidersMade.h"
+#include "tests/ui/controls/harness/StyleClasses.h"
 #include "tests/ui/controls/harness/WindowTest.h"
 #include "tests/ui/inputs/Screenshots.h"
 #include "ui/controls/WxText.h"
@@ -396,6 +398,46 @@ TEST_F(InputTest, ARefusedCheckFocusesTheFieldAndTheViewReports1016WithoutADialo
 
 // --- enabled and disabled
 // --------------------------------------------------------------------------
+
+// Fields take their font and colours from the program's one stylesheet: the widget carries the
+// classes, and no field gets a style provider for them, made, disabled or enabled again; wx keeps
+// the same colours for the frame and sign strip it paints.
+TEST_F(InputTest, FieldsAreStyledByClassWithoutAProviderOfTheirOwn) {
+  ASSERT_TRUE(Look().Style().Made());
+  const int before = ProvidersMade();
+  auto& textView = MakeView<ITextView>("Naam");
+  auto& multiView = MakeView<IMultiView>("Toelichting", 3);
+  auto& amountView = MakeView<IValueView>("Loon", true);
+  auto& balanceView = MakeView<IBalanceView>("Verdeling", 1);
+  auto& text = Place(textView, 1, 10);
+  auto& multi = Place<WxControlIMulti>(multiView, 3, 10);
+  auto& amount = Place<WxControlIValue>(amountView, 7, 10);
+  auto& balance = Place<WxControlIBalance>(balanceView, 9, 10);
+  ShowWithKeyboard();
+  // Only wx's rule of a field without the toolkit's frame, one per field.
+  EXPECT_LE(ProvidersMade() - before, 4);
+  const int made = ProvidersMade();
+
+  using Names = std::vector<std::string>;
+  const Names editable{"tv-back-22", "tv-font-small", "tv-leaf", "tv-text-19"};
+  for (WxControlIText* field : std::vector<WxControlIText*>{&text, &multi, &amount, &balance}) {
+    EXPECT_EQ(StyleClassesOf(*field), editable) << field->GetAccessibleName();
+    EXPECT_EQ(field->GetFont(), GetSmallFont());
+    EXPECT_EQ(field->GetForegroundColour(), GetColour(19));
+    EXPECT_EQ(field->GetBackgroundColour(), GetColour(22));
+  }
+  textView.Disable();
+  EXPECT_EQ(StyleClassesOf(text), (Names{"tv-back-23", "tv-font-small", "tv-leaf", "tv-text-19"}));
+  EXPECT_EQ(text.GetBackgroundColour(), GetColour(23));
+  balanceView.Disable();
+  EXPECT_EQ(StyleClassesOf(balance), (Names{"tv-font-small", "tv-leaf"}))
+      << "the toolkit's greyed colours";
+  balanceView.Enable();
+  textView.Enable();
+  EXPECT_EQ(StyleClassesOf(balance), editable);
+  EXPECT_EQ(StyleClassesOf(text), editable);
+  EXPECT_EQ(ProvidersMade(), made);
+}
 
 TEST_F(InputTest, ADisabledInputStaysReadableOnColour23AndABalanceGreys) {
   auto& textView = MakeView<ITextView>("Naam");

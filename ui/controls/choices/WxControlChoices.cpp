@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -33,10 +34,6 @@ class BusyScope {
   BusyScope(const BusyScope&) = delete;
   BusyScope& operator=(const BusyScope&) = delete;
 };
-
-void ApplyStandardFont(wxWindow& window) {
-  if (const wxFont& font = GetStandardFont(); font.IsOk()) window.SetFont(font);
-}
 
 // A check box or radio: the standard font and the label colour by class, on the parent's
 // background (the box has none of its own).
@@ -77,10 +74,68 @@ void LetLabelGiveWay(wxWindow& window) {
 // control shows. Measured again when shown, the screen's next layout gives it the whole width.
 void OnRestyled(GtkWidget* widget, gpointer window);
 
-void FitChoiceToText(wxWindow& window) {
-  LetLabelGiveWay(window);
+// What GetBestSize answers until the text changes, as the library keeps what it measured.
+void KeepBestSize(const wxWindow& window, const wxSize& size) {
+  struct Access : wxWindow {
+    static void Keep(const wxWindow& window, const wxSize& size) {
+      (window.*&Access::CacheBestSize)(size);
+    }
+  };
+  Access::Keep(window, size);
+}
+
+// The kinds of kept sizes (KnownTextSize): a box and a radio differ in their mark; made without
+// a text, a radio is hidden and a box or a group's hidden radio shown.
+constexpr std::string_view kBoxSize = "check box";
+constexpr std::string_view kRadioSize = "radio";
+constexpr std::string_view kMadeBoxSize = "check box made";
+constexpr std::string_view kMadeRadioSize = "radio made";
+constexpr std::string_view kMadeNoneRadioSize = "none radio made";
+
+std::string_view TextSizeKind(const wxWindow& window) {
+  return dynamic_cast<const wxCheckBox*>(&window) != nullptr ? kBoxSize : kRadioSize;
+}
+
+// The size a box or radio is made at: the one the toolkit gave the last one made of its kind (in
+// the standard font its class gives it), if any; without a size the toolkit is asked.
+std::optional<wxSize> KnownMadeSize(std::string_view kind) {
+  const wxFont& font = GetStandardFont();
+  if (!font.IsOk()) return std::nullopt;
+  return KnownTextSize(kind, font, wxEmptyString);
+}
+
+wxSize MadeSize(std::string_view kind) { return KnownMadeSize(kind).value_or(wxDefaultSize); }
+
+// Made at a known size, the box still takes its best size in a sizer, as one made without.
+void TookMadeSize(wxWindow& window, std::string_view kind) {
+  if (KnownMadeSize(kind)) {
+    window.SetMinSize(wxDefaultSize);
+    KeepBestSize(window, window.GetSize());
+  } else if (const wxFont& font = GetStandardFont(); font.IsOk()) {
+    KeepTextSize(kind, font, wxEmptyString, window.GetBestSize());
+  }
+}
+
+// A box's or radio's size for its text: the size kept for that text, or else the toolkit's
+// answer. The answer is kept only when the box was just restyled while shown (`restyled`): its
+// style is current then, and every shown box of that text asks the same. A box set while hidden
+// is measured by the toolkit in the style it had when it was hidden.
+wxSize TextSize(wxWindow& window, bool restyled) {
+  const std::string_view kind = TextSizeKind(window);
+  const wxString label = window.GetLabel();
+  if (const std::optional<wxSize> known = KnownTextSize(kind, window.GetFont(), label)) {
+    KeepBestSize(window, *known);
+    return *known;
+  }
   window.InvalidateBestSize();
   const wxSize best = window.GetBestSize();
+  if (restyled && window.IsShown()) KeepTextSize(kind, window.GetFont(), label, best);
+  return best;
+}
+
+void FitChoiceToText(wxWindow& window, bool restyled = false) {
+  LetLabelGiveWay(window);
+  const wxSize best = TextSize(window, restyled);
   if (window.GetMinSize() == best && window.GetSize() == best) return;
   window.SetMinSize(best);
   window.SetSize(best);
@@ -100,7 +155,7 @@ void SyncChoiceVisibility(WxPlatformControl& control, wxWindow& window) {
 // (by the margins beside the box), and the box is fitted again before it is given its place.
 void OnRestyled(GtkWidget* /*widget*/, gpointer window) {
   auto& choice = *static_cast<wxWindow*>(window);
-  if (choice.IsShown()) FitChoiceToText(choice);
+  if (choice.IsShown()) FitChoiceToText(choice, true);
 }
 
 void RefitWhenRestyled(wxWindow& window) {
@@ -137,9 +192,10 @@ wxString WrappedLabel(const wxWindow& window, const std::string& text, int wrapW
 
 WxControlCheckbox::WxControlCheckbox(wxWindow* parent, const wxPoint& position, int wrapWidth)
     : StyledWindow<WxCheckBox>(ChoiceClasses(), parent, wxID_ANY, wxEmptyString, position,
-                               wxDefaultSize, wxWANTS_CHARS),
+                               MadeSize(kMadeBoxSize), wxWANTS_CHARS),
       WxPlatformControl(this, true),
       wrapWidth_(wrapWidth) {
+  TookMadeSize(*this, kMadeBoxSize);
   ApplyFont();
   ApplyColours();
   SetCursor(wxCursor(wxCURSOR_HAND));
@@ -160,9 +216,9 @@ void WxControlCheckbox::SetText(std::string_view text) {
   const std::string wrapped = FromWx(WrappedLabel(*this, shown, wrapWidth_));
   SetLabel(ToWx(DoubleAmpersands(wrapped)));
   LetLabelGiveWay(*this);
-  InvalidateBestSize();
-  SetSize(GetBestSize());
-  SetMinSize(GetBestSize());
+  const wxSize size = TextSize(*this, false);
+  SetSize(size);
+  SetMinSize(size);
   if (IsShown()) UpdateAccessible();
 }
 
@@ -221,7 +277,10 @@ class NoneRadio final : public StyledWindow<wxRadioButton> {
  public:
   NoneRadio(wxWindow& parent, const wxPoint& position)
       : StyledWindow<wxRadioButton>(ChoiceClasses(), &parent, wxID_ANY, wxEmptyString, position,
-                                    wxDefaultSize, wxRB_GROUP, wxDefaultValidator, "none") {}
+                                    MadeSize(kMadeNoneRadioSize), wxRB_GROUP, wxDefaultValidator,
+                                    "none") {
+    TookMadeSize(*this, kMadeNoneRadioSize);
+  }
 };
 
 // The hidden radio that leads a new native group; the library checks a group's first radio.
@@ -251,8 +310,9 @@ WxControlRadio::WxControlRadio(wxWindow* parent, const wxPoint& position, int it
   wxRadioButton::Show(false);  // before it exists: made hidden, as every control starts
   {
     const ClassesOnAdding adding(*parent, ChoiceClasses());
-    Create(parent, wxID_ANY, wxEmptyString, position, wxDefaultSize, 0);
+    Create(parent, wxID_ANY, wxEmptyString, position, MadeSize(kMadeRadioSize), 0);
   }
+  TookMadeSize(*this, kMadeRadioSize);
   SetValue(false);
   if (wxRadioButton* none = none_.get()) none->SetValue(true);
   ApplyFont();
@@ -275,9 +335,9 @@ void WxControlRadio::SetText(std::string_view text) {
   label_ = std::string(text);
   SetLabel(WrappedLabel(*this, label_, wrapWidth_));
   LetLabelGiveWay(*this);
-  InvalidateBestSize();
-  SetSize(GetBestSize());
-  SetMinSize(GetBestSize());
+  const wxSize size = TextSize(*this, false);
+  SetSize(size);
+  SetMinSize(size);
   if (IsShown()) UpdateAccessible();
 }
 
@@ -441,19 +501,39 @@ void WatchInnerFocus(GtkWidget* child, gpointer list) {
   }
 }
 
-std::optional<InitialLook> ListCreationLook(const wxWindow& parent) {
-  std::optional<wxFont> font = InheritedFont(parent);
-  if (!font) return std::nullopt;
-  return InitialLook{*font, GetColour(colour::kText), GetColour(colour::kFieldBackground)};
+// A list's own node takes the box classes of its font and colours: the button inside inherits
+// them as from a window given them. Put on as the list is made.
+std::vector<std::string> ListClasses() {
+  std::vector<std::string> classes;
+  if (GetStandardFont().IsOk()) classes.emplace_back(BoxFontClass(StandardFont::kStandard));
+  if (GetColour(colour::kText).IsOk()) classes.push_back(BoxTextColourClass(colour::kText));
+  if (GetColour(colour::kFieldBackground).IsOk())
+    classes.push_back(BoxBackgroundClass(colour::kFieldBackground));
+  return classes;
+}
+
+// The cell view that shows the chosen entry takes the same font and colours as a leaf.
+void StyleShownEntry(const wxWindow& list) {
+  GtkWidget* combo = list.GetHandle();
+  if (combo == nullptr || !GTK_IS_BIN(combo)) return;
+  GtkWidget* shown = gtk_bin_get_child(GTK_BIN(combo));
+  if (shown == nullptr) return;
+  GtkStyleContext* style = gtk_widget_get_style_context(shown);
+  if (GetStandardFont().IsOk())
+    gtk_style_context_add_class(style, std::string(FontClass(StandardFont::kStandard)).c_str());
+  if (GetColour(colour::kText).IsOk())
+    gtk_style_context_add_class(style, TextColourClass(colour::kText).c_str());
+  if (GetColour(colour::kFieldBackground).IsOk())
+    gtk_style_context_add_class(style, BackgroundColourClass(colour::kFieldBackground).c_str());
 }
 
 }  // namespace
 
 WxControlListbox::WxControlListbox(wxWindow* parent, const wxPoint& position, int minimumWidth)
-    : PresetWindow<wxChoice>(ListCreationLook(*parent), parent, wxID_ANY, position,
-                             wxSize(kButtonWidth, -1)),
+    : StyledWindow<wxChoice>(ListClasses(), parent, wxID_ANY, position, wxSize(kButtonWidth, -1)),
       WxPlatformControl(this, true),
       minimumWidth_(minimumWidth) {
+  StyleShownEntry(*this);
   if (GtkWidget* list = GetHandle(); list != nullptr && GTK_IS_CONTAINER(list)) {
     if (AtkObject* accessible = gtk_widget_get_accessible(list)) ReportFocusOfLists(*accessible);
     gtk_container_forall(GTK_CONTAINER(list), &WatchInnerFocus, list);
@@ -479,12 +559,16 @@ void WxControlListbox::OnChar(wxKeyEvent& event) {
   event.Skip();
 }
 
-void WxControlListbox::ApplyFont() { ApplyStandardFont(*this); }
+void WxControlListbox::ApplyFont() {
+  if (const wxFont& font = GetStandardFont(); font.IsOk())
+    StyleBoxFontByClass(*this, StandardFont::kStandard, font);
+}
 
+// The classes stay: the stylesheet gives them the colours of the current mode.
 void WxControlListbox::ApplyColours() {
-  if (const wxColour text = GetColour(colour::kText); text.IsOk()) SetForegroundColour(text);
+  if (const wxColour text = GetColour(colour::kText); text.IsOk()) KeepTextColour(*this, text);
   if (const wxColour background = GetColour(colour::kFieldBackground); background.IsOk())
-    SetBackgroundColour(background);
+    StyleBoxBackgroundByClass(*this, colour::kFieldBackground, background);
 }
 
 int WxControlListbox::AppendEntry(WxControlListboxItem& item, const std::string& text) {

@@ -122,11 +122,12 @@ class WxControlRadio : public WxRadioButton, public WxPlatformControl {
 
 class WxControlListboxItem;
 
-class WxControlListbox : public PresetWindow<wxChoice>, public WxPlatformControl {
+class WxControlListbox : public StyledWindow<wxChoice>, public WxPlatformControl {
  public:
   static constexpr int kButtonWidth = 25;
-  // minimumWidth: in pixels (below 1: as wide as the widest entry). Made with the colours
-  // ApplyColours gives it and the font it inherits.
+  // minimumWidth: in pixels (below 1: as wide as the widest entry). Made styled by the
+  // stylesheet's classes of the font and colours ApplyFont and ApplyColours give it: the box
+  // classes on the list's own node, the leaf classes on the cell that shows the chosen entry.
   WxControlListbox(wxWindow* parent, const wxPoint& position, int minimumWidth);
 
   bool IsChoiceControl() const override { return true; }

@@ -155,7 +155,12 @@ void WxControlIBalance::ApplyColours() {
     WxControlIValue::ApplyColours();
     return;
   }
-  SetForegroundColour(wxNullColour);
-  SetBackgroundColour(wxNullColour);
+  if (IsStyledByClass(*this)) {
+    StyleTextByClass(*this, colour::kLibraryDefault);
+    StyleBackgroundByClass(*this, colour::kLibraryDefault, wxNullColour);
+  } else {
+    SetForegroundColour(wxNullColour);
+    SetBackgroundColour(wxNullColour);
+  }
   Refresh();
 }

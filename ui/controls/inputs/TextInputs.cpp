@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <wx/app.h>
 #include <wx/dc.h>
@@ -17,6 +19,7 @@
 #include "ui/controls/inputs/InputValidators.h"
 #include "ui/keys/WxEventHandler.h"
 #include "ui/look/LookAndFeel.h"
+#include "ui/rules/StyleSheet.h"
 
 namespace {
 
@@ -24,6 +27,17 @@ namespace {
 
 // The longest text Reformat hands a view.
 constexpr std::size_t kReformatBuffer = 255;
+
+// The classes a field is made with: those of its small font, its text colour and the background
+// of an editable field, as ApplyFont and ApplyColours give them.
+std::vector<std::string> FieldClasses() {
+  std::vector<std::string> classes;
+  if (GetSmallFont().IsOk()) classes.emplace_back(FontClass(StandardFont::kSmall));
+  if (LookColour(colour::kText).IsOk()) classes.push_back(TextColourClass(colour::kText));
+  if (LookColour(colour::kFieldBackground).IsOk())
+    classes.push_back(BackgroundColourClass(colour::kFieldBackground));
+  return classes;
+}
 
 wxRect ToWxRect(const inputrules::PixelRect& rect) {
   return {rect.x, rect.y, rect.width, rect.height};
@@ -67,8 +81,10 @@ bool WxControlIText::Create(BaseView* view, wxWindow* parent, wxPoint pen, int m
 // CreateTextWindow:
 //  1. parent, position and size: the pen and ComputeGeometry (visible length, rows);
 //  2. the validator of the character class (MakeValidator); the style through AdjustStyle;
-//  3. the native window, empty and unnamed, with a copy of the validator;
-//  4. font, colours and view; the maximum length is kept: OnTextChanged keeps the user's edits to
+//  3. the native window, empty and unnamed, with a copy of the validator, styled by the
+//     stylesheet's classes of its font and colours as the toolkit adds it to the parent;
+//  4. font, colours (wx keeps the same for what it draws itself) and view; the maximum length is
+//  kept: OnTextChanged keeps the user's edits to
 //     it (GTK's own limit would also cut the program's longer display forms, and has none for
 //     several lines);
 //  5. the parent's painter draws the frame.
@@ -79,9 +95,13 @@ bool WxControlIText::CreateTextWindow(BaseView* view, wxWindow* parent, wxPoint 
   const wxRect rect = ComputeGeometry(pen, visibleLength, rows);
   const std::unique_ptr<WxInputValidator> validator(MakeValidator(characterClass));
   characterClass_ = characterClass;
-  if (!wxTextCtrl::Create(parent, wxID_ANY, wxEmptyString, rect.GetPosition(), rect.GetSize(),
-                          AdjustStyle(style), *validator, wxEmptyString))
-    return false;
+  {
+    const ClassesOnAdding adding(*parent, FieldClasses());
+    if (!wxTextCtrl::Create(parent, wxID_ANY, wxEmptyString, rect.GetPosition(), rect.GetSize(),
+                            AdjustStyle(style), *validator, wxEmptyString))
+      return false;
+  }
+  MarkStyledByClass(*this);
   ApplyFont();
   ApplyColours();
   SetView(view);
@@ -253,7 +273,11 @@ std::string WxControlIText::GetAccessibleName() {
 
 void WxControlIText::ApplyFont() {
   const wxFont& font = GetSmallFont();
-  if (font.IsOk()) SetFont(font);
+  if (!font.IsOk()) return;
+  if (IsStyledByClass(*this))
+    StyleFontByClass(*this, StandardFont::kSmall, font);
+  else
+    SetFont(font);
 }
 
 void WxControlIText::ApplyColours() {

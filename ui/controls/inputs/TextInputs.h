@@ -85,7 +85,8 @@ class WxControlIText : public wxTextCtrl, public WxPlatformControl {
   bool IsSecretInput() const override;
   // The small font.
   void ApplyFont() override;
-  // Text colour 19; background 22, or 23 when read-only.
+  // Text colour 19; background 22, or 23 when read-only. The field is styled by the
+  // stylesheet's classes (ControlLook.h): it has no style provider of its own.
   void ApplyColours() override;
   int GetInputKind() const override { return 2; }
   std::string ToolTipText() const override { return toolTip_; }
@@ -146,6 +147,9 @@ class WxControlIText : public wxTextCtrl, public WxPlatformControl {
   void RefreshFrame();
 
  private:
+  // Styled by classes: nothing is inherited while it is made.
+  void InheritAttributes() override {}
+
   void OnTextEvent(wxCommandEvent& event);
   void OnFormatTimer(wxTimerEvent& event);
   void OnMoveOrSize(wxEvent& event);

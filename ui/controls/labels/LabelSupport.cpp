@@ -1,5 +1,7 @@
 #include "ui/controls/labels/LabelSupport.h"
 
+#include <gtk/gtk.h>
+
 #include <algorithm>
 #include <unordered_map>
 
@@ -64,9 +66,54 @@ TextWidthOf MeasureIn(const wxWindow& window) {
   };
 }
 
+namespace {
+
+std::unordered_map<std::string, wxSize>& KnownSizes() {
+  static std::unordered_map<std::string, wxSize> sizes;
+  return sizes;
+}
+
+// The theme draws the frame around a text (a radio's circle and the spacing beside it).
+std::string ThemeName() {
+  GtkSettings* settings = gtk_settings_get_default();
+  if (settings == nullptr) return {};
+  gchar* name = nullptr;
+  g_object_get(settings, "gtk-theme-name", &name, nullptr);
+  std::string theme = name != nullptr ? name : "";
+  g_free(name);
+  return theme;
+}
+
+std::string SizeKey(std::string_view kind, const wxFont& font, const wxString& text) {
+  std::string key(kind);
+  key += '\n';
+  key += FontKey(font);
+  key += '\n';
+  key += ThemeName();
+  key += '\n';
+  key += text.utf8_string();
+  return key;
+}
+
+}  // namespace
+
 // The fonts stay listed: a measurer made before still points at its font's widths.
 void ForgetMeasuredWidths() {
   for (auto& [font, widths] : MeasuredWidths()) widths.clear();
+  KnownSizes().clear();
+}
+
+std::optional<wxSize> KnownTextSize(std::string_view kind, const wxFont& font,
+                                    const wxString& text) {
+  const auto& sizes = KnownSizes();
+  if (const auto it = sizes.find(SizeKey(kind, font, text)); it != sizes.end()) return it->second;
+  return std::nullopt;
+}
+
+void KeepTextSize(std::string_view kind, const wxFont& font, const wxString& text, wxSize size) {
+  auto& sizes = KnownSizes();
+  if (sizes.size() >= kMeasuredWidthsKept) sizes.clear();
+  sizes.insert_or_assign(SizeKey(kind, font, text), size);
 }
 
 int RoomInArea(int shownWidth, int contentWidth, int left) {

@@ -1,7 +1,10 @@
 #include "ui/controls/labels/WxControlLabel.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
+
+#include <wx/settings.h>
 
 #include "formengine/views/BaseView.h"
 #include "ui/controls/ControlLook.h"
@@ -15,6 +18,19 @@
 namespace {
 
 long AlignmentStyle(int alignment) { return alignment == 1 ? wxALIGN_RIGHT : 0; }
+
+// The kinds of kept sizes (KnownTextSize): a label with a text, and a label as it is made, without
+// a text and in the font the toolkit gives it before its own.
+constexpr std::string_view kLabelSize = "label";
+constexpr std::string_view kMadeLabelSize = "label made";
+
+wxFont MadeLabelFont() { return wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT); }
+
+// The size a label is made at: the one the toolkit gave the last label made, if any (without a
+// size the toolkit is asked).
+wxSize MadeLabelSize() {
+  return KnownTextSize(kMadeLabelSize, MadeLabelFont(), wxEmptyString).value_or(wxDefaultSize);
+}
 
 }  // namespace
 
@@ -134,14 +150,43 @@ void WxControlLabelBase::OnLayoutChanged(wxCommandEvent& /*event*/) {
 
 WxControlLabel::WxControlLabel(wxWindow* parent, const wxPoint& position, int wrapWidth,
                                int alignment, int kind)
-    : ClassStyledWindow<wxStaticText>(parent, wxID_ANY, wxEmptyString, position, wxDefaultSize,
-                                      AlignmentStyle(alignment), wxEmptyString),
-      WxControlLabelBase(this, position, wrapWidth, alignment, kind) {}
+    : ClassStyledWindow<wxStaticText>(parent, wxID_ANY, wxEmptyString, position, MadeLabelSize(),
+                                      AlignmentStyle(alignment) | wxST_NO_AUTORESIZE,
+                                      wxEmptyString),
+      WxControlLabelBase(this, position, wrapWidth, alignment, kind) {
+  // Made at a known size, the label still takes its best size in a sizer, as one made without.
+  if (KnownTextSize(kMadeLabelSize, MadeLabelFont(), wxEmptyString)) {
+    SetMinSize(wxDefaultSize);
+    CacheBestSize(GetSize());
+  } else {
+    KeepTextSize(kMadeLabelSize, MadeLabelFont(), wxEmptyString, GetBestSize());
+  }
+}
 
 void WxControlLabel::ShowText(const std::string& text, int width) {
   const WrappedText wrapped = WrapLabelText(text, width, MeasureIn(*this));
-  // The static text takes the size of its new text itself.
   SetLabel(ToWx(DoubleAmpersands(wrapped.text)));
+}
+
+void WxControlLabel::SetLabel(const wxString& label) {
+  if (label == GetLabel()) return;
+  wxStaticText::SetLabel(label);
+  TakeTextSize();
+}
+
+// The label takes the size of its text, as a static text does itself, from the sizes kept.
+void WxControlLabel::TakeTextSize() {
+  const wxString& label = GetLabel();
+  wxSize size;
+  if (const std::optional<wxSize> known = KnownTextSize(kLabelSize, GetFont(), label)) {
+    size = *known;
+    CacheBestSize(size);
+  } else {
+    InvalidateBestSize();
+    size = GetBestSize();
+    KeepTextSize(kLabelSize, GetFont(), label, size);
+  }
+  SetSize(size);
 }
 
 void WxControlLabel::DoSetSize(int x, int y, int width, int height, int sizeFlags) {

@@ -75,11 +75,19 @@ class WxControlLabel : public ClassStyledWindow<wxStaticText>, public WxControlL
   // The static text takes its font and colours from the application stylesheet's classes.
   WxControlLabel(wxWindow* parent, const wxPoint& position, int wrapWidth, int alignment, int kind);
 
+  // A new text takes its size as the static text would take it itself (TakeTextSize).
+  void SetLabel(const wxString& label) override;
+
  protected:
   void ShowText(const std::string& text, int width) override;
   // A heading never becomes narrower; a change of place or size repaints the label's area; a
   // request that changes nothing is ignored unless forced.
   void DoSetSize(int x, int y, int width, int height, int sizeFlags) override;
+
+ private:
+  // The static text measures nothing itself (wxST_NO_AUTORESIZE): a new text takes the size the
+  // toolkit gave it before in this font (KnownTextSize), and asks only for a text not seen yet.
+  void TakeTextSize();
 };
 
 class WxAcc_ControlLabel : public wxTextCtrl, public WxControlLabelBase {
