@@ -12,12 +12,3 @@ std::optional<wxFont> InheritedFont(const wxWindow& parent) {
   if (!font.IsOk()) return std::nullopt;
   return font;
 }
-
-void PresetLook(wxWindow& window, const InitialLook& look) {
-  wxASSERT_MSG(window.GetHandle() == nullptr, "the look of a window that is made already");
-  // The base class's setters only store the values: some windows' own setters reach for the
-  // native widget, which the library makes later, in Create.
-  if (look.font.IsOk()) window.wxWindowBase::SetFont(look.font);
-  if (look.text.IsOk()) window.wxWindowBase::SetForegroundColour(look.text);
-  if (look.background.IsOk()) window.wxWindowBase::SetBackgroundColour(look.background);
-}
