@@ -119,19 +119,13 @@ bool CArchiveRepos::Open() {
         std::span<const std::uint8_t, kRowSize>(index.data() + i * kRowSize, kRowSize)));
   IndexRows();
 
-  // An entry's bytes are read and checked when it is first asked for: the program uses few of
-  // an archive's entries at start-up. Where the rows point is checked now, without reading.
+  // Every entry, row by row, so that a damaged entry stops the program now and not later.
+  std::vector<char> scratch;
   for (const auto& row : rows_) {
-    if (!row.IsFree() && !RowInData(row)) return Fail();
+    if (row.IsFree()) continue;
+    if (!ReadEntry(row, scratch)) return false;
   }
   return true;
-}
-
-// An entry lies after the index and its header within the file.
-bool CArchiveRepos::RowInData(const RepositoryEntry& row) const {
-  using namespace archive;
-  return row.offset >= kRowsOffset + kRowSize * rows_.size() &&
-         std::uint64_t{row.offset} + kEntryHeaderSize <= fileSize_;
 }
 
 bool CArchiveRepos::ReadEntry(const RepositoryEntry& row, std::vector<char>& block) {
@@ -139,7 +133,7 @@ bool CArchiveRepos::ReadEntry(const RepositoryEntry& row, std::vector<char>& blo
   if (failed_) return false;
   // An entry lies after the index and within the file; the sizes are checked in 64 bits so
   // that no length can wrap.
-  if (!RowInData(row)) return Fail();
+  if (row.offset < kRowsOffset + kRowSize * rows_.size()) return Fail();
   std::uint8_t raw[kEntryHeaderSize];
   if (!ReadAt(row.offset, raw, sizeof raw)) return Fail();
   const auto header = DecodeEntryHeader(raw);

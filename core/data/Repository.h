@@ -2,10 +2,10 @@
 // Resource archives: named entries of one kind (screens, messages, print layouts ...), each
 // scrambled and protected by a CRC-32 (layout in ArchiveFormat.h).
 //
-// Header and index are checked when an archive is opened, each entry when it is first read.
-// Any damage -- a file that cannot be read, a wrong label, a CRC that does not match, an entry
-// that lies outside the file -- is fatal: kCorruptFileText is reported through ReportFatalError
-// with the archive's path as title (the program then ends with exit code 1).
+// An archive is checked completely when it is opened: header, index and every entry. Any
+// damage -- a file that cannot be read, a wrong label, a CRC that does not match, an entry that
+// lies outside the file -- is fatal: kCorruptFileText is reported through ReportFatalError with
+// the archive's path as title (the program then ends with exit code 1).
 #include <cstddef>
 #include <cstdint>
 #include <fstream>
@@ -97,7 +97,6 @@ class CArchiveRepos : public CRepository {
 
  private:
   [[nodiscard]] bool ReadAt(std::uint64_t offset, void* into, std::size_t size);
-  [[nodiscard]] bool RowInData(const RepositoryEntry& row) const;
   [[nodiscard]] bool Fail();
 
   std::ifstream file_;

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -90,16 +89,6 @@ TEST(ArchiveFormat, BuilderRefusesWhatTheFormatCannotHold) {
   EXPECT_TRUE(archive::BuildArchive(std::string(39, 'l'), {}, archive::ArchiveKeys::Same(1)));
 }
 
-// Opens an archive and reads every entry of it, as a program using all of them would.
-void OpenAndReadAll(const std::string& path) {
-  const auto archive = CArchiveRepos::Construct(path, kScreensLabel);
-  if (archive == nullptr) return;
-  for (std::size_t n = 0; n < archive->Count(); ++n) {
-    const RepositoryEntry* row = archive->GetIndexEntry(n);
-    if (row != nullptr && !row->IsFree()) (void)archive->GetEntry(row->name);
-  }
-}
-
 class ArchiveFile : public testing::Test {
  protected:
   std::string Write(const std::vector<std::uint8_t>& image,
@@ -170,7 +159,7 @@ TEST_F(ArchiveFile, MissingFileIsFatalAndARecordingHandlerGetsNull) {
   EXPECT_EQ(titles[0], scratch_.File("missing.scr"));
 }
 
-// Every single damaged byte is found by the time each entry was read, whatever it hits.
+// Every single damaged byte is found when the archive is opened, whatever it hits.
 TEST_F(ArchiveFile, EveryFlippedByteIsFatal) {
   const auto image = SampleArchive();
   for (std::size_t i = 0; i < image.size(); ++i) {
@@ -178,7 +167,7 @@ TEST_F(ArchiveFile, EveryFlippedByteIsFatal) {
       auto damaged = image;
       damaged[i] ^= flip;
       const std::string path = Write(damaged);
-      const auto fatal = CatchFatal([&] { OpenAndReadAll(path); });
+      const auto fatal = CatchFatal([&] { CArchiveRepos::Construct(path, kScreensLabel); });
       ASSERT_TRUE(fatal.has_value())
           << "byte " << i << " flipped with " << int(flip) << " went unnoticed";
       EXPECT_EQ(fatal->text, kCorruptFileText);
@@ -191,7 +180,7 @@ TEST_F(ArchiveFile, EveryTruncationIsFatal) {
   for (std::size_t length = 0; length < image.size(); ++length) {
     const std::string path =
         Write({image.begin(), image.begin() + static_cast<std::ptrdiff_t>(length)});
-    ASSERT_TRUE(CatchFatal([&] { OpenAndReadAll(path); }).has_value())
+    ASSERT_TRUE(CatchFatal([&] { CArchiveRepos::Construct(path, kScreensLabel); }).has_value())
         << "truncated to " << length << " bytes";
   }
 }
@@ -215,27 +204,9 @@ TEST_F(ArchiveFile, EntryLengthsPastTheEndOrWrappingAreFatal) {
     bytes::PutU32(field, p.length);
     std::copy(field.begin(), field.end(), damaged.begin() + firstEntry);
     const std::string path = Write(damaged);
-    EXPECT_TRUE(CatchFatal([&] { OpenAndReadAll(path); }).has_value()) << p.what;
+    EXPECT_TRUE(CatchFatal([&] { CArchiveRepos::Construct(path, kScreensLabel); }).has_value())
+        << p.what;
   }
-}
-
-// Opening checks header and index only: a damaged entry is found when it is first read, and
-// the entries before it read as they were written.
-TEST_F(ArchiveFile, AnEntryIsCheckedWhenFirstRead) {
-  auto damaged = SampleArchive();
-  damaged.back() ^= 0x01;  // the last entry's data
-  const std::string path = Write(damaged);
-  std::unique_ptr<CArchiveRepos> archive;
-  ASSERT_FALSE(CatchFatal([&] { archive = CArchiveRepos::Construct(path, kScreensLabel); }));
-  ASSERT_NE(archive, nullptr);
-  const auto entries = SampleEntries();
-  EXPECT_EQ(archive->EntryContent(entries[0].name), entries[0].content);
-  EXPECT_EQ(archive->EntryContent(entries[1].name), entries[1].content);
-  const auto fatal = CatchFatal([&] { (void)archive->GetEntry(entries[2].name); });
-  ASSERT_TRUE(fatal.has_value());
-  EXPECT_EQ(fatal->title, path);
-  EXPECT_EQ(fatal->text, kCorruptFileText);
-  EXPECT_EQ(archive->GetEntry(entries[0].name), nullptr) << "a damaged archive gives nothing more";
 }
 
 // An index with a valid CRC whose offsets point into the header, the index or past the file.
@@ -255,7 +226,8 @@ TEST_F(ArchiveFile, RowOffsetsOutsideTheDataAreFatal) {
     bytes::PutBytes(image, index);
     image.resize(image.size() + 64, 0);
     const std::string path = Write(image);
-    EXPECT_TRUE(CatchFatal([&] { OpenAndReadAll(path); }).has_value()) << offset;
+    EXPECT_TRUE(CatchFatal([&] { CArchiveRepos::Construct(path, kScreensLabel); }).has_value())
+        << offset;
   }
 }
 
