@@ -41,10 +41,11 @@ std::string TextRule(int entry, Rgb colour, const StyleSheetLook& look) {
   const std::string css = CssColour(colour);
   const std::string choice = "." + ChoiceTextClass(entry);
   const std::string marks = choice + " > check, " + choice + " > radio";
+  // The toolkit keeps a rule per selector: each selector is written once.
   return Leaf(name) + " { color: " + css + "; caret-color: " + css + "; }\n" +
          SelectionRule(name, look) + "." + BoxTextColourClass(entry) + " { color: " + css +
-         "; }\n" + choice + ", " + marks + " { color: " + css + "; }\n" + marks +
-         " { background: transparent; }\n";
+         "; }\n" + choice + " { color: " + css + "; }\n" + marks + " { color: " + css +
+         "; background: transparent; }\n";
 }
 
 // The background shorthand also drops the theme's background pictures; a scrolled window's

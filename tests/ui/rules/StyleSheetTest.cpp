@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "ui/rules/StyleSheet.h"
@@ -106,12 +107,10 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"BoxBackground", ".tv-box-back-22 { background: #ffffff; }\n"},
         RuleCase{"BoxFont", ".tv-box-font-bold { font: 700 9pt \"DejaVu Sans\"; }\n"},
         RuleCase{"BoxText", ".tv-box-text-19 { color: #9b9bcd; }\n"},
-        RuleCase{"ChoiceText",
-                 ".tv-choice-text-19, .tv-choice-text-19 > check, .tv-choice-text-19 > radio { "
-                 "color: #9b9bcd; }\n"},
+        RuleCase{"ChoiceText", ".tv-choice-text-19 { color: #9b9bcd; }\n"},
         RuleCase{"ChoiceMarkOnTheParentsBackground",
-                 ".tv-choice-text-19 > check, .tv-choice-text-19 > radio { background: "
-                 "transparent; }\n"},
+                 ".tv-choice-text-19 > check, .tv-choice-text-19 > radio { color: #9b9bcd; "
+                 "background: transparent; }\n"},
         RuleCase{"CheckTick",
                  "check:checked { -gtk-icon-source: -gtk-recolor(url(\"resource:///"
                  "org/gtk/libgtk/theme/Adwaita/assets/check-symbolic.symbolic.png\")); "
@@ -180,6 +179,27 @@ TEST(StyleSheet, NothingForEntriesWithoutColour) {
   StyleSheetLook noFonts = PinnedLook();
   noFonts.fonts = {};
   EXPECT_FALSE(Contains(WriteStyleSheet(noFonts), "font:"));
+}
+
+// The toolkit sorts every selector of a list into its own rule when the text is loaded, at a
+// cost that grows faster than their number: no selector is written twice.
+TEST(StyleSheet, EachSelectorOnce) {
+  const std::string sheet = WriteStyleSheet(PinnedLook());
+  std::set<std::string> seen;
+  std::size_t start = 0;
+  while (start < sheet.size()) {
+    const std::size_t open = sheet.find(" {", start);
+    ASSERT_NE(open, std::string::npos) << sheet.substr(start);
+    const std::string selectors = sheet.substr(start, open - start) + ", ";
+    for (std::size_t from = 0, comma; (comma = selectors.find(", ", from)) != std::string::npos;
+         from = comma + 2)
+      EXPECT_TRUE(seen.insert(selectors.substr(from, comma - from)).second)
+          << selectors.substr(from, comma - from);
+    const std::size_t close = sheet.find("}\n", open);
+    ASSERT_NE(close, std::string::npos) << sheet.substr(open);
+    start = close + 2;
+  }
+  EXPECT_TRUE(seen.contains(".tv-choice-text-19 > check"));
 }
 
 // Without the desktop's selection colours no selection rule is written.
