@@ -129,6 +129,19 @@ class ScreenshotTest : public ControlsTest {
     ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == sink_; }));
   }
 
+  // A row on the panel with a label of the given text at its start; null without a row.
+  WxControlRow* LabelledRow(const std::string& text) {
+    PenAt(panel_, 2, 0);
+    auto* row = dynamic_cast<WxControlRow*>(Factory().CreateRow(nullptr, 2));
+    if (row == nullptr) return nullptr;
+    Adopt("row", row);
+    PenAt(row, 0, 2);
+    auto* label = dynamic_cast<WxControlLabel*>(Factory().CreateLabel(nullptr, 0, 0, 2));
+    Adopt("label", label);
+    label->SetText(text);
+    return row;
+  }
+
   wxUIActionSimulator simulator_;
   TestButton* sink_ = nullptr;
 };
@@ -242,14 +255,8 @@ TEST_F(ScreenshotTest, NoteAndItsTitleShowTheirColours) {
 }
 
 TEST_F(ScreenshotTest, RowWithAPeriodGroup) {
-  PenAt(panel_, 2, 0);
-  auto* row = dynamic_cast<WxControlRow*>(Factory().CreateRow(nullptr, 2));
+  WxControlRow* row = LabelledRow("Periode van het partnerschap");
   ASSERT_NE(row, nullptr);
-  Adopt("row", row);
-  PenAt(row, 0, 2);
-  auto* label = dynamic_cast<WxControlLabel*>(Factory().CreateLabel(nullptr, 0, 0, 2));
-  Adopt("label", label);
-  label->SetText("Periode van het partnerschap");
   PenAt(row, 0, 40);
   auto* period = dynamic_cast<WxControlGroup*>(Factory().CreatePeriodGroup(nullptr));
   ASSERT_NE(period, nullptr);
@@ -277,14 +284,8 @@ TEST_F(ScreenshotTest, RowWithAPeriodGroup) {
 
 // A row's drop-down list with an entry chosen: the list's own colours and font on the row.
 TEST_F(ScreenshotTest, RowWithAChosenListEntry) {
-  PenAt(panel_, 2, 0);
-  auto* row = dynamic_cast<WxControlRow*>(Factory().CreateRow(nullptr, 2));
+  WxControlRow* row = LabelledRow("Land van vestiging");
   ASSERT_NE(row, nullptr);
-  Adopt("row", row);
-  PenAt(row, 0, 2);
-  auto* label = dynamic_cast<WxControlLabel*>(Factory().CreateLabel(nullptr, 0, 0, 2));
-  Adopt("label", label);
-  label->SetText("Land van vestiging");
   PenAt(row, 0, 30);
   auto* list = dynamic_cast<WxControlListbox*>(Factory().CreateListbox(nullptr, 0, 3, 0));
   ASSERT_NE(list, nullptr);
