@@ -1,7 +1,5 @@
 #include "ui/controls/labels/LabelSupport.h"
 
-#include <gtk/gtk.h>
-
 #include <algorithm>
 #include <unordered_map>
 
@@ -73,23 +71,12 @@ std::unordered_map<std::string, wxSize>& KnownSizes() {
   return sizes;
 }
 
-// The theme draws the frame around a text (a radio's circle and the spacing beside it).
-std::string ThemeName() {
-  GtkSettings* settings = gtk_settings_get_default();
-  if (settings == nullptr) return {};
-  gchar* name = nullptr;
-  g_object_get(settings, "gtk-theme-name", &name, nullptr);
-  std::string theme = name != nullptr ? name : "";
-  g_free(name);
-  return theme;
-}
-
 std::string SizeKey(std::string_view kind, const wxFont& font, const wxString& text) {
   std::string key(kind);
   key += '\n';
   key += FontKey(font);
   key += '\n';
-  key += ThemeName();
+  key += ToolkitThemeName();  // the theme draws the frame around a text (a radio's circle)
   key += '\n';
   key += text.utf8_string();
   return key;
