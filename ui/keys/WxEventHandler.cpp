@@ -571,7 +571,10 @@ void RepaintOnTopScreen(WxPlatformControl& control, const wxRect* rect) {
   }
   if (!shown || shown->IsEmpty()) return;
   ++WxControlScreen::Work().repaints;
-  target->RefreshRect(*shown, true);
+  // Not the window's own Refresh: a top-level window's repaints the whole window whatever
+  // rectangle it is given (the task list, the bars and the whole screen at every moved row). The
+  // window's client area repaints the rectangle alone, with whatever lies under it.
+  target->wxWindow::Refresh(true, &*shown);
 }
 
 void ShowTextPopup(std::string_view text, const wxPoint& screenPosition) {

@@ -85,6 +85,11 @@ WxControlPanel::WxControlPanel(WxPlatformControl& parent, const wxPoint& positio
       sizer_(new wxBoxSizer(wxVERTICAL)) {
   SetSizer(sizer_);
   if (auto* frame = dynamic_cast<WxControlFrame*>(&parent)) frame->SetMainChild(this);
+  Bind(wxEVT_SIZE, &WxControlPanel::OnSize, this);
+}
+
+void WxControlPanel::OnSize(wxSizeEvent& event) {
+  if (sizes_.Changes(GetSize(), GetClientSize())) event.Skip();
 }
 
 wxSizer* WxControlPanel::GetLayoutSizer() {

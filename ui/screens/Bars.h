@@ -16,6 +16,7 @@
 
 #include "ui/controls/PresetWindow.h"
 #include "ui/controls/WxPlatformControl.h"
+#include "ui/screens/WxControlFrame.h"
 
 class wxBoxSizer;
 class WxControlFrame;
@@ -66,8 +67,11 @@ class WxControlPanel final : public FontInheritingWindow<wxPanel>, public WxPlat
 
  private:
   void PlaceChildren();
+  // A size event that changes nothing (SizeEventFilter) goes no further.
+  void OnSize(wxSizeEvent& event);
 
   wxBoxSizer* sizer_;
+  SizeEventFilter sizes_;
 };
 
 class WindowlessPanel final : public WxPlatformControl {

@@ -177,6 +177,7 @@ void WxControlMain::OnActivated() {
 }
 
 void WxControlMain::OnSize(wxSizeEvent& event) {
+  if (!sizes_.Changes(GetSize(), GetClientSize())) return;
   event.Skip();
   const wxSize size = GetClientSize();
   const int factor = Look().ScaleFactor(size.GetWidth(), size.GetHeight());

@@ -66,6 +66,7 @@ class WxControlMain : public wxFrame, public WxControlScreen {
   wxBoxSizer* areas_ = nullptr;  // context line, content, toolbar
   bool closing_ = false;         // a close request is being handled
   int scaleFactor_ = 0;          // the factor the layout was last built for
+  SizeEventFilter sizes_;
 };
 
 class WxAcc_ControlMainPanel final : public WxControlScrolledFrame {

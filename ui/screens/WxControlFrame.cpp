@@ -118,6 +118,7 @@ WxControlScrolledFrame::WxControlScrolledFrame(wxWindow* parent, const wxPoint& 
   lineSteps_.Bind(wxEVT_SCROLLWIN_LINEDOWN, lineStep);
   lineSteps_.Bind(wxEVT_MOUSEWHEEL, &WxControlScrolledFrame::OnWheel, this);
   lineSteps_.Bind(wxEVT_CHILD_FOCUS, &WxControlScrolledFrame::OnChildFocus, this);
+  lineSteps_.Bind(wxEVT_SIZE, &WxControlScrolledFrame::OnSize, this);
   PushEventHandler(&lineSteps_);
 }
 
@@ -182,6 +183,10 @@ void WxControlScrolledFrame::ScrollIntoView(const wxWindow& window) {
   }
   wanted = std::clamp(wanted, 0, end);
   if (wanted != position) Scroll(-1, wanted);
+}
+
+void WxControlScrolledFrame::OnSize(wxSizeEvent& event) {
+  if (sizes_.Changes(GetSize(), GetClientSize())) event.Skip();
 }
 
 void WxControlScrolledFrame::OnChildFocus(wxChildFocusEvent& event) {

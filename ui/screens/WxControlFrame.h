@@ -22,6 +22,27 @@ std::string_view AreaReadName(std::string_view name);
 // content area, then the accessible main panel around it).
 void ScrollIntoViews(wxWindow& window);
 
+// The sizes a window's size events last brought. A size event that brings the window's sizes
+// again has nothing to lay out: the library hands one to every window a sizer places, and one to
+// the main window and the windows down to a window that took a font of its own after the
+// toolkit's layout, and each one laid out the whole window below it again (the task list
+// repainted, the screen's rows placed twice at every switch). The screen's layout
+// (RelayoutScreen) lays out what changed inside.
+class SizeEventFilter {
+ public:
+  // Whether the sizes differ from those of the last event that did; they are remembered.
+  [[nodiscard]] bool Changes(const wxSize& size, const wxSize& clientSize) {
+    if (size == size_ && clientSize == clientSize_) return false;
+    size_ = size;
+    clientSize_ = clientSize;
+    return true;
+  }
+
+ private:
+  wxSize size_ = wxDefaultSize;
+  wxSize clientSize_ = wxDefaultSize;
+};
+
 class WxControlFrame : public WxPlatformControl {
  public:
   using WxPlatformControl::WxPlatformControl;
@@ -86,6 +107,8 @@ class WxControlScrolledFrame : public wxScrolledWindow, public WxControlFrame {
   void DoGetClientSize(int* width, int* height) const override;
 
  private:
+  // A size event that changes nothing (SizeEventFilter) goes no further.
+  void OnSize(wxSizeEvent& event);
   // The library's own wheel step on this toolkit is three one-pixel units; a frame that cannot
   // scroll vertically leaves the wheel to the scrolled frame around it.
   void OnWheel(wxMouseEvent& event);
@@ -98,6 +121,7 @@ class WxControlScrolledFrame : public wxScrolledWindow, public WxControlFrame {
   int horizontalRate_ = 0;
   int verticalRate_ = 0;
   int wheelRotation_ = 0;  // what turned since the last whole notch (smooth wheels)
+  SizeEventFilter sizes_;
   // Sees scroll events before the library's scrolling does.
   wxEvtHandler lineSteps_;
 };

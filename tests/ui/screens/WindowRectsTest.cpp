@@ -1,11 +1,13 @@
 // Rectangles from positions up the parent chain, for nested, bordered and scrolled windows
 // under Xvfb: each equals what the library's screen coordinates give (which ask the display
-// server), and a repaint of a control asks the display server nothing.
+// server), and a repaint of a control asks the display server nothing and paints its rectangle
+// alone.
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
+#include <wx/dcclient.h>
 #include <wx/panel.h>
 #include <wx/scrolwin.h>
 #include <wx/textctrl.h>
@@ -158,6 +160,36 @@ TEST_F(WindowRectsTest, ARepaintAsksTheDisplayServerNothing) {
   }
   EXPECT_EQ(NextDisplayRequest() - before, 0U);
   EXPECT_EQ(WxControlScreen::Work().repaints - repaints, 100);
+}
+
+// A repaint of a control paints its rectangle of the screen again and nothing else: a panel
+// elsewhere on the screen is not painted (the top-level window's own refresh paints all of it,
+// the task list and the bars at every row a layout moves).
+TEST_F(WindowRectsTest, ARepaintPaintsTheControlsRectangleOnly) {
+  auto* field = new TestField(simple, false, "veld");
+  field->SetSize(5, 50, 80, 30);
+  field->wxTextCtrl::Show();
+  int around = 0;
+  int elsewhere = 0;
+  const auto counting = [](wxWindow* window, int& count) {
+    window->Bind(wxEVT_PAINT, [window, &count](wxPaintEvent&) {
+      wxPaintDC dc(window);
+      ++count;
+    });
+  };
+  counting(simple, around);
+  counting(themed, elsewhere);
+  // Both have been painted once, so no first paint is still to come.
+  simple->Refresh();
+  themed->Refresh();
+  ASSERT_TRUE(PumpUntil([&] { return around > 0 && elsewhere > 0; }));
+  PumpPending();
+  around = 0;
+  elsewhere = 0;
+  RepaintOnTopScreen(*field);
+  ASSERT_TRUE(PumpUntil([&] { return around > 0; }));
+  PumpPending();
+  EXPECT_EQ(elsewhere, 0);
 }
 
 }  // namespace

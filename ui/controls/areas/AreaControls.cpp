@@ -376,8 +376,15 @@ void WxControlCommit::ArrangeChild(WxPlatformControl& child) {
   if (side == CommitSide::kRight) right_->Add(window, 0, wxALIGN_CENTER_VERTICAL);
 }
 
+// Fitting makes the bar as narrow as its buttons and the content area widens it again: done at
+// every layout of the screen, the bar and its right-hand buttons moved and were painted twice at
+// each switch. It is fitted again when its buttons ask another least size.
 void WxControlCommit::FinishLayout() {
-  if (sizer_ != nullptr) sizer_->SetSizeHints(this);
+  if (sizer_ == nullptr) return;
+  const wxSize least = sizer_->GetMinSize();
+  if (least == fittedTo_) return;
+  fittedTo_ = least;
+  sizer_->SetSizeHints(this);
 }
 
 void WxControlCommit::OnColoursChanged(wxSysColourChangedEvent& event) {

@@ -165,4 +165,5 @@ class WxControlCommit : public wxPanel, public WxPlatformControl {
   wxBoxSizer* sizer_ = nullptr;
   wxBoxSizer* left_ = nullptr;
   wxBoxSizer* right_ = nullptr;
+  wxSize fittedTo_ = wxDefaultSize;  // the least size of the last fitting
 };

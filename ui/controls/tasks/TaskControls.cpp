@@ -138,6 +138,19 @@ wxSizer* WxControlTask::GetLayoutSizer() {
   return sizer_;
 }
 
+// Fitting makes an entry as small as what it holds, and the list widens it again to its own width,
+// which lies beyond the width limit: an entry beyond it takes every request and repaints
+// (DecideTaskSize), so every entry shrank, grew and was painted again at each layout of the
+// screen, a switch of the content included. The list gives the same width again.
+void WxControlTask::FinishLayout() {
+  wxSizer* sizer = wxPanel::GetSizer();
+  if (sizer == nullptr) return;
+  const wxSize least = sizer->GetMinSize();
+  if (least == fittedTo_) return;
+  fittedTo_ = least;
+  WxControlRow::FinishLayout();
+}
+
 void WxControlTask::Enable() {
   WxPlatformControl::Enable();
   SetCursor(wxCursor(wxCURSOR_HAND));
@@ -160,8 +173,8 @@ void WxControlTask::Disable() {
 
 void WxControlTask::Select() {
   if (label_ != nullptr) label_->SetTextColourIndex(colour::kSelectedTaskText);
-  // Another entry was the current task until now: the whole list shows the change.
-  if (GetParent() != nullptr) GetParent()->Refresh();
+  // Another entry was the current task until now: it shows the change too.
+  if (GetParent() != nullptr) RepaintChangedEntries(*GetParent());
   RepaintEntry();
 }
 
@@ -172,8 +185,8 @@ void WxControlTask::Deselect() {
 }
 
 bool WxControlTask::TakeFocus() {
-  // The current task may have changed with the focus: the list is repainted.
-  if (GetParent() != nullptr) GetParent()->Refresh();
+  // The current task may have changed with the focus: the entries that show it are repainted.
+  if (GetParent() != nullptr) RepaintChangedEntries(*GetParent());
   if (label_ != nullptr) return label_->WxPlatformControl::SetFocus();
   return WxPlatformControl::TakeFocus();
 }
@@ -273,6 +286,19 @@ void WxControlTask::OnPaint(wxPaintEvent& /*event*/) {
   wxPaintDC dc(this);
   Draw(dc);
   paintedDone_ = IsModified();
+  paintedCurrent_ = IsCurrentTask();
+  paintedFocusFrame_ = HasFocusFrame();
+}
+
+void WxControlTask::RepaintChangedEntries(wxWindow& list) {
+  for (wxWindow* child : list.GetChildren()) {
+    auto* entry = dynamic_cast<WxControlTask*>(control_registry::ControlOf(child));
+    if (entry == nullptr || !entry->IsShown()) continue;
+    if (entry->paintedCurrent_ != entry->IsCurrentTask() ||
+        entry->paintedFocusFrame_ != entry->HasFocusFrame())
+      entry->RepaintEntry();
+    RepaintChangedEntries(*entry);  // the sub-tasks it holds
+  }
 }
 
 void WxControlTask::Draw(wxDC& dc) {

@@ -40,6 +40,8 @@ class WxControlTask : public WxControlRow {
 
   // Made once: the caption behind a 10-pixel indent; other children below it.
   wxSizer* GetLayoutSizer() override;
+  // Fitted to what it holds only when that asks another least size (see the definition).
+  void FinishLayout() override;
   void Enable() override;
   void Disable() override;
   // The selected entry: caption colour 27; Deselect: 26 when enabled, else 25.
@@ -66,6 +68,10 @@ class WxControlTask : public WxControlRow {
   [[nodiscard]] bool IsSubTask() const;
   // The focus manager's current control is the entry or its caption.
   [[nodiscard]] bool HasFocusFrame() const;
+  // Repaints the entries in the list (their sub-tasks included) whose highlight or focus frame, as
+  // last painted, is not the one they show now: the current task and the focus move between two
+  // entries, the others stay as they are.
+  static void RepaintChangedEntries(wxWindow& list);
 
  protected:
   // The focus goes to the caption.
@@ -87,7 +93,11 @@ class WxControlTask : public WxControlRow {
   wxBoxSizer* sizer_ = nullptr;
   // The done mark as last painted, and as the accessible name last said it.
   bool paintedDone_ = false;
+  // The highlight and the focus frame as last painted.
+  bool paintedCurrent_ = false;
+  bool paintedFocusFrame_ = false;
   bool namedDone_ = false;
+  wxSize fittedTo_ = wxDefaultSize;  // the least size of the last fitting
 };
 
 /// The dashed line between groups of tasks.
