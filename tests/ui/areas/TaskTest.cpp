@@ -1,7 +1,10 @@
 // The task list's entries as the factory makes them: a row with its caption (bold for a main
 // task), the caption's colours, the name a screen reader reads, opening by click, Enter and space
-// but never by the focus passing over an entry, the entry's size rule, the separator, and the
-// "Navigatie" menu of screen-reader mode.
+// but never by the focus passing over an entry, the entry's size rule, what a new current task
+// repaints, the separator, and the "Navigatie" menu of screen-reader mode.
+#include <algorithm>
+#include <iterator>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -249,6 +252,37 @@ TEST_F(TaskTest, AnEntryDoesNotNarrowUntilItIsWiderThanTheList) {
   entry->SetSize(0, 30, 400, 20);
   entry->SetSize(0, 30, 150, 20);
   EXPECT_EQ(entry->GetSize(), wxSize(150, 20));
+}
+
+// Another task becoming the current one repaints the entry that was current and the new one;
+// the rest of the list stays as it is painted.
+TEST_F(TaskTest, SelectingATaskRepaintsTheEntriesWhoseHighlightChanged) {
+  TaskUnderTest& first = NewTask("aangever");
+  TaskUnderTest& second = NewTask("partner");
+  TaskUnderTest& third = NewTask("box1");
+  first.owner.current = true;
+  WxControlTask* entries[] = {Entry(first, "Uw persoonlijke gegevens"),
+                              Entry(second, "Gegevens van uw fiscale partner"),
+                              Entry(third, "Uw inkomsten")};
+  int painted[3] = {0, 0, 0};
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_NE(entries[i], nullptr);
+    entries[i]->Bind(wxEVT_PAINT, [&painted, i](wxPaintEvent& event) {
+      ++painted[i];
+      event.Skip();
+    });
+  }
+  LayOut();
+  ASSERT_TRUE(PumpUntil([&] { return painted[0] > 0 && painted[1] > 0 && painted[2] > 0; }));
+  PumpPending();
+  std::fill(std::begin(painted), std::end(painted), 0);
+
+  first.owner.current = false;
+  second.owner.current = true;
+  entries[1]->Select();
+  ASSERT_TRUE(PumpUntil([&] { return painted[0] > 0 && painted[1] > 0; }));
+  PumpPending();
+  EXPECT_EQ(painted[2], 0);
 }
 
 TEST_F(TaskTest, SeparatorIsTheMenuLineWithoutAName) {

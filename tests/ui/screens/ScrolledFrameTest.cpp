@@ -1,6 +1,7 @@
 // The scrolled frames: exact-pixel scrolling in line steps of the frame's own rate, the mouse
 // wheel turned for real (its buttons pressed through XTest over the frame), fitting the virtual
-// size to the content, never scrolling sideways, and the main child.
+// size to the content, never scrolling sideways, the main child, and no layout for a size event
+// that changes nothing.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -261,6 +262,24 @@ TEST_F(ScrolledFrameTest, MainChildAndFreezeOnce) {
   frame->ThawArea();
   EXPECT_FALSE(frame->wxScrolledWindow::IsFrozen());
   frame->ThawArea();  // not frozen: nothing
+}
+
+// A size event that brings the frame's sizes again lays nothing out: the library sends one to
+// every window a sizer places and more after the toolkit's layout, and each one laid out all the
+// frame holds again. A new size is laid out.
+TEST_F(ScrolledFrameTest, ASizeEventThatChangesNothingLaysNothingOut) {
+  int placed = 0;
+  tall->Bind(wxEVT_SIZE, [&placed](wxSizeEvent& event) {
+    ++placed;
+    event.Skip();
+  });
+  frame->SendSizeEvent();
+  EXPECT_EQ(placed, 0);
+  frame->SetSize(320, 200);
+  const int afterResize = placed;
+  EXPECT_GT(afterResize, 0);
+  frame->SendSizeEvent();
+  EXPECT_EQ(placed, afterResize);
 }
 
 }  // namespace
