@@ -285,6 +285,36 @@ TEST_F(TaskTest, SelectingATaskRepaintsTheEntriesWhoseHighlightChanged) {
   EXPECT_EQ(painted[2], 0);
 }
 
+// A sub-task stands in its main task's entry: opening it repaints the main task's entry, which
+// was the current one.
+TEST_F(TaskTest, SelectingASubTaskRepaintsItsMainTaskThatWasCurrent) {
+  TaskUnderTest& main = NewTask("box1");
+  main.owner.hasSubTasks = true;
+  main.owner.current = true;
+  TaskUnderTest& sub = NewTask("loon");
+  sub.owner.subTask = true;
+  WxControlTask* mainEntry = Entry(main, "Uw inkomsten");
+  ASSERT_NE(mainEntry, nullptr);
+  sub.view.SetText("Loon en uitkeringen");
+  auto* subEntry = dynamic_cast<WxControlTask*>(MakeTask(sub, mainEntry));
+  ASSERT_NE(subEntry, nullptr);
+  sub.view.Show();
+  int mainPainted = 0;
+  mainEntry->Bind(wxEVT_PAINT, [&mainPainted](wxPaintEvent& event) {
+    ++mainPainted;
+    event.Skip();
+  });
+  LayOut();
+  ASSERT_TRUE(PumpUntil([&] { return mainPainted > 0; }));
+  PumpPending();
+  mainPainted = 0;
+
+  main.owner.current = false;
+  sub.owner.current = true;
+  subEntry->Select();
+  EXPECT_TRUE(PumpUntil([&] { return mainPainted > 0; }));
+}
+
 TEST_F(TaskTest, SeparatorIsTheMenuLineWithoutAName) {
   struct SeparatorUnderTest {
     explicit SeparatorUnderTest(std::vector<std::string>& log) : owner("lijn", log), view(owner) {

@@ -99,6 +99,16 @@ int NextItemId() {
   return next++;
 }
 
+// The list that holds the entry: the parent of its outermost entry (a sub-task stands in its main
+// task's entry).
+wxWindow* ListOf(wxWindow& entry) {
+  wxWindow* list = entry.GetParent();
+  while (list != nullptr &&
+         dynamic_cast<WxControlTask*>(control_registry::ControlOf(list)) != nullptr)
+    list = list->GetParent();
+  return list;
+}
+
 }  // namespace
 
 // --- WxControlTask -------------------------------------------------------------------------------
@@ -173,8 +183,9 @@ void WxControlTask::Disable() {
 
 void WxControlTask::Select() {
   if (label_ != nullptr) label_->SetTextColourIndex(colour::kSelectedTaskText);
-  // Another entry was the current task until now: it shows the change too.
-  if (GetParent() != nullptr) RepaintChangedEntries(*GetParent());
+  // Another entry was the current task until now (a main task above this sub-task among them):
+  // it shows the change too.
+  if (wxWindow* list = ListOf(*this)) RepaintChangedEntries(*list);
   RepaintEntry();
 }
 
@@ -186,7 +197,7 @@ void WxControlTask::Deselect() {
 
 bool WxControlTask::TakeFocus() {
   // The current task may have changed with the focus: the entries that show it are repainted.
-  if (GetParent() != nullptr) RepaintChangedEntries(*GetParent());
+  if (wxWindow* list = ListOf(*this)) RepaintChangedEntries(*list);
   if (label_ != nullptr) return label_->WxPlatformControl::SetFocus();
   return WxPlatformControl::TakeFocus();
 }
