@@ -37,7 +37,10 @@ int TaskWidthLimit(int taskListWidth, int scrollBarWidth) {
 }
 
 TaskSizeDecision DecideTaskSize(const TaskRect& current, const TaskRect& requested, int limit) {
-  if (current.width > limit) return {.ignore = false, .repaint = true, .rect = requested};
+  // A request for the place and size it has leaves nothing to repaint: a layout of the list asks
+  // every entry again.
+  if (current.width > limit)
+    return {.ignore = false, .repaint = requested != current, .rect = requested};
   TaskSizeDecision decision{.rect = requested};
   if (requested.width < current.width) {
     decision.rect.width = current.width;

@@ -52,9 +52,10 @@ struct TaskSizeDecision {
   TaskRect rect;         // the position and size taken
 };
 
-// An entry wider than the limit repaints its area and takes the request. Otherwise a width below
-// the current one is raised to it (an entry does not shrink while the list lays out), and a
-// request that then changes neither the position nor the height is ignored.
+// An entry wider than the limit repaints its area when the request changes it, and takes the
+// request. Otherwise a width below the current one is raised to it (an entry does not shrink
+// while the list lays out), and a request that then changes neither the position nor the height
+// is ignored.
 [[nodiscard]] TaskSizeDecision DecideTaskSize(const TaskRect& current, const TaskRect& requested,
                                               int limit);
 

@@ -98,6 +98,14 @@ TEST(TaskEntry, SizeRequests) {
        {10, 20, 250, 15},
        {10, 20, 150, 15},
        {false, true, {10, 20, 150, 15}}},
+      {"beyond the limit, asked for the same place and size: nothing to repaint",
+       {10, 20, 250, 15},
+       {10, 20, 250, 15},
+       {false, false, {10, 20, 250, 15}}},
+      {"beyond the limit and moved: repainted",
+       {10, 20, 250, 15},
+       {10, 40, 250, 15},
+       {false, true, {10, 40, 250, 15}}},
   };
   for (const SizeCase& c : cases) {
     const TaskSizeDecision decision = DecideTaskSize(c.current, c.requested, limit);
