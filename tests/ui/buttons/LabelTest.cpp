@@ -12,6 +12,7 @@
 #include "tests/ui/buttons/ControlsTestSupport.h"
 #include "tests/ui/controls/harness/ProvidersMade.h"
 #include "tests/ui/controls/harness/StyleClasses.h"
+#include "ui/controls/ControlLook.h"
 #include "ui/controls/WxText.h"
 #include "ui/controls/labels/LabelSupport.h"
 #include "ui/controls/labels/WxControlLabel.h"
@@ -163,6 +164,37 @@ TEST_F(LabelTest, TakesTheSizeTheToolkitGivesItsText) {
   WxControlLabel* made = MakeLabel(0, 0, 2);
   EXPECT_EQ(made->GetSize(), asked);
   EXPECT_EQ(made->GetMinSize(), wxDefaultSize);
+}
+
+struct NewFontCase {
+  int kind;           // the label's font as it was measured
+  StandardFont font;  // the font it moves to
+  int freshKind;      // a label made in that font
+};
+
+// A label the toolkit measured before keeps its text context: moved to another font, it is
+// measured in that font at once, before the next frame, as a label made in it is.
+TEST_F(LabelTest, ALabelMeasuredBeforeMeasuresInItsNewFontAtOnce) {
+  constexpr NewFontCase kCases[] = {{2, StandardFont::kBold, 3},
+                                    {0, StandardFont::kStandard, 2},
+                                    {3, StandardFont::kLargeBold, 0}};
+  const char* const text = "Naam van de werkgever";
+  for (const NewFontCase& c : kCases) {
+    ForgetMeasuredWidths();
+    WxControlLabel* moved = MakeLabel(0, 0, c.kind);
+    moved->SetText(text);
+    const wxSize before = moved->GetSize();
+    StyleFontByClass(*moved, c.font, Look().Font(c.font));
+    moved->InvalidateBestSize();
+    const wxSize now = moved->GetBestSize();
+    WxControlLabel* fresh = MakeLabel(0, 0, c.freshKind);
+    fresh->SetText(text);
+    fresh->WxPlatformControl::Show();
+    ShowScreen();
+    fresh->InvalidateBestSize();
+    EXPECT_EQ(now, fresh->GetBestSize()) << c.kind << " to " << c.freshKind;
+    EXPECT_NE(now, before) << c.kind << " to " << c.freshKind;
+  }
 }
 
 TEST_F(LabelTest, HeadingNeverNarrows) {
