@@ -228,6 +228,31 @@ TEST_F(LabelTest, WithoutAWrapWidthWrapsInsideItsScrolledArea) {
   EXPECT_FALSE(plain->GetLabelText().Contains("\n"));
 }
 
+struct FontChange {
+  const char* name;
+  void (*change)(wxFont& font);
+};
+
+// Kept sizes and widths are found by a font's key: a font changed after its key was asked has a
+// key of its own, and the font it was copied from keeps its key.
+TEST(FontKeyTest, AFontChangedAfterItsKeyWasAskedHasAKeyOfItsOwn) {
+  const FontChange kChanges[] = {
+      {"size", [](wxFont& font) { font.SetPointSize(font.GetPointSize() + 3); }},
+      {"weight", [](wxFont& font) { font.SetWeight(wxFONTWEIGHT_BOLD); }},
+      {"style", [](wxFont& font) { font.SetStyle(wxFONTSTYLE_ITALIC); }},
+      {"underlined", [](wxFont& font) { font.SetUnderlined(true); }},
+      {"struck", [](wxFont& font) { font.SetStrikethrough(true); }}};
+  const wxFont original(wxFontInfo(9).FaceName("DejaVu Sans"));
+  const std::string originalKey = FontKey(original);
+  for (const FontChange& c : kChanges) {
+    wxFont changed = original;
+    EXPECT_EQ(FontKey(changed), originalKey) << c.name;
+    c.change(changed);
+    EXPECT_NE(FontKey(changed), originalKey) << c.name;
+    EXPECT_EQ(FontKey(original), originalKey) << c.name;
+  }
+}
+
 struct RoomCase {
   int shown;
   int left;
