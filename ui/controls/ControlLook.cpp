@@ -15,7 +15,14 @@ ControlLook& CurrentControlLook() {
   return look;
 }
 
-void ReleaseControlLook() { CurrentControlLook() = ControlLook{}; }
+namespace {
+void ForgetDescribedFonts();
+}  // namespace
+
+void ReleaseControlLook() {
+  CurrentControlLook() = ControlLook{};
+  ForgetDescribedFonts();
+}
 
 wxColour LookColour(int entry) {
   const ControlLook& look = CurrentControlLook();
@@ -56,12 +63,18 @@ void ReplaceClass(const wxWindow& window, std::string_view prefix, const std::st
   ReplaceClass(StyleOf(window), prefix, name);
 }
 
-// The toolkit updates a widget's text font from its style only at the next frame: a label
+// The key under which the toolkit keeps a widget's text context once it made one.
+constexpr const char* kTextContextKey = "gtk-pango-context";
+
+// The toolkit updates a widget's text font from its style only at the next frame: a widget
 // measured before that would be measured in the font it had before its class. The font its
-// classes give it now is put into its text context at once.
+// classes give it is put into its text context at once. A widget that has no text context yet
+// (a label made at a known size) makes it from its style, classes and all, when it first lays
+// out a text: asking its style now would compute it before its siblings exist, and the frame
+// would compute it again.
 void TakeFontNow(const wxWindow& window) {
   GtkWidget* widget = window.GetHandle();
-  if (widget == nullptr) return;
+  if (widget == nullptr || g_object_get_data(G_OBJECT(widget), kTextContextKey) == nullptr) return;
   GtkStyleContext* style = gtk_widget_get_style_context(widget);
   PangoFontDescription* font = nullptr;
   gtk_style_context_get(style, gtk_style_context_get_state(style), "font", &font, nullptr);
@@ -76,6 +89,8 @@ void TakeFontNow(const wxWindow& window) {
 void MarkStyledByClass(wxWindow& window) {
   if (GtkStyleContext* style = StyleOf(window)) gtk_style_context_add_class(style, kStyledByClass);
 }
+
+std::string StyledByClassMark() { return kStyledByClass; }
 
 bool IsStyledByClass(const wxWindow& window) {
   GtkStyleContext* style = StyleOf(window);
@@ -101,11 +116,44 @@ void StyleBackgroundByClass(wxWindow& window, int entry, const wxColour& parentB
   window.wxWindowBase::SetBackgroundColour(name.empty() ? parentBackground : LookColour(entry));
 }
 
-std::string FontKey(const wxFont& font) {
+namespace {
+
+std::string DescribeFont(const wxFont& font) {
   std::string key = font.GetNativeFontInfoDesc().utf8_string();
   if (font.GetUnderlined()) key += " underlined";
   if (font.GetStrikethrough()) key += " struck";
   return key;
+}
+
+// The keys of the fonts described so far, by the fonts' shared data: describing a font writes it
+// out through the toolkit, and the program asks for the key of the same few fonts thousands of
+// times. The kept copy holds the shared data, so it is neither freed nor changed (a font changed
+// afterwards gets data of its own): its address names the one font.
+struct DescribedFont {
+  wxFont font;
+  std::string key;
+};
+
+std::unordered_map<const wxObjectRefData*, DescribedFont>& DescribedFonts() {
+  static std::unordered_map<const wxObjectRefData*, DescribedFont> fonts;
+  return fonts;
+}
+
+// The look's fonts at a few scales; more would only be fonts no longer used.
+constexpr std::size_t kDescribedFontsKept = 64;
+
+// The kept fonts go with the look, before the library's end.
+void ForgetDescribedFonts() { DescribedFonts().clear(); }
+
+}  // namespace
+
+std::string FontKey(const wxFont& font) {
+  const wxObjectRefData* data = font.GetRefData();
+  if (data == nullptr) return DescribeFont(font);
+  auto& described = DescribedFonts();
+  if (const auto known = described.find(data); known != described.end()) return known->second.key;
+  if (described.size() >= kDescribedFontsKept) described.clear();
+  return described.emplace(data, DescribedFont{font, DescribeFont(font)}).first->second.key;
 }
 
 void StyleBoxFontByClass(wxWindow& window, StandardFont which, const wxFont& font) {

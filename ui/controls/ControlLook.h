@@ -44,6 +44,9 @@ std::string FontKey(const wxFont& font);
 // Marked right after its widget is made, before it is measured.
 void MarkStyledByClass(wxWindow& window);
 bool IsStyledByClass(const wxWindow& window);
+// The class that marks a window styled by class, for one given its classes as it is made
+// (ClassesOnAdding): marked afterwards, its style would be computed again.
+std::string StyledByClassMark();
 // The class of the standard font; wx keeps `font` (the same font) for its measuring.
 void StyleFontByClass(wxWindow& window, StandardFont which, const wxFont& font);
 // The text colour class of an entry (none outside the table: the toolkit's colour).

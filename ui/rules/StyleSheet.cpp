@@ -122,6 +122,12 @@ std::string PictureButtonRule() {
          "background: transparent; }\n";
 }
 
+std::string_view FlatFieldClass() { return "tv-flat-field"; }
+
+std::string FlatFieldRule() {
+  return Leaf(FlatFieldClass()) + " { border: none; border-radius: 0; padding: 0; }\n";
+}
+
 std::string WriteStyleSheet(const StyleSheetLook& look) {
   std::string sheet = TickMarkRules(look.theme);
   bool fonts = false;
@@ -130,8 +136,8 @@ std::string WriteStyleSheet(const StyleSheetLook& look) {
     fonts = fonts || !rule.empty();
     sheet += rule;
   }
-  // The look loads the sheet once its fonts exist: the buttons are made after that.
-  if (fonts) sheet += PictureButtonRule();
+  // The look loads the sheet once its fonts exist: the buttons and fields are made after that.
+  if (fonts) sheet += PictureButtonRule() + FlatFieldRule();
   for (int entry = 0; entry < kColourEntries; ++entry) {
     if (const auto& colour = look.colours[static_cast<std::size_t>(entry)])
       sheet += BackgroundRule(entry, *colour, look);

@@ -72,6 +72,12 @@ std::string TickMarkRules(std::string_view theme);
 std::string_view PictureButtonClass();
 std::string PictureButtonRule();
 
+// A field without the toolkit's frame (the program paints its own around it): none of the
+// theme's border, rounding or padding on the field and the nodes inside it. The class and its
+// rule.
+std::string_view FlatFieldClass();
+std::string FlatFieldRule();
+
 // The whole stylesheet: the tick-mark rules, then per font and per colour entry its rules, and
 // with the fonts the picture buttons' rule.
 std::string WriteStyleSheet(const StyleSheetLook& look);

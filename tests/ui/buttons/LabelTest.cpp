@@ -12,6 +12,7 @@
 #include "tests/ui/buttons/ControlsTestSupport.h"
 #include "tests/ui/controls/harness/ProvidersMade.h"
 #include "tests/ui/controls/harness/StyleClasses.h"
+#include "ui/controls/ControlLook.h"
 #include "ui/controls/WxText.h"
 #include "ui/controls/labels/LabelSupport.h"
 #include "ui/controls/labels/WxControlLabel.h"
@@ -165,6 +166,37 @@ TEST_F(LabelTest, TakesTheSizeTheToolkitGivesItsText) {
   EXPECT_EQ(made->GetMinSize(), wxDefaultSize);
 }
 
+struct NewFontCase {
+  int kind;           // the label's font as it was measured
+  StandardFont font;  // the font it moves to
+  int freshKind;      // a label made in that font
+};
+
+// A label the toolkit measured before keeps its text context: moved to another font, it is
+// measured in that font at once, before the next frame, as a label made in it is.
+TEST_F(LabelTest, ALabelMeasuredBeforeMeasuresInItsNewFontAtOnce) {
+  constexpr NewFontCase kCases[] = {{2, StandardFont::kBold, 3},
+                                    {0, StandardFont::kStandard, 2},
+                                    {3, StandardFont::kLargeBold, 0}};
+  const char* const text = "Naam van de werkgever";
+  for (const NewFontCase& c : kCases) {
+    ForgetMeasuredWidths();
+    WxControlLabel* moved = MakeLabel(0, 0, c.kind);
+    moved->SetText(text);
+    const wxSize before = moved->GetSize();
+    StyleFontByClass(*moved, c.font, Look().Font(c.font));
+    moved->InvalidateBestSize();
+    const wxSize now = moved->GetBestSize();
+    WxControlLabel* fresh = MakeLabel(0, 0, c.freshKind);
+    fresh->SetText(text);
+    fresh->WxPlatformControl::Show();
+    ShowScreen();
+    fresh->InvalidateBestSize();
+    EXPECT_EQ(now, fresh->GetBestSize()) << c.kind << " to " << c.freshKind;
+    EXPECT_NE(now, before) << c.kind << " to " << c.freshKind;
+  }
+}
+
 TEST_F(LabelTest, HeadingNeverNarrows) {
   WxControlLabel* heading = MakeLabel(0, 0, 1);
   heading->SetText("Inkomsten uit werk en woning");
@@ -194,6 +226,31 @@ TEST_F(LabelTest, WithoutAWrapWidthWrapsInsideItsScrolledArea) {
   WxControlLabel* plain = MakeLabel(0, 0, 2);
   plain->SetText("Voor welke boxen vraagt uw fiscale partner voorkoming van dubbele belasting?");
   EXPECT_FALSE(plain->GetLabelText().Contains("\n"));
+}
+
+struct FontChange {
+  const char* name;
+  void (*change)(wxFont& font);
+};
+
+// Kept sizes and widths are found by a font's key: a font changed after its key was asked has a
+// key of its own, and the font it was copied from keeps its key.
+TEST(FontKeyTest, AFontChangedAfterItsKeyWasAskedHasAKeyOfItsOwn) {
+  const FontChange kChanges[] = {
+      {"size", [](wxFont& font) { font.SetPointSize(font.GetPointSize() + 3); }},
+      {"weight", [](wxFont& font) { font.SetWeight(wxFONTWEIGHT_BOLD); }},
+      {"style", [](wxFont& font) { font.SetStyle(wxFONTSTYLE_ITALIC); }},
+      {"underlined", [](wxFont& font) { font.SetUnderlined(true); }},
+      {"struck", [](wxFont& font) { font.SetStrikethrough(true); }}};
+  const wxFont original(wxFontInfo(9).FaceName("DejaVu Sans"));
+  const std::string originalKey = FontKey(original);
+  for (const FontChange& c : kChanges) {
+    wxFont changed = original;
+    EXPECT_EQ(FontKey(changed), originalKey) << c.name;
+    c.change(changed);
+    EXPECT_NE(FontKey(changed), originalKey) << c.name;
+    EXPECT_EQ(FontKey(original), originalKey) << c.name;
+  }
 }
 
 struct RoomCase {

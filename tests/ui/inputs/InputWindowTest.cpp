@@ -12,6 +12,8 @@
 //   screenshots of the frame, the sign strips and the mask
 #include <gtest/gtest.h>
 
+#include <gtk/gtk.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
@@ -21,6 +23,7 @@
 #include <vector>
 
 #include <wx/clipbrd.h>
+#include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
 #include "core/iface/IfaceSeams.h"
@@ -414,29 +417,61 @@ TEST_F(InputTest, FieldsAreStyledByClassWithoutAProviderOfTheirOwn) {
   auto& amount = Place<WxControlIValue>(amountView, 7, 10);
   auto& balance = Place<WxControlIBalance>(balanceView, 9, 10);
   ShowWithKeyboard();
-  // Only wx's rule of a field without the toolkit's frame, one per field.
-  EXPECT_LE(ProvidersMade() - before, 4);
+  // Only wx's rule of the field of several lines without the toolkit's frame; a field of one line
+  // takes the stylesheet's class for it.
+  EXPECT_EQ(ProvidersMade() - before, 1);
   const int made = ProvidersMade();
 
   using Names = std::vector<std::string>;
-  const Names editable{"tv-back-22", "tv-font-small", "tv-leaf", "tv-text-19"};
+  const Names editable{"tv-back-22", "tv-flat-field", "tv-font-small", "tv-leaf", "tv-text-19"};
+  EXPECT_EQ(StyleClassesOf(multi), (Names{"tv-back-22", "tv-font-small", "tv-leaf", "tv-text-19"}));
   for (WxControlIText* field : std::vector<WxControlIText*>{&text, &multi, &amount, &balance}) {
-    EXPECT_EQ(StyleClassesOf(*field), editable) << field->GetAccessibleName();
+    if (field != &multi) {
+      EXPECT_EQ(StyleClassesOf(*field), editable) << field->GetAccessibleName();
+    }
+    EXPECT_TRUE(field->HasFlag(wxBORDER_NONE)) << field->GetAccessibleName();
     EXPECT_EQ(field->GetFont(), GetSmallFont());
     EXPECT_EQ(field->GetForegroundColour(), GetColour(19));
     EXPECT_EQ(field->GetBackgroundColour(), GetColour(22));
   }
   textView.Disable();
-  EXPECT_EQ(StyleClassesOf(text), (Names{"tv-back-23", "tv-font-small", "tv-leaf", "tv-text-19"}));
+  EXPECT_EQ(StyleClassesOf(text),
+            (Names{"tv-back-23", "tv-flat-field", "tv-font-small", "tv-leaf", "tv-text-19"}));
   EXPECT_EQ(text.GetBackgroundColour(), GetColour(23));
   balanceView.Disable();
-  EXPECT_EQ(StyleClassesOf(balance), (Names{"tv-font-small", "tv-leaf"}))
+  EXPECT_EQ(StyleClassesOf(balance), (Names{"tv-flat-field", "tv-font-small", "tv-leaf"}))
       << "the toolkit's greyed colours";
   balanceView.Enable();
   textView.Enable();
   EXPECT_EQ(StyleClassesOf(balance), editable);
   EXPECT_EQ(StyleClassesOf(text), editable);
   EXPECT_EQ(ProvidersMade(), made);
+}
+
+// What the toolkit computes for a field of one line without its frame, by the stylesheet's class,
+// is what wx's own rule gave it: no border, rounding or padding on the field and its inner
+// nodes, so its text stands where it stood and the painted frame fits around it.
+TEST_F(InputTest, AFlatFieldLosesTheThemesFrameAsWxsRuleTookIt) {
+  ASSERT_TRUE(Look().Style().Made());
+  auto& view = MakeView<ITextView>("Naam");
+  auto& flat = Place(view, 1, 10);
+  auto* byWx = new wxTextCtrl(panel_, wxID_ANY, wxEmptyString, wxPoint(0, 120), flat.GetSize(),
+                              wxBORDER_NONE);
+  ShowWithKeyboard();
+  for (wxWindow* field : std::vector<wxWindow*>{&flat, byWx}) {
+    GtkStyleContext* style = gtk_widget_get_style_context(field->GetHandle());
+    const GtkStateFlags state = gtk_style_context_get_state(style);
+    GtkBorder border{};
+    GtkBorder padding{};
+    gtk_style_context_get_border(style, state, &border);
+    gtk_style_context_get_padding(style, state, &padding);
+    int radius = -1;
+    gtk_style_context_get(style, state, "border-radius", &radius, nullptr);
+    const bool byClass = field == &flat;
+    EXPECT_EQ(border.left + border.right + border.top + border.bottom, 0) << byClass;
+    EXPECT_EQ(padding.left + padding.right + padding.top + padding.bottom, 0) << byClass;
+    EXPECT_EQ(radius, 0) << byClass;
+  }
 }
 
 TEST_F(InputTest, ADisabledInputStaysReadableOnColour23AndABalanceGreys) {

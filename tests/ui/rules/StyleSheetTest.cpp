@@ -63,6 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
         ClassCase{"ChoiceText", ChoiceTextClass(colour::kText), "tv-choice-text-19"},
         ClassCase{"NoChoiceBelowTable", ChoiceTextClass(-1), ""},
         ClassCase{"PictureButton", std::string(PictureButtonClass()), "tv-picture-button"},
+        ClassCase{"FlatField", std::string(FlatFieldClass()), "tv-flat-field"},
         ClassCase{"ColourLowerHex", CssColour(Rgb{155, 155, 205}), "#9b9bcd"},
         ClassCase{"ColourPadded", CssColour(Rgb{0, 5, 10}), "#00050a"},
         ClassCase{"White", CssColour(Rgb{255, 255, 255}), "#ffffff"}),
@@ -128,6 +129,9 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"PictureButtonBareAndSeeThrough",
                  ".tv-picture-button { padding: 0; border: none; border-radius: 0; min-width: 0; "
                  "min-height: 0; background: transparent; }\n"},
+        RuleCase{"FlatFieldWithoutTheThemesFrame",
+                 ".tv-flat-field, .tv-flat-field * { border: none; border-radius: 0; "
+                 "padding: 0; }\n"},
         RuleCase{"RadioMixed",
                  "radio:indeterminate { -gtk-icon-source: -gtk-recolor(url(\""
                  "resource:///org/gtk/libgtk/theme/Adwaita/assets/"

@@ -28,10 +28,12 @@ namespace {
 // The longest text Reformat hands a view.
 constexpr std::size_t kReformatBuffer = 255;
 
-// The classes a field is made with: those of its small font, its text colour and the background
-// of an editable field, as ApplyFont and ApplyColours give them.
-std::vector<std::string> FieldClasses() {
-  std::vector<std::string> classes;
+// The classes a field is made with: the mark of a window styled by class, those of its small
+// font, its text colour and the background of an editable field, as ApplyFont and ApplyColours
+// give them, and the one of a field without the toolkit's frame (`flat`).
+std::vector<std::string> FieldClasses(bool flat) {
+  std::vector<std::string> classes{StyledByClassMark()};
+  if (flat) classes.emplace_back(FlatFieldClass());
   if (GetSmallFont().IsOk()) classes.emplace_back(FontClass(StandardFont::kSmall));
   if (LookColour(colour::kText).IsOk()) classes.push_back(TextColourClass(colour::kText));
   if (LookColour(colour::kFieldBackground).IsOk())
@@ -95,12 +97,19 @@ bool WxControlIText::CreateTextWindow(BaseView* view, wxWindow* parent, wxPoint 
   const wxRect rect = ComputeGeometry(pen, visibleLength, rows);
   const std::unique_ptr<WxInputValidator> validator(MakeValidator(characterClass));
   characterClass_ = characterClass;
+  const long adjusted = AdjustStyle(style);
+  // A one-line field without the toolkit's frame takes the stylesheet's class for that: for the
+  // flag wx would give it a style provider of its own. Before the look loaded its stylesheet,
+  // wx's rule does it.
+  const bool flat =
+      (adjusted & wxBORDER_NONE) != 0 && (adjusted & wxTE_MULTILINE) == 0 && Look().Style().Made();
   {
-    const ClassesOnAdding adding(*parent, FieldClasses());
+    const ClassesOnAdding adding(*parent, FieldClasses(flat));
     if (!wxTextCtrl::Create(parent, wxID_ANY, wxEmptyString, rect.GetPosition(), rect.GetSize(),
-                            AdjustStyle(style), *validator, wxEmptyString))
+                            flat ? adjusted & ~wxBORDER_MASK : adjusted, *validator, wxEmptyString))
       return false;
   }
+  if (flat) SetWindowStyleFlag((GetWindowStyleFlag() & ~wxBORDER_MASK) | wxBORDER_NONE);
   MarkStyledByClass(*this);
   ApplyFont();
   ApplyColours();

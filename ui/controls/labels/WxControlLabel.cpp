@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include <wx/settings.h>
 
@@ -14,22 +16,55 @@
 #include "ui/keys/WxEventHandler.h"
 #include "ui/look/LookAndFeel.h"
 #include "ui/rules/LabelRules.h"
+#include "ui/rules/StyleSheet.h"
 
 namespace {
 
 long AlignmentStyle(int alignment) { return alignment == 1 ? wxALIGN_RIGHT : 0; }
 
+StandardFont KindFont(int kind) {
+  switch (static_cast<LabelKind>(kind)) {
+    case LabelKind::kTitle:
+      return StandardFont::kLargeBold;
+    case LabelKind::kHeading:
+    case LabelKind::kBold:
+      return StandardFont::kBold;
+    default:
+      return StandardFont::kStandard;
+  }
+}
+
+bool IsHeading(int kind) { return kind == static_cast<int>(LabelKind::kHeading); }
+
+// The classes CreateLabelControl gives a label of the kind (ApplyFont, ApplyColours), put on as
+// the toolkit adds it to its parent: it styles the label once, with them.
+std::vector<std::string> LabelClasses(int kind) {
+  std::vector<std::string> classes{StyledByClassMark()};
+  if (Look().Font(KindFont(kind)).IsOk()) classes.emplace_back(FontClass(KindFont(kind)));
+  if (std::string text = TextColourClass(IsHeading(kind) ? colour::kHeadingText : colour::kText);
+      !text.empty())
+    classes.push_back(std::move(text));
+  if (IsHeading(kind)) {
+    if (std::string back = BackgroundColourClass(colour::kHeadingBackground); !back.empty())
+      classes.push_back(std::move(back));
+  }
+  return classes;
+}
+
 // The kinds of kept sizes (KnownTextSize): a label with a text, and a label as it is made, without
-// a text and in the font the toolkit gives it before its own.
+// a text, in its kind's font.
 constexpr std::string_view kLabelSize = "label";
 constexpr std::string_view kMadeLabelSize = "label made";
 
-wxFont MadeLabelFont() { return wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT); }
+wxFont MadeLabelFont(int kind) {
+  const wxFont& font = Look().Font(KindFont(kind));
+  return font.IsOk() ? font : wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
+}
 
-// The size a label is made at: the one the toolkit gave the last label made, if any (without a
-// size the toolkit is asked).
-wxSize MadeLabelSize() {
-  return KnownTextSize(kMadeLabelSize, MadeLabelFont(), wxEmptyString).value_or(wxDefaultSize);
+// The size a label is made at: the one the toolkit gave the last label of its font made, if any
+// (without a size the toolkit is asked).
+wxSize MadeLabelSize(int kind) {
+  return KnownTextSize(kMadeLabelSize, MadeLabelFont(kind), wxEmptyString).value_or(wxDefaultSize);
 }
 
 }  // namespace
@@ -56,22 +91,6 @@ void WxControlLabelBase::CreateLabelControl(BaseView* view) {
   ApplyColours();
   SetView(view);
 }
-
-namespace {
-
-StandardFont KindFont(int kind) {
-  switch (static_cast<LabelKind>(kind)) {
-    case LabelKind::kTitle:
-      return StandardFont::kLargeBold;
-    case LabelKind::kHeading:
-    case LabelKind::kBold:
-      return StandardFont::kBold;
-    default:
-      return StandardFont::kStandard;
-  }
-}
-
-}  // namespace
 
 void WxControlLabelBase::ApplyFont() {
   wxWindow* window = GetWindow();
@@ -150,16 +169,17 @@ void WxControlLabelBase::OnLayoutChanged(wxCommandEvent& /*event*/) {
 
 WxControlLabel::WxControlLabel(wxWindow* parent, const wxPoint& position, int wrapWidth,
                                int alignment, int kind)
-    : ClassStyledWindow<wxStaticText>(parent, wxID_ANY, wxEmptyString, position, MadeLabelSize(),
-                                      AlignmentStyle(alignment) | wxST_NO_AUTORESIZE,
-                                      wxEmptyString),
+    : StyledWindow<wxStaticText>(LabelClasses(kind), parent, wxID_ANY, wxEmptyString, position,
+                                 MadeLabelSize(kind),
+                                 AlignmentStyle(alignment) | wxST_NO_AUTORESIZE, wxEmptyString),
       WxControlLabelBase(this, position, wrapWidth, alignment, kind) {
+  MarkStyledByClass(*this);
   // Made at a known size, the label still takes its best size in a sizer, as one made without.
-  if (KnownTextSize(kMadeLabelSize, MadeLabelFont(), wxEmptyString)) {
+  if (KnownTextSize(kMadeLabelSize, MadeLabelFont(kind), wxEmptyString)) {
     SetMinSize(wxDefaultSize);
     CacheBestSize(GetSize());
   } else {
-    KeepTextSize(kMadeLabelSize, MadeLabelFont(), wxEmptyString, GetBestSize());
+    KeepTextSize(kMadeLabelSize, MadeLabelFont(kind), wxEmptyString, GetBestSize());
   }
 }
 

@@ -70,7 +70,7 @@ class WxControlLabelBase : public WxPlatformControl {
   std::string lastText_;
 };
 
-class WxControlLabel : public ClassStyledWindow<wxStaticText>, public WxControlLabelBase {
+class WxControlLabel : public StyledWindow<wxStaticText>, public WxControlLabelBase {
  public:
   // The static text takes its font and colours from the application stylesheet's classes.
   WxControlLabel(wxWindow* parent, const wxPoint& position, int wrapWidth, int alignment, int kind);
