@@ -69,9 +69,9 @@ class ChoiceTest : public ControlsTest {
   std::vector<ClickView*> radioViews;
 };
 
-// Check boxes, radios, the hidden radio leading their group and drop-down lists take the standard
-// font and their colours from the stylesheet's classes, without a style provider of their own;
-// wx keeps the same font and colours for measuring and drawing.
+// Check boxes, radios and drop-down lists take the standard font and their colours from the
+// stylesheet's classes, without a style provider of their own; wx keeps the same font and colours
+// for measuring and drawing. The hidden radio leading a group is no part of the screen at all.
 TEST_F(ChoiceTest, BoxesAndRadiosAreStyledByClassWithoutAProviderOfTheirOwn) {
   ASSERT_TRUE(Look().Style().Made());
   const int before = ProvidersMade();
@@ -103,7 +103,8 @@ TEST_F(ChoiceTest, BoxesAndRadiosAreStyledByClassWithoutAProviderOfTheirOwn) {
   ASSERT_EQ(radios.size(), 3U);
   EXPECT_EQ(StyleClassesOf(*radios[0]), expected);
   ASSERT_NE(radios[0]->NoneRadio(), nullptr);
-  EXPECT_EQ(StyleClassesOf(*radios[0]->NoneRadio()), expected);
+  EXPECT_EQ(gtk_widget_get_parent(radios[0]->NoneRadio()), nullptr);
+  EXPECT_FALSE(gtk_widget_get_realized(radios[0]->NoneRadio()));
   for (const wxWindow* window :
        {static_cast<const wxWindow*>(box), static_cast<const wxWindow*>(radios[1])}) {
     EXPECT_EQ(window->GetFont(), GetStandardFont());
@@ -150,6 +151,41 @@ TEST_F(ChoiceTest, BoxesAndRadiosTakeTheSizeTheToolkitGivesTheirText) {
       EXPECT_EQ(asked(*second), shown) << name;
     }
   }
+}
+
+// The program makes its radios' native widgets itself, without the toolkit's labelled making:
+// they are made as the toolkit's labelled radio is (its classes, its label's alignment), so that
+// they look and measure the same.
+TEST_F(ChoiceTest, RadioIsMadeAsTheToolkitsLabelledRadio) {
+  const auto made = [](GtkWidget* radio) {
+    std::string description;
+    GList* classes = gtk_style_context_list_classes(gtk_widget_get_style_context(radio));
+    std::vector<std::string> names;
+    for (GList* item = classes; item != nullptr; item = item->next) {
+      const std::string name(static_cast<const char*>(item->data));
+      if (!name.starts_with("tv-")) names.push_back(name);
+    }
+    g_list_free(classes);
+    std::ranges::sort(names);
+    for (const std::string& name : names) description += name + " ";
+    GtkWidget* label = gtk_bin_get_child(GTK_BIN(radio));
+    if (label == nullptr || !GTK_IS_LABEL(label)) return description + "no label";
+    GtkAlign valign = GTK_ALIGN_FILL;
+    GtkAlign halign = GTK_ALIGN_FILL;
+    float xalign = 0;
+    float yalign = 0;
+    g_object_get(label, "valign", &valign, "halign", &halign, "xalign", &xalign, "yalign", &yalign,
+                 nullptr);
+    return description + "valign " + std::to_string(valign) + " halign " + std::to_string(halign) +
+           " xalign " + std::to_string(xalign) + " yalign " + std::to_string(yalign) +
+           (gtk_widget_get_visible(label) ? " shown" : " hidden");
+  };
+  PenAt(panel_, 2, 2);
+  auto* ours = dynamic_cast<WxControlRadio*>(Factory().CreateRadio(nullptr, 0, 0));
+  ASSERT_NE(ours, nullptr);
+  GtkWidget* toolkit = g_object_ref_sink(gtk_radio_button_new_with_label(nullptr, ""));
+  EXPECT_EQ(made(ours->GetHandle()), made(toolkit));
+  g_object_unref(toolkit);
 }
 
 // --- check boxes ---------------------------------------------------------------------------------
@@ -213,7 +249,8 @@ TEST_F(ChoiceTest, RadioItemsStartWithoutAChoice) {
     EXPECT_FALSE(radio->IsSelectedItem());
     ASSERT_NE(radio->NoneRadio(), nullptr);
     EXPECT_EQ(radio->NoneRadio(), radios[0]->NoneRadio()) << "one native group";
-    EXPECT_FALSE(radio->NoneRadio()->IsShown());
+    EXPECT_FALSE(gtk_widget_get_visible(radio->NoneRadio()));
+    EXPECT_TRUE(gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(radio->NoneRadio())));
   }
   EXPECT_EQ(group->SelectedRadio(), nullptr);
 }
@@ -264,7 +301,8 @@ TEST_F(ChoiceTest, DeleteClearsTheRadio) {
   ASSERT_TRUE(PumpUntil([&] { return radioViews[1]->deleteClicks > 0; }));
   EXPECT_FALSE(radios[1]->GetValue());
   EXPECT_FALSE(radios[1]->IsSelectedItem());
-  EXPECT_TRUE(radios[1]->NoneRadio()->GetValue()) << "the hidden radio holds the group's check";
+  EXPECT_TRUE(gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(radios[1]->NoneRadio())))
+      << "the hidden radio holds the group's check";
 }
 
 // Arrow keys and letters go to the view; the library's own arrow keys would choose a neighbour.

@@ -85,12 +85,11 @@ void KeepBestSize(const wxWindow& window, const wxSize& size) {
 }
 
 // The kinds of kept sizes (KnownTextSize): a box and a radio differ in their mark; made without
-// a text, a radio is hidden and a box or a group's hidden radio shown.
+// a text, a radio is hidden and a box shown.
 constexpr std::string_view kBoxSize = "check box";
 constexpr std::string_view kRadioSize = "radio";
 constexpr std::string_view kMadeBoxSize = "check box made";
 constexpr std::string_view kMadeRadioSize = "radio made";
-constexpr std::string_view kMadeNoneRadioSize = "none radio made";
 
 std::string_view TextSizeKind(const wxWindow& window) {
   return dynamic_cast<const wxCheckBox*>(&window) != nullptr ? kBoxSize : kRadioSize;
@@ -107,8 +106,8 @@ std::optional<wxSize> KnownMadeSize(std::string_view kind) {
 wxSize MadeSize(std::string_view kind) { return KnownMadeSize(kind).value_or(wxDefaultSize); }
 
 // Made at a known size, the box still takes its best size in a sizer, as one made without.
-void TookMadeSize(wxWindow& window, std::string_view kind) {
-  if (KnownMadeSize(kind)) {
+void TookMadeSize(wxWindow& window, std::string_view kind, bool known) {
+  if (known) {
     window.SetMinSize(wxDefaultSize);
     KeepBestSize(window, window.GetSize());
   } else if (const wxFont& font = GetStandardFont(); font.IsOk()) {
@@ -195,7 +194,7 @@ WxControlCheckbox::WxControlCheckbox(wxWindow* parent, const wxPoint& position, 
                                MadeSize(kMadeBoxSize), wxWANTS_CHARS),
       WxPlatformControl(this, true),
       wrapWidth_(wrapWidth) {
-  TookMadeSize(*this, kMadeBoxSize);
+  TookMadeSize(*this, kMadeBoxSize, KnownMadeSize(kMadeBoxSize).has_value());
   ApplyFont();
   ApplyColours();
   SetCursor(wxCursor(wxCURSOR_HAND));
@@ -272,49 +271,50 @@ WxControlRadio* LastRadioOf(wxWindow& parent) {
   return nullptr;
 }
 
-// The hidden radio that leads a native group: styled as the radios it leads.
-class NoneRadio final : public StyledWindow<wxRadioButton> {
- public:
-  NoneRadio(wxWindow& parent, const wxPoint& position)
-      : StyledWindow<wxRadioButton>(ChoiceClasses(), &parent, wxID_ANY, wxEmptyString, position,
-                                    MadeSize(kMadeNoneRadioSize), wxRB_GROUP, wxDefaultValidator,
-                                    "none") {
-    TookMadeSize(*this, kMadeNoneRadioSize);
-  }
-};
-
-// The hidden radio that leads a new native group; the library checks a group's first radio.
-wxRadioButton* NewNoneRadio(wxWindow& parent, const wxPoint& position) {
-  auto* none = new NoneRadio(parent, position);
-  none->Hide();
-  none->SetValue(true);
+// The hidden radio that leads a new native group, checked, as the toolkit makes a radio alone in
+// its group. No window of the screen: a group needs only its check, and a radio that is never
+// shown takes no label, style, window or place (a whole radio's making each, before). The caller
+// holds the one reference.
+GtkWidget* NewNoneRadio() {
+  GtkWidget* none = gtk_radio_button_new(nullptr);
+  g_object_ref_sink(none);
   return none;
 }
 
-wxRadioButton* GroupLeader(wxWindow& parent, const wxPoint& position, int itemNumber) {
+// The leader of the radio's group, with a reference for the radio: a later item joins the group
+// of the last radio before it.
+GtkWidget* GroupLeader(wxWindow& parent, int itemNumber) {
   if (itemNumber > 1) {
     if (WxControlRadio* previous = LastRadioOf(parent);
         previous != nullptr && previous->NoneRadio() != nullptr)
-      return previous->NoneRadio();
+      return GTK_WIDGET(g_object_ref(previous->NoneRadio()));
   }
-  return NewNoneRadio(parent, position);
+  return NewNoneRadio();
+}
+
+// What the toolkit's labelled radio has that the bare one lacks: its label as a child aligned on
+// the baseline, and the class of a button with a text.
+void AddLabelWidget(GtkWidget* radio) {
+  gtk_style_context_add_class(gtk_widget_get_style_context(radio), "text-button");
+  GtkWidget* label = gtk_label_new(nullptr);
+  gtk_widget_set_valign(label, GTK_ALIGN_BASELINE);
+  gtk_widget_show(label);
+  gtk_container_add(GTK_CONTAINER(radio), label);
 }
 
 }  // namespace
 
 WxControlRadio::WxControlRadio(wxWindow* parent, const wxPoint& position, int itemNumber,
                                int wrapWidth)
-    : WxRadioButton(), WxPlatformControl(this, true), wrapWidth_(wrapWidth) {
-  // The leader first: a radio joins the native group of the last radio before it.
-  none_ = GroupLeader(*parent, position, itemNumber);
+    : WxRadioButton(),
+      WxPlatformControl(this, true),
+      none_(GroupLeader(*parent, itemNumber)),
+      wrapWidth_(wrapWidth) {
   wxRadioButton::Show(false);  // before it exists: made hidden, as every control starts
-  {
-    const ClassesOnAdding adding(*parent, ChoiceClasses());
-    Create(parent, wxID_ANY, wxEmptyString, position, MadeSize(kMadeRadioSize), 0);
-  }
-  TookMadeSize(*this, kMadeRadioSize);
-  SetValue(false);
-  if (wxRadioButton* none = none_.get()) none->SetValue(true);
+  const std::optional<wxSize> madeSize = KnownMadeSize(kMadeRadioSize);
+  CreateInGroup(parent, position, madeSize.value_or(wxDefaultSize), none_);
+  TookMadeSize(*this, kMadeRadioSize, madeSize.has_value());
+  CheckNone();  // the group shows no choice until its view chooses
   ApplyFont();
   ApplyColours();
   SetCursor(wxCursor(wxCURSOR_HAND));
@@ -327,6 +327,44 @@ WxControlRadio::WxControlRadio(wxWindow* parent, const wxPoint& position, int it
     Refresh();
   });
   Bind(EVT_LAYOUT_CHANGED, [this](wxCommandEvent&) { ApplyFont(); });
+}
+
+// The library makes its radio with a label text, and the toolkit then makes the label widget by
+// reading a style property of the new button, which computes the whole style of a button without
+// a parent: about two thirds of the native radio's making, thrown away once the radio is added.
+// Here the native radio is made bare, in the leader's group (unchecked, as a radio joining a
+// group), with its label widget and the stylesheet's classes; the rest is the library's own
+// making of a radio.
+void WxControlRadio::CreateInGroup(wxWindow* parent, const wxPoint& position, const wxSize& size,
+                                   GtkWidget* leader) {
+  if (!PreCreation(parent, position, size) ||
+      !CreateBase(parent, wxID_ANY, position, size, 0, wxDefaultValidator, wxRadioButtonNameStr))
+    return;
+  m_widget = gtk_radio_button_new_from_widget(GTK_RADIO_BUTTON(leader));
+  g_object_ref(m_widget);
+  AddLabelWidget(m_widget);
+  GtkStyleContext* style = gtk_widget_get_style_context(m_widget);
+  for (const std::string& name : ChoiceClasses()) gtk_style_context_add_class(style, name.c_str());
+  SetLabel(wxEmptyString);
+  g_signal_connect_after(m_widget, "clicked", G_CALLBACK(&WxControlRadio::OnNativeClicked), this);
+  m_parent->DoAddChild(this);
+  PostCreation(size);
+}
+
+// A click that checks the radio becomes the library's radio event, as for its own radios.
+void WxControlRadio::OnNativeClicked(GtkWidget* button, WxControlRadio* radio) {
+  if (!gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(button))) return;
+  wxCommandEvent event(wxEVT_RADIOBUTTON, radio->GetId());
+  event.SetInt(radio->GetValue());
+  event.SetEventObject(radio);
+  radio->HandleWindowEvent(event);
+}
+
+void WxControlRadio::SetValue(bool value) {
+  if (m_widget == nullptr) return;
+  g_signal_handlers_block_by_func(m_widget, reinterpret_cast<void*>(&OnNativeClicked), this);
+  WxRadioButton::SetValue(value);
+  g_signal_handlers_unblock_by_func(m_widget, reinterpret_cast<void*>(&OnNativeClicked), this);
 }
 
 WxControlRadio* WxControlRadio::Busy() { return BusyRadio(); }
@@ -346,7 +384,10 @@ void WxControlRadio::Show() {
   FitChoiceToText(*this);
 }
 
-WxControlRadio::~WxControlRadio() { StopRefitWhenRestyled(*this); }
+WxControlRadio::~WxControlRadio() {
+  StopRefitWhenRestyled(*this);
+  if (none_ != nullptr) g_object_unref(none_);
+}
 
 void WxControlRadio::SyncVisibility() { SyncChoiceVisibility(*this, *this); }
 
@@ -358,7 +399,11 @@ void WxControlRadio::Select() {
 void WxControlRadio::Deselect() {
   selected_ = false;
   if (!GetValue()) return;
-  if (wxRadioButton* none = none_.get()) none->SetValue(true);
+  CheckNone();
+}
+
+void WxControlRadio::CheckNone() {
+  if (none_ != nullptr) gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(none_), TRUE);
 }
 
 bool WxControlRadio::AcceptsControlFocus() {
@@ -429,7 +474,7 @@ WxControlRadio* WxControlRadio::SelectedInGroup() const {
   if (GetParent() == nullptr) return nullptr;
   for (wxWindow* child : GetParent()->GetChildren()) {
     auto* radio = dynamic_cast<WxControlRadio*>(child);
-    if (radio != nullptr && radio->none_.get() == none_.get() && radio->selected_) selected = radio;
+    if (radio != nullptr && radio->none_ == none_ && radio->selected_) selected = radio;
   }
   return selected;
 }
@@ -437,8 +482,8 @@ WxControlRadio* WxControlRadio::SelectedInGroup() const {
 void WxControlRadio::RestoreGroup() {
   if (WxControlRadio* selected = SelectedInGroup()) {
     selected->SetValue(true);
-  } else if (wxRadioButton* none = none_.get()) {
-    none->SetValue(true);
+  } else {
+    CheckNone();
   }
 }
 

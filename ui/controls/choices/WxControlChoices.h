@@ -7,7 +7,9 @@
 //   WxControlRadio        a radio item. Every native radio group is led by a hidden "none"
 //                         radio: choosing it clears the visible ones, which gives "no choice
 //                         yet", Deselect and the Delete key (a lone native radio could never be
-//                         cleared)
+//                         cleared). The leader is a bare toolkit radio outside the window tree,
+//                         held by the group's radios: never shown, it needs no label, style,
+//                         window or place
 //   WxControlListbox      a drop-down list at least its minimum width, else its widest entry,
 //                         wide (plus 25 pixels for the button)
 //   WxControlListboxItem  an entry of a list (no window): added to the list the first time it
@@ -98,13 +100,23 @@ class WxControlRadio : public WxRadioButton, public WxPlatformControl {
   void ApplyFont() override;
   void ApplyColours() override;
 
+  // The native check, without a click of the radio's own reaching the program.
+  void SetValue(bool value) override;
+
   [[nodiscard]] bool IsSelectedItem() const { return selected_; }
-  // The hidden radio that leads the native group.
-  wxRadioButton* NoneRadio() const { return none_.get(); }
+  // The hidden radio that leads the native group (no window; unparented, never shown).
+  GtkWidget* NoneRadio() const { return none_; }
   // The radio whose click or focus is being handled, or null (one for the whole program).
   static WxControlRadio* Busy();
 
  private:
+  // The library's own making of a radio, the native radio made bare in the leader's group and
+  // given its label widget here (see the definition).
+  void CreateInGroup(wxWindow* parent, const wxPoint& position, const wxSize& size,
+                     GtkWidget* leader);
+  static void OnNativeClicked(GtkWidget* button, WxControlRadio* radio);
+  // Checks the group's hidden radio, which clears the visible ones.
+  void CheckNone();
   void OnSelected(wxCommandEvent& event);
   // The native state back to the selected bytes of the group.
   void RestoreGroup();
@@ -114,7 +126,7 @@ class WxControlRadio : public WxRadioButton, public WxPlatformControl {
   // Styled by classes: nothing is inherited while it is made.
   void InheritAttributes() override {}
 
-  wxWeakRef<wxRadioButton> none_;
+  GtkWidget* none_ = nullptr;  // one reference, given back when the radio goes
   std::string label_;
   int wrapWidth_;
   bool selected_ = false;
