@@ -1,5 +1,6 @@
 #include "ui/factory/WxFactory.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -498,6 +499,49 @@ void WxFactory::SetBusyCursor(bool on) {
   } else if (wxIsBusy()) {
     EndBusyCursor();
   }
+}
+
+namespace {
+
+void RealizeTree(GtkWidget* widget, gpointer /*data*/) {
+  gtk_widget_realize(widget);
+  if (GTK_IS_CONTAINER(widget)) gtk_container_forall(GTK_CONTAINER(widget), RealizeTree, nullptr);
+}
+
+}  // namespace
+
+void WxFactory::HoldContainer(PlatformControl* container, bool hold) {
+  auto* control = dynamic_cast<WxPlatformControl*>(container);
+  wxWindow* window = control != nullptr ? control->GetWindow() : nullptr;
+  GtkWidget* widget = window != nullptr ? window->GetHandle() : nullptr;
+  // Containers deleted meanwhile have left their hold.
+  std::erase_if(held_, [](const wxWeakRef<wxWindow>& held) { return !held; });
+  if (widget == nullptr) return;
+  const auto at = std::find_if(held_.begin(), held_.end(),
+                               [window](const auto& held) { return held.get() == window; });
+  if (hold) {
+    // Only a container whose parent is on screen: its hold ends with it mapped, so what it shows
+    // is realised when the hold ends, as the focus and the sizes taken next need.
+    GtkWidget* parent = gtk_widget_get_parent(widget);
+    if (at != held_.end() || gtk_widget_get_mapped(widget) || parent == nullptr ||
+        !gtk_widget_get_mapped(parent))
+      return;
+    held_.emplace_back(window);
+    // Unmapped whatever wx shows meanwhile, and without a window: the toolkit realises a child
+    // added to a realised container at once, styles it, and styles its siblings again.
+    gtk_widget_set_child_visible(widget, FALSE);
+    gtk_widget_unrealize(widget);
+    return;
+  }
+  if (at == held_.end()) return;
+  held_.erase(at);
+  // Maps (and so realises) the container and its shown children when it is shown.
+  gtk_widget_set_child_visible(widget, TRUE);
+  // A parent that left the screen meanwhile: realised as the toolkit realises what is added to
+  // a realised parent, so that the focus can be given at once.
+  GtkWidget* parent = gtk_widget_get_parent(widget);
+  if (!gtk_widget_get_realized(widget) && parent != nullptr && gtk_widget_get_realized(parent))
+    RealizeTree(widget, nullptr);
 }
 
 int WxFactory::ShowHelpOrCalculator(int kind, std::string_view text) {
