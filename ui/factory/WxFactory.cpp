@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -378,16 +381,41 @@ std::string WxFactory::GetCurrencySignText() {
   return *currencySign_;
 }
 
+namespace {
+
+// The widths fitted texts measured in a font (by its description), kept for the run: every
+// screen fits the same captions again, and each measure lays the text out anew.
+std::unordered_map<std::string, int>& FittedWidths(const wxFont& font) {
+  static std::unordered_map<std::string, std::unordered_map<std::string, int>> widths;
+  // Enough for the texts of the program in a few fonts.
+  constexpr std::size_t kKept = 20000;
+  auto& known = widths[font.IsOk() ? FontKey(font) : std::string()];
+  if (known.size() >= kKept) known.clear();
+  return known;
+}
+
+}  // namespace
+
 void WxFactory::FitTextToWidth(std::string& text, int columns) {
   BeginOperation();
   if (text.size() <= 3) return;
-  wxBitmap canvas(1, 1);
-  wxMemoryDC dc(canvas);
-  if (const wxFont& font = GetStandardFont(); font.IsOk()) dc.SetFont(font);
-  ::FitTextToWidth(text, Look().Metrics().ColumnToPixels(columns), [&dc](std::string_view part) {
-    return dc.GetTextExtent(ToWx(part)).GetWidth();
+  const wxFont& font = GetStandardFont();
+  auto& known = FittedWidths(font);
+  wxBitmap canvas;
+  std::optional<wxMemoryDC> dc;  // made for the first text not measured before
+  ::FitTextToWidth(text, Look().Metrics().ColumnToPixels(columns), [&](std::string_view part) {
+    std::string key(part);
+    if (const auto it = known.find(key); it != known.end()) return it->second;
+    if (!dc) {
+      canvas.Create(1, 1);
+      dc.emplace(canvas);
+      if (font.IsOk()) dc->SetFont(font);
+    }
+    const int width = dc->GetTextExtent(ToWx(part)).GetWidth();
+    known.emplace(std::move(key), width);
+    return width;
   });
-  dc.SelectObject(wxNullBitmap);
+  if (dc) dc->SelectObject(wxNullBitmap);
 }
 
 bool WxFactory::ConvertTextForPlatform(PlatformCopy way, int flag, std::string_view source,
