@@ -233,6 +233,10 @@ class AbstractPlatformFactory : public PlatformStatus {
   virtual PlatformControl* GetMainScreen() = 0;
   // Starts (true) or ends (false) one level of the busy cursor; calls nest.
   virtual void SetBusyCursor(bool on) = 0;
+  // Starts (true) or ends (false) the making of a screen's windows in the hidden container:
+  // the platform may leave what is made there to be realised in one pass when the container
+  // shows at the end. Nothing by default.
+  virtual void HoldContainer(PlatformControl* /*container*/, bool /*hold*/) {}
   // Kind 0 starts or raises the calculator; kind 1 opens the help at the section whose number
   // is the text (a number below 1, or no number, opens the contents).
   virtual int ShowHelpOrCalculator(int kind, std::string_view text) = 0;

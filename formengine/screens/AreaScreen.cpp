@@ -25,6 +25,34 @@ void HideView(BaseController* controller) {
   if (controller != nullptr && controller->View() != nullptr) controller->View()->Hide();
 }
 
+// The control of the area's panel, or null.
+PlatformControl* PanelControl(ParserController& area) {
+  const BaseController* panel = area.Panel();
+  return panel != nullptr && panel->View() != nullptr ? panel->View()->Control() : nullptr;
+}
+
+// Holds the new panel's windows back from the toolkit while a screen is made in it (the
+// factory's HoldContainer), and lets them go when the screen is made or its making stopped; a
+// panel replaced meanwhile (a screen loaded while this one was made) went with its hold.
+class HeldPanel {
+ public:
+  explicit HeldPanel(ParserController& area)
+      : area_(area), factory_(GetPlatformFactory()), control_(PanelControl(area)) {
+    if (factory_ != nullptr && control_ != nullptr) factory_->HoldContainer(control_, true);
+  }
+  ~HeldPanel() {
+    if (factory_ != nullptr && control_ != nullptr && PanelControl(area_) == control_)
+      factory_->HoldContainer(control_, false);
+  }
+  HeldPanel(const HeldPanel&) = delete;
+  HeldPanel& operator=(const HeldPanel&) = delete;
+
+ private:
+  ParserController& area_;
+  AbstractPlatformFactory* factory_;
+  PlatformControl* control_;
+};
+
 }  // namespace
 
 void ShowNewestQueuedMessage() {
@@ -71,6 +99,8 @@ bool AreaScreen::LoadScreen(ParserController& area, std::string_view name,
   area.SetScope(scopePath);
   if (!BuildScreenScript(name, *text, area, rowMode)) return false;
   if (BaseController* panel = area.Panel()) panel->CreateView();
+  // The panel is new and hidden: what the screen shows is made in it while it waits.
+  const HeldPanel held(area);
   if (context_ != nullptr && context_->View() != nullptr) context_->View()->MarkLayoutPending();
   RequestRefresh(area);
   // A refusing "sinit" action leaves its messages for the caller; the script is loaded.

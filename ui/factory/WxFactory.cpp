@@ -1,6 +1,10 @@
 #include "ui/factory/WxFactory.h"
 
+#include <algorithm>
 #include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -377,16 +381,41 @@ std::string WxFactory::GetCurrencySignText() {
   return *currencySign_;
 }
 
+namespace {
+
+// The widths fitted texts measured in a font (by its description), kept for the run: every
+// screen fits the same captions again, and each measure lays the text out anew.
+std::unordered_map<std::string, int>& FittedWidths(const wxFont& font) {
+  static std::unordered_map<std::string, std::unordered_map<std::string, int>> widths;
+  // Enough for the texts of the program in a few fonts.
+  constexpr std::size_t kKept = 20000;
+  auto& known = widths[font.IsOk() ? FontKey(font) : std::string()];
+  if (known.size() >= kKept) known.clear();
+  return known;
+}
+
+}  // namespace
+
 void WxFactory::FitTextToWidth(std::string& text, int columns) {
   BeginOperation();
   if (text.size() <= 3) return;
-  wxBitmap canvas(1, 1);
-  wxMemoryDC dc(canvas);
-  if (const wxFont& font = GetStandardFont(); font.IsOk()) dc.SetFont(font);
-  ::FitTextToWidth(text, Look().Metrics().ColumnToPixels(columns), [&dc](std::string_view part) {
-    return dc.GetTextExtent(ToWx(part)).GetWidth();
+  const wxFont& font = GetStandardFont();
+  auto& known = FittedWidths(font);
+  wxBitmap canvas;
+  std::optional<wxMemoryDC> dc;  // made for the first text not measured before
+  ::FitTextToWidth(text, Look().Metrics().ColumnToPixels(columns), [&](std::string_view part) {
+    std::string key(part);
+    if (const auto it = known.find(key); it != known.end()) return it->second;
+    if (!dc) {
+      canvas.Create(1, 1);
+      dc.emplace(canvas);
+      if (font.IsOk()) dc->SetFont(font);
+    }
+    const int width = dc->GetTextExtent(ToWx(part)).GetWidth();
+    known.emplace(std::move(key), width);
+    return width;
   });
-  dc.SelectObject(wxNullBitmap);
+  if (dc) dc->SelectObject(wxNullBitmap);
 }
 
 bool WxFactory::ConvertTextForPlatform(PlatformCopy way, int flag, std::string_view source,
@@ -498,6 +527,49 @@ void WxFactory::SetBusyCursor(bool on) {
   } else if (wxIsBusy()) {
     EndBusyCursor();
   }
+}
+
+namespace {
+
+void RealizeTree(GtkWidget* widget, gpointer /*data*/) {
+  gtk_widget_realize(widget);
+  if (GTK_IS_CONTAINER(widget)) gtk_container_forall(GTK_CONTAINER(widget), RealizeTree, nullptr);
+}
+
+}  // namespace
+
+void WxFactory::HoldContainer(PlatformControl* container, bool hold) {
+  auto* control = dynamic_cast<WxPlatformControl*>(container);
+  wxWindow* window = control != nullptr ? control->GetWindow() : nullptr;
+  GtkWidget* widget = window != nullptr ? window->GetHandle() : nullptr;
+  // Containers deleted meanwhile have left their hold.
+  std::erase_if(held_, [](const wxWeakRef<wxWindow>& held) { return !held; });
+  if (widget == nullptr) return;
+  const auto at = std::find_if(held_.begin(), held_.end(),
+                               [window](const auto& held) { return held.get() == window; });
+  if (hold) {
+    // Only a container whose parent is on screen: its hold ends with it mapped, so what it shows
+    // is realised when the hold ends, as the focus and the sizes taken next need.
+    GtkWidget* parent = gtk_widget_get_parent(widget);
+    if (at != held_.end() || gtk_widget_get_mapped(widget) || parent == nullptr ||
+        !gtk_widget_get_mapped(parent))
+      return;
+    held_.emplace_back(window);
+    // Unmapped whatever wx shows meanwhile, and without a window: the toolkit realises a child
+    // added to a realised container at once, styles it, and styles its siblings again.
+    gtk_widget_set_child_visible(widget, FALSE);
+    gtk_widget_unrealize(widget);
+    return;
+  }
+  if (at == held_.end()) return;
+  held_.erase(at);
+  // Maps (and so realises) the container and its shown children when it is shown.
+  gtk_widget_set_child_visible(widget, TRUE);
+  // A parent that left the screen meanwhile: realised as the toolkit realises what is added to
+  // a realised parent, so that the focus can be given at once.
+  GtkWidget* parent = gtk_widget_get_parent(widget);
+  if (!gtk_widget_get_realized(widget) && parent != nullptr && gtk_widget_get_realized(parent))
+    RealizeTree(widget, nullptr);
 }
 
 int WxFactory::ShowHelpOrCalculator(int kind, std::string_view text) {

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include <wx/bitmap.h>
+#include <wx/weakref.h>
 
 #include "core/iface/PlatformFactory.h"
 #include "ui/desktop/DesktopServices.h"
@@ -239,6 +240,10 @@ class WxFactory : public AbstractPlatformFactory {
   void SetKeyModifierFlags(int flags) override;
   PlatformControl* GetMainScreen() override;
   void SetBusyCursor(bool on) override;
+  // A hidden container holds its new windows back: not realised (nor asked their style) as
+  // each is added, but in one pass as the container shows when the hold ends; the hidden ones
+  // not at all until they show. A container on screen is not held.
+  void HoldContainer(PlatformControl* container, bool hold) override;
   // Kind 0: the calculator is started (not again while it runs); answers 1 when it runs. Kind
   // 1: the help at the section the text numbers, else the contents; answers 1 when shown. Other
   // kinds: kind - 1, nothing shown.
@@ -271,6 +276,7 @@ class WxFactory : public AbstractPlatformFactory {
   std::unique_ptr<HelpBook> help_;
   WxPen pen_;
   int keyModifierFlags_ = 0;
+  std::vector<wxWeakRef<wxWindow>> held_;  // the held containers
   std::optional<std::string> currencySign_;
   std::unique_ptr<wxSingleInstanceChecker> instanceChecker_;
   DesktopServices desktop_;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -279,6 +280,102 @@ TEST_F(FactoryTest, ManyPanelsMadeAndEndedLeaveNothing) {
     return true;
   }));
   EXPECT_EQ(screen->GetChildren().size(), 0u);
+}
+
+// --- windows held back in a hidden container -------------------------------------------------
+
+// The native child widgets of a container, in the toolkit's order.
+std::vector<GtkWidget*> NativeChildren(wxWindow& window) {
+  std::vector<GtkWidget*> widgets;
+  GList* children = gtk_container_get_children(GTK_CONTAINER(window.GetHandle()));
+  for (GList* child = children; child != nullptr; child = child->next)
+    widgets.push_back(GTK_WIDGET(child->data));
+  g_list_free(children);
+  return widgets;
+}
+
+class HeldPanelTest : public FactoryTest {
+ protected:
+  HeldPanelTest() {
+    screen_ = new TestScreen();
+    screen_->ShowScreen();
+    factory_->GetPen().SetParent(screen_);
+    panel_ = dynamic_cast<WxPlatformControl*>(factory_->CreatePanel(&panelView_));
+    panelView_.Adopt(panel_);
+  }
+  ~HeldPanelTest() override {
+    for (auto& view : rowViews_) view->DestroyControl();
+    panelView_.DestroyControl();
+  }
+
+  // A row made in the panel, shown or left hidden.
+  wxWindow* MakeRow(bool shown) {
+    auto& view = rowViews_.emplace_back(
+        std::make_unique<RecordingView>("regel" + std::to_string(rowViews_.size()), log_));
+    factory_->GetPen().SetParent(panel_);
+    factory_->GetPen().SetCell(static_cast<int>(rowViews_.size()), 0);
+    PlatformControl* row = factory_->CreateRow(view.get(), 20);
+    view->Adopt(row);
+    if (shown) view->Show();
+    auto* control = dynamic_cast<WxPlatformControl*>(row);
+    return control != nullptr ? control->GetWindow() : nullptr;
+  }
+
+  TestScreen* screen_ = nullptr;
+  std::vector<std::string> log_;
+  RecordingView panelView_{"paneel", log_};
+  WxPlatformControl* panel_ = nullptr;
+  std::vector<std::unique_ptr<RecordingView>> rowViews_;
+};
+
+TEST_F(HeldPanelTest, WhatAHiddenPanelMakesWhileHeldIsRealisedWhenItShowsTheHiddenNot) {
+  ASSERT_NE(panel_, nullptr);
+  GtkWidget* panel = panel_->GetWindow()->GetHandle();
+  factory_->HoldContainer(panel_, true);
+  EXPECT_FALSE(gtk_widget_get_realized(panel));
+  const std::vector<wxWindow*> rows = {MakeRow(true), MakeRow(false), MakeRow(true)};
+  panelView_.Show();
+  for (wxWindow* row : rows) {
+    ASSERT_NE(row, nullptr);
+    EXPECT_FALSE(gtk_widget_get_realized(row->GetHandle()));
+  }
+  EXPECT_FALSE(gtk_widget_get_mapped(panel)) << "shown by wx, still held";
+
+  factory_->HoldContainer(panel_, false);
+  EXPECT_TRUE(gtk_widget_get_mapped(panel));
+  EXPECT_TRUE(gtk_widget_get_mapped(rows[0]->GetHandle()));
+  EXPECT_FALSE(gtk_widget_get_realized(rows[1]->GetHandle()));
+  EXPECT_TRUE(gtk_widget_get_mapped(rows[2]->GetHandle()));
+  // The toolkit keeps the windows in the order they were made.
+  EXPECT_THAT(NativeChildren(*panel_->GetWindow()),
+              ElementsAre(rows[0]->GetHandle(), rows[1]->GetHandle(), rows[2]->GetHandle()));
+  // The hidden row is realised once it shows.
+  rowViews_[1]->Show();
+  EXPECT_TRUE(gtk_widget_get_mapped(rows[1]->GetHandle()));
+}
+
+TEST_F(HeldPanelTest, AShownPanelIsNotHeldAndAnEndWithoutAHoldChangesNothing) {
+  ASSERT_NE(panel_, nullptr);
+  GtkWidget* panel = panel_->GetWindow()->GetHandle();
+  factory_->HoldContainer(panel_, false);
+  factory_->HoldContainer(nullptr, true);
+  panelView_.Show();
+  ASSERT_TRUE(gtk_widget_get_mapped(panel));
+  factory_->HoldContainer(panel_, true);
+  wxWindow* row = MakeRow(true);
+  ASSERT_NE(row, nullptr);
+  EXPECT_TRUE(gtk_widget_get_mapped(row->GetHandle()));
+  factory_->HoldContainer(panel_, false);
+  EXPECT_TRUE(gtk_widget_get_mapped(panel));
+  // Hidden and held twice, it is let go at the first end.
+  panelView_.Hide();
+  factory_->HoldContainer(panel_, true);
+  factory_->HoldContainer(panel_, true);
+  panelView_.Show();
+  EXPECT_FALSE(gtk_widget_get_mapped(panel));
+  factory_->HoldContainer(panel_, false);
+  EXPECT_TRUE(gtk_widget_get_mapped(panel));
+  EXPECT_TRUE(gtk_widget_get_mapped(row->GetHandle()));
 }
 
 // --- the splash ----------------------------------------------------------------------------------
