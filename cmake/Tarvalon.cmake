@@ -11,9 +11,9 @@ function(make_wx_target name)
 endfunction()
 
 # tarvalon_library(NAME DIR <folder> | FOLDERS <folder>... [FILES <file>...] [DEPS libs...])
-# A static library of every .cpp below its folders and of its listed files (an interface library
-# while they hold none). Headers are included by their path below the source root:
-# #include "core/values/GomValue.h".
+# A static library (shared with TARVALON_SHARED_LAYERS) of every .cpp below its folders and of
+# its listed files (an interface library while they hold none). Headers are included by their
+# path below the source root: #include "core/values/GomValue.h".
 #
 # A library sees only its own folders and files and those of the libraries it depends on: each
 # library publishes a staged include root (build/layers/NAME) that links to its own folders and
@@ -42,7 +42,12 @@ function(tarvalon_library name)
     _tarvalon_stage(${stage} ${single})
   endforeach()
   if(sources)
-    add_library(${name} STATIC ${sources})
+    if(TARVALON_SHARED_LAYERS)
+      add_library(${name} SHARED ${sources})
+      set_property(GLOBAL APPEND PROPERTY TARVALON_SHARED_LIBRARIES ${name})
+    else()
+      add_library(${name} STATIC ${sources})
+    endif()
     target_include_directories(${name} PUBLIC ${stage})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   else()

@@ -7,6 +7,7 @@ bash tools/setup.sh
 bash tools/format.sh --check
 jobs=$(nproc)
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTARVALON_SANITIZE=ON -DTARVALON_WERROR=ON \
+      -DTARVALON_SHARED_LAYERS=ON \
       -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1" -DCMAKE_C_FLAGS_DEBUG="-g1 -O1" >/dev/null
 cmake --build build-test -j "$jobs"
 

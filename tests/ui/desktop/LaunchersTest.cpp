@@ -81,8 +81,9 @@ TEST(Browser, OpensHttpsAddressesOnly) {
   TempFolder folder;
   const std::string out = folder.File("opened");
   const std::string opener =
-      folder.Script("opener", "echo $# > \"" + out + ".tmp\"\nprintf '%s\\n' \"$1\" >> \"" + out +
-                                  ".tmp\"\nmv \"" + out + ".tmp\" \"" + out + "\"\n");
+      folder.Script("opener", "echo $$ > \"" + out + ".pid\"\necho $# > \"" + out +
+                                  ".tmp\"\nprintf '%s\\n' \"$1\" >> \"" + out + ".tmp\"\nmv \"" +
+                                  out + ".tmp\" \"" + out + "\"\n");
   auto browser = MakeOpenerBrowser(opener);
   EXPECT_FALSE(browser->Open("http://example.test/", true));
   EXPECT_FALSE(browser->Open("file:///etc/passwd", true));
@@ -91,6 +92,10 @@ TEST(Browser, OpensHttpsAddressesOnly) {
   ASSERT_TRUE(browser->Open(url, true));
   ASSERT_TRUE(WaitFor([&] { return std::filesystem::exists(out); }));
   EXPECT_EQ(ReadText(out), "1\n" + url + "\n");
+  // The opener is left to the toolkit, which keeps a record of it until it hears its end: wait
+  // for that, as the program's event loop would, so the record is not taken for a leak.
+  const int opener_pid = std::stoi(ReadText(out + ".pid"));
+  EXPECT_TRUE(WaitFor([&] { return ::kill(opener_pid, 0) != 0; }));
 }
 
 TEST(Browser, MissingOpenerFails) {
