@@ -6,6 +6,10 @@
 //   content on its first input, or on the input that last had the focus there; Tab after the
 //   content's last stop goes on round the areas (toolbar, task list) and back to the content, and
 //   Shift+Tab the other way round
+//   a table of key walks along the task list of a request whose tasks are open: Tab moves to the
+//   next entry as Down does and Shift+Tab to the one before as Up does; past the last entry Tab
+//   goes on to the content's first stop, before the first Shift+Tab back to the toolbar; F6 and
+//   Control+Tab leave the list from any entry
 //   a drop-down list that takes the focus reads as focused on the accessibility toolkit
 //   the input the content is entered on is scrolled into the content's view
 //   a screen without "Verder" (the sending, the file screen) opens on a control a screen reader
@@ -80,6 +84,14 @@ wxWindow* Window(WxPlatformControl* control) {
   return control != nullptr ? control->GetWindow() : nullptr;
 }
 
+// Whether the control's accessible name is `expected`; one that ends in "*" names the start of
+// it (a task entry whose done mark the walk does not pin).
+bool Names(WxPlatformControl* control, std::string_view expected) {
+  const std::string name = NameOf(control);
+  if (expected.ends_with('*')) return name.starts_with(expected.substr(0, expected.size() - 1));
+  return name == expected;
+}
+
 // A key as the walk types it.
 struct Press {
   int key;
@@ -140,7 +152,7 @@ class ReachTest : public ProgramTest {
   void Expect(const Step& step, int index) {
     keys_.Char(step.press.key, step.press.modifiers);
     const bool reached = PumpUntil(
-        [&] { return NameOf(Current()) == step.focused && NameOf(NativeFocus()) == step.focused; });
+        [&] { return Names(Current(), step.focused) && Names(NativeFocus(), step.focused); });
     EXPECT_TRUE(reached) << "step " << index << ": expected the focus on \"" << step.focused
                          << "\", the ring holds \"" << NameOf(Current()) << "\", natively \""
                          << NameOf(NativeFocus()) << "\"";
@@ -413,5 +425,90 @@ TEST_F(OpeningTest, AClickThatBringsTheWindowBackKeepsTheFocusItGave) {
   EXPECT_EQ(Current(), pin) << Describe(Current());
   EXPECT_EQ(NativeFocus(), pin) << Describe(NativeFocus());
 }
+
+// --- along the task list -------------------------------------------------------------------------
+
+// On a single filer's request whose pages are accepted, the credits' task open: the task list
+// holds nine entries, the last one (the closing) disabled.
+constexpr const char* kOpenedTask =
+    "Rubriek 'Heffingskortingen' is gevinkt en is geselecteerd, druk op F6 of Control-TAB om "
+    "gegevens te bewerken";
+constexpr const char* kCurrentTask = "Rubriek 'Heffingskortingen' *";
+constexpr const char* kContentFirstStop =
+    "Invulinstructie bij Hebt u een kind dat na 31 december 2000 is geboren?";
+constexpr const char* kContentFirstInput = "Ja";
+constexpr const char* kTaskAbove =
+    "Rubriek 'Overige situaties' is gevinkt, druk op de spatiebalk om te selecteren";
+constexpr const char* kTaskBelow = "Rubriek 'Uw berekening' *";
+constexpr const char* kLastTask =
+    "Rubriek 'Verzenden' is niet gevinkt, druk op de spatiebalk om te selecteren";
+constexpr const char* kTopTask =
+    "Rubriek 'Uw persoonlijke gegevens' is gevinkt, druk op de spatiebalk om te selecteren";
+constexpr Press kDown{WXK_DOWN};
+constexpr Press kUp{WXK_UP};
+constexpr Press kShiftControlTab{WXK_TAB, wxMOD_SHIFT | wxMOD_CONTROL};
+
+struct TaskWalkCase {
+  const char* name;
+  std::vector<Step> steps;  // from the current task's entry
+};
+
+class TaskWalkTest : public OpeningTest, public ::testing::WithParamInterface<TaskWalkCase> {};
+
+TEST_P(TaskWalkTest, TheFocusGoesWhereTheKeysSay) {
+  DialogHand hand(wxID_OK);
+  ASSERT_NO_FATAL_FAILURE(OpenTaskOf("Credits", false));
+  ASSERT_EQ(ContentScreen(), "KORTING");
+  Expect({kF6, "Programma afsluiten knop"}, -2);
+  Expect({kF6, kOpenedTask}, -1);
+  ASSERT_FALSE(HasFailure());
+  const std::vector<Step>& steps = GetParam().steps;
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    Expect(steps[i], static_cast<int>(i));
+    if (HasFailure()) break;
+  }
+  EXPECT_THAT(hand.Texts(), ::testing::IsEmpty());
+}
+
+const TaskWalkCase kTaskWalks[] = {
+    {"TabGoesToTheNextTaskAsDownDoes",
+     {{kTab, kTaskBelow},
+      {kShiftTab, kCurrentTask},
+      {kDown, kTaskBelow},
+      {kUp, kCurrentTask},
+      {kTab, kTaskBelow},
+      {kTab, kLastTask}}},
+    {"ShiftTabGoesToThePreviousTaskAsUpDoes",
+     {{kShiftTab, kTaskAbove},
+      {kShiftTab, "Rubriek 'Aftrekposten' is gevinkt, druk op de spatiebalk om te selecteren"},
+      {kUp, "Rubriek 'Sparen en beleggen' is gevinkt, druk op de spatiebalk om te selecteren"},
+      {kShiftTab,
+       "Rubriek 'Aanmerkelijk belang' is gevinkt, druk op de spatiebalk om te selecteren"},
+      {kShiftTab, "Hoofdrubriek 'Uw inkomsten' is gevinkt, druk op de spatiebalk om te selecteren"},
+      {kShiftTab, kTopTask}}},
+    // Past the last entry Tab goes on into the content, as Down does, on the content's first
+    // stop as a Tab into it lands; Shift+Tab before the first goes back to the toolbar.
+    {"TabAfterTheLastTaskGoesOnToTheContent",
+     {{kTab, kTaskBelow}, {kTab, kLastTask}, {kTab, kContentFirstStop}}},
+    {"ShiftTabBeforeTheFirstTaskGoesBackToTheToolbar",
+     {{kShiftTab, kTaskAbove},
+      {kShiftTab, "Rubriek 'Aftrekposten' is gevinkt, druk op de spatiebalk om te selecteren"},
+      {kShiftTab,
+       "Rubriek 'Sparen en beleggen' is gevinkt, druk op de spatiebalk om te selecteren"},
+      {kShiftTab,
+       "Rubriek 'Aanmerkelijk belang' is gevinkt, druk op de spatiebalk om te selecteren"},
+      {kShiftTab, "Hoofdrubriek 'Uw inkomsten' is gevinkt, druk op de spatiebalk om te selecteren"},
+      {kShiftTab, kTopTask},
+      {kShiftTab, "Bestanden knop"}}},
+    // The area keys still leave the task list from any entry.
+    {"F6LeavesTheTaskListForTheContent", {{kTab, kTaskBelow}, {kF6, kContentFirstInput}}},
+    {"ControlTabLeavesTheTaskListForTheContent",
+     {{kShiftTab, kTaskAbove}, {kControlTab, kContentFirstInput}}},
+    {"ShiftControlTabLeavesTheTaskListForTheToolbar",
+     {{kTab, kTaskBelow}, {kShiftControlTab, "Programma afsluiten knop"}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Tasks, TaskWalkTest, ::testing::ValuesIn(kTaskWalks),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
