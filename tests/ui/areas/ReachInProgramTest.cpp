@@ -6,6 +6,9 @@
 //   content on its first input, or on the input that last had the focus there; Tab after the
 //   content's last stop goes on round the areas (toolbar, task list) and back to the content, and
 //   Shift+Tab the other way round
+//   a table of the area keys (F6, Control+Tab, Shift+Control+Tab), plain and with -A, from an
+//   input that is not the content's first: round the areas and back into the content, plain on
+//   that input, in screen-reader mode on the screen's title
 //   a table of key walks along the task list of a request whose tasks are open: Tab moves to the
 //   next entry as Down does and Shift+Tab to the one before as Up does; past the last entry Tab
 //   goes on to the content's first stop, before the first Shift+Tab back to the toolbar; F6 and
@@ -82,6 +85,12 @@ WxPlatformControl* FindNamed(wxWindow& window, const std::string& name) {
 
 wxWindow* Window(WxPlatformControl* control) {
   return control != nullptr ? control->GetWindow() : nullptr;
+}
+
+bool IsInside(const wxWindow* window, const wxWindow* area) {
+  for (; window != nullptr && area != nullptr; window = window->GetParent())
+    if (window == area) return true;
+  return false;
 }
 
 // Whether the control's accessible name is `expected`; one that ends in "*" names the start of
@@ -241,6 +250,49 @@ const WalkCase kWalks[] = {
 INSTANTIATE_TEST_SUITE_P(Walks, KeyWalkTest, ::testing::ValuesIn(kWalks),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The area keys leave the content from an input that is not its first and come back into it:
+// plain on that input, in screen-reader mode on the screen's title, where the reader starts
+// reading the screen.
+struct EntryCase {
+  const char* name;
+  bool screenReader;
+  Press press;
+  std::vector<const char*> areas;  // the stops the key comes to, the content's the last
+};
+
+class AreaEntryTest : public ReachTest, public ::testing::WithParamInterface<EntryCase> {};
+
+TEST_P(AreaEntryTest, TheAreaKeysComeBackIntoTheContent) {
+  const EntryCase& param = GetParam();
+  DialogHand hand(wxID_OK);
+  ASSERT_NO_FATAL_FAILURE(StartOnFilersScreen(param.screenReader));
+  ASSERT_NO_FATAL_FAILURE(FocusByProgram("Postcode"));
+  for (std::size_t i = 0; i < param.areas.size(); ++i) {
+    Expect({param.press, param.areas[i]}, static_cast<int>(i));
+    if (HasFailure()) return;
+  }
+  EXPECT_TRUE(IsInside(Window(Current()), Window(top_->ContentArea())))
+      << NameOf(Current()) << " stands outside the content";
+  EXPECT_THAT(hand.Texts(), ::testing::IsEmpty());
+}
+
+constexpr Press kShiftControlTab{WXK_TAB, wxMOD_SHIFT | wxMOD_CONTROL};
+constexpr const char* kToolbarFirst = "Programma afsluiten knop";
+constexpr const char* kTitle = "Persoonlijke gegevens ";
+
+const EntryCase kEntries[] = {
+    {"F6", false, kF6, {kToolbarFirst, kFirstTask, "Postcode"}},
+    {"ControlTab", false, kControlTab, {kToolbarFirst, kFirstTask, "Postcode"}},
+    {"ShiftControlTab", false, kShiftControlTab, {kFirstTask, kToolbarFirst, "Postcode"}},
+    // The screen reader reads the task list as a menu of its own: the keys pass it over.
+    {"ScreenReaderF6", true, kF6, {kToolbarFirst, kTitle}},
+    {"ScreenReaderControlTab", true, kControlTab, {kToolbarFirst, kTitle}},
+    {"ScreenReaderShiftControlTab", true, kShiftControlTab, {kToolbarFirst, kTitle}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Entries, AreaEntryTest, ::testing::ValuesIn(kEntries),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // Whether the accessibility toolkit reads the window's object as focused.
 bool ReadsAsFocused(wxWindow& window) {
   AtkObject* accessible = gtk_widget_get_accessible(window.GetHandle());
@@ -302,12 +354,6 @@ TEST_F(ReachTest, TheInputTheContentIsEnteredOnIsScrolledIntoView) {
 }
 
 // --- where a screen opens -----------------------------------------------------------------------
-
-bool IsInside(const wxWindow* window, const wxWindow* area) {
-  for (; window != nullptr; window = window->GetParent())
-    if (window == area) return true;
-  return false;
-}
 
 // What holds the focus: the control's class and accessible name, for a failure's message.
 std::string Describe(WxPlatformControl* control) {
@@ -446,7 +492,6 @@ constexpr const char* kTopTask =
     "Rubriek 'Uw persoonlijke gegevens' is gevinkt, druk op de spatiebalk om te selecteren";
 constexpr Press kDown{WXK_DOWN};
 constexpr Press kUp{WXK_UP};
-constexpr Press kShiftControlTab{WXK_TAB, wxMOD_SHIFT | wxMOD_CONTROL};
 
 struct TaskWalkCase {
   const char* name;
