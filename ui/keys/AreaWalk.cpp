@@ -92,9 +92,13 @@ bool IsInputControl(const WxPlatformControl* control) {
          dynamic_cast<const wxRadioButton*>(window) != nullptr;
 }
 
-bool HoldsControls(const wxWindow& window) {
-  for (const wxWindow* child : window.GetChildren())
-    if (control_registry::ControlOf(child) != nullptr) return true;
+// Whether the window holds controls of views other than `view`: a panel around stops of their
+// own. A task entry's caption is part of the entry (it has the entry's view).
+bool HoldsOtherControls(const wxWindow& window, const BaseView* view) {
+  for (const wxWindow* child : window.GetChildren()) {
+    const WxPlatformControl* held = control_registry::ControlOf(child);
+    if (held != nullptr && held->GetView() != view) return true;
+  }
   return false;
 }
 
@@ -106,7 +110,7 @@ bool IsLeafStop(BaseController& controller) {
   auto* control = view != nullptr ? dynamic_cast<WxPlatformControl*>(view->Control()) : nullptr;
   const wxWindow* window = control != nullptr ? control->GetWindow() : nullptr;
   return window != nullptr && dynamic_cast<WxControlFrame*>(control) == nullptr &&
-         !HoldsControls(*window);
+         !HoldsOtherControls(*window, view);
 }
 
 bool IsInputStop(BaseController& controller) {

@@ -1,9 +1,10 @@
 #pragma once
 // Where the keyboard goes between the areas of the top screen (the content, the toolbar, the
 // task menu): what the dispatcher asks before and after a Tab or an area switch.
-//   - Tab walks the stops of an area in the form engine's order; at the end of an area (or the
-//     start, with Shift) it goes on to the next area of the ring the area switch follows, and so
-//     round and back: never circling inside one area.
+//   - Tab walks the stops of an area in the form engine's order (along the task list's entries
+//     as Down and Up do); at the end of an area (or the start, with Shift) it goes on to the next
+//     area of the ring the area switch follows, and so round and back: never circling inside one
+//     area.
 //   - Entering the content by the area switch (F6, Control+Tab) puts the focus on the input
 //     that last had it on the screen, else on the content's first input; Tab from the area
 //     before it lands on the content's first stop, Shift+Tab into an area on its last stop.

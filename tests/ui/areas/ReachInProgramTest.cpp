@@ -6,6 +6,13 @@
 //   content on its first input, or on the input that last had the focus there; Tab after the
 //   content's last stop goes on round the areas (toolbar, task list) and back to the content, and
 //   Shift+Tab the other way round
+//   a table of the area keys (F6, Control+Tab, Shift+Control+Tab), plain and with -A, from an
+//   input that is not the content's first: round the areas and back into the content, plain on
+//   that input, in screen-reader mode on the screen's title
+//   a table of key walks along the task list of a request whose tasks are open: Tab moves to the
+//   next entry as Down does and Shift+Tab to the one before as Up does; past the last entry Tab
+//   goes on to the content's first stop, before the first Shift+Tab back to the toolbar; F6 and
+//   Control+Tab leave the list from any entry
 //   a drop-down list that takes the focus reads as focused on the accessibility toolkit
 //   the input the content is entered on is scrolled into the content's view
 //   a screen without "Verder" (the sending, the file screen) opens on a control a screen reader
@@ -80,6 +87,20 @@ wxWindow* Window(WxPlatformControl* control) {
   return control != nullptr ? control->GetWindow() : nullptr;
 }
 
+bool IsInside(const wxWindow* window, const wxWindow* area) {
+  for (; window != nullptr && area != nullptr; window = window->GetParent())
+    if (window == area) return true;
+  return false;
+}
+
+// Whether the control's accessible name is `expected`; one that ends in "*" names the start of
+// it (a task entry whose done mark the walk does not pin).
+bool Names(WxPlatformControl* control, std::string_view expected) {
+  const std::string name = NameOf(control);
+  if (expected.ends_with('*')) return name.starts_with(expected.substr(0, expected.size() - 1));
+  return name == expected;
+}
+
 // A key as the walk types it.
 struct Press {
   int key;
@@ -140,7 +161,7 @@ class ReachTest : public ProgramTest {
   void Expect(const Step& step, int index) {
     keys_.Char(step.press.key, step.press.modifiers);
     const bool reached = PumpUntil(
-        [&] { return NameOf(Current()) == step.focused && NameOf(NativeFocus()) == step.focused; });
+        [&] { return Names(Current(), step.focused) && Names(NativeFocus(), step.focused); });
     EXPECT_TRUE(reached) << "step " << index << ": expected the focus on \"" << step.focused
                          << "\", the ring holds \"" << NameOf(Current()) << "\", natively \""
                          << NameOf(NativeFocus()) << "\"";
@@ -229,6 +250,49 @@ const WalkCase kWalks[] = {
 INSTANTIATE_TEST_SUITE_P(Walks, KeyWalkTest, ::testing::ValuesIn(kWalks),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The area keys leave the content from an input that is not its first and come back into it:
+// plain on that input, in screen-reader mode on the screen's title, where the reader starts
+// reading the screen.
+struct EntryCase {
+  const char* name;
+  bool screenReader;
+  Press press;
+  std::vector<const char*> areas;  // the stops the key comes to, the content's the last
+};
+
+class AreaEntryTest : public ReachTest, public ::testing::WithParamInterface<EntryCase> {};
+
+TEST_P(AreaEntryTest, TheAreaKeysComeBackIntoTheContent) {
+  const EntryCase& param = GetParam();
+  DialogHand hand(wxID_OK);
+  ASSERT_NO_FATAL_FAILURE(StartOnFilersScreen(param.screenReader));
+  ASSERT_NO_FATAL_FAILURE(FocusByProgram("Postcode"));
+  for (std::size_t i = 0; i < param.areas.size(); ++i) {
+    Expect({param.press, param.areas[i]}, static_cast<int>(i));
+    if (HasFailure()) return;
+  }
+  EXPECT_TRUE(IsInside(Window(Current()), Window(top_->ContentArea())))
+      << NameOf(Current()) << " stands outside the content";
+  EXPECT_THAT(hand.Texts(), ::testing::IsEmpty());
+}
+
+constexpr Press kShiftControlTab{WXK_TAB, wxMOD_SHIFT | wxMOD_CONTROL};
+constexpr const char* kToolbarFirst = "Programma afsluiten knop";
+constexpr const char* kTitle = "Persoonlijke gegevens ";
+
+const EntryCase kEntries[] = {
+    {"F6", false, kF6, {kToolbarFirst, kFirstTask, "Postcode"}},
+    {"ControlTab", false, kControlTab, {kToolbarFirst, kFirstTask, "Postcode"}},
+    {"ShiftControlTab", false, kShiftControlTab, {kFirstTask, kToolbarFirst, "Postcode"}},
+    // The screen reader reads the task list as a menu of its own: the keys pass it over.
+    {"ScreenReaderF6", true, kF6, {kToolbarFirst, kTitle}},
+    {"ScreenReaderControlTab", true, kControlTab, {kToolbarFirst, kTitle}},
+    {"ScreenReaderShiftControlTab", true, kShiftControlTab, {kToolbarFirst, kTitle}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Entries, AreaEntryTest, ::testing::ValuesIn(kEntries),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // Whether the accessibility toolkit reads the window's object as focused.
 bool ReadsAsFocused(wxWindow& window) {
   AtkObject* accessible = gtk_widget_get_accessible(window.GetHandle());
@@ -290,12 +354,6 @@ TEST_F(ReachTest, TheInputTheContentIsEnteredOnIsScrolledIntoView) {
 }
 
 // --- where a screen opens -----------------------------------------------------------------------
-
-bool IsInside(const wxWindow* window, const wxWindow* area) {
-  for (; window != nullptr; window = window->GetParent())
-    if (window == area) return true;
-  return false;
-}
 
 // What holds the focus: the control's class and accessible name, for a failure's message.
 std::string Describe(WxPlatformControl* control) {
@@ -413,5 +471,89 @@ TEST_F(OpeningTest, AClickThatBringsTheWindowBackKeepsTheFocusItGave) {
   EXPECT_EQ(Current(), pin) << Describe(Current());
   EXPECT_EQ(NativeFocus(), pin) << Describe(NativeFocus());
 }
+
+// --- along the task list -------------------------------------------------------------------------
+
+// On a single filer's request whose pages are accepted, the credits' task open: the task list
+// holds nine entries, the last one (the closing) disabled.
+constexpr const char* kOpenedTask =
+    "Rubriek 'Heffingskortingen' is gevinkt en is geselecteerd, druk op F6 of Control-TAB om "
+    "gegevens te bewerken";
+constexpr const char* kCurrentTask = "Rubriek 'Heffingskortingen' *";
+constexpr const char* kContentFirstStop =
+    "Invulinstructie bij Hebt u een kind dat na 31 december 2000 is geboren?";
+constexpr const char* kContentFirstInput = "Ja";
+constexpr const char* kTaskAbove =
+    "Rubriek 'Overige situaties' is gevinkt, druk op de spatiebalk om te selecteren";
+constexpr const char* kTaskBelow = "Rubriek 'Uw berekening' *";
+constexpr const char* kLastTask =
+    "Rubriek 'Verzenden' is niet gevinkt, druk op de spatiebalk om te selecteren";
+constexpr const char* kTopTask =
+    "Rubriek 'Uw persoonlijke gegevens' is gevinkt, druk op de spatiebalk om te selecteren";
+constexpr Press kDown{WXK_DOWN};
+constexpr Press kUp{WXK_UP};
+
+struct TaskWalkCase {
+  const char* name;
+  std::vector<Step> steps;  // from the current task's entry
+};
+
+class TaskWalkTest : public OpeningTest, public ::testing::WithParamInterface<TaskWalkCase> {};
+
+TEST_P(TaskWalkTest, TheFocusGoesWhereTheKeysSay) {
+  DialogHand hand(wxID_OK);
+  ASSERT_NO_FATAL_FAILURE(OpenTaskOf("Credits", false));
+  ASSERT_EQ(ContentScreen(), "KORTING");
+  Expect({kF6, "Programma afsluiten knop"}, -2);
+  Expect({kF6, kOpenedTask}, -1);
+  ASSERT_FALSE(HasFailure());
+  const std::vector<Step>& steps = GetParam().steps;
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    Expect(steps[i], static_cast<int>(i));
+    if (HasFailure()) break;
+  }
+  EXPECT_THAT(hand.Texts(), ::testing::IsEmpty());
+}
+
+const TaskWalkCase kTaskWalks[] = {
+    {"TabGoesToTheNextTaskAsDownDoes",
+     {{kTab, kTaskBelow},
+      {kShiftTab, kCurrentTask},
+      {kDown, kTaskBelow},
+      {kUp, kCurrentTask},
+      {kTab, kTaskBelow},
+      {kTab, kLastTask}}},
+    {"ShiftTabGoesToThePreviousTaskAsUpDoes",
+     {{kShiftTab, kTaskAbove},
+      {kShiftTab, "Rubriek 'Aftrekposten' is gevinkt, druk op de spatiebalk om te selecteren"},
+      {kUp, "Rubriek 'Sparen en beleggen' is gevinkt, druk op de spatiebalk om te selecteren"},
+      {kShiftTab,
+       "Rubriek 'Aanmerkelijk belang' is gevinkt, druk op de spatiebalk om te selecteren"},
+      {kShiftTab, "Hoofdrubriek 'Uw inkomsten' is gevinkt, druk op de spatiebalk om te selecteren"},
+      {kShiftTab, kTopTask}}},
+    // Past the last entry Tab goes on into the content, as Down does, on the content's first
+    // stop as a Tab into it lands; Shift+Tab before the first goes back to the toolbar.
+    {"TabAfterTheLastTaskGoesOnToTheContent",
+     {{kTab, kTaskBelow}, {kTab, kLastTask}, {kTab, kContentFirstStop}}},
+    {"ShiftTabBeforeTheFirstTaskGoesBackToTheToolbar",
+     {{kShiftTab, kTaskAbove},
+      {kShiftTab, "Rubriek 'Aftrekposten' is gevinkt, druk op de spatiebalk om te selecteren"},
+      {kShiftTab,
+       "Rubriek 'Sparen en beleggen' is gevinkt, druk op de spatiebalk om te selecteren"},
+      {kShiftTab,
+       "Rubriek 'Aanmerkelijk belang' is gevinkt, druk op de spatiebalk om te selecteren"},
+      {kShiftTab, "Hoofdrubriek 'Uw inkomsten' is gevinkt, druk op de spatiebalk om te selecteren"},
+      {kShiftTab, kTopTask},
+      {kShiftTab, "Bestanden knop"}}},
+    // The area keys still leave the task list from any entry.
+    {"F6LeavesTheTaskListForTheContent", {{kTab, kTaskBelow}, {kF6, kContentFirstInput}}},
+    {"ControlTabLeavesTheTaskListForTheContent",
+     {{kShiftTab, kTaskAbove}, {kControlTab, kContentFirstInput}}},
+    {"ShiftControlTabLeavesTheTaskListForTheToolbar",
+     {{kTab, kTaskBelow}, {kShiftControlTab, "Programma afsluiten knop"}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Tasks, TaskWalkTest, ::testing::ValuesIn(kTaskWalks),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
