@@ -378,6 +378,31 @@ TEST_F(HeldPanelTest, AShownPanelIsNotHeldAndAnEndWithoutAHoldChangesNothing) {
   EXPECT_TRUE(gtk_widget_get_mapped(row->GetHandle()));
 }
 
+// The main window's content left the screen while a screen was made into its held panel (a
+// dialog replaced it, the program hid it): the panel let go is realised with what it shows, so
+// the focus can be given to it at once.
+TEST_F(HeldPanelTest, APanelLetGoAfterItsWindowLeftTheScreenIsRealised) {
+  ASSERT_NE(panel_, nullptr);
+  GtkWidget* panel = panel_->GetWindow()->GetHandle();
+  factory_->HoldContainer(panel_, true);
+  ASSERT_FALSE(gtk_widget_get_realized(panel));
+  wxWindow* row = MakeRow(true);
+  ASSERT_NE(row, nullptr);
+  panelView_.Show();
+  static_cast<wxFrame*>(screen_)->Hide();
+  ASSERT_FALSE(gtk_widget_get_mapped(gtk_widget_get_parent(panel)));
+  ASSERT_TRUE(gtk_widget_get_realized(gtk_widget_get_parent(panel)));
+
+  factory_->HoldContainer(panel_, false);
+  EXPECT_TRUE(gtk_widget_get_realized(panel));
+  EXPECT_TRUE(gtk_widget_get_realized(row->GetHandle()));
+  EXPECT_FALSE(gtk_widget_get_mapped(panel)) << "off screen with its window";
+  // Back on screen, it shows what it holds.
+  screen_->ShowScreen();
+  EXPECT_TRUE(gtk_widget_get_mapped(panel));
+  EXPECT_TRUE(gtk_widget_get_mapped(row->GetHandle()));
+}
+
 // --- the splash ----------------------------------------------------------------------------------
 
 wxBitmap SplashPicture() {
