@@ -128,7 +128,8 @@ class LookAndFeel {
   StyleSheetLook StyleLook() const;
   // Writes the stylesheet and loads it into the application's provider when it changed. Done by
   // the look itself once the fonts exist, and again on every colour, contrast, font or scale
-  // change; before the fonts exist nothing is loaded.
+  // change; by the main window when the system's colours change (the desktop's theme); before
+  // the fonts exist nothing is loaded.
   void RefreshStyleSheet();
   const ApplicationStyle& Style() const { return style_; }
 

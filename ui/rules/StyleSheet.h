@@ -3,8 +3,8 @@
 // standard fonts, written as style classes that the controls put on their widgets, plus the
 // rules that take the check and radio tick marks from the theme's pictures rather than its SVG
 // drawings. The look-and-feel loads it into one application-wide style provider, again only
-// when a colour, the contrast, a font or the scale changes; the windows themselves carry no
-// style of their own.
+// when a colour, the contrast, a font, the scale or the system's colours change; the windows
+// themselves carry no style of their own.
 //
 // A class styles the widget that carries it and every node inside it (a check box's mark and
 // label, a field's text), as the toolkit styles a window given that font or colour: so a class

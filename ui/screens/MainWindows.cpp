@@ -165,8 +165,11 @@ void WxControlMain::OnExitCommand(wxCommandEvent& event) {
 
 void WxControlMain::OnColoursChanged(wxSysColourChangedEvent& event) {
   // The palette has no meaning here; the pictures take the new colours when next drawn, and the
-  // children (the note among them) hear the event after this.
+  // children (the note among them) hear the event after this. The toolkit sends it when the
+  // desktop's theme changes: the entries that stand for a system colour are written into the
+  // stylesheet again, before the children apply their colours.
   Look().ReleaseStaticBitmaps();
+  Look().RefreshStyleSheet();
   SetBackgroundColourIndex(BackgroundColourIndex());
   SetTextColourIndex(TextColourIndex());
   event.Skip();

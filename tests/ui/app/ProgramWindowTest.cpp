@@ -15,8 +15,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,6 +53,8 @@
 #include "tests/ui/controls/harness/WindowTest.h"
 #include "ui/app/App.h"
 #include "ui/app/MenuCommands.h"
+#include "ui/controls/ControlLook.h"
+#include "ui/controls/areas/AreaControls.h"
 #include "ui/dialogs/MessageDialog.h"
 #include "ui/factory/WxFactory.h"
 #include "ui/keys/WxEventHandler.h"
@@ -284,6 +288,99 @@ TEST_F(ProgramWindowTest, HighContrastOnlySwitchesTheColours) {
   ASSERT_TRUE(Start(std::move(options)));
   EXPECT_EQ(dynamic_cast<AccFact*>(WxFactory::Current()), nullptr);
   EXPECT_TRUE(GetPlatformFactory()->GetHighContrast());
+}
+
+// --- the desktop's colours -----------------------------------------------------------------------
+
+// A colour the toolkit paints a window's own node with (a scrolled window's inner area); alpha
+// below 1: none.
+wxColour PaintedColour(const wxWindow& window, const char* property) {
+  GtkWidget* node = window.m_wxwindow != nullptr ? window.m_wxwindow : window.m_widget;
+  GtkStyleContext* style = gtk_widget_get_style_context(node);
+  GdkRGBA* painted = nullptr;
+  gtk_style_context_get(style, gtk_style_context_get_state(style), property, &painted, nullptr);
+  const GdkRGBA colour = painted != nullptr ? *painted : GdkRGBA{};
+  if (painted != nullptr) gdk_rgba_free(painted);
+  const auto byte = [](double part) { return static_cast<unsigned char>(part * 255 + 0.5); };
+  return colour.alpha < 1 ? wxNullColour
+                          : wxColour(byte(colour.red), byte(colour.green), byte(colour.blue));
+}
+
+std::string Html(const wxColour& colour) {
+  return colour.IsOk() ? colour.GetAsString(wxC2S_HTML_SYNTAX).utf8_string() : "none";
+}
+
+// Switches the toolkit's theme as the desktop's settings do, and back at the end.
+class ThemeSwitch {
+ public:
+  ThemeSwitch() { g_object_get(gtk_settings_get_default(), "gtk-theme-name", &old_, nullptr); }
+  ~ThemeSwitch() {
+    g_object_set(gtk_settings_get_default(), "gtk-theme-name", old_, nullptr);
+    g_free(old_);
+    PumpPending();
+  }
+  ThemeSwitch(const ThemeSwitch&) = delete;
+  ThemeSwitch& operator=(const ThemeSwitch&) = delete;
+  void To(const char* theme) {
+    g_object_set(gtk_settings_get_default(), "gtk-theme-name", theme, nullptr);
+  }
+
+ private:
+  gchar* old_ = nullptr;
+};
+
+// In high contrast the areas take the system's colours: when the desktop changes its theme while
+// the program runs, the toolkit's own colour-change event makes them take the new ones (the
+// program's stylesheet is written again), not those of the start. At the font the program picks
+// and at a larger one.
+TEST_F(ProgramWindowTest, AThemeSwitchedWhileRunningGivesTheNewSystemColours) {
+  ScopedEnv noForcedTheme("GTK_THEME", nullptr);  // a forced theme would hide the switch
+  for (const std::optional<std::string>& face :
+       {std::optional<std::string>(), std::optional<std::string>("DejaVu Sans 9")}) {
+    SCOPED_TRACE(face.value_or("the program's own font"));
+    StartupOptions options = Options();
+    options.commandLine.fontFace = face;
+    highContrast_->on = true;
+    {
+      ThemeSwitch theme;
+      ASSERT_TRUE(Start(std::move(options)));
+      WxControlMain* main = MainWindow();
+      ASSERT_NE(main, nullptr);
+      auto* content = dynamic_cast<WxControlContent*>(main->ContentArea());
+      ASSERT_NE(content, nullptr);
+      int heard = 0;
+      main->Bind(wxEVT_SYS_COLOUR_CHANGED, [&](wxSysColourChangedEvent& event) {
+        ++heard;
+        event.Skip();
+      });
+      PumpPending();
+      const wxColour back = PaintedColour(*content, "background-color");
+      const wxColour text = PaintedColour(*content, "color");
+      ASSERT_EQ(back, LookColour(content->BackgroundIndex()));
+      ASSERT_EQ(text, LookColour(colour::kText));
+
+      theme.To("HighContrastInverse");
+      // The toolkit tells the program itself; nothing here sends the event.
+      ASSERT_TRUE(PumpUntil([&] { return heard > 0; }));
+      const wxColour newBack = LookColour(content->BackgroundIndex());
+      const wxColour newText = LookColour(colour::kText);
+      // Both entries follow a system colour in high contrast, and the theme changed both.
+      ASSERT_NE(newBack, back);
+      ASSERT_NE(newText, text);
+      EXPECT_TRUE(PumpUntil(
+          [&] {
+            return PaintedColour(*content, "background-color") == newBack &&
+                   PaintedColour(*content, "color") == newText;
+          },
+          std::chrono::seconds(2)))
+          << "painted " << Html(PaintedColour(*content, "color")) << " on "
+          << Html(PaintedColour(*content, "background-color")) << ", the system's " << Html(newText)
+          << " on " << Html(newBack);
+      EXPECT_EQ(content->GetBackgroundColour(), newBack);
+      EXPECT_EQ(content->GetForegroundColour(), newText);
+    }
+    Stop();
+  }
 }
 
 // --- message dialogs -----------------------------------------------------------------------------

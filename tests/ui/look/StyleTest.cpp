@@ -1,8 +1,11 @@
 // The application stylesheet as the look loads it: once the fonts exist, into one provider for
-// the whole program, and again only when a colour, the contrast or a font changes it.
+// the whole program, and again only when a colour, the contrast, a font or the system's colours
+// change it.
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include <wx/settings.h>
 
 #include "tests/ui/look/LookTestSupport.h"
 #include "ui/look/Fonts.h"
@@ -90,6 +93,44 @@ TEST(ApplicationStyle, ColourAndReaderChangesReload) {
   // Entry 22 stands for system colour 5 with a screen reader.
   EXPECT_TRUE(
       Contains(look->Style().Text(), ".tv-back-22, .tv-back-22 * { background: #0569c8; }"));
+}
+
+// System colours the desktop changes while the program runs.
+class ChangingSystemColours : public SystemColours {
+ public:
+  explicit ChangingSystemColours(const wxColour& window) : window_(window) {}
+  wxColour Get(int number) const override {
+    return number == wxSYS_COLOUR_WINDOW ? window_ : wxColour(0, 0, 0);
+  }
+  wxColour window_;
+};
+
+// After the desktop's colours changed, the stylesheet written again takes the entries' new system
+// colours; written again with the same colours, nothing is loaded.
+TEST(ApplicationStyle, RewrittenWithTheSystemColoursOfNow) {
+  LookSources sources;
+  auto owned = std::make_unique<ChangingSystemColours>(wxColour(0xff, 0xff, 0xff));
+  ChangingSystemColours& desktop = *owned;
+  sources.systemColours = std::move(owned);
+  sources.pictures = std::make_unique<FolderPictures>(PictureFolder());
+  sources.edition = std::make_unique<FixedEdition>(EditionMarks{});
+  sources.fontHooks = PinnedFace();
+  sources.frameBorder = 0;
+  LookAndFeel look(std::move(sources));
+  look.InitColourTable();
+  ASSERT_TRUE(look.ChooseFonts());
+  ASSERT_TRUE(look.SetHighContrast(true));
+  const int loads = look.Style().Loads();
+  // Entry 9 stands for the system's window colour in high contrast.
+  EXPECT_TRUE(Contains(look.Style().Text(), ".tv-back-9, .tv-back-9 * { background: #ffffff; }"));
+
+  desktop.window_ = wxColour(0x2d, 0x2d, 0x2d);
+  look.RefreshStyleSheet();
+  EXPECT_EQ(look.Style().Loads(), loads + 1);
+  EXPECT_TRUE(Contains(look.Style().Text(), ".tv-back-9, .tv-back-9 * { background: #2d2d2d; }"))
+      << look.Style().Text();
+  look.RefreshStyleSheet();
+  EXPECT_EQ(look.Style().Loads(), loads + 1);
 }
 
 // A scale change chooses the fonts again, larger: the stylesheet follows.
