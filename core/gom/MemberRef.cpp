@@ -90,13 +90,23 @@ bool MemberRef::ValidateText(std::string_view text, BaseController* controller) 
   return c != nullptr && c->ValidateText(member_, text, controller);
 }
 
+namespace {
+
+MemberRef editUnderWay;  // between BeforeChange and AfterChange
+
+}  // namespace
+
 void MemberRef::BeforeChange() const {
+  editUnderWay = *this;
   if (Component* c = ComponentAt(component_)) c->CallChangeHook(true, member_);
 }
 
 void MemberRef::AfterChange() const {
   if (Component* c = ComponentAt(component_)) c->CallChangeHook(false, member_);
+  editUnderWay = MemberRef();
 }
+
+MemberRef MemberEditUnderWay() { return editUnderWay; }
 
 // --- paths -------------------------------------------------------------------------------------
 

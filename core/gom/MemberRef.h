@@ -55,7 +55,8 @@ class MemberRef {
   // Whether the text may be stored in the member (nothing is stored); a refusal queues its
   // message for the controller.
   [[nodiscard]] bool ValidateText(std::string_view text, BaseController* controller) const;
-  // The component's hooks around an edit of the member.
+  // The component's hooks around an edit of the member. In between the member is the edit under
+  // way (MemberEditUnderWay).
   void BeforeChange() const;
   void AfterChange() const;
 
@@ -68,6 +69,11 @@ class MemberRef {
   int component_ = -1;
   int member_ = -1;
 };
+
+// The member a binding is editing, between its BeforeChange and AfterChange; names nothing
+// outside an edit. The guard of a request already sent, asked in between, reads whose data the
+// edit reaches from it.
+MemberRef MemberEditUnderWay();
 
 // What a path named.
 enum class PathTarget {

@@ -46,8 +46,8 @@ class ScopedSendHelpTopic {
   int remembered_;
 };
 
-// After a send that filed anybody, a change of the request asks first, and a yes clears what was
-// recorded (XRCVerzend::ResetSendState): the changed request is filed anew, each person.
+// After a send that filed anybody, a change of what was filed asks first, and a yes clears its
+// record (product/send/ChangeAfterSend.h): the changed part is filed anew.
 void GuardWhatWasSent(XRCAppl& application, XRCGOM& root) {
   XRCVerzend* filer = SendOf(root, Person::kTaxpayer);
   if (filer != nullptr && filer->IsSentInPart()) application.SetSentFlag(true);

@@ -15,9 +15,11 @@
 //                       under send help topic 630, backed up after a successful send
 //                       (ReturnBackup.h), and saved again
 // A person whose send is recorded as accepted is never filed again, and keeps its receipt: a
-// retry after a send that failed at the second person files only that one. A change of the
-// request after any send asks first (the application's sent flag is set) and a yes clears the
-// record of both persons (XRCVerzend::ResetSendState), so that the changed request is filed anew.
+// retry after a send that failed at the second person files only that one. A change after any
+// send may ask first (the application's sent flag is set; product/send/ChangeAfterSend.h): of a
+// request sent as a whole any change asks and a yes clears the record of both persons, so that
+// the changed request is filed anew; of one sent for one person only, only a change of that
+// person asks and a yes clears only that person's record.
 //
 // Sending is one task for the request, opened for the filer, on the screen of the edition:
 // VERZEPIN (PIN editions: whether the PIN is known and the PIN typed twice for each person who

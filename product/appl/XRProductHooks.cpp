@@ -4,6 +4,7 @@
 #include "core/components/CAangifte.h"
 #include "core/components/GenericValues.h"
 #include "core/gom/CalcCache.h"
+#include "core/gom/ComponentRegistry.h"
 #include "core/gom/MemberRef.h"
 #include "core/iface/FormEngineHost.h"
 #include "core/iface/PlatformFactory.h"
@@ -12,6 +13,7 @@
 #include "product/appl/XRCAppl.h"
 #include "product/return/ChildReads.h"
 #include "product/root/ProductPaths.h"
+#include "product/send/ChangeAfterSend.h"
 #include "product/send/XRCVerzend.h"
 
 namespace {
@@ -54,45 +56,68 @@ bool SetAt(CGOM* root, Person person, const ReadPath& path, const GomValue& valu
   return true;
 }
 
+bool IsTrueAt(CGOM* root, Person person, const ReadPath& path) {
+  const auto value = ValueAt(root, person, path);
+  return value && value->IsTrue();
+}
+
+SendRecord RecordOf(CGOM* root) {
+  SendRecord record;
+  record.done = IsTrueAt(root, Person::kTaxpayer, product_path::kSendDone);
+  record.joint = root != nullptr && root->IsJointRequest();
+  record.filerAccepted = IsTrueAt(root, Person::kTaxpayer, product_path::kSendAccepted);
+  record.partnerAccepted = IsTrueAt(root, Person::kPartner, product_path::kSendAccepted);
+  return record;
+}
+
+// Whose request the edit under way reaches: the person below whose request its member lies. A
+// screen may edit either person's members whoever's task is open, so the member decides, not the
+// current person. A part both share, a member outside both requests, or a question asked
+// without an edit (a script's command) reaches both.
+ChangedPersons PersonsReachedByTheEdit(CGOM* root) {
+  const MemberRef edit = MemberEditUnderWay();
+  if (root == nullptr || !edit.Exists() || IsSharedComponent(edit.ComponentIndex())) return {};
+  const Component* filer = root->Declarant();
+  const Component* partner = root->Partner();
+  for (const Component* c = ComponentAt(edit.ComponentIndex()); c != nullptr && !c->IsRoot();
+       c = c->Parent()) {
+    if (c == filer) return {true, false};
+    if (c == partner) return {false, true};
+  }
+  return {};
+}
+
 // The done mark of the request (one for both persons) and each person's accepted send.
 struct SendFlag {
   Person person;
   ReadPath path;
+  bool doneMark;
 };
 constexpr SendFlag kSentFlags[] = {
-    {Person::kTaxpayer, product_path::kSendDone},
-    {Person::kTaxpayer, product_path::kSendAccepted},
-    {Person::kPartner, product_path::kSendAccepted},
+    {Person::kTaxpayer, product_path::kSendDone, true},
+    {Person::kTaxpayer, product_path::kSendAccepted, false},
+    {Person::kPartner, product_path::kSendAccepted, false},
 };
 
-// The send state of a sent request is reset through the filer's send component (the done mark is
-// one for both persons; neither send counts as succeeded). A root without the product's send
-// components has the same flags by path.
-void ResetFilersSendState(CGOM* root) {
+// Clears what the rule names through the filer's send component; a root without the product's
+// send components has the same flags by path.
+void ClearSendState(CGOM* root, const ChangeAfterSendRule& rule) {
+  if (rule.clearing == SendClearing::kNothing) return;
+  const bool whole = rule.clearing == SendClearing::kWholeRequest;
   CAangifte* filer = root != nullptr ? root->Declarant() : nullptr;
   if (auto* send = filer != nullptr ? dynamic_cast<XRCVerzend*>(filer->SendComponent()) : nullptr) {
-    send->ResetSendState();
+    if (whole) {
+      send->ResetSendState();
+    } else {
+      send->ResetSendState(rule.filed);
+    }
     return;
   }
   for (const SendFlag& flag : kSentFlags) {
+    if (!whole && !flag.doneMark && flag.person != rule.filed) continue;
     if (!SetAt(root, flag.person, flag.path, GomValue::FromBool(false)))
       ReportMissingHook("ConfirmChangeAfterSend", "a send component has no sent flags");
   }
-}
-
-// The request or a part of it was filed: done, or a person's send recorded as accepted (after a
-// send that failed at the second person, the first stays accepted, and a change must clear that).
-bool RequestSentInPart(CGOM* root) {
-  for (const SendFlag& flag : kSentFlags) {
-    const auto value = ValueAt(root, flag.person, flag.path);
-    if (value && value->IsTrue()) return true;
-  }
-  return false;
-}
-
-bool FilerRequestSent(CGOM* root) {
-  const auto done = ValueAt(root, Person::kTaxpayer, product_path::kSendDone);
-  return done && done->IsTrue();
 }
 
 }  // namespace
@@ -115,7 +140,8 @@ bool XRProductHooks::ConfirmExit() {
   }
   const bool joint = root->IsJointRequest();
   if (root->VDone().IsTrue()) {
-    if (FilerRequestSent(root)) return AskWarningMessages({15343_msg});
+    if (IsTrueAt(root, Person::kTaxpayer, product_path::kSendDone))
+      return AskWarningMessages({15343_msg});
     return AskWarningMessages({joint ? 25514_msg : 25515_msg, 15343_msg});
   }
   return AskWarningMessages({joint ? 25516_msg : 25517_msg, 15343_msg});
@@ -124,16 +150,15 @@ bool XRProductHooks::ConfirmExit() {
 bool XRProductHooks::ConfirmChangeAfterSend(int flag) {
   std::string screen;
   if (FormEngineHost* host = CurrentFormEngineHost()) screen = host->CurrentTaskScreenName();
-  CGOM* root = Root();
-  if (screen == "VERZEND" || screen == "VERZEPIN" || !RequestSentInPart(root)) return true;
+  if (screen == "VERZEND" || screen == "VERZEPIN") return true;
 
-  const bool joint = root && root->IsJointRequest();
-  const bool confirmed =
-      ModelIdentity().IsPinEdition()
-          ? AskWarningMessages({joint ? 25521_msg : 25520_msg, 3110_msg, 15235_msg, 15346_msg})
-          : AskWarningMessages({joint ? 25512_msg : 25511_msg, 15346_msg});
-  if (!confirmed) return false;
-  if (flag == 0) ResetFilersSendState(root);
+  CGOM* root = Root();
+  const ChangeAfterSendRule rule =
+      RuleForChange(RecordOf(root), PersonsReachedByTheEdit(root), ModelIdentity().IsPinEdition());
+  if (!rule.ask) return true;
+  const auto& q = rule.question;
+  if (!AskWarningMessages({q[0], q[1], q[2], q[3]})) return false;
+  if (flag == 0) ClearSendState(root, rule);
   return true;
 }
 

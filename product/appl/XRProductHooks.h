@@ -18,8 +18,11 @@ class XRProductHooks : public ProductHooks {
   // Asks 15343 for a sent request; else 25514/25515 (complete, joint or not) or 25516/25517
   // (incomplete), then 15343.
   [[nodiscard, gnu::warn_unused_result]] bool ConfirmExit() override;
-  // Nothing is asked on the send screens or when the request was not sent; otherwise the
-  // question of the edition; a yes with flag 0 clears both persons' send state.
+  // Nothing is asked on the send screens. Elsewhere the rule of product/send/ChangeAfterSend.h
+  // decides from what was filed and whose request the edit under way reaches: a request sent as
+  // a whole asks the edition's question, and a yes with flag 0 clears both persons' send state;
+  // of a joint request filed for one person only a change reaching that person asks, and a yes
+  // with flag 0 clears only that person's.
   [[nodiscard, gnu::warn_unused_result]] bool ConfirmChangeAfterSend(int flag) override;
   [[nodiscard, gnu::warn_unused_result]] bool HasFiscalPartner() override;
   void SetLeveranciersCode(const GomValue& value) override;

@@ -141,6 +141,18 @@ void XRCVerzend::ResetSendState() {
   CalcCache::Instance().InvalidateAll();
 }
 
+void XRCVerzend::ResetSendState(Person person) {
+  XRCVerzend* filer = SendOf(*this, Person::kTaxpayer);
+  XRCVerzend* own = SendOf(*this, person);
+  if (filer == nullptr || own == nullptr) return;
+  const bool sent = ReadForced(filer->bDone_).IsTrue() || ReadForced(own->bVerzendOk_).IsTrue();
+  if (!sent) return;
+  const GomValue no = Bool(false);
+  Write(filer->bDone_, no, kForced);
+  Write(own->bVerzendOk_, no, kForced);
+  CalcCache::Instance().InvalidateAll();
+}
+
 // --- XRCVerzoek --------------------------------------------------------------------------------
 
 bool XRCVerzoek::IsApplicable() {

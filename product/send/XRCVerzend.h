@@ -16,6 +16,7 @@
 #include "core/components/CVerzend.h"
 #include "core/components/GenericValues.h"
 #include "core/gom/Component.h"
+#include "core/gom/GomHost.h"
 #include "core/gom/MemberTable.h"
 #include "core/values/GomValue.h"
 
@@ -51,8 +52,12 @@ class XRCVerzend : public CVerzend {
 
   // When the filer's request was sent, or one person's send is recorded as accepted: the request
   // counts as not sent, and neither person's send as succeeded (written with force, not
-  // reported). The confirmed change of a sent request runs it.
+  // reported). The confirmed change of a request sent as a whole runs it.
   void ResetSendState();
+  // Only that person's send no longer counts as succeeded, and the request not as sent; the other
+  // person's accepted send stays, so it is not filed again. The confirmed change of the one
+  // person filed of a joint request runs it (ChangeAfterSend.h).
+  void ResetSendState(Person person);
 
  private:
   std::string ComputeKenmerk();

@@ -38,6 +38,11 @@
 #define MSG_WIJZIGEN_SAMEN             25512 "U hebt uw gezamenlijke verzoek al verzonden.\n"
 #define MSG_WIJZIGEN_PIN_ALLEEN        25520 "U hebt uw verzoek al verzonden.\n"
 #define MSG_WIJZIGEN_PIN_SAMEN         25521 "U hebt uw gezamenlijke verzoek al verzonden.\n"
+// Van een gezamenlijk verzoek is het deel van een van beiden al verzonden (het verzenden stopte
+// bij de tweede): de vraag komt alleen bij een wijziging van dat deel, dat daarna opnieuw
+// verzonden moet worden.
+#define MSG_WIJZIGEN_DEEL_AANGEVER      25522 "Het deel van uw fiscale partner in het gezamenlijke verzoek is nog niet verzonden, maar uw eigen deel hebt u al naar het Cijnshuis verzonden.\n"
+#define MSG_WIJZIGEN_DEEL_PARTNER       25523 "Uw eigen deel van het gezamenlijke verzoek is nog niet verzonden, maar het deel van uw fiscale partner hebt u al naar het Cijnshuis verzonden.\n"
 
 // Het klaarzetten bij de dienst en de verzendfouten van de webdiensten.
 #define MSG_VERBINDINGSGEGEVENS        5010 "De verbindingsgegevens kunnen niet worden gelezen. Installeer het programma opnieuw."
