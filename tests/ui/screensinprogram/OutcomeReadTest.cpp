@@ -92,8 +92,9 @@ TEST_F(OutcomeReadTest, BothOutcomesReadStayDoneAfterARestart) {
   ASSERT_EQ(GetApplication()->CurrentDataFileName(), file) << "the start reopens the request";
   EXPECT_TRUE(OutcomeDone(kFilersOutcome));
   EXPECT_TRUE(OutcomeDone(kPartnersOutcome));
-  EXPECT_THAT(PrintedRequest(), ::testing::AllOf(::testing::HasSubstr("Jan de Vries"),
-                                                 ::testing::Not(::testing::HasSubstr(kIncomplete))));
+  EXPECT_THAT(PrintedRequest(),
+              ::testing::AllOf(::testing::HasSubstr("Jan de Vries"),
+                               ::testing::Not(::testing::HasSubstr(kIncomplete))));
   EXPECT_FALSE(Engine().application->ConfirmExit()) << "the question was declined";
   EXPECT_THAT(hand.Texts(),
               ::testing::ElementsAre(::testing::AllOf(
