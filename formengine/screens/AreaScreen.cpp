@@ -127,7 +127,10 @@ bool AreaScreen::LoadContent(std::string_view name, bool taxpayer, std::string_v
   SetCurrentScope(&content.Scope());
   // A person that cannot be selected leaves the current one, which the script then shows.
   [[maybe_unused]] const bool selected = SelectPerson(taxpayer);
-  return LoadScreen(content, name, scopePath, /*rowMode=*/true);
+  OpeningFrame opening;
+  const bool loaded = LoadScreen(content, name, scopePath, /*rowMode=*/true);
+  opening.End();
+  return loaded;
 }
 
 bool AreaScreen::LoadTaskList(std::string_view name) {

@@ -2,6 +2,8 @@
 // What a screen does with the changes made on it.
 //   ScreenTransaction   the one undo-log frame of an open screen: begun with the untick-rule
 //                       snapshot of the screen, ended by commit or rollback exactly once
+//   OpeningFrame        the frame around a screen's opening when no screen's frame is open:
+//                       what the opening stores is saved
 //   LeaveScreen         the rules for leaving a screen: the check of its content on accept
 //                       (CheckContent), accepting the current task's screen (LeaveTask) and the
 //                       question before the main screen leaves a changed screen (ConfirmLeave)
@@ -37,6 +39,28 @@ class ScreenTransaction {
  private:
   bool open_ = false;
   std::string screenName_;
+};
+
+// A screen's content is loaded, and its "sinit" actions run, before the screen's own frame begins.
+// What those actions store (the outcome screen marks its task done) is a change to save like one
+// made on the screen, but with no frame open nothing would see it: the load and the actions then
+// run inside this frame, and when a stored member changed in it the return is saved as it ends.
+// With a frame open the opening's changes are that frame's, and this one does nothing.
+// Every change is kept as it ends, transient ones too: a commit would undo those, but what an
+// opening sets for its screen (the signature kind of the PIN screen) stays set, as without a
+// frame.
+class OpeningFrame {
+ public:
+  OpeningFrame();
+  ~OpeningFrame() { End(); }
+  OpeningFrame(const OpeningFrame&) = delete;
+  OpeningFrame& operator=(const OpeningFrame&) = delete;
+
+  // Ends the frame (once), saving the return when a stored member changed in it.
+  void End();
+
+ private:
+  bool open_ = false;
 };
 
 // The screen parts the leave rules work on.

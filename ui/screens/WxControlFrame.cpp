@@ -118,6 +118,7 @@ WxControlScrolledFrame::WxControlScrolledFrame(wxWindow* parent, const wxPoint& 
   lineSteps_.Bind(wxEVT_SCROLLWIN_LINEDOWN, lineStep);
   lineSteps_.Bind(wxEVT_MOUSEWHEEL, &WxControlScrolledFrame::OnWheel, this);
   lineSteps_.Bind(wxEVT_CHILD_FOCUS, &WxControlScrolledFrame::OnChildFocus, this);
+  lineSteps_.Bind(wxEVT_IDLE, &WxControlScrolledFrame::OnIdle, this);
   lineSteps_.Bind(wxEVT_SIZE, &WxControlScrolledFrame::OnSize, this);
   PushEventHandler(&lineSteps_);
 }
@@ -161,6 +162,7 @@ std::string WxControlScrolledFrame::GetAccessibleName() {
 }
 
 void WxControlScrolledFrame::ScrollIntoView(const wxWindow& window) {
+  if (ShowsTopOfNewScreen()) return;
   WxControlScreen::FlushLayout();  // the place a noted layout gives it
   if (verticalRate_ <= 0 || !window.IsShown()) return;
   // From the sizes, not the scroll bar's range: the toolkit renews that only once its bar is
@@ -185,6 +187,30 @@ void WxControlScrolledFrame::ScrollIntoView(const wxWindow& window) {
   if (wanted != position) Scroll(-1, wanted);
 }
 
+void WxControlScrolledFrame::ShowTopOfNewScreen() {
+  showsNewScreenTop_ = true;
+  newScreenBatches_ = ScreenLayoutBatch::OutermostBegun();
+  // The factory's idle mode sends idle events only to the windows that ask for them.
+  SetExtraStyle(GetExtraStyle() | wxWS_EX_PROCESS_IDLE);
+  if (GetViewStart().y != 0) Scroll(-1, 0);
+}
+
+bool WxControlScrolledFrame::ShowsTopOfNewScreen() const {
+  return showsNewScreenTop_ && newScreenBatches_ == ScreenLayoutBatch::OutermostBegun();
+}
+
+void WxControlScrolledFrame::OnIdle(wxIdleEvent& event) {
+  event.Skip();
+  if (!showsNewScreenTop_) return;
+  // Until the window has the focus, the focus the screen put comes when it is activated.
+  wxWindow* focused = FindFocus();
+  if (ShowsTopOfNewScreen() &&
+      (focused == nullptr || wxGetTopLevelParent(focused) != wxGetTopLevelParent(this)))
+    return;
+  showsNewScreenTop_ = false;
+  SetExtraStyle(GetExtraStyle() & ~wxWS_EX_PROCESS_IDLE);
+}
+
 void WxControlScrolledFrame::OnSize(wxSizeEvent& event) {
   if (sizes_.Changes(GetSize(), GetClientSize())) event.Skip();
 }
@@ -192,6 +218,12 @@ void WxControlScrolledFrame::OnSize(wxSizeEvent& event) {
 void WxControlScrolledFrame::OnChildFocus(wxChildFocusEvent& event) {
   // The library's own step (after this one) finds the control in view already.
   event.Skip();
+  if (ShowsTopOfNewScreen()) {
+    // The library's step leaves the frame's own focus alone; the windows around still hear that
+    // the focus is in the frame.
+    event.SetEventObject(this);
+    return;
+  }
   // The control that holds the focused window is what the user sees; an area keeps its place.
   for (wxWindow* window = event.GetWindow(); window != nullptr && window != this;
        window = window->GetParent()) {

@@ -29,6 +29,7 @@ constexpr int kStatusFields = 2;
 struct LayoutBatches {
   int depth = 0;
   bool pending = false;
+  long outermostBegun = 0;
 };
 
 LayoutBatches& Batches() {
@@ -133,7 +134,11 @@ WxControlScreen::WorkCounts& WxControlScreen::Work() {
   return counts;
 }
 
-ScreenLayoutBatch::ScreenLayoutBatch() { ++Batches().depth; }
+ScreenLayoutBatch::ScreenLayoutBatch() {
+  if (Batches().depth++ == 0) ++Batches().outermostBegun;
+}
+
+long ScreenLayoutBatch::OutermostBegun() { return Batches().outermostBegun; }
 
 ScreenLayoutBatch::~ScreenLayoutBatch() {
   if (--Batches().depth == 0) WxControlScreen::FlushLayout();

@@ -109,4 +109,8 @@ class ScreenLayoutBatch {
   ~ScreenLayoutBatch();
   ScreenLayoutBatch(const ScreenLayoutBatch&) = delete;
   ScreenLayoutBatch& operator=(const ScreenLayoutBatch&) = delete;
+
+  // How many outermost batches have begun so far: each one a key, click or help event the
+  // dispatcher handled (or an edit handled outside it).
+  static long OutermostBegun();
 };

@@ -3,6 +3,7 @@
 // and the screen-reader rule of the area switching.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -189,6 +190,91 @@ TEST_F(MainScreenTest, AcceptAfterTheLastTaskStaysOnIt) {
   EXPECT_TRUE(Read("partner.bDone").IsTrue());
   EXPECT_EQ(TransactionCalls(),
             (std::vector<std::string>{"CommitTransaction", "SaveReturn", "BeginTransaction TWEE"}));
+}
+
+// --- what a screen stores while it opens ---------------------------------------------------
+
+// TWEE marks its own task done as it opens (as the outcome screen does) and sets a transient
+// member for its time; the mark is saved whichever way the screen is opened, and leaving the
+// screen afterwards finds nothing changed on it.
+struct OpeningCase {
+  const char* name;
+  bool byAccepting;  // "Verder" on EEN; else chosen from the task list
+  std::vector<std::string> transactions;
+};
+
+void PrintTo(const OpeningCase& c, std::ostream* out) { *out << c.name; }
+
+class OpeningStoresTest : public MainScreenTest, public ::testing::WithParamInterface<OpeningCase> {
+ protected:
+  static constexpr int kMarkCommand = 700;
+};
+
+TEST_P(OpeningStoresTest, TheMarkTheOpeningSetsIsSaved) {
+  const OpeningCase& c = GetParam();
+  archive.entries["TWEE.SCR"] = std::string(kTestPersonScreen) + "sinit 700\n";
+  application.onCommand = [](int command) {
+    if (command != kMarkCommand) return;
+    Write("partner.bDone", GomValue::FromBool(true));
+    Write("partner.sPin", GomValue::FromText("1234"));
+  };
+  std::vector<bool> savedMarks;
+  application.onSave = [&savedMarks] { savedMarks.push_back(Read("partner.bDone").IsTrue()); };
+  MainController& main = StartMain();
+  main.BeginTransaction("EEN");
+  application.calls.clear();
+  ASSERT_TRUE(c.byAccepting ? main.Accept() : main.GotoTask(Task(1)));
+  ASSERT_EQ(stack->ContentScreenName(), "TWEE");
+  EXPECT_EQ(TransactionCalls(), c.transactions);
+  ASSERT_FALSE(savedMarks.empty());
+  EXPECT_TRUE(savedMarks.back()) << "the saved return holds the mark";
+  EXPECT_TRUE(Read("partner.bDone").IsTrue());
+  EXPECT_EQ(Read("partner.sPin").Text(), "1234") << "what the opening sets for its time stays";
+  EXPECT_FALSE(ScreenTransaction::StoredMemberChanged()) << "the user changed nothing yet";
+
+  // Leaving it unchanged asks nothing, and the mark stays.
+  engine.queue.answers = {MessageAnswer::kCancel};
+  EXPECT_TRUE(main.GotoTask(Task(0)));
+  EXPECT_TRUE(engine.queue.questions.empty());
+  EXPECT_TRUE(Read("partner.bDone").IsTrue());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, OpeningStoresTest,
+                         ::testing::Values(OpeningCase{"ChosenFromTheTaskList",
+                                                       false,
+                                                       {"RollbackTransaction", "SaveReturn",
+                                                        "BeginTransaction TWEE"}},
+                                           OpeningCase{"NextAfterAccepting",
+                                                       true,
+                                                       {"CommitTransaction", "SaveReturn",
+                                                        "SaveReturn", "BeginTransaction TWEE"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MainScreenTest, AnOpeningThatStoresNothingSavesNothing) {
+  archive.entries["TWEE.SCR"] = std::string(kTestPersonScreen) + "sinit 700\n";
+  application.onCommand = [](int) { Write("partner.sPin", GomValue::FromText("1234")); };
+  MainController& main = StartMain();
+  main.BeginTransaction("EEN");
+  application.calls.clear();
+  ASSERT_TRUE(main.GotoTask(Task(1)));
+  EXPECT_EQ(TransactionCalls(),
+            (std::vector<std::string>{"RollbackTransaction", "BeginTransaction TWEE"}));
+  EXPECT_EQ(Read("partner.sPin").Text(), "1234");
+}
+
+// A screen opened inside an open frame (the current one shown again) leaves what its opening
+// stores to that frame: kept or dropped with the screen's own changes.
+TEST_F(MainScreenTest, AnOpeningInsideAnOpenFrameCountsAsThatFramesChange) {
+  archive.entries["TWEE.SCR"] = std::string(kTestPersonScreen) + "sinit 700\n";
+  MainController& main = StartMain();
+  ASSERT_TRUE(main.GotoTask(Task(1)));
+  application.onCommand = [](int) { Write("partner.bDone", GomValue::FromBool(true)); };
+  application.calls.clear();
+  main.ShowCurrentTask();
+  EXPECT_EQ(TransactionCalls(), std::vector<std::string>());
+  EXPECT_TRUE(ScreenTransaction::StoredMemberChanged());
+  main.RollbackTransaction();
+  EXPECT_FALSE(Read("partner.bDone").IsTrue());
 }
 
 TEST_F(MainScreenTest, ResettingTheTaskStatesIsKeptInAFrameOfItsOwn) {

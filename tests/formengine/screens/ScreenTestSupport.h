@@ -6,6 +6,7 @@
 //   menu      EEN (taxpayer, done member aangever.bDone), TWEE (partner, partner.bDone)
 //   EEN/TWEE  one text input on the person's sNaam
 //   POP       a popup on /aangever.sNaam;   SETTINGS   the same with "nosave" (flag 0x1000)
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -36,11 +37,22 @@ class TestScreenArchive final : public ScriptIncludeSource {
   std::vector<std::string> asked;
 };
 
-// The recording application with the keep-out-of-history mark of the product.
+// The recording application with the keep-out-of-history mark of the product; the product's
+// commands and the save run what the test gives them.
 class ScreenTestApplication : public RecordingApplication {
  public:
   bool TakeKeepOutOfTaskHistory() override { return std::exchange(keepOut, false); }
+  bool ExecuteProductCommand(int command) override {
+    if (onCommand) onCommand(command);
+    return RecordingApplication::ExecuteProductCommand(command);
+  }
+  bool SaveReturn() override {
+    if (onSave) onSave();
+    return RecordingApplication::SaveReturn();
+  }
   bool keepOut = false;
+  std::function<void(int)> onCommand;
+  std::function<void()> onSave;
 };
 
 inline constexpr std::string_view kTestMenu = R"scr(afsluiten

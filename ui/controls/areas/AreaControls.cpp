@@ -124,6 +124,14 @@ void WxControlContent::ArrangeChild(WxPlatformControl& child) {
     sizer_->Insert(0, child.GetWindow(), MainChildProportion(), wxEXPAND);
 }
 
+WxPlatformControl* WxControlContent::SetMainChild(WxPlatformControl* child) {
+  WxPlatformControl* previous = WxControlScrolledFrame::SetMainChild(child);
+  if (child != nullptr && child != previous) {
+    if (WxControlScrolledFrame* frame = ScrollingFrame()) frame->ShowTopOfNewScreen();
+  }
+  return previous;
+}
+
 wxSizer* WxControlContent::GetLayoutSizer() {
   // Children that ended meanwhile (a screen replaced by the next) are forgotten first.
   if (MainChild() != nullptr && !IsLiveChild(MainChild())) ForgetChild(MainChild());

@@ -48,6 +48,8 @@ class WxControlContent : public WxControlScrolledFrame, public CommitBarHolder {
   wxSizer* GetLayoutSizer() override;
   // A child that announces itself (the screen's panel) becomes the main child.
   void ArrangeChild(WxPlatformControl& child) override;
+  // A new main child is a new screen: it shows its top (ShowTopOfNewScreen).
+  WxPlatformControl* SetMainChild(WxPlatformControl* child) override;
   // After a layout that moved the content, the arrows over it are placed again.
   bool Layout() override;
 

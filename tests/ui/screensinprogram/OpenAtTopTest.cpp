@@ -1,0 +1,164 @@
+// A screen opens with its top in view, in the running program at its 800x600 window (started as
+// its entry starts it, the real factory and form engine on the built resource folder), at the
+// font the program picks itself and at a larger one a user may choose: the content's view starts
+// at 0 and the focus stays where the screen puts it ("Verder", the last button of a screen that
+// goes on to the next task):
+//   the first screen at a new start on a filled request
+//   a filled screen opened from the task list, after another screen scrolled to its end
+// and the next key's focus (Shift+Tab from "Verder" to the last field) is scrolled into view.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include <wx/frame.h>
+#include <wx/uiaction.h>
+
+#include "core/appl/CAppl.h"
+#include "core/text/Cp1252.h"
+#include "formengine/FormEngineContext.h"
+#include "formengine/screens/MainController.h"
+#include "formengine/screens/ScreenStack.h"
+#include "formengine/tasks/TaskControllers.h"
+#include "product/appl/ProgramWiring.h"
+#include "tests/ui/app/ProgramTestSupport.h"
+#include "tests/ui/areasinprogram/WorkedCase.h"
+#include "tests/ui/controls/harness/WindowTest.h"
+#include "ui/controls/ControlRegistry.h"
+#include "ui/controls/areas/AreaControls.h"
+#include "ui/factory/WxFactory.h"
+#include "ui/keys/WxEventHandler.h"
+#include "ui/screens/WxControlScreen.h"
+
+namespace {
+
+enum class Opening { kNewStart, kFromTheTaskList };
+
+struct OpenCase {
+  const char* name;
+  const char* font;  // -L; null: the program's own choice
+  Opening opening;
+};
+
+void PrintTo(const OpenCase& c, std::ostream* out) { *out << c.name; }
+
+WxControlScreen* MainWindow() {
+  WxFactory* factory = WxFactory::Current();
+  return factory != nullptr ? dynamic_cast<WxControlScreen*>(factory->GetMainScreen()) : nullptr;
+}
+
+WxControlContent* Content() {
+  WxControlScreen* main = MainWindow();
+  return main != nullptr ? dynamic_cast<WxControlContent*>(main->ContentArea()) : nullptr;
+}
+
+std::string ContentScreen() { return Engine().screens->ContentScreenName().value_or(""); }
+
+// What the focus ring holds, by its accessible name.
+std::string FocusedName() {
+  auto* focused = dynamic_cast<WxPlatformControl*>(WxEventHandler::Get().Focus().Current());
+  return focused != nullptr ? cp1252::ToUtf8(focused->GetAccessibleName()) : "nothing";
+}
+
+// The registered control holding the native focus, by its accessible name.
+std::string NativeFocusName() {
+  for (wxWindow* window = wxWindow::FindFocus(); window != nullptr; window = window->GetParent())
+    if (WxPlatformControl* control = control_registry::ControlOf(window))
+      return cp1252::ToUtf8(control->GetAccessibleName());
+  return "nothing";
+}
+
+TaskController* TaskFor(const std::string& screen) {
+  for (TaskController* task : ProgramMainScreen()->Tasks()->Tasks())
+    if (task->ScreenName() == screen && task->GetPerson() == Person::kTaxpayer) return task;
+  return nullptr;
+}
+
+class OpenAtTopTest : public ProgramTest, public ::testing::WithParamInterface<OpenCase> {
+ protected:
+  // The main window on top, taking the keyboard (without a window manager the library gives it
+  // the X input focus), and whatever that brought handled.
+  static void TakeKeyboard() {
+    auto* frame = dynamic_cast<wxFrame*>(MainWindow()->GetWindow());
+    ASSERT_NE(frame, nullptr);
+    frame->Raise();
+    ASSERT_TRUE(PumpUntil([] { return wxWindow::FindFocus() != nullptr; }));
+    PumpPending();
+  }
+
+  // The content shows its top, and the focus is on its "Verder".
+  static void ExpectTopInViewAndFocusOnVerder() {
+    WxControlContent* content = Content();
+    ASSERT_NE(content, nullptr);
+    EXPECT_GT(content->GetVirtualSize().y, content->GetClientSize().y)
+        << ContentScreen() << " is taller than the window";
+    EXPECT_EQ(content->GetViewStart().y, 0) << ContentScreen();
+    EXPECT_THAT(FocusedName(), ::testing::StartsWith("Verder"));
+    EXPECT_THAT(NativeFocusName(), ::testing::StartsWith("Verder"));
+  }
+
+  // Shift+Tab from "Verder": what takes the focus then is in the content's view.
+  static void ExpectTheNextFocusInView() {
+    WxControlContent* content = Content();
+    wxWindow* verder = wxWindow::FindFocus();
+    ASSERT_NE(verder, nullptr);
+    wxUIActionSimulator keys;
+    keys.Char(WXK_TAB, wxMOD_SHIFT);
+    ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() != verder; }));
+    PumpPending();
+    wxWindow* focused = wxWindow::FindFocus();
+    ASSERT_NE(focused, nullptr);
+    const wxRect shown(content->GetScreenPosition(), content->GetClientSize());
+    EXPECT_TRUE(shown.Contains(focused->GetScreenRect())) << NativeFocusName();
+    EXPECT_GT(content->GetViewStart().y, 0) << "the last field lies below the screen's top";
+  }
+};
+
+TEST_P(OpenAtTopTest, TheScreenOpensWithItsTopInViewAndTheFocusWhereItPutsIt) {
+  const OpenCase& c = GetParam();
+  DialogHand hand(DialogHand::kDecline);
+  const auto options = [&] {
+    StartupOptions made = Options();
+    if (c.font != nullptr) made.commandLine.fontFace = std::string(c.font);
+    return made;
+  };
+  ASSERT_TRUE(Start(options()));
+  FillWorkedCase("couple_division.case");
+  KeepFilledRequest();
+  if (c.opening == Opening::kNewStart) {
+    // Saved, and the program started again on it.
+    ASSERT_TRUE(GetApplication()->SaveReturn());
+    Stop();
+    ASSERT_TRUE(Start(options()));
+    ASSERT_EQ(Engine().screens->ContentScreenName().value_or(""), "AANGEVER");
+  }
+  ASSERT_NO_FATAL_FAILURE(TakeKeyboard());
+  ASSERT_EQ(MainWindow()->GetWindow()->GetClientSize(), wxSize(800, 600));
+  ASSERT_EQ(ContentScreen(), "AANGEVER");
+  if (c.opening == Opening::kFromTheTaskList) {
+    MainController& main = *ProgramMainScreen();
+    // Another screen, looked at to its end, then the filled one again from the task list.
+    ASSERT_TRUE(main.GotoTask(TaskFor("VBOX11")));
+    PumpPending();
+    Content()->Scroll(-1, Content()->GetVirtualSize().y);
+    PumpPending();
+    ASSERT_TRUE(main.GotoTask(TaskFor("AANGEVER")));
+    PumpPending();
+    ASSERT_EQ(ContentScreen(), "AANGEVER");
+  }
+  ExpectTopInViewAndFocusOnVerder();
+  ExpectTheNextFocusInView();
+}
+
+const OpenCase kCases[] = {
+    {"NewStart", nullptr, Opening::kNewStart},
+    {"NewStartLargerFont", "DejaVu Sans 9", Opening::kNewStart},
+    {"FromTheTaskList", nullptr, Opening::kFromTheTaskList},
+    {"FromTheTaskListLargerFont", "DejaVu Sans 9", Opening::kFromTheTaskList},
+};
+
+INSTANTIATE_TEST_SUITE_P(Openings, OpenAtTopTest, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
