@@ -72,6 +72,7 @@ struct FontCase {
   const char* face;  // null: no -L
 };
 constexpr FontCase kFonts[] = {{"own_font", nullptr}, {"larger_font", "DejaVu Sans 9"}};
+void PrintTo(const FontCase& font, std::ostream* out) { *out << font.name; }
 
 WxControlScreen* MainWindow() {
   WxFactory* factory = WxFactory::Current();
@@ -395,6 +396,7 @@ struct FitCase {
 };
 
 constexpr FitCase kModes[] = {{"plain", false}, {"screen_reader", true}};
+void PrintTo(const FitCase& mode, std::ostream* out) { *out << mode.name; }
 
 // The program started at its window in the mode, with the font.
 class FitFixture : public ProgramTest {
