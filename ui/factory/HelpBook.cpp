@@ -103,6 +103,9 @@ constexpr std::size_t kLongestComment = 0xffff;
 constexpr std::uint16_t kStored = 0;
 constexpr std::uint16_t kDeflated = 8;
 constexpr std::uint16_t kEncrypted = 1;
+constexpr std::uint16_t kSumsFollow = 8;
+constexpr std::uint32_t kDescriptor = 0x08074b50;
+constexpr std::size_t kDescriptorSize = 12;
 
 std::uint16_t Le16(std::string_view bytes, std::size_t at) {
   return static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[at]) |
@@ -112,6 +115,31 @@ std::uint16_t Le16(std::string_view bytes, std::size_t at) {
 std::uint32_t Le32(std::string_view bytes, std::size_t at) {
   return static_cast<std::uint32_t>(Le16(bytes, at)) |
          static_cast<std::uint32_t>(Le16(bytes, at + 2)) << 16;
+}
+
+// Whether the checksum and sizes the entry's local header gives agree with its directory's: the
+// library's reader follows the local header. Where the header says they follow the data, the
+// reader keeps the directory's for each it leaves zero (a stored entry's sizes excepted) and reads
+// them again after the data, with or without the descriptor's signature: those agree as well.
+bool LocalSumsAgree(std::string_view archive, std::size_t local, std::size_t directory,
+                    const BookEntry& entry) {
+  const std::uint16_t flags = Le16(archive, local + 6);
+  const std::uint32_t checksum = Le32(archive, local + 14);
+  const std::uint32_t packedSize = Le32(archive, local + 18);
+  const std::uint32_t size = Le32(archive, local + 22);
+  if ((flags & kSumsFollow) == 0)
+    return checksum == entry.checksum && packedSize == entry.packedSize && size == entry.size;
+  const bool sizesLeft = entry.method != kStored;
+  const auto agrees = [](std::uint32_t given, std::uint32_t listed, bool left) {
+    return given == listed || (left && given == 0);
+  };
+  if (!agrees(checksum, entry.checksum, true) || !agrees(packedSize, entry.packedSize, sizesLeft) ||
+      !agrees(size, entry.size, sizesLeft))
+    return false;
+  std::size_t at = entry.data + entry.packedSize;
+  if (directory - at >= 4 && Le32(archive, at) == kDescriptor) at += 4;
+  return directory - at >= kDescriptorSize && Le32(archive, at) == entry.checksum &&
+         Le32(archive, at + 4) == entry.packedSize && Le32(archive, at + 8) == entry.size;
 }
 
 // Where the directory's end record starts: the last one whose comment runs to the file's end.
@@ -253,6 +281,7 @@ bool ReadBookDirectory(std::string_view archive, std::vector<BookEntry>& entries
     if (archive.substr(local + kLocalHeaderSize, localName) != entry.name) return false;
     entry.data = local + kLocalHeaderSize + localName + localExtra;
     if (directory - entry.data < entry.packedSize) return false;
+    if (!LocalSumsAgree(archive, local, directory, entry)) return false;
     found.push_back(std::move(entry));
   }
   if (at != *end) return false;
