@@ -6,12 +6,16 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <gtk/gtk.h>
 
+#include <wx/checkbox.h>
 #include <wx/filename.h>
 #include <wx/filesys.h>
 #include <wx/fs_arc.h>
@@ -23,8 +27,11 @@
 #include <wx/mstream.h>
 #include <wx/notebook.h>
 #include <wx/sysopt.h>
+#include <wx/toolbar.h>
+#include <wx/treectrl.h>
 #include <wx/zstream.h>
 
+#include "ui/controls/AccessibleText.h"
 #include "ui/controls/WxText.h"
 #include "ui/dialogs/MessageDialog.h"
 
@@ -53,6 +60,210 @@ void DropTabs(wxWindow& window) {
   for (wxWindow* child : window.GetChildren()) DropTabs(*child);
 }
 
+// --- the viewer's parts for the keyboard and a screen reader ----------------------------------
+
+// The Dutch names of the viewer's parts, by the library's numbers for them.
+struct PartName {
+  int id;
+  std::string_view name;
+};
+constexpr std::array kPartNames = {
+    PartName{wxID_HTML_NOTEBOOK, "Inhoud, index en zoeken"},
+    PartName{wxID_HTML_BOOKMARKSLIST, "Bladwijzers"},
+    PartName{wxID_HTML_BOOKMARKSADD, "Bladwijzer toevoegen"},
+    PartName{wxID_HTML_BOOKMARKSREMOVE, "Bladwijzer verwijderen"},
+    PartName{wxID_HTML_TREECTRL, "Inhoud"},
+    PartName{wxID_HTML_INDEXTEXT, "Trefwoord"},
+    PartName{wxID_HTML_INDEXBUTTON, "Trefwoord zoeken"},
+    PartName{wxID_HTML_INDEXBUTTONALL, "Alle trefwoorden tonen"},
+    PartName{wxID_HTML_INDEXLIST, "Index"},
+    PartName{wxID_HTML_SEARCHTEXT, "Zoektekst"},
+    PartName{wxID_HTML_SEARCHCHOICE, "Zoeken in"},
+    PartName{wxID_HTML_SEARCHBUTTON, "Zoeken"},
+    PartName{wxID_HTML_SEARCHLIST, "Zoekresultaten"},
+};
+// The toolbar's buttons.
+constexpr std::array kToolNames = {
+    PartName{wxID_HTML_PANEL, "Inhoud tonen of verbergen"},
+    PartName{wxID_HTML_BACK, "Terug"},
+    PartName{wxID_HTML_FORWARD, "Vooruit"},
+    PartName{wxID_HTML_UPNODE, "Een niveau hoger"},
+    PartName{wxID_HTML_UP, "Vorige pagina"},
+    PartName{wxID_HTML_DOWN, "Volgende pagina"},
+    PartName{wxID_HTML_OPENFILE, "Bestand openen"},
+    PartName{wxID_HTML_PRINT, "Afdrukken"},
+    PartName{wxID_HTML_OPTIONS, "Opties"},
+};
+// The notebook's pages, in the library's order, and the search page's two tick boxes.
+constexpr std::array<std::string_view, 3> kPageNames = {"Inhoud", "Index", "Zoeken"};
+constexpr std::array<std::string_view, 2> kSearchOptionNames = {"Hoofdlettergevoelig",
+                                                                "Alleen hele woorden"};
+constexpr std::string_view kPageName = "Pagina";
+constexpr std::string_view kViewerName = "Help";
+
+std::string_view NameOf(std::span<const PartName> names, int id) {
+  for (const PartName& part : names)
+    if (part.id == id) return part.name;
+  return {};
+}
+
+void NameParts(wxWindow& window) {
+  if (const std::string_view name = NameOf(kPartNames, window.GetId()); !name.empty())
+    SetAccessibleText(window, name, "");
+  for (wxWindow* child : window.GetChildren()) NameParts(*child);
+}
+
+// The button GTK shows for each tool of the library's toolbar, in the toolbar's order (a
+// separator has none).
+std::vector<std::pair<int, GtkWidget*>> ToolButtons(wxToolBar& toolbar) {
+  std::vector<std::pair<int, GtkWidget*>> buttons;
+  // The library keeps GTK's toolbar in a box of its own.
+  auto* widget = static_cast<GtkWidget*>(toolbar.GetHandle());
+  if (widget != nullptr && GTK_IS_BIN(widget)) widget = gtk_bin_get_child(GTK_BIN(widget));
+  if (widget == nullptr || !GTK_IS_TOOLBAR(widget)) return buttons;
+  auto* bar = GTK_TOOLBAR(widget);
+  if (gtk_toolbar_get_n_items(bar) != static_cast<int>(toolbar.GetToolsCount())) return buttons;
+  for (int i = 0; i < gtk_toolbar_get_n_items(bar); ++i) {
+    GtkToolItem* item = gtk_toolbar_get_nth_item(bar, i);
+    GtkWidget* button = GTK_IS_BIN(item) ? gtk_bin_get_child(GTK_BIN(item)) : nullptr;
+    if (button != nullptr && GTK_IS_BUTTON(button))
+      buttons.emplace_back(toolbar.GetToolByPos(i)->GetId(), button);
+  }
+  return buttons;
+}
+
+void SetAccessibleName(GtkWidget* widget, std::string_view name) {
+  if (AtkObject* object = gtk_widget_get_accessible(widget); object != nullptr)
+    atk_object_set_name(object, std::string(name).c_str());
+}
+
+// Gives every part of the viewer its Dutch name (the toolkit's texts may be English, and most
+// parts have none): the lists, fields and buttons of the notebook's pages, the pages and their
+// tabs, the shown page, the toolbar's buttons. The window that only holds them takes no focus.
+void NameViewer(wxHtmlHelpWindow& viewer) {
+  SetAccessibleText(viewer, kViewerName, "");
+  if (GtkWidget* holder = viewer.GetConnectWidget(); holder != nullptr)
+    gtk_widget_set_can_focus(holder, FALSE);
+  NameParts(viewer);
+  if (viewer.GetHtmlWindow() != nullptr) SetAccessibleText(*viewer.GetHtmlWindow(), kPageName, "");
+  if (auto* notebook = dynamic_cast<wxNotebook*>(viewer.FindWindow(wxID_HTML_NOTEBOOK));
+      notebook != nullptr) {
+    AtkObject* tabs = gtk_widget_get_accessible(static_cast<GtkWidget*>(notebook->GetHandle()));
+    for (std::size_t i = 0; i < notebook->GetPageCount() && i < kPageNames.size(); ++i) {
+      SetAccessibleText(*notebook->GetPage(i), kPageNames[i], "");
+      if (AtkObject* tab = tabs != nullptr
+                               ? atk_object_ref_accessible_child(tabs, static_cast<gint>(i))
+                               : nullptr) {
+        atk_object_set_name(tab, std::string(kPageNames[i]).c_str());
+        g_object_unref(tab);
+      }
+    }
+    std::size_t option = 0;
+    for (wxWindow* page : notebook->GetChildren())
+      for (wxWindow* child : page->GetChildren())
+        if (dynamic_cast<wxCheckBox*>(child) != nullptr && option < kSearchOptionNames.size())
+          SetAccessibleText(*child, kSearchOptionNames[option++], "");
+  }
+  if (viewer.GetToolBar() != nullptr)
+    for (const auto& [id, button] : ToolButtons(*viewer.GetToolBar()))
+      if (const std::string_view name = NameOf(kToolNames, id); !name.empty())
+        SetAccessibleName(button, name);
+}
+
+// Tab and Shift+Tab go round the viewer's parts in the order they show: the toolbar's buttons,
+// the notebook's tabs, the fields, buttons and lists of its shown page, the shown page. The
+// toolbar's buttons are no windows of the library, so its own Tab walk never reaches them and
+// stops on the window that holds the parts; here each part shown and usable is a stop. Escape
+// and Control+W close the viewer, as they close a desktop help viewer.
+class ViewerKeys {
+ public:
+  explicit ViewerKeys(wxHtmlHelpWindow& viewer) : viewer_(viewer) {}
+
+  void OnCharHook(wxKeyEvent& event) {
+    const int key = event.GetKeyCode();
+    const int modifiers = event.GetModifiers();
+    if ((key == WXK_ESCAPE && modifiers == wxMOD_NONE) ||
+        ((key == 'W' || key == 'w') && modifiers == wxMOD_CONTROL)) {
+      if (wxWindow* frame = wxGetTopLevelParent(&viewer_); frame != nullptr) frame->Close();
+      return;
+    }
+    if (key == WXK_TAB && (modifiers == wxMOD_NONE || modifiers == wxMOD_SHIFT)) {
+      Move(modifiers == wxMOD_SHIFT);
+      return;
+    }
+    event.Skip();
+  }
+
+ private:
+  // A stop: a window of the library, or a toolbar button of GTK's.
+  struct Stop {
+    wxWindow* window = nullptr;
+    GtkWidget* widget = nullptr;
+  };
+
+  std::vector<Stop> Stops() const {
+    std::vector<Stop> stops;
+    if (viewer_.GetToolBar() != nullptr && viewer_.GetToolBar()->IsShown())
+      for (const auto& [id, button] : ToolButtons(*viewer_.GetToolBar()))
+        if (gtk_widget_is_visible(button) && gtk_widget_is_sensitive(button))
+          stops.push_back({nullptr, button});
+    auto* notebook = dynamic_cast<wxNotebook*>(viewer_.FindWindow(wxID_HTML_NOTEBOOK));
+    if (notebook != nullptr && notebook->IsShownOnScreen()) {
+      stops.push_back({notebook, static_cast<GtkWidget*>(notebook->GetHandle())});
+      if (wxWindow* page = notebook->GetCurrentPage(); page != nullptr)
+        for (wxWindow* child : page->GetChildren())
+          if (child->IsShownOnScreen() && child->IsEnabled() && child->AcceptsFocusFromKeyboard())
+            stops.push_back({child, static_cast<GtkWidget*>(child->GetHandle())});
+    }
+    if (wxWindow* page = viewer_.GetHtmlWindow(); page != nullptr && page->IsShownOnScreen())
+      stops.push_back({page, static_cast<GtkWidget*>(page->GetHandle())});
+    return stops;
+  }
+
+  // The stop that holds the focus: the innermost one the focused widget is or lies in.
+  static std::optional<std::size_t> Current(const std::vector<Stop>& stops, GtkWidget* focus) {
+    std::optional<std::size_t> current;
+    for (std::size_t i = 0; i < stops.size() && focus != nullptr; ++i) {
+      GtkWidget* widget = stops[i].widget;
+      if (widget == nullptr || (widget != focus && !gtk_widget_is_ancestor(focus, widget)))
+        continue;
+      if (!current || gtk_widget_is_ancestor(widget, stops[*current].widget)) current = i;
+    }
+    return current;
+  }
+
+  void Move(bool backward) {
+    const std::vector<Stop> stops = Stops();
+    if (stops.empty()) return;
+    wxWindow* frame = wxGetTopLevelParent(&viewer_);
+    GtkWidget* focus =
+        frame != nullptr ? gtk_window_get_focus(GTK_WINDOW(frame->GetHandle())) : nullptr;
+    const std::optional<std::size_t> current = Current(stops, focus);
+    const std::size_t count = stops.size();
+    std::size_t next = 0;
+    if (!current)
+      next = backward ? count - 1 : 0;
+    else
+      next = backward ? (*current + count - 1) % count : (*current + 1) % count;
+    if (stops[next].window != nullptr)
+      stops[next].window->SetFocus();
+    else
+      gtk_widget_grab_focus(stops[next].widget);
+  }
+
+  wxHtmlHelpWindow& viewer_;
+};
+
+// Names the viewer's parts, starts it on the contents and lets the keys go round it.
+void MakeViewerReachable(wxHtmlHelpFrame& frame) {
+  wxHtmlHelpWindow* viewer = frame.GetHelpWindow();
+  if (viewer == nullptr) return;
+  NameViewer(*viewer);
+  auto keys = std::make_shared<ViewerKeys>(*viewer);
+  frame.Bind(wxEVT_CHAR_HOOK, [keys](wxKeyEvent& event) { keys->OnCharHook(event); });
+  if (viewer->GetTreeCtrl() != nullptr) viewer->GetTreeCtrl()->SetFocus();
+}
+
 // The library's controller, whose viewer lays its hidden pages out before GTK first places them:
 // the index and search pages' lists would otherwise be placed once at their smallest size, too
 // small for their scroll bars, and GTK complains of a negative size.
@@ -62,6 +273,7 @@ class LaidOutHelpController final : public wxHtmlHelpController {
     wxHtmlHelpFrame* frame = wxHtmlHelpController::CreateHelpFrame(data);
     if (frame == nullptr) return frame;
     LayOut(*frame);
+    MakeViewerReachable(*frame);
     // Closed by the user: the frame is destroyed after this.
     frame->Bind(wxEVT_CLOSE_WINDOW, [frame](wxCloseEvent& event) {
       DropTabs(*frame);
@@ -103,6 +315,9 @@ constexpr std::size_t kLongestComment = 0xffff;
 constexpr std::uint16_t kStored = 0;
 constexpr std::uint16_t kDeflated = 8;
 constexpr std::uint16_t kEncrypted = 1;
+constexpr std::uint16_t kSumsFollow = 8;
+constexpr std::uint32_t kDescriptor = 0x08074b50;
+constexpr std::size_t kDescriptorSize = 12;
 
 std::uint16_t Le16(std::string_view bytes, std::size_t at) {
   return static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[at]) |
@@ -112,6 +327,31 @@ std::uint16_t Le16(std::string_view bytes, std::size_t at) {
 std::uint32_t Le32(std::string_view bytes, std::size_t at) {
   return static_cast<std::uint32_t>(Le16(bytes, at)) |
          static_cast<std::uint32_t>(Le16(bytes, at + 2)) << 16;
+}
+
+// Whether the checksum and sizes the entry's local header gives agree with its directory's: the
+// library's reader follows the local header. Where the header says they follow the data, the
+// reader keeps the directory's for each it leaves zero (a stored entry's sizes excepted) and reads
+// them again after the data, with or without the descriptor's signature: those agree as well.
+bool LocalSumsAgree(std::string_view archive, std::size_t local, std::size_t directory,
+                    const BookEntry& entry) {
+  const std::uint16_t flags = Le16(archive, local + 6);
+  const std::uint32_t checksum = Le32(archive, local + 14);
+  const std::uint32_t packedSize = Le32(archive, local + 18);
+  const std::uint32_t size = Le32(archive, local + 22);
+  if ((flags & kSumsFollow) == 0)
+    return checksum == entry.checksum && packedSize == entry.packedSize && size == entry.size;
+  const bool sizesLeft = entry.method != kStored;
+  const auto agrees = [](std::uint32_t given, std::uint32_t listed, bool left) {
+    return given == listed || (left && given == 0);
+  };
+  if (!agrees(checksum, entry.checksum, true) || !agrees(packedSize, entry.packedSize, sizesLeft) ||
+      !agrees(size, entry.size, sizesLeft))
+    return false;
+  std::size_t at = entry.data + entry.packedSize;
+  if (directory - at >= 4 && Le32(archive, at) == kDescriptor) at += 4;
+  return directory - at >= kDescriptorSize && Le32(archive, at) == entry.checksum &&
+         Le32(archive, at + 4) == entry.packedSize && Le32(archive, at + 8) == entry.size;
 }
 
 // Where the directory's end record starts: the last one whose comment runs to the file's end.
@@ -253,6 +493,7 @@ bool ReadBookDirectory(std::string_view archive, std::vector<BookEntry>& entries
     if (archive.substr(local + kLocalHeaderSize, localName) != entry.name) return false;
     entry.data = local + kLocalHeaderSize + localName + localExtra;
     if (directory - entry.data < entry.packedSize) return false;
+    if (!LocalSumsAgree(archive, local, directory, entry)) return false;
     found.push_back(std::move(entry));
   }
   if (at != *end) return false;

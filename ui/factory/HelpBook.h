@@ -34,9 +34,10 @@ struct BookEntry {
 };
 
 // The entries of a zip archive whose directory and local headers hold together: the directory's
-// end record closes the file, every entry it lists has its local header (same name and method)
-// and its data inside the file before the directory, stored or deflated, not encrypted, on one
-// disk. Nothing (and false) for anything else.
+// end record closes the file, every entry it lists has its local header (same name, method,
+// checksum and sizes, or those after its data where the header says they follow it) and its data
+// inside the file before the directory, stored or deflated, not encrypted, on one disk. Nothing
+// (and false) for anything else.
 [[nodiscard]] bool ReadBookDirectory(std::string_view archive, std::vector<BookEntry>& entries);
 // The entry's bytes unpacked, when they unpack to its size and checksum; false otherwise.
 [[nodiscard]] bool ReadBookEntry(std::string_view archive, const BookEntry& entry,

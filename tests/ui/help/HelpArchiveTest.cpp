@@ -60,6 +60,11 @@ Files SmallBook() {
   };
 }
 
+std::uint16_t Get16(const std::string& bytes, std::size_t at) {
+  return static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[at]) |
+                                    static_cast<unsigned char>(bytes[at + 1]) << 8);
+}
+
 std::uint32_t Get32(const std::string& bytes, std::size_t at) {
   std::uint32_t value = 0;
   for (int i = 3; i >= 0; --i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
@@ -96,6 +101,33 @@ std::size_t DataOf(const std::string& bytes, const std::string& name) {
   };
   return local + 30 + size16(local + 26) + size16(local + 28);
 }
+
+// The small book's last entry (its data ends where the directory starts) as a writer that cannot
+// seek back writes it: the local header says its checksum and sizes follow the data and leaves
+// them zero; they follow, after the descriptor's signature or without.
+void SumsAfterTheData(std::string& bytes, bool signature) {
+  const std::string name = "giften.html";
+  const std::size_t local = LocalHeader(bytes, name);
+  const std::size_t record = DirectoryRecord(bytes, name);
+  Put16(bytes, local + 6, Get16(bytes, local + 6) | 8);
+  Put16(bytes, record + 8, Get16(bytes, record + 8) | 8);
+  const std::string descriptor =
+      (signature ? std::string("PK\x07\x08") : std::string()) + bytes.substr(record + 16, 12);
+  for (std::size_t at = 14; at < 26; ++at) bytes[local + at] = '\0';
+  const std::size_t directory = Get32(bytes, DirectoryEnd(bytes) + 16);
+  bytes.insert(directory, descriptor);
+  Put32(bytes, DirectoryEnd(bytes) + 16, static_cast<std::uint32_t>(directory + descriptor.size()));
+}
+
+// Where the last entry's checksum and sizes after its data start (past the signature).
+std::size_t SumsAfterData(const std::string& bytes) {
+  return Get32(bytes, DirectoryEnd(bytes) + 16) - 12;
+}
+
+constexpr std::uint32_t kLocalChecksum = 14;
+constexpr std::uint32_t kLocalPackedSize = 18;
+constexpr std::uint32_t kLocalSize = 22;
+constexpr std::uint32_t kHugeSize = 1'500'000'000;
 
 struct DamageCase {
   const char* name;
@@ -137,14 +169,90 @@ TEST(HelpArchiveTest, EveryKindOfDamageIsFoundBeforeTheReaderGetsTheBook) {
        kDamaged, kDamaged},
       {"LocalMethodDiffers", [](std::string& b) { Put16(b, LocalHeader(b, "index.html") + 8, 0); },
        kDamaged, kDamaged},
+      // The library's reader follows the local header's checksum and sizes: they must be the
+      // directory's (a larger size made it read long or allocate as much).
+      {"LocalPackedSizeLarger",
+       [](std::string& b) {
+         const std::size_t local = LocalHeader(b, "index.html");
+         Put32(b, local + kLocalPackedSize, Get32(b, local + kLocalPackedSize) + 4096);
+       },
+       kDamaged, kDamaged},
+      {"LocalPackedSizeSmaller",
+       [](std::string& b) { Put32(b, LocalHeader(b, "boek.hhc") + kLocalPackedSize, 1); }, kDamaged,
+       kDamaged},
+      {"LocalSizeLarger",
+       [](std::string& b) { Put32(b, LocalHeader(b, "giften.html") + kLocalSize, kHugeSize); },
+       kDamaged, kDamaged},
+      {"LocalSizesBothLarger",
+       [](std::string& b) {
+         const std::size_t local = LocalHeader(b, "giften.html");
+         Put32(b, local + kLocalPackedSize, kHugeSize);
+         Put32(b, local + kLocalSize, kHugeSize);
+       },
+       kDamaged, kDamaged},
+      {"LocalChecksumDiffers",
+       [](std::string& b) { Put32(b, LocalHeader(b, "index.html") + kLocalChecksum, 0x12345678); },
+       kDamaged, kDamaged},
+      // Checksum and sizes after the data: they, and what the local header gives, agree.
+      {"SumsAfterTheData", [](std::string& b) { SumsAfterTheData(b, true); }, kUsable, kUsable},
+      {"SumsAfterTheDataWithoutSignature", [](std::string& b) { SumsAfterTheData(b, false); },
+       kUsable, kUsable},
+      {"SumsAfterTheDataDiffer",
+       [](std::string& b) {
+         SumsAfterTheData(b, true);
+         Put32(b, SumsAfterData(b) + 8, kHugeSize);
+       },
+       kDamaged, kDamaged},
+      {"SumsSaidToFollowButMissing",
+       [](std::string& b) {
+         const std::size_t local = LocalHeader(b, "giften.html");
+         Put16(b, local + 6, Get16(b, local + 6) | 8);
+       },
+       kDamaged, kDamaged},
+      {"SumsFollowingButLocalSizeLarger",
+       [](std::string& b) {
+         SumsAfterTheData(b, true);
+         Put32(b, LocalHeader(b, "giften.html") + kLocalSize, kHugeSize);
+       },
+       kDamaged, kDamaged},
+      // A stored entry's sizes are always read from its local header.
+      {"StoredSumsAfterTheDataWithSizes",
+       [](std::string& b) {
+         b = Zip(SmallBook(), wxZIP_METHOD_STORE);
+         const std::size_t local = LocalHeader(b, "giften.html");
+         const std::string sizes = b.substr(local + kLocalPackedSize, 8);
+         SumsAfterTheData(b, true);
+         b.replace(local + kLocalPackedSize, 8, sizes);
+       },
+       kUsable, kUsable},
+      {"StoredSumsAfterTheDataWithoutSizes",
+       [](std::string& b) {
+         b = Zip(SmallBook(), wxZIP_METHOD_STORE);
+         SumsAfterTheData(b, true);
+       },
+       kDamaged, kDamaged},
       // A page's bytes: only unpacking finds them.
       {"PageBytesFlipped", [](std::string& b) { b[DataOf(b, "giften.html") + 3] ^= 0x5a; }, kUsable,
        kDamaged},
       {"PageChecksumWrong",
-       [](std::string& b) { Put32(b, DirectoryRecord(b, "index.html") + 16, 0x12345678); }, kUsable,
-       kDamaged},
-      {"PageSizeWrong", [](std::string& b) { Put32(b, DirectoryRecord(b, "index.html") + 24, 3); },
+       [](std::string& b) {
+         Put32(b, DirectoryRecord(b, "index.html") + 16, 0x12345678);
+         Put32(b, LocalHeader(b, "index.html") + kLocalChecksum, 0x12345678);
+       },
        kUsable, kDamaged},
+      {"PageSizeWrong",
+       [](std::string& b) {
+         Put32(b, DirectoryRecord(b, "index.html") + 24, 3);
+         Put32(b, LocalHeader(b, "index.html") + kLocalSize, 3);
+       },
+       kUsable, kDamaged},
+      // The same in the directory alone: it no longer agrees with the local header.
+      {"DirectoryChecksumWrong",
+       [](std::string& b) { Put32(b, DirectoryRecord(b, "index.html") + 16, 0x12345678); },
+       kDamaged, kDamaged},
+      {"DirectorySizeWrong",
+       [](std::string& b) { Put32(b, DirectoryRecord(b, "index.html") + 24, 3); }, kDamaged,
+       kDamaged},
       {"ContentsBytesFlipped", [](std::string& b) { b[DataOf(b, "boek.hhc") + 2] ^= 0x5a; },
        kDamaged, kDamaged},
   };

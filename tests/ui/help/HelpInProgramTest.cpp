@@ -5,10 +5,14 @@
 // handed to the reader.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tests/ui/app/ProgramTestSupport.h"
 #include "tests/ui/controls/harness/WindowTest.h"
@@ -61,17 +65,33 @@ TEST_F(HelpInProgramTest, TheStartLeavesTheBookToTheFirstHelpRequest) {
   EXPECT_EQ(HelpBook::BooksRead(), before + 1);
 }
 
+// Damage the start's look finds: a cut archive, a local header whose size is not the directory's.
 TEST_F(HelpInProgramTest, ABookWithADamagedDirectoryFailsTheStart) {
-  std::string bytes = ReadAll(kBuiltBook);
-  bytes.resize(bytes.size() - 7);
-  StartupOptions options = Options();
-  options.environment.helpBook = Book(bytes);
-  const int before = HelpBook::BooksRead();
-  ASSERT_FALSE(Start(std::move(options)));
-  const DialogHand hand(wxID_OK);
-  ShowStartupFailure();
-  EXPECT_EQ(hand.Texts(), std::vector<std::string>{std::string(kNoHelpText)});
-  EXPECT_EQ(HelpBook::BooksRead(), before);
+  const std::vector<std::pair<const char*, std::function<void(std::string&)>>> cases = {
+      {"CutShort", [](std::string& b) { b.resize(b.size() - 7); }},
+      // The archive's first local header starts it; its size field is 22 bytes in.
+      {"LocalSizeLarger",
+       [](std::string& b) {
+         constexpr std::uint32_t kHuge = 1'500'000'000;
+         for (int i = 0; i < 4; ++i) b[22 + i] = static_cast<char>(kHuge >> (8 * i) & 0xff);
+       }},
+  };
+  for (const auto& [name, damage] : cases) {
+    SCOPED_TRACE(name);
+    std::string bytes = ReadAll(kBuiltBook);
+    damage(bytes);
+    StartupOptions options = Options();
+    options.environment.helpBook = Book(bytes);
+    const int before = HelpBook::BooksRead();
+    ASSERT_FALSE(Start(std::move(options)));
+    {
+      const DialogHand hand(wxID_OK);
+      ShowStartupFailure();
+      EXPECT_EQ(hand.Texts(), std::vector<std::string>{std::string(kNoHelpText)});
+    }
+    EXPECT_EQ(HelpBook::BooksRead(), before);
+    Stop();
+  }
 }
 
 TEST_F(HelpInProgramTest, ABookWithADamagedPageStartsAndSaysSoAtTheFirstRequest) {

@@ -1,11 +1,32 @@
 // The help viewer as F1 opens it in the program: on the built book, a screen's section and then
 // the contents; the toolkit lays out none of its windows (the hidden index and search pages too)
-// with a negative size.
+// with a negative size. With the keyboard and a screen reader: every object of it that can take
+// the focus has its Dutch name on the accessibility bus; Tab and Shift+Tab go round its parts
+// (the toolbar's buttons, the notebook, the shown notebook page's parts, the page) on each of
+// the notebook's pages; Escape and Control+W close it wherever the focus is.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <atk/atk.h>
+#include <gtk/gtk.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
+
+#include <wx/frame.h>
+#include <wx/html/helpctrl.h>
+#include <wx/html/helpfrm.h>
+#include <wx/html/helpwnd.h>
+#include <wx/notebook.h>
+#include <wx/process.h>
+#include <wx/treectrl.h>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
 
 #include "tests/ui/controls/harness/ToolkitWarnings.h"
 #include "tests/ui/controls/harness/WindowTest.h"
@@ -33,6 +54,237 @@ TEST(HelpViewerTest, ShowsASectionAndTheContentsWithoutToolkitComplaints) {
   book.reset();
   PumpPending();
   EXPECT_EQ(TakeToolkitWarnings(), std::vector<std::string>()) << "closing";
+}
+
+// --- with the keyboard and a screen reader --------------------------------------------------
+
+// The viewer's window, while it is up.
+wxFrame* ViewerFrame() {
+  for (wxWindow* window : wxTopLevelWindows)
+    if (auto* frame = dynamic_cast<wxHtmlHelpFrame*>(window); frame != nullptr && frame->IsShown())
+      return frame;
+  return nullptr;
+}
+
+// The name a screen reader hears for the widget that has the viewer's focus.
+std::string FocusedName() {
+  wxFrame* frame = ViewerFrame();
+  if (frame == nullptr) return "(closed)";
+  GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(frame->GetHandle()));
+  if (focus == nullptr) return "(none)";
+  // A drop-down list takes the focus on a button inside it, which the bus does not show: the
+  // bus gives the list.
+  if (GtkWidget* list = gtk_widget_get_ancestor(focus, GTK_TYPE_COMBO_BOX); list != nullptr)
+    focus = list;
+  const char* name = atk_object_get_name(gtk_widget_get_accessible(focus));
+  return name != nullptr ? name : "";
+}
+
+// Runs the bus reader on this process (one JSON object a line: each object of the viewer that
+// can take the focus) and keeps the windows answering until it ended.
+std::vector<std::string> ReadFocusableObjects(const std::string& title) {
+  bool ended = false;
+  wxProcess process;
+  process.Redirect();
+  process.Bind(wxEVT_END_PROCESS, [&](wxProcessEvent&) { ended = true; });
+  const std::string pid = std::to_string(::getpid());
+  const char* argv[] = {"/usr/bin/python3", VIEWER_READER, pid.c_str(), title.c_str(), nullptr};
+  std::vector<std::string> lines;
+  if (wxExecute(argv, wxEXEC_ASYNC, &process) <= 0) return lines;
+  wxString output;
+  auto drain = [&] {
+    wxInputStream* stream = process.GetInputStream();
+    while (stream != nullptr && stream->CanRead()) {
+      char buffer[4096];
+      stream->Read(buffer, sizeof buffer);
+      output += wxString::FromUTF8(buffer, stream->LastRead());
+    }
+  };
+  const bool finished = PumpUntil(
+      [&] {
+        drain();  // a full pipe would stall the reader
+        return ended;
+      },
+      std::chrono::seconds(30));
+  EXPECT_TRUE(finished) << "the accessibility reader did not end";
+  drain();
+  for (const wxString& line : wxSplit(output, '\n', '\0'))
+    if (!line.empty()) lines.push_back(line.utf8_string());
+  return lines;
+}
+
+// The "name" of a line of the reader.
+std::string NameOf(const std::string& line) {
+  const std::string key = "\"name\": \"";
+  const std::size_t at = line.find(key);
+  if (at == std::string::npos) return "?";
+  return line.substr(at + key.size(), line.find('"', at + key.size()) - at - key.size());
+}
+
+class HelpViewerKeysTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    book_ = HelpBook::Open(kBook);
+    ASSERT_NE(book_, nullptr);
+    ASSERT_TRUE(book_->Show("1"));
+    ASSERT_TRUE(PumpUntil([] { return ViewerFrame() != nullptr; }));
+    ViewerFrame()->Raise();
+    ASSERT_TRUE(PumpUntil([] { return wxWindow::FindFocus() != nullptr; }));
+  }
+  void TearDown() override {
+    book_.reset();
+    PumpPending();
+  }
+
+  // Presses the key and waits until the focus has moved: the name heard then.
+  std::string Press(int key, int modifiers = wxMOD_NONE) {
+    const std::string from = FocusedName();
+    simulator_.Char(key, modifiers);
+    PumpUntil([&] { return FocusedName() != from; }, std::chrono::seconds(2));
+    return FocusedName();
+  }
+
+  // The names heard going round with Tab (backward: Shift+Tab) from where the focus is, until it
+  // comes back there (at most 40 keys), the start last.
+  std::vector<std::string> GoRound(bool backward) {
+    const std::string start = FocusedName();
+    std::vector<std::string> heard;
+    for (int i = 0; i < 40; ++i) {
+      heard.push_back(Press(WXK_TAB, backward ? wxMOD_SHIFT : wxMOD_NONE));
+      if (heard.back() == start) break;
+    }
+    return heard;
+  }
+
+  std::unique_ptr<HelpBook> book_;
+  wxUIActionSimulator simulator_;
+};
+
+TEST_F(HelpViewerKeysTest, EveryFocusableObjectHasItsDutchName) {
+  std::set<std::string> names;
+  const std::vector<std::string> objects =
+      ReadFocusableObjects(ViewerFrame()->GetTitle().utf8_string());
+  ASSERT_GE(objects.size(), 17u);
+  for (const std::string& line : objects) {
+    EXPECT_NE(NameOf(line), "") << line;
+    names.insert(NameOf(line));
+  }
+  const std::set<std::string> expected = {
+      // the toolbar
+      "Inhoud tonen of verbergen", "Terug", "Vooruit", "Een niveau hoger", "Vorige pagina",
+      "Volgende pagina", "Afdrukken", "Opties",
+      // the notebook and its contents page
+      "Inhoud, index en zoeken", "Bladwijzers", "Bladwijzer toevoegen", "Bladwijzer verwijderen",
+      "Inhoud",
+      // the index page
+      "Trefwoord", "Trefwoord zoeken", "Alle trefwoorden tonen", "Index",
+      // the search page
+      "Zoektekst", "Hoofdlettergevoelig", "Alleen hele woorden", "Zoeken", "Zoekresultaten",
+      // the page
+      "Pagina"};
+  EXPECT_EQ(names, expected);
+}
+
+// On each of the notebook's pages: Tab goes round the shown parts and comes back, Shift+Tab goes
+// the same way back.
+TEST_F(HelpViewerKeysTest, TabGoesRoundTheShownPartsOnEveryNotebookPage) {
+  const std::vector<std::string> toolbarAndPage = {
+      "Pagina", "Inhoud tonen of verbergen", "Afdrukken", "Opties", "Inhoud, index en zoeken"};
+  const struct {
+    int page;
+    std::vector<std::string> parts;  // the notebook page's parts, in order
+  } cases[] = {
+      {0, {"Bladwijzers", "Bladwijzer toevoegen", "Bladwijzer verwijderen", "Inhoud"}},
+      {1, {"Trefwoord", "Trefwoord zoeken", "Alle trefwoorden tonen", "Index"}},
+      {2,
+       {"Zoektekst", "Zoeken in", "Hoofdlettergevoelig", "Alleen hele woorden", "Zoeken",
+        "Zoekresultaten"}},
+  };
+  // It opens on the contents.
+  EXPECT_TRUE(PumpUntil([] { return FocusedName() == "Inhoud"; })) << FocusedName();
+  auto* notebook = dynamic_cast<wxNotebook*>(ViewerFrame()->FindWindow(wxID_HTML_NOTEBOOK));
+  ASSERT_NE(notebook, nullptr);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.page);
+    notebook->SetSelection(static_cast<std::size_t>(c.page));
+    PumpPending();
+    notebook->GetPage(static_cast<std::size_t>(c.page))->GetChildren().back()->SetFocus();
+    ASSERT_TRUE(PumpUntil([&] { return FocusedName() == c.parts.back(); })) << FocusedName();
+
+    const std::vector<std::string> forward = GoRound(false);
+    ASSERT_FALSE(forward.empty());
+    EXPECT_EQ(forward.back(), c.parts.back()) << "comes round";
+    // The page comes first, the toolbar (its usable buttons), the notebook, its page's parts.
+    using ::testing::IsSubsetOf;
+    EXPECT_EQ(forward.front(), "Pagina");
+    EXPECT_THAT(std::vector<std::string>(
+                    forward.end() - static_cast<std::ptrdiff_t>(c.parts.size()), forward.end()),
+                testing::ElementsAreArray(c.parts));
+    for (const std::string& part : toolbarAndPage) EXPECT_THAT(forward, testing::Contains(part));
+    for (const std::string& name : forward) EXPECT_NE(name, "") << "an unnamed stop";
+
+    std::vector<std::string> backward = GoRound(true);
+    ASSERT_EQ(backward.size(), forward.size());
+    // Back: the same stops the other way round.
+    std::vector<std::string> expected(forward.rbegin() + 1, forward.rend());
+    expected.push_back(forward.back());
+    EXPECT_EQ(backward, expected);
+  }
+}
+
+// GTK's button of the toolbar's first tool (the library keeps the toolbar in a box).
+GtkWidget* FirstToolButton(wxFrame& frame) {
+  auto* viewer = dynamic_cast<wxHtmlHelpFrame&>(frame).GetHelpWindow();
+  auto* widget = static_cast<GtkWidget*>(viewer->GetToolBar()->GetHandle());
+  if (GTK_IS_BIN(widget)) widget = gtk_bin_get_child(GTK_BIN(widget));
+  if (!GTK_IS_TOOLBAR(widget)) return nullptr;
+  GtkToolItem* item = gtk_toolbar_get_nth_item(GTK_TOOLBAR(widget), 0);
+  return item != nullptr ? gtk_bin_get_child(GTK_BIN(item)) : nullptr;
+}
+
+// Escape and Control+W close the viewer, from the contents, the page, the search field and a
+// toolbar button.
+TEST_F(HelpViewerKeysTest, EscapeAndControlWCloseIt) {
+  const struct {
+    const char* name;
+    int key;
+    int modifiers;
+  } keys[] = {{"Escape", WXK_ESCAPE, wxMOD_NONE}, {"Control+W", 'W', wxMOD_CONTROL}};
+  const struct {
+    const char* name;
+    std::function<void(wxHtmlHelpWindow&)> focus;
+  } places[] = {
+      {"contents", [](wxHtmlHelpWindow& viewer) { viewer.GetTreeCtrl()->SetFocus(); }},
+      {"page", [](wxHtmlHelpWindow& viewer) { viewer.GetHtmlWindow()->SetFocus(); }},
+      {"search field",
+       [](wxHtmlHelpWindow& viewer) {
+         dynamic_cast<wxNotebook*>(viewer.FindWindow(wxID_HTML_NOTEBOOK))->SetSelection(2);
+         viewer.FindWindow(wxID_HTML_SEARCHTEXT)->SetFocus();
+       }},
+      {"toolbar",
+       [](wxHtmlHelpWindow& viewer) {
+         gtk_widget_grab_focus(
+             FirstToolButton(*wxStaticCast(wxGetTopLevelParent(&viewer), wxFrame)));
+       }},
+  };
+  for (const auto& key : keys) {
+    for (const auto& place : places) {
+      SCOPED_TRACE(std::string(key.name) + " on the " + place.name);
+      if (ViewerFrame() == nullptr) {
+        ASSERT_TRUE(book_->Show("1"));
+        ASSERT_TRUE(PumpUntil([] { return ViewerFrame() != nullptr; }));
+        ViewerFrame()->Raise();
+      }
+      wxFrame* frame = ViewerFrame();
+      GtkWidget* before = gtk_window_get_focus(GTK_WINDOW(frame->GetHandle()));
+      place.focus(*dynamic_cast<wxHtmlHelpFrame*>(frame)->GetHelpWindow());
+      PumpUntil([&] { return gtk_window_get_focus(GTK_WINDOW(frame->GetHandle())) != before; },
+                std::chrono::seconds(2));
+      simulator_.Char(key.key, key.modifiers);
+      EXPECT_TRUE(PumpUntil([] { return ViewerFrame() == nullptr; }));
+      EXPECT_FALSE(book_->IsShown());
+    }
+  }
 }
 
 }  // namespace
