@@ -51,7 +51,7 @@ void WxPreviewBar::CreateButtons() {
   for (wxWindow* child : GetChildren()) {
     const std::string_view name = PreviewBarName(child->GetId());
     if (name.empty()) continue;
-    SetAccessibleText(*child, name, {});
+    SetAccessibleText(*child, name, child->GetId() == wxID_PREVIEW_GOTO ? PageCountText() : "");
     if (auto* zoom = dynamic_cast<wxChoice*>(child)) ReadFocusInsideAsOwn(*zoom);
     // The picture buttons say what they do in their tip; the close button in its label.
     if (child->GetId() == wxID_PREVIEW_CLOSE) {
@@ -66,8 +66,13 @@ void WxPreviewBar::CreateButtons() {
 
 void WxPreviewBar::SetPageInfo(int minPage, int maxPage) {
   wxPreviewControlBar::SetPageInfo(minPage, maxPage);
+  lastPage_ = maxPage;
   if (wxWindow* page = FindWindow(wxID_PREVIEW_GOTO))
-    SetAccessibleText(*page, PreviewBarName(wxID_PREVIEW_GOTO), "van " + std::to_string(maxPage));
+    SetAccessibleText(*page, PreviewBarName(wxID_PREVIEW_GOTO), PageCountText());
+}
+
+std::string WxPreviewBar::PageCountText() const {
+  return lastPage_ > 0 ? "van " + std::to_string(lastPage_) : std::string();
 }
 
 bool WxPreviewBar::FocusFirst() {

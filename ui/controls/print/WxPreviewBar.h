@@ -4,9 +4,10 @@
 // texts from whatever catalogue is loaded). The program turns the library's interface updates
 // off; the bar asks for its own, so that a button that cannot act (the previous page of the
 // first) is disabled and the keyboard passes it by.
-//   WxPreviewBar        the bar with its names; the page field tells how many pages there are
+//   WxPreviewBar        the bar with its names; the page field also says how many pages there are
 //   PreviewBarName      the name of a bar control by its identifier ("" for none)
 //   kPreviewPageName    the name of the page itself, the frame's last Tab stop
+#include <string>
 #include <string_view>
 
 #include <wx/prntbase.h>
@@ -21,6 +22,7 @@ class WxPreviewBar final : public wxPreviewControlBar {
   WxPreviewBar(wxPrintPreviewBase* preview, long buttons, wxWindow* parent);
 
   void CreateButtons() override;
+  // The page field's description says how many pages there are, as the text beside it shows.
   void SetPageInfo(int minPage, int maxPage) override;
 
   // Gives the focus to the first control that can take it from the keyboard; false when none.
@@ -28,4 +30,7 @@ class WxPreviewBar final : public wxPreviewControlBar {
 
  private:
   void OnIdle(wxIdleEvent& event);
+  std::string PageCountText() const;
+
+  int lastPage_ = 0;  // not known until the library tells it
 };
