@@ -39,7 +39,8 @@ std::string FocusedName() {
     for (wxWindow* child : window.GetChildren())
       if (wxWindow* found = holder(*child)) return found;
     auto* widget = static_cast<GtkWidget*>(window.GetHandle());
-    const bool holds = widget != nullptr && (widget == focus || gtk_widget_is_ancestor(focus, widget));
+    const bool holds =
+        widget != nullptr && (widget == focus || gtk_widget_is_ancestor(focus, widget));
     return holds ? &window : nullptr;
   };
   wxWindow* focused = holder(*frame);
@@ -65,8 +66,8 @@ bool ReadsAsFocused(wxWindow& window) {
 // The Tab stops of a three-page preview on its first page, in order: the previous page cannot be
 // shown from there and is passed by; the page itself closes the round.
 const std::vector<std::string> kRound = {
-    "Afdrukken", "Eerste pagina", "Pagina",  "Volgende pagina", "Laatste pagina", "Uitzoomen",
-    "Zoomen",    "Inzoomen",      "Sluiten", "Afdrukvoorbeeld"};
+    "Afdrukken", "Eerste pagina", "Pagina",   "Volgende pagina", "Laatste pagina",
+    "Uitzoomen", "Zoomen",        "Inzoomen", "Sluiten",         "Afdrukvoorbeeld"};
 
 class PreviewKeysTest : public DialogTest {
  protected:
@@ -145,7 +146,7 @@ TEST_F(PreviewKeysTest, TheKeyboardIsOnTheNamedBarOnceTheRunThatOpenedItEnded) {
 TEST_F(PreviewKeysTest, TabAndShiftTabGoRoundTheNamedStops) {
   ASSERT_NE(OpenWithTheKeyboard(), nullptr);
   std::vector<std::string> forward{FocusedName()};
-  for (std::size_t step = 0; step < kRound.size(); ++step) {
+  for (std::size_t step = 0; step < kRound.size() && forward.back() != "(geen focus)"; ++step) {
     forward.push_back(Press(WXK_TAB));
     if (forward.back() == "Zoomen") {
       wxWindow* zoom = BarControl("Zoomen");
@@ -158,7 +159,7 @@ TEST_F(PreviewKeysTest, TabAndShiftTabGoRoundTheNamedStops) {
   EXPECT_EQ(forward, expected);
 
   std::vector<std::string> backward{FocusedName()};
-  for (std::size_t step = 0; step < kRound.size(); ++step)
+  for (std::size_t step = 0; step < kRound.size() && backward.back() != "(geen focus)"; ++step)
     backward.push_back(Press(WXK_TAB, wxMOD_SHIFT));
   expected.assign(kRound.rbegin(), kRound.rend());
   expected.insert(expected.begin(), kRound.front());
