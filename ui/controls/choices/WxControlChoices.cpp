@@ -570,6 +570,17 @@ void WatchInnerFocus(GtkWidget* child, gpointer list) {
   }
 }
 
+}  // namespace
+
+void ReadFocusInsideAsOwn(wxChoice& list) {
+  GtkWidget* widget = list.GetHandle();
+  if (widget == nullptr || !GTK_IS_CONTAINER(widget)) return;
+  if (AtkObject* accessible = gtk_widget_get_accessible(widget)) ReportFocusOfLists(*accessible);
+  gtk_container_forall(GTK_CONTAINER(widget), &WatchInnerFocus, widget);
+}
+
+namespace {
+
 // A list's own node takes the box classes of its font and colours: the button inside inherits
 // them as from a window given them. Put on as the list is made.
 std::vector<std::string> ListClasses() {
@@ -603,10 +614,7 @@ WxControlListbox::WxControlListbox(wxWindow* parent, const wxPoint& position, in
       WxPlatformControl(this, true),
       minimumWidth_(minimumWidth) {
   StyleShownEntry(*this);
-  if (GtkWidget* list = GetHandle(); list != nullptr && GTK_IS_CONTAINER(list)) {
-    if (AtkObject* accessible = gtk_widget_get_accessible(list)) ReportFocusOfLists(*accessible);
-    gtk_container_forall(GTK_CONTAINER(list), &WatchInnerFocus, list);
-  }
+  ReadFocusInsideAsOwn(*this);
   SetCursor(wxCursor(wxCURSOR_HAND));
   ApplyFont();
   ApplyColours();

@@ -134,6 +134,11 @@ class WxControlRadio : public WxRadioButton, public WxPlatformControl {
 
 class WxControlListboxItem;
 
+// The toolkit keeps a list's keyboard focus on an inner button the accessibility toolkit does
+// not show: the list reads as focused itself while the focus is inside it (also for lists of the
+// library's own windows, such as the print preview's zoom).
+void ReadFocusInsideAsOwn(wxChoice& list);
+
 class WxControlListbox : public StyledWindow<wxChoice>, public WxPlatformControl {
  public:
   static constexpr int kButtonWidth = 25;

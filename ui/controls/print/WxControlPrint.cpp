@@ -223,5 +223,5 @@ void WxControlPrint::ShowPreview() {
   } else {
     frame->Centre(wxBOTH);
   }
-  frame->Show(true);
+  frame->ShowAlone();
 }

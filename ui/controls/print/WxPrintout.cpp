@@ -7,12 +7,15 @@
 #include <wx/app.h>
 #include <wx/dc.h>
 #include <wx/fontdlg.h>
+#include <wx/utils.h>
 
 #include "core/appl/CAppl.h"
 #include "core/iface/KeyState.h"
+#include "ui/controls/AccessibleText.h"
 #include "ui/controls/ControlLook.h"
 #include "ui/controls/WxText.h"
 #include "ui/controls/print/WxControlPrint.h"
+#include "ui/controls/print/WxPreviewBar.h"
 #include "ui/look/LookAndFeel.h"
 
 namespace {
@@ -188,6 +191,61 @@ WxPreviewFrame::WxPreviewFrame(wxPrintPreviewBase* preview, wxWindow* parent, co
                                std::weak_ptr<bool> control)
     : wxPreviewFrame(preview, parent, title, position, size), control_(std::move(control)) {
   Bind(wxEVT_CLOSE_WINDOW, &WxPreviewFrame::OnClose, this);
+}
+
+// The page is a Tab stop as well: the keys scroll it when it is zoomed beyond the frame.
+void WxPreviewFrame::CreateCanvas() {
+  wxPreviewFrame::CreateCanvas();
+  SetAccessibleText(*m_previewCanvas, kPreviewPageName, {});
+}
+
+void WxPreviewFrame::CreateControlBar() {
+  long buttons = wxPREVIEW_DEFAULT;
+  if (m_printPreview->GetPrintoutForPrinting() != nullptr) buttons |= wxPREVIEW_PRINT;
+  m_controlBar = new WxPreviewBar(m_printPreview, buttons, this);
+  m_controlBar->CreateButtons();
+}
+
+namespace {
+
+bool IsOpenTopLevel(const wxWindow* window) {
+  for (const wxWindow* top : wxTopLevelWindows)
+    if (top == window) return !top->IsBeingDeleted();
+  return false;
+}
+
+}  // namespace
+
+void WxPreviewFrame::ShowAlone() {
+  Show(true);
+  // The library's modality leaves alone what is disabled already; whoever disabled it enables
+  // it again when its own run ends, and the window it gives the focus back to would take the
+  // keys while the preview waits unseen.
+  for (wxWindow* top : wxTopLevelWindows)
+    if (top != this && top->IsShown() && !top->IsEnabled()) held_.push_back(top);
+  if (held_.empty()) return;
+  SetExtraStyle(GetExtraStyle() | wxWS_EX_PROCESS_IDLE);
+  Bind(wxEVT_IDLE, &WxPreviewFrame::OnIdle, this);
+}
+
+void WxPreviewFrame::OnIdle(wxIdleEvent& event) {
+  event.Skip();
+  if (IsBeingDeleted()) return;
+  for (wxWindow* held : held_) {
+    if (IsOpenTopLevel(held) && held->IsEnabled()) {
+      TakeInput();
+      return;
+    }
+  }
+}
+
+void WxPreviewFrame::TakeInput() {
+  delete m_windowDisabler;
+  m_windowDisabler = new wxWindowDisabler(this);
+  Raise();
+  if (auto* bar = dynamic_cast<WxPreviewBar*>(m_controlBar)) {
+    [[maybe_unused]] const bool focused = bar->FocusFirst();
+  }
 }
 
 // The library's own close follows: it enables the other windows again and ends the frame.

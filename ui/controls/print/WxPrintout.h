@@ -6,7 +6,8 @@
 //                    edition, the watermark "TEST")
 //   WxDcCanvas       the elements' strokes on a device context (PrintCanvas)
 //   WxPreviewFrame   the preview, app-modal: the other windows take no input while it is open,
-//                    and closing it ends a print control that is still there
+//                    and closing it ends a print control that is still there; its bar is a
+//                    WxPreviewBar (named controls, WxPreviewBar.h)
 //
 // The page set-up runs before the first page is printed (once per print job: a printout that
 // has its font keeps it) and before every preview page (the preview's zoom changes the page).
@@ -15,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include <wx/font.h>
 #include <wx/prntbase.h>
@@ -74,8 +76,20 @@ class WxPreviewFrame final : public wxPreviewFrame {
   WxPreviewFrame(wxPrintPreviewBase* preview, wxWindow* parent, const wxString& title,
                  const wxPoint& position, const wxSize& size, std::weak_ptr<bool> control);
 
+  void CreateCanvas() override;
+  void CreateControlBar() override;
+  // Shows the initialised frame as the one window that takes input, the keyboard on its bar.
+  // A run that still held the other windows when the preview opened (a popup, a progress
+  // dialog) gives them back as it ends: the frame takes them again then.
+  void ShowAlone();
+
  private:
   void OnClose(wxCloseEvent& event);
+  void OnIdle(wxIdleEvent& event);
+  // The other windows are disabled anew, the frame raised, and its bar's first control focused.
+  void TakeInput();
 
   std::weak_ptr<bool> control_;
+  // The windows another run held when the preview opened.
+  std::vector<wxWindow*> held_;
 };

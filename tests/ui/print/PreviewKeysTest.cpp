@@ -1,0 +1,185 @@
+// The print preview from the keyboard, opened as the program's print popup opens it: the popup's
+// run holds the other windows while the preview opens and gives them back as it ends. Real keys
+// (XTest); the names as the accessibility toolkit holds them, as a screen reader reads them.
+#include <gtest/gtest.h>
+
+#include <atk/atk.h>
+#include <gtk/gtk.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <wx/uiaction.h>
+#include <wx/utils.h>
+
+#include "tests/ui/progress/DialogTestSupport.h"
+#include "ui/controls/AccessibleText.h"
+#include "ui/controls/print/WxControlPrint.h"
+#include "ui/controls/print/WxPrintout.h"
+
+namespace {
+
+WxPreviewFrame* OpenPreview() {
+  for (wxWindow* window : wxTopLevelWindows)
+    if (auto* frame = dynamic_cast<WxPreviewFrame*>(window); frame && !frame->IsBeingDeleted())
+      return frame;
+  return nullptr;
+}
+
+// The accessible name of the preview's window that holds the keyboard focus: the deepest one
+// whose widget holds the toolkit's focus (the zoom keeps it on an inner button of its own).
+std::string FocusedName() {
+  WxPreviewFrame* frame = OpenPreview();
+  if (frame == nullptr || !frame->IsActive()) return "(geen focus)";
+  GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(frame->GetHandle()));
+  if (focus == nullptr || !gtk_widget_has_focus(focus)) return "(geen focus)";
+  std::function<wxWindow*(wxWindow&)> holder = [&](wxWindow& window) -> wxWindow* {
+    for (wxWindow* child : window.GetChildren())
+      if (wxWindow* found = holder(*child)) return found;
+    auto* widget = static_cast<GtkWidget*>(window.GetHandle());
+    const bool holds =
+        widget != nullptr && (widget == focus || gtk_widget_is_ancestor(focus, widget));
+    return holds ? &window : nullptr;
+  };
+  wxWindow* focused = holder(*frame);
+  return focused != nullptr ? std::string(AccessibleName(*focused)) : "(geen focus)";
+}
+
+wxWindow* BarControl(const std::string& name) {
+  WxPreviewFrame* frame = OpenPreview();
+  if (frame == nullptr) return nullptr;
+  for (wxWindow* child : frame->GetControlBar()->GetChildren())
+    if (AccessibleName(*child) == name) return child;
+  return nullptr;
+}
+
+bool ReadsAsFocused(wxWindow& window) {
+  AtkObject* accessible = gtk_widget_get_accessible(static_cast<GtkWidget*>(window.GetHandle()));
+  AtkStateSet* states = accessible != nullptr ? atk_object_ref_state_set(accessible) : nullptr;
+  const bool focused = states != nullptr && atk_state_set_contains_state(states, ATK_STATE_FOCUSED);
+  if (states != nullptr) g_object_unref(states);
+  return focused;
+}
+
+// The Tab stops of a three-page preview on its first page, in order: the previous page cannot be
+// shown from there and is passed by; the page itself closes the round.
+const std::vector<std::string> kRound = {
+    "Afdrukken", "Eerste pagina", "Pagina",   "Volgende pagina", "Laatste pagina",
+    "Uitzoomen", "Zoomen",        "Inzoomen", "Sluiten",         "Afdrukvoorbeeld"};
+
+class PreviewKeysTest : public DialogTest {
+ protected:
+  PreviewKeysTest() {
+    // The program's event modes from its start: no rounds of interface updates by the library,
+    // idle events only for the windows that ask.
+    wxUpdateUIEvent::SetUpdateInterval(-1);
+    wxUpdateUIEvent::SetMode(wxUPDATE_UI_PROCESS_SPECIFIED);
+    wxIdleEvent::SetMode(wxIDLE_PROCESS_SPECIFIED);
+  }
+  ~PreviewKeysTest() override {
+    if (WxPreviewFrame* frame = OpenPreview()) frame->Close(true);
+    EXPECT_TRUE(PumpUntil([] { return OpenPreview() == nullptr; }));
+    wxUpdateUIEvent::SetUpdateInterval(0);
+    wxUpdateUIEvent::SetMode(wxUPDATE_UI_PROCESS_ALL);
+    wxIdleEvent::SetMode(wxIDLE_PROCESS_ALL);
+  }
+
+  // A preview of three pages, opened while a run (the print popup with its progress) holds the
+  // other windows; the run ends and gives the main window back, active.
+  WxPreviewFrame* OpenFromARun() {
+    auto* print = dynamic_cast<WxControlPrint*>(factory_->CreatePrint(nullptr, "", 1));
+    if (print == nullptr) return nullptr;
+    for (int page = 1; page <= 3; ++page) {
+      if (page > 1) factory_->NewPrintPage();
+      PlatformControl* element =
+          factory_->CreatePrintString(nullptr, "pagina " + std::to_string(page), 0, 0, 0);
+      if (element == nullptr) return nullptr;
+      [[maybe_unused]] const bool placed = element->PrintDirect();
+      element->Destroy();
+    }
+    {
+      const wxWindowDisabler run;
+      print->Show();
+    }
+    print->Destroy();  // the print run ends; the preview keeps its pages
+    Main().Raise();
+    return OpenPreview();
+  }
+
+  // Presses the key and waits until the focus is on another stop (every stop has its name).
+  std::string Press(int key, int modifiers = wxMOD_NONE) {
+    const std::string before = FocusedName();
+    simulator_.Char(key, modifiers);
+    [[maybe_unused]] const bool moved = PumpUntil([&before] {
+      const std::string now = FocusedName();
+      return now != before && now != "(geen focus)";
+    });
+    return FocusedName();
+  }
+
+  // The preview open from a run, the keyboard on its first control.
+  WxPreviewFrame* OpenWithTheKeyboard() {
+    WxPreviewFrame* frame = OpenFromARun();
+    if (frame == nullptr) return nullptr;
+    EXPECT_TRUE(PumpUntil([this, frame] { return frame->IsActive() && !Main().IsEnabled(); }))
+        << "the main window still takes the keys";
+    EXPECT_TRUE(PumpUntil([] { return FocusedName() == "Afdrukken"; })) << FocusedName();
+    return frame;
+  }
+
+  wxUIActionSimulator simulator_;
+};
+
+TEST_F(PreviewKeysTest, TheKeyboardIsOnTheNamedBarOnceTheRunThatOpenedItEnded) {
+  WxPreviewFrame* frame = OpenFromARun();
+  ASSERT_NE(frame, nullptr);
+  ASSERT_TRUE(PumpUntil([this, frame] { return frame->IsActive() && !Main().IsEnabled(); }))
+      << "the main window still takes the keys";
+  ASSERT_TRUE(PumpUntil([] { return FocusedName() == "Afdrukken"; })) << FocusedName();
+  wxWindow* focused = wxWindow::FindFocus();
+  ASSERT_NE(focused, nullptr);
+  EXPECT_EQ(wxGetTopLevelParent(focused), frame);
+}
+
+TEST_F(PreviewKeysTest, TabAndShiftTabGoRoundTheNamedStops) {
+  ASSERT_NE(OpenWithTheKeyboard(), nullptr);
+  std::vector<std::string> forward{FocusedName()};
+  for (std::size_t step = 0; step < kRound.size() && forward.back() != "(geen focus)"; ++step) {
+    forward.push_back(Press(WXK_TAB));
+    if (forward.back() == "Zoomen") {
+      wxWindow* zoom = BarControl("Zoomen");
+      ASSERT_NE(zoom, nullptr);
+      EXPECT_TRUE(ReadsAsFocused(*zoom)) << "the zoom does not read as focused";
+    }
+  }
+  std::vector<std::string> expected = kRound;
+  expected.push_back(kRound.front());  // round again
+  EXPECT_EQ(forward, expected);
+
+  std::vector<std::string> backward{FocusedName()};
+  for (std::size_t step = 0; step < kRound.size() && backward.back() != "(geen focus)"; ++step)
+    backward.push_back(Press(WXK_TAB, wxMOD_SHIFT));
+  expected.assign(kRound.rbegin(), kRound.rend());
+  expected.insert(expected.begin(), kRound.front());
+  EXPECT_EQ(backward, expected);
+}
+
+TEST_F(PreviewKeysTest, ThePageFieldTellsTheCountAndEscapeCloses) {
+  WxPreviewFrame* frame = OpenFromARun();
+  ASSERT_NE(frame, nullptr);
+  wxWindow* page = frame->FindWindow(wxID_PREVIEW_GOTO);
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(AccessibleName(*page), "Pagina");
+  // Told as the library learns the count, with the first page drawn.
+  EXPECT_TRUE(PumpUntil([page] { return AccessibleDescription(*page) == "van 3"; }))
+      << AccessibleDescription(*page);
+  ASSERT_TRUE(PumpUntil([frame] { return frame->IsActive() && FocusedName() == "Afdrukken"; }))
+      << FocusedName();
+  simulator_.Char(WXK_ESCAPE);
+  EXPECT_TRUE(PumpUntil([] { return OpenPreview() == nullptr; }));
+  EXPECT_TRUE(Main().IsEnabled());
+}
+
+}  // namespace
