@@ -203,7 +203,7 @@ TEST_F(AreasInProgramTest, PageKeysScrollAPageAndLineStepsStopExactlyAtTheEnd) {
 
 // --- the task list ------------------------------------------------------------------------------
 
-TEST_F(AreasInProgramTest, ArrowsAcrossTheTaskListOpenNothingSpaceOpensTheFocusedTaskTabLeavesIt) {
+TEST_F(AreasInProgramTest, ArrowsAcrossTheTaskListOpenNothingSpaceOpensTheFocusedTaskTabMovesAsDown) {
   DialogHand hand(wxID_YES);
   StartFilled();
   TaskController* first = Main().CurrentTask();
@@ -246,13 +246,17 @@ TEST_F(AreasInProgramTest, ArrowsAcrossTheTaskListOpenNothingSpaceOpensTheFocuse
       << "space did not open " << focused->GetText() << " after " << testing::PrintToString(passed);
   EXPECT_EQ(ContentScreen(), target->ScreenName());
 
-  // Tab goes on from the list to the next area instead of round inside it.
+  // Tab on an entry moves as Down does, to the next entry, and Shift+Tab back as Up does.
   ASSERT_TRUE(target->View()->Activate());
   ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == EntryOf(target)->TaskLabel(); }));
   PlatformControl* before = Focused();
   simulator_.Char(WXK_TAB);
   PlatformControl* now = FocusMovedFrom(before);
-  EXPECT_EQ(dynamic_cast<WxControlTaskLabel*>(now), nullptr) << "Tab stayed in the task list";
+  ASSERT_NE(dynamic_cast<WxControlTaskLabel*>(now), nullptr) << "Tab left the task list";
+  EXPECT_NE(now, before);
+  EXPECT_EQ(Main().CurrentTask(), target) << "Tab opened the task it moved to";
+  simulator_.Char(WXK_TAB, wxMOD_SHIFT);
+  EXPECT_EQ(FocusMovedFrom(now), before) << "Shift+Tab did not come back";
 }
 
 // Where every shown entry below `window` stands wrong: outside its parent's client area, over or
