@@ -203,7 +203,8 @@ TEST_F(AreasInProgramTest, PageKeysScrollAPageAndLineStepsStopExactlyAtTheEnd) {
 
 // --- the task list ------------------------------------------------------------------------------
 
-TEST_F(AreasInProgramTest, ArrowsAcrossTheTaskListOpenNothingSpaceOpensTheFocusedTaskTabMovesAsDown) {
+TEST_F(AreasInProgramTest,
+       ArrowsAcrossTheTaskListOpenNothingSpaceOpensTheFocusedTaskTabMovesAsDown) {
   DialogHand hand(wxID_YES);
   StartFilled();
   TaskController* first = Main().CurrentTask();
