@@ -2,7 +2,8 @@
 // the real factory and form engine on the built resource folder, the font and the theme pinned),
 // driven as a user drives them: keys typed through XTest, clicks, menu commands.
 //   Page Up and Page Down scroll the content a page; line steps stop exactly at the end
-//   Tab across the task list opens nothing, space opens the focused task
+//   the arrows and Tab across the task list open nothing (Tab and Shift+Tab move as Down and Up
+//   do), space opens the focused task
 //   Shift+F1 shows the note beside its question, the field keeping the focus, and closes it again
 //   with -A the tasks are check items of "Navigatie", in the order of their ids
 //   pictures: the task list (current task, open-task sign, done mark, a long caption on two lines)
@@ -203,8 +204,7 @@ TEST_F(AreasInProgramTest, PageKeysScrollAPageAndLineStepsStopExactlyAtTheEnd) {
 
 // --- the task list ------------------------------------------------------------------------------
 
-TEST_F(AreasInProgramTest,
-       ArrowsAcrossTheTaskListOpenNothingSpaceOpensTheFocusedTaskTabMovesAsDown) {
+TEST_F(AreasInProgramTest, ArrowsAndTabAcrossTheTaskListOpenNothingSpaceOpensTheFocusedTask) {
   DialogHand hand(wxID_YES);
   StartFilled();
   TaskController* first = Main().CurrentTask();
@@ -247,17 +247,24 @@ TEST_F(AreasInProgramTest,
       << "space did not open " << focused->GetText() << " after " << testing::PrintToString(passed);
   EXPECT_EQ(ContentScreen(), target->ScreenName());
 
-  // Tab on an entry moves as Down does, to the next entry, and Shift+Tab back as Up does.
+  // Tab moves along the list as Down does, Shift+Tab as Up does; opening nothing.
   ASSERT_TRUE(target->View()->Activate());
-  ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == EntryOf(target)->TaskLabel(); }));
-  PlatformControl* before = Focused();
-  simulator_.Char(WXK_TAB);
-  PlatformControl* now = FocusMovedFrom(before);
-  ASSERT_NE(dynamic_cast<WxControlTaskLabel*>(now), nullptr) << "Tab left the task list";
-  EXPECT_NE(now, before);
-  EXPECT_EQ(Main().CurrentTask(), target) << "Tab opened the task it moved to";
+  WxControlTaskLabel* opened = EntryOf(target)->TaskLabel();
+  ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == opened; }));
+  simulator_.Char(WXK_DOWN);
+  auto* below = dynamic_cast<WxControlTaskLabel*>(FocusMovedFrom(opened));
+  ASSERT_NE(below, nullptr) << "Down left the task list";
   simulator_.Char(WXK_TAB, wxMOD_SHIFT);
-  EXPECT_EQ(FocusMovedFrom(now), before) << "Shift+Tab did not come back";
+  EXPECT_EQ(FocusMovedFrom(below), opened) << "Shift+Tab did not go back as Up does";
+  simulator_.Char(WXK_UP);
+  auto* above = dynamic_cast<WxControlTaskLabel*>(FocusMovedFrom(opened));
+  ASSERT_NE(above, nullptr) << "Up left the task list";
+  simulator_.Char(WXK_TAB);
+  EXPECT_EQ(FocusMovedFrom(above), opened) << "Tab did not go on as Down does";
+  simulator_.Char(WXK_TAB);
+  EXPECT_EQ(FocusMovedFrom(opened), below) << "Tab did not go on as Down does";
+  PumpPending();
+  EXPECT_EQ(Main().CurrentTask(), target);
 }
 
 // Where every shown entry below `window` stands wrong: outside its parent's client area, over or
