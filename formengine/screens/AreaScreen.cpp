@@ -200,6 +200,9 @@ void AreaScreen::UpdateTaskStates(bool check) {
 
 void AreaScreen::RestartTasks(bool fromFirst) {
   HideNote();
+  // The old screen's frame ends first: the new screen's opening is kept on its own, not rolled
+  // back with the old screen's changes.
+  transaction_.Rollback();
   TaskList* tasks = Tasks();
   if (menu_ != nullptr) menu_->ClearMarks();
   if (tasks != nullptr) tasks->ClearHistory();

@@ -301,6 +301,23 @@ TEST_F(MainScreenTest, RestartingFromTheFirstTaskClearsTheHistoryAndBeginsItsFra
             (std::vector<std::string>{"RollbackTransaction", "BeginTransaction EEN"}));
 }
 
+// Restarting rolls the old screen's frame back before the first screen opens: what that screen
+// stores as it opens is saved, not rolled back with the old frame.
+TEST_F(MainScreenTest, RestartingKeepsWhatTheFirstScreenStoresAsItOpens) {
+  MainController& main = StartMain();
+  ASSERT_TRUE(main.GotoTask(Task(1)));
+  ChangeName();
+  archive.entries["EEN.SCR"] = std::string(kTestPersonScreen) + "sinit 700\n";
+  application.onCommand = [](int) { Write("aangever.bDone", GomValue::FromBool(true)); };
+  application.calls.clear();
+  stack->RestartTasks(true);
+  EXPECT_TRUE(Read("aangever.bDone").IsTrue());
+  EXPECT_TRUE(Read("aangever.sNaam").IsEmpty()) << "the old screen's change is rolled back";
+  EXPECT_EQ(TransactionCalls(), (std::vector<std::string>{"RollbackTransaction", "SaveReturn",
+                                                          "BeginTransaction EEN"}));
+  EXPECT_FALSE(ScreenTransaction::StoredMemberChanged());
+}
+
 TEST_F(MainScreenTest, DiscardAndClearRollsTheOpenScreenBack) {
   MainController& main = StartMain();
   main.BeginTransaction("EEN");
