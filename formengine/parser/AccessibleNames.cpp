@@ -103,8 +103,7 @@ bool OpensSection(const BaseController& group) {
   for (const auto& child : *children) {
     if (child == nullptr) continue;
     if (SectionHeading(*child) != nullptr) return true;
-    if (QuestionBox(*child) != nullptr || child->Children() == nullptr ||
-        dynamic_cast<GroupController*>(child.get()) != nullptr)
+    if (QuestionBox(*child) != nullptr || dynamic_cast<GroupController*>(child.get()) != nullptr)
       return false;
   }
   return false;

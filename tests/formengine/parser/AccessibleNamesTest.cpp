@@ -22,7 +22,8 @@ struct NameCase {
 
 const NameCase kCases[] = {
     // One row: no row number; several: the row's number, counted from 1.
-    {"OneRowReadsTheColumnAlone", R"scr(ok
+    {"OneRowReadsTheColumnAlone",
+     R"scr(ok
 {
   (+) $1$= "Naam"
   (,3) [a.regels(0)]
@@ -32,7 +33,8 @@ const NameCase kCases[] = {
 }
 )scr",
      {{"a.regels(0).sNaam", "Naam"}}},
-    {"SeveralRowsReadTheirNumber", R"scr(ok
+    {"SeveralRowsReadTheirNumber",
+     R"scr(ok
 {
   (+) $1$= "Naam" (,20) $2$= "Bedrag"
   #for r = 0 #to 2
@@ -47,7 +49,8 @@ const NameCase kCases[] = {
       {"a.regels(1).wBedrag", "Bedrag, regel 2"},
       {"a.regels(2).sNaam", "Naam, regel 3"}}},
     // A field of a part of the row ("land" of a row) is in the row too.
-    {"AFieldOfAPartOfTheRowReadsTheRow", R"scr(ok
+    {"AFieldOfAPartOfTheRowReadsTheRow",
+     R"scr(ok
 {
   (+) $1$= "Land"
   #for r = 0 #to 1
@@ -62,7 +65,8 @@ const NameCase kCases[] = {
       {"a.regels(1).land.sAntwoord", "Land, regel 2"}}},
     // Blocks that share their columns say which block: the tick box that opens it, or the
     // heading over it.
-    {"BlocksSharingColumnsReadTheirBlock", R"scr(ok
+    {"BlocksSharingColumnsReadTheirBlock",
+     R"scr(ok
 {
   (+) icheck "Loon uit het buitenland" <a.bLoon>
   [a.loon]
@@ -91,7 +95,8 @@ const NameCase kCases[] = {
       {"b.verrekening.regels(0).sOmschrijving", "Omschrijving, Aanmerkelijk belang"}}},
     // The two dates of a period: the start and the end, in the period's own words when it
     // has them.
-    {"APeriodSaysItsStartAndEnd", R"scr(ok
+    {"APeriodSaysItsStartAndEnd",
+     R"scr(ok
 {
   (+) $1$= "Periode (van - tot en met)"
   #for r = 0 #to 1
@@ -113,7 +118,8 @@ const NameCase kCases[] = {
       {"c.dmTot", "Huur, einddatum"}}},
     // Tick boxes of who had it answer the tick box before them; the tick boxes of a part under
     // a heading of its own answer that part's question, not the tick box before the part.
-    {"TickBoxesAnswerTheirOwnQuestion", R"scr(ok
+    {"TickBoxesAnswerTheirOwnQuestion",
+     R"scr(ok
 {
   (+) icheck $1$= "Loon" <a.loonVraag>
   (,3) [a.loonCheck]
@@ -166,12 +172,11 @@ TEST_P(AccessibleNamesTableTest, EachInputReadsItsName) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Scripts, AccessibleNamesTableTest,
-    ::testing::Combine(::testing::ValuesIn(kCases), ::testing::Bool()),
-    [](const ::testing::TestParamInfo<std::tuple<NameCase, bool>>& info) {
-      return std::string(std::get<0>(info.param).name) +
-             (std::get<1>(info.param) ? "_screen_reader" : "_plain");
-    });
+INSTANTIATE_TEST_SUITE_P(Scripts, AccessibleNamesTableTest,
+                         ::testing::Combine(::testing::ValuesIn(kCases), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<NameCase, bool>>& info) {
+                           return std::string(std::get<0>(info.param).name) +
+                                  (std::get<1>(info.param) ? "_screen_reader" : "_plain");
+                         });
 
 }  // namespace
