@@ -167,24 +167,6 @@ void CompleteTickBoxes(BaseController& node, const NameGiven& named) {
   }
 }
 
-// A period's text that names its two dates itself, "<text> (<start> - <end>)", read as
-// "<text> <start>" and "<text> <end>"; otherwise the text with the words for start and end.
-std::pair<std::string, std::string> PeriodNames(const std::string& text) {
-  const std::size_t open = text.rfind('(');
-  const std::size_t dash = text.find(" - ", open == std::string::npos ? 0 : open);
-  if (open != std::string::npos && dash != std::string::npos && text.ends_with(')')) {
-    std::string head = text.substr(0, open);
-    while (!head.empty() && head.back() == ' ') head.pop_back();
-    const std::string start = text.substr(open + 1, dash - open - 1);
-    const std::string end = text.substr(dash + 3, text.size() - 1 - dash - 3);
-    if (!head.empty() && !IsBlank(start) && !IsBlank(end))
-      return {head + " " + start, head + " " + end};
-  }
-  // After a question or a colon the word stands on its own; else it follows a comma.
-  const std::string join = !text.empty() && (text.back() == '?' || text.back() == ':') ? " " : ", ";
-  return {text + join + std::string(kStartWord), text + join + std::string(kEndWord)};
-}
-
 // The two dates of each period read the same text (the script names the start only): each
 // says whether it is the start or the end.
 void CompletePeriods(BaseController& node, const NameGiven& named) {
@@ -196,7 +178,7 @@ void CompletePeriods(BaseController& node, const NameGiven& named) {
       if (dynamic_cast<ITextController*>(child.get()) != nullptr) dates.push_back(child.get());
     if (dates.size() == 2 && dates[0]->LabelText() && dates[1]->LabelText() &&
         *dates[0]->LabelText() == *dates[1]->LabelText() && !IsBlank(*dates[0]->LabelText())) {
-      const auto [start, end] = PeriodNames(*dates[0]->LabelText());
+      const auto [start, end] = PeriodDateNames(*dates[0]->LabelText());
       dates[0]->SetLabelText(start);
       named(*dates[0], start);
       dates[1]->SetLabelText(end);
@@ -283,6 +265,22 @@ void MarkInTree(const BaseController& node, const std::vector<const BaseControll
 }
 
 }  // namespace
+
+std::pair<std::string, std::string> PeriodDateNames(const std::string& text) {
+  const std::size_t open = text.rfind('(');
+  const std::size_t dash = text.find(" - ", open == std::string::npos ? 0 : open);
+  if (open != std::string::npos && dash != std::string::npos && text.ends_with(')')) {
+    std::string head = text.substr(0, open);
+    while (!head.empty() && head.back() == ' ') head.pop_back();
+    const std::string start = text.substr(open + 1, dash - open - 1);
+    const std::string end = text.substr(dash + 3, text.size() - 1 - dash - 3);
+    if (!head.empty() && !IsBlank(start) && !IsBlank(end))
+      return {head + " " + start, head + " " + end};
+  }
+  // After a question or a colon the word stands on its own; else it follows a comma.
+  const std::string join = !text.empty() && (text.back() == '?' || text.back() == ':') ? " " : ", ";
+  return {text + join + std::string(kStartWord), text + join + std::string(kEndWord)};
+}
 
 InputRow RowOfPath(const std::string& path) {
   // The last "(<number>)." of the path: a member of the row, or a member of one of its parts.

@@ -77,6 +77,8 @@ const NameCase kCases[] = {
     (+) "Regel #1r#"
     (+, 3) 21 $1$= "Omschrijving" (,26) itekst $1$ 36 <a.loon.regels(#r#).sOmschrijving>
     (+, 3) 21 $2$= "Bedrag" (,26) ibedrag $2$ 12 <a.loon.regels(#r#).wBedrag> 9
+    (+, 3) 21 $3$= "Land" (,26) keuzelijst $3$ 30 <a.loon.regels(#r#).land.sAntwoord>
+    { 'B' "Frankrijk" 'D' "Duitsland" }
   }
   #next
   }
@@ -86,13 +88,17 @@ const NameCase kCases[] = {
   [b.verrekening.regels(0)]
   {
     (+, 3) 21 $1$= "Omschrijving" (,26) itekst $1$ 36 <b.verrekening.regels(0).sOmschrijving>
+    (+, 3) 21 $3$= "Land" (,26) keuzelijst $3$ 30 <b.verrekening.regels(0).land.sAntwoord>
+    { 'B' "Frankrijk" }
   }
   }
 }
 )scr",
      {{"a.loon.regels(0).sOmschrijving", "Omschrijving, regel 1, Loon uit het buitenland"},
       {"a.loon.regels(1).wBedrag", "Bedrag, regel 2"},
-      {"b.verrekening.regels(0).sOmschrijving", "Omschrijving, Aanmerkelijk belang"}}},
+      {"a.loon.regels(1).land.sAntwoord", "Land, regel 2, Loon uit het buitenland"},
+      {"b.verrekening.regels(0).sOmschrijving", "Omschrijving, Aanmerkelijk belang"},
+      {"b.verrekening.regels(0).land.sAntwoord", "Land, Aanmerkelijk belang"}}},
     // The two dates of a period: the start and the end, in the period's own words when it
     // has them.
     {"APeriodSaysItsStartAndEnd",
