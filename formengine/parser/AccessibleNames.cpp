@@ -11,11 +11,17 @@
 #include "formengine/controllers/ChoiceControllers.h"
 #include "formengine/controllers/GroupControllers.h"
 #include "formengine/controllers/InputControllers.h"
+#include "formengine/controllers/LabelControllers.h"
 
 namespace {
 
-// The joining words the screens use between a column's text and its row.
+// The joining words the screens use between a column's text and its row, and before the text of
+// the block the row lies in.
 constexpr std::string_view kRowWord = ", regel ";
+constexpr std::string_view kBlockWord = ", ";
+// What a period's two dates are when its text does not say ("Periode (van - tot en met)" does).
+constexpr std::string_view kStartWord = "begindatum";
+constexpr std::string_view kEndWord = "einddatum";
 
 std::string TextOf(const BaseController& controller) {
   if (const auto& label = controller.LabelText(); label && !label->empty()) return *label;
@@ -77,6 +83,67 @@ void GiveQuestion(BaseController& node, const std::string& question, const NameG
   }
 }
 
+// The heading a row holds, itself or as one of its children.
+const LabelController* SectionHeading(const BaseController& node) {
+  if (const auto* label = dynamic_cast<const LabelController*>(&node))
+    return label->Kind() == LabelKind::kSection ? label : nullptr;
+  if (dynamic_cast<const RowController*>(&node) == nullptr || node.Children() == nullptr)
+    return nullptr;
+  for (const auto& child : *node.Children())
+    if (child != nullptr)
+      if (const LabelController* label = SectionHeading(*child)) return label;
+  return nullptr;
+}
+
+// A group under a heading of its own is a part of the screen with its own questions: its tick
+// boxes do not answer the tick box before it.
+bool OpensSection(const BaseController& group) {
+  const BaseController::ChildList* children = group.Children();
+  if (children == nullptr) return false;
+  for (const auto& child : *children) {
+    if (child == nullptr) continue;
+    if (SectionHeading(*child) != nullptr) return true;
+    if (QuestionBox(*child) != nullptr || dynamic_cast<GroupController*>(child.get()) != nullptr)
+      return false;
+  }
+  return false;
+}
+
+// The text a row holds when it holds only texts (a question before the tick boxes); else none.
+std::string QuestionOfRow(const BaseController& row) {
+  if (dynamic_cast<const RowController*>(&row) == nullptr || row.Children() == nullptr) return {};
+  std::string text;
+  for (const auto& child : *row.Children()) {
+    const auto* label = dynamic_cast<const LabelController*>(child.get());
+    if (label == nullptr) return {};
+    if (text.empty()) text = TextOf(*label);
+  }
+  return text;
+}
+
+// In such a part each tick box without a question of its own answers the text read last before
+// it in the part ("Welke inkomsten uit het buitenland had u?").
+void GiveSectionQuestions(BaseController& group, const NameGiven& named) {
+  std::string question;
+  for (const auto& child : *group.Children()) {
+    if (child == nullptr || dynamic_cast<GroupController*>(child.get()) != nullptr) continue;
+    if (const std::string text = QuestionOfRow(*child); !IsBlank(text)) {
+      question = text;
+      continue;
+    }
+    const CheckboxController* found = QuestionBox(*child);
+    BaseController* box = nullptr;
+    if (found == child.get()) box = child.get();
+    if (child->Children() != nullptr)
+      for (const auto& part : *child->Children())
+        if (part.get() == found) box = part.get();
+    if (box == nullptr || box->LabelText() || IsBlank(question) || TextOf(*box) == question)
+      continue;
+    box->SetLabelText(question);
+    named(*box, question);
+  }
+}
+
 void CompleteTickBoxes(BaseController& node, const NameGiven& named) {
   const BaseController::ChildList* children = node.Children();
   if (children == nullptr) return;
@@ -84,7 +151,9 @@ void CompleteTickBoxes(BaseController& node, const NameGiven& named) {
     BaseController* child = (*children)[i].get();
     // A leaf holds no tick box to name (a list's thousands of entries are leaves).
     if (child == nullptr || child->Children() == nullptr || child->Children()->empty()) continue;
-    if (dynamic_cast<GroupController*>(child) != nullptr) {
+    if (dynamic_cast<GroupController*>(child) != nullptr && OpensSection(*child)) {
+      GiveSectionQuestions(*child, named);
+    } else if (dynamic_cast<GroupController*>(child) != nullptr) {
       for (std::size_t j = i; j-- > 0;) {
         const BaseController* before = (*children)[j].get();
         const CheckboxController* box = before != nullptr ? QuestionBox(*before) : nullptr;
@@ -96,6 +165,90 @@ void CompleteTickBoxes(BaseController& node, const NameGiven& named) {
     }
     CompleteTickBoxes(*child, named);
   }
+}
+
+// The two dates of each period read the same text (the script names the start only): each
+// says whether it is the start or the end.
+void CompletePeriods(BaseController& node, const NameGiven& named) {
+  const BaseController::ChildList* children = node.Children();
+  if (children == nullptr) return;
+  if (dynamic_cast<PeriodGroupController*>(&node) != nullptr) {
+    std::vector<BaseController*> dates;
+    for (const auto& child : *children)
+      if (dynamic_cast<ITextController*>(child.get()) != nullptr) dates.push_back(child.get());
+    if (dates.size() == 2 && dates[0]->LabelText() && dates[1]->LabelText() &&
+        *dates[0]->LabelText() == *dates[1]->LabelText() && !IsBlank(*dates[0]->LabelText())) {
+      const auto [start, end] = PeriodDateNames(*dates[0]->LabelText());
+      dates[0]->SetLabelText(start);
+      named(*dates[0], start);
+      dates[1]->SetLabelText(end);
+      named(*dates[1], end);
+    }
+    return;
+  }
+  for (const auto& child : *children)
+    if (child != nullptr) CompletePeriods(*child, named);
+}
+
+// The text a block of rows is known by: the tick box that opens it or the heading over it, the
+// nearest one before the part of the screen that holds all its rows.
+struct TreePlace {
+  BaseController* parent = nullptr;
+  std::size_t index = 0;
+};
+using TreePlaces = std::map<const BaseController*, TreePlace>;
+
+void PlaceTree(BaseController& node, TreePlaces& places) {
+  if (const BaseController::ChildList* children = node.Children())
+    for (std::size_t i = 0; i < children->size(); ++i)
+      if (BaseController* child = (*children)[i].get()) {
+        places[child] = {&node, i};
+        PlaceTree(*child, places);
+      }
+}
+
+std::vector<const BaseController*> AncestorsOf(const BaseController* node,
+                                               const TreePlaces& places) {
+  std::vector<const BaseController*> chain;  // the node first, the root last
+  for (; node != nullptr;) {
+    chain.push_back(node);
+    const auto at = places.find(node);
+    node = at != places.end() ? at->second.parent : nullptr;
+  }
+  return chain;
+}
+
+std::string BlockText(const std::vector<const BaseController*>& inputs, const TreePlaces& places) {
+  if (inputs.empty()) return {};
+  // The lowest part holding every row of the block.
+  std::vector<const BaseController*> common = AncestorsOf(inputs.front(), places);
+  for (std::size_t i = 1; i < inputs.size(); ++i) {
+    const std::vector<const BaseController*> chain = AncestorsOf(inputs[i], places);
+    std::erase_if(common, [&](const BaseController* node) {
+      return std::find(chain.begin(), chain.end(), node) == chain.end();
+    });
+  }
+  for (const BaseController* at = common.empty() ? nullptr : common.front(); at != nullptr;) {
+    const auto place = places.find(at);
+    if (place == places.end()) break;
+    const BaseController::ChildList& siblings = *place->second.parent->Children();
+    for (std::size_t j = place->second.index; j-- > 0;) {
+      const BaseController* before = siblings[j].get();
+      if (before == nullptr) continue;
+      if (const CheckboxController* box = QuestionBox(*before))
+        if (const std::string text = TextOf(*box); !IsBlank(text)) return text;
+      if (const LabelController* heading = SectionHeading(*before))
+        if (const std::string text = TextOf(*heading); !IsBlank(text)) return text;
+    }
+    at = place->second.parent;
+  }
+  return {};
+}
+
+// The block a row lies in, without the member ("a.regels()" of "a.regels().sNaam").
+std::string BlockOf(const InputRow& row) {
+  const std::size_t end = row.block.rfind("().");
+  return end == std::string::npos ? row.block : row.block.substr(0, end + 2);
 }
 
 // Marks which of the controllers in `sorted` (ordered by address) lie in the tree of `node`. A
@@ -113,16 +266,35 @@ void MarkInTree(const BaseController& node, const std::vector<const BaseControll
 
 }  // namespace
 
+std::pair<std::string, std::string> PeriodDateNames(const std::string& text) {
+  const std::size_t open = text.rfind('(');
+  const std::size_t dash = text.find(" - ", open == std::string::npos ? 0 : open);
+  if (open != std::string::npos && dash != std::string::npos && text.ends_with(')')) {
+    std::string head = text.substr(0, open);
+    while (!head.empty() && head.back() == ' ') head.pop_back();
+    const std::string start = text.substr(open + 1, dash - open - 1);
+    const std::string end = text.substr(dash + 3, text.size() - 1 - dash - 3);
+    if (!head.empty() && !IsBlank(start) && !IsBlank(end))
+      return {head + " " + start, head + " " + end};
+  }
+  // After a question or a colon the word stands on its own; else it follows a comma.
+  const std::string join = !text.empty() && (text.back() == '?' || text.back() == ':') ? " " : ", ";
+  return {text + join + std::string(kStartWord), text + join + std::string(kEndWord)};
+}
+
 InputRow RowOfPath(const std::string& path) {
-  const std::size_t member = path.rfind('.');
-  if (member == std::string::npos || member == 0 || path[member - 1] != ')') return {};
-  const std::size_t open = path.rfind('(', member - 1);
-  if (open == std::string::npos) return {};
-  const std::string digits = path.substr(open + 1, member - 1 - open - 1);
-  if (digits.empty() || digits.size() > 4 ||
-      digits.find_first_not_of("0123456789") != std::string::npos)
-    return {};
-  return {std::stoi(digits), path.substr(0, open + 1) + path.substr(member - 1)};
+  // The last "(<number>)." of the path: a member of the row, or a member of one of its parts.
+  for (std::size_t member = path.rfind(")."); member != std::string::npos && member > 0;
+       member = path.rfind(").", member - 1)) {
+    const std::size_t open = path.rfind('(', member);
+    if (open == std::string::npos) return {};
+    const std::string digits = path.substr(open + 1, member - open - 1);
+    if (digits.empty() || digits.size() > 4 ||
+        digits.find_first_not_of("0123456789") != std::string::npos)
+      return {};
+    return {std::stoi(digits), path.substr(0, open + 1) + path.substr(member)};
+  }
+  return {};
 }
 
 void CompleteAccessibleNames(BaseController& root, const std::vector<ScriptInput>& recorded,
@@ -143,20 +315,36 @@ void CompleteAccessibleNames(BaseController& root, const std::vector<ScriptInput
       inputs.push_back(input);
   }
   CompleteBalances(root, named);
-  // The rows of each column of each block.
+  CompletePeriods(root, named);
+  // The rows of each column of each block, and the blocks of each column.
   std::map<std::pair<std::string, std::string>, std::set<int>> rows;
+  std::map<std::string, std::set<std::string>> blocksOfColumn;
+  std::map<std::string, std::vector<const BaseController*>> inputsOfBlock;
   for (const ScriptInput& input : inputs) {
     if (input.input == nullptr || !input.input->LabelText()) continue;
     const InputRow row = RowOfPath(input.dataPath);
-    if (row.index >= 0) rows[{*input.input->LabelText(), row.block}].insert(row.index);
+    if (row.index < 0) continue;
+    rows[{*input.input->LabelText(), row.block}].insert(row.index);
+    blocksOfColumn[*input.input->LabelText()].insert(BlockOf(row));
+    inputsOfBlock[row.block].push_back(input.input);
   }
+  // A column several blocks share also says the block; the places in the tree are needed then.
+  TreePlaces places;
+  if (std::ranges::any_of(blocksOfColumn,
+                          [](const auto& column) { return column.second.size() > 1; }))
+    PlaceTree(root, places);
   for (const ScriptInput& input : inputs) {
     if (input.input == nullptr || !input.input->LabelText()) continue;
     const InputRow row = RowOfPath(input.dataPath);
     if (row.index < 0) continue;
     const std::string text = *input.input->LabelText();
-    if (rows[{text, row.block}].size() < 2) continue;
-    const std::string name = text + std::string(kRowWord) + std::to_string(row.index + 1);
+    std::string name = text;
+    if (rows[{text, row.block}].size() >= 2)
+      name += std::string(kRowWord) + std::to_string(row.index + 1);
+    if (blocksOfColumn[text].size() > 1)
+      if (const std::string block = BlockText(inputsOfBlock[row.block], places); !IsBlank(block))
+        name += std::string(kBlockWord) + block;
+    if (name == text) continue;
     input.input->SetLabelText(name);
     named(*input.input, name);
   }

@@ -8,6 +8,7 @@
 //     situation is about): that box's question
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class BaseController;
@@ -24,6 +25,10 @@ struct InputRow {
   std::string block;
 };
 InputRow RowOfPath(const std::string& path);
+
+// The names of a period's two dates under the period's text: "<text> (<start> - <end>)" reads
+// "<text> <start>" and "<text> <end>"; another text is followed by the words for start and end.
+std::pair<std::string, std::string> PeriodDateNames(const std::string& text);
 
 // Completes the names below `root`; `named` hears of each name it gives.
 using NameGiven = std::function<void(BaseController&, const std::string&)>;

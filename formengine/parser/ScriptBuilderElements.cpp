@@ -442,6 +442,8 @@ void ScriptBuilder::ChoiceListStart(ScriptReduction& r) {
   if (list == nullptr) return;
   SetAccessibleText(*list, At(r, start::opt_accessible_text));
   Bind(*list, ScriptBinding::kData, At(r, start::ANGLE_TEXT));
+  // A list in a row of a block is named with its row and block as the other inputs are.
+  if (const std::string* path = Text(At(r, start::ANGLE_TEXT))) inputs_.push_back({list, *path});
 }
 
 void ScriptBuilder::ChoiceGroup(ScriptReduction& r) {

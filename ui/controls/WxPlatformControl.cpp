@@ -16,6 +16,7 @@
 
 #include "core/iface/PlatformServices.h"
 #include "formengine/FormEngineContext.h"
+#include "formengine/parser/AccessibleNames.h"
 #include "formengine/views/BaseView.h"
 #include "ui/controls/AccessibleText.h"
 #include "ui/controls/ControlDispatch.h"
@@ -354,6 +355,12 @@ std::string WxPlatformControl::GetAccessibleName() {
     if (window_ != nullptr) name = FromWx(window_->GetLabel());
     if (name.empty()) name = GetText();
   }
+  // The person alone ("u") does not say what the tick box is about: the question comes first.
+  if (answersTickBox_ && view_ != nullptr && !name.empty()) {
+    std::string question = view_->QuestionText();
+    TrimEnd(question);
+    if (!question.empty() && question != name) name = question + ", " + name;
+  }
   return FinishAccessibleText(std::move(name));
 }
 
@@ -375,14 +382,18 @@ bool IsInputsOwnLabel(WxPlatformControl& control) {
          control.GetView() != nullptr && control.GetView()->Control() != &control;
 }
 
-// Whether the accessible name reads the text, alone or with its row ("<text>, regel 2").
+// Whether the accessible name reads the text, alone or with its row ("<text>, regel 2"), or as
+// one of the two dates of a period under it ("<text>, begindatum").
 bool ReadsAs(std::string_view name, std::string_view text) {
-  if (text.empty() || !name.starts_with(text)) return false;
-  const std::string_view rest = name.substr(text.size());
+  if (text.empty()) return false;
   constexpr std::string_view kRow = ", regel ";
-  return rest.empty() ||
-         (rest.starts_with(kRow) && rest.size() > kRow.size() &&
-          rest.substr(kRow.size()).find_first_not_of("0123456789") == std::string_view::npos);
+  if (const std::size_t row = name.rfind(kRow);
+      row != std::string_view::npos && row + kRow.size() < name.size() &&
+      name.substr(row + kRow.size()).find_first_not_of("0123456789") == std::string_view::npos)
+    name = name.substr(0, row);
+  if (name == text) return true;
+  const auto [start, end] = PeriodDateNames(std::string(text));
+  return name == start || name == end;
 }
 
 // Whether the window is a shown label (or, for a tick box's question, tick box) whose text `name`
@@ -453,23 +464,28 @@ wxWindow* FieldContinued(WxPlatformControl& field, const std::string& name) {
 
 void WxPlatformControl::UpdateAccessible() {
   if (window_ == nullptr) return;
+  // What labels it: the label in its row; without one, a field under its column's heading, a
+  // radio or tick box under its question.
+  wxWindow* labelledBy = nullptr;
+  const bool box = dynamic_cast<wxCheckBox*>(window_) != nullptr;
+  if (view_ != nullptr) {
+    auto* label = dynamic_cast<WxPlatformControl*>(view_->RowLabelControl());
+    const bool choice = box || dynamic_cast<wxRadioButton*>(window_) != nullptr;
+    if (label != nullptr && label != this && label->window_ != nullptr) {
+      labelledBy = label->window_;
+    } else if (choice || IsTextInput()) {
+      const std::string text =
+          FinishAccessibleText(choice ? view_->QuestionText() : view_->LabelText());
+      labelledBy = LabelBefore(*window_, text, box);
+    }
+  }
+  answersTickBox_ =
+      box && labelledBy != nullptr && dynamic_cast<wxCheckBox*>(labelledBy) != nullptr;
   const std::string name = GetAccessibleName();
   SetAccessibleText(*window_, name, GetAccessibleDescription());
   if (view_ == nullptr) return;
   if (IsTextInput()) {
     if (wxWindow* before = FieldContinued(*this, name)) SetAccessibleFlow(*before, *window_);
   }
-  auto* label = dynamic_cast<WxPlatformControl*>(view_->RowLabelControl());
-  if (label != nullptr && label != this && label->window_ != nullptr) {
-    SetAccessibleLabel(*window_, *label->window_);
-    return;
-  }
-  // Without a label in its row: a field under its column's heading, a radio or tick box under
-  // its question, is labelled by that.
-  const bool box = dynamic_cast<wxCheckBox*>(window_) != nullptr;
-  const bool choice = box || dynamic_cast<wxRadioButton*>(window_) != nullptr;
-  if (!choice && !IsTextInput()) return;
-  const std::string text =
-      FinishAccessibleText(choice ? view_->QuestionText() : view_->LabelText());
-  if (wxWindow* heading = LabelBefore(*window_, text, box)) SetAccessibleLabel(*window_, *heading);
+  if (labelledBy != nullptr) SetAccessibleLabel(*window_, *labelledBy);
 }

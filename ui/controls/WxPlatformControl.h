@@ -165,4 +165,7 @@ class WxPlatformControl : public PlatformControl {
   int textColourIndex_ = 30;
   int backgroundColourIndex_ = 30;
   std::vector<int> laidOutFrom_;
+  // A tick box of who had what the tick box above it asks about ("u" under "Loon"): its name
+  // says that question too. Found when the accessible text is pushed.
+  bool answersTickBox_ = false;
 };

@@ -266,7 +266,8 @@ ok
     PrintCmdEndBlockController
 )dump"},
     // An instruction is named after its element's accessible text, else after the question read
-    // last (a label's, a check box's); a period's end reads its start's accessible text.
+    // last (a label's, a check box's); a period's end reads its start's accessible text, and then
+    // each of its two dates says whether it is the start or the end.
     {"InstructionsAndPeriodEndsReadTheirQuestions", kQuestionsScreen, false, true,
      R"dump(DumpArea flags="16"
   PanelController
@@ -275,8 +276,8 @@ ok
     RowController
       LabelController kind="2" named="1" text="Periode"
       PeriodGroupController
-        IDayMonthController accessible="Periode" width="6" data="a.van"
-        IDayMonthController width="6" data="a.tot" accessible="Periode"
+        IDayMonthController accessible="Periode" width="6" data="a.van" accessible="Periode, begindatum"
+        IDayMonthController width="6" data="a.tot" accessible="Periode" accessible="Periode, einddatum"
     RowController
       LabelController kind="2" named="2" text="Naam"
       LabelController kind="2" named="3" text="Bedrag"

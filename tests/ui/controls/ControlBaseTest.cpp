@@ -270,6 +270,78 @@ TEST_F(ControlBaseTest, NameAndDescriptionReachAtkWithTheRowLabel) {
   EXPECT_EQ(AccessibleDescription(*field), "dd-mm-jjjj");
 }
 
+// An input and the label before it on a screen: the name the input reads and whether that label
+// labels it.
+struct LabelledInput {
+  const char* name;
+  bool labelIsBox;       // the label before it: a tick box, else a static text
+  const char* label;     // its text
+  bool inputIsBox;       // the input: a tick box, else a text field
+  const char* text;      // the input's own label text (a tick box's: its caption)
+  const char* question;  // the question a tick box answers
+  const char* readName;  // the name the input reads
+  bool labelled;         // labelled by the label before it
+};
+
+const LabelledInput kLabelledInputs[] = {
+    // Who had the income the tick box above asks about: the income, then the person.
+    {"WhoHadItSaysTheIncome", true, "Loon of een uitkering", true, "u", "Loon of een uitkering",
+     "Loon of een uitkering, u", true},
+    {"ThePartnerToo", true, "Winst uit een onderneming", true, "uw fiscale partner",
+     "Winst uit een onderneming", "Winst uit een onderneming, uw fiscale partner", true},
+    // A kind of income under a question in words keeps its own name.
+    {"AKindUnderAQuestionReadsItself", false, "Welke inkomsten had u?", true,
+     "Loon uit het buitenland", "Welke inkomsten had u?", "Loon uit het buitenland", true},
+    {"ABoxWithoutAQuestionReadsItself", true, "Box 1", true, "Box 3", "", "Box 3", false},
+    // The dates of a period under the period's heading or question.
+    {"PeriodStartUnderItsHeading", false, "Periode (van - tot en met)", false,
+     "Periode van, regel 2", "", "Periode van, regel 2", true},
+    {"PeriodEndUnderItsQuestion", false, "In welke periode was u getrouwd?", false,
+     "In welke periode was u getrouwd? einddatum", "", "In welke periode was u getrouwd? einddatum",
+     true},
+    {"PeriodEndUnderItsText", false, "Huur", false, "Huur, einddatum, regel 3", "",
+     "Huur, einddatum, regel 3", true},
+    {"AFieldUnderItsColumn", false, "Naam", false, "Naam, regel 12", "", "Naam, regel 12", true},
+    {"AFieldUnderAnotherColumn", false, "Bedrag", false, "Omschrijving, regel 1", "",
+     "Omschrijving, regel 1", false},
+    {"NotAPeriodOfTheHeading", false, "Periode (van - tot en met)", false, "Periode, regel 1", "",
+     "Periode, regel 1", false},
+};
+
+TEST_F(ControlBaseTest, AnInputReadsWhatLabelsIt) {
+  for (const LabelledInput& input : kLabelledInputs) {
+    SCOPED_TRACE(input.name);
+    auto* part = new TestPanel(screen);  // a part of its own: no label of another case before it
+    WxPlatformControl* label = nullptr;
+    if (input.labelIsBox) {
+      label = new TestCheckBox(part, input.label);
+    } else {
+      label = new TestLabel(part, input.label);
+    }
+    RecordingView& labelView = View("label");
+    labelView.Adopt(label);
+    labelView.SetLabel(input.label);
+    labelView.Show();
+    WxPlatformControl* control = nullptr;
+    if (input.inputIsBox) {
+      control = new TestCheckBox(part, input.text);
+    } else {
+      control = new TestField(part);
+    }
+    RecordingView& view = View("input");
+    view.Adopt(control);
+    view.SetLabel(input.text);
+    view.question = input.question;
+    view.Show();
+    EXPECT_EQ(AccessibleName(*control->GetWindow()), input.readName);
+    const std::vector<AccessibleTarget> labels = AccessibleLabels(*control->GetWindow());
+    EXPECT_EQ(labels.size(), input.labelled ? 1u : 0u);
+    if (input.labelled && labels.size() == 1) {
+      EXPECT_EQ(labels[0].name, input.label);
+    }
+  }
+}
+
 TEST_F(ControlBaseTest, VisibleInViewNeedsTheDispatcherAndALiveWindow) {
   auto* field = new TestField(panel);
   WxEventHandler::Get();

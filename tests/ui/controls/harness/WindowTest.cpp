@@ -115,6 +115,12 @@ void TestField::SetText(std::string_view text) { ChangeValue(ToWx(text)); }
 
 std::string TestField::GetText() const { return FromWx(GetValue()); }
 
+TestCheckBox::TestCheckBox(wxWindow* parent, const wxString& caption)
+    : wxCheckBox(parent, wxID_ANY, caption), WxPlatformControl(this, true) {}
+
+TestLabel::TestLabel(wxWindow* parent, const wxString& text)
+    : wxStaticText(parent, wxID_ANY, text), WxPlatformControl(this, true) {}
+
 TestButton::TestButton(wxWindow* parent, const wxString& caption, int commandCode,
                        std::vector<std::string>* clicks)
     : wxButton(parent, wxID_ANY, caption),

@@ -8,6 +8,7 @@
 //     TestPanel (wxPanel + WxPlatformControl, a vertical sizer as its layout sizer)
 //       TestField  (wxTextCtrl, a text input; a secret one is a password field)
 //       TestButton (wxButton, with a command code)
+//       TestCheckBox, TestLabel (a tick box and a static text, for what labels an input)
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -16,9 +17,11 @@
 #include <vector>
 
 #include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/frame.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 #include "formengine/views/BaseView.h"
@@ -95,7 +98,9 @@ class RecordingView : public BaseView {
   bool KeyDown(int key) override;
   bool MayTakeFocus() override;
   PlatformControl* RowLabelControl() override { return rowLabel_; }
+  std::string QuestionText() override { return question; }
 
+  std::string question;  // the question a tick box or radio button answers
   bool acceptsKeys = true;
   bool acceptsHistory = true;
   bool mayTakeFocus = true;
@@ -153,6 +158,18 @@ class TestField : public wxTextCtrl, public WxPlatformControl {
 
  private:
   bool secret_;
+};
+
+// A tick box with its caption.
+class TestCheckBox : public wxCheckBox, public WxPlatformControl {
+ public:
+  TestCheckBox(wxWindow* parent, const wxString& caption);
+};
+
+// A static text, as a question or a column's heading shows.
+class TestLabel : public wxStaticText, public WxPlatformControl {
+ public:
+  TestLabel(wxWindow* parent, const wxString& text);
 };
 
 // A button with a command code; clicking it is logged.

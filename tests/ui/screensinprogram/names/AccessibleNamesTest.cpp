@@ -134,10 +134,42 @@ const Pinned kPinned[] = {
     {In::kBoth, "LOON (partner)", "text", "Naam van de instantie, regel 1",
      "Naam van de instantie"},
     {In::kBoth, "EIGENWON", "text", "WOZ-waarde, regel 2", "WOZ-waarde"},
-    {In::kPlain, "EIGENWON", "text", "Periode (van - tot en met), regel 2",
-     "Periode (van - tot en met)"},
-    {In::kScreenReader, "EIGENWON", "text", "Periode (van - tot en met), regel 2 (ddmm)",
-     "Periode (van - tot en met), regel 2"},
+    // The two dates of a period: its start and its end, in the period's own words when it has
+    // them, under the heading or question of the period.
+    {In::kPlain, "EIGENWON", "text", "Periode van, regel 2", "Periode (van - tot en met)"},
+    {In::kPlain, "EIGENWON", "text", "Periode tot en met, regel 2", "Periode (van - tot en met)"},
+    {In::kScreenReader, "EIGENWON", "text", "Periode van, regel 2 (ddmm)", "Periode van, regel 2"},
+    {In::kScreenReader, "EIGENWON", "text", "Periode tot en met, regel 2 (ddmm)",
+     "Periode tot en met, regel 2"},
+    {In::kPlain, "AANGEVER", "text",
+     "In welke periode stond u op hetzelfde adres ingeschreven? begindatum",
+     "In welke periode stond u op hetzelfde adres ingeschreven?"},
+    {In::kPlain, "AANGEVER", "text",
+     "In welke periode stond u op hetzelfde adres ingeschreven? einddatum",
+     "In welke periode stond u op hetzelfde adres ingeschreven?"},
+    {In::kScreenReader, "AANGEVER", "text",
+     "In welke periode stond u op hetzelfde adres ingeschreven? einddatum (ddmm)",
+     "In welke periode stond u op hetzelfde adres ingeschreven?"},
+    // Blocks of rows that share their columns: each field also says its block, the kind of
+    // income that opens it or the heading over it.
+    {In::kBoth, "DUBBEL", "text",
+     "Omschrijving, regel 1, Loon of pensioen waarop buitenlandse belasting is ingehouden",
+     "Omschrijving"},
+    {In::kBoth, "DUBBEL", "text", "Bedrag, regel 1, Inkomsten als artiest of sporter", "Bedrag"},
+    {In::kBoth, "DUBBEL", "combo box", "Land, regel 1, Andere inkomsten uit het buitenland",
+     "Land"},
+    {In::kBoth, "DUBBEL", "text",
+     "Omschrijving, regel 1, Box 2: inkomen uit aanmerkelijk belang waarop buitenlandse "
+     "belasting is ingehouden",
+     "Omschrijving"},
+    {In::kBoth, "DUBBEL (partner)", "text",
+     "Bedrag, regel 1, Aandelen waarop buitenlandse belasting is ingehouden", "Bedrag"},
+    // A kind of foreign income answers the question over it, not the box before its part.
+    {In::kBoth, "DUBBEL", "check box",
+     "Loon of pensioen waarop buitenlandse belasting is ingehouden",
+     "Welke inkomsten uit het buitenland had u?"},
+    {In::kBoth, "DUBBEL", "check box", "Onroerende zaken in het buitenland",
+     "Welke bezittingen in het buitenland had u?"},
     // A question's answers: radio buttons labelled by it; in screen-reader mode one list.
     {In::kPlain, "AANGEVER", "radio button", "Ja",
      "Hebt u voor 2013 al een voorlopige aanslag inkomstenbelasting ontvangen?"},
@@ -145,11 +177,29 @@ const Pinned kPinned[] = {
      "Wat was uw situatie in 2013?"},
     {In::kScreenReader, "AANGEVER", "combo box",
      "Hebt u voor 2013 al een voorlopige aanslag inkomstenbelasting ontvangen?", ""},
-    // A tick box of who had an income or a situation: the person, and what it is about.
-    {In::kBoth, "VBOX11", "check box", "u", "Loon of een uitkering (ook pensioen, AOW en WW)"},
-    {In::kBoth, "VBOX11 (partner)", "check box", "uw fiscale partner", "Winst uit een onderneming"},
-    {In::kBoth, "OVERSIT", "check box", "Jan de Vries", "Bijzondere situaties"},
+    // A tick box of who had an income or a situation: what it is about, and the person.
+    {In::kBoth, "VBOX11", "check box", "Loon of een uitkering (ook pensioen, AOW en WW), u",
+     "Loon of een uitkering (ook pensioen, AOW en WW)"},
+    {In::kBoth, "VBOX11 (partner)", "check box", "Winst uit een onderneming, uw fiscale partner",
+     "Winst uit een onderneming"},
+    {In::kBoth, "OVERSIT", "check box", "Bijzondere situaties, Jan de Vries",
+     "Bijzondere situaties"},
 };
+
+// Foreign income for both persons with every box and every kind of income ticked, so that its
+// screen shows all its blocks of rows.
+void TickEveryForeignIncome() {
+  for (const std::string person : {"aangever", "partner"}) {
+    SetMember(person + ".oversit.dubbelBelCheck.bGeselecteerd", "J");
+    const std::string screen = person + ".oversit.dubbelBel.";
+    for (const char* box :
+         {"bDubbelBelBox1", "bDubbelBelBox2", "bDubbelBelBox3", "dubbelBelBox1.bLoonGeselecteerd",
+          "dubbelBelBox1.bSportGeselecteerd", "dubbelBelBox1.bDividendGeselecteerd",
+          "dubbelBelBox1.bOverigGeselecteerd", "dubbelBelBox3.bOnroerendGeselecteerd",
+          "dubbelBelBox3.bAandelenGeselecteerd"})
+      SetMember(screen + box, "J");
+  }
+}
 
 class AccessibleNamesTest : public ProgramTest, public testing::WithParamInterface<Mode> {};
 
@@ -159,6 +209,7 @@ TEST_P(AccessibleNamesTest, EveryInputOfEveryTaskScreenHasAMeaningfulName) {
   options.commandLine.invertDetection = GetParam().screenReader;
   ASSERT_TRUE(Start(std::move(options)));
   FillEveryScreen();
+  TickEveryForeignIncome();
   KeepFilledRequest();
   PumpPending();
 

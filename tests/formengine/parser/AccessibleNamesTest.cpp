@@ -1,0 +1,188 @@
+// The names a screen reader reads for the inputs of a screen, completed once its script is read:
+// a table of scripts and the exact name each input (by its data path) ends up with, plain and in
+// screen-reader mode.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "formengine/controllers/BaseController.h"
+#include "formengine/controllers/StandardParts.h"
+#include "formengine/parser/ControllerTreeDump.h"
+#include "formengine/parser/ScriptParse.h"
+
+namespace {
+
+struct NameCase {
+  const char* name;
+  const char* script;
+  std::map<std::string, std::string> names;  // data path -> name ("" : no name of its own)
+};
+
+const NameCase kCases[] = {
+    // One row: no row number; several: the row's number, counted from 1.
+    {"OneRowReadsTheColumnAlone",
+     R"scr(ok
+{
+  (+) $1$= "Naam"
+  (,3) [a.regels(0)]
+  {
+    (,0) itekst $1$ 18 <a.regels(0).sNaam>
+  }
+}
+)scr",
+     {{"a.regels(0).sNaam", "Naam"}}},
+    {"SeveralRowsReadTheirNumber",
+     R"scr(ok
+{
+  (+) $1$= "Naam" (,20) $2$= "Bedrag"
+  #for r = 0 #to 2
+  (,3) [a.regels(#r#)]
+  {
+    (,0) itekst $1$ 18 <a.regels(#r#).sNaam> (,20) ibedrag $2$ 12 <a.regels(#r#).wBedrag>
+  }
+  #next
+}
+)scr",
+     {{"a.regels(0).sNaam", "Naam, regel 1"},
+      {"a.regels(1).wBedrag", "Bedrag, regel 2"},
+      {"a.regels(2).sNaam", "Naam, regel 3"}}},
+    // A field of a part of the row ("land" of a row) is in the row too.
+    {"AFieldOfAPartOfTheRowReadsTheRow",
+     R"scr(ok
+{
+  (+) $1$= "Land"
+  #for r = 0 #to 1
+  (,3) [a.regels(#r#)]
+  {
+    (,0) itekst $1$ 30 <a.regels(#r#).land.sAntwoord>
+  }
+  #next
+}
+)scr",
+     {{"a.regels(0).land.sAntwoord", "Land, regel 1"},
+      {"a.regels(1).land.sAntwoord", "Land, regel 2"}}},
+    // Blocks that share their columns say which block: the tick box that opens it, or the
+    // heading over it.
+    {"BlocksSharingColumnsReadTheirBlock",
+     R"scr(ok
+{
+  (+) icheck "Loon uit het buitenland" <a.bLoon>
+  [a.loon]
+  {
+  #for r = 0 #to 1
+  [a.loon.regels(#r#)]
+  {
+    (+) "Regel #1r#"
+    (+, 3) 21 $1$= "Omschrijving" (,26) itekst $1$ 36 <a.loon.regels(#r#).sOmschrijving>
+    (+, 3) 21 $2$= "Bedrag" (,26) ibedrag $2$ 12 <a.loon.regels(#r#).wBedrag> 9
+    (+, 3) 21 $3$= "Land" (,26) keuzelijst $3$ 30 <a.loon.regels(#r#).land.sAntwoord>
+    { 'B' "Frankrijk" 'D' "Duitsland" }
+  }
+  #next
+  }
+  (2+) rubriek "Aanmerkelijk belang"
+  (,3) [b.verrekening]
+  {
+  [b.verrekening.regels(0)]
+  {
+    (+, 3) 21 $1$= "Omschrijving" (,26) itekst $1$ 36 <b.verrekening.regels(0).sOmschrijving>
+    (+, 3) 21 $3$= "Land" (,26) keuzelijst $3$ 30 <b.verrekening.regels(0).land.sAntwoord>
+    { 'B' "Frankrijk" }
+  }
+  }
+}
+)scr",
+     {{"a.loon.regels(0).sOmschrijving", "Omschrijving, regel 1, Loon uit het buitenland"},
+      {"a.loon.regels(1).wBedrag", "Bedrag, regel 2"},
+      {"a.loon.regels(1).land.sAntwoord", "Land, regel 2, Loon uit het buitenland"},
+      {"b.verrekening.regels(0).sOmschrijving", "Omschrijving, Aanmerkelijk belang"},
+      {"b.verrekening.regels(0).land.sAntwoord", "Land, Aanmerkelijk belang"}}},
+    // The two dates of a period: the start and the end, in the period's own words when it
+    // has them.
+    {"APeriodSaysItsStartAndEnd",
+     R"scr(ok
+{
+  (+) $1$= "Periode (van - tot en met)"
+  #for r = 0 #to 1
+  (,3) [a.regels(#r#)]
+  {
+    (,0) periode { idagmnd $1$ 6 <a.regels(#r#).dmVan> idagmnd $1$ 6 <a.regels(#r#).dmTot> }
+  }
+  #next
+  (+) $2$= "In welke periode was u getrouwd?"
+  (+, 30) periode { idagmnd $2$ 6 <b.dmVan> idagmnd 6 <b.dmTot> }
+  (+) $3$= "Huur" (,30) periode { idagmnd $3$ 6 <c.dmVan> idagmnd 6 <c.dmTot> }
+}
+)scr",
+     {{"a.regels(0).dmVan", "Periode van, regel 1"},
+      {"a.regels(1).dmTot", "Periode tot en met, regel 2"},
+      {"b.dmVan", "In welke periode was u getrouwd? begindatum"},
+      {"b.dmTot", "In welke periode was u getrouwd? einddatum"},
+      {"c.dmVan", "Huur, begindatum"},
+      {"c.dmTot", "Huur, einddatum"}}},
+    // Tick boxes of who had it answer the tick box before them; the tick boxes of a part under
+    // a heading of its own answer that part's question, not the tick box before the part.
+    {"TickBoxesAnswerTheirOwnQuestion",
+     R"scr(ok
+{
+  (+) icheck $1$= "Loon" <a.loonVraag>
+  (,3) [a.loonCheck]
+  {
+    (,6) icheck "u" $1$ <a.loonCheck.bGeselecteerd>
+  }
+  (+) icheck "Box 1" <a.bBox1>
+  (+) icheck "Box 3" <a.bBox3>
+  (,0) [a.box1]
+  {
+    (2+) rubriek "Box 1"
+    (+) "Welke inkomsten had u?"
+    (+) icheck "Loon uit het buitenland" <a.box1.bLoon>
+    (+) icheck "Andere inkomsten" <a.box1.bOverig>
+  }
+}
+)scr",
+     {{"a.loonCheck.bGeselecteerd", "Loon"},
+      {"a.box1.bLoon", "Welke inkomsten had u?"},
+      {"a.box1.bOverig", "Welke inkomsten had u?"},
+      {"a.bBox3", ""}}},
+};
+
+class AccessibleNamesTableTest : public ::testing::TestWithParam<std::tuple<NameCase, bool>> {
+ protected:
+  StandardControllerParts parts_;
+};
+
+// The name each input with a data binding ends up with, by its data path.
+void CollectNames(const BaseController& node, const RecordingBuildSink& sink,
+                  std::map<std::string, std::string>& out) {
+  for (const auto& [name, value] : sink.NotesOf(node))
+    if (name == "data") out[value] = node.LabelText().value_or("");
+  if (const BaseController::ChildList* children = node.Children())
+    for (const auto& child : *children)
+      if (child != nullptr) CollectNames(*child, sink, out);
+}
+
+TEST_P(AccessibleNamesTableTest, EachInputReadsItsName) {
+  const auto& [names, screenReader] = GetParam();
+  RecordingBuildSink sink;
+  DumpArea area(sink, 3, screenReader);
+  ASSERT_TRUE(ParseScriptInto(names.script, area, true, sink));
+  std::map<std::string, std::string> found;
+  CollectNames(area, sink, found);
+  for (const auto& [path, name] : names.names) {
+    const auto at = found.find(path);
+    ASSERT_NE(at, found.end()) << path << "\n" << DumpControllerTree(area, sink);
+    EXPECT_EQ(at->second, name) << path << "\n" << DumpControllerTree(area, sink);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, AccessibleNamesTableTest,
+                         ::testing::Combine(::testing::ValuesIn(kCases), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<NameCase, bool>>& info) {
+                           return std::string(std::get<0>(info.param).name) +
+                                  (std::get<1>(info.param) ? "_screen_reader" : "_plain");
+                         });
+
+}  // namespace
