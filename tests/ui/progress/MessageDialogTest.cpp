@@ -34,6 +34,16 @@ void Press(wxDialog& dialog, int id) {
   button->GetEventHandler()->ProcessEvent(click);
 }
 
+// Runs a message with the buttons of the set, as the program asks it; the answer.
+int Ask(MessageKind kind, ButtonSet buttons, const char* text = "Doorgaan?") {
+  return RunMessageDialog(MessageContent{.text = text,
+                                         .title = "",
+                                         .kind = static_cast<int>(kind),
+                                         .buttonSet = static_cast<int>(buttons),
+                                         .helpTopic = 0},
+                          0);
+}
+
 struct EscapeCase {
   const char* name;
   MessageKind kind;
@@ -56,12 +66,7 @@ TEST_P(MessageDialogEscape, NeitherClosesTheDialogNorAnswers) {
     openAfterEscape = dialog.IsModal() && RunningMessageDialog() == &dialog;
     Press(dialog, c.press);
   });
-  const int answer = RunMessageDialog(MessageContent{.text = "Doorgaan?",
-                                                     .title = "",
-                                                     .kind = static_cast<int>(c.kind),
-                                                     .buttonSet = static_cast<int>(c.buttons),
-                                                     .helpTopic = 0},
-                                      0);
+  const int answer = Ask(c.kind, c.buttons);
   EXPECT_TRUE(openAfterEscape);
   EXPECT_EQ(answer, c.answer);
 }
@@ -101,12 +106,7 @@ TEST_P(MessageDialogCloseBox, AnswersWithTheButtonThatNeverCommits) {
     }
   });
   deadline.StartOnce(10000);
-  const int answer = RunMessageDialog(MessageContent{.text = "Doorgaan?",
-                                                     .title = "",
-                                                     .kind = static_cast<int>(c.kind),
-                                                     .buttonSet = static_cast<int>(c.buttons),
-                                                     .helpTopic = 0},
-                                      0);
+  const int answer = Ask(c.kind, c.buttons);
   EXPECT_FALSE(leftOpen);
   EXPECT_EQ(answer, c.answer);
 }
@@ -140,12 +140,7 @@ TEST_F(DialogTest, EndingWithoutQuestionsAnswersWithTheButtonThatNeverCommits) {
     EndMessageDialogs();
   });
   const auto ask = [](MessageKind kind, ButtonSet buttons) {
-    return RunMessageDialog(MessageContent{.text = "Opslaan?",
-                                           .title = "",
-                                           .kind = static_cast<int>(kind),
-                                           .buttonSet = static_cast<int>(buttons),
-                                           .helpTopic = 0},
-                            0);
+    return Ask(kind, buttons, "Opslaan?");
   };
   EXPECT_EQ(ask(MessageKind::kWarning, ButtonSet::kYesNoCancel), 4);
   EXPECT_EQ(ask(MessageKind::kWarning, ButtonSet::kYesNo), 3);
