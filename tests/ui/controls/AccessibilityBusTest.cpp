@@ -1,13 +1,18 @@
 // The accessible names and descriptions as a screen reader reads them: over the accessibility
-// bus (AT-SPI), by a separate process, while the program's windows keep running.
+// bus (AT-SPI), by a separate process, while the program's windows keep running; and the name of
+// an object that has no window.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <atk/atk.h>
+#include <gtk/gtk.h>
 
 #include <string>
 #include <vector>
 
 #include "tests/ui/controls/harness/BusReader.h"
 #include "tests/ui/controls/harness/WindowTest.h"
+#include "ui/controls/AccessibleText.h"
 #include "ui/controls/ControlRegistry.h"
 
 namespace {
@@ -57,6 +62,20 @@ TEST(AccessibilityBusTest, ScreenReaderReadsNamesDescriptionsAndLabelsButNoPin) 
 
   static_cast<PlatformControl*>(screen)->Destroy();
   PumpPending();
+}
+
+// What has no window of its own (a toolbar's button, a notebook's tab) takes its name from a
+// Windows-1252 text as the windows do; no object, no name.
+TEST(AccessibilityBusTest, AnObjectWithoutAWindowIsNamedFromWindows1252) {
+  GtkWidget* button = gtk_button_new();
+  g_object_ref_sink(button);
+  AtkObject* object = gtk_widget_get_accessible(button);
+  ASSERT_NE(object, nullptr);
+  SetAccessibleName(object, "Bedrag in \x80");
+  EXPECT_STREQ(atk_object_get_name(object), "Bedrag in \xE2\x82\xAC");
+  SetAccessibleName(nullptr, "Niets");
+  gtk_widget_destroy(button);
+  g_object_unref(button);
 }
 
 }  // namespace
