@@ -53,6 +53,7 @@
 #include "tests/filing/server/TestPki.h"
 #include "tests/filing/server/TestSettings.h"
 #include "tests/filing/server/TlsTestServer.h"
+#include "tests/product/ScreensAsBefore.h"
 #include "tests/product/road/RoadCases.h"
 #include "tests/support/RecordingPlatformControl.h"
 #include "tests/support/RecordingPlatformFactory.h"
@@ -343,20 +344,6 @@ TEST_P(RoadTest, ADamagedSavedReturnIsRefusedAndLeftAsItIs) {
 
 // --- print ---------------------------------------------------------------------------------------
 
-// After a print the screens are as it found them: its progress screen is closed again, the main
-// screen is the only one, enabled, and no dialog was driven after it ended.
-void ExpectScreensAsBeforeThePrint(const RecordingPlatformFactory& factory) {
-  ScreenStack* screens = Engine().screens;
-  ASSERT_NE(screens, nullptr);
-  BaseController* main = screens->MainScreen();
-  ASSERT_NE(main, nullptr);
-  EXPECT_EQ(screens->CurrentScreen(), main);
-  ASSERT_NE(main->View(), nullptr);
-  EXPECT_TRUE(main->View()->IsEnabledFlag()) << "the main screen is enabled again";
-  EXPECT_EQ(factory.UseAfterDestroy(), 0);
-  EXPECT_EQ(IfaceSeams().progressDialog, nullptr);
-}
-
 TEST_P(RoadTest, ThePrintedRequestShowsWhatWasFilledIn) {
   const RoadCase& c = GetParam();
   FillIn(c);
@@ -377,7 +364,7 @@ TEST_P(RoadTest, ThePrintedRequestShowsWhatWasFilledIn) {
   // and the amount in their display formats.
   EXPECT_EQ(PrintedText(calls), c.printedTop + c.printed);
   EXPECT_EQ(Messages(), std::vector<std::string>());
-  ExpectScreensAsBeforeThePrint(factory_);
+  ExpectScreensAsBefore(factory_);
 
   // On the printer the same request comes on pages with the header and footer.
   factory_.ClearCalls();
@@ -403,7 +390,7 @@ TEST_P(RoadTest, ThePrintedRequestShowsWhatWasFilledIn) {
   }
   EXPECT_NE(std::find(strings.begin(), strings.end(), "      40.000"), strings.end());
   EXPECT_EQ(Messages(), std::vector<std::string>());
-  ExpectScreensAsBeforeThePrint(factory_);
+  ExpectScreensAsBefore(factory_);
 }
 
 // Column 34 of the printed request, where a label's value starts.
@@ -458,7 +445,7 @@ TEST_P(RoadTest, ThePrintedRequestOfAPinEditionStartsWithItsCoverPage) {
   ASSERT_LT(secondPage, static_cast<long>(strings.size())) << ::testing::PrintToString(strings);
   EXPECT_LT(at("Verzoek om een voorlopige aanslag inkomstenbelasting 2013"), secondPage);
   EXPECT_GT(at("Let op: dit verzoek is nog niet volledig ingevuld."), secondPage);
-  ExpectScreensAsBeforeThePrint(factory_);
+  ExpectScreensAsBefore(factory_);
 }
 
 // --- send ----------------------------------------------------------------------------------------
