@@ -250,6 +250,28 @@ class RoadTest : public ::testing::TestWithParam<RoadCase> {
     return server_.Requests();
   }
 
+  // The server acknowledges each person's PIN send in turn (M-1 and R-1, then M-2 and R-2).
+  void ServerAcknowledgesEachPin(const RoadCase& c) {
+    for (std::size_t i = 0; i < c.senders.size(); ++i)
+      server_.Then(ServerAction::Reply(
+          PinAcknowledgement("M-" + std::to_string(i + 1), "R-" + std::to_string(i + 1),
+                             "2013040112300" + std::to_string(i + 5))));
+  }
+
+  // The server places each person's request ready for signing in turn (KZB-1, then KZB-2); the
+  // address of the signing page of all of them.
+  std::string ServerPlacesForSigning(const RoadCase& c) {
+    std::string address = std::string(kSigningBase) + "?berichtID=KZB-1";
+    for (std::size_t i = 0; i < c.senders.size(); ++i) {
+      PrefillReplyParts parts;
+      parts.messageId = "KZB-" + std::to_string(i + 1);
+      parts.signingUrl = kSigningBase;
+      server_.Then(ServerAction::Reply(PrefillReply(parts)));
+      if (i > 0) address += "&bericht2ID=KZB-" + std::to_string(i + 1);
+    }
+    return address;
+  }
+
   // A PIN send that fails at the second person, then a change of the request (see below).
   void ChangeAfterAHalfFinishedSend(const RoadCase& c, bool readBack);
 
@@ -455,11 +477,7 @@ TEST_P(RoadTest, FiledWithPinsTheServerGetsEachPersonsFiguresAndTheSendIsSaved) 
   FillIn(c);
   Sign(c);
   ClearMessages();
-  for (std::size_t i = 0; i < c.senders.size(); ++i) {
-    server_.Then(ServerAction::Reply(PinAcknowledgement("M-" + std::to_string(i + 1),
-                                                        "R-" + std::to_string(i + 1),
-                                                        "2013040112300" + std::to_string(i + 5))));
-  }
+  ServerAcknowledgesEachPin(c);
   // The program's own send (saved before and after) in a PIN edition, which backs the saved
   // return up into the companion program's folder.
   UsePinEdition();
@@ -668,14 +686,7 @@ TEST_P(RoadTest, ARefusedSendLeavesTheRequestUnsentAndIntact) {
 TEST_P(RoadTest, PlacedForSigningTheSigningPageOpensAndTheSendIsSaved) {
   const RoadCase& c = GetParam();
   FillIn(c);
-  std::string address = std::string(kSigningBase) + "?berichtID=KZB-1";
-  for (std::size_t i = 0; i < c.senders.size(); ++i) {
-    PrefillReplyParts parts;
-    parts.messageId = "KZB-" + std::to_string(i + 1);
-    parts.signingUrl = kSigningBase;
-    server_.Then(ServerAction::Reply(PrefillReply(parts)));
-    if (i > 0) address += "&bericht2ID=KZB-" + std::to_string(i + 1);
-  }
+  const std::string address = ServerPlacesForSigning(c);
   ASSERT_TRUE(GetApplication()->SendReturn()) << ::testing::PrintToString(Messages());
 
   const std::vector<HttpRequest> requests = Received();
@@ -835,10 +846,7 @@ TEST_P(SendScreenTest, SignedWithPinsOnTheScreenTheServerGetsEachPersonsRequest)
   const RoadCase& c = GetParam();
   FillInSavedAndReopened(c);
   UsePinEdition();
-  for (std::size_t i = 0; i < c.senders.size(); ++i)
-    server_.Then(ServerAction::Reply(PinAcknowledgement("M-" + std::to_string(i + 1),
-                                                        "R-" + std::to_string(i + 1),
-                                                        "2013040112300" + std::to_string(i + 5))));
+  ServerAcknowledgesEachPin(c);
   const fs::path companion = fs::path(installation_.Home()) / "companion";
   fs::create_directories(companion);
   GetApplication()->SetCompanionFolder(companion.string());
@@ -913,14 +921,7 @@ TEST_P(SendScreenTest, AScreenWithAShortPinIsRefusedAndNothingIsSent) {
 TEST_P(SendScreenTest, PlacedForSigningFromTheScreenTheSigningPageOpens) {
   const RoadCase& c = GetParam();
   FillInSavedAndReopened(c);
-  std::string address = std::string(kSigningBase) + "?berichtID=KZB-1";
-  for (std::size_t i = 0; i < c.senders.size(); ++i) {
-    PrefillReplyParts parts;
-    parts.messageId = "KZB-" + std::to_string(i + 1);
-    parts.signingUrl = kSigningBase;
-    server_.Then(ServerAction::Reply(PrefillReply(parts)));
-    if (i > 0) address += "&bericht2ID=KZB-" + std::to_string(i + 1);
-  }
+  const std::string address = ServerPlacesForSigning(c);
   EXPECT_FALSE(OpenTask("VERZEPIN")) << "the PIN screen is not this edition's";
   ASSERT_TRUE(OpenTask("VERZEND")) << ::testing::PrintToString(Messages());
   ASSERT_TRUE(Press(ButtonCommand::kSend)) << ::testing::PrintToString(Messages());
