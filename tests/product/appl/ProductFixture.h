@@ -1,45 +1,23 @@
 #pragma once
 // The product's application in a test: an XRCAppl made by the product's hooks over the product's
 // root, whose tax-model answers are faked (FakeTaxModel, set through model_), with a stub form
-// engine; and the stored members read and written by path as the tests set up a request. Link
-// tests/product/root/ProductTreeFixture.cpp and tests/core/appl/ApplTestSupport.cpp.
+// engine. Link tests/product/root/ProductTreeFixture.cpp and tests/core/appl/ApplTestSupport.cpp.
 #include <memory>
 #include <optional>
-#include <string_view>
 #include <utility>
 
 #include <gtest/gtest.h>
 
 #include "core/appl/ApplSeams.h"
-#include "core/gom/CalcCache.h"
-#include "core/gom/GomAccess.h"
-#include "core/gom/MemberRef.h"
 #include "core/iface/IfaceSeams.h"
 #include "product/appl/XRProductHooks.h"
 #include "product/root/XRCGOM.h"
 #include "tests/core/appl/ApplTestSupport.h"
+#include "tests/product/StoredMembers.h"
 #include "tests/product/root/ProductTreeFixture.h"
 #include "tests/support/StubFormEngineHost.h"
 
 namespace producttest {
-
-// The stored member at the path, read as it stands.
-inline GomValue ValueAt(std::string_view path) {
-  const MemberRef at = ResolveMember(path);
-  EXPECT_TRUE(at.Exists()) << path;
-  return at.ReadForced();
-}
-
-inline bool Truth(std::string_view path) { return ValueAt(path).IsTrue(); }
-
-// Writes the stored member past its rules and drops what was calculated, so what is read next
-// follows from it.
-inline void SetAt(std::string_view path, const GomValue& value) {
-  const MemberRef at = ResolveMember(path);
-  ASSERT_TRUE(at.Exists()) << path;
-  at.Write(value, MemberWriteMode::kForced);
-  CalcCache::Instance().InvalidateAll();
-}
 
 // The hooks are in place before a test starts the application (StartAll), as the program entry
 // puts them; the form engine is the stub unless a fixture puts its own after SetUp.

@@ -72,12 +72,6 @@ class RootInProgramTest : public ProductFixture {
     CalcCache::Instance().InvalidateAll();
   }
 
-  static void Set(std::string_view path, const GomValue& value) {
-    const MemberRef at = ResolveMember(path);
-    ASSERT_TRUE(at.Exists()) << path;
-    at.Write(value, MemberWriteMode::kForced);
-  }
-
   PrintRecorder printer_;
   CAppl* appl = nullptr;
 };
@@ -248,10 +242,10 @@ TEST_F(RootInProgramTest, AFileOfAnotherBuildAndVersionIsRestoredByPath) {
 // for both persons, the saved answers and the done marks remembered with them.
 TEST_F(RootInProgramTest, ANewRequestForgetsWhatTheOldOneRemembered) {
   XRCGOM& root = Start();
-  Set("/aangever.bDone", GomValue::FromBool(true));
-  Set("/partner.bInfoPartnerInvullen", GomValue::FromBool(true));
+  SetAt("/aangever.bDone", GomValue::FromBool(true));
+  SetAt("/partner.bInfoPartnerInvullen", GomValue::FromBool(true));
   EXPECT_TRUE(root.Filer()->ACTSaveValues().IsTrue());
-  Set("/aangever.bDone", GomValue::FromBool(false));
+  SetAt("/aangever.bDone", GomValue::FromBool(false));
   ASSERT_TRUE(root.AllReturnsDone());
   ASSERT_TRUE(root.Snapshot().taken);
   ASSERT_TRUE(appl->ClearReturn());
@@ -265,8 +259,8 @@ TEST_F(RootInProgramTest, ANewRequestForgetsWhatTheOldOneRemembered) {
 TEST_F(RootInProgramTest, SelectPersonBySofiNr) {
   XRCGOM& root = Start();
   WithPartner();
-  Set("/aangever.soFi.sNr", GomValue::FromText("123456782"));
-  Set("/partner.soFi.sNr", GomValue::FromText("111222333"));
+  SetAt("/aangever.soFi.sNr", GomValue::FromText("123456782"));
+  SetAt("/partner.soFi.sNr", GomValue::FromText("111222333"));
   EXPECT_TRUE(root.SelectPersonBySofiNr("111222333"));
   EXPECT_EQ(GomCurrentPerson(), Person::kPartner);
   EXPECT_FALSE(root.SelectPersonBySofiNr("999999999"));
@@ -314,10 +308,10 @@ TEST_P(PrintActionTest, ThePrintTargetChoosesScriptPersonAndFile) {
   const PrintCase& c = GetParam();
   Start();
   WithPartner();
-  Set("/printerInst.aangifte", GomValue::FromChar(c.choice));
-  Set("/printerInst.destination", GomValue::FromChar(c.destination));
-  Set("/printerInst.filename", GomValue::FromText("uitvoer"));
-  Set("/printerInst.preview", GomValue::FromBool(c.preview));
+  SetAt("/printerInst.aangifte", GomValue::FromChar(c.choice));
+  SetAt("/printerInst.destination", GomValue::FromChar(c.destination));
+  SetAt("/printerInst.filename", GomValue::FromText("uitvoer"));
+  SetAt("/printerInst.preview", GomValue::FromBool(c.preview));
   const MemberRef printAction = ResolveMember("/ACTDoAfdrukken()");
   ASSERT_TRUE(printAction.Exists());
   const GomValue result = printAction.Read();
@@ -357,7 +351,7 @@ TEST_F(RootInProgramTest, APrintOfTheFilerFromThePartnerGivesThePartnerBack) {
   Start();
   WithPartner();
   ASSERT_TRUE(SelectPartner());
-  Set("/printerInst.aangifte", GomValue::FromChar('Y'));
+  SetAt("/printerInst.aangifte", GomValue::FromChar('Y'));
   printer_.printResult = false;  // the print shows its own failure; the action is done either way
   EXPECT_TRUE(ProductRootOf(*CGOM::Root())->ACTDoAfdrukken().IsTrue());
   ASSERT_EQ(printer_.prints.size(), 1u);
