@@ -25,12 +25,16 @@ std::string JoinMessageTexts(std::span<const MessageNumber> numbers) {
   return text;
 }
 
-bool AskWarningMessages(std::initializer_list<MessageNumber> numbers) {
+bool AskWarningMessages(std::span<const MessageNumber> numbers) {
   QueuedMessage message;
   message.kind = MessageKind::kWarning;
   message.buttonSet = ButtonSet::kYesNo;
-  message.text = JoinMessageTexts(std::span<const MessageNumber>(numbers.begin(), numbers.size()));
+  message.text = JoinMessageTexts(numbers);
   return CurrentMessageSink().ShowNow(message) == MessageAnswer::kYes;
+}
+
+bool AskWarningMessages(std::initializer_list<MessageNumber> numbers) {
+  return AskWarningMessages(std::span<const MessageNumber>(numbers.begin(), numbers.size()));
 }
 
 MessageNumber FileErrorMessage(FileState state) {

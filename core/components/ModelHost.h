@@ -88,6 +88,7 @@ std::string ModelMessageText(MessageNumber number);
 std::string JoinMessageTexts(std::span<const MessageNumber> numbers);
 // Joins the texts of the numbers and asks them at once as a question (warning, Yes/No, no
 // title); true when the answer is yes.
+[[nodiscard]] bool AskWarningMessages(std::span<const MessageNumber> numbers);
 [[nodiscard]] bool AskWarningMessages(std::initializer_list<MessageNumber> numbers);
 // The data folder; empty without folders.
 std::string ModelDataFolder();

@@ -156,8 +156,7 @@ bool XRProductHooks::ConfirmChangeAfterSend(int flag) {
   const ChangeAfterSendRule rule =
       RuleForChange(RecordOf(root), PersonsReachedByTheEdit(root), ModelIdentity().IsPinEdition());
   if (!rule.ask) return true;
-  const auto& q = rule.question;
-  if (!AskWarningMessages({q[0], q[1], q[2], q[3]})) return false;
+  if (!AskWarningMessages(rule.question)) return false;
   if (flag == 0) ClearSendState(root, rule);
   return true;
 }

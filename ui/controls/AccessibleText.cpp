@@ -50,6 +50,10 @@ void SetAccessibleText(wxWindow& window, std::string_view name, std::string_view
   });
 }
 
+void SetAccessibleName(AtkObject* object, std::string_view name) {
+  if (object != nullptr) atk_object_set_name(object, cp1252::ToUtf8(name).c_str());
+}
+
 void MarkAsStatusLine(wxWindow& window) {
   ForEachAccessible(window, [](AtkObject* object) {
     if (object != nullptr) atk_object_set_role(object, ATK_ROLE_STATUSBAR);

@@ -7,9 +7,13 @@
 #include <vector>
 
 class wxWindow;
+typedef struct _AtkObject AtkObject;
 
 // Sets the name and description (Windows-1252 texts) of the window's accessible object.
 void SetAccessibleText(wxWindow& window, std::string_view name, std::string_view description);
+// Sets the name (a Windows-1252 text) of an accessible object that has no window of its own (a
+// notebook's tab, a toolbar's button); null: nothing.
+void SetAccessibleName(AtkObject* object, std::string_view name);
 // Gives the window the status-bar role: a screen reader finds it as the window's status line
 // (the library draws its status bar itself, which the toolkit knows only as a plain panel).
 void MarkAsStatusLine(wxWindow& window);

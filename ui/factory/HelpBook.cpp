@@ -132,11 +132,6 @@ std::vector<std::pair<int, GtkWidget*>> ToolButtons(wxToolBar& toolbar) {
   return buttons;
 }
 
-void SetAccessibleName(GtkWidget* widget, std::string_view name) {
-  if (AtkObject* object = gtk_widget_get_accessible(widget); object != nullptr)
-    atk_object_set_name(object, std::string(name).c_str());
-}
-
 // Gives every part of the viewer its Dutch name (the toolkit's texts may be English, and most
 // parts have none): the lists, fields and buttons of the notebook's pages, the pages and their
 // tabs, the shown page, the toolbar's buttons. The window that only holds them takes no focus.
@@ -154,7 +149,7 @@ void NameViewer(wxHtmlHelpWindow& viewer) {
       if (AtkObject* tab = tabs != nullptr
                                ? atk_object_ref_accessible_child(tabs, static_cast<gint>(i))
                                : nullptr) {
-        atk_object_set_name(tab, std::string(kPageNames[i]).c_str());
+        SetAccessibleName(tab, kPageNames[i]);
         g_object_unref(tab);
       }
     }
@@ -167,7 +162,7 @@ void NameViewer(wxHtmlHelpWindow& viewer) {
   if (viewer.GetToolBar() != nullptr)
     for (const auto& [id, button] : ToolButtons(*viewer.GetToolBar()))
       if (const std::string_view name = NameOf(kToolNames, id); !name.empty())
-        SetAccessibleName(button, name);
+        SetAccessibleName(gtk_widget_get_accessible(button), name);
 }
 
 // Tab and Shift+Tab go round the viewer's parts in the order they show: the toolbar's buttons,

@@ -20,6 +20,7 @@
 #include "formengine/controllers/BaseController.h"
 #include "formengine/views/BaseView.h"
 #include "product/appl/ProgramWiring.h"
+#include "tests/product/ScreensAsBefore.h"
 
 namespace batchtest {
 
@@ -195,16 +196,6 @@ std::vector<std::string> BatchFixture::ProgressLines() const {
 
 void BatchFixture::ShowQueuedMessages() { engine::ShowQueued(); }
 
-void BatchFixture::ExpectScreensAsBefore() const {
-  ScreenStack* screens = Engine().screens;
-  ASSERT_NE(screens, nullptr);
-  BaseController* main = screens->MainScreen();
-  ASSERT_NE(main, nullptr);
-  EXPECT_EQ(screens->CurrentScreen(), main);
-  ASSERT_NE(main->View(), nullptr);
-  EXPECT_TRUE(main->View()->IsEnabledFlag()) << "the main screen is enabled again";
-  EXPECT_EQ(factory_.UseAfterDestroy(), 0);
-  EXPECT_EQ(IfaceSeams().progressDialog, nullptr);
-}
+void BatchFixture::ExpectScreensAsBefore() const { ::ExpectScreensAsBefore(factory_); }
 
 }  // namespace batchtest

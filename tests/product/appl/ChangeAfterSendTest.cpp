@@ -31,10 +31,10 @@
 #include "product/appl/XRCAppl.h"
 #include "product/appl/XRProductHooks.h"
 #include "tests/core/appl/ApplTestSupport.h"
-#include "tests/product/root/ProductTreeFixture.h"
-#include "tests/support/StubFormEngineHost.h"
+#include "tests/product/appl/ProductFixture.h"
 
 using namespace appltest;
+using namespace producttest;
 
 namespace {
 
@@ -49,21 +49,6 @@ constexpr char kShared[] = "/aangever.box2.aanmBelang.wBedrag";
 constexpr char kDone[] = "/aangever.verzend.bDone";
 constexpr char kFilerAccepted[] = "/aangever.verzend.bVerzendOk";
 constexpr char kPartnerAccepted[] = "/partner.verzend.bVerzendOk";
-
-GomValue ValueAt(std::string_view path) {
-  const MemberRef at = ResolveMember(path);
-  EXPECT_TRUE(at.Exists()) << path;
-  return at.ReadForced();
-}
-
-void SetAt(std::string_view path, const GomValue& value) {
-  const MemberRef at = ResolveMember(path);
-  ASSERT_TRUE(at.Exists()) << path;
-  at.Write(value, MemberWriteMode::kForced);
-  CalcCache::Instance().InvalidateAll();
-}
-
-bool Truth(std::string_view path) { return ValueAt(path).IsTrue(); }
 
 // The send records: the request's done mark and each person's accepted send.
 struct Records {
@@ -93,24 +78,11 @@ std::map<int, std::string> Messages(std::string_view edition) {
   return messages;
 }
 
-class ChangeAfterSendFixture : public ApplFixture {
+class ChangeAfterSendFixture : public ProductFixture {
  protected:
-  void SetUp() override {
-    ApplFixture::SetUp();
-    ProductParts parts;
-    parts.makeRoot = [this] {
-      auto fake = std::make_unique<FakeTaxModel>();
-      model_ = fake.get();
-      return std::make_unique<XRCGOM>(std::move(fake));
-    };
-    productHooks_.emplace(std::move(parts));
-    ApplSeams().productHooks = &*productHooks_;
-    IfaceSeams().formEngine = &engine_;
-  }
   void TearDown() override {
     Engine().application = nullptr;
-    IfaceSeams().formEngine = nullptr;
-    ApplFixture::TearDown();
+    ProductFixture::TearDown();
   }
 
   XRCAppl& Start(std::string_view edition) {
@@ -146,10 +118,7 @@ class ChangeAfterSendFixture : public ApplFixture {
     return changed;
   }
 
-  std::optional<XRProductHooks> productHooks_;
   std::optional<ProductApplicationHost> applicationHost_;
-  StubFormEngineHost engine_;
-  FakeTaxModel* model_ = nullptr;
 };
 
 // --- the three states ---------------------------------------------------------------------------

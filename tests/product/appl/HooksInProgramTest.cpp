@@ -13,11 +13,13 @@
 #include "product/appl/XRProductHooks.h"
 #include "product/root/XRCGOM.h"
 #include "tests/core/appl/ApplTestSupport.h"
+#include "tests/product/StoredMembers.h"
 #include "tests/support/RecordingPlatformFactory.h"
 
 namespace {
 
 using namespace appltest;
+using namespace producttest;
 
 // Every question the hooks may ask has a text of its own.
 std::map<int, std::string> ProductMessages() {
@@ -47,17 +49,6 @@ class HooksInProgramTest : public ApplFixture {
     CalcCache::Instance().InvalidateAll();
   }
 
-  static void Set(std::string_view path, const GomValue& value) {
-    const MemberRef member = ResolveMember(path);
-    ASSERT_TRUE(member.Exists()) << path;
-    member.Write(value, MemberWriteMode::kForced);
-  }
-  static bool Flag(std::string_view path) {
-    const MemberRef member = ResolveMember(path);
-    EXPECT_TRUE(member.Exists()) << path;
-    return member.ReadForced().IsTrue();
-  }
-
   std::optional<XRProductHooks> productHooks;
 };
 
@@ -67,36 +58,36 @@ class HooksInProgramTest : public ApplFixture {
 TEST_F(HooksInProgramTest, AYesResetsTheSendStateOfTheProductsSendComponents) {
   for (const char* path : {"/aangever.verzend.bDone", "/aangever.verzend.bVerzendOk",
                            "/partner.verzend.bDone", "/partner.verzend.bVerzendOk"}) {
-    Set(path, GomValue::FromBool(true));
+    SetAt(path, GomValue::FromBool(true));
   }
   sink_.scriptedAnswers = {MessageAnswer::kYes};
   EXPECT_TRUE(ConfirmChangeAfterSend(0));
   EXPECT_EQ(ShownTexts(), (std::vector<std::string>{"[25511][15346]"}));
-  EXPECT_FALSE(Flag("/aangever.verzend.bDone"));
-  EXPECT_FALSE(Flag("/aangever.verzend.bVerzendOk"));
-  EXPECT_FALSE(Flag("/partner.verzend.bVerzendOk"));
-  EXPECT_FALSE(Flag("/partner.verzend.bDone"));
+  EXPECT_FALSE(Truth("/aangever.verzend.bDone"));
+  EXPECT_FALSE(Truth("/aangever.verzend.bVerzendOk"));
+  EXPECT_FALSE(Truth("/partner.verzend.bVerzendOk"));
+  EXPECT_FALSE(Truth("/partner.verzend.bDone"));
 }
 
 TEST_F(HooksInProgramTest, ARefusalLeavesTheSendStateAlone) {
-  Set("/aangever.verzend.bDone", GomValue::FromBool(true));
-  Set("/aangever.verzend.bVerzendOk", GomValue::FromBool(true));
+  SetAt("/aangever.verzend.bDone", GomValue::FromBool(true));
+  SetAt("/aangever.verzend.bVerzendOk", GomValue::FromBool(true));
   sink_.scriptedAnswers = {MessageAnswer::kNo};
   EXPECT_FALSE(ConfirmChangeAfterSend(0));
-  EXPECT_TRUE(Flag("/aangever.verzend.bDone"));
-  EXPECT_TRUE(Flag("/aangever.verzend.bVerzendOk"));
+  EXPECT_TRUE(Truth("/aangever.verzend.bDone"));
+  EXPECT_TRUE(Truth("/aangever.verzend.bVerzendOk"));
 }
 
 TEST_F(HooksInProgramTest, TheBrowserCommandsOfTheSendScreen) {
   RecordingPlatformFactory factory;
   ScopedPlatformFactory scoped(factory);
   EXPECT_TRUE(ExecuteProductCommand(ProductCommand::kBrowserNotStarted));
-  EXPECT_TRUE(Flag("/aangever.verzend.bBrowserStartNiet"));
+  EXPECT_TRUE(Truth("/aangever.verzend.bBrowserStartNiet"));
 
   // Without a signing address an empty text goes to the clipboard.
   EXPECT_TRUE(ExecuteProductCommand(ProductCommand::kCopySigningAddress));
   EXPECT_EQ(factory.ClipboardText(), "");
-  Set("/aangever.verzend.sUrl", GomValue::FromText("https://example.invalid/?berichtID=1"));
+  SetAt("/aangever.verzend.sUrl", GomValue::FromText("https://example.invalid/?berichtID=1"));
   EXPECT_TRUE(ExecuteProductCommand(ProductCommand::kCopySigningAddress));
   EXPECT_EQ(factory.ClipboardText(), "https://example.invalid/?berichtID=1");
   factory.SetClipboardAnswer(false);
@@ -105,7 +96,7 @@ TEST_F(HooksInProgramTest, TheBrowserCommandsOfTheSendScreen) {
 
 // A request whose pages are not done is incomplete: the closing question says so.
 TEST_F(HooksInProgramTest, ClosingAnIncompleteJointRequestAsksAboutIt) {
-  Set("/aangever.verzoekPartnerXRVraag.cAntwoord", GomValue::FromChar('J'));
+  SetAt("/aangever.verzoekPartnerXRVraag.cAntwoord", GomValue::FromChar('J'));
   sink_.scriptedAnswers = {MessageAnswer::kNo};
   EXPECT_FALSE(ConfirmExit());
   EXPECT_EQ(ShownTexts(), (std::vector<std::string>{"[25516][15343]"}));
@@ -116,7 +107,7 @@ TEST_F(HooksInProgramTest, ClosingAnIncompleteJointRequestAsksAboutIt) {
 TEST_F(HooksInProgramTest, TheHooksKnowTheObjectTheyMadeUntilItGoes) {
   ASSERT_NE(productHooks->Application(), nullptr);
   EXPECT_EQ(productHooks->Application(), GetApplication());
-  Set("/aangever.verzend.bBrowserStartNiet", GomValue::FromBool(false));
+  SetAt("/aangever.verzend.bBrowserStartNiet", GomValue::FromBool(false));
   EXPECT_TRUE(ExecuteProductCommand(ProductCommand::kBrowserNotStarted));
 
   DestroyApplication();
@@ -148,14 +139,14 @@ TEST_F(HooksInProgramTest, TheObjectOutlivesItsHooks) {
 TEST_F(HooksInProgramTest, LeavingThePartnersScreenUnticksThroughTheApplication) {
   CAppl* appl = GetApplication();
   ASSERT_NE(appl, nullptr);
-  Set("/partner.soFi.sNr", GomValue::FromText("111222333"));
-  Set("/aangever.box2.bDone", GomValue::FromBool(true));
-  Set("/partner.oversit.bDone", GomValue::FromBool(true));
+  SetAt("/partner.soFi.sNr", GomValue::FromText("111222333"));
+  SetAt("/aangever.box2.bDone", GomValue::FromBool(true));
+  SetAt("/partner.oversit.bDone", GomValue::FromBool(true));
   ASSERT_TRUE(appl->SnapshotUntickRules("PARTNER"));
-  Set("/partner.soFi.sNr", GomValue::FromText("123456782"));
+  SetAt("/partner.soFi.sNr", GomValue::FromText("123456782"));
   ASSERT_TRUE(appl->ApplyUntickRules("PARTNER"));
-  EXPECT_FALSE(Flag("/aangever.box2.bDone"));
-  EXPECT_FALSE(Flag("/partner.oversit.bDone"));
+  EXPECT_FALSE(Truth("/aangever.box2.bDone"));
+  EXPECT_FALSE(Truth("/partner.oversit.bDone"));
 }
 
 }  // namespace

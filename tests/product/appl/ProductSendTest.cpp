@@ -28,11 +28,11 @@
 #include "product/appl/XRCAppl.h"
 #include "product/appl/XRProductHooks.h"
 #include "tests/core/appl/ApplTestSupport.h"
-#include "tests/product/root/ProductTreeFixture.h"
-#include "tests/support/StubFormEngineHost.h"
+#include "tests/product/appl/ProductFixture.h"
 
 namespace fs = std::filesystem;
 using namespace appltest;
+using namespace producttest;
 
 namespace {
 
@@ -43,20 +43,6 @@ std::string Read(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
-
-GomValue ValueAt(std::string_view path) {
-  const MemberRef at = ResolveMember(path);
-  EXPECT_TRUE(at.Exists()) << path;
-  return at.ReadForced();
-}
-
-void SetAt(std::string_view path, const GomValue& value) {
-  const MemberRef at = ResolveMember(path);
-  ASSERT_TRUE(at.Exists()) << path;
-  at.Write(value, MemberWriteMode::kForced);
-}
-
-bool Truth(std::string_view path) { return ValueAt(path).IsTrue(); }
 
 // The send runs as the send service starts them: each run is recorded with what the program held
 // while it ran; the answers are the test's.
@@ -134,25 +120,8 @@ std::map<int, std::string> SendMessages(std::string_view edition) {
   return messages;
 }
 
-class ProductSendTest : public ApplFixture {
+class ProductSendTest : public ProductFixture {
  protected:
-  void SetUp() override {
-    ApplFixture::SetUp();
-    ProductParts parts;
-    parts.makeRoot = [this] {
-      auto fake = std::make_unique<FakeTaxModel>();
-      model_ = fake.get();
-      return std::make_unique<XRCGOM>(std::move(fake));
-    };
-    productHooks_.emplace(std::move(parts));
-    ApplSeams().productHooks = &*productHooks_;
-    IfaceSeams().formEngine = &engine_;
-  }
-  void TearDown() override {
-    IfaceSeams().formEngine = nullptr;
-    ApplFixture::TearDown();
-  }
-
   XRCAppl& Start(std::string_view edition) {
     EXPECT_TRUE(StartAll(MakeProgramFolder(SendMessages(edition))))
         << ::testing::PrintToString(QueuedTexts());
@@ -192,10 +161,7 @@ class ProductSendTest : public ApplFixture {
     return folder;
   }
 
-  std::optional<XRProductHooks> productHooks_;
-  StubFormEngineHost engine_;
   SendLog sends_;
-  FakeTaxModel* model_ = nullptr;
 };
 
 // --- the persons who file ------------------------------------------------------------------------

@@ -23,10 +23,12 @@
 #include "product/appl/XRProductHooks.h"
 #include "product/takeover/COvernemen.h"
 #include "tests/core/appl/ApplTestSupport.h"
+#include "tests/product/StoredMembers.h"
 #include "tests/support/StubFormEngineHost.h"
 
 namespace fs = std::filesystem;
 using namespace appltest;
+using namespace producttest;
 
 namespace {
 
@@ -66,16 +68,6 @@ class XRCApplTest : public ApplFixture {
     EXPECT_TRUE(StartAll(MakeProgramFolder(ProductMessages(edition))))
         << ::testing::PrintToString(QueuedTexts());
     return *static_cast<XRCAppl*>(GetApplication());
-  }
-  void SetAt(std::string_view path, const GomValue& value) {
-    const MemberRef at = ResolveMember(path);
-    ASSERT_TRUE(at.Exists()) << path;
-    at.Write(value, MemberWriteMode::kForced);
-  }
-  GomValue ValueAt(std::string_view path) {
-    const MemberRef at = ResolveMember(path);
-    EXPECT_TRUE(at.Exists()) << path;
-    return at.ReadForced();
   }
 
   std::optional<XRProductHooks> productHooks_;

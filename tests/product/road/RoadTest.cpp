@@ -53,6 +53,7 @@
 #include "tests/filing/server/TestPki.h"
 #include "tests/filing/server/TestSettings.h"
 #include "tests/filing/server/TlsTestServer.h"
+#include "tests/product/ScreensAsBefore.h"
 #include "tests/product/road/RoadCases.h"
 #include "tests/support/RecordingPlatformControl.h"
 #include "tests/support/RecordingPlatformFactory.h"
@@ -249,6 +250,28 @@ class RoadTest : public ::testing::TestWithParam<RoadCase> {
     return server_.Requests();
   }
 
+  // The server acknowledges each person's PIN send in turn (M-1 and R-1, then M-2 and R-2).
+  void ServerAcknowledgesEachPin(const RoadCase& c) {
+    for (std::size_t i = 0; i < c.senders.size(); ++i)
+      server_.Then(ServerAction::Reply(
+          PinAcknowledgement("M-" + std::to_string(i + 1), "R-" + std::to_string(i + 1),
+                             "2013040112300" + std::to_string(i + 5))));
+  }
+
+  // The server places each person's request ready for signing in turn (KZB-1, then KZB-2); the
+  // address of the signing page of all of them.
+  std::string ServerPlacesForSigning(const RoadCase& c) {
+    std::string address = std::string(kSigningBase) + "?berichtID=KZB-1";
+    for (std::size_t i = 0; i < c.senders.size(); ++i) {
+      PrefillReplyParts parts;
+      parts.messageId = "KZB-" + std::to_string(i + 1);
+      parts.signingUrl = kSigningBase;
+      server_.Then(ServerAction::Reply(PrefillReply(parts)));
+      if (i > 0) address += "&bericht2ID=KZB-" + std::to_string(i + 1);
+    }
+    return address;
+  }
+
   // A PIN send that fails at the second person, then a change of the request (see below).
   void ChangeAfterAHalfFinishedSend(const RoadCase& c, bool readBack);
 
@@ -343,20 +366,6 @@ TEST_P(RoadTest, ADamagedSavedReturnIsRefusedAndLeftAsItIs) {
 
 // --- print ---------------------------------------------------------------------------------------
 
-// After a print the screens are as it found them: its progress screen is closed again, the main
-// screen is the only one, enabled, and no dialog was driven after it ended.
-void ExpectScreensAsBeforeThePrint(const RecordingPlatformFactory& factory) {
-  ScreenStack* screens = Engine().screens;
-  ASSERT_NE(screens, nullptr);
-  BaseController* main = screens->MainScreen();
-  ASSERT_NE(main, nullptr);
-  EXPECT_EQ(screens->CurrentScreen(), main);
-  ASSERT_NE(main->View(), nullptr);
-  EXPECT_TRUE(main->View()->IsEnabledFlag()) << "the main screen is enabled again";
-  EXPECT_EQ(factory.UseAfterDestroy(), 0);
-  EXPECT_EQ(IfaceSeams().progressDialog, nullptr);
-}
-
 TEST_P(RoadTest, ThePrintedRequestShowsWhatWasFilledIn) {
   const RoadCase& c = GetParam();
   FillIn(c);
@@ -377,7 +386,7 @@ TEST_P(RoadTest, ThePrintedRequestShowsWhatWasFilledIn) {
   // and the amount in their display formats.
   EXPECT_EQ(PrintedText(calls), c.printedTop + c.printed);
   EXPECT_EQ(Messages(), std::vector<std::string>());
-  ExpectScreensAsBeforeThePrint(factory_);
+  ExpectScreensAsBefore(factory_);
 
   // On the printer the same request comes on pages with the header and footer.
   factory_.ClearCalls();
@@ -403,7 +412,7 @@ TEST_P(RoadTest, ThePrintedRequestShowsWhatWasFilledIn) {
   }
   EXPECT_NE(std::find(strings.begin(), strings.end(), "      40.000"), strings.end());
   EXPECT_EQ(Messages(), std::vector<std::string>());
-  ExpectScreensAsBeforeThePrint(factory_);
+  ExpectScreensAsBefore(factory_);
 }
 
 // Column 34 of the printed request, where a label's value starts.
@@ -458,7 +467,7 @@ TEST_P(RoadTest, ThePrintedRequestOfAPinEditionStartsWithItsCoverPage) {
   ASSERT_LT(secondPage, static_cast<long>(strings.size())) << ::testing::PrintToString(strings);
   EXPECT_LT(at("Verzoek om een voorlopige aanslag inkomstenbelasting 2013"), secondPage);
   EXPECT_GT(at("Let op: dit verzoek is nog niet volledig ingevuld."), secondPage);
-  ExpectScreensAsBeforeThePrint(factory_);
+  ExpectScreensAsBefore(factory_);
 }
 
 // --- send ----------------------------------------------------------------------------------------
@@ -468,11 +477,7 @@ TEST_P(RoadTest, FiledWithPinsTheServerGetsEachPersonsFiguresAndTheSendIsSaved) 
   FillIn(c);
   Sign(c);
   ClearMessages();
-  for (std::size_t i = 0; i < c.senders.size(); ++i) {
-    server_.Then(ServerAction::Reply(PinAcknowledgement("M-" + std::to_string(i + 1),
-                                                        "R-" + std::to_string(i + 1),
-                                                        "2013040112300" + std::to_string(i + 5))));
-  }
+  ServerAcknowledgesEachPin(c);
   // The program's own send (saved before and after) in a PIN edition, which backs the saved
   // return up into the companion program's folder.
   UsePinEdition();
@@ -681,14 +686,7 @@ TEST_P(RoadTest, ARefusedSendLeavesTheRequestUnsentAndIntact) {
 TEST_P(RoadTest, PlacedForSigningTheSigningPageOpensAndTheSendIsSaved) {
   const RoadCase& c = GetParam();
   FillIn(c);
-  std::string address = std::string(kSigningBase) + "?berichtID=KZB-1";
-  for (std::size_t i = 0; i < c.senders.size(); ++i) {
-    PrefillReplyParts parts;
-    parts.messageId = "KZB-" + std::to_string(i + 1);
-    parts.signingUrl = kSigningBase;
-    server_.Then(ServerAction::Reply(PrefillReply(parts)));
-    if (i > 0) address += "&bericht2ID=KZB-" + std::to_string(i + 1);
-  }
+  const std::string address = ServerPlacesForSigning(c);
   ASSERT_TRUE(GetApplication()->SendReturn()) << ::testing::PrintToString(Messages());
 
   const std::vector<HttpRequest> requests = Received();
@@ -848,10 +846,7 @@ TEST_P(SendScreenTest, SignedWithPinsOnTheScreenTheServerGetsEachPersonsRequest)
   const RoadCase& c = GetParam();
   FillInSavedAndReopened(c);
   UsePinEdition();
-  for (std::size_t i = 0; i < c.senders.size(); ++i)
-    server_.Then(ServerAction::Reply(PinAcknowledgement("M-" + std::to_string(i + 1),
-                                                        "R-" + std::to_string(i + 1),
-                                                        "2013040112300" + std::to_string(i + 5))));
+  ServerAcknowledgesEachPin(c);
   const fs::path companion = fs::path(installation_.Home()) / "companion";
   fs::create_directories(companion);
   GetApplication()->SetCompanionFolder(companion.string());
@@ -926,14 +921,7 @@ TEST_P(SendScreenTest, AScreenWithAShortPinIsRefusedAndNothingIsSent) {
 TEST_P(SendScreenTest, PlacedForSigningFromTheScreenTheSigningPageOpens) {
   const RoadCase& c = GetParam();
   FillInSavedAndReopened(c);
-  std::string address = std::string(kSigningBase) + "?berichtID=KZB-1";
-  for (std::size_t i = 0; i < c.senders.size(); ++i) {
-    PrefillReplyParts parts;
-    parts.messageId = "KZB-" + std::to_string(i + 1);
-    parts.signingUrl = kSigningBase;
-    server_.Then(ServerAction::Reply(PrefillReply(parts)));
-    if (i > 0) address += "&bericht2ID=KZB-" + std::to_string(i + 1);
-  }
+  const std::string address = ServerPlacesForSigning(c);
   EXPECT_FALSE(OpenTask("VERZEPIN")) << "the PIN screen is not this edition's";
   ASSERT_TRUE(OpenTask("VERZEND")) << ::testing::PrintToString(Messages());
   ASSERT_TRUE(Press(ButtonCommand::kSend)) << ::testing::PrintToString(Messages());

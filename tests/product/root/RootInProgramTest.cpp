@@ -22,12 +22,13 @@
 #include "core/savefile/RecordCodec.h"
 #include "product/appl/XRProductHooks.h"
 #include "tests/core/appl/ApplTestSupport.h"
-#include "tests/product/root/ProductTreeFixture.h"
+#include "tests/product/appl/ProductFixture.h"
 #include "tests/support/StubFormEngineHost.h"
 
 namespace {
 
 using namespace appltest;
+using namespace producttest;
 
 // The form engine as the print action meets it: every print is recorded with the person current
 // while it ran.
@@ -53,23 +54,11 @@ class PrintRecorder : public StubFormEngineHost {
   bool printResult = true;
 };
 
-class RootInProgramTest : public ApplFixture {
+class RootInProgramTest : public ProductFixture {
  protected:
   void SetUp() override {
-    ApplFixture::SetUp();
-    ProductParts parts;
-    parts.makeRoot = [this] {
-      auto fake = std::make_unique<FakeTaxModel>();
-      model = fake.get();
-      return std::make_unique<XRCGOM>(std::move(fake));
-    };
-    productHooks.emplace(std::move(parts));
-    ApplSeams().productHooks = &*productHooks;
-    IfaceSeams().formEngine = &engine;
-  }
-  void TearDown() override {
-    IfaceSeams().formEngine = nullptr;
-    ApplFixture::TearDown();
+    ProductFixture::SetUp();
+    IfaceSeams().formEngine = &printer_;
   }
 
   XRCGOM& Start() {
@@ -79,19 +68,11 @@ class RootInProgramTest : public ApplFixture {
     return *ProductRootOf(*CGOM::Root());
   }
   void WithPartner() {
-    model->SetFiscalPartner(true);
+    model_->SetFiscalPartner(true);
     CalcCache::Instance().InvalidateAll();
   }
 
-  static void Set(std::string_view path, const GomValue& value) {
-    const MemberRef at = ResolveMember(path);
-    ASSERT_TRUE(at.Exists()) << path;
-    at.Write(value, MemberWriteMode::kForced);
-  }
-
-  std::optional<XRProductHooks> productHooks;
-  PrintRecorder engine;
-  FakeTaxModel* model = nullptr;
+  PrintRecorder printer_;
   CAppl* appl = nullptr;
 };
 
@@ -261,10 +242,10 @@ TEST_F(RootInProgramTest, AFileOfAnotherBuildAndVersionIsRestoredByPath) {
 // for both persons, the saved answers and the done marks remembered with them.
 TEST_F(RootInProgramTest, ANewRequestForgetsWhatTheOldOneRemembered) {
   XRCGOM& root = Start();
-  Set("/aangever.bDone", GomValue::FromBool(true));
-  Set("/partner.bInfoPartnerInvullen", GomValue::FromBool(true));
+  SetAt("/aangever.bDone", GomValue::FromBool(true));
+  SetAt("/partner.bInfoPartnerInvullen", GomValue::FromBool(true));
   EXPECT_TRUE(root.Filer()->ACTSaveValues().IsTrue());
-  Set("/aangever.bDone", GomValue::FromBool(false));
+  SetAt("/aangever.bDone", GomValue::FromBool(false));
   ASSERT_TRUE(root.AllReturnsDone());
   ASSERT_TRUE(root.Snapshot().taken);
   ASSERT_TRUE(appl->ClearReturn());
@@ -278,8 +259,8 @@ TEST_F(RootInProgramTest, ANewRequestForgetsWhatTheOldOneRemembered) {
 TEST_F(RootInProgramTest, SelectPersonBySofiNr) {
   XRCGOM& root = Start();
   WithPartner();
-  Set("/aangever.soFi.sNr", GomValue::FromText("123456782"));
-  Set("/partner.soFi.sNr", GomValue::FromText("111222333"));
+  SetAt("/aangever.soFi.sNr", GomValue::FromText("123456782"));
+  SetAt("/partner.soFi.sNr", GomValue::FromText("111222333"));
   EXPECT_TRUE(root.SelectPersonBySofiNr("111222333"));
   EXPECT_EQ(GomCurrentPerson(), Person::kPartner);
   EXPECT_FALSE(root.SelectPersonBySofiNr("999999999"));
@@ -290,7 +271,7 @@ TEST_F(RootInProgramTest, SelectPersonBySofiNr) {
   EXPECT_TRUE(root.SelectPersonBySofiNr(""));  // no number: the filer
   EXPECT_EQ(GomCurrentPerson(), Person::kTaxpayer);
   // Without a partner the partner's number is no one's.
-  model->SetFiscalPartner(false);
+  model_->SetFiscalPartner(false);
   CalcCache::Instance().InvalidateAll();
   EXPECT_FALSE(root.SelectPersonBySofiNr("111222333"));
 }
@@ -300,7 +281,7 @@ TEST_F(RootInProgramTest, TheFiscalPartnerHookAsksTheRoot) {
   EXPECT_FALSE(HasFiscalPartner());
   WithPartner();
   EXPECT_TRUE(HasFiscalPartner());
-  model->fiscalPartner = false;  // partners for part of the year only
+  model_->fiscalPartner = false;  // partners for part of the year only
   CalcCache::Instance().InvalidateAll();
   EXPECT_FALSE(HasFiscalPartner());
 }
@@ -327,21 +308,21 @@ TEST_P(PrintActionTest, ThePrintTargetChoosesScriptPersonAndFile) {
   const PrintCase& c = GetParam();
   Start();
   WithPartner();
-  Set("/printerInst.aangifte", GomValue::FromChar(c.choice));
-  Set("/printerInst.destination", GomValue::FromChar(c.destination));
-  Set("/printerInst.filename", GomValue::FromText("uitvoer"));
-  Set("/printerInst.preview", GomValue::FromBool(c.preview));
+  SetAt("/printerInst.aangifte", GomValue::FromChar(c.choice));
+  SetAt("/printerInst.destination", GomValue::FromChar(c.destination));
+  SetAt("/printerInst.filename", GomValue::FromText("uitvoer"));
+  SetAt("/printerInst.preview", GomValue::FromBool(c.preview));
   const MemberRef printAction = ResolveMember("/ACTDoAfdrukken()");
   ASSERT_TRUE(printAction.Exists());
   const GomValue result = printAction.Read();
   ASSERT_FALSE(result.IsUnset());
   EXPECT_EQ(result.IsTrue(), c.printed);
   if (!c.printed) {
-    EXPECT_TRUE(engine.prints.empty());
+    EXPECT_TRUE(printer_.prints.empty());
     return;
   }
-  ASSERT_EQ(engine.prints.size(), 1u);
-  const PrintRecorder::Print& print = engine.prints[0];
+  ASSERT_EQ(printer_.prints.size(), 1u);
+  const PrintRecorder::Print& print = printer_.prints[0];
   EXPECT_EQ(print.script, c.script);
   EXPECT_EQ(print.pages, 0);
   EXPECT_EQ(print.person, c.person);
@@ -370,11 +351,11 @@ TEST_F(RootInProgramTest, APrintOfTheFilerFromThePartnerGivesThePartnerBack) {
   Start();
   WithPartner();
   ASSERT_TRUE(SelectPartner());
-  Set("/printerInst.aangifte", GomValue::FromChar('Y'));
-  engine.printResult = false;  // the print shows its own failure; the action is done either way
+  SetAt("/printerInst.aangifte", GomValue::FromChar('Y'));
+  printer_.printResult = false;  // the print shows its own failure; the action is done either way
   EXPECT_TRUE(ProductRootOf(*CGOM::Root())->ACTDoAfdrukken().IsTrue());
-  ASSERT_EQ(engine.prints.size(), 1u);
-  EXPECT_EQ(engine.prints[0].person, Person::kTaxpayer);
+  ASSERT_EQ(printer_.prints.size(), 1u);
+  EXPECT_EQ(printer_.prints[0].person, Person::kTaxpayer);
   EXPECT_EQ(GomCurrentPerson(), Person::kPartner);
 }
 

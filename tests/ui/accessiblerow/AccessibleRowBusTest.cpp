@@ -3,15 +3,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <string>
 #include <vector>
 
-#include <wx/process.h>
-#include <wx/utils.h>
-
 #include "tests/ui/buttons/ControlsTestSupport.h"
+#include "tests/ui/controls/harness/BusReader.h"
 #include "ui/controls/choices/WxControlChoices.h"
 #include "ui/controls/choices/WxControlRow.h"
 #include "ui/controls/labels/WxControlLabel.h"
@@ -22,40 +18,6 @@ namespace {
 using ::testing::AllOf;
 using ::testing::Contains;
 using ::testing::HasSubstr;
-
-// Runs the reader on this process (one JSON object a line) and keeps the windows answering until
-// it ended.
-std::vector<std::string> ReadAccessibleObjects(const std::string& marker) {
-  bool ended = false;
-  wxProcess process;
-  process.Redirect();
-  process.Bind(wxEVT_END_PROCESS, [&](wxProcessEvent&) { ended = true; });
-  const std::string pid = std::to_string(::getpid());
-  const char* argv[] = {"/usr/bin/python3", ACCESSIBLE_READER, pid.c_str(), marker.c_str(),
-                        nullptr};
-  std::vector<std::string> lines;
-  if (wxExecute(argv, wxEXEC_ASYNC, &process) <= 0) return lines;
-  wxString output;
-  auto drain = [&] {
-    wxInputStream* stream = process.GetInputStream();
-    while (stream != nullptr && stream->CanRead()) {
-      char buffer[4096];
-      stream->Read(buffer, sizeof buffer);
-      output += wxString::FromUTF8(buffer, stream->LastRead());
-    }
-  };
-  const bool finished = PumpUntil(
-      [&] {
-        drain();  // a full pipe would stall the reader
-        return ended;
-      },
-      std::chrono::seconds(30));
-  EXPECT_TRUE(finished) << "the accessibility reader did not end";
-  drain();
-  for (const wxString& line : wxSplit(output, '\n', '\0'))
-    if (!line.empty()) lines.push_back(line.utf8_string());
-  return lines;
-}
 
 class AccessibleRowBusTest : public AccessibleControlsTest {};
 
@@ -81,7 +43,8 @@ TEST_F(AccessibleRowBusTest, ScreenReaderReadsTheInputsNameFromItsExtraLabel) {
   ASSERT_TRUE(Focus(name));
   PumpPending();
 
-  const std::vector<std::string> objects = ReadAccessibleObjects("Voorletters van de aangever");
+  const std::vector<std::string> objects =
+      RunBusReader(ACCESSIBLE_READER, "Voorletters van de aangever");
   ASSERT_FALSE(objects.empty()) << "nothing read over the accessibility bus";
   EXPECT_THAT(objects, Contains(AllOf(HasSubstr("\"name\": \"Voorletters van de aangever\""),
                                       HasSubstr("\"labelledBy\": [\"Voorletters van de "
@@ -109,7 +72,8 @@ TEST_F(AccessibleRowBusTest, ScreenReaderReadsACheckBoxByItsLabel) {
   ASSERT_TRUE(Focus(box));
   PumpPending();
 
-  const std::vector<std::string> objects = ReadAccessibleObjects("Ik wil een pincode aanvragen");
+  const std::vector<std::string> objects =
+      RunBusReader(ACCESSIBLE_READER, "Ik wil een pincode aanvragen");
   ASSERT_FALSE(objects.empty()) << "nothing read over the accessibility bus";
   EXPECT_THAT(objects, Contains(AllOf(HasSubstr("\"role\": \"check box\""),
                                       HasSubstr("\"name\": \"Ik wil een pincode aanvragen\""))));

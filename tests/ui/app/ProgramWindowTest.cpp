@@ -50,6 +50,7 @@
 #include "formengine/views/BaseView.h"
 #include "product/appl/ProgramWiring.h"
 #include "tests/ui/app/ProgramTestSupport.h"
+#include "tests/ui/controls/harness/Painted.h"
 #include "tests/ui/controls/harness/WindowTest.h"
 #include "ui/app/App.h"
 #include "ui/app/MenuCommands.h"
@@ -291,20 +292,6 @@ TEST_F(ProgramWindowTest, HighContrastOnlySwitchesTheColours) {
 }
 
 // --- the desktop's colours -----------------------------------------------------------------------
-
-// A colour the toolkit paints a window's own node with (a scrolled window's inner area); alpha
-// below 1: none.
-wxColour PaintedColour(const wxWindow& window, const char* property) {
-  GtkWidget* node = window.m_wxwindow != nullptr ? window.m_wxwindow : window.m_widget;
-  GtkStyleContext* style = gtk_widget_get_style_context(node);
-  GdkRGBA* painted = nullptr;
-  gtk_style_context_get(style, gtk_style_context_get_state(style), property, &painted, nullptr);
-  const GdkRGBA colour = painted != nullptr ? *painted : GdkRGBA{};
-  if (painted != nullptr) gdk_rgba_free(painted);
-  const auto byte = [](double part) { return static_cast<unsigned char>(part * 255 + 0.5); };
-  return colour.alpha < 1 ? wxNullColour
-                          : wxColour(byte(colour.red), byte(colour.green), byte(colour.blue));
-}
 
 std::string Html(const wxColour& colour) {
   return colour.IsOk() ? colour.GetAsString(wxC2S_HTML_SYNTAX).utf8_string() : "none";

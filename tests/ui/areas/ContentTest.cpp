@@ -10,6 +10,7 @@
 
 #include "core/iface/PlatformServices.h"
 #include "tests/ui/areas/AreaTestSupport.h"
+#include "tests/ui/controls/harness/Painted.h"
 #include "tests/ui/controls/harness/ProvidersMade.h"
 #include "tests/ui/controls/harness/StyleClasses.h"
 #include "ui/controls/ControlLook.h"
@@ -121,23 +122,6 @@ TEST_F(ContentTest, BackgroundOfEachKind) {
   EXPECT_EQ(content->GetBackgroundColour(), LookColour(11));
 }
 
-// A colour the toolkit paints a widget's node with (alpha 0: none).
-wxColour NodeColour(GtkWidget* widget, const char* property) {
-  GtkStyleContext* style = gtk_widget_get_style_context(widget);
-  GdkRGBA* painted = nullptr;
-  gtk_style_context_get(style, gtk_style_context_get_state(style), property, &painted, nullptr);
-  const GdkRGBA colour = painted != nullptr ? *painted : GdkRGBA{};
-  if (painted != nullptr) gdk_rgba_free(painted);
-  const auto byte = [](double part) { return static_cast<unsigned char>(part * 255 + 0.5); };
-  return colour.alpha < 1 ? wxNullColour
-                          : wxColour(byte(colour.red), byte(colour.green), byte(colour.blue));
-}
-
-// The node that carries a window's own colours: a scrolled window's inner area.
-GtkWidget* OwnNode(const wxWindow& window) {
-  return window.m_wxwindow != nullptr ? window.m_wxwindow : window.m_widget;
-}
-
 struct AreaLookCase {
   const char* name;
   std::function<PlatformControl*(WxFactory&, BaseView*)> make;
@@ -166,13 +150,13 @@ TEST_P(AreaLookTest, ColoursFromBoxClassesWithoutAStyleOfItsOwn) {
   wxWindow& window = *dynamic_cast<WxPlatformControl*>(made)->GetWindow();
   EXPECT_EQ(ProvidersMade(), before);
   EXPECT_EQ(StyleClassesOf(OwnNode(window)), c.classes);
-  EXPECT_EQ(NodeColour(OwnNode(window), "background-color"), GetColour(c.background));
+  EXPECT_EQ(PaintedColour(window, "background-color"), GetColour(c.background));
   EXPECT_EQ(window.GetBackgroundColour(), LookColour(c.background));
   auto* control = dynamic_cast<WxPlatformControl*>(made);
   EXPECT_EQ(control->BackgroundColourIndex(), c.background);
   EXPECT_EQ(control->TextColourIndex(), c.text);
   if (c.text != colour::kLibraryDefault) {
-    EXPECT_EQ(NodeColour(OwnNode(window), "color"), GetColour(c.text));
+    EXPECT_EQ(PaintedColour(window, "color"), GetColour(c.text));
     EXPECT_EQ(window.GetForegroundColour(), LookColour(c.text));
   }
 }
@@ -206,10 +190,10 @@ TEST_F(ContentTest, AScriptsOwnColourIsTheAreasOwnUntilATableColourComesBack) {
   GtkWidget* node = OwnNode(*content);
   content->SetBackground(7, 0x00332211);
   EXPECT_EQ(StyleClassesOf(node), std::vector<std::string>{"tv-box-text-19"});
-  EXPECT_EQ(NodeColour(node, "background-color"), wxColour(0x11, 0x22, 0x33));
+  EXPECT_EQ(PaintedColour(node, "background-color"), wxColour(0x11, 0x22, 0x33));
   content->SetBackground(5, 0);
   EXPECT_EQ(StyleClassesOf(node), (std::vector<std::string>{"tv-box-back-11", "tv-box-text-19"}));
-  EXPECT_EQ(NodeColour(node, "background-color"), GetColour(11));
+  EXPECT_EQ(PaintedColour(node, "background-color"), GetColour(11));
   EXPECT_EQ(content->GetBackgroundColour(), LookColour(11));
 }
 

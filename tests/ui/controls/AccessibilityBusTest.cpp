@@ -1,55 +1,21 @@
 // The accessible names and descriptions as a screen reader reads them: over the accessibility
-// bus (AT-SPI), by a separate process, while the program's windows keep running.
+// bus (AT-SPI), by a separate process, while the program's windows keep running; and the name of
+// an object that has no window.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <unistd.h>
+#include <atk/atk.h>
+#include <gtk/gtk.h>
 
-#include <wx/process.h>
-#include <wx/sstream.h>
-#include <wx/txtstrm.h>
-#include <wx/utils.h>
+#include <string>
+#include <vector>
 
+#include "tests/ui/controls/harness/BusReader.h"
 #include "tests/ui/controls/harness/WindowTest.h"
+#include "ui/controls/AccessibleText.h"
 #include "ui/controls/ControlRegistry.h"
 
 namespace {
-
-// Runs the reader on this process and keeps the windows answering until it ended.
-std::vector<std::string> ReadAccessibleObjects(const std::string& marker) {
-  bool ended = false;
-  wxProcess process;
-  process.Redirect();
-  process.Bind(wxEVT_END_PROCESS, [&](wxProcessEvent&) { ended = true; });
-  const std::string pid = std::to_string(::getpid());
-  const char* argv[] = {"/usr/bin/python3", ACCESSIBLE_READER, pid.c_str(), marker.c_str(),
-                        nullptr};
-  std::vector<std::string> lines;
-  if (wxExecute(argv, wxEXEC_ASYNC, &process) <= 0) return lines;
-  wxString output;
-  const bool finished = PumpUntil(
-      [&] {
-        // Drained while it runs, so a full pipe never stalls the reader.
-        wxInputStream* stream = process.GetInputStream();
-        while (stream != nullptr && stream->CanRead()) {
-          char buffer[4096];
-          stream->Read(buffer, sizeof buffer);
-          output += wxString::FromUTF8(buffer, stream->LastRead());
-        }
-        return ended;
-      },
-      std::chrono::seconds(30));
-  EXPECT_TRUE(finished) << "the accessibility reader did not end";
-  wxInputStream* stream = process.GetInputStream();
-  while (stream != nullptr && stream->CanRead()) {
-    char buffer[4096];
-    stream->Read(buffer, sizeof buffer);
-    output += wxString::FromUTF8(buffer, stream->LastRead());
-  }
-  for (const wxString& line : wxSplit(output, '\n', '\0'))
-    if (!line.empty()) lines.push_back(line.utf8_string());
-  return lines;
-}
 
 TEST(AccessibilityBusTest, ScreenReaderReadsNamesDescriptionsAndLabelsButNoPin) {
   std::vector<std::string> log;
@@ -81,7 +47,7 @@ TEST(AccessibilityBusTest, ScreenReaderReadsNamesDescriptionsAndLabelsButNoPin) 
   screen->wxFrame::Layout();
   PumpPending();
 
-  const std::vector<std::string> objects = ReadAccessibleObjects("Pincode");
+  const std::vector<std::string> objects = RunBusReader(ACCESSIBLE_READER, "Pincode");
   ASSERT_FALSE(objects.empty()) << "nothing read over the accessibility bus";
   using ::testing::AllOf;
   using ::testing::Contains;
@@ -96,6 +62,20 @@ TEST(AccessibilityBusTest, ScreenReaderReadsNamesDescriptionsAndLabelsButNoPin) 
 
   static_cast<PlatformControl*>(screen)->Destroy();
   PumpPending();
+}
+
+// What has no window of its own (a toolbar's button, a notebook's tab) takes its name from a
+// Windows-1252 text as the windows do; no object, no name.
+TEST(AccessibilityBusTest, AnObjectWithoutAWindowIsNamedFromWindows1252) {
+  GtkWidget* button = gtk_button_new();
+  g_object_ref_sink(button);
+  AtkObject* object = gtk_widget_get_accessible(button);
+  ASSERT_NE(object, nullptr);
+  SetAccessibleName(object, "Bedrag in \x80");
+  EXPECT_STREQ(atk_object_get_name(object), "Bedrag in \xE2\x82\xAC");
+  SetAccessibleName(nullptr, "Niets");
+  gtk_widget_destroy(button);
+  g_object_unref(button);
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 
 #include <atk/atk.h>
 #include <gtk/gtk.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <functional>
@@ -23,11 +22,10 @@
 #include <wx/html/helpfrm.h>
 #include <wx/html/helpwnd.h>
 #include <wx/notebook.h>
-#include <wx/process.h>
 #include <wx/treectrl.h>
 #include <wx/uiaction.h>
-#include <wx/utils.h>
 
+#include "tests/ui/controls/harness/BusReader.h"
 #include "tests/ui/controls/harness/ToolkitWarnings.h"
 #include "tests/ui/controls/harness/WindowTest.h"
 #include "ui/factory/HelpBook.h"
@@ -80,39 +78,6 @@ std::string FocusedName() {
   return name != nullptr ? name : "";
 }
 
-// Runs the bus reader on this process (one JSON object a line: each object of the viewer that
-// can take the focus) and keeps the windows answering until it ended.
-std::vector<std::string> ReadFocusableObjects(const std::string& title) {
-  bool ended = false;
-  wxProcess process;
-  process.Redirect();
-  process.Bind(wxEVT_END_PROCESS, [&](wxProcessEvent&) { ended = true; });
-  const std::string pid = std::to_string(::getpid());
-  const char* argv[] = {"/usr/bin/python3", VIEWER_READER, pid.c_str(), title.c_str(), nullptr};
-  std::vector<std::string> lines;
-  if (wxExecute(argv, wxEXEC_ASYNC, &process) <= 0) return lines;
-  wxString output;
-  auto drain = [&] {
-    wxInputStream* stream = process.GetInputStream();
-    while (stream != nullptr && stream->CanRead()) {
-      char buffer[4096];
-      stream->Read(buffer, sizeof buffer);
-      output += wxString::FromUTF8(buffer, stream->LastRead());
-    }
-  };
-  const bool finished = PumpUntil(
-      [&] {
-        drain();  // a full pipe would stall the reader
-        return ended;
-      },
-      std::chrono::seconds(30));
-  EXPECT_TRUE(finished) << "the accessibility reader did not end";
-  drain();
-  for (const wxString& line : wxSplit(output, '\n', '\0'))
-    if (!line.empty()) lines.push_back(line.utf8_string());
-  return lines;
-}
-
 // The "name" of a line of the reader.
 std::string NameOf(const std::string& line) {
   const std::string key = "\"name\": \"";
@@ -162,8 +127,9 @@ class HelpViewerKeysTest : public testing::Test {
 
 TEST_F(HelpViewerKeysTest, EveryFocusableObjectHasItsDutchName) {
   std::set<std::string> names;
+  // One JSON object a line: each object of the viewer that can take the focus.
   const std::vector<std::string> objects =
-      ReadFocusableObjects(ViewerFrame()->GetTitle().utf8_string());
+      RunBusReader(VIEWER_READER, ViewerFrame()->GetTitle().utf8_string());
   ASSERT_GE(objects.size(), 17u);
   for (const std::string& line : objects) {
     EXPECT_NE(NameOf(line), "") << line;

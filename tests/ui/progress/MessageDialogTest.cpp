@@ -34,20 +34,33 @@ void Press(wxDialog& dialog, int id) {
   button->GetEventHandler()->ProcessEvent(click);
 }
 
-struct EscapeCase {
+// Runs a message with the buttons of the set, as the program asks it; the answer.
+int Ask(MessageKind kind, ButtonSet buttons, const char* text = "Doorgaan?") {
+  return RunMessageDialog(MessageContent{.text = text,
+                                         .title = "",
+                                         .kind = static_cast<int>(kind),
+                                         .buttonSet = static_cast<int>(buttons),
+                                         .helpTopic = 0},
+                          0);
+}
+
+// A message with a set of buttons, and its answer.
+struct AnswerCase {
   const char* name;
   MessageKind kind;
   ButtonSet buttons;
-  int press;  // the button pressed after Escape did nothing
   int answer;
+  int press = wxID_NONE;  // the button the user presses, where the user answers with one
 };
 
-void PrintTo(const EscapeCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const AnswerCase& c, std::ostream* out) { *out << c.name; }
 
-class MessageDialogEscape : public DialogTest, public testing::WithParamInterface<EscapeCase> {};
+std::string CaseName(const testing::TestParamInfo<AnswerCase>& info) { return info.param.name; }
+
+class MessageDialogEscape : public DialogTest, public testing::WithParamInterface<AnswerCase> {};
 
 TEST_P(MessageDialogEscape, NeitherClosesTheDialogNorAnswers) {
-  const EscapeCase& c = GetParam();
+  const AnswerCase& c = GetParam();
   bool openAfterEscape = false;
   const WhenShown user([&](wxDialog& dialog) {
     PressEscape(dialog);
@@ -56,12 +69,7 @@ TEST_P(MessageDialogEscape, NeitherClosesTheDialogNorAnswers) {
     openAfterEscape = dialog.IsModal() && RunningMessageDialog() == &dialog;
     Press(dialog, c.press);
   });
-  const int answer = RunMessageDialog(MessageContent{.text = "Doorgaan?",
-                                                     .title = "",
-                                                     .kind = static_cast<int>(c.kind),
-                                                     .buttonSet = static_cast<int>(c.buttons),
-                                                     .helpTopic = 0},
-                                      0);
+  const int answer = Ask(c.kind, c.buttons);
   EXPECT_TRUE(openAfterEscape);
   EXPECT_EQ(answer, c.answer);
 }
@@ -69,27 +77,19 @@ TEST_P(MessageDialogEscape, NeitherClosesTheDialogNorAnswers) {
 INSTANTIATE_TEST_SUITE_P(
     Sets, MessageDialogEscape,
     testing::Values(
-        EscapeCase{"AQuestion", MessageKind::kWarning, ButtonSet::kDefault, wxID_YES, 2},
-        EscapeCase{"YesNoCancel", MessageKind::kWarning, ButtonSet::kYesNoCancel, wxID_NO, 3},
-        EscapeCase{"OkCancel", MessageKind::kInformation, ButtonSet::kOkCancel, wxID_CANCEL, 4},
-        EscapeCase{"YesNo", MessageKind::kInformation, ButtonSet::kYesNo, wxID_YES, 2},
-        EscapeCase{"AnOkBox", MessageKind::kError, ButtonSet::kDefault, wxID_OK, 1}),
-    [](const testing::TestParamInfo<EscapeCase>& info) { return std::string(info.param.name); });
+        // The button pressed once Escape did nothing, and its answer.
+        AnswerCase{"AQuestion", MessageKind::kWarning, ButtonSet::kDefault, 2, wxID_YES},
+        AnswerCase{"YesNoCancel", MessageKind::kWarning, ButtonSet::kYesNoCancel, 3, wxID_NO},
+        AnswerCase{"OkCancel", MessageKind::kInformation, ButtonSet::kOkCancel, 4, wxID_CANCEL},
+        AnswerCase{"YesNo", MessageKind::kInformation, ButtonSet::kYesNo, 2, wxID_YES},
+        AnswerCase{"AnOkBox", MessageKind::kError, ButtonSet::kDefault, 1, wxID_OK}),
+    CaseName);
 
-struct CloseCase {
-  const char* name;
-  MessageKind kind;
-  ButtonSet buttons;
-  int answer;  // of the button that never commits
-};
-
-void PrintTo(const CloseCase& c, std::ostream* out) { *out << c.name; }
-
-class MessageDialogCloseBox : public DialogTest, public testing::WithParamInterface<CloseCase> {};
+class MessageDialogCloseBox : public DialogTest, public testing::WithParamInterface<AnswerCase> {};
 
 // The close box as the desktop works it: the toolkit's delete event on the dialog's window.
 TEST_P(MessageDialogCloseBox, AnswersWithTheButtonThatNeverCommits) {
-  const CloseCase& c = GetParam();
+  const AnswerCase& c = GetParam();
   const WhenShown user([](wxDialog& dialog) { gtk_window_close(GTK_WINDOW(dialog.GetHandle())); });
   // A close box that left the dialog open: ended after a deadline without an answer.
   bool leftOpen = false;
@@ -101,12 +101,7 @@ TEST_P(MessageDialogCloseBox, AnswersWithTheButtonThatNeverCommits) {
     }
   });
   deadline.StartOnce(10000);
-  const int answer = RunMessageDialog(MessageContent{.text = "Doorgaan?",
-                                                     .title = "",
-                                                     .kind = static_cast<int>(c.kind),
-                                                     .buttonSet = static_cast<int>(c.buttons),
-                                                     .helpTopic = 0},
-                                      0);
+  const int answer = Ask(c.kind, c.buttons);
   EXPECT_FALSE(leftOpen);
   EXPECT_EQ(answer, c.answer);
 }
@@ -117,19 +112,19 @@ INSTANTIATE_TEST_SUITE_P(
     Sets, MessageDialogCloseBox,
     testing::Values(
         // Ja/Nee, Nee preselected: Nee.
-        CloseCase{"AQuestion", MessageKind::kWarning, ButtonSet::kDefault, 3},
-        CloseCase{"AnInformation", MessageKind::kInformation, ButtonSet::kDefault, 1},
-        CloseCase{"AnError", MessageKind::kError, ButtonSet::kDefault, 1},
-        CloseCase{"Ok", MessageKind::kWarning, ButtonSet::kOk, 1},
+        AnswerCase{"AQuestion", MessageKind::kWarning, ButtonSet::kDefault, 3},
+        AnswerCase{"AnInformation", MessageKind::kInformation, ButtonSet::kDefault, 1},
+        AnswerCase{"AnError", MessageKind::kError, ButtonSet::kDefault, 1},
+        AnswerCase{"Ok", MessageKind::kWarning, ButtonSet::kOk, 1},
         // Ja preselected: Nee.
-        CloseCase{"YesNo", MessageKind::kInformation, ButtonSet::kYesNo, 3},
-        CloseCase{"YesNoAsWarning", MessageKind::kWarning, ButtonSet::kYesNo, 3},
+        AnswerCase{"YesNo", MessageKind::kInformation, ButtonSet::kYesNo, 3},
+        AnswerCase{"YesNoAsWarning", MessageKind::kWarning, ButtonSet::kYesNo, 3},
         // Annuleren preselected: Annuleren.
-        CloseCase{"OkCancel", MessageKind::kInformation, ButtonSet::kOkCancel, 4},
+        AnswerCase{"OkCancel", MessageKind::kInformation, ButtonSet::kOkCancel, 4},
         // Ja preselected, and Nee as a warning: Annuleren.
-        CloseCase{"YesNoCancel", MessageKind::kInformation, ButtonSet::kYesNoCancel, 4},
-        CloseCase{"YesNoCancelAsWarning", MessageKind::kWarning, ButtonSet::kYesNoCancel, 4}),
-    [](const testing::TestParamInfo<CloseCase>& info) { return std::string(info.param.name); });
+        AnswerCase{"YesNoCancel", MessageKind::kInformation, ButtonSet::kYesNoCancel, 4},
+        AnswerCase{"YesNoCancelAsWarning", MessageKind::kWarning, ButtonSet::kYesNoCancel, 4}),
+    CaseName);
 
 // The session ends while a question is open: it is answered without committing, and every later
 // one too, unseen.
@@ -140,12 +135,7 @@ TEST_F(DialogTest, EndingWithoutQuestionsAnswersWithTheButtonThatNeverCommits) {
     EndMessageDialogs();
   });
   const auto ask = [](MessageKind kind, ButtonSet buttons) {
-    return RunMessageDialog(MessageContent{.text = "Opslaan?",
-                                           .title = "",
-                                           .kind = static_cast<int>(kind),
-                                           .buttonSet = static_cast<int>(buttons),
-                                           .helpTopic = 0},
-                            0);
+    return Ask(kind, buttons, "Opslaan?");
   };
   EXPECT_EQ(ask(MessageKind::kWarning, ButtonSet::kYesNoCancel), 4);
   EXPECT_EQ(ask(MessageKind::kWarning, ButtonSet::kYesNo), 3);
