@@ -4,6 +4,8 @@
 //   Page Up and Page Down scroll the content a page; line steps stop exactly at the end
 //   Tab across the task list opens nothing, space opens the focused task
 //   Shift+F1 shows the note beside its question, the field keeping the focus, and closes it again
+//   the note holding the keyboard closes with Shift+F1 (and with -A Escape), the question gets the
+//   keyboard back
 //   with -A the tasks are check items of "Navigatie", in the order of their ids
 //   pictures: the task list (current task, open-task sign, done mark, a long caption on two lines)
 //   plain and in high contrast, and the note beside its question
@@ -12,6 +14,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -369,6 +372,65 @@ TEST_F(AreasInProgramTest, TheMainWindowActiveAgainClosesTheNoteOnlyInScreenRead
     } else {
       EXPECT_TRUE(note->IsShown());
     }
+    Stop();
+  }
+}
+
+// The note holding the keyboard (the user clicked into it, or in screen-reader mode it took it
+// as it opened): Shift+F1 closes it in every mode, Escape only in screen-reader mode; plain,
+// Escape leaves the note and the open screen as they are. The main window has the keyboard back
+// on the question. At the font the program picks and at a larger one.
+TEST_F(AreasInProgramTest, TheNoteHoldingTheKeyboardClosesWithShiftF1AndWithEscapeForAReader) {
+  struct Case {
+    const char* name;
+    bool screenReader;
+    std::optional<std::string> face;
+    int closingKey;
+    int closingModifiers;
+  };
+  const Case cases[] = {
+      {"plain, Shift+F1", false, std::nullopt, WXK_F1, wxMOD_SHIFT},
+      {"plain, Shift+F1, larger font", false, "DejaVu Sans 9", WXK_F1, wxMOD_SHIFT},
+      {"-A, Shift+F1", true, std::nullopt, WXK_F1, wxMOD_SHIFT},
+      {"-A, Shift+F1, larger font", true, "DejaVu Sans 9", WXK_F1, wxMOD_SHIFT},
+      {"-A, Escape", true, std::nullopt, WXK_ESCAPE, wxMOD_NONE},
+      {"-A, Escape, larger font", true, "DejaVu Sans 9", WXK_ESCAPE, wxMOD_NONE},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartupOptions options = Options();
+    options.commandLine.fontFace = c.face;
+    options.commandLine.invertDetection = c.screenReader;
+    ASSERT_TRUE(Start(std::move(options)));
+    WxPlatformControl* field = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ShowNoteOfFirstQuestion(field));
+    WxControlNote* note = WxControlNote::Current();
+    wxWindow* page = note->HtmlView();
+    // In screen-reader mode the note took the keyboard as it opened; otherwise the user gives it
+    // the keyboard.
+    if (!c.screenReader) {
+      note->Raise();
+      page->SetFocus();
+    }
+    ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == page; }))
+        << (wxWindow::FindFocus() ? wxWindow::FindFocus()->GetClassInfo()->GetClassName()
+                                  : L"none");
+    const std::string screen = ContentScreen();
+    if (!c.screenReader) {
+      simulator_.Char(WXK_ESCAPE);
+      PumpPending();
+      EXPECT_TRUE(note->IsShown()) << "Escape closed the note outside screen-reader mode";
+      EXPECT_EQ(ContentScreen(), screen);
+      EXPECT_EQ(wxWindow::FindFocus(), page);
+    }
+    simulator_.Char(c.closingKey, c.closingModifiers);
+    EXPECT_TRUE(PumpUntil([&] { return !note->IsShown(); }, std::chrono::seconds(2)));
+    EXPECT_EQ(ContentScreen(), screen);
+    EXPECT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == field->GetWindow(); },
+                          std::chrono::seconds(2)))
+        << "the focus is not back on the question: "
+        << (wxWindow::FindFocus() ? wxWindow::FindFocus()->GetClassInfo()->GetClassName() : L"none")
+        << " " << (Focused() == field);
     Stop();
   }
 }

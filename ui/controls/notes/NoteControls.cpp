@@ -249,11 +249,26 @@ void WxControlNote::Show() {
   }
   UpdateAccessible();
   if (WxPlatformControl* subject = SubjectControl()) subject->Select();
-  if (ScreenReaderModeFlag()) html_->SetFocus();
+  if (ScreenReaderModeFlag()) {
+    // The page is read at once: the note's window takes the keyboard from the main window (which
+    // notes where its focus was), and the page takes the focus in it.
+    Raise();
+    html_->SetFocus();
+  }
+}
+
+bool WxControlNote::HoldsKeyboard() const {
+  wxWindow* focused = wxWindow::FindFocus();
+  return IsShown() && focused != nullptr && (focused == this || IsDescendant(focused));
 }
 
 void WxControlNote::Hide() {
+  const bool heldKeyboard = HoldsKeyboard();
   wxFrame::Hide();
+  // Closed from its own keys or button, the note gives the keyboard back to the window it stands
+  // over, which puts the focus back where it was; else no window would have it.
+  if (wxWindow* parent = GetParent(); heldKeyboard && parent != nullptr && parent->IsShown())
+    parent->Raise();
   WxPlatformControl* subject = SubjectControl();
   if (subject != nullptr && subject->IsViewShown() && subject->GetWindow() != nullptr)
     subject->GetWindow()->Refresh();
