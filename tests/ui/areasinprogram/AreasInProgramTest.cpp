@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include <gtk/gtk.h>
+
 #include <wx/frame.h>
 #include <wx/html/htmlwin.h>
 #include <wx/menu.h>
@@ -35,6 +37,7 @@
 #include "tests/ui/areasinprogram/WorkedCase.h"
 #include "tests/ui/controls/harness/WindowTest.h"
 #include "tests/ui/inputs/Screenshots.h"
+#include "ui/controls/AccessibleText.h"
 #include "ui/controls/ControlRegistry.h"
 #include "ui/controls/WxText.h"
 #include "ui/controls/areas/AreaControls.h"
@@ -143,6 +146,25 @@ class AreasInProgramTest : public ProgramTest {
     simulator_.Char(WXK_F1, wxMOD_SHIFT);
     ASSERT_TRUE(PumpUntil(
         [] { return WxControlNote::Current() != nullptr && WxControlNote::Current()->IsShown(); }));
+  }
+  // The note's page takes the keyboard: in screen-reader mode the note took it as it opened;
+  // otherwise the user gives it (a click into the page).
+  void GiveTheNoteTheKeyboard(bool screenReader) {
+    WxControlNote* note = WxControlNote::Current();
+    wxWindow* page = note->HtmlView();
+    if (!screenReader) {
+      // As the window manager gives the keyboard to the window the user clicks into.
+      gdk_window_focus(gtk_widget_get_window(static_cast<GtkWidget*>(note->GetHandle())),
+                       GDK_CURRENT_TIME);
+      page->SetFocus();
+    }
+    // Active: the keys go to its window.
+    ASSERT_TRUE(PumpUntil([&] { return note->IsActive() && wxWindow::FindFocus() == page; }))
+        << FocusedClass();
+  }
+  static std::wstring FocusedClass() {
+    wxWindow* focused = wxWindow::FindFocus();
+    return focused != nullptr ? focused->GetClassInfo()->GetClassName() : L"nothing";
   }
   // Waits until the focus manager's current control is another than `from`.
   PlatformControl* FocusMovedFrom(PlatformControl* from) {
@@ -406,15 +428,7 @@ TEST_F(AreasInProgramTest, TheNoteHoldingTheKeyboardClosesWithShiftF1AndWithEsca
     ASSERT_NO_FATAL_FAILURE(ShowNoteOfFirstQuestion(field));
     WxControlNote* note = WxControlNote::Current();
     wxWindow* page = note->HtmlView();
-    // In screen-reader mode the note took the keyboard as it opened; otherwise the user gives it
-    // the keyboard.
-    if (!c.screenReader) {
-      note->Raise();
-      page->SetFocus();
-    }
-    ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == page; }))
-        << (wxWindow::FindFocus() ? wxWindow::FindFocus()->GetClassInfo()->GetClassName()
-                                  : L"none");
+    ASSERT_NO_FATAL_FAILURE(GiveTheNoteTheKeyboard(c.screenReader));
     const std::string screen = ContentScreen();
     if (!c.screenReader) {
       simulator_.Char(WXK_ESCAPE);
@@ -428,9 +442,45 @@ TEST_F(AreasInProgramTest, TheNoteHoldingTheKeyboardClosesWithShiftF1AndWithEsca
     EXPECT_EQ(ContentScreen(), screen);
     EXPECT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == field->GetWindow(); },
                           std::chrono::seconds(2)))
-        << "the focus is not back on the question: "
-        << (wxWindow::FindFocus() ? wxWindow::FindFocus()->GetClassInfo()->GetClassName() : L"none")
-        << " " << (Focused() == field);
+        << "the focus is not back on the question: " << FocusedClass();
+    Stop();
+  }
+}
+
+// Tab and Shift+Tab go round the note's own parts, each named for a screen reader: the page (its
+// explanation), the button that closes it and, outside screen-reader mode, the help button
+// below the page; the focus never goes on into the main window behind it.
+TEST_F(AreasInProgramTest, TabGoesRoundTheNotesOwnNamedParts) {
+  for (const bool screenReader : {false, true}) {
+    SCOPED_TRACE(screenReader ? "-A" : "plain");
+    StartupOptions options = Options();
+    options.commandLine.invertDetection = screenReader;
+    ASSERT_TRUE(Start(std::move(options)));
+    WxPlatformControl* field = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ShowNoteOfFirstQuestion(field));
+    WxControlNote* note = WxControlNote::Current();
+    ASSERT_NO_FATAL_FAILURE(GiveTheNoteTheKeyboard(screenReader));
+    const std::string explanation = note->HtmlView()->ToText().utf8_string();
+    std::vector<std::string> expected = {explanation, "Toelichting verbergen"};
+    if (!screenReader) expected.push_back("Meer hulp knop");
+    for (const int modifiers : {wxMOD_NONE, wxMOD_SHIFT}) {
+      SCOPED_TRACE(modifiers == wxMOD_NONE ? "Tab" : "Shift+Tab");
+      std::vector<std::string> round;
+      for (std::size_t step = 0; step < expected.size(); ++step) {
+        wxWindow* before = wxWindow::FindFocus();
+        simulator_.Char(WXK_TAB, modifiers);
+        ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() != before; }))
+            << "Tab stuck on " << FocusedClass();
+        wxWindow* now = wxWindow::FindFocus();
+        ASSERT_NE(now, nullptr);
+        ASSERT_EQ(wxGetTopLevelParent(now), note)
+            << "Tab left the note for " << FocusedClass() << " " << AccessibleName(*now)
+            << " after " << testing::PrintToString(round);
+        round.emplace_back(AccessibleName(*now));
+      }
+      EXPECT_EQ(wxWindow::FindFocus(), note->HtmlView()) << "the round does not come back";
+      EXPECT_THAT(round, ::testing::UnorderedElementsAreArray(expected));
+    }
     Stop();
   }
 }
