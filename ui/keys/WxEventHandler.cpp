@@ -312,6 +312,19 @@ void WxEventHandler::OnNavigationKey(wxNavigationKeyEvent& event) {
   event.Skip();
 }
 
+namespace {
+
+// Whether the control stands in a screen's window (the main window, a popup, a dialog of the
+// program's own), not in a window of its own beside them.
+bool OnAScreen(WxPlatformControl& control) {
+  wxWindow* window = control.GetWindow();
+  wxWindow* top = window != nullptr ? wxGetTopLevelParent(window) : nullptr;
+  return top == nullptr ||
+         dynamic_cast<WxControlScreen*>(control_registry::ControlOf(top)) != nullptr;
+}
+
+}  // namespace
+
 void WxEventHandler::OnKeyDown(wxKeyEvent& event) {
   if (wxIsBusy()) return;
   const ScreenLayoutBatch layout;  // one layout for whatever the key changes
@@ -323,6 +336,11 @@ void WxEventHandler::OnKeyDown(wxKeyEvent& event) {
   if (current == nullptr) return;
   if (HookConsumes(event, [current](wxKeyEvent& e) { current->OnEvent(e); })) return;
 
+  // A window that is no screen (the note) goes round its own parts with Tab: the toolkit's.
+  if (KeyOfKeyDown(event) == Key::kTab && !OnAScreen(*current)) {
+    event.Skip();
+    return;
+  }
   BaseView* view = current->GetView();
   const KeyMode mode{ScreenReaderModeFlag(), ScaleToScreen(), current->IsTextInput(),
                      view != nullptr};

@@ -12,6 +12,7 @@
 
 #include "core/iface/PlatformServices.h"
 #include "tests/ui/areas/AreaTestSupport.h"
+#include "ui/controls/AccessibleText.h"
 #include "ui/controls/ControlLook.h"
 #include "ui/controls/WxText.h"
 #include "ui/controls/notes/NoteControls.h"
@@ -217,6 +218,26 @@ TEST_F(NoteTest, HelpButtonStandsBelowThePageOrGivesWayToASentenceForAScreenRead
   noteView->Show();
   PumpPending();
   EXPECT_FALSE(help->IsShown());
+}
+
+// A screen reader, and whoever reaches them with Tab, hears what the page says and what its
+// picture button does, in every mode.
+TEST_F(NoteTest, ThePageReadsItsExplanationAndTheCloseButtonWhatItDoes) {
+  ASSERT_NE(note, nullptr);
+  for (const bool screenReader : {false, true}) {
+    SCOPED_TRACE(screenReader ? "-A" : "plain");
+    SetScreenReaderModeFlag(screenReader);
+    note->SetText("Vul de naam in.\nE\xE9n regel meer.");
+    noteView->Show();
+    PumpPending();
+    // Read in UTF-8.
+    EXPECT_EQ(std::string(AccessibleName(*note->HtmlView())),
+              std::string("Vul de naam in.\nE\xC3\xA9n regel meer."));
+    ASSERT_NE(note->CaptionButton(), nullptr);
+    // Without the message texts: the words the instruction button shows for an open one.
+    EXPECT_EQ(AccessibleName(*note->CaptionButton()), "Toelichting verbergen");
+    noteView->Hide();
+  }
 }
 
 // --- the instruction button ---------------------------------------------------------------------

@@ -5,6 +5,8 @@
 //   the arrows and Tab across the task list open nothing (Tab and Shift+Tab move as Down and Up
 //   do), space opens the focused task
 //   Shift+F1 shows the note beside its question, the field keeping the focus, and closes it again
+//   the note holding the keyboard closes with Shift+F1 (and with -A Escape), the question gets the
+//   keyboard back
 //   with -A the tasks are check items of "Navigatie", in the order of their ids
 //   pictures: the task list (current task, open-task sign, done mark, a long caption on two lines)
 //   plain and in high contrast, and the note beside its question
@@ -13,9 +15,12 @@
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <gtk/gtk.h>
 
 #include <wx/frame.h>
 #include <wx/html/htmlwin.h>
@@ -33,6 +38,7 @@
 #include "tests/ui/areasinprogram/WorkedCase.h"
 #include "tests/ui/controls/harness/WindowTest.h"
 #include "tests/ui/inputs/Screenshots.h"
+#include "ui/controls/AccessibleText.h"
 #include "ui/controls/ControlRegistry.h"
 #include "ui/controls/WxText.h"
 #include "ui/controls/areas/AreaControls.h"
@@ -141,6 +147,25 @@ class AreasInProgramTest : public ProgramTest {
     simulator_.Char(WXK_F1, wxMOD_SHIFT);
     ASSERT_TRUE(PumpUntil(
         [] { return WxControlNote::Current() != nullptr && WxControlNote::Current()->IsShown(); }));
+  }
+  // The note's page takes the keyboard: in screen-reader mode the note took it as it opened;
+  // otherwise the user gives it (a click into the page).
+  void GiveTheNoteTheKeyboard(bool screenReader) {
+    WxControlNote* note = WxControlNote::Current();
+    wxWindow* page = note->HtmlView();
+    if (!screenReader) {
+      // As the window manager gives the keyboard to the window the user clicks into.
+      gdk_window_focus(gtk_widget_get_window(static_cast<GtkWidget*>(note->GetHandle())),
+                       GDK_CURRENT_TIME);
+      page->SetFocus();
+    }
+    // Active: the keys go to its window.
+    ASSERT_TRUE(PumpUntil([&] { return note->IsActive() && wxWindow::FindFocus() == page; }))
+        << FocusedClass();
+  }
+  static std::wstring FocusedClass() {
+    wxWindow* focused = wxWindow::FindFocus();
+    return focused != nullptr ? focused->GetClassInfo()->GetClassName() : L"nothing";
   }
   // Waits until the focus manager's current control is another than `from`.
   PlatformControl* FocusMovedFrom(PlatformControl* from) {
@@ -375,6 +400,93 @@ TEST_F(AreasInProgramTest, TheMainWindowActiveAgainClosesTheNoteOnlyInScreenRead
       EXPECT_TRUE(PumpUntil([&] { return !note->IsShown(); }));
     } else {
       EXPECT_TRUE(note->IsShown());
+    }
+    Stop();
+  }
+}
+
+// The note holding the keyboard (the user clicked into it, or in screen-reader mode it took it
+// as it opened): Shift+F1 closes it in every mode, Escape only in screen-reader mode; plain,
+// Escape leaves the note and the open screen as they are. The main window has the keyboard back
+// on the question. At the font the program picks and at a larger one.
+TEST_F(AreasInProgramTest, TheNoteHoldingTheKeyboardClosesWithShiftF1AndWithEscapeForAReader) {
+  struct Case {
+    const char* name;
+    bool screenReader;
+    std::optional<std::string> face;
+    int closingKey;
+    int closingModifiers;
+  };
+  const Case cases[] = {
+      {"plain, Shift+F1", false, std::nullopt, WXK_F1, wxMOD_SHIFT},
+      {"plain, Shift+F1, larger font", false, "DejaVu Sans 9", WXK_F1, wxMOD_SHIFT},
+      {"-A, Shift+F1", true, std::nullopt, WXK_F1, wxMOD_SHIFT},
+      {"-A, Shift+F1, larger font", true, "DejaVu Sans 9", WXK_F1, wxMOD_SHIFT},
+      {"-A, Escape", true, std::nullopt, WXK_ESCAPE, wxMOD_NONE},
+      {"-A, Escape, larger font", true, "DejaVu Sans 9", WXK_ESCAPE, wxMOD_NONE},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartupOptions options = Options();
+    options.commandLine.fontFace = c.face;
+    options.commandLine.invertDetection = c.screenReader;
+    ASSERT_TRUE(Start(std::move(options)));
+    WxPlatformControl* field = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ShowNoteOfFirstQuestion(field));
+    WxControlNote* note = WxControlNote::Current();
+    wxWindow* page = note->HtmlView();
+    ASSERT_NO_FATAL_FAILURE(GiveTheNoteTheKeyboard(c.screenReader));
+    const std::string screen = ContentScreen();
+    if (!c.screenReader) {
+      simulator_.Char(WXK_ESCAPE);
+      PumpPending();
+      EXPECT_TRUE(note->IsShown()) << "Escape closed the note outside screen-reader mode";
+      EXPECT_EQ(ContentScreen(), screen);
+      EXPECT_EQ(wxWindow::FindFocus(), page);
+    }
+    simulator_.Char(c.closingKey, c.closingModifiers);
+    EXPECT_TRUE(PumpUntil([&] { return !note->IsShown(); }, std::chrono::seconds(2)));
+    EXPECT_EQ(ContentScreen(), screen);
+    EXPECT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == field->GetWindow(); },
+                          std::chrono::seconds(2)))
+        << "the focus is not back on the question: " << FocusedClass();
+    Stop();
+  }
+}
+
+// Tab and Shift+Tab go round the note's own parts, each named for a screen reader: the page (its
+// explanation), the button that closes it and, outside screen-reader mode, the help button
+// below the page; the focus never goes on into the main window behind it.
+TEST_F(AreasInProgramTest, TabGoesRoundTheNotesOwnNamedParts) {
+  for (const bool screenReader : {false, true}) {
+    SCOPED_TRACE(screenReader ? "-A" : "plain");
+    StartupOptions options = Options();
+    options.commandLine.invertDetection = screenReader;
+    ASSERT_TRUE(Start(std::move(options)));
+    WxPlatformControl* field = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ShowNoteOfFirstQuestion(field));
+    WxControlNote* note = WxControlNote::Current();
+    ASSERT_NO_FATAL_FAILURE(GiveTheNoteTheKeyboard(screenReader));
+    const std::string explanation = note->HtmlView()->ToText().utf8_string();
+    std::vector<std::string> expected = {explanation, "Toelichting verbergen"};
+    if (!screenReader) expected.push_back("Meer hulp knop");
+    for (const int modifiers : {wxMOD_NONE, wxMOD_SHIFT}) {
+      SCOPED_TRACE(modifiers == wxMOD_NONE ? "Tab" : "Shift+Tab");
+      std::vector<std::string> round;
+      for (std::size_t step = 0; step < expected.size(); ++step) {
+        wxWindow* before = wxWindow::FindFocus();
+        simulator_.Char(WXK_TAB, modifiers);
+        ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() != before; }))
+            << "Tab stuck on " << FocusedClass();
+        wxWindow* now = wxWindow::FindFocus();
+        ASSERT_NE(now, nullptr);
+        ASSERT_EQ(wxGetTopLevelParent(now), note)
+            << "Tab left the note for " << FocusedClass() << " " << AccessibleName(*now)
+            << " after " << testing::PrintToString(round);
+        round.emplace_back(AccessibleName(*now));
+      }
+      EXPECT_EQ(wxWindow::FindFocus(), note->HtmlView()) << "the round does not come back";
+      EXPECT_THAT(round, ::testing::UnorderedElementsAreArray(expected));
     }
     Stop();
   }

@@ -7,3 +7,10 @@
 #   e2e_reach
 tarvalon_e2e_case(reach case_reach.py)
 set_tests_properties(e2e_reach PROPERTIES TIMEOUT 1200)
+# The windows beside the task screens, plain and with -A (one start each): the note of a
+# question, the help viewer (each page of its notebook) and the print preview; Tab and Shift+Tab
+# go round each window's named stops without leaving it, and its closing key gives the main
+# window the keyboard back.
+#   e2e_reach_windows
+tarvalon_e2e_case(reach_windows case_reach_windows.py)
+set_tests_properties(e2e_reach_windows PROPERTIES TIMEOUT 300)

@@ -19,6 +19,7 @@
 #include "core/text/MessageNumber.h"
 #include "formengine/views/AreaViews.h"
 #include "formengine/views/BaseView.h"
+#include "ui/controls/AccessibleText.h"
 #include "ui/controls/ControlRegistry.h"
 #include "ui/controls/WxText.h"
 #include "ui/keys/WxEventHandler.h"
@@ -51,6 +52,19 @@ bool IsOnScreen(const wxWindow* window, const wxWindow* screen) {
   for (; window != nullptr; window = window->GetParent())
     if (window == screen) return true;
   return false;
+}
+
+// What hides an explanation, said as the instruction button says it while its explanation is
+// open: the message text when the messages are loaded.
+std::string HideExplanationText() {
+  ModelHost* host = CurrentModelHost();
+  std::optional<std::string> text;
+  if (host != nullptr) {
+    bool found = false;
+    std::string message = host->GetMessageText(2511_msg, &found);
+    if (found) text = std::move(message);
+  }
+  return InstructionToolTip(true, text);
 }
 
 }  // namespace
@@ -183,6 +197,8 @@ void WxControlNote::SetText(std::string_view text) {
   html_->SetPage(ToWx(page_));
   html_->SetHTMLBackgroundColour(GetColour(colour::kNoteBackground));
   if (ScreenReaderModeFlag()) html_->SetLabel(html_->ToText());
+  // Whoever reaches the page with the keyboard hears the explanation.
+  SetAccessibleText(*html_, FromWx(html_->ToText()), {});
 }
 
 wxSizer* WxControlNote::GetLayoutSizer() {
@@ -195,6 +211,8 @@ wxSizer* WxControlNote::GetLayoutSizer() {
                                   wxDefaultPosition, wxDefaultSize, wxBORDER_NONE,
                                   wxDefaultValidator, "button");
   button_->SetCursor(wxCursor(wxCURSOR_HAND));
+  // A picture alone: a screen reader says what it does.
+  SetAccessibleText(*button_, HideExplanationText(), {});
   auto* caption = new wxBoxSizer(wxHORIZONTAL);
   caption->Add(title_, 1, wxEXPAND);
   caption->Add(button_, 0, wxLEFT, 1);
@@ -249,11 +267,26 @@ void WxControlNote::Show() {
   }
   UpdateAccessible();
   if (WxPlatformControl* subject = SubjectControl()) subject->Select();
-  if (ScreenReaderModeFlag()) html_->SetFocus();
+  if (ScreenReaderModeFlag()) {
+    // The page is read at once: the note's window takes the keyboard from the main window (which
+    // notes where its focus was), and the page takes the focus in it.
+    Raise();
+    html_->SetFocus();
+  }
+}
+
+bool WxControlNote::HoldsKeyboard() const {
+  wxWindow* focused = wxWindow::FindFocus();
+  return IsShown() && focused != nullptr && (focused == this || IsDescendant(focused));
 }
 
 void WxControlNote::Hide() {
+  const bool heldKeyboard = HoldsKeyboard();
   wxFrame::Hide();
+  // Closed from its own keys or button, the note gives the keyboard back to the window it stands
+  // over, which puts the focus back where it was; else no window would have it.
+  if (wxWindow* parent = GetParent(); heldKeyboard && parent != nullptr && parent->IsShown())
+    parent->Raise();
   WxPlatformControl* subject = SubjectControl();
   if (subject != nullptr && subject->IsViewShown() && subject->GetWindow() != nullptr)
     subject->GetWindow()->Refresh();

@@ -1,0 +1,336 @@
+#!/usr/bin/python3
+"""Keyboard and screen reader beyond the task screens: the note of a question, the help viewer
+and the print preview, plain and in screen-reader mode (-A), one start of the program for each
+mode. For each window of the table:
+  - it opens as the user opens it (Shift+F1 and F1 on the first question, the print popup's
+    "Eerst een afdrukvoorbeeld tonen") and gets the keyboard as a window manager gives it (the
+    test display runs none; with -A the note takes it itself)
+  - Tab goes round its stops and comes back, Shift+Tab goes the same way back (the help viewer:
+    on each page of its notebook, Right on the notebook's tabs going on to the next); every stop
+    the table names is reached both ways, every stop reached has a name of its own (read over
+    the accessibility bus, as a screen reader reads it) and reads as focused, and the focus
+    never leaves the window
+  - its closing key (Shift+F1 for the note, with -A Escape as well; Control+W for the help
+    viewer; Escape for the preview) closes it, and the main window has the keyboard again with
+    the focus on one of its objects (the note hands it back itself)
+The stops each walk went round are printed; the failures are gathered over all windows first.
+
+  case_reach_windows.py PROGRAM RESOURCE_FOLDER OUTPUT_FOLDER"""
+import os
+import sys
+import time
+
+import pyatspi
+
+import e2e_driver as e2e
+from e2e_driver import check
+import reach_support as reach
+import fill_support as fill
+import send_support as send
+
+# The first question of the first task's screen: the note and the help are opened from it.
+QUESTION = "Naam"
+# The stops of the print preview on its first page: its bar (the page buttons that cannot go
+# anywhere from there are passed by) and the page itself.
+PREVIEW_STOPS = ["Afdrukken", "Eerste pagina", "Pagina", "Uitzoomen", "Zoomen", "Inzoomen",
+                 "Sluiten", "Afdrukvoorbeeld"]
+# The help viewer on each page of its notebook (Right on the notebook's tabs goes on to the
+# next): the toolbar's usable buttons, the notebook, the notebook page's parts and the shown
+# page.
+VIEWER_ALWAYS = ["Inhoud tonen of verbergen", "Afdrukken", "Opties", "Inhoud, index en zoeken",
+                 "Pagina"]
+VIEWER_PAGES = [
+    VIEWER_ALWAYS + ["Bladwijzers", "Bladwijzer toevoegen", "Bladwijzer verwijderen", "Inhoud"],
+    VIEWER_ALWAYS + ["Trefwoord", "Trefwoord zoeken", "Alle trefwoorden tonen", "Index"],
+    VIEWER_ALWAYS + ["Zoektekst", "Zoeken in", "Hoofdlettergevoelig", "Alleen hele woorden",
+                     "Zoeken", "Zoekresultaten"],
+]
+NOTEBOOK = "Inhoud, index en zoeken"
+# The note: its page (read as the explanation's text) and the button that closes it; outside
+# screen-reader mode the help button below the page as well.
+NOTE_TEXT = "achternaam"
+NOTE_CLOSE = "Toelichting verbergen"
+NOTE_HELP = "Meer hulp knop"
+# Tab presses one round may take before it counts as lost.
+MOST_STEPS = 40
+# How long a key may take to show the focus on its next stop before that stop counts as one
+# that does not read as focused.
+UNSEEN_WAIT = e2e.WAIT / 4
+# Stops that may not read as focused over the bus, known and left for the window's own code to
+# mend: (window, the stop before it in the round's direction) and the stop it stands for. Each
+# is printed; the list goes once they read. The help viewer's list of what the search looks in
+# ("Zoeken in") may keep the focus on an inner button of its own that the bus does not show.
+UNSEEN_EXPECTED_FOR_NOW = {("the help viewer", "Zoektekst"): "Zoeken in",
+                           ("the help viewer", "Hoofdlettergevoelig"): "Zoeken in"}
+
+
+class Window:
+    """One row of the table: how the window opens, which stops its rounds must reach (one
+    round for each page of its notebook), the key that closes it, and in which modes."""
+
+    def __init__(self, what, opening, rounds, closing, modes=("plain", "-A"), hands_back=False):
+        self.what = what
+        self.opening = opening
+        self.rounds = rounds
+        self.closing = closing
+        self.modes = modes
+        # Whether the program gives the main window the keyboard back itself as the window
+        # closes; else the window manager does, as it gave the window the keyboard.
+        self.hands_back = hands_back
+
+
+def main_window(program, screen_reader):
+    if not screen_reader:
+        return program.ready()
+    return program.wait_for("frame", name_starts=e2e.TITLE,
+                            where=lambda window: e2e.find_one(window, "menu bar") is not None,
+                            timeout=e2e.START_WAIT, what="the main window with its menu bar")
+
+
+def first_question(program, main):
+    content = program.wait_for("scroll pane", "Inhoud", root=main)
+    return program.focus(program.wait_for("text", QUESTION, root=content))
+
+
+def give_keyboard(program, window):
+    """The window takes the keyboard as a window manager gives it to a window that opens (the
+    test display runs none)."""
+    program.raise_window(window)
+    title = e2e.name(window)
+    ids = e2e.wait_until(lambda: e2e.x_windows(program.pid, title), f"the X window of {title!r}")
+    for window_id in ids:
+        e2e._xdotool("windowfocus", "--sync", str(window_id))
+
+
+def open_note(program, main, screen_reader):
+    first_question(program, main)
+    e2e.key("shift+F1")
+    note = program.window("Toelichting", "frame")
+    if not screen_reader:
+        # The user clicks into the page; the window manager gives the note the keyboard.
+        send.click(program.wait_for("scroll pane", root=note, where=is_stop))
+        give_keyboard(program, note)
+    return note
+
+
+def open_help(program, main, _screen_reader):
+    first_question(program, main)
+    e2e.key("F1")
+    viewer = program.window(where=lambda window: e2e.name(window).startswith("Help: "))
+    give_keyboard(program, viewer)
+    return viewer
+
+
+def choose(program, popup, screen_reader, question, answer):
+    """The answer to the popup's question: a radio button (plain) or an item of the question's
+    list (-A), chosen as a screen reader chooses it."""
+    if not screen_reader:
+        send.choose(program, question, answer)
+        return
+    choices = program.wait_for("combo box", question, root=popup)
+    items = e2e.find_all(choices, "menu item", shown=False)
+    names = [e2e.name(item) for item in items]
+    check(answer in names, f"{question!r} offers {names}, not {answer!r}")
+    check(choices.querySelection().selectChild(names.index(answer)),
+          f"{answer!r} could not be chosen")
+
+
+def open_preview(program, main, screen_reader):
+    # The print button shows once the request has its persons (filled in by the plain start, and
+    # kept for the second).
+    if e2e.find_one(main, "push button", "Afdrukken knop") is None:
+        fill.fill_persons(program)
+    program.press_button("Afdrukken knop")
+    popup = program.window("Afdrukken")
+    choose(program, popup, screen_reader, "Wat wilt u afdrukken?", "Uw verzoek")
+    choose(program, popup, screen_reader, "Waar wilt u het afdrukken?", "Op de printer")
+    box = program.wait_for("check box", "Eerst een afdrukvoorbeeld tonen", root=popup)
+    program.press(box)
+    e2e.wait_until(lambda: e2e.is_checked(box), "the preview ticked")
+    program.press_button("OK knop", root=popup)
+    program.wait_gone(popup, "the print popup")
+    preview = program.window("Cijnshuis document", "frame", timeout=e2e.START_WAIT)
+    give_keyboard(program, preview)
+    return preview
+
+
+def note_rounds(screen_reader):
+    # With -A the help button gives way to a sentence of the page.
+    return [[NOTE_TEXT, NOTE_CLOSE] + ([] if screen_reader else [NOTE_HELP])]
+
+
+WINDOWS = [
+    Window("the note", open_note, note_rounds, "shift+F1", hands_back=True),
+    Window("the note", open_note, note_rounds, "Escape", modes=("-A",), hands_back=True),
+    Window("the help viewer", open_help, lambda _sr: VIEWER_PAGES, "ctrl+w"),
+    Window("the print preview", open_preview, lambda _sr: [PREVIEW_STOPS], "Escape"),
+]
+
+
+def is_stop(node):
+    return e2e.is_showing(node) and e2e.has_state(node, pyatspi.STATE_FOCUSABLE)
+
+
+def focused_in(window):
+    return e2e.find_one(window, where=e2e.is_focused)
+
+
+def next_notebook_page(program, window):
+    """Tab to the notebook's tabs, Right to its next page (the focus stays on the tabs)."""
+    for _ in range(MOST_STEPS):
+        node = e2e.wait_until(lambda: focused_in(window), f"the focus in {e2e.name(window)!r}")
+        if e2e.role(node) == "page tab list" and said(node) == NOTEBOOK:
+            break
+        e2e.key("Tab")
+        e2e.wait_until(lambda: focused_in(window) is not None and
+                       reach.identity(focused_in(window)) != reach.identity(node),
+                       f"Tab to move on from {e2e.describe(node)}")
+    else:
+        raise e2e.CaseFailure(f"Tab never came to the notebook {NOTEBOOK!r}")
+    tabs = node
+    before = selected_tab(tabs)
+    e2e.key("Right")
+    e2e.wait_until(lambda: selected_tab(tabs) not in (None, before),
+                   f"Right to show the notebook's page after {before!r}")
+
+
+def go_round(program, window, keys):
+    """Presses the keys from the focused stop until the focus comes back to it; the stops in
+    their order. A stop outside the window ends the round."""
+    start = e2e.wait_until(lambda: focused_in(window), f"the focus in {e2e.name(window)!r}")
+    stops = [start]
+    node = start
+    unseen = 0
+    for _ in range(MOST_STEPS):
+        e2e.key(keys)
+        before = reach.identity(node)
+
+        def moved():
+            now = focused_in(window) or program.focused()
+            return now if now is not None and reach.identity(now) != before else None
+        try:
+            node = e2e.wait_until(moved, f"{keys} to move on from {e2e.describe(node)}",
+                                  timeout=UNSEEN_WAIT)
+        except e2e.CaseFailure:
+            # A stop that does not read as focused: a screen reader says nothing there. It is
+            # noted (as None after the stop before it) and the round goes on from it.
+            unseen += 1
+            if focused_in(window) is not None or unseen > 2:
+                raise e2e.CaseFailure(f"{keys} did not move on from {e2e.describe(node)}; "
+                                      f"{e2e.name(window)!r} shows:\n{e2e.dump(window)}") \
+                    from None
+            stops.append(None)
+            continue
+        unseen = 0
+        if focused_in(window) is None:
+            raise e2e.CaseFailure(f"{keys} left {e2e.name(window)!r} for {e2e.describe(node)}")
+        if reach.identity(node) == reach.identity(start):
+            return stops
+        stops.append(node)
+    raise e2e.CaseFailure(f"{keys} from {e2e.describe(start)} never came back in {MOST_STEPS} "
+                          f"presses: {[e2e.describe(n) for n in stops[-8:]]}")
+
+
+def said(node):
+    return reach.words(e2e.name(node))
+
+
+def selected_tab(tabs):
+    for tab in tabs:
+        if e2e.has_state(tab, pyatspi.STATE_SELECTED):
+            return said(tab)
+    return None
+
+
+def check_round(program, window, window_what, what, wanted_stops, failures):
+    """Tab and Shift+Tab round the window from where the focus is: every wanted stop reached
+    both ways, the same stops each way, every stop named."""
+    forward = go_round(program, window, "Tab")
+    backward = go_round(program, window, "shift+Tab")
+    names = [said(node) if node is not None else None for node in forward]
+    print(f"{what}: Tab {names}", flush=True)
+    print(f"{what}: Shift+Tab {[said(n) if n is not None else None for n in backward]}",
+          flush=True)
+    tolerated = set()
+    for keys, stops in (("Tab", forward), ("Shift+Tab", backward)):
+        for before, node in zip(stops, stops[1:]):
+            if node is None and before is not None:
+                failure = f"{what}: {keys} after {said(before)!r} put the focus on a stop " \
+                          "that does not read as focused"
+                standing_for = UNSEEN_EXPECTED_FOR_NOW.get((window_what, said(before)))
+                if standing_for is not None:
+                    print(f"expected to fail for now: {failure}", flush=True)
+                    tolerated.add(standing_for)
+                else:
+                    failures.append(failure)
+    forward = [node for node in forward if node is not None]
+    backward = [node for node in backward if node is not None]
+    names = [said(node) for node in forward]
+    for node in forward + backward:
+        if reach.name_problem(node) is not None:
+            failures.append(f"{what}: {reach.name_problem(node)} on a stop: {e2e.describe(node)}")
+    for wanted in wanted_stops:
+        if wanted in tolerated:
+            continue
+        for keys, stops in (("Tab", forward), ("Shift+Tab", backward)):
+            if not any(said(node) == wanted or (wanted == NOTE_TEXT and wanted in said(node))
+                       for node in stops):
+                failures.append(f"{what}: {keys} never reached {wanted!r}")
+    # Back the same way: the same stops, the other way round.
+    if [reach.identity(n) for n in forward[1:]] != \
+            [reach.identity(n) for n in reversed(backward[1:])]:
+        failures.append(f"{what}: Shift+Tab went round {[said(n) for n in backward]}, not the "
+                        f"way back of {names}")
+
+
+def check_window(program, main, mode, row, failures):
+    screen_reader = mode == "-A"
+    started = time.monotonic()
+    window = row.opening(program, main, screen_reader)
+    title = e2e.name(window)
+    what = f"{mode} {row.what} ({title!r}, closed with {row.closing})"
+    for page, wanted_stops in enumerate(row.rounds(screen_reader)):
+        if page > 0:
+            next_notebook_page(program, window)
+        check_round(program, window, row.what, f"{what}, round {page + 1}", wanted_stops,
+                    failures)
+    e2e.key(row.closing)
+    try:
+        program.wait_gone(window, f"{title!r} after {row.closing}")
+        if not row.hands_back:
+            give_keyboard(program, main)
+        # The main window has the keyboard again, its focused object showing it.
+        e2e.wait_until(lambda: e2e.has_state(main, pyatspi.STATE_ACTIVE),
+                       "the main window active again")
+        node = e2e.wait_until(lambda: focused_in(main), "the focus back in the main window")
+        print(f"{what}: the focus back on {e2e.describe(node)} "
+              f"after {time.monotonic() - started:.1f} s", flush=True)
+    except e2e.CaseFailure as failure:
+        failures.append(f"{what}: {failure}")
+        # The window out of the way for the next row.
+        if e2e.is_showing(window):
+            program.close_window(window)
+            program.wait_gone(window, title)
+
+
+def case(run):
+    failures = []
+    printed = run.folder("printer")
+    installation, home = run.install(), run.home()
+    for mode in ("plain", "-A"):
+        screen_reader = mode == "-A"
+        program = run.start(installation, home,
+                            arguments=["-A"] if screen_reader else [],
+                            environment={
+                                # Should the preview print after all, it goes into a file.
+                                "TARVALON_PRINT_FILE": os.path.join(printed, "printer.ps")})
+        main = main_window(program, screen_reader)
+        for row in WINDOWS:
+            if mode in row.modes:
+                check_window(program, main, mode, row, failures)
+        send.close(program)
+    check(not failures, "\n".join(failures))
+
+
+if __name__ == "__main__":
+    sys.exit(e2e.run_case(case))
