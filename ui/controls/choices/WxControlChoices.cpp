@@ -2,6 +2,7 @@
 
 #include <gtk/gtk.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -179,9 +180,32 @@ void StopRefitWhenRestyled(wxWindow& window) {
   }
 }
 
+// What stands beside a box's or radio's text: the mark and the theme's margin between them (the
+// size of one made without a text, and the margin), in design pixels while none was made yet.
+constexpr int kMarkMargin = 8;
+constexpr int kMarkRoomBeforeAnyMade = 28;
+
+int MarkRoom(std::string_view madeKind) {
+  if (const std::optional<wxSize> made = KnownMadeSize(madeKind); made && made->GetWidth() > 0)
+    return made->GetWidth() + Look().Metrics().ScaledSize(kMarkMargin);
+  return Look().Metrics().ScaledSize(kMarkRoomBeforeAnyMade);
+}
+
+// The width a box's or radio's text wraps to: its wrap width, or without one the room its
+// scrolled area leaves right of it, less the mark beside the text (a text of a larger font than
+// the grid was drawn for would otherwise run past the area's edge and be cut there).
+int ChoiceWrapPixels(const wxWindow& window, int wrapWidth, std::string_view madeKind) {
+  if (wrapWidth > 0) return ColumnToPixels(wrapWidth);
+  const int room = RoomInArea(window, window.GetPosition().x);
+  if (room <= 0) return 0;
+  return std::max(1, room - MarkRoom(madeKind));
+}
+
 // The label as the wrapper leaves it at the wrap width, every "&" shown as it is.
-wxString WrappedLabel(const wxWindow& window, const std::string& text, int wrapWidth) {
-  return ToWx(WrapLabelText(text, ColumnToPixels(wrapWidth), MeasureIn(window)).text);
+wxString WrappedLabel(const wxWindow& window, const std::string& text, int wrapWidth,
+                      std::string_view madeKind) {
+  return ToWx(
+      WrapLabelText(text, ChoiceWrapPixels(window, wrapWidth, madeKind), MeasureIn(window)).text);
 }
 
 }  // namespace
@@ -212,7 +236,7 @@ void WxControlCheckbox::SetText(std::string_view text) {
   if (ScreenReaderModeFlag()) {
     if (std::string label = ScreenReaderLabel(GetView()); !label.empty()) shown = std::move(label);
   }
-  const std::string wrapped = FromWx(WrappedLabel(*this, shown, wrapWidth_));
+  const std::string wrapped = FromWx(WrappedLabel(*this, shown, wrapWidth_, kMadeBoxSize));
   SetLabel(ToWx(DoubleAmpersands(wrapped)));
   LetLabelGiveWay(*this);
   const wxSize size = TextSize(*this, false);
@@ -371,7 +395,7 @@ WxControlRadio* WxControlRadio::Busy() { return BusyRadio(); }
 
 void WxControlRadio::SetText(std::string_view text) {
   label_ = std::string(text);
-  SetLabel(WrappedLabel(*this, label_, wrapWidth_));
+  SetLabel(WrappedLabel(*this, label_, wrapWidth_, kMadeRadioSize));
   LetLabelGiveWay(*this);
   const wxSize size = TextSize(*this, false);
   SetSize(size);

@@ -377,6 +377,7 @@ WxControlTaskLabel::WxControlTaskLabel(WxControlTask& task, int labelKind)
   SetCursor(wxCursor(wxCURSOR_HAND));
   ApplyFont();
   Bind(wxEVT_PAINT, &WxControlTaskLabel::OnPaint, this);
+  Bind(wxEVT_SIZE, &WxControlTaskLabel::OnSize, this);
   // Other colours (high contrast): the caption takes its colour again.
   Bind(wxEVT_SYS_COLOUR_CHANGED, [this](wxSysColourChangedEvent& event) {
     SetTextColourIndex(TextColourIndex());
@@ -412,10 +413,25 @@ void WxControlTaskLabel::SetText(std::string_view text) {
   if (IsShown()) UpdateAccessible();
 }
 
-// The room a caption has in its entry: the entry's widest, less the indent before the caption.
+// The room a caption has in its entry: where it is painted, the width the list gave it; before
+// that, the entry's widest, less the indent before the caption. The caption is wrapped and painted
+// at the same width, so it takes the lines it shows and leaves no empty one.
 int WxControlTaskLabel::CaptionRoom() const {
+  if (const int given = GetClientSize().GetWidth() - kCaptionX; given > 0) return given;
   const int scrollBar = wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this);
   return TaskWidthLimit(Look().Metrics().TaskListWidth(), scrollBar) - kIndent - kCaptionX;
+}
+
+void WxControlTaskLabel::OnSize(wxSizeEvent& event) {
+  event.Skip();
+  if (caption_.empty() || measuredWidth_ == 0 || CaptionRoom() == measuredWidth_) return;
+  const auto lines = [this](int width) {
+    const std::string shown = ShownCaption(width);
+    return std::count(shown.begin(), shown.end(), '\n');
+  };
+  if (lines(CaptionRoom()) == lines(measuredWidth_)) return;
+  InvalidateBestSize();
+  CallAfter([this] { RelayoutScreen(); });
 }
 
 // A caption wider than its entry wraps onto further lines, as a label does; only a word wider
@@ -428,7 +444,8 @@ wxSize WxControlTaskLabel::DoGetBestSize() const {
   if (caption_.empty()) return wxSize(kCaptionX, GetCharHeight());
   int width = 0;
   int height = 0;
-  for (const wxString& line : wxSplit(ToWx(ShownCaption(CaptionRoom())), '\n', '\0')) {
+  measuredWidth_ = CaptionRoom();
+  for (const wxString& line : wxSplit(ToWx(ShownCaption(measuredWidth_)), '\n', '\0')) {
     const wxSize extent = GetTextExtent(line.empty() ? wxString("M") : line);
     width = std::max(width, line.empty() ? 0 : extent.GetWidth());
     height += extent.GetHeight();
