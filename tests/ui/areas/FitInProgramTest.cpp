@@ -9,6 +9,8 @@
 //   two fields side by side read as two
 //   every text is shown whole: a label, check box or radio is as wide as its text asks, and no
 //   line of it was cut with "..."
+//   a check box or radio is named by its text as written, on one line however it wraps, and a
+//   radio's group holds only named radios (never the hidden one that leads it)
 //   every field is wide enough for its longest text (as its view formats the longest value) with
 //   room beside it, and stands in its column
 //   the commit bar's buttons lie inside the main window once the content is scrolled to them
@@ -238,6 +240,33 @@ void ExpectFieldsWholeAndApart(const std::string& screen, const wxWindow& area,
   }
 }
 
+// A radio or tick box is named by its text as written: on one line, however its label wraps.
+void ExpectNamedAsWritten(const std::string& screen, const Placed& placed) {
+  const char* read = atk_object_get_name(gtk_widget_get_accessible(placed.window->GetHandle()));
+  const std::string name = read != nullptr ? read : "";
+  EXPECT_EQ(name.find('\n'), std::string::npos)
+      << screen << ": " << Describe(placed) << " is named \"" << name << "\"";
+}
+
+// A radio's group (the members it reports) holds the radios a user meets, each with its name:
+// never the hidden radio that leads the group.
+void ExpectGroupOfNamedRadios(const std::string& screen, const Placed& placed) {
+  AtkRelationSet* relations =
+      atk_object_ref_relation_set(gtk_widget_get_accessible(placed.window->GetHandle()));
+  AtkRelation* group = relations != nullptr ? atk_relation_set_get_relation_by_type(
+                                                  relations, ATK_RELATION_MEMBER_OF)
+                                            : nullptr;
+  GPtrArray* members = group != nullptr ? atk_relation_get_target(group) : nullptr;
+  EXPECT_TRUE(members != nullptr && members->len > 0)
+      << screen << ": " << Describe(placed) << " reports no group";
+  for (guint i = 0; members != nullptr && i < members->len; ++i) {
+    const char* name = atk_object_get_name(ATK_OBJECT(g_ptr_array_index(members, i)));
+    EXPECT_TRUE(name != nullptr && *name != '\0')
+        << screen << ": " << Describe(placed) << " reports a member without a name";
+  }
+  if (relations != nullptr) g_object_unref(relations);
+}
+
 // What one screen shows in the content area: everything inside the visible width, nothing on
 // top of anything else, every text whole.
 void ExpectScreenFits(const std::string& screen, WxControlContent& content) {
@@ -270,6 +299,8 @@ void ExpectScreenFits(const std::string& screen, WxControlContent& content) {
     const wxString text = window.GetLabel();
     if (text.empty()) continue;
     EXPECT_FALSE(HasCutLine(text)) << screen << ": " << Describe(placed) << " was cut";
+    if (choice) ExpectNamedAsWritten(screen, placed);
+    if (dynamic_cast<wxRadioButton*>(&window) != nullptr) ExpectGroupOfNamedRadios(screen, placed);
     if (label) {
       EXPECT_GE(placed.rect.width, TextWidth(window, text))
           << screen << ": " << Describe(placed) << " is narrower than its text";
