@@ -25,6 +25,35 @@ CommitSide CommitBarSide(int commandCode, bool screenReader) {
   return CommitSide::kNotPlaced;
 }
 
+namespace {
+
+// Whether `count` lines hold the buttons, shared out as ToolbarLines does; the shares go to
+// `lines`.
+bool FitsOnLines(const std::vector<int>& widths, int width, int gap, int count,
+                 std::vector<int>& lines) {
+  const int total = static_cast<int>(widths.size());
+  lines.clear();
+  std::size_t next = 0;
+  for (int line = 0; line < count; ++line) {
+    const int share = total / count + (line < total % count ? 1 : 0);
+    int used = 0;
+    for (int i = 0; i < share; ++i) used += widths[next++] + (i > 0 ? gap : 0);
+    if (used > width && share > 1) return false;
+    lines.push_back(share);
+  }
+  return true;
+}
+
+}  // namespace
+
+std::vector<int> ToolbarLines(const std::vector<int>& widths, int width, int gap) {
+  std::vector<int> lines;
+  const int total = static_cast<int>(widths.size());
+  for (int count = 1; count <= total; ++count)
+    if (FitsOnLines(widths, width, gap, count, lines)) return lines;
+  return lines;
+}
+
 int ContentBackgroundEntry(int kind) {
   switch (kind) {
     case 4:

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "ui/rules/Colours.h"
 #include "ui/rules/LabelRules.h"
@@ -20,6 +21,15 @@ enum class CommitSide { kLeft, kRight, kNotPlaced };
 // (2048, 16384, 16385) at the left; any other code is not placed. In screen-reader mode every
 // button stands at the left, in creation order, so that Tab reaches them in one row.
 [[nodiscard]] CommitSide CommitBarSide(int commandCode, bool screenReader);
+
+// --- toolbar ----------------------------------------------------------------------------------
+
+// How many of the toolbar's buttons stand on each line: the fewest lines on which every line's
+// buttons fit the width side by side (each as wide as it asks, at least `gap` pixels between two
+// of a line), the buttons shared out as evenly as the lines allow, the first lines taking one more
+// where they cannot be even. A button wider than the width stands on a line of its own. No
+// buttons: no lines.
+[[nodiscard]] std::vector<int> ToolbarLines(const std::vector<int>& widths, int width, int gap);
 
 // --- content area -----------------------------------------------------------------------------
 

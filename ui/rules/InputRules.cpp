@@ -359,6 +359,49 @@ PixelRect AmountInputGeometry(const LayoutMetrics& metrics, int penX, int penY, 
   return rect;
 }
 
+namespace {
+
+// The integer digits grouped in threes from the right by ".".
+std::string GroupedDigits(int count, char digit) {
+  std::string text;
+  for (int i = 0; i < count; ++i) {
+    if (i > 0 && (count - i) % 3 == 0) text += '.';
+    text += digit;
+  }
+  return text;
+}
+
+}  // namespace
+
+std::string LongestDisplayText(const InputFacts& facts, char digit) {
+  const auto digits = [digit](int count) { return std::string(std::max(count, 0), digit); };
+  switch (facts.kind) {
+    case InputKind::kCitizenNumber:
+      return digits(4) + "." + digits(2) + "." + digits(3);
+    case InputKind::kDate:
+      return digits(2) + "-" + digits(2) + "-" + digits(4);
+    case InputKind::kDayMonth:
+      return digits(2) + "-" + digits(2);
+    case InputKind::kNumber:
+      return digits(facts.maxLength);
+    case InputKind::kPercentage:
+    case InputKind::kAmount:
+    case InputKind::kFactor:
+    case InputKind::kBalance: {
+      std::string text = facts.negativeAllowed ? "-" : "";
+      text += GroupedDigits(std::max(facts.integerDigits, 1), digit);
+      if (facts.decimals > 0) text += "," + digits(facts.decimals);
+      return text;
+    }
+    default:
+      return {};
+  }
+}
+
+int FieldWidthFor(int geometryWidth, int textWidth, int chrome) {
+  return std::max(geometryWidth, textWidth + 2 * kFieldTextMargin + chrome);
+}
+
 SignStrip SignStripOf(InputKind kind) {
   switch (kind) {
     case InputKind::kPercentage:

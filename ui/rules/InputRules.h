@@ -14,7 +14,8 @@
 //                 insertion in between
 //   format timer  RestartsFormatTimer
 //   texts         InputToolTip, DateMask, ScreenReaderLabel
-//   geometry      TextInputGeometry, AmountInputGeometry, FrameRect
+//   geometry      TextInputGeometry, AmountInputGeometry, FrameRect, LongestDisplayText,
+//                 FieldWidthFor
 #include <functional>
 #include <optional>
 #include <string>
@@ -215,6 +216,21 @@ struct PixelRect {
 // currency sign; the width is visible length + 1 columns plus 10 (screen-reader mode: plus 12).
 [[nodiscard]] PixelRect AmountInputGeometry(const LayoutMetrics& metrics, int penX, int penY,
                                             int visibleLength, bool screenReader);
+
+// The longest text a field of the kind shows, its digits written as `digit`: a citizen number
+// "0000.00.000", a date "00-00-0000", a day and month "00-00", a count its maximum length in
+// digits, the number kinds their integer digits grouped in threes by "." behind a "-" where the
+// field may be negative (`negativeAllowed`), then "," and the decimals. Empty for the kinds that
+// show what was typed (text, several lines, password, PIN): they scroll.
+[[nodiscard]] std::string LongestDisplayText(const InputFacts& facts, char digit = '0');
+
+// The room a field's text keeps from its frame on either side, in pixels.
+inline constexpr int kFieldTextMargin = 3;
+
+// The width a field takes: the width its geometry gives it, or more when its longest text
+// (`textWidth` pixels in its font) and the margins on both sides need more; `chrome` is what the
+// field's window has around its text area.
+[[nodiscard]] int FieldWidthFor(int geometryWidth, int textWidth, int chrome);
 
 // Where the sign strip of a kind lies.
 enum class SignStrip { kNone, kLeft, kRight };

@@ -283,6 +283,8 @@ GroupPlanner::GroupPlanner() { plan_.SetRoot(plan_.NewBox(true)); }
 
 void GroupPlanner::Arrange(const PlannedChild& child) {
   int gap = child.position.x - right_;
+  // Two fields side by side read as one box without room between their frames.
+  if (previousIsInput_ && child.inputKind != 0) gap = std::max(gap, kFieldGap);
   right_ = child.position.x + child.width;
   if (line_ < 0 || child.position.y > lineY_) {
     lineY_ = child.position.y;
@@ -293,6 +295,7 @@ void GroupPlanner::Arrange(const PlannedChild& child) {
     line_ = plan_.NewBox(false);
     plan_.AddBox(plan_.Root(), line_, 0, kPlanExpand);
   }
+  previousIsInput_ = child.inputKind != 0;
   plan_.AddSpacer(line_, {gap, 0});
   int flags = child.hasFrame ? kPlanExpand : 0;
   if (child.inputKind != 0) flags |= kPlanTopBottom;

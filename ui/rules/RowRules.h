@@ -127,11 +127,13 @@ class RowPlanner {
 // --- groups --------------------------------------------------------------------------------------
 
 // A group puts the children of one pen line side by side, each behind a gap as wide as the
-// distance from the previous child's right edge; lines stand 10 pixels apart, each starting at its
-// first child's position.
+// distance from the previous child's right edge, a field behind a field at least kFieldGap (a
+// period's two day-month fields are wider than the columns between them); lines stand 10 pixels
+// apart, each starting at its first child's position.
 class GroupPlanner {
  public:
   static constexpr int kLineGap = 10;
+  static constexpr int kFieldGap = 6;
   GroupPlanner();
   void Arrange(const PlannedChild& child);
   const SizerPlan& Plan() const { return plan_; }
@@ -141,6 +143,7 @@ class GroupPlanner {
   int line_ = -1;
   int lineY_ = 0;
   int right_ = 0;
+  bool previousIsInput_ = false;
 };
 
 // --- colours -------------------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "ui/screens/Bars.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <wx/sizer.h>
@@ -7,11 +8,15 @@
 #include "ui/controls/ControlLook.h"
 #include "ui/controls/ControlRegistry.h"
 #include "ui/look/LookAndFeel.h"
+#include "ui/rules/AreaRules.h"
 #include "ui/screens/MainWindows.h"
 #include "ui/screens/WxControlFrame.h"
 #include "ui/screens/WxControlScreen.h"
 
 namespace {
+
+// The least room between two buttons of a toolbar line (design pixels).
+constexpr int kButtonGap = 4;
 
 // Calls `place` for every child window of the control's window that is a control and that no
 // sizer holds yet, in the children's order.
@@ -33,7 +38,7 @@ WxControlToolbar::WxControlToolbar(wxWindow* parent)
     : wxPanel(parent, wxID_ANY, wxPoint(0, 0), wxSize(0, 0), wxTAB_TRAVERSAL | wxWANTS_CHARS,
               "Toolbar"),
       WxPlatformControl(this, true),
-      sizer_(new wxBoxSizer(wxHORIZONTAL)) {
+      sizer_(new wxBoxSizer(wxVERTICAL)) {
   if (WxControlScreen* top = WxControlScreen::GetTopScreen()) top->SetToolbar(this);
   SetBackgroundColourIndex(colour::kToolbarBackground);
   SetTextColourIndex(colour::kToolbarText);
@@ -43,6 +48,7 @@ WxControlToolbar::WxControlToolbar(wxWindow* parent)
   // vertical sizer gave the bar no height at all: its height is its sizer's, its width the
   // column's.
   SetMinSize(wxSize(0, wxDefaultCoord));
+  Bind(wxEVT_SIZE, &WxControlToolbar::OnSize, this);
 }
 
 wxSizer* WxControlToolbar::GetLayoutSizer() {
@@ -65,14 +71,73 @@ WxAcc_ControlToolbar::WxAcc_ControlToolbar(wxWindow* parent)
           dynamic_cast<WxAcc_ControlMainPanel*>(parent) != nullptr ? parent->GetParent() : parent) {
 }
 
-// Buttons spread over the width: a stretching space before every one but the first.
+// A button joins the lines when it shows.
 void WxControlToolbar::Place(wxWindow& child) {
-  if (!sizer_->IsEmpty()) sizer_->AddStretchSpacer();
-  sizer_->Add(&child, 0, wxALIGN_CENTER);
+  if (std::ranges::find(buttons_, &child) != buttons_.end()) return;
+  buttons_.push_back(&child);
+  ArrangeLines();
 }
 
 void WxControlToolbar::PlaceChildren() {
-  ForUnplacedChildren(*this, [this](wxWindow& child) { Place(child); });
+  for (wxWindow* child : GetChildren())
+    if (control_registry::ControlOf(child) != nullptr) Place(*child);
+}
+
+void WxControlToolbar::FinishLayout() { ArrangeLines(); }
+
+void WxControlToolbar::RemoveChild(wxWindowBase* child) {
+  std::erase(buttons_, child);
+  if (std::ranges::find(lineButtons_, child) != lineButtons_.end()) {
+    std::erase(lineButtons_, child);
+    lines_.clear();  // the lines are made again at the next layout
+  }
+  wxPanel::RemoveChild(child);
+}
+
+// Buttons spread over the width of their line: a stretching space before every one but the first
+// of a line, each centred across it; every line at least the bar's height.
+bool WxControlToolbar::ArrangeLines() {
+  std::vector<wxWindow*> shown;
+  std::vector<int> widths;
+  for (wxWindow* button : buttons_) {
+    const WxPlatformControl* control = control_registry::ControlOf(button);
+    const bool visible = control != nullptr && control->GetView() != nullptr
+                             ? control->IsViewShown()
+                             : button->IsShown();
+    if (!visible) continue;
+    shown.push_back(button);
+    widths.push_back(button->GetBestSize().GetWidth());
+  }
+  const int barWidth = GetClientSize().GetWidth();
+  const LayoutMetrics& metrics = Look().Metrics();
+  std::vector<int> lines = ToolbarLines(widths, barWidth > 0 ? barWidth : metrics.ContentWidth(),
+                                        metrics.ScaledSize(kButtonGap));
+  if (lines == lines_ && shown == lineButtons_) return false;
+  for (wxWindow* button : buttons_)
+    if (wxSizer* holder = button->GetContainingSizer()) holder->Detach(button);
+  sizer_->Clear(false);
+  std::size_t next = 0;
+  for (const int count : lines) {
+    auto* line = new wxBoxSizer(wxHORIZONTAL);
+    line->SetMinSize(wxSize(-1, metrics.BarHeight()));
+    for (int i = 0; i < count; ++i) {
+      if (i > 0) line->AddStretchSpacer();
+      line->Add(shown[next++], 0, wxALIGN_CENTER_VERTICAL);
+    }
+    sizer_->Add(line, 0, wxEXPAND);
+  }
+  lines_ = std::move(lines);
+  lineButtons_ = std::move(shown);
+  return true;
+}
+
+void WxControlToolbar::OnSize(wxSizeEvent& event) {
+  event.Skip();
+  if (!ArrangeLines()) return;
+  // The bar asks another height now: the window around it places it again.
+  CallAfter([this] {
+    if (wxWindow* parent = GetParent()) parent->Layout();
+  });
 }
 
 // --- WxControlPanel

@@ -1,7 +1,8 @@
 #pragma once
 // The plain containers of a screen.
 //   WxControlToolbar         the bar of buttons under the main window's content: the buttons
-//                            spread over the whole width, each centred in its part
+//                            spread over the whole width, each centred in its part; buttons
+//                            wider together than the bar go on more lines (ToolbarLines)
 //     WxAcc_ControlToolbar   the same, in the accessible main window below its scrolling main
 //                            panel: it stays in the window however far the screen scrolls
 //   WxControlPanel           a panel whose children stand one below the other, each as wide as
@@ -11,6 +12,7 @@
 // Children made in them are placed when they are made (ArrangeChild) or, at the latest, when
 // the screen is laid out again.
 #include <string>
+#include <vector>
 
 #include <wx/panel.h>
 
@@ -34,14 +36,25 @@ class WxControlToolbar : public wxPanel, public WxPlatformControl {
 
   wxSizer* GetLayoutSizer() override;
   void ArrangeChild(WxPlatformControl& child) override;
+  // The shown buttons are shared out over the lines they need at the bar's width.
+  void FinishLayout() override;
   // "Werkbalk" (AreaReadName) when its view gives it no label.
   std::string GetAccessibleName() override;
+  // A button that goes leaves the lines.
+  void RemoveChild(wxWindowBase* child) override;
 
  private:
   void Place(wxWindow& child);
   void PlaceChildren();
+  // Puts the shown buttons on lines anew when the lines they need changed; answers whether.
+  bool ArrangeLines();
+  // A new width may need other lines; the window around the bar then lays it out again.
+  void OnSize(wxSizeEvent& event);
 
-  wxBoxSizer* sizer_;
+  wxBoxSizer* sizer_;                   // the lines, one below the other
+  std::vector<wxWindow*> buttons_;      // in the order they came
+  std::vector<wxWindow*> lineButtons_;  // the buttons the lines hold, line by line
+  std::vector<int> lines_;              // how many of them each line holds
 };
 
 class WxAcc_ControlToolbar final : public WxControlToolbar {

@@ -29,6 +29,29 @@ TEST(CommitBar, SideOfEveryCommandCode) {
   }
 }
 
+struct ToolbarCase {
+  const char* name;
+  std::vector<int> widths;
+  int width;
+  std::vector<int> lines;
+};
+
+TEST(Toolbar, ButtonsGoOnTheFewestLinesOnWhichTheyFit) {
+  const std::vector<ToolbarCase> cases = {
+      {"no buttons", {}, 500, {}},
+      {"five fit on one line", {90, 90, 90, 90, 90}, 500, {5}},
+      {"exactly the width with the gaps", {100, 100, 100}, 310, {3}},
+      {"one pixel more takes two lines", {100, 100, 100}, 309, {2, 1}},
+      {"six too wide: three and three", {95, 95, 95, 95, 95, 95}, 527, {3, 3}},
+      {"seven: the first line takes one more", {80, 80, 80, 80, 80, 80, 80}, 400, {4, 3}},
+      // Even shares decide, not the widths: the wide ones at the end need a third line.
+      {"uneven widths need three lines", {50, 50, 50, 200, 200, 200}, 420, {2, 2, 2}},
+      {"a button wider than the bar stands alone", {600, 50}, 500, {1, 1}},
+  };
+  for (const ToolbarCase& c : cases)
+    EXPECT_EQ(ToolbarLines(c.widths, c.width, 5), c.lines) << c.name;
+}
+
 TEST(ContentArea, BackgroundEntryOfEachKind) {
   EXPECT_EQ(ContentBackgroundEntry(4), 9);
   EXPECT_EQ(ContentBackgroundEntry(5), 11);

@@ -1,21 +1,29 @@
-// Every task screen fits the program's 800x600 window with the pinned font, in the running
-// program (started as its entry starts it, the real factory and form engine on the built resource
-// folder), plain and in screen-reader mode (-A), for the filer and the partner: a couple's request
-// with every kind of income, both boxes and the other situations ticked, and for the screens that
-// wait for earlier pages, answers or the send, the smallest request that opens each. On each
-// screen:
+// Every task screen fits the program's 800x600 window in the running program (started as its
+// entry starts it, the real factory and form engine on the built resource folder), plain and in
+// screen-reader mode (-A), for the filer and the partner, at the font the program picks by itself
+// and at a larger one a user may choose with -L ("DejaVu Sans 9"): a couple's request with every
+// kind of income, both boxes and the other situations ticked, and for the screens that wait for
+// earlier pages, answers or the send, the smallest request that opens each. On each screen:
 //   no window of the content area ends right of the content's visible width
-//   no two controls overlap
+//   no two controls overlap, and no field's frame (with its sign strip) touches another control:
+//   two fields side by side read as two
 //   every text is shown whole: a label, check box or radio is as wide as its text asks, and no
 //   line of it was cut with "..."
+//   a check box or radio is named by its text as written, on one line however it wraps, and a
+//   radio's group holds only named radios (never the hidden one that leads it)
+//   every field is wide enough for its longest text (as its view formats the longest value) with
+//   room beside it, and stands in its column
 //   the commit bar's buttons lie inside the main window once the content is scrolled to them
 // and on the main window: every toolbar button shows whole, side by side; every task caption
-// fits its entry; and the toolkit wrote no critical message or warning from the start to the end.
+// fits its entry, and the shown entries follow each other without an empty line; and the
+// toolkit wrote no critical message or warning from the start to the end.
 #include <gtest/gtest.h>
 
 #include <gtk/gtk.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -34,6 +42,7 @@
 #include "formengine/screens/MainController.h"
 #include "formengine/screens/ScreenStack.h"
 #include "formengine/tasks/TaskControllers.h"
+#include "formengine/views/InputViews.h"
 #include "product/appl/ProgramWiring.h"
 #include "tests/ui/app/ProgramTestSupport.h"
 #include "tests/ui/areasinprogram/TaskRequests.h"
@@ -41,10 +50,12 @@
 #include "tests/ui/controls/harness/ProvidersMade.h"
 #include "tests/ui/controls/harness/ToolkitWarnings.h"
 #include "tests/ui/controls/harness/WindowTest.h"
+#include "tests/ui/inputs/Screenshots.h"
 #include "ui/controls/ControlRegistry.h"
 #include "ui/controls/areas/AreaControls.h"
 #include "ui/controls/choices/WxControlRow.h"
 #include "ui/controls/drawings/WxControlDrawings.h"
+#include "ui/controls/inputs/TextInputs.h"
 #include "ui/controls/tasks/TaskControls.h"
 #include "ui/factory/WxFactory.h"
 #include "ui/look/LookAndFeel.h"
@@ -56,8 +67,14 @@ namespace {
 // What the toolkit wrote since the last look.
 std::vector<std::string> NewToolkitWarnings() { return TakeToolkitWarnings(); }
 
-// The font the pictures and this test measure in.
-constexpr std::string_view kPinnedFont = "DejaVu Sans 8";
+// The fonts the screens are measured at: the one the program picks by itself, and a larger one
+// as a user gives it with -L. (The pictures of other tests pin a font of their own.)
+struct FontCase {
+  const char* name;
+  const char* face;  // null: no -L
+};
+constexpr FontCase kFonts[] = {{"own_font", nullptr}, {"larger_font", "DejaVu Sans 9"}};
+void PrintTo(const FontCase& font, std::ostream* out) { *out << font.name; }
 
 WxControlScreen* MainWindow() {
   WxFactory* factory = WxFactory::Current();
@@ -127,6 +144,9 @@ bool MayOverlap(const Placed& placed) {
          dynamic_cast<WxControlArrow*>(placed.window) != nullptr;
 }
 
+// The room a field's longest text keeps on either side inside the toolkit's text area.
+constexpr int kTextRoom = 2;
+
 // A window that takes no room (an empty row of one pixel).
 bool IsSpeck(const Placed& placed) { return placed.rect.width <= 1 || placed.rect.height <= 1; }
 
@@ -143,6 +163,108 @@ void ExpectFieldsInTheirColumns(const std::string& screen, const std::vector<Pla
     EXPECT_EQ(placed.window->GetPosition().x, pen)
         << screen << ": " << Describe(placed) << " stands out of its column";
   }
+}
+
+// Where a field's frame lies in the content area, grown by the pixel it is drawn outside it.
+wxRect FrameInArea(const wxWindow& area, WxControlIText& field) {
+  wxRect frame = field.FrameRectInParent(1);
+  frame.Offset(field.GetParent()->GetScreenPosition() - area.GetScreenPosition());
+  return frame;
+}
+
+// The longest text a field shows: the longest value it takes (all eights: every digit of the face
+// is as wide), as its view formats it. Empty for the kinds that scroll what was typed.
+std::string LongestShownText(WxControlIText& field) {
+  BaseView* view = field.GetView();
+  if (view == nullptr) return {};
+  std::string raw;
+  switch (field.Kind()) {
+    case inputrules::InputKind::kCitizenNumber:
+      raw = "888888888";
+      break;
+    case inputrules::InputKind::kDate:
+      raw = "28082008";
+      break;
+    case inputrules::InputKind::kDayMonth:
+      raw = "2808";
+      break;
+    case inputrules::InputKind::kNumber:
+      raw = std::string(static_cast<std::size_t>(field.GetMaxLength()), '8');
+      break;
+    case inputrules::InputKind::kPercentage:
+    case inputrules::InputKind::kAmount:
+    case inputrules::InputKind::kFactor:
+    case inputrules::InputKind::kBalance: {
+      const auto* numeric = dynamic_cast<const INumericView*>(view);
+      if (numeric == nullptr) return {};
+      raw = (numeric->SignAllowed() ? "-" : "") +
+            std::string(static_cast<std::size_t>(std::max(numeric->IntegerDigits(), 1)), '8');
+      if (numeric->Decimals() > 0)
+        raw += "," + std::string(static_cast<std::size_t>(numeric->Decimals()), '8');
+      break;
+    }
+    default:
+      return {};
+  }
+  view->FormatText(raw);
+  return raw;
+}
+
+// The fields: each wide enough for its longest text with two pixels beside it in the toolkit's
+// text area, and its frame clear of every other control.
+void ExpectFieldsWholeAndApart(const std::string& screen, const wxWindow& area,
+                               const std::vector<Placed>& leaves) {
+  for (const Placed& placed : leaves) {
+    auto* field = dynamic_cast<WxControlIText*>(placed.window);
+    if (field == nullptr || IsSpeck(placed)) continue;
+    if (const std::string longest = LongestShownText(*field); !longest.empty()) {
+      GdkRectangle text{};
+      gtk_entry_get_text_area(GTK_ENTRY(field->GetHandle()), &text);
+      const int needed =
+          field->GetTextExtent(wxString::FromUTF8(longest)).GetWidth() + 2 * kTextRoom;
+      EXPECT_GE(text.width, needed) << screen << ": " << Describe(placed) << " shows \"" << longest
+                                    << "\" in " << text.width << " pixels";
+    }
+    const wxRect frame = FrameInArea(area, *field);
+    for (const Placed& other : leaves) {
+      if (other.window == placed.window || IsSpeck(other) || MayOverlap(other) ||
+          dynamic_cast<WxControlLine*>(other.window) != nullptr)
+        continue;
+      // Another field's frame keeps a pixel of room; any other control stays off the frame.
+      wxRect reach = other.rect;
+      if (auto* otherField = dynamic_cast<WxControlIText*>(other.window))
+        reach = FrameInArea(area, *otherField).Union(other.rect).Inflate(1);
+      EXPECT_FALSE(frame.Intersects(reach))
+          << screen << ": the frame of " << Describe(placed) << " touches " << Describe(other);
+    }
+  }
+}
+
+// A radio or tick box is named by its text as written: on one line, however its label wraps.
+void ExpectNamedAsWritten(const std::string& screen, const Placed& placed) {
+  const char* read = atk_object_get_name(gtk_widget_get_accessible(placed.window->GetHandle()));
+  const std::string name = read != nullptr ? read : "";
+  EXPECT_EQ(name.find('\n'), std::string::npos)
+      << screen << ": " << Describe(placed) << " is named \"" << name << "\"";
+}
+
+// A radio's group (the members it reports) holds the radios a user meets, each with its name:
+// never the hidden radio that leads the group.
+void ExpectGroupOfNamedRadios(const std::string& screen, const Placed& placed) {
+  AtkRelationSet* relations =
+      atk_object_ref_relation_set(gtk_widget_get_accessible(placed.window->GetHandle()));
+  AtkRelation* group = relations != nullptr ? atk_relation_set_get_relation_by_type(
+                                                  relations, ATK_RELATION_MEMBER_OF)
+                                            : nullptr;
+  GPtrArray* members = group != nullptr ? atk_relation_get_target(group) : nullptr;
+  EXPECT_TRUE(members != nullptr && members->len > 0)
+      << screen << ": " << Describe(placed) << " reports no group";
+  for (guint i = 0; members != nullptr && i < members->len; ++i) {
+    const char* name = atk_object_get_name(ATK_OBJECT(g_ptr_array_index(members, i)));
+    EXPECT_TRUE(name != nullptr && *name != '\0')
+        << screen << ": " << Describe(placed) << " reports a member without a name";
+  }
+  if (relations != nullptr) g_object_unref(relations);
 }
 
 // What one screen shows in the content area: everything inside the visible width, nothing on
@@ -167,6 +289,7 @@ void ExpectScreenFits(const std::string& screen, WxControlContent& content) {
   }
 
   ExpectFieldsInTheirColumns(screen, leaves);
+  ExpectFieldsWholeAndApart(screen, content, leaves);
   for (const Placed& placed : leaves) {
     wxWindow& window = *placed.window;
     const bool label = dynamic_cast<wxStaticText*>(&window) != nullptr;
@@ -176,6 +299,8 @@ void ExpectScreenFits(const std::string& screen, WxControlContent& content) {
     const wxString text = window.GetLabel();
     if (text.empty()) continue;
     EXPECT_FALSE(HasCutLine(text)) << screen << ": " << Describe(placed) << " was cut";
+    if (choice) ExpectNamedAsWritten(screen, placed);
+    if (dynamic_cast<wxRadioButton*>(&window) != nullptr) ExpectGroupOfNamedRadios(screen, placed);
     if (label) {
       EXPECT_GE(placed.rect.width, TextWidth(window, text))
           << screen << ": " << Describe(placed) << " is narrower than its text";
@@ -257,7 +382,43 @@ void ExpectTaskCaptionsWhole() {
     EXPECT_GE(label.GetSize().y, lines * label.GetCharHeight())
         << "the task caption \"" << caption << "\" has " << lines << " lines in "
         << label.GetSize().y << " pixels";
+    EXPECT_LT(label.GetSize().y, (lines + 1) * label.GetCharHeight())
+        << "the task caption \"" << caption << "\" of " << lines
+        << " lines leaves an empty line in " << label.GetSize().y << " pixels";
   }
+}
+
+// The shown entries of the task list follow each other: none leaves an empty line where a
+// hidden one stood.
+void ExpectTaskEntriesClose() {
+  std::vector<wxRect> entries;
+  for (TaskController* task : Main().Tasks()->Tasks()) {
+    if (task->View() == nullptr) continue;
+    auto* entry = dynamic_cast<WxControlTask*>(task->View()->Control());
+    if (entry == nullptr || !entry->IsShown()) continue;
+    entries.emplace_back(entry->GetScreenPosition(), entry->GetSize());
+  }
+  std::ranges::sort(entries, {}, [](const wxRect& rect) { return rect.y; });
+  for (std::size_t i = 1; i < entries.size(); ++i) {
+    // A separator's line lies between two entries; an entry takes at least its caption's height.
+    const int gap = entries[i].y - entries[i - 1].GetBottom() - 1;
+    EXPECT_LT(gap, entries[i - 1].height)
+        << "an empty line above the task entry at y " << entries[i].y << " (" << gap << " pixels)";
+  }
+}
+
+// With TARVALON_FIT_PICTURES naming a folder, each screen checked is pictured there as it opens
+// (font, mode and screen in the name), for a person to look at.
+void PictureScreen(const std::string& name) {
+  const char* folder = std::getenv("TARVALON_FIT_PICTURES");
+  if (folder == nullptr || *folder == '\0' || MainFrame() == nullptr) return;
+  const wxImage picture = CaptureStable(
+      *MainFrame(), wxRect(MainFrame()->GetScreenPosition(), MainFrame()->GetClientSize()));
+  std::string file = name;
+  std::ranges::replace_if(
+      file, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+  if (picture.IsOk())
+    picture.SaveFile(std::string(folder) + "/" + file + ".png", wxBITMAP_TYPE_PNG);
 }
 
 struct FitCase {
@@ -266,14 +427,16 @@ struct FitCase {
 };
 
 constexpr FitCase kModes[] = {{"plain", false}, {"screen_reader", true}};
+void PrintTo(const FitCase& mode, std::ostream* out) { *out << mode.name; }
 
-// The program started at its window in the mode, with the pinned font.
+// The program started at its window in the mode, with the font.
 class FitFixture : public ProgramTest {
  protected:
-  [[nodiscard]] bool StartIn(const FitCase& mode) {
+  [[nodiscard]] bool StartIn(const FitCase& mode, const FontCase& font) {
+    pictureName_ = std::string(font.name) + "_" + mode.name + "_";
     TakeToolkitWarnings();
     StartupOptions options = Options();
-    options.commandLine.fontFace = std::string(kPinnedFont);
+    if (font.face != nullptr) options.commandLine.fontFace = std::string(font.face);
     options.commandLine.invertDetection = mode.screenReader;
     return Start(std::move(options));
   }
@@ -290,6 +453,7 @@ class FitFixture : public ProgramTest {
       ADD_FAILURE() << screen << ": no content area";
       return screen;
     }
+    PictureScreen(pictureName_ + screen);
     ExpectScreenFits(screen, *content);
     ExpectCommitBarReachable(screen, *content);
     if (!mode.screenReader)
@@ -299,33 +463,39 @@ class FitFixture : public ProgramTest {
   }
 
   std::size_t mostToolbarButtons_ = 0;
+  std::string pictureName_;
 };
 
-class FitInProgramTest : public FitFixture, public testing::WithParamInterface<FitCase> {};
+class FitInProgramTest : public FitFixture,
+                         public testing::WithParamInterface<std::tuple<FitCase, FontCase>> {};
 
 TEST_P(FitInProgramTest, EveryTaskScreenFitsTheWindow) {
+  const auto& [mode, font] = GetParam();
   DialogHand hand(wxID_YES);
-  ASSERT_TRUE(StartIn(GetParam()));
+  ASSERT_TRUE(StartIn(mode, font));
   FillEveryScreen();
   KeepFilledRequest();
+  // A request read from its file shows the print button too: six buttons.
+  Engine().screens->MarkToolbarButton(ToolbarCommand::kPrint, 1);
   PumpPending();
   // The program's window (in screen-reader mode its menu bar takes part of the height).
   ASSERT_EQ(MainFrame()->GetClientSize().x, 800);
   ASSERT_LE(MainFrame()->GetClientSize().y, 600);
 
   EXPECT_EQ(NewToolkitWarnings(), std::vector<std::string>()) << "the start";
-  if (!GetParam().screenReader) ExpectTaskCaptionsWhole();
+  if (!mode.screenReader) ExpectTaskCaptionsWhole();
   std::vector<std::string> opened;
   bool partnerOpened = false;
   for (TaskController* task : Main().Tasks()->Tasks()) {
-    const std::string screen = CheckTaskScreen(*task, GetParam());
+    const std::string screen = CheckTaskScreen(*task, mode);
     if (screen.empty()) continue;
     partnerOpened = partnerOpened || task->GetPerson() == Person::kPartner;
     opened.push_back(screen);
   }
-  if (!GetParam().screenReader) {
+  if (!mode.screenReader) {
     ExpectTaskCaptionsWhole();
-    EXPECT_GE(mostToolbarButtons_, 5U) << "the toolbar showed too few buttons";
+    ExpectTaskEntriesClose();
+    EXPECT_GE(mostToolbarButtons_, 6U) << "the toolbar showed too few buttons";
   }
   // The sweep reached the screens of the request, the partner's too. The credits, the other
   // situations' pages, the contribution, the sending and the closing wait for earlier pages,
@@ -337,21 +507,23 @@ TEST_P(FitInProgramTest, EveryTaskScreenFitsTheWindow) {
   std::cout << "style providers made over the sweep: " << ProvidersMade() << "\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, FitInProgramTest, testing::ValuesIn(kModes),
-                         [](const testing::TestParamInfo<FitCase>& info) {
-                           return std::string(info.param.name);
+INSTANTIATE_TEST_SUITE_P(Modes, FitInProgramTest,
+                         testing::Combine(testing::ValuesIn(kModes), testing::ValuesIn(kFonts)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) + "_" +
+                                  std::get<1>(info.param).name;
                          });
 
 // The task screens a request of every income does not open, each in the smallest request that
 // opens it, in both modes.
-class FitOfTaskTest
-    : public FitFixture,
-      public testing::WithParamInterface<std::tuple<task_requests::TaskRequest, FitCase>> {};
+class FitOfTaskTest : public FitFixture,
+                      public testing::WithParamInterface<
+                          std::tuple<task_requests::TaskRequest, FitCase, FontCase>> {};
 
 TEST_P(FitOfTaskTest, TheTaskScreenFitsTheWindow) {
-  const auto& [request, mode] = GetParam();
+  const auto& [request, mode, font] = GetParam();
   DialogHand hand(wxID_YES);
-  ASSERT_TRUE(StartIn(mode));
+  ASSERT_TRUE(StartIn(mode, font));
   ASSERT_NO_FATAL_FAILURE(task_requests::PrepareRequest(request));
   PumpPending();
   TaskController* task = task_requests::TaskOf(request.task);
@@ -364,10 +536,10 @@ TEST_P(FitOfTaskTest, TheTaskScreenFitsTheWindow) {
 
 INSTANTIATE_TEST_SUITE_P(Tasks, FitOfTaskTest,
                          testing::Combine(testing::ValuesIn(task_requests::TaskRequests()),
-                                          testing::ValuesIn(kModes)),
+                                          testing::ValuesIn(kModes), testing::ValuesIn(kFonts)),
                          [](const auto& info) {
                            return std::string(std::get<0>(info.param).name) + "_" +
-                                  std::get<1>(info.param).name;
+                                  std::get<1>(info.param).name + "_" + std::get<2>(info.param).name;
                          });
 
 }  // namespace

@@ -166,6 +166,26 @@ TEST(GroupPlacement, OverlappingChildrenGetNoNegativeGap) {
             (std::map<int, int>{{0, 10}, {1, 60}}));
 }
 
+// A period's day-month fields: the second one's column starts inside the first.
+TEST(GroupPlacement, AFieldBehindAFieldKeepsItsGap) {
+  GroupPlanner planner;
+  PlannedChild from{0, {0, 0}, 39};
+  from.inputKind = 2;
+  PlannedChild to{1, {36, 0}, 39};
+  to.inputKind = 2;
+  planner.Arrange(from);
+  planner.Arrange(to);
+  EXPECT_EQ(PlanWindowX(planner.Plan(), 0, {{0, 39}, {1, 39}}),
+            (std::map<int, int>{{0, 0}, {1, 39 + GroupPlanner::kFieldGap}}));
+  // A field whose column lies far enough keeps it.
+  GroupPlanner apart;
+  to.position.x = 60;
+  apart.Arrange(from);
+  apart.Arrange(to);
+  EXPECT_EQ(PlanWindowX(apart.Plan(), 0, {{0, 39}, {1, 39}}),
+            (std::map<int, int>{{0, 0}, {1, 60}}));
+}
+
 TEST(RowColours, PenCodesNameTableEntries) {
   const std::map<int, std::optional<int>> expected = {
       {1, std::nullopt}, {2, 22}, {3, 10}, {4, 9}, {5, 7}, {6, 2}, {7, std::nullopt}};

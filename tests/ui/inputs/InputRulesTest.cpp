@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "formengine/views/TextFormats.h"
 #include "ui/rules/InputRules.h"
@@ -372,6 +373,41 @@ TEST(Geometry, AnAmountLeavesRoomForItsSignAndIsWider) {
     EXPECT_EQ(amount.width, metrics.ColumnToPixels(11) + 10) << scale;
     EXPECT_EQ(AmountInputGeometry(metrics, 40, 28, 10, true).width, amount.width + 2) << scale;
   }
+}
+
+struct LongestCase {
+  const char* name;
+  InputFacts facts;
+  std::string text;
+};
+
+TEST(Geometry, TheLongestTextOfEachKind) {
+  const std::vector<LongestCase> cases = {
+      {"citizen number", {InputKind::kCitizenNumber, 9}, "0000.00.000"},
+      {"date", {InputKind::kDate, 8}, "00-00-0000"},
+      {"day and month", {InputKind::kDayMonth, 4}, "00-00"},
+      {"count", {InputKind::kNumber, 6}, "000000"},
+      {"amount of eleven digits", {InputKind::kAmount, 14, 11}, "00.000.000.000"},
+      {"negative amount of nine", {InputKind::kAmount, 12, 9, 0, true}, "-000.000.000"},
+      {"amount with cents", {InputKind::kAmount, 11, 7, 2}, "0.000.000,00"},
+      {"balance of nine digits", {InputKind::kBalance, 11, 9}, "000.000.000"},
+      {"percentage of three digits", {InputKind::kPercentage, 3, 3}, "000"},
+      {"factor with four decimals", {InputKind::kFactor, 6, 1, 4, true}, "-0,0000"},
+      {"a number without digits still shows one", {InputKind::kAmount, 0, 0}, "0"},
+      {"text scrolls", {InputKind::kText, 72}, ""},
+      {"several lines scroll", {InputKind::kMultiLine, 200}, ""},
+      {"password", {InputKind::kPassword, 20}, ""},
+      {"PIN", {InputKind::kPincode, 5}, ""},
+  };
+  for (const LongestCase& c : cases) EXPECT_EQ(LongestDisplayText(c.facts), c.text) << c.name;
+  EXPECT_EQ(LongestDisplayText({InputKind::kCitizenNumber, 9}, '8'), "8888.88.888");
+}
+
+TEST(Geometry, AFieldWidensForItsLongestTextOnly) {
+  // 60 pixels of text, the margins on both sides and 2 pixels around the text area.
+  EXPECT_EQ(FieldWidthFor(60, 60, 2), 60 + 2 * kFieldTextMargin + 2);
+  EXPECT_EQ(FieldWidthFor(69, 40, 2), 69);
+  EXPECT_EQ(FieldWidthFor(69, 69 - 2 * kFieldTextMargin, 0), 69);
 }
 
 TEST(Geometry, TheFrameTakesTheStripOnItsSide) {

@@ -557,13 +557,21 @@ TEST_F(InputTest, AFieldWithoutALabelHasNoAccessibleNameAndNeverItsText) {
   EXPECT_EQ(field.GetAccessibleName(), "");
 }
 
+// Whether the toolkit's text area of the field holds the text with the margin on both sides.
+bool HoldsItsLongestText(wxTextCtrl& field, const char* text) {
+  GdkRectangle area{};
+  gtk_entry_get_text_area(GTK_ENTRY(field.GetHandle()), &area);
+  return area.width >= field.GetTextExtent(text).GetWidth() + 2 * inputrules::kFieldTextMargin;
+}
+
 TEST_F(InputTest, InScreenReaderModeADayMonthIsSixColumnsWideAndItsLabelNamesTheMask) {
   SetScreenReaderModeFlag(true);
   auto& dayMonthView = MakeView<IDayMonthView>("Ingangsdatum");
   auto& percentView = MakeView<IPercView>("Aandeel");
   auto& dayMonth = Place(dayMonthView, 1, 10);
   auto& percent = Place(percentView, 3, 10);
-  EXPECT_EQ(dayMonth.GetSize().x, ColumnToPixels(7) - 1);
+  // Six columns, or wider where its longest text and the frame's padding ask more.
+  EXPECT_GE(dayMonth.GetSize().x, ColumnToPixels(7) - 1);
   EXPECT_EQ(dayMonthView.LabelText(), "Ingangsdatum (ddmm)");
   EXPECT_EQ(percentView.LabelText(), "Aandeel (percentage)");
   EXPECT_FALSE(dayMonth.HasFlag(wxBORDER_NONE)) << "the native frame, read by the reader";
@@ -573,9 +581,17 @@ TEST_F(InputTest, InScreenReaderModeADayMonthIsSixColumnsWideAndItsLabelNamesThe
 
   auto& plainView = MakeView<IDayMonthView>("Einddatum");
   auto& plain = Place(plainView, 5, 10);
-  EXPECT_EQ(plain.GetSize().x, ColumnToPixels(6) - 3);
+  EXPECT_EQ(plain.GetSize().x,
+            std::max(ColumnToPixels(6) - 3,
+                     plain.GetTextExtent("00-00").GetWidth() + 2 * inputrules::kFieldTextMargin));
   EXPECT_EQ(plainView.LabelText(), "Einddatum");
   EXPECT_EQ(FromWx(plain.GetHint()), "ddmm");
+  // Shown, each holds its longest text.
+  screen_->ShowScreen();
+  screen_->wxFrame::Layout();
+  PumpPending();
+  EXPECT_TRUE(HoldsItsLongestText(dayMonth, "00-00"));
+  EXPECT_TRUE(HoldsItsLongestText(plain, "00-00"));
 }
 
 // --- pictures

@@ -2,6 +2,9 @@
 
 #include <gtk/gtk.h>
 
+#include <wx/utils.h>
+
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -179,9 +182,48 @@ void StopRefitWhenRestyled(wxWindow& window) {
   }
 }
 
+// What stands beside a box's or radio's text: the mark and the theme's margin between them (the
+// size of one made without a text, and the margin), in design pixels while none was made yet.
+constexpr int kMarkMargin = 8;
+constexpr int kMarkRoomBeforeAnyMade = 28;
+
+int MarkRoom(std::string_view madeKind) {
+  if (const std::optional<wxSize> made = KnownMadeSize(madeKind); made && made->GetWidth() > 0)
+    return made->GetWidth() + Look().Metrics().ScaledSize(kMarkMargin);
+  return Look().Metrics().ScaledSize(kMarkRoomBeforeAnyMade);
+}
+
+// The width a box's or radio's text wraps to: its wrap width, or without one the room its
+// scrolled area leaves right of it, less the mark beside the text (a text of a larger font than
+// the grid was drawn for would otherwise run past the area's edge and be cut there).
+int ChoiceWrapPixels(const wxWindow& window, int wrapWidth, std::string_view madeKind) {
+  if (wrapWidth > 0) return ColumnToPixels(wrapWidth);
+  const int room = RoomInArea(window, window.GetPosition().x);
+  if (room <= 0) return 0;
+  return std::max(1, room - MarkRoom(madeKind));
+}
+
+// What a label reads as a name: its text without the line ends after it and without the marks.
+std::string LabelAsRead(const wxString& label) {
+  std::string read = FromWx(wxStripMenuCodes(label));
+  const auto end = read.find_last_not_of(" \t\r\n");
+  read.erase(end == std::string::npos ? 0 : end + 1);
+  return read;
+}
+
+// A box or radio is named by its text as written: the lines its wrap breaks it into (and a word
+// shortened to fit) are how it is shown, not what it says. A name taken from elsewhere (the
+// view's label) stays.
+std::string NameAsWritten(std::string name, const wxString& shown, const std::string& written) {
+  if (name != LabelAsRead(shown)) return name;
+  return LabelAsRead(ToWx(written));
+}
+
 // The label as the wrapper leaves it at the wrap width, every "&" shown as it is.
-wxString WrappedLabel(const wxWindow& window, const std::string& text, int wrapWidth) {
-  return ToWx(WrapLabelText(text, ColumnToPixels(wrapWidth), MeasureIn(window)).text);
+wxString WrappedLabel(const wxWindow& window, const std::string& text, int wrapWidth,
+                      std::string_view madeKind) {
+  return ToWx(
+      WrapLabelText(text, ChoiceWrapPixels(window, wrapWidth, madeKind), MeasureIn(window)).text);
 }
 
 }  // namespace
@@ -212,7 +254,8 @@ void WxControlCheckbox::SetText(std::string_view text) {
   if (ScreenReaderModeFlag()) {
     if (std::string label = ScreenReaderLabel(GetView()); !label.empty()) shown = std::move(label);
   }
-  const std::string wrapped = FromWx(WrappedLabel(*this, shown, wrapWidth_));
+  const std::string wrapped = FromWx(WrappedLabel(*this, shown, wrapWidth_, kMadeBoxSize));
+  writtenLabel_ = DoubleAmpersands(shown);
   SetLabel(ToWx(DoubleAmpersands(wrapped)));
   LetLabelGiveWay(*this);
   const wxSize size = TextSize(*this, false);
@@ -222,6 +265,10 @@ void WxControlCheckbox::SetText(std::string_view text) {
 }
 
 std::string WxControlCheckbox::GetText() const { return FromWx(GetLabel()); }
+
+std::string WxControlCheckbox::GetAccessibleName() {
+  return NameAsWritten(WxPlatformControl::GetAccessibleName(), GetLabel(), writtenLabel_);
+}
 
 void WxControlCheckbox::Show() {
   WxPlatformControl::Show();
@@ -271,6 +318,9 @@ WxControlRadio* LastRadioOf(wxWindow& parent) {
   return nullptr;
 }
 
+// What marks the hidden radio that leads a group.
+constexpr const char* kNoneRadioKey = "tarvalon-none-radio";
+
 // The hidden radio that leads a new native group, checked, as the toolkit makes a radio alone in
 // its group. No window of the screen: a group needs only its check, and a radio that is never
 // shown takes no label, style, window or place (a whole radio's making each, before). The caller
@@ -278,7 +328,51 @@ WxControlRadio* LastRadioOf(wxWindow& parent) {
 GtkWidget* NewNoneRadio() {
   GtkWidget* none = gtk_radio_button_new(nullptr);
   g_object_ref_sink(none);
+  g_object_set_data(G_OBJECT(none), kNoneRadioKey, none);
   return none;
+}
+
+// The toolkit's radio reports every radio of its native group as a member of it, the hidden one
+// that leads the group too: a screen reader would count a radio nobody can reach, without a name.
+// The group a radio reports leaves the hidden ones out.
+using RelationSetOf = AtkRelationSet* (*)(AtkObject*);
+RelationSetOf& ToolkitRelationSet() {
+  static RelationSetOf relationSet = nullptr;
+  return relationSet;
+}
+
+bool IsNoneRadio(AtkObject* accessible) {
+  if (!GTK_IS_ACCESSIBLE(accessible)) return false;
+  GtkWidget* widget = gtk_accessible_get_widget(GTK_ACCESSIBLE(accessible));
+  return widget != nullptr && g_object_get_data(G_OBJECT(widget), kNoneRadioKey) != nullptr;
+}
+
+AtkRelationSet* RelationSetWithoutNoneRadio(AtkObject* accessible) {
+  AtkRelationSet* relations = ToolkitRelationSet()(accessible);
+  AtkRelation* group = relations != nullptr ? atk_relation_set_get_relation_by_type(
+                                                  relations, ATK_RELATION_MEMBER_OF)
+                                            : nullptr;
+  GPtrArray* members = group != nullptr ? atk_relation_get_target(group) : nullptr;
+  std::vector<AtkObject*> hidden;
+  for (guint i = 0; members != nullptr && i < members->len; ++i) {
+    auto* member = static_cast<AtkObject*>(g_ptr_array_index(members, i));
+    if (IsNoneRadio(member)) hidden.push_back(member);
+  }
+  for (AtkObject* member : hidden) atk_relation_remove_target(group, member);
+  return relations;
+}
+
+// Once for the program: the radios' accessible type reports its group without the hidden radio.
+void LeaveNoneRadiosOutOfGroups(GtkWidget* radio) {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  AtkObject* accessible = gtk_widget_get_accessible(radio);
+  if (accessible == nullptr) return;
+  AtkObjectClass* type = ATK_OBJECT_GET_CLASS(accessible);
+  if (type->ref_relation_set == nullptr) return;
+  ToolkitRelationSet() = type->ref_relation_set;
+  type->ref_relation_set = &RelationSetWithoutNoneRadio;
 }
 
 // The leader of the radio's group, with a reference for the radio: a later item joins the group
@@ -342,6 +436,7 @@ void WxControlRadio::CreateInGroup(wxWindow* parent, const wxPoint& position, co
     return;
   m_widget = gtk_radio_button_new_from_widget(GTK_RADIO_BUTTON(leader));
   g_object_ref(m_widget);
+  LeaveNoneRadiosOutOfGroups(m_widget);
   AddLabelWidget(m_widget);
   GtkStyleContext* style = gtk_widget_get_style_context(m_widget);
   for (const std::string& name : ChoiceClasses()) gtk_style_context_add_class(style, name.c_str());
@@ -371,12 +466,16 @@ WxControlRadio* WxControlRadio::Busy() { return BusyRadio(); }
 
 void WxControlRadio::SetText(std::string_view text) {
   label_ = std::string(text);
-  SetLabel(WrappedLabel(*this, label_, wrapWidth_));
+  SetLabel(WrappedLabel(*this, label_, wrapWidth_, kMadeRadioSize));
   LetLabelGiveWay(*this);
   const wxSize size = TextSize(*this, false);
   SetSize(size);
   SetMinSize(size);
   if (IsShown()) UpdateAccessible();
+}
+
+std::string WxControlRadio::GetAccessibleName() {
+  return NameAsWritten(WxPlatformControl::GetAccessibleName(), GetLabel(), label_);
 }
 
 void WxControlRadio::Show() {

@@ -44,6 +44,8 @@ class WxControlCheckbox : public StyledWindow<WxCheckBox>, public WxPlatformCont
   void SetText(std::string_view text) override;
   // The native label.
   std::string GetText() const override;
+  // The text as written, however its label is wrapped (unless the view names the box).
+  std::string GetAccessibleName() override;
   void Select() override { SetValue(true); }
   void Deselect() override { SetValue(false); }
   bool IsChoiceControl() const override { return true; }
@@ -60,6 +62,7 @@ class WxControlCheckbox : public StyledWindow<WxCheckBox>, public WxPlatformCont
   void OnColoursChanged(wxSysColourChangedEvent& event);
 
   std::string lastLabel_;
+  std::string writtenLabel_;  // the label before it was wrapped
   int wrapWidth_;
 };
 
@@ -81,6 +84,8 @@ class WxControlRadio : public WxRadioButton, public WxPlatformControl {
   // window then takes its best size.
   void SetText(std::string_view text) override;
   std::string GetText() const override { return label_; }
+  // The text as written, however its label is wrapped (unless the view names the radio).
+  std::string GetAccessibleName() override;
   // The selected byte and the native check go together.
   void Select() override;
   void Deselect() override;

@@ -48,6 +48,32 @@ int RowWidth(const wxWindow& row) {
   return width;
 }
 
+// What a label keeps free before the next child on its line: a few design pixels, and at least
+// a twentieth of its room, as the toolkit draws a text up to a few percent wider than the library
+// measures it at some font sizes.
+constexpr int kLabelGap = 3;
+constexpr int kLabelRoomShare = 20;
+
+// A label without a wrap width wraps before the next child that stands on its line: a text in a
+// larger font than the grid was drawn for would otherwise push that child out of its column.
+void LimitLabelsToTheirLine(const std::vector<std::pair<wxWindow*, WxPlatformControl*>>& children) {
+  const int gap = Look().Metrics().ScaledSize(kLabelGap);
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    auto* label = dynamic_cast<WxControlLabelBase*>(children[i].second);
+    if (label == nullptr || label->WrapWidth() > 0 || label->TextAlignment() == wxALIGN_RIGHT)
+      continue;
+    const wxPoint at = children[i].first->GetPosition();
+    for (std::size_t j = i + 1; j < children.size(); ++j) {
+      const wxPoint next = children[j].first->GetPosition();
+      if (next.y != at.y) break;
+      if (next.x <= at.x) continue;
+      const int room = next.x - at.x;
+      label->LimitRoom(std::max(1, room - std::max(gap, room / kLabelRoomShare)));
+      break;
+    }
+  }
+}
+
 }  // namespace
 
 PlannedChild PlannedChildOf(WxPlatformControl& child, int number) {
@@ -253,6 +279,8 @@ wxSizer* WxControlRow::GetLayoutSizer() {
   }
   windows_.clear();
   penX_.clear();
+  // Each input of a screen-reader row stands on a line of its own, behind its label.
+  if (dynamic_cast<WxAcc_ControlRow*>(this) == nullptr) LimitLabelsToTheirLine(children);
   for (const auto& [window, control] : children) windows_.push_back(window);
   // The first and the last child by their numbers: the windows come in window order.
   planner_.emplace(minimumHeight_, 0, static_cast<int>(children.size()) - 1);

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include <gtk/gtk.h>
 
 #include <wx/app.h>
 #include <wx/dc.h>
@@ -13,6 +16,7 @@
 #include "core/iface/PlatformServices.h"
 #include "formengine/FormEngineContext.h"
 #include "formengine/views/BaseView.h"
+#include "formengine/views/InputViews.h"
 #include "ui/controls/ControlLook.h"
 #include "ui/controls/WxText.h"
 #include "ui/controls/inputs/InputOverlay.h"
@@ -43,6 +47,24 @@ std::vector<std::string> FieldClasses(bool flat) {
 
 wxRect ToWxRect(const inputrules::PixelRect& rect) {
   return {rect.x, rect.y, rect.width, rect.height};
+}
+
+// What the toolkit puts around a field's text inside its window, its padding and border: none
+// in a flat field (the stylesheet's class), the same in every framed one, measured once.
+int TextChrome(wxTextCtrl& field, bool flat) {
+  if (flat) return 0;
+  static std::optional<int> framed;
+  if (!framed) {
+    GtkWidget* widget = field.GetHandle();
+    if (widget == nullptr) return 0;
+    GtkStyleContext* style = gtk_widget_get_style_context(widget);
+    GtkBorder padding{};
+    GtkBorder border{};
+    gtk_style_context_get_padding(style, gtk_style_context_get_state(style), &padding);
+    gtk_style_context_get_border(style, gtk_style_context_get_state(style), &border);
+    framed = padding.left + padding.right + border.left + border.right;
+  }
+  return *framed;
 }
 
 inputrules::TimerKey TimerKeyOf(int keyCode) {
@@ -115,6 +137,7 @@ bool WxControlIText::CreateTextWindow(BaseView* view, wxWindow* parent, wxPoint 
   ApplyColours();
   SetView(view);
   maxLength_ = maxLength;
+  WidenForLongestText(flat);
   InputOverlay::Attach(*this, *parent);
   overlayAttached_ = true;
   return true;
@@ -132,6 +155,22 @@ void WxControlIText::EndControl() {
 wxRect WxControlIText::ComputeGeometry(wxPoint pen, int visibleLength, int rows) {
   return ToWxRect(inputrules::TextInputGeometry(Look().Metrics(), pen.x, pen.y, visibleLength, rows,
                                                 ScreenReaderModeFlag()));
+}
+
+void WxControlIText::WidenForLongestText(bool flat) {
+  inputrules::InputFacts facts = Facts();
+  // A computed amount shows its sign though nobody types one.
+  if (const auto* numeric = dynamic_cast<const INumericView*>(GetView());
+      numeric != nullptr && numeric->SignAllowed())
+    facts.negativeAllowed = true;
+  const std::string longest = inputrules::LongestDisplayText(facts);
+  if (longest.empty()) return;
+  const wxSize size = GetSize();
+  const int width = inputrules::FieldWidthFor(
+      size.GetWidth(), GetTextExtent(ToWx(longest)).GetWidth(), TextChrome(*this, flat));
+  if (width == size.GetWidth()) return;
+  SetSize(wxSize(width, size.GetHeight()));
+  SetMinSize(wxSize(width, GetMinSize().GetHeight()));
 }
 
 long WxControlIText::AdjustStyle(long style) {

@@ -145,6 +145,10 @@ class WxControlIText : public wxTextCtrl, public WxPlatformControl {
   void ExtendLabelForScreenReader();
   // Repaints the parent where the frame lies.
   void RefreshFrame();
+  // The field grows to its longest text in its font (LongestDisplayText) with a margin on both
+  // sides, when its columns are too few for that: a font larger than the grid was drawn for would
+  // cut the text or crowd it against the frame. `flat`: the field has no native frame.
+  void WidenForLongestText(bool flat);
 
  private:
   // Styled by classes: nothing is inherited while it is made.

@@ -133,11 +133,20 @@ void WxControlLabelBase::SetText(std::string_view text) {
   if (GetWindow() != nullptr && GetWindow()->IsShownOnScreen()) RepaintOnTopScreen(*this);
 }
 
-// Without a wrap width of its own the label still wraps inside the area it stands in.
+// Without a wrap width of its own the label still wraps inside the area it stands in, and before
+// its neighbour on the line.
 int WxControlLabelBase::WrapPixels() const {
   if (wrapWidth_ > 0) return ColumnToPixels(wrapWidth_);
   const wxWindow* window = GetWindow();
-  return window != nullptr ? RoomInArea(*window, penPosition_.x) : 0;
+  const int room = window != nullptr ? RoomInArea(*window, penPosition_.x) : 0;
+  if (roomLimit_ <= 0) return room;
+  return room > 0 ? std::min(room, roomLimit_) : roomLimit_;
+}
+
+void WxControlLabelBase::LimitRoom(int pixels) {
+  if (wrapWidth_ > 0 || pixels == roomLimit_) return;
+  roomLimit_ = pixels;
+  if (!lastText_.empty()) ShowText(lastText_, WrapPixels());
 }
 
 std::string WxControlLabelBase::GetAccessibleName() {

@@ -53,6 +53,9 @@ class WxControlLabelBase : public WxPlatformControl {
 
   int Kind() const { return kind_; }
   int WrapWidth() const { return wrapWidth_; }
+  // A label without a wrap width that has a neighbour to its right on its line wraps before it
+  // (`pixels` from its left edge; 0: no neighbour): the row says so when it places its children.
+  void LimitRoom(int pixels);
   const wxPoint& PenPosition() const { return penPosition_; }
 
  protected:
@@ -64,6 +67,7 @@ class WxControlLabelBase : public WxPlatformControl {
   int WrapPixels() const;
 
   int wrapWidth_;
+  int roomLimit_ = 0;
   wxPoint penPosition_;
   int alignment_;
   int kind_;

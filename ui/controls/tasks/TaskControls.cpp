@@ -412,10 +412,32 @@ void WxControlTaskLabel::SetText(std::string_view text) {
   if (IsShown()) UpdateAccessible();
 }
 
-// The room a caption has in its entry: the entry's widest, less the indent before the caption.
+// The room a caption has in its entry: once its entry's line placed it, the width it was given;
+// before that, the entry's widest, less the indent before the caption. The caption is wrapped and
+// painted at the same width, so it takes the lines it shows and leaves no empty one.
 int WxControlTaskLabel::CaptionRoom() const {
+  if (givenRoom_ > 0) return givenRoom_;
   const int scrollBar = wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this);
   return TaskWidthLimit(Look().Metrics().TaskListWidth(), scrollBar) - kIndent - kCaptionX;
+}
+
+int WxControlTaskLabel::LinesAt(int width) const {
+  const std::string shown = ShownCaption(width);
+  return static_cast<int>(std::count(shown.begin(), shown.end(), '\n')) + 1;
+}
+
+// The width is known as the line places the caption (the toolkit reports the new size only
+// later). Only a width that wraps the caption on other lines than its height was measured at
+// asks the screen to be laid out again: any other width leaves the list as it is.
+void WxControlTaskLabel::DoSetSize(int x, int y, int width, int height, int sizeFlags) {
+  ClassStyledWindow<wxWindow>::DoSetSize(x, y, width, height, sizeFlags);
+  const int given = GetClientSize().GetWidth() - kCaptionX;
+  if (given <= 0 || given == givenRoom_) return;
+  givenRoom_ = given;
+  if (caption_.empty() || measuredRoom_ <= 0 || given == measuredRoom_) return;
+  if (LinesAt(given) == LinesAt(measuredRoom_)) return;
+  InvalidateBestSize();
+  CallAfter([this] { RelayoutScreen(); });
 }
 
 // A caption wider than its entry wraps onto further lines, as a label does; only a word wider
@@ -428,7 +450,8 @@ wxSize WxControlTaskLabel::DoGetBestSize() const {
   if (caption_.empty()) return wxSize(kCaptionX, GetCharHeight());
   int width = 0;
   int height = 0;
-  for (const wxString& line : wxSplit(ToWx(ShownCaption(CaptionRoom())), '\n', '\0')) {
+  measuredRoom_ = CaptionRoom();
+  for (const wxString& line : wxSplit(ToWx(ShownCaption(measuredRoom_)), '\n', '\0')) {
     const wxSize extent = GetTextExtent(line.empty() ? wxString("M") : line);
     width = std::max(width, line.empty() ? 0 : extent.GetWidth());
     height += extent.GetHeight();

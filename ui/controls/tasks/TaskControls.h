@@ -142,13 +142,19 @@ class WxControlTaskLabel final : public ClassStyledWindow<wxWindow>, public WxPl
 
  protected:
   wxSize DoGetBestSize() const override;
-  // The width the caption may take in its entry.
+  // The width the caption may take in its entry: the width it was given, before that the
+  // entry's widest.
   int CaptionRoom() const;
+  // The lines the caption takes wrapped to a width.
+  int LinesAt(int width) const;
   // The caption wrapped to a width.
   std::string ShownCaption(int width) const;
 
  private:
   void OnPaint(wxPaintEvent& event);
+  // A new width may wrap the caption on other lines than its height was asked for: the screen
+  // is laid out again with the height the caption asks at that width.
+  void DoSetSize(int x, int y, int width, int height, int sizeFlags) override;
 
   // What the last paint showed and what it was fitted from: a task list repaints its entries
   // often, and fitting a caption measures it line by line.
@@ -162,6 +168,8 @@ class WxControlTaskLabel final : public ClassStyledWindow<wxWindow>, public WxPl
   int kind_;
   std::string caption_;
   Painted painted_;
+  int givenRoom_ = 0;             // the caption's width where its line placed it (0: not yet)
+  mutable int measuredRoom_ = 0;  // the width the best size wrapped the caption at
 };
 
 /// A task in screen-reader mode: a check item of the "Navigatie" menu.
