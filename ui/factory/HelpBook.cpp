@@ -29,10 +29,12 @@
 #include <wx/sysopt.h>
 #include <wx/toolbar.h>
 #include <wx/treectrl.h>
+#include <wx/weakref.h>
 #include <wx/zstream.h>
 
 #include "ui/controls/AccessibleText.h"
 #include "ui/controls/WxText.h"
+#include "ui/controls/choices/WxControlChoices.h"
 #include "ui/dialogs/MessageDialog.h"
 
 namespace {
@@ -140,6 +142,11 @@ void NameViewer(wxHtmlHelpWindow& viewer) {
   if (GtkWidget* holder = viewer.GetConnectWidget(); holder != nullptr)
     gtk_widget_set_can_focus(holder, FALSE);
   NameParts(viewer);
+  // The list of what the search looks in keeps the focus on an inner button the bus does not
+  // show: it reads as focused itself.
+  if (auto* searchIn = dynamic_cast<wxChoice*>(viewer.FindWindow(wxID_HTML_SEARCHCHOICE));
+      searchIn != nullptr)
+    ReadFocusInsideAsOwn(*searchIn);
   if (viewer.GetHtmlWindow() != nullptr) SetAccessibleText(*viewer.GetHtmlWindow(), kPageName, "");
   if (auto* notebook = dynamic_cast<wxNotebook*>(viewer.FindWindow(wxID_HTML_NOTEBOOK));
       notebook != nullptr) {
@@ -259,10 +266,26 @@ void MakeViewerReachable(wxHtmlHelpFrame& frame) {
   if (viewer->GetTreeCtrl() != nullptr) viewer->GetTreeCtrl()->SetFocus();
 }
 
+bool HoldsKeyboard(wxTopLevelWindow& window) {
+  if (window.IsActive()) return true;
+  wxWindow* focused = wxWindow::FindFocus();
+  return focused != nullptr && wxGetTopLevelParent(focused) == &window;
+}
+
 // The library's controller, whose viewer lays its hidden pages out before GTK first places them:
 // the index and search pages' lists would otherwise be placed once at their smallest size, too
-// small for their scroll bars, and GTK complains of a negative size.
+// small for their scroll bars, and GTK complains of a negative size. Closed while it has the
+// keyboard, the viewer gives it back to the window help was asked from, whose own activation
+// puts the focus back where it was: else no window would have it.
 class LaidOutHelpController final : public wxHtmlHelpController {
+ public:
+  // Notes the window that has the keyboard as help is asked (the viewer itself excepted).
+  void NoteKeyboardOwner() {
+    wxWindow* focused = wxWindow::FindFocus();
+    wxWindow* top = focused != nullptr ? wxGetTopLevelParent(focused) : nullptr;
+    if (top != nullptr && top != GetFrame()) *owner_ = top;
+  }
+
  protected:
   wxHtmlHelpFrame* CreateHelpFrame(wxHtmlHelpData* data) override {
     wxHtmlHelpFrame* frame = wxHtmlHelpController::CreateHelpFrame(data);
@@ -270,14 +293,20 @@ class LaidOutHelpController final : public wxHtmlHelpController {
     LayOut(*frame);
     MakeViewerReachable(*frame);
     // Closed by the user: the frame is destroyed after this.
-    frame->Bind(wxEVT_CLOSE_WINDOW, [frame](wxCloseEvent& event) {
+    frame->Bind(wxEVT_CLOSE_WINDOW, [frame, owner = owner_](wxCloseEvent& event) {
+      const bool heldKeyboard = HoldsKeyboard(*frame);
       DropTabs(*frame);
       event.Skip();
+      if (wxWindow* back = owner->get();
+          heldKeyboard && back != nullptr && back->IsShown() && !back->IsBeingDeleted())
+        back->Raise();
     });
     return frame;
   }
 
  private:
+  std::shared_ptr<wxWeakRef<wxWindow>> owner_ = std::make_shared<wxWeakRef<wxWindow>>();
+
   static void LayOut(wxWindow& window) {
     if (window.GetSizer() != nullptr) window.Layout();
     for (wxWindow* child : window.GetChildren()) LayOut(*child);
@@ -599,6 +628,8 @@ bool HelpBook::Read() {
 
 bool HelpBook::Show(std::string_view section) {
   if (!Read()) return false;
+  if (auto* controller = dynamic_cast<LaidOutHelpController*>(controller_.get()))
+    controller->NoteKeyboardOwner();
   wxLogNull quiet;  // a missing section is answered with the contents, not a message
   const long number = SectionNumber(section);
   if (number > 0 && number <= INT32_MAX && controller_->Display(static_cast<int>(number)))

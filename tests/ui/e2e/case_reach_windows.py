@@ -12,7 +12,7 @@ mode. For each window of the table:
     never leaves the window
   - its closing key (Shift+F1 for the note, with -A Escape as well; Control+W for the help
     viewer; Escape for the preview) closes it, and the main window has the keyboard again with
-    the focus on one of its objects (the note hands it back itself)
+    the focus on one of its objects: each window hands it back itself
 The stops each walk went round are printed; the failures are gathered over all windows first.
 
   case_reach_windows.py PROGRAM RESOURCE_FOLDER OUTPUT_FOLDER"""
@@ -56,27 +56,18 @@ MOST_STEPS = 40
 # How long a key may take to show the focus on its next stop before that stop counts as one
 # that does not read as focused.
 UNSEEN_WAIT = e2e.WAIT / 4
-# Stops that may not read as focused over the bus, known and left for the window's own code to
-# mend: (window, the stop before it in the round's direction) and the stop it stands for. Each
-# is printed; the list goes once they read. The help viewer's list of what the search looks in
-# ("Zoeken in") may keep the focus on an inner button of its own that the bus does not show.
-UNSEEN_EXPECTED_FOR_NOW = {("the help viewer", "Zoektekst"): "Zoeken in",
-                           ("the help viewer", "Hoofdlettergevoelig"): "Zoeken in"}
 
 
 class Window:
     """One row of the table: how the window opens, which stops its rounds must reach (one
     round for each page of its notebook), the key that closes it, and in which modes."""
 
-    def __init__(self, what, opening, rounds, closing, modes=("plain", "-A"), hands_back=False):
+    def __init__(self, what, opening, rounds, closing, modes=("plain", "-A")):
         self.what = what
         self.opening = opening
         self.rounds = rounds
         self.closing = closing
         self.modes = modes
-        # Whether the program gives the main window the keyboard back itself as the window
-        # closes; else the window manager does, as it gave the window the keyboard.
-        self.hands_back = hands_back
 
 
 def main_window(program, screen_reader):
@@ -160,8 +151,8 @@ def note_rounds(screen_reader):
 
 
 WINDOWS = [
-    Window("the note", open_note, note_rounds, "shift+F1", hands_back=True),
-    Window("the note", open_note, note_rounds, "Escape", modes=("-A",), hands_back=True),
+    Window("the note", open_note, note_rounds, "shift+F1"),
+    Window("the note", open_note, note_rounds, "Escape", modes=("-A",)),
     Window("the help viewer", open_help, lambda _sr: VIEWER_PAGES, "ctrl+w"),
     Window("the print preview", open_preview, lambda _sr: [PREVIEW_STOPS], "Escape"),
 ]
@@ -242,7 +233,7 @@ def selected_tab(tabs):
     return None
 
 
-def check_round(program, window, window_what, what, wanted_stops, failures):
+def check_round(program, window, what, wanted_stops, failures):
     """Tab and Shift+Tab round the window from where the focus is: every wanted stop reached
     both ways, the same stops each way, every stop named."""
     forward = go_round(program, window, "Tab")
@@ -251,18 +242,11 @@ def check_round(program, window, window_what, what, wanted_stops, failures):
     print(f"{what}: Tab {names}", flush=True)
     print(f"{what}: Shift+Tab {[said(n) if n is not None else None for n in backward]}",
           flush=True)
-    tolerated = set()
     for keys, stops in (("Tab", forward), ("Shift+Tab", backward)):
         for before, node in zip(stops, stops[1:]):
             if node is None and before is not None:
-                failure = f"{what}: {keys} after {said(before)!r} put the focus on a stop " \
-                          "that does not read as focused"
-                standing_for = UNSEEN_EXPECTED_FOR_NOW.get((window_what, said(before)))
-                if standing_for is not None:
-                    print(f"expected to fail for now: {failure}", flush=True)
-                    tolerated.add(standing_for)
-                else:
-                    failures.append(failure)
+                failures.append(f"{what}: {keys} after {said(before)!r} put the focus on a stop "
+                                "that does not read as focused")
     forward = [node for node in forward if node is not None]
     backward = [node for node in backward if node is not None]
     names = [said(node) for node in forward]
@@ -270,8 +254,6 @@ def check_round(program, window, window_what, what, wanted_stops, failures):
         if reach.name_problem(node) is not None:
             failures.append(f"{what}: {reach.name_problem(node)} on a stop: {e2e.describe(node)}")
     for wanted in wanted_stops:
-        if wanted in tolerated:
-            continue
         for keys, stops in (("Tab", forward), ("Shift+Tab", backward)):
             if not any(said(node) == wanted or (wanted == NOTE_TEXT and wanted in said(node))
                        for node in stops):
@@ -292,13 +274,10 @@ def check_window(program, main, mode, row, failures):
     for page, wanted_stops in enumerate(row.rounds(screen_reader)):
         if page > 0:
             next_notebook_page(program, window)
-        check_round(program, window, row.what, f"{what}, round {page + 1}", wanted_stops,
-                    failures)
+        check_round(program, window, f"{what}, round {page + 1}", wanted_stops, failures)
     e2e.key(row.closing)
     try:
         program.wait_gone(window, f"{title!r} after {row.closing}")
-        if not row.hands_back:
-            give_keyboard(program, main)
         # The main window has the keyboard again, its focused object showing it.
         e2e.wait_until(lambda: e2e.has_state(main, pyatspi.STATE_ACTIVE),
                        "the main window active again")

@@ -3,7 +3,8 @@
 // with a negative size. With the keyboard and a screen reader: every object of it that can take
 // the focus has its Dutch name on the accessibility bus; Tab and Shift+Tab go round its parts
 // (the toolbar's buttons, the notebook, the shown notebook page's parts, the page) on each of
-// the notebook's pages; Escape and Control+W close it wherever the focus is.
+// the notebook's pages; Escape and Control+W close it wherever the focus is, and it gives the
+// keyboard back to the window help was asked from, on the control that had it.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -17,14 +18,18 @@
 #include <string>
 #include <vector>
 
+#include <wx/choice.h>
 #include <wx/frame.h>
+#include <wx/gdicmn.h>
 #include <wx/html/helpctrl.h>
 #include <wx/html/helpfrm.h>
 #include <wx/html/helpwnd.h>
 #include <wx/notebook.h>
+#include <wx/textctrl.h>
 #include <wx/treectrl.h>
 #include <wx/uiaction.h>
 
+#include "core/iface/PlatformServices.h"
 #include "tests/ui/controls/harness/BusReader.h"
 #include "tests/ui/controls/harness/ToolkitWarnings.h"
 #include "tests/ui/controls/harness/WindowTest.h"
@@ -145,7 +150,8 @@ TEST_F(HelpViewerKeysTest, EveryFocusableObjectHasItsDutchName) {
       // the index page
       "Trefwoord", "Trefwoord zoeken", "Alle trefwoorden tonen", "Index",
       // the search page
-      "Zoektekst", "Hoofdlettergevoelig", "Alleen hele woorden", "Zoeken", "Zoekresultaten",
+      "Zoektekst", "Zoeken in", "Hoofdlettergevoelig", "Alleen hele woorden", "Zoeken",
+      "Zoekresultaten",
       // the page
       "Pagina"};
   EXPECT_EQ(names, expected);
@@ -249,6 +255,77 @@ TEST_F(HelpViewerKeysTest, EscapeAndControlWCloseIt) {
       simulator_.Char(key.key, key.modifiers);
       EXPECT_TRUE(PumpUntil([] { return ViewerFrame() == nullptr; }));
       EXPECT_FALSE(book_->IsShown());
+    }
+  }
+}
+
+// The list of what the search looks in keeps the focus on an inner button: over the bus the list
+// itself reads as focused.
+TEST_F(HelpViewerKeysTest, TheListTheSearchLooksInReadsAsFocused) {
+  wxFrame* frame = ViewerFrame();
+  dynamic_cast<wxNotebook*>(frame->FindWindow(wxID_HTML_NOTEBOOK))->SetSelection(2);
+  PumpPending();
+  auto* searchIn = dynamic_cast<wxChoice*>(frame->FindWindow(wxID_HTML_SEARCHCHOICE));
+  ASSERT_NE(searchIn, nullptr);
+  searchIn->SetFocus();
+  ASSERT_TRUE(PumpUntil([] { return FocusedName() == "Zoeken in"; })) << FocusedName();
+  std::vector<std::string> focused;
+  for (const std::string& line : RunBusReader(VIEWER_READER, frame->GetTitle().utf8_string()))
+    if (line.find("\"focused\": true") != std::string::npos) focused.push_back(NameOf(line));
+  EXPECT_EQ(focused, std::vector<std::string>{"Zoeken in"});
+}
+
+// A window help is asked from, with the keyboard on its second field.
+class HelpViewerHandsBackTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    main_ = new wxFrame(nullptr, wxID_ANY, "Tarvalon 2013", wxPoint(20, 30), wxSize(800, 600));
+    new wxTextCtrl(main_, wxID_ANY, "", wxPoint(10, 10));
+    field_ = new wxTextCtrl(main_, wxID_ANY, "", wxPoint(10, 50));
+    main_->Show();
+    main_->Raise();
+    field_->SetFocus();
+    ASSERT_TRUE(PumpUntil([this] { return main_->IsActive() && wxWindow::FindFocus() == field_; }));
+    book_ = HelpBook::Open(kBook);
+    ASSERT_NE(book_, nullptr);
+  }
+  void TearDown() override {
+    SetScreenReaderModeFlag(false);
+    book_.reset();
+    main_->Destroy();
+    PumpPending();
+  }
+
+  wxFrame* main_ = nullptr;
+  wxTextCtrl* field_ = nullptr;
+  std::unique_ptr<HelpBook> book_;
+  wxUIActionSimulator simulator_;
+};
+
+// Escape and Control+W, plain and in screen-reader mode: the viewer (given the keyboard as a
+// window manager gives it) closes and the main window has the keyboard again, on its field.
+TEST_F(HelpViewerHandsBackTest, ClosedByItsKeysItGivesTheKeyboardBack) {
+  const struct {
+    const char* name;
+    int key;
+    int modifiers;
+  } keys[] = {{"Escape", WXK_ESCAPE, wxMOD_NONE}, {"Control+W", 'W', wxMOD_CONTROL}};
+  for (const bool screenReader : {false, true}) {
+    SetScreenReaderModeFlag(screenReader);
+    for (const auto& key : keys) {
+      SCOPED_TRACE(std::string(key.name) + (screenReader ? " with -A" : " plain"));
+      ASSERT_TRUE(book_->Show("1"));
+      ASSERT_TRUE(PumpUntil([] { return ViewerFrame() != nullptr; }));
+      wxFrame* viewer = ViewerFrame();
+      viewer->Raise();
+      ASSERT_TRUE(PumpUntil([viewer] { return viewer->IsActive(); }));
+      // The pointer off every window: the X server would give the keyboard to a window under it.
+      simulator_.MouseMove(wxGetDisplaySize().x - 2, wxGetDisplaySize().y - 2);
+      simulator_.Char(key.key, key.modifiers);
+      ASSERT_TRUE(PumpUntil([] { return ViewerFrame() == nullptr; }));
+      EXPECT_TRUE(PumpUntil([this] { return main_->IsActive(); })) << "no window has the keyboard";
+      EXPECT_TRUE(PumpUntil([this] { return wxWindow::FindFocus() == field_; }));
+      EXPECT_EQ(wxWindow::FindFocus(), field_);
     }
   }
 }

@@ -1,6 +1,8 @@
 // The print preview from the keyboard, opened as the program's print popup opens it: the popup's
 // run holds the other windows while the preview opens and gives them back as it ends. Real keys
 // (XTest); the names as the accessibility toolkit holds them, as a screen reader reads them.
+// Closed by its keys, the preview gives the keyboard back to the main window, on the control
+// that had it.
 #include <gtest/gtest.h>
 
 #include <atk/atk.h>
@@ -11,9 +13,11 @@
 #include <string>
 #include <vector>
 
+#include <wx/gdicmn.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
+#include "core/iface/PlatformServices.h"
 #include "tests/ui/progress/DialogTestSupport.h"
 #include "ui/controls/AccessibleText.h"
 #include "ui/controls/print/WxControlPrint.h"
@@ -180,6 +184,48 @@ TEST_F(PreviewKeysTest, ThePageFieldTellsTheCountAndEscapeCloses) {
   simulator_.Char(WXK_ESCAPE);
   EXPECT_TRUE(PumpUntil([] { return OpenPreview() == nullptr; }));
   EXPECT_TRUE(Main().IsEnabled());
+}
+
+// Escape and "Sluiten" (from the keyboard), plain and in screen-reader mode: the preview closes
+// and the main window has the keyboard again, on the field that had it before the print.
+TEST_F(PreviewKeysTest, ClosedByItsKeysItGivesTheKeyboardBack) {
+  // The main window's fields, as the program's inputs are: the screen notes which one has the
+  // focus as it loses the keyboard and puts it back there as it gets it again.
+  new TestField(&Main());
+  auto* field = new TestField(&Main());
+  field->Move(10, 50);
+  const struct {
+    const char* name;
+    std::function<void(wxUIActionSimulator&)> close;
+  } closings[] = {
+      {"Escape", [](wxUIActionSimulator& keys) { keys.Char(WXK_ESCAPE); }},
+      {"Sluiten",
+       [](wxUIActionSimulator& keys) {
+         wxWindow* close = BarControl("Sluiten");
+         ASSERT_NE(close, nullptr);
+         close->SetFocus();
+         ASSERT_TRUE(PumpUntil([] { return FocusedName() == "Sluiten"; })) << FocusedName();
+         keys.Char(WXK_SPACE);
+       }},
+  };
+  for (const bool screenReader : {false, true}) {
+    SetScreenReaderModeFlag(screenReader);
+    for (const auto& closing : closings) {
+      SCOPED_TRACE(std::string(closing.name) + (screenReader ? " with -A" : " plain"));
+      Main().Raise();
+      ASSERT_TRUE(static_cast<PlatformControl*>(field)->SetFocus());
+      ASSERT_TRUE(PumpUntil([&] { return Main().IsActive() && wxWindow::FindFocus() == field; }));
+      ASSERT_NE(OpenWithTheKeyboard(), nullptr);
+      // The pointer off every window: the X server would give the keyboard to a window under it.
+      simulator_.MouseMove(wxGetDisplaySize().x - 2, wxGetDisplaySize().y - 2);
+      closing.close(simulator_);
+      ASSERT_TRUE(PumpUntil([] { return OpenPreview() == nullptr; }));
+      EXPECT_TRUE(PumpUntil([this] { return Main().IsActive(); })) << "no window has the keyboard";
+      EXPECT_TRUE(PumpUntil([field] { return wxWindow::FindFocus() == field; }));
+      EXPECT_EQ(wxWindow::FindFocus(), field);
+    }
+  }
+  SetScreenReaderModeFlag(false);
 }
 
 }  // namespace

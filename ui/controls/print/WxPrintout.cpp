@@ -248,10 +248,18 @@ void WxPreviewFrame::TakeInput() {
   }
 }
 
-// The library's own close follows: it enables the other windows again and ends the frame.
+// The library's own close enables the other windows again and ends the frame. Closed while it
+// has the keyboard, the frame gives it back to the window it stands over, whose own activation
+// puts the focus back where it was: else no window would have it.
 void WxPreviewFrame::OnClose(wxCloseEvent& event) {
+  wxWindow* focused = wxWindow::FindFocus();
+  const bool heldKeyboard =
+      IsActive() || (focused != nullptr && wxGetTopLevelParent(focused) == this);
   if (const std::shared_ptr<bool> alive = control_.lock(); alive && *alive) {
     if (WxControlPrint* print = WxControlPrint::Current()) print->Destroy();
   }
-  event.Skip();
+  wxPreviewFrame::OnCloseWindow(event);
+  if (wxWindow* parent = GetParent(); heldKeyboard && parent != nullptr && parent->IsShown() &&
+                                      parent->IsEnabled() && !parent->IsBeingDeleted())
+    parent->Raise();
 }
