@@ -13,6 +13,9 @@
 //   next entry as Down does and Shift+Tab to the one before as Up does; past the last entry Tab
 //   goes on to the content's first stop, before the first Shift+Tab back to the toolbar; F6 and
 //   Control+Tab leave the list from any entry
+//   the arrows, Tab and Shift+Tab along the list of a request whose pages are done, at the
+//   program's font and at a larger one: every entry reads as ticked (the toolkit's names of the
+//   entries and their captions kept up to date), and Up on the first entry leaves it there
 //   a drop-down list that takes the focus reads as focused on the accessibility toolkit
 //   the input the content is entered on is scrolled into the content's view
 //   a screen without "Verder" (the sending, the file screen) opens on a control a screen reader
