@@ -530,7 +530,7 @@ void WxControlTaskLabel::OnChar(wxKeyEvent& event) {
     }
     case WXK_DOWN:
     case WXK_NUMPAD_DOWN: {
-      [[maybe_unused]] const bool moved = view->MoveFocus(false);  // the last task stays
+      [[maybe_unused]] const bool moved = view->MoveFocus(false);
       return;
     }
     default:
