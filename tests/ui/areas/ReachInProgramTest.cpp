@@ -13,6 +13,9 @@
 //   next entry as Down does and Shift+Tab to the one before as Up does; past the last entry Tab
 //   goes on to the content's first stop, before the first Shift+Tab back to the toolbar; F6 and
 //   Control+Tab leave the list from any entry
+//   the arrows, Tab and Shift+Tab along the list of a request whose pages are done, at the
+//   program's font and at a larger one: every entry reads as ticked (the toolkit's names of the
+//   entries and their captions kept up to date), and Up on the first entry leaves it there
 //   a drop-down list that takes the focus reads as focused on the accessibility toolkit
 //   the input the content is entered on is scrolled into the content's view
 //   a screen without "Verder" (the sending, the file screen) opens on a control a screen reader
@@ -23,6 +26,7 @@
 #include <atk/atk.h>
 #include <gtk/gtk.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,10 +42,12 @@
 #include "tests/ui/app/ProgramTestSupport.h"
 #include "tests/ui/areasinprogram/TaskRequests.h"
 #include "tests/ui/controls/harness/WindowTest.h"
+#include "ui/controls/AccessibleText.h"
 #include "ui/controls/ControlRegistry.h"
 #include "ui/controls/areas/AreaControls.h"
 #include "ui/controls/choices/WxControlChoices.h"
 #include "ui/controls/labels/WxControlLabel.h"
+#include "ui/controls/tasks/TaskControls.h"
 #include "ui/keys/WxEventHandler.h"
 #include "ui/screens/WxControlFrame.h"
 #include "ui/screens/WxControlScreen.h"
@@ -369,9 +375,11 @@ class OpeningTest : public ReachTest {
  protected:
   // Started on the small request of that name, brought to where its task opens, the main window
   // holding the keyboard; then the task opened as a click on its entry opens it.
-  void OpenTaskOf(std::string_view name, bool screenReader) {
+  void OpenTaskOf(std::string_view name, bool screenReader,
+                  std::optional<std::string> face = std::nullopt) {
     StartupOptions options = Options();
     options.commandLine.invertDetection = screenReader;
+    if (face) options.commandLine.fontFace = *face;
     ASSERT_TRUE(Start(std::move(options)));
     const std::vector<task_requests::TaskRequest> requests = task_requests::TaskRequests();
     const auto request = std::ranges::find_if(
@@ -554,6 +562,103 @@ const TaskWalkCase kTaskWalks[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Tasks, TaskWalkTest, ::testing::ValuesIn(kTaskWalks),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// What the toolkit tells a screen reader of every shown entry and its caption, where that is not
+// what the entry says of itself now: empty when every name is up to date.
+void CollectStaleNames(wxWindow& window, std::vector<std::string>& stale) {
+  for (wxWindow* child : window.GetChildren()) {
+    auto* entry = dynamic_cast<WxControlTask*>(control_registry::ControlOf(child));
+    if (entry != nullptr && child->IsShown() && entry->TaskLabel() != nullptr) {
+      const std::string now = cp1252::ToUtf8(entry->GetAccessibleName());
+      for (wxWindow* told : {child, static_cast<wxWindow*>(entry->TaskLabel())})
+        if (AccessibleName(*told) != now)
+          stale.push_back("\"" + std::string(AccessibleName(*told)) + "\" instead of \"" + now +
+                          "\"");
+    }
+    CollectStaleNames(*child, stale);
+  }
+}
+
+// The keys walk the task list of a request whose pages are all done: every entry reads as ticked
+// however often the focus comes by and leaves, the entries it left as well; Up on the first
+// entry leaves the focus there (nothing unnamed takes it over). At the font the program picks
+// and at a larger one.
+struct TaskNamesCase {
+  const char* name;
+  std::optional<std::string> face;
+};
+
+class TaskNamesTest : public OpeningTest, public ::testing::WithParamInterface<TaskNamesCase> {
+ protected:
+  // Expect, and the toolkit reads the focused window by the same name; no entry's name is stale.
+  // False when the focus did not arrive.
+  bool ExpectRead(const Step& step, int index) {
+    keys_.Char(step.press.key, step.press.modifiers);
+    const bool reached = PumpUntil(
+        [&] { return Names(Current(), step.focused) && Names(NativeFocus(), step.focused); });
+    EXPECT_TRUE(reached) << "step " << index << ": expected the focus on \"" << step.focused
+                         << "\", the ring holds " << Describe(Current()) << ", natively "
+                         << Describe(NativeFocus());
+    if (!reached) return false;
+    PumpPending();
+    WxPlatformControl* focused = NativeFocus();
+    if (focused == nullptr) return false;
+    EXPECT_EQ(AccessibleName(*focused->GetWindow()), step.focused) << "step " << index;
+    EXPECT_EQ(Current(), focused) << "step " << index << ": the ring holds " << Describe(Current());
+    std::vector<std::string> stale;
+    CollectStaleNames(*top_->GetWindow(), stale);
+    EXPECT_THAT(stale, ::testing::IsEmpty()) << "step " << index;
+    return true;
+  }
+};
+
+void PrintTo(const TaskNamesCase& names, std::ostream* out) { *out << names.name; }
+
+TEST_P(TaskNamesTest, EveryEntryReadsAsTickedAndUpOnTheFirstStaysThere) {
+  DialogHand hand(wxID_OK);
+  ASSERT_NO_FATAL_FAILURE(OpenTaskOf("Credits", false, GetParam().face));
+  ASSERT_EQ(ContentScreen(), "KORTING");
+  Expect({kF6, "Programma afsluiten knop"}, -2);
+  ASSERT_FALSE(HasFailure());
+  constexpr const char* kOutcome =
+      "Rubriek 'Uw berekening' is gevinkt, druk op de spatiebalk om te selecteren";
+  constexpr const char* kIncomes =
+      "Hoofdrubriek 'Uw inkomsten' is gevinkt, druk op de spatiebalk om te selecteren";
+  const std::vector<Step> steps = {
+      {kF6, kOpenedTask},
+      {kDown, kOutcome},
+      {kUp, kOpenedTask},
+      {kTab, kOutcome},
+      {kShiftTab, kOpenedTask},
+      {kUp, kTaskAbove},
+      {kDown, kOpenedTask},
+      {kDown, kOutcome},
+      {kUp, kOpenedTask},
+      {kShiftTab, kTaskAbove},
+      {kShiftTab, "Rubriek 'Aftrekposten' is gevinkt, druk op de spatiebalk om te selecteren"},
+      {kUp, "Rubriek 'Sparen en beleggen' is gevinkt, druk op de spatiebalk om te selecteren"},
+      {kUp, "Rubriek 'Aanmerkelijk belang' is gevinkt, druk op de spatiebalk om te selecteren"},
+      {kUp, kIncomes},
+      {kUp, kTopTask},
+      // Before the first entry: it keeps the focus, and the next Down goes on from it.
+      {kUp, kTopTask},
+      {kDown, kIncomes},
+      {kUp, kTopTask},
+      {kUp, kTopTask},
+      {kUp, kTopTask},
+      {kDown, kIncomes},
+  };
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    if (!ExpectRead(steps[i], static_cast<int>(i))) break;
+  }
+  EXPECT_THAT(hand.Texts(), ::testing::IsEmpty());
+}
+
+const TaskNamesCase kTaskNames[] = {{"ProgramsFont", std::nullopt},
+                                    {"LargerFont", "DejaVu Sans 9"}};
+
+INSTANTIATE_TEST_SUITE_P(Tasks, TaskNamesTest, ::testing::ValuesIn(kTaskNames),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The task list's entries as the factory makes them: a row with its caption (bold for a main
 // task), the caption's colours, the name a screen reader reads, opening by click, Enter and space
 // but never by the focus passing over an entry, the entry's size rule, what a new current task
-// repaints, the separator, and the "Navigatie" menu of screen-reader mode.
+// repaints, the separator, and the "Navigatie" menu of screen-reader mode; a done task reads as
+// ticked also when the focus leaving it cleared its flag.
 #include <algorithm>
 #include <iterator>
 
@@ -160,6 +161,54 @@ TEST_F(TaskTest, TheNameOfABoundTaskFollowsItsDoneMark) {
   PumpPending();
   EXPECT_EQ(AccessibleName(*entry), "Rubriek 'Verzenden' is gevinkt");
   EXPECT_EQ(AccessibleName(*entry->TaskLabel()), "Rubriek 'Verzenden' is gevinkt");
+}
+
+// The form engine validates the field being left and takes a task's done flag for an edit
+// there, clearing it; the task is still done as its view answers. Its entry and caption read as
+// ticked all the same, in every state the entry is read in, also once the flag is set again.
+TEST_F(TaskTest, ADoneTaskReadsAsTickedWhenTheFocusLeavingItClearsItsFlag) {
+  struct Case {
+    bool current;
+    bool focused;
+    const char* name;
+  };
+  const Case cases[] = {
+      {false, false, "Rubriek 'Uw berekening' is gevinkt"},
+      {false, true, "Rubriek 'Uw berekening' is gevinkt, druk op de spatiebalk om te selecteren"},
+      {true, false, "Rubriek 'Uw berekening' is gevinkt en is geselecteerd"},
+      {true, true,
+       "Rubriek 'Uw berekening' is gevinkt en is geselecteerd, druk op F6 of Control-TAB om "
+       "gegevens te bewerken"},
+  };
+  GOMREF bound(1, 1, MemberKind::Attribute, nullptr);
+  TaskUnderTest& other = NewTask("other");
+  WxControlTask* otherEntry = Entry(other, "Verzenden");
+  ASSERT_NE(otherEntry, nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TaskUnderTest& task = NewTask("overzicht");
+    task.owner.dataRef = &bound;
+    task.owner.done = true;
+    task.owner.current = c.current;
+    WxControlTask* entry = Entry(task, "Uw berekening");
+    ASSERT_NE(entry, nullptr);
+    LayOut();
+    [[maybe_unused]] const bool before = entry->SetModified(true);
+    ASSERT_TRUE(static_cast<PlatformControl*>(c.focused ? entry : otherEntry)->SetFocus());
+    PumpPending();
+    // As the validation of the entry being left does.
+    [[maybe_unused]] const bool cleared = entry->SetModified(false);
+    PumpPending();
+    EXPECT_EQ(entry->GetAccessibleName(), c.name);
+    EXPECT_EQ(AccessibleName(*entry), c.name);
+    EXPECT_EQ(AccessibleName(*entry->TaskLabel()), c.name);
+    EXPECT_TRUE(entry->IsTaskDone());
+    [[maybe_unused]] const bool again = entry->SetModified(true);
+    PumpPending();
+    EXPECT_EQ(AccessibleName(*entry->TaskLabel()), c.name);
+    task.view.Hide();
+    LayOut();
+  }
 }
 
 TEST_F(TaskTest, AccessibleNameSaysWhatTheEntryIsAndWhatToPress) {

@@ -7,7 +7,8 @@
 //   Shift+F1 shows the note beside its question, the field keeping the focus, and closes it again
 //   the note holding the keyboard closes with Shift+F1 (and with -A Escape), the question gets the
 //   keyboard back
-//   with -A the tasks are check items of "Navigatie", in the order of their ids
+//   with -A the tasks are check items of "Navigatie", in the order of their ids; the done ones
+//   stay checked while the focus moves on from the task opened
 //   pictures: the task list (current task, open-task sign, done mark, a long caption on two lines)
 //   plain and in high contrast, and the note beside its question
 #include <gmock/gmock.h>
@@ -33,6 +34,7 @@
 #include "formengine/screens/MainController.h"
 #include "formengine/screens/ScreenStack.h"
 #include "formengine/tasks/TaskControllers.h"
+#include "formengine/views/BaseView.h"
 #include "product/appl/ProgramWiring.h"
 #include "tests/ui/app/ProgramTestSupport.h"
 #include "tests/ui/areasinprogram/WorkedCase.h"
@@ -550,6 +552,56 @@ TEST_F(AreasInProgramTest, WithTheSwitchTheTasksAreCheckItemsOfNavigatieInIdOrde
       << testing::PrintToString(labels);
   command(TaskOfScreen("BOX3"));
   EXPECT_EQ(ContentScreen(), "BOX3");
+}
+
+// A done task opened from "Navigatie" keeps its check mark when the focus goes on from it, and the
+// other done tasks keep theirs: the menu shows every done task checked each time it opens. At the
+// font the program picks and at a larger one.
+TEST_F(AreasInProgramTest, WithTheSwitchDoneTasksStayCheckedWhileTheFocusMovesOn) {
+  for (const std::optional<std::string>& face :
+       {std::optional<std::string>(), std::optional<std::string>("DejaVu Sans 9")}) {
+    SCOPED_TRACE(face.value_or("the program's font"));
+    DialogHand hand(wxID_YES);
+    StartupOptions options = Options();
+    options.commandLine.invertDetection = true;
+    if (face) options.commandLine.fontFace = *face;
+    StartFilled(std::move(options));
+    wxMenuBar* bar = MainFrame()->GetMenuBar();
+    ASSERT_NE(bar, nullptr);
+    const int index = bar->FindMenu("Navigatie");
+    ASSERT_NE(index, wxNOT_FOUND);
+    wxMenu* navigation = bar->GetMenu(static_cast<size_t>(index));
+    // The tasks done, by their items' labels, as the menu shows them when it opens.
+    const auto checked = [&] {
+      wxMenuEvent open(wxEVT_MENU_OPEN, 0, navigation);
+      navigation->ProcessEvent(open);
+      std::vector<std::string> labels;
+      for (const wxMenuItem* item : navigation->GetMenuItems())
+        if (!item->IsSeparator() && item->IsChecked())
+          labels.push_back(FromWx(item->GetItemLabel()));
+      return labels;
+    };
+    const std::vector<std::string> done = checked();
+    ASSERT_THAT(done, ::testing::Contains("Uw persoonlijke gegevens (Hoofdonderwerp)"));
+    for (const char* screen : {"AANGEVER", "VBOX11", "AANGEVER"}) {
+      TaskController* task = TaskOfScreen(screen);
+      ASSERT_NE(task, nullptr) << screen;
+      auto* item = dynamic_cast<WxAcc_ControlTask*>(task->View()->Control());
+      ASSERT_NE(item, nullptr) << screen;
+      navigation->SendEvent(item->ItemId());
+      ASSERT_TRUE(PumpUntil([&] { return Main().CurrentTask() == task; })) << screen;
+      // The focus goes on, as Tab moves it.
+      for (int step = 0; step < 3; ++step) {
+        BaseView* focused = Engine().focusedView;
+        ASSERT_NE(focused, nullptr) << screen;
+        [[maybe_unused]] const bool moved = focused->MoveFocus(false);
+        PumpPending();
+      }
+      EXPECT_EQ(checked(), done) << "after " << screen;
+    }
+    EXPECT_THAT(hand.Texts(), ::testing::IsEmpty());
+    Stop();
+  }
 }
 
 // --- pictures -----------------------------------------------------------------------------------

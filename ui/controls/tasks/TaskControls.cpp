@@ -12,6 +12,7 @@
 #include <wx/tooltip.h>
 
 #include "core/iface/PlatformFactory.h"
+#include "formengine/controllers/BaseController.h"
 #include "formengine/views/AreaViews.h"
 #include "formengine/views/BaseView.h"
 #include "ui/controls/ControlRegistry.h"
@@ -82,6 +83,14 @@ int TaskDepth(const BaseView* view) {
        owner = owner->Parent())
     ++depth;
   return depth;
+}
+
+// The view sets the done state through its control's flag. The form engine takes that flag for
+// an edit of the focused control, though, and clears it as the focus leaves the task (it
+// validates the field being left): the task stays done for all that, as its view answers.
+bool TaskIsDone(const WxPlatformControl& control) {
+  auto* view = dynamic_cast<TaskView*>(control.GetView());
+  return control.IsModified() || (view != nullptr && view->IsDone());
 }
 
 // --- the accessible tasks' registry ---------------------------------------------------------
@@ -213,6 +222,8 @@ bool WxControlTask::HasSubTasks() const { return Task() != nullptr && Task()->Ha
 bool WxControlTask::IsCurrentTask() const { return Task() != nullptr && Task()->IsCurrentTask(); }
 bool WxControlTask::IsSubTask() const { return Task() != nullptr && Task()->IsSubTask(); }
 
+bool WxControlTask::IsTaskDone() const { return TaskIsDone(*this); }
+
 namespace {
 
 // The focus manager's current control, or null.
@@ -234,7 +245,7 @@ std::string WxControlTask::GetAccessibleName() {
   facts.hasSubTasks = HasSubTasks();
   facts.isSubTask = IsSubTask();
   if (BaseView* view = GetView(); view != nullptr && view->Owner().NearestDataRef() != nullptr)
-    facts.done = IsModified();
+    facts.done = IsTaskDone();
   facts.isCurrent = IsCurrentTask();
   facts.labelHasFocus = label_ != nullptr && FocusedControl() == label_;
   return TaskAccessibleName(facts);
@@ -280,7 +291,7 @@ void WxControlTask::PaintMarks(wxDC& dc, const wxPoint& origin) {
       dc.DrawBitmap(*sign, origin.x + GetSize().GetWidth() - kMarkInset - sign->GetWidth(),
                     origin.y + kMarkInset, true);
   }
-  if (IsModified()) {
+  if (IsTaskDone()) {
     if (const wxBitmap* done = Picture(NamedPicture::kDone))
       dc.DrawBitmap(*done, origin.x, origin.y + kMarkInset, true);
   }
@@ -296,7 +307,7 @@ void WxControlTask::PaintMarks(wxDC& dc, const wxPoint& origin) {
 void WxControlTask::OnPaint(wxPaintEvent& /*event*/) {
   wxPaintDC dc(this);
   Draw(dc);
-  paintedDone_ = IsModified();
+  paintedDone_ = IsTaskDone();
   paintedCurrent_ = IsCurrentTask();
   paintedFocusFrame_ = HasFocusFrame();
 }
@@ -320,18 +331,19 @@ void WxControlTask::Draw(wxDC& dc) {
 void WxControlTask::OnIdle(wxIdleEvent& event) {
   event.Skip();
   if (!IsShown()) return;
-  // The name a screen reader reads says whether the task is done: it follows the mark, also when
-  // a paint came first.
-  if (IsModified() != namedDone_) {
-    namedDone_ = IsModified();
+  // What a screen reader reads of the entry and its caption follows the mark, the current task
+  // and the focus, also for the entries the focus only passed.
+  if (std::string name = GetAccessibleName(); name != namedAs_) {
+    namedAs_ = std::move(name);
     UpdateAccessible();
     if (label_ != nullptr) label_->UpdateAccessible();
   }
-  if (IsModified() == paintedDone_) return;
-  paintedDone_ = IsModified();
+  const bool done = IsTaskDone();
+  if (done == paintedDone_) return;
+  paintedDone_ = done;
   // The mark's area: from 4 pixels below the top, as wide as the mark.
-  const wxBitmap* done = Picture(NamedPicture::kDone);
-  const int width = done != nullptr ? done->GetWidth() : kIndent + kCaptionX;
+  const wxBitmap* mark = Picture(NamedPicture::kDone);
+  const int width = mark != nullptr ? mark->GetWidth() : kIndent + kCaptionX;
   RefreshRect(wxRect(0, kMarkInset, width, GetSize().GetHeight()));
   if (label_ != nullptr) label_->Refresh();
 }
@@ -510,18 +522,30 @@ void WxControlTaskLabel::OnChar(wxKeyEvent& event) {
       return;
     case WXK_UP:
     case WXK_NUMPAD_UP: {
-      [[maybe_unused]] const bool moved = view->MoveFocus(true);  // the last task stays
+      // Before the first entry lies the list's own panel, which shows no focus and has no name:
+      // the first entry keeps the focus.
+      if (!HasEntryBefore()) return;
+      [[maybe_unused]] const bool moved = view->MoveFocus(true);
       return;
     }
     case WXK_DOWN:
     case WXK_NUMPAD_DOWN: {
-      [[maybe_unused]] const bool moved = view->MoveFocus(false);  // the last task stays
+      [[maybe_unused]] const bool moved = view->MoveFocus(false);
       return;
     }
     default:
       event.Skip();
       return;
   }
+}
+
+bool WxControlTaskLabel::HasEntryBefore() const {
+  BaseView* view = GetView();
+  BaseController* task = view != nullptr ? view->Controller() : nullptr;
+  // The same walk as the focus takes backward.
+  BaseController* before =
+      task != nullptr ? task->PreviousInTree(nullptr, IsFocusStop, nullptr) : nullptr;
+  return before != nullptr && dynamic_cast<TaskView*>(before->OwnOrNearestView()) != nullptr;
 }
 
 std::string WxControlTaskLabel::GetAccessibleName() {
@@ -613,8 +637,8 @@ void WxAcc_ControlTask::Show() {
 void WxAcc_ControlTask::SyncCheckMark() {
   if (!inMenu_ || !menu_) return;
   wxMenuItem* item = menu_->FindItem(id_);
-  if (item != nullptr && item->IsCheckable() && item->IsChecked() != IsModified())
-    item->Check(IsModified());
+  const bool done = TaskIsDone(*this);
+  if (item != nullptr && item->IsCheckable() && item->IsChecked() != done) item->Check(done);
 }
 
 void WxAcc_ControlTask::Hide() {

@@ -66,6 +66,8 @@ class WxControlTask : public WxControlRow {
   [[nodiscard]] bool HasSubTasks() const;
   [[nodiscard]] bool IsCurrentTask() const;
   [[nodiscard]] bool IsSubTask() const;
+  // Whether the task is done, as the mark shows it and the name says it (see the definition).
+  [[nodiscard]] bool IsTaskDone() const;
   // The focus manager's current control is the entry or its caption.
   [[nodiscard]] bool HasFocusFrame() const;
   // Repaints the entries in the list (their sub-tasks included) whose highlight or focus frame, as
@@ -91,12 +93,13 @@ class WxControlTask : public WxControlRow {
 
   WxControlTaskLabel* label_ = nullptr;
   wxBoxSizer* sizer_ = nullptr;
-  // The done mark as last painted, and as the accessible name last said it.
+  // The done mark as last painted.
   bool paintedDone_ = false;
   // The highlight and the focus frame as last painted.
   bool paintedCurrent_ = false;
   bool paintedFocusFrame_ = false;
-  bool namedDone_ = false;
+  // The accessible name as the entry and its caption last told it.
+  std::string namedAs_;
   wxSize fittedTo_ = wxDefaultSize;  // the least size of the last fitting
 };
 
@@ -129,7 +132,8 @@ class WxControlTaskLabel final : public ClassStyledWindow<wxWindow>, public WxPl
   void SetText(std::string_view text) override;
   std::string GetText() const override { return caption_; }
   void SetFocusState(bool focused) override;
-  // Enter or space opens the task; Up and Down move the focus backward and forward.
+  // Enter or space opens the task; Up and Down move the focus backward and forward, Up on the
+  // list's first entry leaves it there.
   void OnChar(wxKeyEvent& event) override;
   bool AcceptsControlFocus() override;
   std::string GetAccessibleName() override;
@@ -145,6 +149,8 @@ class WxControlTaskLabel final : public ClassStyledWindow<wxWindow>, public WxPl
   // The width the caption may take in its entry: the width it was given, before that the
   // entry's widest.
   int CaptionRoom() const;
+  // Whether the focus walk backward from the task reaches another entry of the list.
+  bool HasEntryBefore() const;
   // The lines the caption takes wrapped to a width.
   int LinesAt(int width) const;
   // The caption wrapped to a width.
