@@ -13,10 +13,10 @@ import os
 import e2e_driver as e2e
 from e2e_driver import check, check_equal
 
-# The entries a new request shows: the filer's own task, the send and the closing (the others
-# wait until the filer's data make them apply).
+# The entries a new request shows: the filer's own task (open, so selected), the send and the
+# closing (the others wait until the filer's data make them apply).
 FIRST_ENTRIES = [
-    "Rubriek 'Uw persoonlijke gegevens' is niet gevinkt",
+    "Rubriek 'Uw persoonlijke gegevens' is niet gevinkt en is geselecteerd",
     "Rubriek 'Verzenden' is niet gevinkt",
     "Rubriek 'Afsluiting'",
 ]
