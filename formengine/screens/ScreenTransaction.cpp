@@ -37,8 +37,7 @@ constexpr int kCheckChangeable = 2;
 
 bool FocusedControlModified() {
   const BaseView* focused = Engine().focusedView;
-  const PlatformControl* control = focused != nullptr ? focused->Control() : nullptr;
-  return control != nullptr && control->IsModified();
+  return focused != nullptr && focused->HoldsEdit();
 }
 
 void ShowNewestQueued() {

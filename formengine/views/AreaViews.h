@@ -101,6 +101,8 @@ class TaskView : public RowView {
   void UpdateControl() override;
   // Activates the task; answers whether this view has the focus.
   [[nodiscard, gnu::warn_unused_result]] bool ConfirmQueuedMessages() override;
+  // The control's modified flag is the task's done mark, never an edit.
+  [[nodiscard]] bool ModifiedMeansEdited() const override { return false; }
 
   // For the control's drawing; false for a controller that is no task entry.
   [[nodiscard]] bool HasSubTasks();

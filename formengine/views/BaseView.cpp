@@ -288,8 +288,12 @@ bool BaseView::MoveFocus(bool backward) {
   return true;
 }
 
+bool BaseView::HoldsEdit() const {
+  return control_ != nullptr && ModifiedMeansEdited() && control_->IsModified();
+}
+
 bool BaseView::Validate() {
-  if (control_ == nullptr || !control_->IsModified()) return true;
+  if (!HoldsEdit()) return true;
   if (!owner_->ValidateInput()) return false;
   if (control_ != nullptr) {
     // The edit has been taken over; what the flag was does not matter any more.
@@ -424,9 +428,8 @@ bool BaseView::Navigate(HistoryStep step) {
 }
 
 bool AskDiscardChanges(MessageNumber question) {
-  BaseView* focused = Engine().focusedView;
-  const bool edited =
-      focused != nullptr && focused->Control() != nullptr && focused->Control()->IsModified();
+  const BaseView* focused = Engine().focusedView;
+  const bool edited = focused != nullptr && focused->HoldsEdit();
   if (!TransLogHasChanged(-1, -1, true) && !edited) return true;
   // The question offers Yes, No and Cancel; as with the program's other yes/no/cancel questions
   // an OK (1) or a Yes goes on.

@@ -106,6 +106,10 @@ class BaseView {
   virtual void NoOperation() {}
   // A modified control must be taken over by its controller before the focus moves on.
   [[nodiscard, gnu::warn_unused_result]] virtual bool Validate();
+  // Whether the control holds an edit not yet taken over. A view whose control's modified flag
+  // carries a state of its own (a task entry's done mark) holds none.
+  [[nodiscard]] bool HoldsEdit() const;
+  [[nodiscard]] virtual bool ModifiedMeansEdited() const { return true; }
   // Raw value text to display form and back; nothing in the base.
   virtual void FormatText(std::string& /*text*/) {}
   virtual void UnformatText(std::string& /*text*/) {}

@@ -639,3 +639,26 @@ TEST_F(AreasInProgramTest, TheNoteStandsBesideItsQuestion) {
 }
 
 }  // namespace
+
+// A done task entry's flag is its done mark, not an edit: the focus passing over it keeps the
+// mark, and closing the program with the focus on it asks only the closing question.
+TEST_F(AreasInProgramTest, ADoneEntryWithTheFocusHoldsNoUnsavedChange) {
+  {
+    DialogHand hand(wxID_YES);
+    StartFilled();
+  }
+  TaskController* task = TaskOfScreen("AANGEVER");
+  ASSERT_NE(task, nullptr);
+  ASSERT_TRUE(task->IsDone());
+  ASSERT_TRUE(task->View()->Activate());
+  ASSERT_TRUE(PumpUntil([&] { return Engine().focusedView == task->View(); }));
+  {
+    DialogHand hand(DialogHand::kEscape);
+    EXPECT_FALSE(MainWindow()->GetWindow()->Close(false));
+    EXPECT_THAT(hand.Texts(),
+                ::testing::ElementsAre(::testing::HasSubstr("Wilt u het programma afsluiten?")));
+  }
+  ASSERT_TRUE(task->View()->MoveFocus(false));
+  PumpPending();
+  EXPECT_TRUE(task->View()->Control()->IsModified()) << "the focus leaving cleared the done mark";
+}
