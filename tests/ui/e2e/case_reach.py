@@ -26,22 +26,9 @@ import fill_support as fill
 import reach_support as reach
 import send_support as send
 
-# Name checks that fail only until every input is named after its question, its column heading
-# and its row, and each tick box after its income and person (the names' own change, made beside
-# this case): (mode, screen title after "Tarvalon 2013 - ", what fails). Each is tolerated for now
-# and printed; the list goes once both changes are in. The reach and view checks are never on it.
-NAMES_EXPECTED_TO_FAIL_FOR_NOW = set()
 # The screens walked at the least in plain mode (the partner's four screens of incomes among
 # them); screen-reader mode walks every one of them too.
 PLAIN_SCREENS = 26
-
-
-def main_window(program, screen_reader):
-    if not screen_reader:
-        return program.ready()
-    return program.wait_for("frame", name_starts=e2e.TITLE,
-                            where=lambda window: e2e.find_one(window, "menu bar") is not None,
-                            timeout=e2e.START_WAIT, what="the main window with its menu bar")
 
 
 def check_screen(program, main, mode, title, rows, failures, name_failures):
@@ -156,7 +143,7 @@ def case(run):
     for mode in ("plain", "-A"):
         screen_reader = mode == "-A"
         program = run.start(installation, home, arguments=["-A"] if screen_reader else [])
-        main = main_window(program, screen_reader)
+        main = reach.main_window(program, screen_reader)
         if not screen_reader:
             fill.fill_persons(program)
         screens[mode] = walk_every_screen(program, main, mode, rows, failures, name_failures,
@@ -167,24 +154,14 @@ def case(run):
     for mode, title, inputs, reached, stops, unseen in rows:
         print(f"{mode:6} {title[len(e2e.TITLE) + 3:][:58]:58} {inputs:6} {reached:7} "
               f"{stops:5} {unseen:6}")
-    for failure in name_failures:
-        print("name check" + (" (expected to fail for now)" if expected_to_fail(failure) else "")
-              + ":", failure, flush=True)
     failures += [f"{mode} {title!r}: {problem}: {what}"
-                 for mode, title, problem, what in name_failures
-                 if not expected_to_fail((mode, title, problem, what))]
+                 for mode, title, problem, what in name_failures]
     check(not failures, "\n".join(failures))
     # Every task screen the request opens, the subtasks' too, in both modes.
     check(len(screens["plain"]) >= PLAIN_SCREENS,
           f"{len(screens['plain'])} screens in plain mode: {sorted(screens['plain'])}")
     check(screens["plain"] <= screens["-A"],
           f"screen-reader mode did not come to {sorted(screens['plain'] - screens['-A'])}")
-
-
-def expected_to_fail(failure):
-    mode, title, problem, _what = failure
-    screen = title[len(e2e.TITLE) + 3:]
-    return (mode, screen, problem) in NAMES_EXPECTED_TO_FAIL_FOR_NOW
 
 
 if __name__ == "__main__":

@@ -70,14 +70,6 @@ class Window:
         self.modes = modes
 
 
-def main_window(program, screen_reader):
-    if not screen_reader:
-        return program.ready()
-    return program.wait_for("frame", name_starts=e2e.TITLE,
-                            where=lambda window: e2e.find_one(window, "menu bar") is not None,
-                            timeout=e2e.START_WAIT, what="the main window with its menu bar")
-
-
 def first_question(program, main):
     content = program.wait_for("scroll pane", "Inhoud", root=main)
     return program.focus(program.wait_for("text", QUESTION, root=content))
@@ -303,7 +295,7 @@ def case(run):
                             environment={
                                 # Should the preview print after all, it goes into a file.
                                 "TARVALON_PRINT_FILE": os.path.join(printed, "printer.ps")})
-        main = main_window(program, screen_reader)
+        main = reach.main_window(program, screen_reader)
         for row in WINDOWS:
             if mode in row.modes:
                 check_window(program, main, mode, row, failures)

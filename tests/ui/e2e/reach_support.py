@@ -31,6 +31,15 @@ MOST_STEPS = 400
 WHOLE_WINDOW_EVERY = 6
 
 
+# The main window once it is ready; in screen-reader mode the frame with its menu bar.
+def main_window(program, screen_reader):
+    if not screen_reader:
+        return program.ready()
+    return program.wait_for("frame", name_starts=e2e.TITLE,
+                            where=lambda window: e2e.find_one(window, "menu bar") is not None,
+                            timeout=e2e.START_WAIT, what="the main window with its menu bar")
+
+
 def is_input(node):
     return e2e.role(node) in INPUT_ROLES and (
         e2e.role(node) != "text" or e2e.has_state(node, pyatspi.STATE_EDITABLE))
