@@ -34,7 +34,7 @@
 
 #include "ui/controls/AccessibleText.h"
 #include "ui/controls/WxText.h"
-#include "ui/controls/choices/WxControlChoices.h"
+#include "ui/controls/choices/WxControlListbox.h"
 #include "ui/dialogs/MessageDialog.h"
 
 namespace {

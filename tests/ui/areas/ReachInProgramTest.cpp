@@ -45,7 +45,7 @@
 #include "ui/controls/AccessibleText.h"
 #include "ui/controls/ControlRegistry.h"
 #include "ui/controls/areas/AreaControls.h"
-#include "ui/controls/choices/WxControlChoices.h"
+#include "ui/controls/choices/WxControlListbox.h"
 #include "ui/controls/labels/WxControlLabel.h"
 #include "ui/controls/tasks/TaskControls.h"
 #include "ui/keys/WxEventHandler.h"

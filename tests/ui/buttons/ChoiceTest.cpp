@@ -19,6 +19,7 @@
 #include "ui/controls/AccessibleText.h"
 #include "ui/controls/WxText.h"
 #include "ui/controls/choices/WxControlChoices.h"
+#include "ui/controls/choices/WxControlListbox.h"
 #include "ui/controls/choices/WxControlRow.h"
 #include "ui/keys/WxEventHandler.h"
 #include "ui/look/LookAndFeel.h"

@@ -21,7 +21,7 @@
 #include "tests/ui/controls/harness/ProvidersMade.h"
 #include "tests/ui/controls/harness/StyleClasses.h"
 #include "ui/controls/buttons/WxControlButton.h"
-#include "ui/controls/choices/WxControlChoices.h"
+#include "ui/controls/choices/WxControlListbox.h"
 #include "ui/controls/choices/WxControlRow.h"
 #include "ui/controls/drawings/WxControlDrawings.h"
 #include "ui/controls/labels/WxControlLabel.h"

@@ -6,7 +6,7 @@
 
 #include "ui/controls/AccessibleText.h"
 #include "ui/controls/WxText.h"
-#include "ui/controls/choices/WxControlChoices.h"
+#include "ui/controls/choices/WxControlListbox.h"
 
 namespace {
 

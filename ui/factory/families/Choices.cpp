@@ -2,6 +2,7 @@
 
 #include "core/iface/PlatformFactory.h"
 #include "ui/controls/choices/WxControlChoices.h"
+#include "ui/controls/choices/WxControlListbox.h"
 #include "ui/controls/choices/WxControlRow.h"
 #include "ui/factory/WxFactory.h"
 #include "ui/look/LookAndFeel.h"
