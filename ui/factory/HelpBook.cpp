@@ -33,6 +33,7 @@
 #include <wx/zstream.h>
 
 #include "ui/controls/AccessibleText.h"
+#include "ui/controls/KeyboardOwner.h"
 #include "ui/controls/WxText.h"
 #include "ui/controls/choices/WxControlListbox.h"
 #include "ui/dialogs/MessageDialog.h"
@@ -266,12 +267,6 @@ void MakeViewerReachable(wxHtmlHelpFrame& frame) {
   if (viewer->GetTreeCtrl() != nullptr) viewer->GetTreeCtrl()->SetFocus();
 }
 
-bool HoldsKeyboard(wxTopLevelWindow& window) {
-  if (window.IsActive()) return true;
-  wxWindow* focused = wxWindow::FindFocus();
-  return focused != nullptr && wxGetTopLevelParent(focused) == &window;
-}
-
 // The library's controller, whose viewer lays its hidden pages out before GTK first places them:
 // the index and search pages' lists would otherwise be placed once at their smallest size, too
 // small for their scroll bars, and GTK complains of a negative size. Closed while it has the
@@ -297,9 +292,7 @@ class LaidOutHelpController final : public wxHtmlHelpController {
       const bool heldKeyboard = HoldsKeyboard(*frame);
       DropTabs(*frame);
       event.Skip();
-      if (wxWindow* back = owner->get();
-          heldKeyboard && back != nullptr && back->IsShown() && !back->IsBeingDeleted())
-        back->Raise();
+      if (heldKeyboard) GiveKeyboardBack(owner->get());
     });
     return frame;
   }

@@ -21,6 +21,7 @@
 #include "formengine/views/BaseView.h"
 #include "ui/controls/AccessibleText.h"
 #include "ui/controls/ControlRegistry.h"
+#include "ui/controls/KeyboardOwner.h"
 #include "ui/controls/WxText.h"
 #include "ui/keys/WxEventHandler.h"
 #include "ui/look/LookAndFeel.h"
@@ -275,18 +276,12 @@ void WxControlNote::Show() {
   }
 }
 
-bool WxControlNote::HoldsKeyboard() const {
-  wxWindow* focused = wxWindow::FindFocus();
-  return IsShown() && focused != nullptr && (focused == this || IsDescendant(focused));
-}
-
 void WxControlNote::Hide() {
-  const bool heldKeyboard = HoldsKeyboard();
+  const bool heldKeyboard = IsShown() && HoldsKeyboard(*this);
   wxFrame::Hide();
   // Closed from its own keys or button, the note gives the keyboard back to the window it stands
   // over, which puts the focus back where it was; else no window would have it.
-  if (wxWindow* parent = GetParent(); heldKeyboard && parent != nullptr && parent->IsShown())
-    parent->Raise();
+  if (heldKeyboard) GiveKeyboardBack(GetParent());
   WxPlatformControl* subject = SubjectControl();
   if (subject != nullptr && subject->IsViewShown() && subject->GetWindow() != nullptr)
     subject->GetWindow()->Refresh();

@@ -92,9 +92,6 @@ class WxControlNote final : public wxFrame, public WxPlatformControl {
  private:
   // The caption's title in bold.
   void ApplyTitleFont();
-  // Whether the keyboard focus is in the note (the user clicked into it, or a screen reader's
-  // user has it on the page).
-  [[nodiscard]] bool HoldsKeyboard() const;
   // The control of the question the note explains, or null.
   WxPlatformControl* SubjectControl() const;
   // The first child control besides the note's own windows (the help button), or null.

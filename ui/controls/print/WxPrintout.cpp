@@ -13,6 +13,7 @@
 #include "core/iface/KeyState.h"
 #include "ui/controls/AccessibleText.h"
 #include "ui/controls/ControlLook.h"
+#include "ui/controls/KeyboardOwner.h"
 #include "ui/controls/WxText.h"
 #include "ui/controls/print/WxControlPrint.h"
 #include "ui/controls/print/WxPreviewBar.h"
@@ -252,14 +253,10 @@ void WxPreviewFrame::TakeInput() {
 // has the keyboard, the frame gives it back to the window it stands over, whose own activation
 // puts the focus back where it was: else no window would have it.
 void WxPreviewFrame::OnClose(wxCloseEvent& event) {
-  wxWindow* focused = wxWindow::FindFocus();
-  const bool heldKeyboard =
-      IsActive() || (focused != nullptr && wxGetTopLevelParent(focused) == this);
+  const bool heldKeyboard = HoldsKeyboard(*this);
   if (const std::shared_ptr<bool> alive = control_.lock(); alive && *alive) {
     if (WxControlPrint* print = WxControlPrint::Current()) print->Destroy();
   }
   wxPreviewFrame::OnCloseWindow(event);
-  if (wxWindow* parent = GetParent(); heldKeyboard && parent != nullptr && parent->IsShown() &&
-                                      parent->IsEnabled() && !parent->IsBeingDeleted())
-    parent->Raise();
+  if (heldKeyboard) GiveKeyboardBack(GetParent());
 }
