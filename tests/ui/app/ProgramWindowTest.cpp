@@ -17,7 +17,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -305,106 +304,6 @@ std::string Html(const wxColour& colour) {
   return colour.IsOk() ? colour.GetAsString(wxC2S_HTML_SYNTAX).utf8_string() : "none";
 }
 
-// Switches the toolkit's theme as the desktop's settings do, and back at the end.
-class ThemeSwitch {
- public:
-  ThemeSwitch() { g_object_get(gtk_settings_get_default(), "gtk-theme-name", &old_, nullptr); }
-  ~ThemeSwitch() {
-    g_object_set(gtk_settings_get_default(), "gtk-theme-name", old_, nullptr);
-    g_free(old_);
-    PumpPending();
-  }
-  ThemeSwitch(const ThemeSwitch&) = delete;
-  ThemeSwitch& operator=(const ThemeSwitch&) = delete;
-  void To(const char* theme) {
-    g_object_set(gtk_settings_get_default(), "gtk-theme-name", theme, nullptr);
-  }
-
- private:
-  gchar* old_ = nullptr;
-};
-
-// The contrast of two colours as the accessibility guidelines measure it: from 1 (the same
-// lightness) to 21 (black on white).
-double Contrast(const wxColour& a, const wxColour& b) {
-  const auto lightness = [](const wxColour& c) {
-    const auto part = [](unsigned char value) {
-      const double s = value / 255.0;
-      return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * part(c.Red()) + 0.7152 * part(c.Green()) + 0.0722 * part(c.Blue());
-  };
-  const double first = lightness(a);
-  const double second = lightness(b);
-  return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
-}
-
-// What a part of the window shows: the colour most of its pixels have (its background) and, of
-// the others, the one that stands out most from it (its text).
-struct Shown {
-  wxColour back;
-  wxColour text;
-  bool operator==(const Shown&) const = default;
-};
-
-void PrintTo(const Shown& shown, std::ostream* out) {
-  *out << Html(shown.text) << " on " << Html(shown.back);
-}
-
-// The main window as the display shows it, read once the toolkit painted it.
-class WindowPixels {
- public:
-  explicit WindowPixels(wxWindow& window)
-      : area_(window.GetScreenRect()), shot_(StableCapture(window, area_)) {}
-  ~WindowPixels() {
-    if (shot_ != nullptr) g_object_unref(shot_);
-  }
-  WindowPixels(const WindowPixels&) = delete;
-  WindowPixels& operator=(const WindowPixels&) = delete;
-
-  bool Read() const { return shot_ != nullptr; }
-
-  // The part of the window in a rectangle of the screen.
-  Shown In(const wxRect& onScreen) const {
-    std::map<unsigned long, int> counts;
-    const wxRect rect = onScreen.Intersect(area_);
-    for (int y = rect.y; y < rect.GetBottom() + 1; ++y)
-      for (int x = rect.x; x < rect.GetRight() + 1; ++x) ++counts[Pixel(x - area_.x, y - area_.y)];
-    if (counts.empty()) return {};
-    const auto colour = [](unsigned long rgb) {
-      return wxColour((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
-    };
-    const auto most = std::ranges::max_element(
-        counts, [](const auto& a, const auto& b) { return a.second < b.second; });
-    Shown shown{colour(most->first), colour(most->first)};
-    for (const auto& [rgb, count] : counts)
-      if (Contrast(colour(rgb), shown.back) > Contrast(shown.text, shown.back))
-        shown.text = colour(rgb);
-    return shown;
-  }
-
-  // How many pixels differ from another reading of the same window.
-  int Differing(const WindowPixels& other) const {
-    if (shot_ == nullptr || other.shot_ == nullptr || area_.GetSize() != other.area_.GetSize())
-      return area_.width * area_.height;
-    int differing = 0;
-    for (int y = 0; y < area_.height; ++y)
-      for (int x = 0; x < area_.width; ++x)
-        if (Pixel(x, y) != other.Pixel(x, y)) ++differing;
-    return differing;
-  }
-
- private:
-  unsigned long Pixel(int x, int y) const {
-    const guint8* at = gdk_pixbuf_read_pixels(shot_) + y * gdk_pixbuf_get_rowstride(shot_) +
-                       x * gdk_pixbuf_get_n_channels(shot_);
-    return (static_cast<unsigned long>(at[0]) << 16) | (at[1] << 8) | at[2];
-  }
-
-  wxRect area_;
-  GdkPixbuf* shot_;
-};
-
 // Calls `found` for every window of the kind in the tree below `root` that is shown.
 template <typename Kind>
 void ForShown(wxWindow& root, const std::function<void(Kind&)>& found) {
@@ -440,7 +339,8 @@ std::map<std::string, wxRect> ThemedParts(WxControlMain& main) {
   const wxRect view = content->GetScreenRect();
   ForShown<WxControlRadio>(*content, [&](WxControlRadio& radio) {
     if (view.Contains(radio.GetScreenRect()))
-      parts["radio " + std::to_string(parts.size()) + " " + radio.GetText()] = RadioText(radio);
+      parts["radio " + std::to_string(parts.size()) + " " + Utf8(radio.GetText())] =
+          RadioText(radio);
   });
   ForShown<WxControlButton>(*toolbar, [&](WxControlButton& button) {
     wxRect caption = button.GetScreenRect();
@@ -456,8 +356,8 @@ std::map<std::string, wxRect> ThemedParts(WxControlMain& main) {
 }
 
 // What the window shows of each part.
-std::map<std::string, Shown> ShownParts(WxControlMain& main, const WindowPixels& pixels) {
-  std::map<std::string, Shown> shown;
+std::map<std::string, ShownColours> ShownParts(WxControlMain& main, const WindowPixels& pixels) {
+  std::map<std::string, ShownColours> shown;
   for (const auto& [name, rect] : ThemedParts(main)) shown[name] = pixels.In(rect);
   return shown;
 }
@@ -466,7 +366,7 @@ std::map<std::string, Shown> ShownParts(WxControlMain& main, const WindowPixels&
 // comes to about 2.3; a text drawn on a background of the other theme comes to about 1.1.
 constexpr double kReadable = 2.0;
 
-void ExpectReadable(const std::map<std::string, Shown>& parts) {
+void ExpectReadable(const std::map<std::string, ShownColours>& parts) {
   for (const auto& [name, shown] : parts)
     EXPECT_GE(Contrast(shown.text, shown.back), kReadable)
         << name << ": " << testing::PrintToString(shown);
@@ -501,7 +401,7 @@ TEST_F(ProgramWindowTest, AThemeSwitchedWhileRunningLooksAsAStartInThatTheme) {
         return pointer.MouseMove(1010, 760);
       };
       // What a start in each theme shows.
-      std::map<std::string, std::map<std::string, Shown>> started;
+      std::map<std::string, std::map<std::string, ShownColours>> started;
       std::map<std::string, std::unique_ptr<WindowPixels>> startedWindow;
       for (const char* theme : {kLight, kDark}) {
         SCOPED_TRACE(std::string("a start in ") + theme);
@@ -563,7 +463,7 @@ TEST_F(ProgramWindowTest, AThemeSwitchedWhileRunningLooksAsAStartInThatTheme) {
 
         const WindowPixels pixels(*main);
         ASSERT_TRUE(pixels.Read());
-        const std::map<std::string, Shown> shown = ShownParts(*main, pixels);
+        const std::map<std::string, ShownColours> shown = ShownParts(*main, pixels);
         ExpectReadable(shown);
         EXPECT_EQ(shown, started[theme]);
         EXPECT_EQ(pixels.Differing(*startedWindow[theme]), 0);

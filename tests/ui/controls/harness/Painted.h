@@ -6,6 +6,8 @@
 #include <wx/colour.h>
 #include <wx/gdicmn.h>
 
+#include <ostream>
+
 class wxWindow;
 
 // The node that carries a window's own colours: a scrolled window's inner area.
@@ -24,3 +26,38 @@ bool AwaitPaintedFrame(wxWindow& screen);
 // shows them and two readings after two frames agree; null when nothing could be read. The
 // caller owns the picture (g_object_unref).
 GdkPixbuf* StableCapture(wxWindow& screen, const wxRect& rect);
+
+// The contrast of two colours as the accessibility guidelines measure it: from 1 (the same
+// lightness) to 21 (black on white).
+double Contrast(const wxColour& a, const wxColour& b);
+
+// What a part of a window shows: the colour most of its pixels have (its background) and, of
+// the others, the one that stands out most from it (its text).
+struct ShownColours {
+  wxColour back;
+  wxColour text;
+  bool operator==(const ShownColours&) const = default;
+};
+void PrintTo(const ShownColours& shown, std::ostream* out);
+
+// A top-level window as the display shows it, read once the toolkit painted it.
+class WindowPixels {
+ public:
+  explicit WindowPixels(wxWindow& screen);
+  ~WindowPixels();
+  WindowPixels(const WindowPixels&) = delete;
+  WindowPixels& operator=(const WindowPixels&) = delete;
+
+  bool Read() const { return shot_ != nullptr; }
+  // The part of the window in a rectangle of the screen.
+  ShownColours In(const wxRect& onScreen) const;
+  // How many pixels differ from another reading of a window of the same size, within a
+  // rectangle of the screen (the whole window when none is given).
+  int Differing(const WindowPixels& other, const wxRect& onScreen = wxRect()) const;
+
+ private:
+  unsigned long Pixel(int x, int y) const;
+
+  wxRect area_;
+  GdkPixbuf* shot_;
+};
