@@ -169,6 +169,7 @@ void ScriptBuilder::Begin(ParserController& area, bool rowMode, ScriptBuildSink&
   tasks_ = &tasks;
   rowMode_ = rowMode;
   finishFailed_ = false;
+  titled_ = false;
   current_ = &area;
   currentRow_ = nullptr;
   previousTask_ = nullptr;
@@ -397,8 +398,11 @@ void ScriptBuilder::ScreenHeader(ScriptReduction& r) {
       current_ = AddRow(*panel);
     }
   }
-  area_->SetTitle(title != nullptr ? *title : std::string());
+  // A screen without a title has none; a part of a screen without one of its own (an included
+  // part after a titled one) keeps the title the screen has.
+  if (title != nullptr || !titled_) area_->SetTitle(title != nullptr ? *title : std::string());
   if (title != nullptr) Note(*area_, "title", *title);
+  titled_ = titled_ || title != nullptr;
 }
 
 void ScriptBuilder::Body(ScriptReduction& /*r*/) {

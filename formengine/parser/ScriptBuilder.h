@@ -141,6 +141,7 @@ class ScriptBuilder final : public ScriptActions {
   ScriptTaskParts* tasks_ = nullptr;
   bool rowMode_ = false;
   bool finishFailed_ = false;
+  bool titled_ = false;  // a part of the screen read so far gave it a title
   BaseController* current_ = nullptr;
   BaseController* currentRow_ = nullptr;
   BaseController* previousTask_ = nullptr;

@@ -192,7 +192,8 @@ bool ChoosePlatformFactory(StartupOptions& options) {
                                         : std::make_unique<WxFactory>(std::move(options.factory));
   WxFactory& factory = WxFactory::Install(std::move(made));
   if (options.modifierKeys) IfaceSeams().modifierKeys = options.modifierKeys;
-  if (highContrast) (void)factory.SetHighContrast(true);  // read back by the look when drawn
+  // The desktop decides either way: the look outlives a start (read back when drawn).
+  (void)factory.SetHighContrast(highContrast);
   if (accessible) {
     (void)factory.SetScreenReaderMode(true);  // no application yet to forbid it
     (void)Look().SetScreenReaderPresent(true);

@@ -49,6 +49,7 @@ WxControlToolbar::WxControlToolbar(wxWindow* parent)
   // column's.
   SetMinSize(wxSize(0, wxDefaultCoord));
   Bind(wxEVT_SIZE, &WxControlToolbar::OnSize, this);
+  Bind(wxEVT_SYS_COLOUR_CHANGED, &WxControlToolbar::OnColoursChanged, this);
 }
 
 wxSizer* WxControlToolbar::GetLayoutSizer() {
@@ -140,6 +141,13 @@ void WxControlToolbar::OnSize(wxSizeEvent& event) {
   });
 }
 
+void WxControlToolbar::OnColoursChanged(wxSysColourChangedEvent& event) {
+  SetBackgroundColourIndex(BackgroundColourIndex());
+  SetTextColourIndex(TextColourIndex());
+  Refresh();
+  event.Skip();  // the buttons hear it after the bar
+}
+
 // --- WxControlPanel
 // --------------------------------------------------------------------------------
 
@@ -151,6 +159,26 @@ WxControlPanel::WxControlPanel(WxPlatformControl& parent, const wxPoint& positio
   SetSizer(sizer_);
   if (auto* frame = dynamic_cast<WxControlFrame*>(&parent)) frame->SetMainChild(this);
   Bind(wxEVT_SIZE, &WxControlPanel::OnSize, this);
+  Bind(wxEVT_SYS_COLOUR_CHANGED, &WxControlPanel::OnColoursChanged, this);
+}
+
+// The toolkit's own default would be the theme's window colour, which rows and labels made in
+// the panel would copy and paint under the program's colours.
+wxVisualAttributes WxControlPanel::GetDefaultAttributes() const {
+  wxVisualAttributes attributes = FontInheritingWindow<wxPanel>::GetDefaultAttributes();
+  if (const wxWindow* parent = GetParent()) {
+    attributes.colBg = parent->GetBackgroundColour();
+    attributes.colFg = parent->GetForegroundColour();
+  }
+  return attributes;
+}
+
+void WxControlPanel::OnColoursChanged(wxSysColourChangedEvent& event) {
+  if (TextColourIndex() != colour::kLibraryDefault) SetTextColourIndex(TextColourIndex());
+  if (BackgroundColourIndex() != colour::kLibraryDefault)
+    SetBackgroundColourIndex(BackgroundColourIndex());
+  Refresh();
+  event.Skip();  // the windows inside hear it after the panel
 }
 
 void WxControlPanel::OnSize(wxSizeEvent& event) {

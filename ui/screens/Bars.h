@@ -50,6 +50,8 @@ class WxControlToolbar : public wxPanel, public WxPlatformControl {
   bool ArrangeLines();
   // A new width may need other lines; the window around the bar then lays it out again.
   void OnSize(wxSizeEvent& event);
+  // The bar's colours follow the system's before its buttons draw their pictures on it again.
+  void OnColoursChanged(wxSysColourChangedEvent& event);
 
   wxBoxSizer* sizer_;                   // the lines, one below the other
   std::vector<wxWindow*> buttons_;      // in the order they came
@@ -71,6 +73,9 @@ class WxControlPanel final : public FontInheritingWindow<wxPanel>, public WxPlat
   WxControlPanel(WxPlatformControl& parent, const wxPoint& position);
 
   bool PassesFontOn() const override { return m_inheritFont; }
+  // Until it takes colours of its own (Show), the panel shows its parent's: it paints no
+  // background, and the windows made in it take their parent's colours from it.
+  wxVisualAttributes GetDefaultAttributes() const override;
   wxSizer* GetLayoutSizer() override;
   void ArrangeChild(WxPlatformControl& child) override;
   // Takes the colours of the control that follows it among its siblings, then shows.
@@ -82,6 +87,8 @@ class WxControlPanel final : public FontInheritingWindow<wxPanel>, public WxPlat
   void PlaceChildren();
   // A size event that changes nothing (SizeEventFilter) goes no further.
   void OnSize(wxSizeEvent& event);
+  // Colours taken from a sibling follow the system's before the windows inside take theirs.
+  void OnColoursChanged(wxSysColourChangedEvent& event);
 
   wxBoxSizer* sizer_;
   SizeEventFilter sizes_;

@@ -126,6 +126,7 @@ WxControlMenu::WxControlMenu(wxWindow* parent, const wxPoint& position)
   SetMinSize(wxSize(Look().Metrics().TaskListWidth(), -1));
   Bind(wxEVT_PAINT, &WxControlMenu::OnPaint, this);
   Bind(wxEVT_SIZE, &WxControlMenu::OnSize, this);
+  Bind(wxEVT_SYS_COLOUR_CHANGED, &WxControlMenu::OnColoursChanged, this);
 }
 
 wxSizer* WxControlMenu::GetLayoutSizer() {
@@ -204,6 +205,12 @@ void WxControlMenu::OnPaint(wxPaintEvent& /*event*/) {
 void WxControlMenu::OnSize(wxSizeEvent& event) {
   event.Skip();
   RepaintOnTopScreen(*this);
+}
+
+void WxControlMenu::OnColoursChanged(wxSysColourChangedEvent& event) {
+  SetBackgroundColourIndex(BackgroundColourIndex());
+  Refresh();
+  event.Skip();  // the task list hears it after the area
 }
 
 // --- the accessible menus ------------------------------------------------------------------------

@@ -45,6 +45,8 @@ class WxControlMenu final : public WxControlScrolledFrame, public TaskMenuArea {
  private:
   void OnPaint(wxPaintEvent& event);
   void OnSize(wxSizeEvent& event);
+  // The area's colour follows the system's before the task list's entries take it from there.
+  void OnColoursChanged(wxSysColourChangedEvent& event);
   void PlaceTaskList();
 
   wxBoxSizer* sizer_ = nullptr;

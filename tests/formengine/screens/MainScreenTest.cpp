@@ -11,6 +11,7 @@
 #include "formengine/bindings/GomRef.h"
 #include "formengine/controllers/BarControllers.h"
 #include "formengine/controllers/LabelControllers.h"
+#include "formengine/parser/ScriptParse.h"
 #include "formengine/screens/NoteController.h"
 #include "tests/formengine/screens/ScreenTestSupport.h"
 
@@ -354,8 +355,10 @@ TEST_F(MainScreenTest, TheContextFlagShowsTheContextLineWithItsText) {
 }
 
 // The main window's title: the program's title, then the screen's own after " - "; a screen
-// without a title (or an included part whose header has none) leaves the program's title alone.
-// A title never ends in a blank.
+// without a title leaves the program's title alone. A screen made of parts takes the title one of
+// its parts gives, whichever part comes last: an included part whose header has none keeps it
+// (the filer's screen is the personal part followed by the marital status without a title of its
+// own). A title never ends in a blank.
 TEST_F(MainScreenTest, TheMainTitleIsTheProgramsTitleWithTheScreensOwnBehindIt) {
   archive.entries["TITEL.SCR"] = R"scr(ok "Persoon"
 {
@@ -376,6 +379,17 @@ TEST_F(MainScreenTest, TheMainTitleIsTheProgramsTitleWithTheScreensOwnBehindIt) 
   archive.entries["DEEL.SCR"] = R"scr(#include <aangifte> TITEL
 #include <aangifte> ZONDER
 )scr";
+  archive.entries["ACHTER.SCR"] = R"scr(#include <aangifte> ZONDER
+#include <aangifte> TITEL
+)scr";
+  archive.entries["PAAR.SCR"] = R"scr(#include <aangifte> TITEL
+#include <aangifte> LEEG
+)scr";
+  // The parts come from the screens archive, as in the program.
+  struct IncludeFrom {
+    explicit IncludeFrom(ScriptIncludeSource& entries) { SetScriptIncludeSource(&entries); }
+    ~IncludeFrom() { SetScriptIncludeSource(nullptr); }
+  } includes(archive);
   MainController& main = StartMain();
   // The program's title as the model knows it (empty here without the product's host).
   const std::string program = ModelIdentity().title;
@@ -383,8 +397,11 @@ TEST_F(MainScreenTest, TheMainTitleIsTheProgramsTitleWithTheScreensOwnBehindIt) 
     const char* screen;
     std::string title;
   };
-  for (const Case& c : {Case{"TITEL", program + " - Persoon"}, Case{"ZONDER", program},
-                        Case{"DEEL", program}, Case{"LEEG", program + " - Loon en uitkeringen"}}) {
+  for (const Case& c :
+       {Case{"TITEL", program + " - Persoon"}, Case{"ZONDER", program},
+        Case{"DEEL", program + " - Persoon"}, Case{"ACHTER", program + " - Persoon"},
+        Case{"PAAR", program + " - Loon en uitkeringen"},
+        Case{"LEEG", program + " - Loon en uitkeringen"}, Case{"ZONDER", program}}) {
     SCOPED_TRACE(c.screen);
     ASSERT_TRUE(main.LoadContent(c.screen, true, "aangever"));
     main.RefreshAreas(false, true);

@@ -1,5 +1,6 @@
 #include "tests/ui/app/ProgramTestSupport.h"
 
+#include <gtk/gtk.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -164,4 +165,21 @@ void ProgramTest::Stop() {
   PumpPending();
   ResetGomState();
   FallbackMessageSink().Clear();
+}
+
+// --- ThemeSwitch
+// -----------------------------------------------------------------------------------
+
+ThemeSwitch::ThemeSwitch() {
+  g_object_get(gtk_settings_get_default(), "gtk-theme-name", &old_, nullptr);
+}
+
+ThemeSwitch::~ThemeSwitch() {
+  g_object_set(gtk_settings_get_default(), "gtk-theme-name", old_, nullptr);
+  g_free(old_);
+  PumpPending();
+}
+
+void ThemeSwitch::To(const char* theme) {
+  g_object_set(gtk_settings_get_default(), "gtk-theme-name", theme, nullptr);
 }

@@ -73,6 +73,20 @@ class DialogHand {
 // The message dialog running now, or null.
 wxDialog* RunningMessageDialog();
 
+// Switches the toolkit's theme as the desktop's settings do, and back at the end. The program
+// hears a switch through the toolkit's own colour-change event.
+class ThemeSwitch {
+ public:
+  ThemeSwitch();
+  ~ThemeSwitch();
+  ThemeSwitch(const ThemeSwitch&) = delete;
+  ThemeSwitch& operator=(const ThemeSwitch&) = delete;
+  void To(const char* theme);
+
+ private:
+  char* old_ = nullptr;
+};
+
 class ProgramTest : public testing::Test {
  protected:
   static void SetUpTestSuite();

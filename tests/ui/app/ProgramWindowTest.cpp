@@ -15,9 +15,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -56,6 +59,9 @@
 #include "ui/app/MenuCommands.h"
 #include "ui/controls/ControlLook.h"
 #include "ui/controls/areas/AreaControls.h"
+#include "ui/controls/buttons/WxControlButton.h"
+#include "ui/controls/choices/WxControlChoices.h"
+#include "ui/controls/tasks/TaskControls.h"
 #include "ui/dialogs/MessageDialog.h"
 #include "ui/factory/WxFactory.h"
 #include "ui/keys/WxEventHandler.h"
@@ -118,8 +124,9 @@ TEST_F(ProgramWindowTest, TheStartOpensTheMainWindowOnTheTaskList) {
   ASSERT_NE(main, nullptr);
   EXPECT_EQ(dynamic_cast<WxAcc_ControlMain*>(main), nullptr);
   EXPECT_TRUE(main->IsShown());
-  // The program's title, followed by the open screen's.
-  EXPECT_EQ(main->GetTitle().rfind("Tarvalon 2013", 0), 0u) << main->GetTitle();
+  // The program's title, followed by the open screen's (the filer's, made of two parts of which
+  // only the first has a title).
+  EXPECT_EQ(main->GetTitle().utf8_string(), "Tarvalon 2013 - Persoonlijke gegevens");
   EXPECT_EQ(main->GetClientSize(), wxSize(800, 600));
   EXPECT_EQ(wxTheApp->GetTopWindow(), main);
   EXPECT_EQ(WxControlScreen::GetTopScreen(), main);
@@ -297,40 +304,124 @@ std::string Html(const wxColour& colour) {
   return colour.IsOk() ? colour.GetAsString(wxC2S_HTML_SYNTAX).utf8_string() : "none";
 }
 
-// Switches the toolkit's theme as the desktop's settings do, and back at the end.
-class ThemeSwitch {
- public:
-  ThemeSwitch() { g_object_get(gtk_settings_get_default(), "gtk-theme-name", &old_, nullptr); }
-  ~ThemeSwitch() {
-    g_object_set(gtk_settings_get_default(), "gtk-theme-name", old_, nullptr);
-    g_free(old_);
-    PumpPending();
+// Calls `found` for every window of the kind in the tree below `root` that is shown.
+template <typename Kind>
+void ForShown(wxWindow& root, const std::function<void(Kind&)>& found) {
+  for (wxWindow* child : root.GetChildren()) {
+    if (!child->IsShownOnScreen()) continue;
+    if (auto* window = dynamic_cast<Kind*>(child)) found(*window);
+    ForShown<Kind>(*child, found);
   }
-  ThemeSwitch(const ThemeSwitch&) = delete;
-  ThemeSwitch& operator=(const ThemeSwitch&) = delete;
-  void To(const char* theme) {
-    g_object_set(gtk_settings_get_default(), "gtk-theme-name", theme, nullptr);
-  }
+}
 
- private:
-  gchar* old_ = nullptr;
-};
+// Where a radio's text stands on the screen: its label beside the mark.
+wxRect RadioText(wxRadioButton& radio) {
+  GtkWidget* button = radio.GetHandle();
+  GtkWidget* label = GTK_IS_BIN(button) ? gtk_bin_get_child(GTK_BIN(button)) : nullptr;
+  if (label == nullptr) return radio.GetScreenRect();
+  GtkAllocation outer;
+  GtkAllocation inner;
+  gtk_widget_get_allocation(button, &outer);
+  gtk_widget_get_allocation(label, &inner);
+  return wxRect(radio.GetScreenPosition() + wxPoint(inner.x - outer.x, inner.y - outer.y),
+                wxSize(inner.width, inner.height));
+}
 
-// In high contrast the areas take the system's colours: when the desktop changes its theme while
-// the program runs, the toolkit's own colour-change event makes them take the new ones (the
-// program's stylesheet is written again), not those of the start. At the font the program picks
-// and at a larger one.
-TEST_F(ProgramWindowTest, AThemeSwitchedWhileRunningGivesTheNewSystemColours) {
+// The parts of the main window whose colours a theme switch has to carry over, by name: the
+// texts of the radios the content shows, the toolbar's captions (right of their pictures) and
+// the captions of the task list.
+std::map<std::string, wxRect> ThemedParts(WxControlMain& main) {
+  std::map<std::string, wxRect> parts;
+  auto* content = dynamic_cast<wxWindow*>(main.ContentArea());
+  auto* toolbar = dynamic_cast<wxWindow*>(main.Toolbar());
+  auto* menu = dynamic_cast<wxWindow*>(main.Menu());
+  if (content == nullptr || toolbar == nullptr || menu == nullptr) return parts;
+  const wxRect view = content->GetScreenRect();
+  ForShown<WxControlRadio>(*content, [&](WxControlRadio& radio) {
+    if (view.Contains(radio.GetScreenRect()))
+      parts["radio " + std::to_string(parts.size()) + " " + Utf8(radio.GetText())] =
+          RadioText(radio);
+  });
+  ForShown<WxControlButton>(*toolbar, [&](WxControlButton& button) {
+    wxRect caption = button.GetScreenRect();
+    const int picture = caption.width * 11 / 20;
+    caption.x += picture;
+    caption.width -= picture;
+    parts["toolbar " + Utf8(button.GetText())] = caption;
+  });
+  ForShown<WxControlTaskLabel>(*menu, [&](WxControlTaskLabel& task) {
+    parts["task " + Utf8(task.GetText())] = task.GetScreenRect();
+  });
+  return parts;
+}
+
+// What the window shows of each part.
+std::map<std::string, ShownColours> ShownParts(WxControlMain& main, const WindowPixels& pixels) {
+  std::map<std::string, ShownColours> shown;
+  for (const auto& [name, rect] : ThemedParts(main)) shown[name] = pixels.In(rect);
+  return shown;
+}
+
+// A text stands out from what it is drawn on. The program's own pale text on its pale content
+// comes to about 2.3; a text drawn on a background of the other theme comes to about 1.1.
+constexpr double kReadable = 2.0;
+
+void ExpectReadable(const std::map<std::string, ShownColours>& parts) {
+  for (const auto& [name, shown] : parts)
+    EXPECT_GE(Contrast(shown.text, shown.back), kReadable)
+        << name << ": " << testing::PrintToString(shown);
+}
+
+// A theme switched while the program runs looks as a start in that theme: every area and control
+// family takes the new colours (the toolkit's own colour-change event tells them; nothing here
+// sends it), the radio groups, the toolbar's captions and the task list read back from the display
+// included, and no text is drawn on a background of the other theme. In high contrast the colours
+// are the system's, which the switch changes; without it they are the program's own in every
+// theme. Both at the font the program picks and at a larger one; from the light high-contrast
+// theme to the dark one and back.
+TEST_F(ProgramWindowTest, AThemeSwitchedWhileRunningLooksAsAStartInThatTheme) {
   ScopedEnv noForcedTheme("GTK_THEME", nullptr);  // a forced theme would hide the switch
+  constexpr const char* kLight = "HighContrast";
+  constexpr const char* kDark = "HighContrastInverse";
   for (const std::optional<std::string>& face :
        {std::optional<std::string>(), std::optional<std::string>("DejaVu Sans 9")}) {
-    SCOPED_TRACE(face.value_or("the program's own font"));
-    StartupOptions options = Options();
-    options.commandLine.fontFace = face;
-    highContrast_->on = true;
-    {
-      ThemeSwitch theme;
-      ASSERT_TRUE(Start(std::move(options)));
+    for (const bool contrast : {true, false}) {
+      SCOPED_TRACE(face.value_or("the program's own font") +
+                   (contrast ? ", high contrast" : ", the program's colours"));
+      const auto start = [&](const char* theme, ThemeSwitch& switcher) {
+        switcher.To(theme);
+        PumpPending();
+        StartupOptions options = Options();
+        options.commandLine.fontFace = face;
+        highContrast_->on = contrast;
+        if (!Start(std::move(options))) return false;
+        // The pointer rests beside the window: no hovered control or tool tip differs between
+        // readings.
+        wxUIActionSimulator pointer;
+        return pointer.MouseMove(1010, 760);
+      };
+      // What a start in each theme shows.
+      std::map<std::string, std::map<std::string, ShownColours>> started;
+      std::map<std::string, std::unique_ptr<WindowPixels>> startedWindow;
+      for (const char* theme : {kLight, kDark}) {
+        SCOPED_TRACE(std::string("a start in ") + theme);
+        ThemeSwitch switcher;
+        ASSERT_TRUE(start(theme, switcher));
+        WxControlMain* main = MainWindow();
+        ASSERT_NE(main, nullptr);
+        PumpPending();
+        startedWindow[theme] = std::make_unique<WindowPixels>(*main);
+        ASSERT_TRUE(startedWindow[theme]->Read());
+        started[theme] = ShownParts(*main, *startedWindow[theme]);
+        ExpectReadable(started[theme]);
+        Stop();
+      }
+      ASSERT_TRUE(std::ranges::any_of(started[kLight], [](const auto& part) {
+        return part.first.starts_with("radio");
+      })) << "the first screen shows no radio";
+
+      ThemeSwitch switcher;
+      ASSERT_TRUE(start(kLight, switcher));
       WxControlMain* main = MainWindow();
       ASSERT_NE(main, nullptr);
       auto* content = dynamic_cast<WxControlContent*>(main->ContentArea());
@@ -341,32 +432,44 @@ TEST_F(ProgramWindowTest, AThemeSwitchedWhileRunningGivesTheNewSystemColours) {
         event.Skip();
       });
       PumpPending();
-      const wxColour back = PaintedColour(*content, "background-color");
-      const wxColour text = PaintedColour(*content, "color");
+      wxColour back = PaintedColour(*content, "background-color");
+      wxColour text = PaintedColour(*content, "color");
       ASSERT_EQ(back, LookColour(content->BackgroundIndex()));
       ASSERT_EQ(text, LookColour(colour::kText));
+      for (const char* theme : {kDark, kLight}) {
+        SCOPED_TRACE(std::string("switched to ") + theme);
+        const int before = heard;
+        switcher.To(theme);
+        // The toolkit tells the program itself.
+        ASSERT_TRUE(PumpUntil([&] { return heard > before; }));
+        const wxColour newBack = LookColour(content->BackgroundIndex());
+        const wxColour newText = LookColour(colour::kText);
+        EXPECT_TRUE(PumpUntil(
+            [&] {
+              return PaintedColour(*content, "background-color") == newBack &&
+                     PaintedColour(*content, "color") == newText;
+            },
+            std::chrono::seconds(2)))
+            << "painted " << Html(PaintedColour(*content, "color")) << " on "
+            << Html(PaintedColour(*content, "background-color")) << ", the system's "
+            << Html(newText) << " on " << Html(newBack);
+        EXPECT_EQ(content->GetBackgroundColour(), newBack);
+        EXPECT_EQ(content->GetForegroundColour(), newText);
+        // Both entries follow a system colour in high contrast, and the themes differ in both.
+        EXPECT_EQ(newBack != back, contrast);
+        EXPECT_EQ(newText != text, contrast);
+        back = newBack;
+        text = newText;
 
-      theme.To("HighContrastInverse");
-      // The toolkit tells the program itself; nothing here sends the event.
-      ASSERT_TRUE(PumpUntil([&] { return heard > 0; }));
-      const wxColour newBack = LookColour(content->BackgroundIndex());
-      const wxColour newText = LookColour(colour::kText);
-      // Both entries follow a system colour in high contrast, and the theme changed both.
-      ASSERT_NE(newBack, back);
-      ASSERT_NE(newText, text);
-      EXPECT_TRUE(PumpUntil(
-          [&] {
-            return PaintedColour(*content, "background-color") == newBack &&
-                   PaintedColour(*content, "color") == newText;
-          },
-          std::chrono::seconds(2)))
-          << "painted " << Html(PaintedColour(*content, "color")) << " on "
-          << Html(PaintedColour(*content, "background-color")) << ", the system's " << Html(newText)
-          << " on " << Html(newBack);
-      EXPECT_EQ(content->GetBackgroundColour(), newBack);
-      EXPECT_EQ(content->GetForegroundColour(), newText);
+        const WindowPixels pixels(*main);
+        ASSERT_TRUE(pixels.Read());
+        const std::map<std::string, ShownColours> shown = ShownParts(*main, pixels);
+        ExpectReadable(shown);
+        EXPECT_EQ(shown, started[theme]);
+        EXPECT_EQ(pixels.Differing(*startedWindow[theme]), 0);
+      }
+      Stop();
     }
-    Stop();
   }
 }
 

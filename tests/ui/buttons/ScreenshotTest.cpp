@@ -18,6 +18,7 @@
 #include <wx/utils.h>
 
 #include "tests/ui/buttons/ControlsTestSupport.h"
+#include "tests/ui/controls/harness/Painted.h"
 #include "tests/ui/controls/harness/ProvidersMade.h"
 #include "tests/ui/controls/harness/StyleClasses.h"
 #include "ui/controls/buttons/WxControlButton.h"
@@ -31,51 +32,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-void NoteFramePainted(GdkFrameClock* /*clock*/, gpointer painted) {
-  *static_cast<bool*>(painted) = true;
-}
-
-// Waits until the toolkit painted a whole frame of the screen after this call: what the windows
-// show then is on the display.
-bool AwaitPaintedFrame(wxWindow& screen) {
-  auto* widget = static_cast<GtkWidget*>(screen.GetHandle());
-  GdkFrameClock* clock = widget != nullptr ? gtk_widget_get_frame_clock(widget) : nullptr;
-  if (clock == nullptr) return false;
-  bool painted = false;
-  const gulong handler =
-      g_signal_connect(clock, "after-paint", G_CALLBACK(NoteFramePainted), &painted);
-  gtk_widget_queue_draw(widget);
-  const bool done = PumpUntil([&] { return painted; });
-  g_signal_handler_disconnect(clock, handler);
-  gdk_display_sync(gdk_display_get_default());
-  return done;
-}
-
-// The screen's pixels of a rectangle, once a painted frame shows them and two readings after
-// two frames agree.
-GdkPixbuf* StableCapture(wxWindow& screen, const wxRect& rect) {
-  GdkPixbuf* last = nullptr;
-  auto read = [&] {
-    EXPECT_TRUE(AwaitPaintedFrame(screen)) << "the screen painted no frame";
-    return gdk_pixbuf_get_from_window(gdk_get_default_root_window(), rect.x, rect.y, rect.width,
-                                      rect.height);
-  };
-  last = read();
-  const bool stable = PumpUntil([&] {
-    GdkPixbuf* next = read();
-    const bool same = last != nullptr && next != nullptr &&
-                      gdk_pixbuf_get_byte_length(last) == gdk_pixbuf_get_byte_length(next) &&
-                      std::equal(gdk_pixbuf_read_pixels(last),
-                                 gdk_pixbuf_read_pixels(last) + gdk_pixbuf_get_byte_length(last),
-                                 gdk_pixbuf_read_pixels(next));
-    if (last != nullptr) g_object_unref(last);
-    last = next;
-    return same;
-  });
-  EXPECT_TRUE(stable) << "the screen kept changing";
-  return last;
-}
 
 // Compares the screen's rectangle with the reviewed picture of that name.
 ::testing::AssertionResult MatchesPicture(wxWindow& screen, const std::string& name,

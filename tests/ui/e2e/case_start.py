@@ -57,8 +57,8 @@ def case(run):
     program = run.start(installation, home)
     main = program.ready()
     title = e2e.name(main)
-    # The first screen has no title of its own: the window keeps the program's.
-    check_equal(title, e2e.TITLE, "the main window's title")
+    # The program's title, then the first screen's, as every screen shows its own.
+    check_equal(title, e2e.TITLE + " - Persoonlijke gegevens", "the main window's title")
     # A desktop that asks for OpenGL (GDK_GL) keeps its choice.
     if "GDK_GL" not in program.environment:
         check_equal(gl_libraries(program.pid), [], "the OpenGL libraries loaded")

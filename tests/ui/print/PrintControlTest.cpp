@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -348,6 +350,32 @@ TEST_F(PrintControlTest, TheCanvasDrawsTheProgramsEuroByteAsTheEuroSign) {
   EXPECT_NE(printed, blank) << "nothing was drawn";
   EXPECT_EQ(printed, euro);
   EXPECT_NE(printed, control) << "the byte was read as Latin-1";
+}
+
+// The colours a drawing left on the white page, white left out.
+std::set<std::array<unsigned char, 3>> Inks(const std::vector<unsigned char>& pixels) {
+  std::set<std::array<unsigned char, 3>> inks;
+  for (std::size_t at = 0; at + 2 < pixels.size(); at += 3) {
+    const std::array<unsigned char, 3> rgb{pixels[at], pixels[at + 1], pixels[at + 2]};
+    if (rgb != std::array<unsigned char, 3>{0xFF, 0xFF, 0xFF}) inks.insert(rgb);
+  }
+  return inks;
+}
+
+// The currency sign in front of an amount prints in the ink of the amounts' figures: black on
+// paper and in the preview, like the figures, the lines and the arrows. Colour 3 of the colour
+// table (pure red) is the sign picture's transparent colour, never its letters'.
+TEST_F(PrintControlTest, TheCurrencySignPrintsInTheInkOfTheAmounts) {
+  for (const wxColour& ink : {*wxBLACK, wxColour(0, 0, 160)}) {
+    SCOPED_TRACE(ink.GetAsString(wxC2S_HTML_SYNTAX).utf8_string());
+    const auto sign = Drawn([&](wxDC& dc) {
+      dc.SetTextForeground(ink);  // what the figures are drawn in
+      WxDcCanvas canvas(dc);
+      canvas.CurrencySymbol("EUR", {4, 4}, 14, 22);
+    });
+    EXPECT_EQ(Inks(sign),
+              (std::set<std::array<unsigned char, 3>>{{ink.Red(), ink.Green(), ink.Blue()}}));
+  }
 }
 
 // --- the preview ---------------------------------------------------------------------------------

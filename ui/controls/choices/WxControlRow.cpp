@@ -98,6 +98,7 @@ WxControlGroup::WxControlGroup(wxWindow* parent, const wxPoint& position)
       WxPlatformControl(this, true) {
   if (const std::optional<wxFont> font = InheritedFont(*parent)) wxWindowBase::SetFont(*font);
   ApplyColours();
+  Bind(wxEVT_SYS_COLOUR_CHANGED, &WxControlGroup::OnColoursChanged, this);
 }
 
 wxSizer* WxControlGroup::GetLayoutSizer() {
@@ -125,6 +126,12 @@ void WxControlGroup::FinishLayout() {
 void WxControlGroup::ApplyColours() {
   KeepTextColour(*this, ParentForeground(*this));
   StyleBoxBackgroundByClass(*this, -1, ParentBackground(*this));
+}
+
+void WxControlGroup::OnColoursChanged(wxSysColourChangedEvent& event) {
+  event.Skip();
+  ApplyColours();
+  Refresh();
 }
 
 // --- WxControlRadioGroup

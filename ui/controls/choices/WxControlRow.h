@@ -49,6 +49,9 @@ class WxControlGroup : public StyledWindow<wxPanel>, public WxPlatformControl {
   void ApplyColours() override;
 
  private:
+  // The parent's new colours, before the choices inside take theirs.
+  void OnColoursChanged(wxSysColourChangedEvent& event);
+
   GroupPlanner planner_;
   std::vector<wxWindow*> windows_;
   std::vector<int> penX_;  // by the windows' numbers

@@ -21,7 +21,6 @@
 
 namespace {
 
-// The colour-table entry of the currency sign's letters.
 // A glyph as wide as the widest of a fixed-pitch font.
 constexpr const char* kWidestGlyph = "W";
 
@@ -59,9 +58,13 @@ void WxDcCanvas::Triangle(const std::array<PixelPoint, 3>& corners) {
   dc_.SetBrush(wxNullBrush);
 }
 
+// Colour 3 is the sign picture's transparent colour, as of every picture; its letters print in
+// the ink of the figures beside it.
 void WxDcCanvas::CurrencySymbol(std::string_view code, PixelPoint at, int width, int height) {
-  const wxBitmap sign = Look().MakeCurrencyBitmap(code, *wxWHITE, LookColour(colour::kTransparent),
-                                                  wxNullColour, width, height);
+  const wxColour figures = dc_.GetTextForeground();
+  const wxBitmap sign =
+      Look().MakeCurrencyBitmap(code, LookColour(colour::kTransparent),
+                                figures.IsOk() ? figures : *wxBLACK, wxNullColour, width, height);
   if (sign.IsOk()) dc_.DrawBitmap(sign, at.x, at.y, true);
 }
 
