@@ -55,7 +55,8 @@ class WxPlatformControl : public PlatformControl {
   // The chained control's label, else the own window's label, else empty.
   std::string GetText() const override;
   bool IsModified() const final { return modified_; }
-  bool SetModified(bool modified) final;
+  // The control's own flag (a task's item in the "Navigatie" menu shows it as its check mark).
+  bool SetModified(bool modified) override;
   bool Validate() final { return ValidateWindow(); }
   // Takes the focus (choice controls also check or select themselves).
   void Select() override;
