@@ -9,7 +9,9 @@ kept), Tab typed from the content's entry until the focus comes back to it:
     all the same, so that they open)
   - each screen opens with the focus on a named object of its content (not on a panel)
   - every showing input of the content (field, list, tick box, radio) is reached
-  - each focused stop of the content lies inside the content's view
+  - each focused stop of the content lies inside the content's view and is one a screen reader
+    names (not a panel)
+  - Up and Down in the first one-line fields of the screen leave the keyboard there
   - each input's name says what to type: not empty, not a toolkit word, not a bare number, not
     only its format ("(ddmm)")
   - no two inputs of a screen read alike unless their role, description or relations (the
@@ -52,6 +54,10 @@ def check_screen(program, main, mode, title, rows, failures, name_failures):
     if walk.out_of_view:
         failures.append(f"{mode} {title!r}: focused outside the content's view: "
                         f"{walk.out_of_view}")
+    if walk.bare:
+        failures.append(f"{mode} {title!r}: focused where nothing is said: {walk.bare}")
+    for lost in walk.arrows_lost:
+        failures.append(f"{mode} {title!r}: {lost}")
     named = {}
     for node in screen.inputs:
         problem = reach.name_problem(node)
