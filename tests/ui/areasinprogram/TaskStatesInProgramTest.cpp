@@ -104,8 +104,8 @@ TEST_F(TaskStatesInProgramTest, EveryEntrysNameSaysWhetherItsTaskIsDoneAndCurren
     SCOPED_TRACE(step.name);
     Take(step);
     for (TaskController* task : Main().Tasks()->Tasks()) {
-      auto* entry = task->View() != nullptr ? dynamic_cast<WxControlTask*>(task->View()->Control())
-                                            : nullptr;
+      auto* entry =
+          task->View() != nullptr ? dynamic_cast<WxControlTask*>(task->View()->Control()) : nullptr;
       if (entry == nullptr || task->DataRef() == nullptr) continue;
       const std::string name(AccessibleName(*entry));
       const bool current = task == Main().CurrentTask();
