@@ -396,6 +396,28 @@ def navigation_items(program, main):
     return items
 
 
+def plain_task_marks(program):
+    """Plain mode: each bound main task of the list as (caption, occurrence) and whether its
+    entry reads as ticked."""
+    marks = {}
+    for (kind, caption, occurrence), node in task_entries(program):
+        name = e2e.name(node)
+        if kind != "Subrubriek" and " gevinkt" in name:
+            marks[(caption, occurrence)] = " is gevinkt" in name
+    return marks
+
+
+def menu_task_marks(program, main):
+    """Screen-reader mode: each main task of the "Navigatie" menu as (caption, occurrence) and
+    whether its item is checked, read without opening the menu."""
+    marks = {}
+    for (path, occurrence), item in navigation_items(program, main):
+        if len(path) == 1:
+            caption = path[0].removesuffix(" (Hoofdonderwerp)")
+            marks[(caption, occurrence)] = e2e.is_checked(item)
+    return marks
+
+
 def _selected(node, role_name):
     """The child of the menu bar or menu of that role that is selected now, or None."""
     for child in node:
