@@ -59,8 +59,8 @@ TEST_P(CreditsMessagesTest, AQuestionLeftOpenIsReportedOfThePersonOfTheScreen) {
     if (!answer.path.starts_with(person)) lines.push_back(answer);
   std::vector<std::string> offScreen;
   FillThroughScreens(lines, offScreen);
-  ASSERT_TRUE(Main().GotoTask(Task(c.partner ? "partner.korting:1:KORTING"
-                                             : "aangever.korting:0:KORTING")))
+  ASSERT_TRUE(
+      Main().GotoTask(Task(c.partner ? "partner.korting:1:KORTING" : "aangever.korting:0:KORTING")))
       << Dialogs();
   // The page's other questions answered as they come (an answer may bring the next along).
   const std::string open = person + ".korting." + c.leftOpen + ".cAntwoord";

@@ -5,9 +5,6 @@
 
 #include <string>
 
-#include "core/data/FileVersion.h"
-#include "core/data/MessageList.h"
-#include "core/data/RepositorySet.h"
 #include "product/send/ChangeAfterSend.h"
 #include "tests/core/data/DataTestSupport.h"
 
@@ -54,12 +51,8 @@ class ChangeQuestionTextTest : public ::testing::TestWithParam<QuestionCase> {};
 
 TEST_P(ChangeQuestionTextTest, EveryLineIsTrueForTheStateItIsAskedIn) {
   const QuestionCase& c = GetParam();
-  const FixedDataFileContext context("XR", 2013, std::string(TARVALON_RESOURCE_DIR) + "/");
-  RepositorySet set;
-  datatest::ThrowOnFatal fatal;
-  ASSERT_TRUE(set.OpenMessages(context));
-  MeldingenList list([&set](std::string_view name) { return set.EntryContent(name, "MLD"); });
-  ASSERT_TRUE(list.Parse());
+  const datatest::ShippedMessages shipped(TARVALON_RESOURCE_DIR);
+  ASSERT_TRUE(shipped.opened);
 
   const ChangeAfterSendRule rule = RuleForChange(c.record, ChangedPersons{}, c.pinEdition);
   ASSERT_TRUE(rule.ask);
@@ -67,7 +60,7 @@ TEST_P(ChangeQuestionTextTest, EveryLineIsTrueForTheStateItIsAskedIn) {
   for (const MessageNumber number : rule.question) {
     if (number == 0) continue;
     bool found = false;
-    question += list.Lookup(number, &found);
+    question += shipped.list.Lookup(number, &found);
     EXPECT_TRUE(found) << number;
   }
   EXPECT_EQ(question, c.question);

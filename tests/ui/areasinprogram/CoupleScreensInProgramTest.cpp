@@ -31,17 +31,10 @@ namespace {
 
 MainController& Main() { return *ProgramMainScreen(); }
 
-TaskController* TaskOfScreen(std::string_view screen, bool partner = false) {
-  for (TaskController* task : Main().Tasks()->Tasks())
-    if (task->ScreenName() == screen && (task->GetPerson() == Person::kPartner) == partner)
-      return task;
-  return nullptr;
-}
-
 wxWindow* ContentWindow() {
   WxFactory* factory = WxFactory::Current();
-  auto* main = factory != nullptr ? dynamic_cast<WxControlScreen*>(factory->GetMainScreen())
-                                  : nullptr;
+  auto* main =
+      factory != nullptr ? dynamic_cast<WxControlScreen*>(factory->GetMainScreen()) : nullptr;
   WxPlatformControl* content = main != nullptr ? main->ContentArea() : nullptr;
   return content != nullptr ? content->GetWindow() : nullptr;
 }
@@ -69,13 +62,11 @@ class CoupleScreensInProgramTest : public ProgramTest {
     StartupOptions options = Options();
     options.commandLine.invertDetection = true;  // -A without a screen reader
     ASSERT_TRUE(Start(std::move(options)));
-    FillWorkedCase("both_earning_savings_divided.case");
-    SetMember("aangever.burgerlijkeStaat.samenwonend.zelfdeAdres.cAntwoord", "J");
-    SetMember("aangever.box1.bDone", "J");
+    FillDividingCouple();
   }
   void Open(std::string_view screen, bool partner = false) {
     KeepFilledRequest();
-    TaskController* task = TaskOfScreen(screen, partner);
+    TaskController* task = TaskOpening(screen, partner);
     ASSERT_NE(task, nullptr) << screen;
     ASSERT_TRUE(Main().GotoTask(task)) << screen;
     ASSERT_EQ(Engine().screens->ContentScreenName().value_or(""), screen);
@@ -92,9 +83,9 @@ TEST_F(CoupleScreensInProgramTest, EachAmountOfADivisionSaysWhoseItIs) {
   std::vector<std::string> names;
   for (WxPlatformControl* control : ShownContent())
     if (control->IsTextInput()) names.emplace_back(AccessibleName(*control->GetWindow()));
-  EXPECT_THAT(names, ::testing::IsSupersetOf({"Sparen en beleggen Totaal",
-                                              "Sparen en beleggen Uw deel",
-                                              "Sparen en beleggen Deel partner"}));
+  EXPECT_THAT(names,
+              ::testing::IsSupersetOf({"Sparen en beleggen Totaal", "Sparen en beleggen Uw deel",
+                                       "Sparen en beleggen Deel partner"}));
   for (const std::string& name : names) {
     EXPECT_FALSE(name.empty()) << ::testing::PrintToString(names);
     EXPECT_EQ(std::count(names.begin(), names.end(), name), 1) << name;

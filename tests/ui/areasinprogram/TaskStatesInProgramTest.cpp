@@ -29,13 +29,6 @@ namespace {
 
 MainController& Main() { return *ProgramMainScreen(); }
 
-TaskController* TaskOfScreen(std::string_view screen, bool partner = false) {
-  for (TaskController* task : Main().Tasks()->Tasks())
-    if (task->ScreenName() == screen && (task->GetPerson() == Person::kPartner) == partner)
-      return task;
-  return nullptr;
-}
-
 bool Contains(std::string_view text, std::string_view part) {
   return text.find(part) != std::string_view::npos;
 }
@@ -68,9 +61,7 @@ class TaskStatesInProgramTest : public ProgramTest {
     StartupOptions options = Options();
     options.commandLine.invertDetection = screenReader;  // -A without a screen reader
     ASSERT_TRUE(Start(std::move(options)));
-    FillWorkedCase("both_earning_savings_divided.case");
-    SetMember("aangever.burgerlijkeStaat.samenwonend.zelfdeAdres.cAntwoord", "J");
-    SetMember("aangever.box1.bDone", "J");
+    FillDividingCouple();
     SetMember("partner.box1.bDone", "J");
     SetMember("aangever.box1.loon.bDone", "J");
     SetMember("partner.box1.loon.bDone", "J");
@@ -87,7 +78,7 @@ class TaskStatesInProgramTest : public ProgramTest {
         ASSERT_TRUE(Main().Accept()) << step.name;
       }
     } else {
-      TaskController* task = TaskOfScreen(step.screen, step.partner);
+      TaskController* task = TaskOpening(step.screen, step.partner);
       ASSERT_NE(task, nullptr) << step.name;
       ASSERT_TRUE(Main().GotoTask(task)) << step.name;
     }
