@@ -8,6 +8,16 @@ std::array<MessageNumber, 4> QuestionAfter(MessageNumber first, bool pinEdition)
   return {first, 15346_msg, 0, 0};
 }
 
+// The question about one person's part: in a PIN edition it says whose PIN that part went with
+// (the partner's part went with the partner's) and keeps a print of that part, not of the whole
+// request, of which the rest was never sent.
+std::array<MessageNumber, 4> QuestionAfterPart(Person filed, bool pinEdition) {
+  const MessageNumber first = filed == Person::kTaxpayer ? 25522_msg : 25523_msg;
+  if (!pinEdition) return QuestionAfter(first, false);
+  const MessageNumber pin = filed == Person::kTaxpayer ? 3110_msg : 25524_msg;
+  return {first, pin, 25525_msg, 15346_msg};
+}
+
 }  // namespace
 
 ChangeAfterSendRule RuleForChange(const SendRecord& record, ChangedPersons changed,
@@ -24,7 +34,6 @@ ChangeAfterSendRule RuleForChange(const SendRecord& record, ChangedPersons chang
   if (!record.joint) return {};
   const bool filerFiled = record.filerAccepted;
   if (!(filerFiled ? changed.filer : record.partnerAccepted && changed.partner)) return {};
-  const MessageNumber first = filerFiled ? 25522_msg : 25523_msg;
-  return {true, QuestionAfter(first, pinEdition), SendClearing::kFiledPerson,
-          filerFiled ? Person::kTaxpayer : Person::kPartner};
+  const Person filed = filerFiled ? Person::kTaxpayer : Person::kPartner;
+  return {true, QuestionAfterPart(filed, pinEdition), SendClearing::kFiledPerson, filed};
 }

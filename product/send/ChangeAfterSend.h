@@ -50,6 +50,8 @@ struct ChangeAfterSendRule {
 // The whole request counts as filed when it is done, or when every person of it is accepted (the
 // filer, and the partner on a joint request). Its question is the edition's (25511/25512, PIN
 // 25520/25521 with 3110 and 15235, then 15346). The question about one person's part names which
-// part was filed (25522 the filer's, 25523 the partner's) in place of the first line.
+// part was filed (25522 the filer's, 25523 the partner's) in place of the first line; in a PIN
+// edition it goes on with whose PIN that part went with (3110 the filer's, 25524 the partner's)
+// and a print of that part (25525), then 15346.
 ChangeAfterSendRule RuleForChange(const SendRecord& record, ChangedPersons changed,
                                   bool pinEdition);

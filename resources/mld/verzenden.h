@@ -43,6 +43,9 @@
 // verzonden moet worden.
 #define MSG_WIJZIGEN_DEEL_AANGEVER      25522 "Het deel van uw fiscale partner in het gezamenlijke verzoek is nog niet verzonden, maar uw eigen deel hebt u al naar het Cijnshuis verzonden.\n"
 #define MSG_WIJZIGEN_DEEL_PARTNER       25523 "Uw eigen deel van het gezamenlijke verzoek is nog niet verzonden, maar het deel van uw fiscale partner hebt u al naar het Cijnshuis verzonden.\n"
+// Het deel van de partner ging met de pincode van de partner, en alleen dat ene deel is verzonden.
+#define MSG_WIJZIGEN_PIN_PARTNER        25524 "Het is verzonden met de pincode van uw fiscale partner.\n"
+#define MSG_WIJZIGEN_BEWAREN_DEEL       25525 "Bewaar een afdruk van het verzonden deel bij uw administratie.\n"
 
 // Het klaarzetten bij de dienst en de verzendfouten van de webdiensten.
 #define MSG_VERBINDINGSGEGEVENS        5010 "De verbindingsgegevens kunnen niet worden gelezen. Installeer het programma opnieuw."

@@ -150,6 +150,7 @@ void RelayoutControl(WxPlatformControl& control) {
     control.FinishLayout();
   }
   control.SyncVisibility();
+  control.RenewAccessibleName();
   LayOutWhenChanged(control, *window);
 }
 
@@ -462,6 +463,16 @@ wxWindow* FieldContinued(WxPlatformControl& field, const std::string& name) {
 
 }  // namespace
 
+void WxPlatformControl::RenewAccessibleName() {
+  if (window_ == nullptr || view_ == nullptr || !window_->IsShown()) return;
+  // Only the words of placeholders change without the control being told.
+  constexpr std::string_view kPlaceholder = "@@";
+  if (view_->LabelText().find(kPlaceholder) == std::string::npos &&
+      view_->QuestionText().find(kPlaceholder) == std::string::npos)
+    return;
+  if (GetAccessibleName() != toldName_) UpdateAccessible();
+}
+
 void WxPlatformControl::UpdateAccessible() {
   if (window_ == nullptr) return;
   // What labels it: the label in its row; without one, a field under its column's heading, a
@@ -483,6 +494,7 @@ void WxPlatformControl::UpdateAccessible() {
       box && labelledBy != nullptr && dynamic_cast<wxCheckBox*>(labelledBy) != nullptr;
   const std::string name = GetAccessibleName();
   SetAccessibleText(*window_, name, GetAccessibleDescription());
+  toldName_ = name;
   if (view_ == nullptr) return;
   if (IsTextInput()) {
     if (wxWindow* before = FieldContinued(*this, name)) SetAccessibleFlow(*before, *window_);

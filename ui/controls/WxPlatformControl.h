@@ -55,7 +55,8 @@ class WxPlatformControl : public PlatformControl {
   // The chained control's label, else the own window's label, else empty.
   std::string GetText() const override;
   bool IsModified() const final { return modified_; }
-  bool SetModified(bool modified) final;
+  // The control's own flag (a task's item in the "Navigatie" menu shows it as its check mark).
+  bool SetModified(bool modified) override;
   bool Validate() final { return ValidateWindow(); }
   // Takes the focus (choice controls also check or select themselves).
   void Select() override;
@@ -140,6 +141,10 @@ class WxPlatformControl : public PlatformControl {
   // Pushes the accessible name and description (and the row label as labelled-by) to the
   // accessibility toolkit; the dispatcher calls it whenever the control gains the focus.
   void UpdateAccessible();
+  // A shown control named from a text with placeholders ("Heeft @@</txt.NaamFiPa()> ...") pushes
+  // its name again when the data behind them made it read otherwise (the partner's name typed):
+  // the screen's layout asks every control after a change.
+  void RenewAccessibleName();
 
   // What the window's sizer placed its children from at its last layout (see the .cpp); the
   // screen's layout lays the window out again only when it changed.
@@ -168,4 +173,6 @@ class WxPlatformControl : public PlatformControl {
   // A tick box of who had what the tick box above it asks about ("u" under "Loon"): its name
   // says that question too. Found when the accessible text is pushed.
   bool answersTickBox_ = false;
+  // The name last pushed to the toolkit.
+  std::string toldName_;
 };

@@ -30,12 +30,16 @@ constexpr std::pair<int, Key> kKeys[] = {
     {WXK_PAGEDOWN, Key::kPageDown},
     {WXK_LEFT, Key::kLeft},
     {WXK_RIGHT, Key::kRight},
+    {WXK_UP, Key::kUp},
+    {WXK_DOWN, Key::kDown},
     {WXK_END, Key::kEnd},
     {WXK_NUMPAD_TAB, Key::kTab},
     {WXK_NUMPAD_PAGEUP, Key::kPageUp},
     {WXK_NUMPAD_PAGEDOWN, Key::kPageDown},
     {WXK_NUMPAD_LEFT, Key::kLeft},
     {WXK_NUMPAD_RIGHT, Key::kRight},
+    {WXK_NUMPAD_UP, Key::kUp},
+    {WXK_NUMPAD_DOWN, Key::kDown},
     {WXK_NUMPAD_END, Key::kEnd},
 };
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include <wx/app.h>
+#include <wx/textctrl.h>
 #include <wx/tipwin.h>
 #include <wx/toplevel.h>
 #include <wx/utils.h>
@@ -99,6 +100,13 @@ void ToggleFullScreen() {
   PlatformControl* main = factory != nullptr ? factory->GetMainScreen() : nullptr;
   auto* frame = main != nullptr ? dynamic_cast<wxTopLevelWindow*>(WindowOf(*main)) : nullptr;
   if (frame != nullptr) frame->ShowFullScreen(!frame->IsFullScreen(), wxFULLSCREEN_NOBORDER);
+}
+
+// What the key table reads of the moment for the focused control.
+KeyMode ModeOf(WxPlatformControl& control) {
+  const auto* field = dynamic_cast<const wxTextCtrl*>(control.GetWindow());
+  return {ScreenReaderModeFlag(), ScaleToScreen(), control.IsTextInput(),
+          control.GetView() != nullptr, field != nullptr && !field->IsMultiLine()};
 }
 
 }  // namespace
@@ -342,8 +350,7 @@ void WxEventHandler::OnKeyDown(wxKeyEvent& event) {
     return;
   }
   BaseView* view = current->GetView();
-  const KeyMode mode{ScreenReaderModeFlag(), ScaleToScreen(), current->IsTextInput(),
-                     view != nullptr};
+  const KeyMode mode = ModeOf(*current);
   const KeyDecision decision =
       DecideKey(KeyStage::kKeyDown, KeyOfKeyDown(event), ModifiersOf(event), mode);
   switch (decision.action) {
@@ -438,8 +445,7 @@ void WxEventHandler::OnChar(wxKeyEvent& event) {
   if (HookConsumes(event, [current](wxKeyEvent& e) { current->OnChar(e); })) return;
 
   BaseView* view = current->GetView();
-  const KeyMode mode{ScreenReaderModeFlag(), ScaleToScreen(), current->IsTextInput(),
-                     view != nullptr};
+  const KeyMode mode = ModeOf(*current);
   const KeyDecision decision =
       DecideKey(KeyStage::kCharacter, KeyOfCharacter(event), ModifiersOf(event), mode);
   WxControlScreen* top = WxControlScreen::GetTopScreen();
@@ -500,6 +506,8 @@ void WxEventHandler::OnChar(wxKeyEvent& event) {
       event.Skip();
       return;
     }
+    case KeyAction::kSwallow:
+      return;
     default:
       event.Skip();
       return;

@@ -30,6 +30,8 @@ enum class Key {
   kPageDown,
   kLeft,
   kRight,
+  kUp,
+  kDown,
   kEnd,
   kControlP,
   kOther,
@@ -47,6 +49,8 @@ struct KeyMode {
   bool scaleToScreen = false;  // the main window is scaled to the screen
   bool textInput = false;      // the focused control is a text input
   bool hasView = false;        // the focused control has an owner view
+  bool oneLineField = false;   // a one-line text field has the focus: an input, or (screen-reader
+                               // mode) a label or a shown amount
 };
 
 enum class KeyAction {
@@ -65,6 +69,7 @@ enum class KeyAction {
   kPageDown,
   kHistory,         // when the view accepts the step: a history-navigation notice
   kFocusRoundTrip,  // the content area moves the focus forward and back again; passes on
+  kSwallow,         // consumed: nothing happens
 };
 
 struct KeyDecision {

@@ -11,6 +11,9 @@
 
 #include <unistd.h>
 
+#include "core/data/FileVersion.h"
+#include "core/data/MessageList.h"
+#include "core/data/RepositorySet.h"
 #include "core/util/FatalError.h"
 
 namespace datatest {
@@ -81,5 +84,21 @@ inline std::string ReadText(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
+
+// The message texts of a built resource folder's archive, read as the program reads them;
+// `opened` says whether the archive opened and parsed.
+struct ShippedMessages {
+  explicit ShippedMessages(const std::string& resourceFolder)
+      : context("XR", 2013, resourceFolder + "/"),
+        list([this](std::string_view name) { return set.EntryContent(name, "MLD"); }) {
+    ThrowOnFatal fatal;
+    opened = set.OpenMessages(context) && list.Parse();
+  }
+
+  FixedDataFileContext context;
+  RepositorySet set;
+  MeldingenList list;
+  bool opened = false;
+};
 
 }  // namespace datatest

@@ -61,12 +61,9 @@ TEST(MessageNumbers, ScannerFindsOnlyMessageLiterals) {
 }
 
 TEST(MessageNumbers, EveryNumberInTheSourceTreeHasATextInTheBuiltArchive) {
-  const FixedDataFileContext context("XR", 2013, std::string(TARVALON_RESOURCE_DIR) + "/");
-  RepositorySet set;
-  datatest::ThrowOnFatal fatal;
-  ASSERT_TRUE(set.OpenMessages(context));
-  MeldingenList list([&set](std::string_view name) { return set.EntryContent(name, "MLD"); });
-  ASSERT_TRUE(list.Parse());
+  const datatest::ShippedMessages shipped(TARVALON_RESOURCE_DIR);
+  ASSERT_TRUE(shipped.opened);
+  const MeldingenList& list = shipped.list;
 
   const auto numbers = NumbersInSourceTree();
   EXPECT_TRUE(numbers.count(2906)) << "the scan reads the source tree (Files.cpp names 2906_msg)";

@@ -73,7 +73,7 @@ void WriteRecords(const Records& r) {
 
 std::map<int, std::string> Messages(std::string_view edition) {
   auto messages = DefaultMessages(edition);
-  for (int number : {3110, 15235, 15346, 25511, 25512, 25520, 25521, 25522, 25523})
+  for (int number : {3110, 15235, 15346, 25511, 25512, 25520, 25521, 25522, 25523, 25524, 25525})
     messages[number] = "[" + std::to_string(number) + "]";
   return messages;
 }
@@ -180,13 +180,19 @@ const ChangeCase kChanges[] = {
     // One person of a joint request filed (the send failed at the second): a change of the filed
     // person asks, says which part was filed, and a yes clears that person's record only.
     {"FilerFiledFilerEdited", "ABCD", true, kFiler, kFilersOwn, "[25522][15346]", kNothing},
-    {"FilerFiledFilerEditedPin", "QZOL", true, kFiler, kFilersOwn, "[25522][3110][15235][15346]",
+    // In a PIN edition the question says whose PIN the filed part went with and keeps a print of
+    // that part, not of the whole request.
+    {"FilerFiledFilerEditedPin", "QZOL", true, kFiler, kFilersOwn, "[25522][3110][25525][15346]",
      kNothing},
     {"FilerFiledPartnerEdited", "ABCD", true, kFiler, kPartnersOwn, "", kFiler},
     {"FilerFiledPartnerEditedPin", "QZOL", true, kFiler, kPartnersOwn, "", kFiler},
-    {"FilerFiledSharedEdited", "QZOL", true, kFiler, kShared, "[25522][3110][15235][15346]",
+    {"FilerFiledSharedEdited", "QZOL", true, kFiler, kShared, "[25522][3110][25525][15346]",
      kNothing},
     {"PartnerFiledPartnerEdited", "ABCD", true, kPartner, kPartnersOwn, "[25523][15346]", kNothing},
+    {"PartnerFiledPartnerEditedPin", "QZOL", true, kPartner, kPartnersOwn,
+     "[25523][25524][25525][15346]", kNothing},
+    {"PartnerFiledSharedEditedPin", "QZOL", true, kPartner, kShared, "[25523][25524][25525][15346]",
+     kNothing},
     {"PartnerFiledFilerEdited", "QZOL", true, kPartner, kFilersOwn, "", kPartner},
     // The whole request filed: any change asks the edition's question and clears both records.
     {"WholeFiledPartnerEdited", "ABCD", true, kWhole, kPartnersOwn, "[25512][15346]", kNothing},

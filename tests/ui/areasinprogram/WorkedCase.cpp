@@ -12,6 +12,7 @@
 #include "formengine/FormEngineContext.h"
 #include "formengine/screens/MainController.h"
 #include "formengine/screens/ScreenStack.h"
+#include "formengine/tasks/TaskControllers.h"
 #include "product/appl/ProgramWiring.h"
 #include "tools/calccase/CaseFile.h"
 
@@ -36,6 +37,19 @@ void FillWorkedCase(const std::string& name) {
   const CaseParse parsed = ParseCaseText(text.str(), true);
   ASSERT_FALSE(parsed.lines.empty()) << name;
   for (const CaseLine& line : parsed.lines) SetMember(line.path, line.value);
+}
+
+void FillDividingCouple() {
+  FillWorkedCase("both_earning_savings_divided.case");
+  SetMember("aangever.burgerlijkeStaat.samenwonend.zelfdeAdres.cAntwoord", "J");
+  SetMember("aangever.box1.bDone", "J");
+}
+
+TaskController* TaskOpening(std::string_view screen, bool partner) {
+  for (TaskController* task : ProgramMainScreen()->Tasks()->Tasks())
+    if (task->ScreenName() == screen && (task->GetPerson() == Person::kPartner) == partner)
+      return task;
+  return nullptr;
 }
 
 void KeepFilledRequest() {

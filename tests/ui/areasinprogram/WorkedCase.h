@@ -3,6 +3,9 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+
+class TaskController;
 
 // Sets a member as the user's input does (its change hooks around the new value).
 void SetMember(const std::string& path, const std::string& value);
@@ -19,3 +22,10 @@ void KeepFilledRequest();
 // substantial interest and the other situations asked: the task list then holds every screen
 // that a full request opens.
 void FillEveryScreen();
+
+// The task of the task list that opens the screen, the partner's with `partner`; null when none.
+TaskController* TaskOpening(std::string_view screen, bool partner = false);
+
+// The couple's joint request whose savings they divide, with the answer the personal screens
+// ask besides the case's own, its incomes' choice accepted (their sub-tasks open).
+void FillDividingCouple();

@@ -9,11 +9,15 @@ kept), Tab typed from the content's entry until the focus comes back to it:
     all the same, so that they open)
   - each screen opens with the focus on a named object of its content (not on a panel)
   - every showing input of the content (field, list, tick box, radio) is reached
-  - each focused stop of the content lies inside the content's view
+  - each focused stop of the content lies inside the content's view and is one a screen reader
+    names (not a panel)
+  - Up and Down in the first one-line fields of the screen leave the keyboard there
   - each input's name says what to type: not empty, not a toolkit word, not a bare number, not
     only its format ("(ddmm)")
   - no two inputs of a screen read alike unless their role, description or relations (the
     heading or question that labels them, the field they continue) tell them apart
+  - the request kept, screen-reader mode's "Navigatie" menu checks exactly the main tasks whose
+    entries read as ticked in plain mode (read without opening the menu)
 The table over the screens is printed; the failures are gathered over all screens first.
 
   case_reach.py PROGRAM RESOURCE_FOLDER OUTPUT_FOLDER"""
@@ -52,6 +56,10 @@ def check_screen(program, main, mode, title, rows, failures, name_failures):
     if walk.out_of_view:
         failures.append(f"{mode} {title!r}: focused outside the content's view: "
                         f"{walk.out_of_view}")
+    if walk.bare:
+        failures.append(f"{mode} {title!r}: focused where nothing is said: {walk.bare}")
+    for lost in walk.arrows_lost:
+        failures.append(f"{mode} {title!r}: {lost}")
     named = {}
     for node in screen.inputs:
         problem = reach.name_problem(node)
@@ -140,14 +148,29 @@ def case(run):
     home = run.home()
     rows, failures, name_failures = [], [], []
     screens = {}
+    marks = {}
     for mode in ("plain", "-A"):
         screen_reader = mode == "-A"
         program = run.start(installation, home, arguments=["-A"] if screen_reader else [])
         main = reach.main_window(program, screen_reader)
         if not screen_reader:
             fill.fill_persons(program)
+        else:
+            # The same request as plain mode left it: the same tasks done.
+            menu = e2e.wait_until(lambda: reach.menu_task_marks(program, main) or None,
+                                  "the tasks of 'Navigatie'")
+            compared = set(menu) & set(marks)
+            check(len(compared) >= 5 and any(marks[task] for task in compared),
+                  f"too few tasks to compare: plain {marks}, -A {menu}")
+            differ = {task: (marks[task], menu[task]) for task in compared
+                      if marks[task] != menu[task]}
+            if differ:
+                failures.append(f"-A: 'Navigatie' checks other tasks than plain mode ticked "
+                                f"(ticked, checked): {differ}")
         screens[mode] = walk_every_screen(program, main, mode, rows, failures, name_failures,
                                           tick=not screen_reader)
+        if not screen_reader:
+            marks = reach.plain_task_marks(program)
         send.close(program)
 
     print(f"{'mode':6} {'screen':58} {'inputs':>6} {'reached':>7} {'stops':>5} {'unseen':>6}")

@@ -1,7 +1,8 @@
 """What the reach case needs beside the driver and the fill support: every task screen opened in
 turn from the task list (plain mode) or the "Navigatie" menu (screen-reader mode), every tick box
 of a screen ticked, and the walk: Tab typed from the content's entry until the focus comes back
-to it, each focused object read as it comes.
+to it, each focused object read as it comes, Up and Down typed in the first one-line fields it
+meets.
 
 Finding the focused object after each Tab is the walk's cost: the screen's focusable objects are
 read once, and after a key the ones after the last focused are asked first."""
@@ -29,6 +30,10 @@ MOST_STEPS = 400
 # While no stop of the screen has the focus (it is on its way), the whole window is searched at
 # every so many polls only: that search is the walk's dearest read.
 WHOLE_WINDOW_EVERY = 6
+# The one-line fields of a screen in which the walk types Up and Down (the first ones it meets).
+ARROW_FIELDS = 3
+# What a screen reader says nothing of when it has the focus.
+BARE_ROLES = ("panel", "filler", "scroll pane")
 
 
 # The main window once it is ready; in screen-reader mode the frame with its menu bar.
@@ -181,23 +186,87 @@ def enter_content(screen, screen_reader):
 
 class Walk:
     """What one walk saw: the content's stops in their order, which of them lay outside the
-    content's view."""
+    content's view, which of them a screen reader says nothing of, and where Up or Down took
+    the keyboard away from a one-line field."""
 
     def __init__(self):
         self.stops = []
         self.out_of_view = []
+        self.bare = []
+        self.arrows_lost = []
+
+
+def is_one_line_field(node):
+    """A field of one line: an input, or in screen-reader mode a label or a shown amount."""
+    return e2e.role(node) in ("text", "password text") and \
+        e2e.has_state(node, pyatspi.STATE_SINGLE_LINE)
+
+
+def is_bare(node):
+    """A stop a screen reader says nothing of: a panel, a filler or a pane without a name."""
+    return e2e.role(node) in BARE_ROLES and words(e2e.name(node)) == ""
+
+
+def _comes_back(screen, node, keys):
+    """Types the keys in the focused `node`, then Tab and Shift+Tab: whether the focus comes back
+    to it (where the keys left it elsewhere, Tab and Shift+Tab go from there)."""
+    e2e.key(*keys, "Tab")
+    try:
+        wait_moved(screen, node, f"Tab after {' '.join(keys) or 'nothing'}")
+    except e2e.CaseFailure:
+        return False  # the keys took the focus away and Tab brought it back
+    e2e.key("shift+Tab")
+    try:
+        e2e.wait_until(lambda: (now := screen.focused()) is not None and
+                       screen.identity(now) == screen.identity(node),
+                       f"Shift+Tab back to {e2e.describe(node)}", timeout=e2e.WAIT / 4)
+        return True
+    except e2e.CaseFailure:
+        return False
+
+
+def arrows_lost(screen, node):
+    """Up and Down in the one-line field `node`: there are no lines to move between, so the
+    keyboard stays where it is. Each arrow is followed by Tab and Shift+Tab, which come back to
+    the field only when the arrow left the focus on it (where they come back without the arrow
+    too). What went wrong, or None; the focus is on the field again afterwards."""
+    if not _comes_back(screen, node, ()):
+        _refocus(node)  # an uneven pair of stops: Shift+Tab does not undo the field's Tab
+        return None
+    for arrow in ("Up", "Down"):
+        if not _comes_back(screen, node, (arrow,)):
+            now = screen.focused()
+            _refocus(node)
+            return (f"{arrow} in {e2e.describe(node)} took the keyboard away: Tab and Shift+Tab "
+                    f"after it came to {e2e.describe(now) if now is not None else 'nothing'}")
+    return None
+
+
+def _refocus(node):
+    """The focus back on the field, with a click as the user gives it."""
+    send.click(node)
+    e2e.wait_until(lambda: e2e.is_focused(node), f"the focus back on {e2e.describe(node)}")
 
 
 def walk_tab(screen, entry):
     """Tab from the entry until the focus comes back to it; every stop in the content is
-    checked against the content's view as it is focused."""
+    checked against the content's view as it is focused and must be one a screen reader names;
+    in the first one-line fields Up and Down are typed too."""
     walk = Walk()
     node = entry
+    arrow_fields = ARROW_FIELDS
     for _ in range(MOST_STEPS):
         if screen.in_content(node):
             walk.stops.append(node)
             if not screen.in_view(node):
                 walk.out_of_view.append(e2e.describe(node))
+            if is_bare(node):
+                walk.bare.append(e2e.describe(node))
+            if arrow_fields and is_one_line_field(node):
+                arrow_fields -= 1
+                lost = arrows_lost(screen, node)
+                if lost is not None:
+                    walk.arrows_lost.append(lost)
         e2e.key("Tab")
         try:
             node = wait_moved(screen, node, "Tab to move on")
@@ -325,6 +394,28 @@ def navigation_items(program, main):
         seen[path] = seen.get(path, 0) + 1
         items.append(((path, seen[path] - 1), item))
     return items
+
+
+def plain_task_marks(program):
+    """Plain mode: each bound main task of the list as (caption, occurrence) and whether its
+    entry reads as ticked."""
+    marks = {}
+    for (kind, caption, occurrence), node in task_entries(program):
+        name = e2e.name(node)
+        if kind != "Subrubriek" and " gevinkt" in name:
+            marks[(caption, occurrence)] = " is gevinkt" in name
+    return marks
+
+
+def menu_task_marks(program, main):
+    """Screen-reader mode: each main task of the "Navigatie" menu as (caption, occurrence) and
+    whether its item is checked, read without opening the menu."""
+    marks = {}
+    for (path, occurrence), item in navigation_items(program, main):
+        if len(path) == 1:
+            caption = path[0].removesuffix(" (Hoofdonderwerp)")
+            marks[(caption, occurrence)] = e2e.is_checked(item)
+    return marks
 
 
 def _selected(node, role_name):

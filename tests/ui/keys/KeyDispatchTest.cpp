@@ -225,6 +225,56 @@ TEST_F(KeyDispatchTest, PageDownAndAltLeftReachTheContentArea) {
   EXPECT_THAT(notices, ElementsAre("page down", "history 2"));
 }
 
+// A field of several lines: Up and Down move its caret between the lines.
+class MultiLineField : public wxTextCtrl, public WxPlatformControl {
+ public:
+  explicit MultiLineField(wxWindow* parent)
+      : wxTextCtrl(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(160, 60),
+                   wxTE_MULTILINE),
+        WxPlatformControl(this, true) {}
+  bool IsTextInput() const override { return true; }
+};
+
+// Up and Down in a one-line field leave the focus where it is: the library would move it in the
+// arrow's direction to whatever window lies there (the field above, a panel that holds no
+// input), where a screen reader says nothing. A digit typed after the arrow lands in the field.
+TEST_F(KeyDispatchTest, UpAndDownLeaveTheFocusOnAOneLineField) {
+  for (const int arrow : {WXK_UP, WXK_DOWN, WXK_NUMPAD_UP, WXK_NUMPAD_DOWN}) {
+    SCOPED_TRACE(arrow);
+    first->ChangeValue(wxEmptyString);
+    second->ChangeValue(wxEmptyString);
+    Focus(second, second);
+    simulator.Char(arrow);
+    simulator.Char('7');
+    ASSERT_TRUE(PumpUntil([&] {
+      return second->GetValue() == "7" || wxWindow::FindFocus() != second;
+    })) << "neither the field nor another window took the keys";
+    EXPECT_EQ(wxWindow::FindFocus(), second);
+    EXPECT_EQ(WxEventHandler::Get().Focus().Current(), second);
+    EXPECT_EQ(first->GetValue(), wxEmptyString);
+  }
+}
+
+// In a field of several lines the arrows go on to the field, which moves its caret with them.
+TEST_F(KeyDispatchTest, UpAndDownGoOnToAFieldOfSeveralLines) {
+  auto* lines = new MultiLineField(panel);
+  panel->Place(*lines);
+  Adopt("lines", lines);
+  views.back()->Show();
+  screen->wxFrame::Layout();
+  std::vector<int> passed;
+  ObserveAfterDispatcher(*lines, wxEVT_CHAR, [&passed](wxKeyEvent& event) {
+    event.Skip();
+    passed.push_back(event.GetKeyCode());
+  });
+  Focus(lines, lines);
+  simulator.Char(WXK_UP);
+  simulator.Char(WXK_DOWN);
+  ASSERT_TRUE(PumpUntil([&] { return passed.size() == 2; }));
+  EXPECT_THAT(passed, ElementsAre(WXK_UP, WXK_DOWN));
+  EXPECT_EQ(wxWindow::FindFocus(), lines);
+}
+
 TEST_F(KeyDispatchTest, KeyWhileTheSplashIsShownOnlyClosesIt) {
   auto* splash = new TestPanel(screen, "splash");
   bool splashGone = false;

@@ -20,7 +20,9 @@ constexpr Modifiers kCtrlAlt{false, true, true};
 
 // Modes: a view on a button, a view on a text input, no view; with screen reader or scaling.
 constexpr KeyMode kButton{false, false, false, true};
-constexpr KeyMode kText{false, false, true, true};
+constexpr KeyMode kText{false, false, true, true, true};
+constexpr KeyMode kLines{false, false, true, true, false};  // a field of several lines
+constexpr KeyMode kReaderLabel{true, false, false, true, true};
 constexpr KeyMode kNoView{false, false, false, false};
 constexpr KeyMode kReader{true, false, false, true};
 constexpr KeyMode kScaled{false, true, false, true};
@@ -91,6 +93,12 @@ const KeyCase kCases[] = {
     {"AltLeftWithoutViewPasses",              kChar, Key::kLeft, kAlt,      kNoView, KeyAction::kPassOn,          0, false},
     {"AltEndRoundTripWithReader",             kChar, Key::kEnd, kAlt,       kReaderScaled, KeyAction::kFocusRoundTrip, 0, false},
     {"AltEndPassesWithoutReader",             kChar, Key::kEnd, kAlt,       kButton, KeyAction::kPassOn,          0, false},
+    {"UpInAOneLineFieldIsSwallowed",          kChar, Key::kUp,  kNone,      kText,   KeyAction::kSwallow,         0, false},
+    {"ShiftDownInAOneLineFieldIsSwallowed",   kChar, Key::kDown, kShift,    kText,   KeyAction::kSwallow,         0, false},
+    {"DownOnAReadersLabelIsSwallowed",        kChar, Key::kDown, kNone,     kReaderLabel, KeyAction::kSwallow,    0, false},
+    {"UpInAFieldOfLinesMovesTheCaret",        kChar, Key::kUp,  kNone,      kLines,  KeyAction::kPassOn,          0, false},
+    {"DownOnAButtonPasses",                   kChar, Key::kDown, kNone,     kButton, KeyAction::kPassOn,          0, false},
+    {"UpNotReadAtKeyDown",                    kDown, Key::kUp,  kNone,      kText,   KeyAction::kPassOn,          0, false},
     {"TabCharacterPasses",                    kChar, Key::kTab, kNone,      kButton, KeyAction::kPassOn,          0, false},
     {"OtherCharacterPasses",                  kChar, Key::kOther, kCtrl,    kButton, KeyAction::kPassOn,          0, false},
 };

@@ -330,14 +330,15 @@ void WxControlTask::Draw(wxDC& dc) {
 
 void WxControlTask::OnIdle(wxIdleEvent& event) {
   event.Skip();
-  if (!IsShown()) return;
   // What a screen reader reads of the entry and its caption follows the mark, the current task
-  // and the focus, also for the entries the focus only passed.
+  // and the focus, also for the entries the focus only passed, and for the sub-tasks folded away
+  // with their main task: the bus still reads those, and they went out of sight while current.
   if (std::string name = GetAccessibleName(); name != namedAs_) {
     namedAs_ = std::move(name);
     UpdateAccessible();
     if (label_ != nullptr) label_->UpdateAccessible();
   }
+  if (!IsShown()) return;
   const bool done = IsTaskDone();
   if (done == paintedDone_) return;
   paintedDone_ = done;
@@ -632,6 +633,12 @@ void WxAcc_ControlTask::Show() {
   inMenu_ = true;
   if (wxMenuItem* item = menu_->FindItem(id_)) item->Enable(enabled_);
   SyncCheckMark();
+}
+
+bool WxAcc_ControlTask::SetModified(bool modified) {
+  const bool was = WxPlatformControl::SetModified(modified);
+  SyncCheckMark();
+  return was;
 }
 
 void WxAcc_ControlTask::SyncCheckMark() {

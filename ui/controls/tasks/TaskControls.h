@@ -201,7 +201,10 @@ class WxAcc_ControlTask : public WxPlatformControl {
   void Select() override {}
   bool AcceptsControlFocus() override;
   void EndControl() override;
-  // The item's check mark follows the done state (the menu shows them when it opens).
+  // The done state: the item's check mark follows it at once, as the bus reads the menu's items
+  // whether it is open or not.
+  bool SetModified(bool modified) override;
+  // The item's check mark follows the done state.
   void SyncCheckMark();
 
   // A menu command: the accessible task with the id opens; false when none has it.

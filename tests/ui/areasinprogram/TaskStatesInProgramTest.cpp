@@ -1,0 +1,137 @@
+// What the task list says of each task in the running program, at every moment of a couple's
+// request gone through task by task, as the accessibility bus reads it (without opening a menu):
+//   plain: every entry's name says "is gevinkt" exactly when its task is done and
+//   "is geselecteerd" exactly when it is the current task, the sub-tasks folded away with their
+//   main task too (the bus reads those as well)
+//   with -A: every task's item of "Navigatie" is checked exactly when its task is done
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <wx/frame.h>
+#include <wx/menu.h>
+
+#include "formengine/FormEngineContext.h"
+#include "formengine/screens/MainController.h"
+#include "formengine/screens/ScreenStack.h"
+#include "formengine/tasks/TaskControllers.h"
+#include "formengine/views/BaseView.h"
+#include "product/appl/ProgramWiring.h"
+#include "tests/ui/app/ProgramTestSupport.h"
+#include "tests/ui/areasinprogram/WorkedCase.h"
+#include "tests/ui/controls/harness/WindowTest.h"
+#include "ui/controls/AccessibleText.h"
+#include "ui/controls/tasks/TaskControls.h"
+
+namespace {
+
+MainController& Main() { return *ProgramMainScreen(); }
+
+bool Contains(std::string_view text, std::string_view part) {
+  return text.find(part) != std::string_view::npos;
+}
+
+// The steps of the request: a task opened, or the open screen accepted with "Verder".
+struct Step {
+  const char* name;
+  const char* screen;  // null: accept the open screen
+  bool partner = false;
+};
+
+// The first screen accepted, then through the incomes to the partner's wage (done, current),
+// on to the savings (the incomes' sub-tasks fold away, the partner's wage among them: no longer
+// current), the deductions and the outcome.
+const Step kSteps[] = {
+    {"the start", nullptr},
+    {"first screen accepted", nullptr},
+    {"incomes", "VBOX11"},
+    {"partner's incomes", "VBOX11", true},
+    {"partner's wage", "LOON", true},
+    {"savings", "BOX3"},
+    {"deductions", "AFTREK"},
+    {"outcome", "OVERZ"},
+};
+
+class TaskStatesInProgramTest : public ProgramTest {
+ protected:
+  // Started on the couple's request, filled in and kept as a request read from its file.
+  void StartFilled(bool screenReader) {
+    StartupOptions options = Options();
+    options.commandLine.invertDetection = screenReader;  // -A without a screen reader
+    ASSERT_TRUE(Start(std::move(options)));
+    FillDividingCouple();
+    SetMember("partner.box1.bDone", "J");
+    SetMember("aangever.box1.loon.bDone", "J");
+    SetMember("partner.box1.loon.bDone", "J");
+    KeepFilledRequest();
+    Main().ShowCurrentTask();
+    Main().RefreshAreas(true, true);
+    PumpPending();
+  }
+
+  // Takes the step; the idle time after it is when the entries read their tasks again.
+  static void Take(const Step& step) {
+    if (step.screen == nullptr) {
+      if (&step != &kSteps[0]) {
+        ASSERT_TRUE(Main().Accept()) << step.name;
+      }
+    } else {
+      TaskController* task = TaskOpening(step.screen, step.partner);
+      ASSERT_NE(task, nullptr) << step.name;
+      ASSERT_TRUE(Main().GotoTask(task)) << step.name;
+    }
+    PumpPending();
+    PumpPending();
+  }
+};
+
+TEST_F(TaskStatesInProgramTest, EveryEntrysNameSaysWhetherItsTaskIsDoneAndCurrent) {
+  DialogHand hand(wxID_YES);
+  StartFilled(false);
+  int doneAndHidden = 0;
+  for (const Step& step : kSteps) {
+    SCOPED_TRACE(step.name);
+    Take(step);
+    for (TaskController* task : Main().Tasks()->Tasks()) {
+      auto* entry =
+          task->View() != nullptr ? dynamic_cast<WxControlTask*>(task->View()->Control()) : nullptr;
+      if (entry == nullptr || task->DataRef() == nullptr) continue;
+      const std::string name(AccessibleName(*entry));
+      const bool current = task == Main().CurrentTask();
+      EXPECT_EQ(Contains(name, " is gevinkt"), task->IsComplete()) << name;
+      EXPECT_EQ(Contains(name, " is geselecteerd"), current) << name;
+      EXPECT_EQ(AccessibleName(*entry->TaskLabel()), name);
+      if (!entry->IsShown() && task->IsComplete()) ++doneAndHidden;
+    }
+  }
+  EXPECT_GT(doneAndHidden, 0) << "no done task was folded away: the steps test nothing hidden";
+  EXPECT_THAT(hand.Texts(), ::testing::IsEmpty());
+}
+
+TEST_F(TaskStatesInProgramTest, WithTheSwitchEveryItemIsCheckedExactlyWhenItsTaskIsDone) {
+  DialogHand hand(wxID_YES);
+  StartFilled(true);
+  for (const Step& step : kSteps) {
+    SCOPED_TRACE(step.name);
+    Take(step);
+    int items = 0;
+    for (TaskController* task : Main().Tasks()->Tasks()) {
+      auto* item = task->View() != nullptr
+                       ? dynamic_cast<WxAcc_ControlTask*>(task->View()->Control())
+                       : nullptr;
+      if (item == nullptr || !item->IsInMenu() || task->DataRef() == nullptr) continue;
+      wxFrame* frame = dynamic_cast<wxFrame*>(wxTheApp->GetTopWindow());
+      ASSERT_NE(frame, nullptr);
+      const wxMenuItem* shown = frame->GetMenuBar()->FindItem(item->ItemId());
+      ASSERT_NE(shown, nullptr) << item->Label();
+      EXPECT_EQ(shown->IsChecked(), task->IsComplete()) << item->Label();
+      ++items;
+    }
+    EXPECT_GT(items, 5);
+  }
+  EXPECT_THAT(hand.Texts(), ::testing::IsEmpty());
+}
+
+}  // namespace
