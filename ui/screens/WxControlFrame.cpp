@@ -71,6 +71,14 @@ void ScrollIntoViews(wxWindow& window) {
   }
 }
 
+WxControlScrolledFrame* ScrolledFrameAround(const wxWindow& window) {
+  for (wxWindow* outer = window.GetParent(); outer != nullptr && !outer->IsTopLevel();
+       outer = outer->GetParent()) {
+    if (auto* frame = dynamic_cast<WxControlScrolledFrame*>(outer)) return frame;
+  }
+  return nullptr;
+}
+
 WxPlatformControl* WxControlFrame::SetMainChild(WxPlatformControl* child) {
   WxPlatformControl* previous = mainChild_;
   if (child != nullptr) mainChild_ = child;
@@ -250,22 +258,16 @@ int WxControlScrolledFrame::WheelStep(int notches, int linesPerNotch, bool pages
 }
 
 void WxControlScrolledFrame::OnWheel(wxMouseEvent& event) {
-  if (event.GetWheelAxis() != wxMOUSE_WHEEL_VERTICAL) {
-    event.Skip();
-    return;
-  }
+  if (!TurnWheel(event)) event.Skip();
+}
+
+bool WxControlScrolledFrame::TurnWheel(const wxMouseEvent& event) {
+  if (event.GetWheelAxis() != wxMOUSE_WHEEL_VERTICAL) return false;
   if (verticalRate_ <= 0 || ScrollEnd(wxVERTICAL) == 0) {
     // The toolkit would keep the wheel here (its hidden scroll bar takes it): the scrolled frame
     // around this one scrolls instead, as the content area in the accessible main panel.
-    for (wxWindow* window = GetParent(); window != nullptr && !window->IsTopLevel();
-         window = window->GetParent()) {
-      if (auto* outer = dynamic_cast<WxControlScrolledFrame*>(window)) {
-        outer->OnWheel(event);
-        return;
-      }
-    }
-    event.Skip();
-    return;
+    WxControlScrolledFrame* outer = ScrolledFrameAround(*this);
+    return outer != nullptr && outer->TurnWheel(event);
   }
   const int delta = event.GetWheelDelta() > 0 ? event.GetWheelDelta() : 120;
   wheelRotation_ += event.GetWheelRotation();
@@ -273,6 +275,7 @@ void WxControlScrolledFrame::OnWheel(wxMouseEvent& event) {
   wheelRotation_ -= notches * delta;
   const int step = WheelStep(notches, event.GetLinesPerAction(), event.IsPageScroll());
   if (step != 0) Scroll(-1, GetScrollPos(wxVERTICAL) + step);
+  return true;
 }
 
 void WxControlScrolledFrame::ScrollWindow(int dx, int dy, const wxRect* rect) {

@@ -23,6 +23,10 @@ std::string_view AreaReadName(std::string_view name);
 // content area, then the accessible main panel around it).
 void ScrollIntoViews(wxWindow& window);
 
+class WxControlScrolledFrame;
+// The innermost scrolled frame around `window` inside its top-level window, or null.
+WxControlScrolledFrame* ScrolledFrameAround(const wxWindow& window);
+
 // The sizes a window's size events last brought. A size event that brings the window's sizes
 // again has nothing to lay out: the library hands one to every window a sizer places, and one to
 // the main window and the windows down to a window that took a font of its own after the
@@ -89,6 +93,11 @@ class WxControlScrolledFrame : public wxScrolledWindow, public WxControlFrame {
   // by pages, stopping at the ends of the range.
   int WheelStep(int notches, int linesPerNotch, bool pages) const;
 
+  // The wheel turned over the frame or over a window inside it that leaves the wheel to it (a
+  // list): a frame with nothing to scroll hands it to the scrolled frame around it. Answers
+  // whether a frame took it.
+  bool TurnWheel(const wxMouseEvent& event);
+
   // The area's Dutch name (AreaReadName) when its view gives it no label.
   std::string GetAccessibleName() override;
 
@@ -117,8 +126,7 @@ class WxControlScrolledFrame : public wxScrolledWindow, public WxControlFrame {
  private:
   // A size event that changes nothing (SizeEventFilter) goes no further.
   void OnSize(wxSizeEvent& event);
-  // The library's own wheel step on this toolkit is three one-pixel units; a frame that cannot
-  // scroll vertically leaves the wheel to the scrolled frame around it.
+  // The library's own wheel step on this toolkit is three one-pixel units (TurnWheel instead).
   void OnWheel(wxMouseEvent& event);
   // Whatever takes the focus below the frame, by key, by the program or by a click, is scrolled
   // into view (the control that holds it); each frame around it does the same, the innermost

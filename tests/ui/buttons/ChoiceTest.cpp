@@ -1,6 +1,7 @@
 // Check boxes, radio items and drop-down lists as a user meets them: clicks leave the choice to
 // the view, a radio clicked while another's click is handled changes nothing, Delete clears a
-// radio, keys reach the view, and a list is as wide as its widest entry.
+// radio, keys reach the view, a list is as wide as its widest entry, and the wheel turned over a
+// list scrolls the screen instead of changing the list.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -400,6 +401,52 @@ TEST_F(ChoiceTest, ChoosingAnEntryTellsItsView) {
   EXPECT_EQ(neeView.clicks, 0);
   nee->Deselect();
   EXPECT_EQ(list->GetSelection(), wxNOT_FOUND);
+}
+
+// The wheel over a list scrolls the screen the list stands on and leaves the list's choice: the
+// toolkit's list would take the wheel and move its choice unseen.
+TEST_F(ChoiceTest, TheWheelOverAListScrollsTheScreenAndLeavesItsChoice) {
+  auto* tall = new TestPanel(content_, "tall");
+  tall->SetMinSize(wxSize(500, 1000));
+  auto* sizer = new wxBoxSizer(wxVERTICAL);
+  sizer->Add(tall, 0, wxEXPAND);
+  content_->wxScrolledWindow::SetSizer(sizer);
+  tall->wxPanel::Show();
+  content_->SetScrollRates(0, 15);
+  PenAt(tall, 5, 1);
+  auto* list = dynamic_cast<WxControlListbox*>(Factory().CreateListbox(nullptr, 0, 3, 0));
+  ASSERT_NE(list, nullptr);
+  const ClickView& listView = Adopt("lijst", list);
+  std::vector<WxControlListboxItem*> entries;
+  std::vector<const ClickView*> entryViews;
+  for (const char* text : {"Ja", "Nee", "Misschien"}) {
+    PenAt(list, 0, 0);
+    entries.push_back(
+        dynamic_cast<WxControlListboxItem*>(Factory().CreateListboxItem(nullptr, text)));
+    ASSERT_NE(entries.back(), nullptr);
+    entryViews.push_back(&Adopt(text, entries.back()));
+  }
+  entries[1]->Select();
+  ShowScreen();
+  content_->FinishLayout();
+  ASSERT_TRUE(PumpUntil([&] { return list->IsShownOnScreen(); }));
+  const auto expectChoiceKept = [&](const char* when) {
+    EXPECT_EQ(list->GetSelection(), entries[1]->Index()) << when;
+    EXPECT_EQ(listView.clicks, 0) << when;
+    for (const ClickView* view : entryViews) EXPECT_EQ(view->clicks, 0) << when;
+  };
+  // A notch is the toolkit's three lines of the frame's line step.
+  ASSERT_TRUE(TurnWheel(*list, kWheelDown, 1));
+  EXPECT_TRUE(PumpUntil([&] { return content_->GetViewStart().y == 45; }))
+      << content_->GetViewStart().y;
+  PumpPending();
+  expectChoiceKept("a notch down");
+  ASSERT_TRUE(TurnWheel(*list, kWheelUp, 1));
+  EXPECT_TRUE(PumpUntil([&] { return content_->GetViewStart().y == 0; }))
+      << content_->GetViewStart().y;
+  PumpPending();
+  expectChoiceKept("a notch up");
+  for (WxControlListboxItem* entry : entries) entry->Destroy();
 }
 
 // An entry whose list cannot be found is never added; an entry that ended chooses nothing.

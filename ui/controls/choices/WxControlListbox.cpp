@@ -2,6 +2,8 @@
 
 #include <gtk/gtk.h>
 
+#include <wx/scrolwin.h>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "ui/controls/labels/LabelSupport.h"
 #include "ui/look/LookAndFeel.h"
 #include "ui/rules/StyleSheet.h"
+#include "ui/screens/WxControlFrame.h"
 
 // --- WxControlListbox
 // ------------------------------------------------------------------------------
@@ -84,6 +87,34 @@ void ReadFocusInsideAsOwn(wxChoice& list) {
 
 namespace {
 
+// A window that is no frame of the program's scrolls as the toolkit scrolls it for the wheel:
+// its own handlers first (the print preview zooms with Control held), else the lines of a notch.
+void TurnWheelOver(wxScrolledWindow& scrolled, const wxMouseEvent& event) {
+  wxMouseEvent passed(event);
+  passed.SetEventObject(&scrolled);
+  passed.SetId(scrolled.GetId());
+  if (scrolled.GetEventHandler()->ProcessEvent(passed)) return;
+  const int delta = event.GetWheelDelta() > 0 ? event.GetWheelDelta() : 120;
+  const int notches = event.GetWheelRotation() / delta;
+  scrolled.ScrollLines(-notches * std::max(1, event.GetLinesPerAction()));
+}
+
+}  // namespace
+
+void WheelScrollsPast(wxChoice& list, wxScrolledWindow* scrolled) {
+  // Never skipped: the toolkit's list would move its choice.
+  list.Bind(wxEVT_MOUSEWHEEL, [&list, scrolled](wxMouseEvent& event) {
+    if (event.GetWheelAxis() != wxMOUSE_WHEEL_VERTICAL) return;
+    if (scrolled != nullptr) {
+      TurnWheelOver(*scrolled, event);
+    } else if (WxControlScrolledFrame* frame = ScrolledFrameAround(list)) {
+      [[maybe_unused]] const bool turned = frame->TurnWheel(event);  // at an end: nothing moves
+    }
+  });
+}
+
+namespace {
+
 // A list's own node takes the box classes of its font and colours: the button inside inherits
 // them as from a window given them. Put on as the list is made.
 std::vector<std::string> ListClasses() {
@@ -118,6 +149,7 @@ WxControlListbox::WxControlListbox(wxWindow* parent, const wxPoint& position, in
       minimumWidth_(minimumWidth) {
   StyleShownEntry(*this);
   ReadFocusInsideAsOwn(*this);
+  WheelScrollsPast(*this);
   SetCursor(wxCursor(wxCURSOR_HAND));
   ApplyFont();
   ApplyColours();

@@ -10,6 +10,8 @@
 #include <wx/choice.h>
 #include <wx/weakref.h>
 
+class wxScrolledWindow;
+
 #include "ui/controls/PresetWindow.h"
 #include "ui/controls/WxPlatformControl.h"
 
@@ -20,6 +22,12 @@ class WxControlListboxItem;
 // library's own windows, such as the print preview's zoom).
 void ReadFocusInsideAsOwn(wxChoice& list);
 
+// The wheel over a list never changes its choice: the toolkit's list takes the wheel, and a user
+// who scrolled a long screen changed an answer unseen. It scrolls what the list stands on, as it
+// does anywhere else there: `scrolled` (a window beside the list), else the scrolled frame around
+// the list; a click or the keys change the list.
+void WheelScrollsPast(wxChoice& list, wxScrolledWindow* scrolled = nullptr);
+
 class WxControlListbox : public StyledWindow<wxChoice>, public WxPlatformControl {
  public:
   static constexpr int kButtonWidth = 25;
@@ -29,7 +37,7 @@ class WxControlListbox : public StyledWindow<wxChoice>, public WxPlatformControl
   WxControlListbox(wxWindow* parent, const wxPoint& position, int minimumWidth);
 
   bool IsChoiceControl() const override { return true; }
-  // Delete is swallowed.
+  // Delete is swallowed; the wheel scrolls the screen (WheelScrollsPast).
   void OnChar(wxKeyEvent& event) override;
   void ApplyFont() override;
   void ApplyColours() override;
