@@ -349,7 +349,7 @@ TEST_F(ChoiceTest, EachGroupHasItsOwnHiddenLeader) {
 
 // --- drop-down lists -----------------------------------------------------------------------------
 
-TEST_F(ChoiceTest, DropDownWithoutMinimumIsItsWidestEntryWide) {
+TEST_F(ChoiceTest, DropDownIsItsMinimumOrItsWidestEntryWideAndShowsItsEntriesWhole) {
   PenAt(panel_, 1, 1);
   auto* list = dynamic_cast<WxControlListbox*>(Factory().CreateListbox(nullptr, 0, 3, 0));
   ASSERT_NE(list, nullptr);
@@ -367,7 +367,9 @@ TEST_F(ChoiceTest, DropDownWithoutMinimumIsItsWidestEntryWide) {
   dc.SetFont(list->GetFont());
   const int widest = dc.GetTextExtent("Nee, ik had geen fiscale partner").GetWidth();
   EXPECT_EQ(list->WidestEntry(), widest);
-  EXPECT_EQ(list->GetMinSize().GetWidth(), widest + 25);
+  // The entry and the toolkit's parts around it (more than the 25 pixels of a button).
+  EXPECT_EQ(list->GetMinSize().GetWidth(), list->GetSizeFromTextSize(widest).GetWidth());
+  EXPECT_GE(list->GetMinSize().GetWidth(), widest + 25);
   // A list with a minimum width keeps it.
   PenAt(panel_, 3, 1);
   auto* wide = dynamic_cast<WxControlListbox*>(Factory().CreateListbox(nullptr, 0, 3, 40));
@@ -375,6 +377,16 @@ TEST_F(ChoiceTest, DropDownWithoutMinimumIsItsWidestEntryWide) {
   items.push_back(dynamic_cast<WxControlListboxItem*>(Factory().CreateListboxItem(nullptr, "Ja")));
   items.back()->Show();
   EXPECT_EQ(wide->GetMinSize().GetWidth(), ColumnToPixels(40) + 25);
+  // A minimum narrower than an entry with its parts ("Nee" in a question's list of -A) still
+  // shows the entry whole.
+  PenAt(panel_, 5, 1);
+  auto* narrow = dynamic_cast<WxControlListbox*>(Factory().CreateListbox(nullptr, 0, 3, 3));
+  PenAt(narrow, 0, 0);
+  items.push_back(dynamic_cast<WxControlListboxItem*>(Factory().CreateListboxItem(nullptr, "Nee")));
+  items.back()->Show();
+  const int nee = dc.GetTextExtent("Nee").GetWidth();
+  EXPECT_EQ(narrow->GetMinSize().GetWidth(), narrow->GetSizeFromTextSize(nee).GetWidth());
+  EXPECT_GT(narrow->GetMinSize().GetWidth(), ColumnToPixels(3) + 25);
   // Entries have no window: their views end them.
   for (WxControlListboxItem* item : items) item->Destroy();
 }

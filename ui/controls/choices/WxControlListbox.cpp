@@ -5,7 +5,9 @@
 #include <wx/scrolwin.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/iface/PlatformServices.h"
@@ -14,6 +16,7 @@
 #include "ui/controls/WxText.h"
 #include "ui/controls/labels/LabelSupport.h"
 #include "ui/look/LookAndFeel.h"
+#include "ui/rules/ChoiceRules.h"
 #include "ui/rules/StyleSheet.h"
 #include "ui/screens/WxControlFrame.h"
 
@@ -144,7 +147,8 @@ void StyleShownEntry(const wxWindow& list) {
 }  // namespace
 
 WxControlListbox::WxControlListbox(wxWindow* parent, const wxPoint& position, int minimumWidth)
-    : StyledWindow<wxChoice>(ListClasses(), parent, wxID_ANY, position, wxSize(kButtonWidth, -1)),
+    : StyledWindow<wxChoice>(ListClasses(), parent, wxID_ANY, position,
+                             wxSize(kListButtonWidth, -1)),
       WxPlatformControl(this, true),
       minimumWidth_(minimumWidth) {
   StyleShownEntry(*this);
@@ -200,11 +204,26 @@ void WxControlListbox::ForgetEntry(int index) {
   SetClientData(static_cast<unsigned>(index), nullptr);
 }
 
-// The list is as wide as its minimum width, or its widest entry when it has none, and the button.
+namespace {
+
+// The kind of kept size (KnownTextSize) of what the toolkit's list puts around the entry it
+// shows: its padding and its button, the same for every list of a font and theme.
+constexpr std::string_view kListChrome = "list chrome";
+
+}  // namespace
+
+int WxControlListbox::Chrome() const {
+  const wxFont font = GetFont();
+  if (const std::optional<wxSize> known = KnownTextSize(kListChrome, font, wxEmptyString))
+    return known->GetWidth();
+  const int chrome = GetSizeFromTextSize(0).GetWidth();
+  KeepTextSize(kListChrome, font, wxEmptyString, wxSize(chrome, 0));
+  return chrome;
+}
+
 void WxControlListbox::Measure(const std::string& text) {
   widest_ = std::max(widest_, MeasureIn(*this)(text));
-  const int width = minimumWidth_ < 1 && widest_ > minimumWidth_ ? widest_ : minimumWidth_;
-  SetMinSize(wxSize(width + kButtonWidth, -1));
+  SetMinSize(wxSize(ListWidth(minimumWidth_, widest_, Chrome()), -1));
 }
 
 void WxControlListbox::OnChoice(wxCommandEvent& /*event*/) {

@@ -1,7 +1,8 @@
 #pragma once
 // The drop-down lists of a screen.
 //   WxControlListbox      a drop-down list at least its minimum width, else its widest entry,
-//                         wide (plus 25 pixels for the button)
+//                         wide (plus 25 pixels for the button), and never narrower than the
+//                         toolkit shows its widest entry in (ListWidth)
 //   WxControlListboxItem  an entry of a list (no window): added to the list the first time it
 //                         is shown or selected
 #include <string>
@@ -30,7 +31,6 @@ void WheelScrollsPast(wxChoice& list, wxScrolledWindow* scrolled = nullptr);
 
 class WxControlListbox : public StyledWindow<wxChoice>, public WxPlatformControl {
  public:
-  static constexpr int kButtonWidth = 25;
   // minimumWidth: in pixels (below 1: as wide as the widest entry). Made styled by the
   // stylesheet's classes of the font and colours ApplyFont and ApplyColours give it: the box
   // classes on the list's own node, the leaf classes on the cell that shows the chosen entry.
@@ -53,6 +53,9 @@ class WxControlListbox : public StyledWindow<wxChoice>, public WxPlatformControl
 
  private:
   void Measure(const std::string& text);
+  // What the toolkit puts around the entry it shows (padding, button), asked once per font and
+  // theme.
+  int Chrome() const;
   void OnChoice(wxCommandEvent& event);
   void OnFocus(wxFocusEvent& event);
 
