@@ -8,6 +8,7 @@
 #include <gtk/gtk.h>
 
 #include <wx/sizer.h>
+#include <wx/toplevel.h>
 
 #include "ui/controls/ControlRegistry.h"
 #include "ui/screens/WindowRects.h"
@@ -170,7 +171,7 @@ std::string WxControlScrolledFrame::GetAccessibleName() {
 }
 
 void WxControlScrolledFrame::ScrollIntoView(const wxWindow& window) {
-  if (ShowsTopOfNewScreen()) return;
+  if (HoldsView()) return;
   WxControlScreen::FlushLayout();  // the place a noted layout gives it
   if (verticalRate_ <= 0 || !window.IsShown()) return;
   // From the sizes, not the scroll bar's range: the toolkit renews that only once its bar is
@@ -195,27 +196,33 @@ void WxControlScrolledFrame::ScrollIntoView(const wxWindow& window) {
   if (wanted != position) Scroll(-1, wanted);
 }
 
-void WxControlScrolledFrame::ShowTopOfNewScreen() {
-  showsNewScreenTop_ = true;
-  newScreenBatches_ = ScreenLayoutBatch::OutermostBegun();
+void WxControlScrolledFrame::HoldView() {
+  holdsView_ = true;
+  heldSince_ = ScreenLayoutBatch::OutermostBegun();
   // The factory's idle mode sends idle events only to the windows that ask for them.
   SetExtraStyle(GetExtraStyle() | wxWS_EX_PROCESS_IDLE);
-  if (GetViewStart().y != 0) Scroll(-1, 0);
 }
 
-bool WxControlScrolledFrame::ShowsTopOfNewScreen() const {
-  return showsNewScreenTop_ && newScreenBatches_ == ScreenLayoutBatch::OutermostBegun();
+bool WxControlScrolledFrame::HoldsView() const {
+  return holdsView_ && heldSince_ == ScreenLayoutBatch::OutermostBegun();
+}
+
+void WxControlScrolledFrame::ShowTopOfNewScreen() {
+  HoldView();
+  if (GetViewStart().y != 0) Scroll(-1, 0);
 }
 
 void WxControlScrolledFrame::OnIdle(wxIdleEvent& event) {
   event.Skip();
-  if (!showsNewScreenTop_) return;
-  // Until the window has the focus, the focus the screen put comes when it is activated.
+  if (!holdsView_) return;
+  // Until the window is active with the focus in it, the focus the screen put comes when it is
+  // activated (again, after a window over it closed).
   wxWindow* focused = FindFocus();
-  if (ShowsTopOfNewScreen() &&
-      (focused == nullptr || wxGetTopLevelParent(focused) != wxGetTopLevelParent(this)))
+  auto* top = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(this));
+  if (HoldsView() && (focused == nullptr || wxGetTopLevelParent(focused) != top || top == nullptr ||
+                      !top->IsActive()))
     return;
-  showsNewScreenTop_ = false;
+  holdsView_ = false;
   SetExtraStyle(GetExtraStyle() & ~wxWS_EX_PROCESS_IDLE);
 }
 
@@ -226,7 +233,7 @@ void WxControlScrolledFrame::OnSize(wxSizeEvent& event) {
 void WxControlScrolledFrame::OnChildFocus(wxChildFocusEvent& event) {
   // The library's own step (after this one) finds the control in view already.
   event.Skip();
-  if (ShowsTopOfNewScreen()) {
+  if (HoldsView()) {
     // The library's step leaves the frame's own focus alone; the windows around still hear that
     // the focus is in the frame.
     event.SetEventObject(this);
