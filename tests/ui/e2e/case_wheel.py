@@ -72,27 +72,6 @@ def overlap(one, other):
     return x < ox + owidth and ox < x + width and y < oy + oheight and oy < y + height
 
 
-def go_on(program):
-    """Presses "Verder" and goes on past the warnings (answered "Ja"); fails with an error's
-    text."""
-    before = fill.title(program)
-    program.press_button("Verder knop", root=fill.content(program))
-
-    def moved():
-        box = send.showing_message_box(program)
-        if box is not None:
-            return box
-        now = fill.title(program)
-        return now if now != before else None
-    while True:
-        found = e2e.wait_until(moved, f"the screen after {before!r}")
-        if isinstance(found, str):
-            return found
-        text = program.message_text(found)
-        check(e2e.find_one(found, "push button", "Ja") is not None, f"{before!r} answered {text!r}")
-        program.answer(found, "Ja")
-
-
 def country_of_double_taxation(program):
     """The first row of foreign wages on the filer's "Voorkoming van dubbele belasting", with
     every kind of foreign income ticked so that the screen is longer than the window."""
@@ -169,7 +148,7 @@ def case(run):
         ("Hebt u in 2013 ook inkomsten uit Nederland?", "Nee"),
         ("Wilt u de persoonsgebonden aftrek verrekenen met de inkomsten uit het buitenland?",
          "Nee")])
-    go_on(program)
+    fill.next_screen(program, past_warnings=True)
     # The screen opened again: its subtask shows once its main task is chosen.
     fill.open_task(program, "Overige situaties", "Overige situaties")
     fill.open_task(program, "Voorkoming dubbele belasting", "Voorkoming van dubbele belasting")

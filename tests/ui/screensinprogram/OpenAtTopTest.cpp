@@ -83,6 +83,24 @@ TaskController* TaskFor(const std::string& screen) {
 
 class OpenAtTopTest : public ProgramTest, public ::testing::WithParamInterface<OpenCase> {
  protected:
+  // The program started with the case's font on a filled request; at a new start, the request
+  // saved and the program started again on it.
+  void StartOnFilledRequest(const OpenCase& c) {
+    const auto options = [&] {
+      StartupOptions made = Options();
+      if (c.font != nullptr) made.commandLine.fontFace = std::string(c.font);
+      return made;
+    };
+    ASSERT_TRUE(Start(options()));
+    FillWorkedCase("couple_division.case");
+    KeepFilledRequest();
+    if (c.opening != Opening::kNewStart) return;
+    ASSERT_TRUE(GetApplication()->SaveReturn());
+    Stop();
+    ASSERT_TRUE(Start(options()));
+    ASSERT_EQ(ContentScreen(), "AANGEVER");
+  }
+
   // The main window on top, taking the keyboard (without a window manager the library gives it
   // the X input focus), and whatever that brought handled.
   static void TakeKeyboard() {
@@ -124,21 +142,7 @@ class OpenAtTopTest : public ProgramTest, public ::testing::WithParamInterface<O
 TEST_P(OpenAtTopTest, TheScreenOpensWithItsTopInViewAndTheFocusWhereItPutsIt) {
   const OpenCase& c = GetParam();
   DialogHand hand(DialogHand::kDecline);
-  const auto options = [&] {
-    StartupOptions made = Options();
-    if (c.font != nullptr) made.commandLine.fontFace = std::string(c.font);
-    return made;
-  };
-  ASSERT_TRUE(Start(options()));
-  FillWorkedCase("couple_division.case");
-  KeepFilledRequest();
-  if (c.opening == Opening::kNewStart) {
-    // Saved, and the program started again on it.
-    ASSERT_TRUE(GetApplication()->SaveReturn());
-    Stop();
-    ASSERT_TRUE(Start(options()));
-    ASSERT_EQ(Engine().screens->ContentScreenName().value_or(""), "AANGEVER");
-  }
+  ASSERT_NO_FATAL_FAILURE(StartOnFilledRequest(c));
   ASSERT_NO_FATAL_FAILURE(TakeKeyboard());
   ASSERT_EQ(MainWindow()->GetWindow()->GetClientSize(), wxSize(800, 600));
   ASSERT_EQ(ContentScreen(), "AANGEVER");
@@ -203,19 +207,8 @@ class CancelledFileManagerTest : public OpenAtTopTest {};
 // The file screen's "Een opgeslagen verzoek openen", OK, and "Annuleren" in the file manager, all
 // clicked: the filer's screen shows its top again with the focus where it was, on "Verder".
 TEST_P(CancelledFileManagerTest, TheScreenBelowShowsItsTopAgain) {
-  const OpenCase& c = GetParam();
   DialogHand hand(DialogHand::kDecline);
-  const auto options = [&] {
-    StartupOptions made = Options();
-    if (c.font != nullptr) made.commandLine.fontFace = std::string(c.font);
-    return made;
-  };
-  ASSERT_TRUE(Start(options()));
-  FillWorkedCase("couple_division.case");
-  KeepFilledRequest();
-  ASSERT_TRUE(GetApplication()->SaveReturn());
-  Stop();
-  ASSERT_TRUE(Start(options()));
+  ASSERT_NO_FATAL_FAILURE(StartOnFilledRequest(GetParam()));
   ASSERT_NO_FATAL_FAILURE(TakeKeyboard());
   ASSERT_EQ(ContentScreen(), "AANGEVER");
   ASSERT_NO_FATAL_FAILURE(ExpectTopInViewAndFocusOnVerder());
