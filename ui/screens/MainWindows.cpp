@@ -144,6 +144,21 @@ void WxControlMain::EndControl() {
   WxControlScreen::EndControl();
 }
 
+void WxControlMain::Enable() {
+  const bool returning = !IsEnabled();
+  WxControlScreen::Enable();
+  if (!returning) return;
+  // The content area and the scrolling frames around it (the accessible main panel) keep their
+  // view: the focus may go back to "Verder" at the screen's end, out of view.
+  WxPlatformControl* content = ContentArea();
+  wxWindow* area = content != nullptr ? content->GetWindow() : nullptr;
+  if (area == nullptr) return;
+  if (auto* frame = dynamic_cast<WxControlScrolledFrame*>(content)) frame->HoldView();
+  for (WxControlScrolledFrame* outer = ScrolledFrameAround(*area); outer != nullptr;
+       outer = ScrolledFrameAround(*outer))
+    outer->HoldView();
+}
+
 void WxControlMain::OnClose(wxCloseEvent& event) {
   // The form engine's own close (after the user agreed) arrives while the first one runs.
   if (closing_) return;

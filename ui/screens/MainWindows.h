@@ -43,6 +43,9 @@ class WxControlMain : public wxFrame, public WxControlScreen {
   void SetText(std::string_view text) override;
   // Text pop-ups over the window close first: one deleted with its parent takes the program down.
   void EndControl() override;
+  // A screen opened over this one (a popup, the file manager) disabled it; enabled again, that
+  // screen closed: this one shows as it did while the focus goes back where it was.
+  void Enable() override;
 
  protected:
   // For the accessible main window: the frame without the palette and the icon steps' order.

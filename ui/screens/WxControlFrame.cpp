@@ -8,6 +8,7 @@
 #include <gtk/gtk.h>
 
 #include <wx/sizer.h>
+#include <wx/toplevel.h>
 
 #include "ui/controls/ControlRegistry.h"
 #include "ui/screens/WindowRects.h"
@@ -69,6 +70,14 @@ void ScrollIntoViews(wxWindow& window) {
        outer = outer->GetParent()) {
     if (auto* frame = dynamic_cast<WxControlScrolledFrame*>(outer)) frame->ScrollIntoView(window);
   }
+}
+
+WxControlScrolledFrame* ScrolledFrameAround(const wxWindow& window) {
+  for (wxWindow* outer = window.GetParent(); outer != nullptr && !outer->IsTopLevel();
+       outer = outer->GetParent()) {
+    if (auto* frame = dynamic_cast<WxControlScrolledFrame*>(outer)) return frame;
+  }
+  return nullptr;
 }
 
 WxPlatformControl* WxControlFrame::SetMainChild(WxPlatformControl* child) {
@@ -162,7 +171,7 @@ std::string WxControlScrolledFrame::GetAccessibleName() {
 }
 
 void WxControlScrolledFrame::ScrollIntoView(const wxWindow& window) {
-  if (ShowsTopOfNewScreen()) return;
+  if (HoldsView()) return;
   WxControlScreen::FlushLayout();  // the place a noted layout gives it
   if (verticalRate_ <= 0 || !window.IsShown()) return;
   // From the sizes, not the scroll bar's range: the toolkit renews that only once its bar is
@@ -187,27 +196,33 @@ void WxControlScrolledFrame::ScrollIntoView(const wxWindow& window) {
   if (wanted != position) Scroll(-1, wanted);
 }
 
-void WxControlScrolledFrame::ShowTopOfNewScreen() {
-  showsNewScreenTop_ = true;
-  newScreenBatches_ = ScreenLayoutBatch::OutermostBegun();
+void WxControlScrolledFrame::HoldView() {
+  holdsView_ = true;
+  heldSince_ = ScreenLayoutBatch::OutermostBegun();
   // The factory's idle mode sends idle events only to the windows that ask for them.
   SetExtraStyle(GetExtraStyle() | wxWS_EX_PROCESS_IDLE);
-  if (GetViewStart().y != 0) Scroll(-1, 0);
 }
 
-bool WxControlScrolledFrame::ShowsTopOfNewScreen() const {
-  return showsNewScreenTop_ && newScreenBatches_ == ScreenLayoutBatch::OutermostBegun();
+bool WxControlScrolledFrame::HoldsView() const {
+  return holdsView_ && heldSince_ == ScreenLayoutBatch::OutermostBegun();
+}
+
+void WxControlScrolledFrame::ShowTopOfNewScreen() {
+  HoldView();
+  if (GetViewStart().y != 0) Scroll(-1, 0);
 }
 
 void WxControlScrolledFrame::OnIdle(wxIdleEvent& event) {
   event.Skip();
-  if (!showsNewScreenTop_) return;
-  // Until the window has the focus, the focus the screen put comes when it is activated.
+  if (!holdsView_) return;
+  // Until the window is active with the focus in it, the focus the screen put comes when it is
+  // activated (again, after a window over it closed).
   wxWindow* focused = FindFocus();
-  if (ShowsTopOfNewScreen() &&
-      (focused == nullptr || wxGetTopLevelParent(focused) != wxGetTopLevelParent(this)))
+  auto* top = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(this));
+  if (HoldsView() && (focused == nullptr || wxGetTopLevelParent(focused) != top || top == nullptr ||
+                      !top->IsActive()))
     return;
-  showsNewScreenTop_ = false;
+  holdsView_ = false;
   SetExtraStyle(GetExtraStyle() & ~wxWS_EX_PROCESS_IDLE);
 }
 
@@ -218,7 +233,7 @@ void WxControlScrolledFrame::OnSize(wxSizeEvent& event) {
 void WxControlScrolledFrame::OnChildFocus(wxChildFocusEvent& event) {
   // The library's own step (after this one) finds the control in view already.
   event.Skip();
-  if (ShowsTopOfNewScreen()) {
+  if (HoldsView()) {
     // The library's step leaves the frame's own focus alone; the windows around still hear that
     // the focus is in the frame.
     event.SetEventObject(this);
@@ -250,22 +265,16 @@ int WxControlScrolledFrame::WheelStep(int notches, int linesPerNotch, bool pages
 }
 
 void WxControlScrolledFrame::OnWheel(wxMouseEvent& event) {
-  if (event.GetWheelAxis() != wxMOUSE_WHEEL_VERTICAL) {
-    event.Skip();
-    return;
-  }
+  if (!TurnWheel(event)) event.Skip();
+}
+
+bool WxControlScrolledFrame::TurnWheel(const wxMouseEvent& event) {
+  if (event.GetWheelAxis() != wxMOUSE_WHEEL_VERTICAL) return false;
   if (verticalRate_ <= 0 || ScrollEnd(wxVERTICAL) == 0) {
     // The toolkit would keep the wheel here (its hidden scroll bar takes it): the scrolled frame
     // around this one scrolls instead, as the content area in the accessible main panel.
-    for (wxWindow* window = GetParent(); window != nullptr && !window->IsTopLevel();
-         window = window->GetParent()) {
-      if (auto* outer = dynamic_cast<WxControlScrolledFrame*>(window)) {
-        outer->OnWheel(event);
-        return;
-      }
-    }
-    event.Skip();
-    return;
+    WxControlScrolledFrame* outer = ScrolledFrameAround(*this);
+    return outer != nullptr && outer->TurnWheel(event);
   }
   const int delta = event.GetWheelDelta() > 0 ? event.GetWheelDelta() : 120;
   wheelRotation_ += event.GetWheelRotation();
@@ -273,6 +282,7 @@ void WxControlScrolledFrame::OnWheel(wxMouseEvent& event) {
   wheelRotation_ -= notches * delta;
   const int step = WheelStep(notches, event.GetLinesPerAction(), event.IsPageScroll());
   if (step != 0) Scroll(-1, GetScrollPos(wxVERTICAL) + step);
+  return true;
 }
 
 void WxControlScrolledFrame::ScrollWindow(int dx, int dy, const wxRect* rect) {

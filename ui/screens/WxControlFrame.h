@@ -6,7 +6,7 @@
 //     WxControlScrolledFrame  a scrolled window that scrolls by exact pixels, line steps of its
 //                             own rate (a notch of the mouse wheel is the system's lines per
 //                             notch of them), never sideways beyond its window; it shows the top
-//                             of a screen that opens
+//                             of a screen that opens, and a screen that comes back as it was
 #include <string>
 #include <string_view>
 
@@ -22,6 +22,10 @@ std::string_view AreaReadName(std::string_view name);
 // Brings `window` into the view of every scrolled frame around it, the innermost first (the
 // content area, then the accessible main panel around it).
 void ScrollIntoViews(wxWindow& window);
+
+class WxControlScrolledFrame;
+// The innermost scrolled frame around `window` inside its top-level window, or null.
+WxControlScrolledFrame* ScrolledFrameAround(const wxWindow& window);
 
 // The sizes a window's size events last brought. A size event that brings the window's sizes
 // again has nothing to lay out: the library hands one to every window a sizer places, and one to
@@ -89,21 +93,29 @@ class WxControlScrolledFrame : public wxScrolledWindow, public WxControlFrame {
   // by pages, stopping at the ends of the range.
   int WheelStep(int notches, int linesPerNotch, bool pages) const;
 
+  // The wheel turned over the frame or over a window inside it that leaves the wheel to it (a
+  // list): a frame with nothing to scroll hands it to the scrolled frame around it. Answers
+  // whether a frame took it.
+  bool TurnWheel(const wxMouseEvent& event);
+
   // The area's Dutch name (AreaReadName) when its view gives it no label.
   std::string GetAccessibleName() override;
 
   // Scrolls vertically by the least that brings `window` (one inside this frame) wholly into
   // view: its bottom to the view's bottom when it lies below, its top to the view's top when it
   // lies above or is higher than the view. Nothing happens when it is already wholly in view or
-  // the frame does not scroll, or while it shows the top of a screen that opens.
+  // the frame does not scroll, or while it holds its view (HoldView).
   void ScrollIntoView(const wxWindow& window);
 
-  // A screen opens in the frame: the view goes to its top and stays there while the screen puts
-  // its focus (on "Verder" at the screen's end, say), also when that focus arrives only as the
-  // window is activated. Once the program is idle with the focus in the frame's window, or the
-  // next key or click is handled, whatever takes the focus is scrolled into view again.
+  // The view stays where it is while a screen puts its focus (on "Verder" at the screen's end,
+  // say), also when that focus arrives only as the window is activated. Once the program is idle
+  // with the focus in the frame's window, or the next key or click is handled, whatever takes the
+  // focus is scrolled into view again. Held when a screen opens (at its top) and when one comes
+  // back from under a screen that closed over it (as it was).
+  void HoldView();
+  [[nodiscard]] bool HoldsView() const;
+  // A screen opens in the frame: the view goes to its top and holds it there.
   void ShowTopOfNewScreen();
-  [[nodiscard]] bool ShowsTopOfNewScreen() const;
 
  protected:
   // The virtual width never exceeds the window's width: no sideways scrolling.
@@ -117,22 +129,21 @@ class WxControlScrolledFrame : public wxScrolledWindow, public WxControlFrame {
  private:
   // A size event that changes nothing (SizeEventFilter) goes no further.
   void OnSize(wxSizeEvent& event);
-  // The library's own wheel step on this toolkit is three one-pixel units; a frame that cannot
-  // scroll vertically leaves the wheel to the scrolled frame around it.
+  // The library's own wheel step on this toolkit is three one-pixel units (TurnWheel instead).
   void OnWheel(wxMouseEvent& event);
   // Whatever takes the focus below the frame, by key, by the program or by a click, is scrolled
   // into view (the control that holds it); each frame around it does the same, the innermost
   // first, so that the content area and the accessible main panel around it both show it.
   void OnChildFocus(wxChildFocusEvent& event);
-  // Ends the showing of a new screen's top once the focus is in the frame's window.
+  // Lets the view go once the focus is in the frame's window.
   void OnIdle(wxIdleEvent& event);
   int ScrollEnd(int orientation) const;
 
   int horizontalRate_ = 0;
   int verticalRate_ = 0;
   int wheelRotation_ = 0;  // what turned since the last whole notch (smooth wheels)
-  bool showsNewScreenTop_ = false;
-  long newScreenBatches_ = 0;  // ScreenLayoutBatch::OutermostBegun when the screen opened
+  bool holdsView_ = false;
+  long heldSince_ = 0;  // ScreenLayoutBatch::OutermostBegun when the view was held
   SizeEventFilter sizes_;
   // Sees scroll events before the library's scrolling does.
   wxEvtHandler lineSteps_;

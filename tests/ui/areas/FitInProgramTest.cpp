@@ -12,17 +12,21 @@
 //   a check box or radio is named by its text as written, on one line however it wraps, and a
 //   radio's group holds only named radios (never the hidden one that leads it)
 //   every field is wide enough for its longest text (as its view formats the longest value) with
-//   room beside it, and stands in its column
-//   the commit bar's buttons lie inside the main window once the content is scrolled to them
+//   room beside it, and stands in its column; every list shows each of its entries whole
+//   what the content shows ends where the toolbar begins, and the commit bar's buttons lie whole
+//   in view, clear of the toolbar, once the content is scrolled to them
 // and on the main window: every toolbar button shows whole, side by side; every task caption
 // fits its entry, and the shown entries follow each other without an empty line; and the
-// toolkit wrote no critical message or warning from the start to the end.
+// toolkit wrote no critical message or warning from the start to the end. The toolkit sizes and
+// places the windows at its next frame, which on a loaded machine may come after the events
+// pending when the screen opened: what it shows is read once it sized them.
 #include <gtest/gtest.h>
 
 #include <gtk/gtk.h>
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -33,6 +37,7 @@
 
 #include <wx/bmpbuttn.h>
 #include <wx/checkbox.h>
+#include <wx/choice.h>
 #include <wx/frame.h>
 #include <wx/radiobut.h>
 #include <wx/scrolwin.h>
@@ -60,6 +65,7 @@
 #include "ui/factory/WxFactory.h"
 #include "ui/look/LookAndFeel.h"
 #include "ui/rules/LabelRules.h"
+#include "ui/screens/WindowRects.h"
 #include "ui/screens/WxControlScreen.h"
 
 namespace {
@@ -136,6 +142,79 @@ std::string Describe(const Placed& placed) {
   return "\"" + placed.text + "\" (" + typeid(*placed.window).name() + " at " +
          std::to_string(placed.rect.x) + "," + std::to_string(placed.rect.y) + " " +
          std::to_string(placed.rect.width) + "x" + std::to_string(placed.rect.height) + ")";
+}
+
+// Where the toolkit put the window, in its top-level window: what it draws and a screen reader
+// reads.
+wxRect ToolkitRect(const wxWindow& window) {
+  GtkWidget* widget = window.GetHandle();
+  int x = 0;
+  int y = 0;
+  gtk_widget_translate_coordinates(widget, gtk_widget_get_toplevel(widget), 0, 0, &x, &y);
+  return {x, y, gtk_widget_get_allocated_width(widget), gtk_widget_get_allocated_height(widget)};
+}
+
+// Where the library put the window, in the main window's client area (from the positions up the
+// parent chain).
+wxRect LibraryRect(const wxWindow& window) {
+  return RectInAncestor(window, window.GetRect(), *MainFrame()).value_or(wxRect());
+}
+
+using RectOf = wxRect (*)(const wxWindow&);
+struct Placing {
+  const char* who;
+  RectOf rectOf;
+};
+// The places as the library gives them and as the toolkit takes them over.
+constexpr Placing kPlacings[] = {{"the library", &LibraryRect}, {"the toolkit", &ToolkitRect}};
+
+// The part of the window that shows: inside every scrolled window around it (the content area in
+// screen-reader mode scrolls in the main panel).
+wxRect ShownPart(const wxWindow& window, RectOf rectOf) {
+  wxRect shown = rectOf(window);
+  for (const wxWindow* outer = window.GetParent(); outer != nullptr && !outer->IsTopLevel();
+       outer = outer->GetParent()) {
+    if (dynamic_cast<const wxScrolledWindow*>(outer) != nullptr) shown.Intersect(rectOf(*outer));
+  }
+  return shown;
+}
+
+std::string Text(const wxRect& rect) {
+  return std::to_string(rect.x) + "," + std::to_string(rect.y) + " " + std::to_string(rect.width) +
+         "x" + std::to_string(rect.height);
+}
+
+// Whether the toolkit realised the window and gave it the size and, measured from `reference`, the
+// place the library gave it: what it shows (a field's text area, a list's shown entry) and what the
+// display server answers for its place follow then. The toolkit sizes and places windows at its
+// next frame.
+bool PlacedAlike(const wxWindow& window, const wxWindow& reference) {
+  GtkWidget* widget = window.GetHandle();
+  return widget != nullptr && gtk_widget_get_realized(widget) &&
+         ToolkitRect(window).GetSize() == window.GetSize() &&
+         ToolkitRect(window).GetPosition() - ToolkitRect(reference).GetPosition() ==
+             LibraryRect(window).GetPosition() - LibraryRect(reference).GetPosition();
+}
+
+// Waits until the toolkit sized and placed the windows as the library did (with a deadline: on a
+// loaded machine its frame comes after the events pending now); answers those it did not.
+std::vector<std::string> LeftUnplaced(const std::vector<const wxWindow*>& windows,
+                                      const wxWindow& reference) {
+  const auto unplaced = [&] {
+    std::vector<std::string> left;
+    for (const wxWindow* window : windows) {
+      // A window that takes no room (an empty row) shows nothing: the toolkit may leave it be.
+      if (window->GetSize().x <= 1 || window->GetSize().y <= 1) continue;
+      if (PlacedAlike(*window, reference)) continue;
+      left.push_back("\"" + window->GetLabel().utf8_string() + "\" (" + typeid(*window).name() +
+                     " at " + Text(LibraryRect(*window)) + ", the toolkit's " +
+                     Text(ToolkitRect(*window)) + ")");
+    }
+    return left;
+  };
+  [[maybe_unused]] const bool placed =
+      PumpUntil([&unplaced] { return unplaced().empty(); }, std::chrono::seconds(30));
+  return unplaced();
 }
 
 // Arrows are drawn over the rows they lead from: they may overlap what they point past.
@@ -240,6 +319,29 @@ void ExpectFieldsWholeAndApart(const std::string& screen, const wxWindow& area,
   }
 }
 
+// Every list shows each of its entries whole: the part that shows the chosen entry (less the
+// padding of its cell) is as wide as the widest entry's text.
+void ExpectListEntriesWhole(const std::string& screen, const std::vector<Placed>& leaves) {
+  for (const Placed& placed : leaves) {
+    auto* list = dynamic_cast<wxChoice*>(placed.window);
+    if (list == nullptr || list->IsEmpty()) continue;
+    GtkWidget* shown = gtk_bin_get_child(GTK_BIN(list->GetHandle()));
+    if (shown == nullptr) continue;
+    int padding = 0;
+    if (GList* cells = gtk_cell_layout_get_cells(GTK_CELL_LAYOUT(list->GetHandle()))) {
+      g_object_get(cells->data, "xpad", &padding, nullptr);
+      g_list_free(cells);
+    }
+    const int room = gtk_widget_get_allocated_width(shown) - 2 * padding;
+    wxString widest;
+    for (const wxString& entry : list->GetStrings())
+      if (list->GetTextExtent(entry).x > list->GetTextExtent(widest).x) widest = entry;
+    EXPECT_GE(room, list->GetTextExtent(widest).x)
+        << screen << ": " << Describe(placed) << " shows \"" << widest.utf8_string() << "\" in "
+        << room << " pixels";
+  }
+}
+
 // A radio or tick box is named by its text as written: on one line, however its label wraps.
 void ExpectNamedAsWritten(const std::string& screen, const Placed& placed) {
   const char* read = atk_object_get_name(gtk_widget_get_accessible(placed.window->GetHandle()));
@@ -290,6 +392,7 @@ void ExpectScreenFits(const std::string& screen, WxControlContent& content) {
 
   ExpectFieldsInTheirColumns(screen, leaves);
   ExpectFieldsWholeAndApart(screen, content, leaves);
+  ExpectListEntriesWhole(screen, leaves);
   for (const Placed& placed : leaves) {
     wxWindow& window = *placed.window;
     const bool label = dynamic_cast<wxStaticText*>(&window) != nullptr;
@@ -311,7 +414,21 @@ void ExpectScreenFits(const std::string& screen, WxControlContent& content) {
   }
 }
 
-// The commit bar's buttons inside the main window once the content is scrolled to its end.
+// What the content area shows ends where the toolbar begins: it shows nothing under the toolbar,
+// as the library placed them and as the toolkit took the places over.
+void ExpectContentClearOfToolbar(const std::string& screen, const WxControlContent& content) {
+  const wxWindow& toolbar = *MainWindow()->Toolbar()->GetWindow();
+  for (const Placing& placing : kPlacings) {
+    const wxRect shown = ShownPart(content, placing.rectOf);
+    const wxRect bar = placing.rectOf(toolbar);
+    EXPECT_FALSE(shown.Intersects(bar))
+        << screen << ": as " << placing.who << " placed them, the content shows " << Text(shown)
+        << " and the toolbar lies at " << Text(bar);
+  }
+}
+
+// The commit bar's buttons lie whole in what the content shows, clear of the toolbar, once the
+// content is scrolled to its end.
 void ExpectCommitBarReachable(const std::string& screen, WxControlContent& content) {
   WxPlatformControl* bar = content.CommitBar();
   if (bar == nullptr || bar->GetWindow() == nullptr || !bar->GetWindow()->IsShown()) return;
@@ -321,19 +438,27 @@ void ExpectCommitBarReachable(const std::string& screen, WxControlContent& conte
     if (auto* frame = dynamic_cast<wxScrolledWindow*>(window)) scrolled.push_back(frame);
   for (wxScrolledWindow* frame : scrolled) frame->Scroll(-1, frame->GetVirtualSize().y);
   PumpPending();
-  const wxRect frame(MainFrame()->GetScreenPosition(), MainFrame()->GetClientSize());
-  const wxRect area(content.GetScreenPosition(), content.GetClientSize());
-  int buttons = 0;
-  for (wxWindow* button : bar->GetWindow()->GetChildren()) {
-    if (!button->IsShown() || control_registry::ControlOf(button) == nullptr) continue;
-    ++buttons;
-    const wxRect place(button->GetScreenPosition(), button->GetSize());
-    EXPECT_TRUE(frame.Contains(place) && area.Contains(place))
-        << screen << ": the button \"" << button->GetLabel().utf8_string() << "\" at " << place.x
-        << "," << place.y << " " << place.width << "x" << place.height
-        << " lies outside the window";
+  const wxWindow& toolbar = *MainWindow()->Toolbar()->GetWindow();
+  std::vector<const wxWindow*> buttons;
+  for (const wxWindow* button : bar->GetWindow()->GetChildren())
+    if (button->IsShown() && control_registry::ControlOf(button) != nullptr)
+      buttons.push_back(button);
+  EXPECT_GT(buttons.size(), 0U) << screen;
+  // The toolkit moves what scrolled at its next frame.
+  EXPECT_EQ(LeftUnplaced(buttons, toolbar), std::vector<std::string>())
+      << screen << ": the toolkit did not place the commit bar's buttons once scrolled";
+  for (const Placing& placing : kPlacings) {
+    const wxRect shown = ShownPart(content, placing.rectOf);
+    const wxRect toolbarPlace = placing.rectOf(toolbar);
+    for (const wxWindow* button : buttons) {
+      const wxRect place = placing.rectOf(*button);
+      EXPECT_TRUE(shown.Contains(place) && !place.Intersects(toolbarPlace))
+          << screen << ": as " << placing.who << " placed it, the button \""
+          << button->GetLabel().utf8_string() << "\" at " << Text(place)
+          << " lies outside the content's view " << Text(shown) << " or under the toolbar at "
+          << Text(toolbarPlace);
+    }
   }
-  EXPECT_GT(buttons, 0) << screen;
   for (wxScrolledWindow* frame : scrolled) frame->Scroll(-1, 0);
 }
 
@@ -453,8 +578,17 @@ class FitFixture : public ProgramTest {
       ADD_FAILURE() << screen << ": no content area";
       return screen;
     }
+    // What the sweep reads of the screen is what the toolkit made of it.
+    std::vector<const wxWindow*> read{MainWindow()->Toolbar()->GetWindow()};
+    for (const Placed& placed : WindowsOf(*content, true)) read.push_back(placed.window);
+    for (wxWindow* window = content; window != nullptr && !window->IsTopLevel();
+         window = window->GetParent())
+      read.push_back(window);
+    EXPECT_EQ(LeftUnplaced(read, *content), std::vector<std::string>())
+        << screen << ": the toolkit did not size and place these as the library did";
     PictureScreen(pictureName_ + screen);
     ExpectScreenFits(screen, *content);
+    ExpectContentClearOfToolbar(screen, *content);
     ExpectCommitBarReachable(screen, *content);
     if (!mode.screenReader)
       mostToolbarButtons_ = std::max(mostToolbarButtons_, ExpectToolbarWhole(screen));

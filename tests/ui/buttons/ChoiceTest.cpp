@@ -1,6 +1,7 @@
 // Check boxes, radio items and drop-down lists as a user meets them: clicks leave the choice to
 // the view, a radio clicked while another's click is handled changes nothing, Delete clears a
-// radio, keys reach the view, and a list is as wide as its widest entry.
+// radio, keys reach the view, a list is as wide as its widest entry, and the wheel turned over a
+// list scrolls the screen instead of changing the list.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -348,7 +349,7 @@ TEST_F(ChoiceTest, EachGroupHasItsOwnHiddenLeader) {
 
 // --- drop-down lists -----------------------------------------------------------------------------
 
-TEST_F(ChoiceTest, DropDownWithoutMinimumIsItsWidestEntryWide) {
+TEST_F(ChoiceTest, DropDownIsItsMinimumOrItsWidestEntryWideAndShowsItsEntriesWhole) {
   PenAt(panel_, 1, 1);
   auto* list = dynamic_cast<WxControlListbox*>(Factory().CreateListbox(nullptr, 0, 3, 0));
   ASSERT_NE(list, nullptr);
@@ -366,7 +367,9 @@ TEST_F(ChoiceTest, DropDownWithoutMinimumIsItsWidestEntryWide) {
   dc.SetFont(list->GetFont());
   const int widest = dc.GetTextExtent("Nee, ik had geen fiscale partner").GetWidth();
   EXPECT_EQ(list->WidestEntry(), widest);
-  EXPECT_EQ(list->GetMinSize().GetWidth(), widest + 25);
+  // The entry and the toolkit's parts around it (more than the 25 pixels of a button).
+  EXPECT_EQ(list->GetMinSize().GetWidth(), list->GetSizeFromTextSize(widest).GetWidth());
+  EXPECT_GE(list->GetMinSize().GetWidth(), widest + 25);
   // A list with a minimum width keeps it.
   PenAt(panel_, 3, 1);
   auto* wide = dynamic_cast<WxControlListbox*>(Factory().CreateListbox(nullptr, 0, 3, 40));
@@ -374,6 +377,16 @@ TEST_F(ChoiceTest, DropDownWithoutMinimumIsItsWidestEntryWide) {
   items.push_back(dynamic_cast<WxControlListboxItem*>(Factory().CreateListboxItem(nullptr, "Ja")));
   items.back()->Show();
   EXPECT_EQ(wide->GetMinSize().GetWidth(), ColumnToPixels(40) + 25);
+  // A minimum narrower than an entry with its parts ("Nee" in a question's list of -A) still
+  // shows the entry whole.
+  PenAt(panel_, 5, 1);
+  auto* narrow = dynamic_cast<WxControlListbox*>(Factory().CreateListbox(nullptr, 0, 3, 3));
+  PenAt(narrow, 0, 0);
+  items.push_back(dynamic_cast<WxControlListboxItem*>(Factory().CreateListboxItem(nullptr, "Nee")));
+  items.back()->Show();
+  const int nee = dc.GetTextExtent("Nee").GetWidth();
+  EXPECT_EQ(narrow->GetMinSize().GetWidth(), narrow->GetSizeFromTextSize(nee).GetWidth());
+  EXPECT_GT(narrow->GetMinSize().GetWidth(), ColumnToPixels(3) + 25);
   // Entries have no window: their views end them.
   for (WxControlListboxItem* item : items) item->Destroy();
 }
@@ -400,6 +413,52 @@ TEST_F(ChoiceTest, ChoosingAnEntryTellsItsView) {
   EXPECT_EQ(neeView.clicks, 0);
   nee->Deselect();
   EXPECT_EQ(list->GetSelection(), wxNOT_FOUND);
+}
+
+// The wheel over a list scrolls the screen the list stands on and leaves the list's choice: the
+// toolkit's list would take the wheel and move its choice unseen.
+TEST_F(ChoiceTest, TheWheelOverAListScrollsTheScreenAndLeavesItsChoice) {
+  auto* tall = new TestPanel(content_, "tall");
+  tall->SetMinSize(wxSize(500, 1000));
+  auto* sizer = new wxBoxSizer(wxVERTICAL);
+  sizer->Add(tall, 0, wxEXPAND);
+  content_->wxScrolledWindow::SetSizer(sizer);
+  tall->wxPanel::Show();
+  content_->SetScrollRates(0, 15);
+  PenAt(tall, 5, 1);
+  auto* list = dynamic_cast<WxControlListbox*>(Factory().CreateListbox(nullptr, 0, 3, 0));
+  ASSERT_NE(list, nullptr);
+  const ClickView& listView = Adopt("lijst", list);
+  std::vector<WxControlListboxItem*> entries;
+  std::vector<const ClickView*> entryViews;
+  for (const char* text : {"Ja", "Nee", "Misschien"}) {
+    PenAt(list, 0, 0);
+    entries.push_back(
+        dynamic_cast<WxControlListboxItem*>(Factory().CreateListboxItem(nullptr, text)));
+    ASSERT_NE(entries.back(), nullptr);
+    entryViews.push_back(&Adopt(text, entries.back()));
+  }
+  entries[1]->Select();
+  ShowScreen();
+  content_->FinishLayout();
+  ASSERT_TRUE(PumpUntil([&] { return list->IsShownOnScreen(); }));
+  const auto expectChoiceKept = [&](const char* when) {
+    EXPECT_EQ(list->GetSelection(), entries[1]->Index()) << when;
+    EXPECT_EQ(listView.clicks, 0) << when;
+    for (const ClickView* view : entryViews) EXPECT_EQ(view->clicks, 0) << when;
+  };
+  // A notch is the toolkit's three lines of the frame's line step.
+  ASSERT_TRUE(TurnWheel(*list, kWheelDown, 1));
+  EXPECT_TRUE(PumpUntil([&] { return content_->GetViewStart().y == 45; }))
+      << content_->GetViewStart().y;
+  PumpPending();
+  expectChoiceKept("a notch down");
+  ASSERT_TRUE(TurnWheel(*list, kWheelUp, 1));
+  EXPECT_TRUE(PumpUntil([&] { return content_->GetViewStart().y == 0; }))
+      << content_->GetViewStart().y;
+  PumpPending();
+  expectChoiceKept("a notch up");
+  for (WxControlListboxItem* entry : entries) entry->Destroy();
 }
 
 // An entry whose list cannot be found is never added; an entry that ended chooses nothing.

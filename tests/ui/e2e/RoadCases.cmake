@@ -12,7 +12,12 @@
 #   e2e_mouse      a single filer's request filled in with clicks and the wheel alone (typing only
 #                  into clicked fields): the long screens' last questions and "Verder" reached by
 #                  the wheel, screen after screen to the outcome
+#   e2e_wheel      the wheel over drop-down lists at the larger font (a country of a long screen,
+#                  the print preview's zoom, with -A a question's answer): it scrolls the screen
+#                  and never changes the choice; on a couple's outcome it brings "Verder" whole
+#                  into view above the toolbar, and a click on it goes on
 
 tarvalon_e2e_case(fill_keep case_fill_keep.py $<TARGET_FILE:calccase>)
 tarvalon_e2e_case(print case_print.py)
 tarvalon_e2e_case(mouse case_mouse.py)
+tarvalon_e2e_case(wheel case_wheel.py)

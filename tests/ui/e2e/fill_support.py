@@ -89,9 +89,10 @@ def amount(text):
     return int(text) if text else None
 
 
-def next_screen(program, expected=None):
+def next_screen(program, expected=None, past_warnings=False):
     """Presses "Verder" and waits for another screen (whose title starts with `expected`);
-    fails with a message box's text."""
+    fails with a message box's text. With `past_warnings` a warning that asks whether to go on
+    is answered "Ja"."""
     before = title(program)
     program.press_button("Verder knop", root=content(program))
 
@@ -102,6 +103,10 @@ def next_screen(program, expected=None):
         now = title(program)
         return now if now != before else None
     found = e2e.wait_until(moved, f"the screen after {before!r}")
+    while past_warnings and not isinstance(found, str) and \
+            e2e.find_one(found, "push button", "Ja") is not None:
+        program.answer(found, "Ja")
+        found = e2e.wait_until(moved, f"the screen after {before!r}")
     if not isinstance(found, str):
         raise e2e.CaseFailure(f"{before!r} answered: {program.message_text(found)!r}")
     if expected is not None:

@@ -4,34 +4,18 @@
 // that changes nothing.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include <glib.h>
 #include <gtk/gtk.h>
-#include <wx/uiaction.h>
 
 #include "tests/ui/controls/harness/WindowTest.h"
 #include "tests/ui/screens/DisplayRequests.h"
 
 namespace {
 
-// The wheel's buttons on X: 4 turns it away from the user (up), 5 towards the user (down).
-constexpr int kWheelUp = 4;
-constexpr int kWheelDown = 5;
 // The toolkit scrolls three lines a notch (GTK has no setting for it).
 constexpr int kLinesPerNotch = 3;
-
-// Turns the wheel `notches` times with the pointer over the window, as the user does.
-bool TurnWheel(wxWindow& over, int button, int notches) {
-  wxUIActionSimulator simulator;
-  const wxRect rect = over.GetScreenRect();
-  simulator.MouseMove(rect.x + rect.width / 2, rect.y + rect.height / 2);
-  PumpPending();
-  const std::string command =
-      "xdotool click --repeat " + std::to_string(notches) + " --delay 1 " + std::to_string(button);
-  return std::system(command.c_str()) == 0;
-}
 
 class ScrolledFrameTest : public ::testing::Test {
  protected:

@@ -6,13 +6,17 @@
 //   the first screen at a new start on a filled request
 //   a filled screen opened from the task list, after another screen scrolled to its end
 // and the next key's focus (Shift+Tab from "Verder" to the last field) is scrolled into view.
+// A screen a window closed over (the file manager, cancelled) shows as it did before: its top.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 
 #include <wx/frame.h>
+#include <wx/radiobut.h>
+#include <wx/timer.h>
 #include <wx/uiaction.h>
 
 #include "core/appl/CAppl.h"
@@ -27,6 +31,8 @@
 #include "tests/ui/controls/harness/WindowTest.h"
 #include "ui/controls/ControlRegistry.h"
 #include "ui/controls/areas/AreaControls.h"
+#include "ui/controls/choices/WxControlChoices.h"
+#include "ui/dialogs/WxFileManagerDialog.h"
 #include "ui/factory/WxFactory.h"
 #include "ui/keys/WxEventHandler.h"
 #include "ui/screens/WxControlScreen.h"
@@ -77,6 +83,24 @@ TaskController* TaskFor(const std::string& screen) {
 
 class OpenAtTopTest : public ProgramTest, public ::testing::WithParamInterface<OpenCase> {
  protected:
+  // The program started with the case's font on a filled request; at a new start, the request
+  // saved and the program started again on it.
+  void StartOnFilledRequest(const OpenCase& c) {
+    const auto options = [&] {
+      StartupOptions made = Options();
+      if (c.font != nullptr) made.commandLine.fontFace = std::string(c.font);
+      return made;
+    };
+    ASSERT_TRUE(Start(options()));
+    FillWorkedCase("couple_division.case");
+    KeepFilledRequest();
+    if (c.opening != Opening::kNewStart) return;
+    ASSERT_TRUE(GetApplication()->SaveReturn());
+    Stop();
+    ASSERT_TRUE(Start(options()));
+    ASSERT_EQ(ContentScreen(), "AANGEVER");
+  }
+
   // The main window on top, taking the keyboard (without a window manager the library gives it
   // the X input focus), and whatever that brought handled.
   static void TakeKeyboard() {
@@ -118,21 +142,7 @@ class OpenAtTopTest : public ProgramTest, public ::testing::WithParamInterface<O
 TEST_P(OpenAtTopTest, TheScreenOpensWithItsTopInViewAndTheFocusWhereItPutsIt) {
   const OpenCase& c = GetParam();
   DialogHand hand(DialogHand::kDecline);
-  const auto options = [&] {
-    StartupOptions made = Options();
-    if (c.font != nullptr) made.commandLine.fontFace = std::string(c.font);
-    return made;
-  };
-  ASSERT_TRUE(Start(options()));
-  FillWorkedCase("couple_division.case");
-  KeepFilledRequest();
-  if (c.opening == Opening::kNewStart) {
-    // Saved, and the program started again on it.
-    ASSERT_TRUE(GetApplication()->SaveReturn());
-    Stop();
-    ASSERT_TRUE(Start(options()));
-    ASSERT_EQ(Engine().screens->ContentScreenName().value_or(""), "AANGEVER");
-  }
+  ASSERT_NO_FATAL_FAILURE(StartOnFilledRequest(c));
   ASSERT_NO_FATAL_FAILURE(TakeKeyboard());
   ASSERT_EQ(MainWindow()->GetWindow()->GetClientSize(), wxSize(800, 600));
   ASSERT_EQ(ContentScreen(), "AANGEVER");
@@ -159,6 +169,100 @@ const OpenCase kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Openings, OpenAtTopTest, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The file manager while it runs, or null.
+WxFileManagerDialog* RunningFileManager() {
+  for (wxWindow* window : wxTopLevelWindows) {
+    auto* dialog = dynamic_cast<WxFileManagerDialog*>(window);
+    if (dialog != nullptr && dialog->IsModal() && !dialog->IsBeingDeleted()) return dialog;
+  }
+  return nullptr;
+}
+
+// Clicks "Annuleren" of the file manager as it runs; counts the times.
+class FileManagerHand {
+ public:
+  FileManagerHand() {
+    timer_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
+      WxFileManagerDialog* dialog = RunningFileManager();
+      if (dialog == nullptr || dialog == cancelled_) return;
+      cancelled_ = dialog;
+      ++cancels;
+      wxCommandEvent click(wxEVT_BUTTON, wxID_CANCEL);
+      click.SetEventObject(dialog->CancelButton());
+      dialog->CancelButton()->GetEventHandler()->ProcessEvent(click);
+    });
+    timer_.Start(10);
+  }
+  int cancels = 0;
+
+ private:
+  wxTimer timer_;
+  const WxFileManagerDialog* cancelled_ = nullptr;
+};
+
+class CancelledFileManagerTest : public OpenAtTopTest {};
+
+// The file screen's "Een opgeslagen verzoek openen", OK, and "Annuleren" in the file manager, all
+// clicked: the filer's screen shows its top again with the focus where it was, on "Verder".
+TEST_P(CancelledFileManagerTest, TheScreenBelowShowsItsTopAgain) {
+  DialogHand hand(DialogHand::kDecline);
+  ASSERT_NO_FATAL_FAILURE(StartOnFilledRequest(GetParam()));
+  ASSERT_NO_FATAL_FAILURE(TakeKeyboard());
+  ASSERT_EQ(ContentScreen(), "AANGEVER");
+  ASSERT_NO_FATAL_FAILURE(ExpectTopInViewAndFocusOnVerder());
+
+  ASSERT_TRUE(Engine().screens->OpenPopupScreen("BESTAND", {}));
+  auto* popup = dynamic_cast<WxControlScreen*>(WxControlScreen::GetTopScreen());
+  ASSERT_NE(popup, nullptr);
+  ASSERT_NE(popup, MainWindow());
+  auto* files = dynamic_cast<WxControlContent*>(popup->ContentArea());
+  ASSERT_NE(files, nullptr);
+  ASSERT_TRUE(PumpUntil([&] { return files->IsShownOnScreen(); }));
+  PumpPending();
+  wxWindow* open = nullptr;
+  wxWindow* ok = nullptr;
+  const std::function<void(wxWindow&)> find = [&](wxWindow& window) {
+    for (wxWindow* child : window.GetChildren()) {
+      if (dynamic_cast<WxControlRadio*>(child) != nullptr &&
+          child->GetLabel() == "Een opgeslagen verzoek openen")
+        open = child;
+      if (files->CommitBar() != nullptr && child->GetParent() == files->CommitBar()->GetWindow() &&
+          child->GetLabel() == "OK")
+        ok = child;
+      find(*child);
+    }
+  };
+  find(*files);
+  ASSERT_NE(open, nullptr);
+  ASSERT_NE(ok, nullptr);
+  wxUIActionSimulator mouse;
+  mouse.MouseMove(open->GetScreenPosition() + wxPoint(8, open->GetSize().y / 2));
+  PumpPending();
+  mouse.MouseClick();
+  ASSERT_TRUE(PumpUntil([&] { return dynamic_cast<wxRadioButton*>(open)->GetValue(); }));
+  PumpPending();
+  FileManagerHand manager;
+  mouse.MouseMove(ok->GetScreenPosition() + wxPoint(ok->GetSize().x / 2, ok->GetSize().y / 2));
+  PumpPending();
+  mouse.MouseClick();
+  ASSERT_TRUE(PumpUntil([&] {
+    return manager.cancels == 1 && RunningFileManager() == nullptr &&
+           WxControlScreen::GetTopScreen() == MainWindow();
+  }));
+  ASSERT_NO_FATAL_FAILURE(TakeKeyboard());
+  PumpPending();
+  ExpectTopInViewAndFocusOnVerder();
+  EXPECT_EQ(hand.Texts(), std::vector<std::string>());
+}
+
+const OpenCase kFileCases[] = {
+    {"OwnFont", nullptr, Opening::kNewStart},
+    {"LargerFont", "DejaVu Sans 9", Opening::kNewStart},
+};
+
+INSTANTIATE_TEST_SUITE_P(Fonts, CancelledFileManagerTest, ::testing::ValuesIn(kFileCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

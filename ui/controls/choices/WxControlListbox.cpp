@@ -2,8 +2,12 @@
 
 #include <gtk/gtk.h>
 
+#include <wx/scrolwin.h>
+
 #include <algorithm>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/iface/PlatformServices.h"
@@ -12,7 +16,9 @@
 #include "ui/controls/WxText.h"
 #include "ui/controls/labels/LabelSupport.h"
 #include "ui/look/LookAndFeel.h"
+#include "ui/rules/ChoiceRules.h"
 #include "ui/rules/StyleSheet.h"
+#include "ui/screens/WxControlFrame.h"
 
 // --- WxControlListbox
 // ------------------------------------------------------------------------------
@@ -84,6 +90,34 @@ void ReadFocusInsideAsOwn(wxChoice& list) {
 
 namespace {
 
+// A window that is no frame of the program's scrolls as the toolkit scrolls it for the wheel:
+// its own handlers first (the print preview zooms with Control held), else the lines of a notch.
+void TurnWheelOver(wxScrolledWindow& scrolled, const wxMouseEvent& event) {
+  wxMouseEvent passed(event);
+  passed.SetEventObject(&scrolled);
+  passed.SetId(scrolled.GetId());
+  if (scrolled.GetEventHandler()->ProcessEvent(passed)) return;
+  const int delta = event.GetWheelDelta() > 0 ? event.GetWheelDelta() : 120;
+  const int notches = event.GetWheelRotation() / delta;
+  scrolled.ScrollLines(-notches * std::max(1, event.GetLinesPerAction()));
+}
+
+}  // namespace
+
+void WheelScrollsPast(wxChoice& list, wxScrolledWindow* scrolled) {
+  // Never skipped: the toolkit's list would move its choice.
+  list.Bind(wxEVT_MOUSEWHEEL, [&list, scrolled](wxMouseEvent& event) {
+    if (event.GetWheelAxis() != wxMOUSE_WHEEL_VERTICAL) return;
+    if (scrolled != nullptr) {
+      TurnWheelOver(*scrolled, event);
+    } else if (WxControlScrolledFrame* frame = ScrolledFrameAround(list)) {
+      [[maybe_unused]] const bool turned = frame->TurnWheel(event);  // at an end: nothing moves
+    }
+  });
+}
+
+namespace {
+
 // A list's own node takes the box classes of its font and colours: the button inside inherits
 // them as from a window given them. Put on as the list is made.
 std::vector<std::string> ListClasses() {
@@ -113,11 +147,13 @@ void StyleShownEntry(const wxWindow& list) {
 }  // namespace
 
 WxControlListbox::WxControlListbox(wxWindow* parent, const wxPoint& position, int minimumWidth)
-    : StyledWindow<wxChoice>(ListClasses(), parent, wxID_ANY, position, wxSize(kButtonWidth, -1)),
+    : StyledWindow<wxChoice>(ListClasses(), parent, wxID_ANY, position,
+                             wxSize(kListButtonWidth, -1)),
       WxPlatformControl(this, true),
       minimumWidth_(minimumWidth) {
   StyleShownEntry(*this);
   ReadFocusInsideAsOwn(*this);
+  WheelScrollsPast(*this);
   SetCursor(wxCursor(wxCURSOR_HAND));
   ApplyFont();
   ApplyColours();
@@ -168,11 +204,26 @@ void WxControlListbox::ForgetEntry(int index) {
   SetClientData(static_cast<unsigned>(index), nullptr);
 }
 
-// The list is as wide as its minimum width, or its widest entry when it has none, and the button.
+namespace {
+
+// The kind of kept size (KnownTextSize) of what the toolkit's list puts around the entry it
+// shows: its padding and its button, the same for every list of a font and theme.
+constexpr std::string_view kListChrome = "list chrome";
+
+}  // namespace
+
+int WxControlListbox::Chrome() const {
+  const wxFont font = GetFont();
+  if (const std::optional<wxSize> known = KnownTextSize(kListChrome, font, wxEmptyString))
+    return known->GetWidth();
+  const int chrome = GetSizeFromTextSize(0).GetWidth();
+  KeepTextSize(kListChrome, font, wxEmptyString, wxSize(chrome, 0));
+  return chrome;
+}
+
 void WxControlListbox::Measure(const std::string& text) {
   widest_ = std::max(widest_, MeasureIn(*this)(text));
-  const int width = minimumWidth_ < 1 && widest_ > minimumWidth_ ? widest_ : minimumWidth_;
-  SetMinSize(wxSize(width + kButtonWidth, -1));
+  SetMinSize(wxSize(ListWidth(minimumWidth_, widest_, Chrome()), -1));
 }
 
 void WxControlListbox::OnChoice(wxCommandEvent& /*event*/) {

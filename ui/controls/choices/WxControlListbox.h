@@ -1,7 +1,8 @@
 #pragma once
 // The drop-down lists of a screen.
 //   WxControlListbox      a drop-down list at least its minimum width, else its widest entry,
-//                         wide (plus 25 pixels for the button)
+//                         wide (plus 25 pixels for the button), and never narrower than the
+//                         toolkit shows its widest entry in (ListWidth)
 //   WxControlListboxItem  an entry of a list (no window): added to the list the first time it
 //                         is shown or selected
 #include <string>
@@ -9,6 +10,8 @@
 
 #include <wx/choice.h>
 #include <wx/weakref.h>
+
+class wxScrolledWindow;
 
 #include "ui/controls/PresetWindow.h"
 #include "ui/controls/WxPlatformControl.h"
@@ -20,16 +23,21 @@ class WxControlListboxItem;
 // library's own windows, such as the print preview's zoom).
 void ReadFocusInsideAsOwn(wxChoice& list);
 
+// The wheel over a list never changes its choice: the toolkit's list takes the wheel, and a user
+// who scrolled a long screen changed an answer unseen. It scrolls what the list stands on, as it
+// does anywhere else there: `scrolled` (a window beside the list), else the scrolled frame around
+// the list; a click or the keys change the list.
+void WheelScrollsPast(wxChoice& list, wxScrolledWindow* scrolled = nullptr);
+
 class WxControlListbox : public StyledWindow<wxChoice>, public WxPlatformControl {
  public:
-  static constexpr int kButtonWidth = 25;
   // minimumWidth: in pixels (below 1: as wide as the widest entry). Made styled by the
   // stylesheet's classes of the font and colours ApplyFont and ApplyColours give it: the box
   // classes on the list's own node, the leaf classes on the cell that shows the chosen entry.
   WxControlListbox(wxWindow* parent, const wxPoint& position, int minimumWidth);
 
   bool IsChoiceControl() const override { return true; }
-  // Delete is swallowed.
+  // Delete is swallowed; the wheel scrolls the screen (WheelScrollsPast).
   void OnChar(wxKeyEvent& event) override;
   void ApplyFont() override;
   void ApplyColours() override;
@@ -45,6 +53,9 @@ class WxControlListbox : public StyledWindow<wxChoice>, public WxPlatformControl
 
  private:
   void Measure(const std::string& text);
+  // What the toolkit puts around the entry it shows (padding, button), asked once per font and
+  // theme.
+  int Chrome() const;
   void OnChoice(wxCommandEvent& event);
   void OnFocus(wxFocusEvent& event);
 

@@ -52,7 +52,11 @@ void WxPreviewBar::CreateButtons() {
     const std::string_view name = PreviewBarName(child->GetId());
     if (name.empty()) continue;
     SetAccessibleText(*child, name, child->GetId() == wxID_PREVIEW_GOTO ? PageCountText() : "");
-    if (auto* zoom = dynamic_cast<wxChoice*>(child)) ReadFocusInsideAsOwn(*zoom);
+    if (auto* zoom = dynamic_cast<wxChoice*>(child)) {
+      ReadFocusInsideAsOwn(*zoom);
+      // The wheel over the zoom scrolls the page, as it does over the page itself.
+      WheelScrollsPast(*zoom, m_printPreview->GetCanvas());
+    }
     // The picture buttons say what they do in their tip; the close button in its label.
     if (child->GetId() == wxID_PREVIEW_CLOSE) {
       child->SetLabel(ToWx(kCloseLabel));

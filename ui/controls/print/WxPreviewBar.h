@@ -3,7 +3,7 @@
 // name a screen reader reads (the library leaves its picture buttons nameless and takes its
 // texts from whatever catalogue is loaded). The program turns the library's interface updates
 // off; the bar asks for its own, so that a button that cannot act (the previous page of the
-// first) is disabled and the keyboard passes it by.
+// first) is disabled and the keyboard passes it by. The wheel over the zoom scrolls the page.
 //   WxPreviewBar        the bar with its names; the page field also says how many pages there are
 //   PreviewBarName      the name of a bar control by its identifier ("" for none)
 //   kPreviewPageName    the name of the page itself, the frame's last Tab stop

@@ -1,7 +1,11 @@
 #include "tests/ui/controls/harness/WindowTest.h"
 
+#include <cstdlib>
+#include <string>
+
 #include <wx/app.h>
 #include <wx/evtloop.h>
+#include <wx/uiaction.h>
 
 #include "ui/controls/WxText.h"
 
@@ -16,6 +20,16 @@ bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds dead
     wxTheApp->ProcessIdle();
   }
   return true;
+}
+
+bool TurnWheel(wxWindow& over, int button, int notches) {
+  wxUIActionSimulator simulator;
+  const wxRect rect = over.GetScreenRect();
+  simulator.MouseMove(rect.x + rect.width / 2, rect.y + rect.height / 2);
+  PumpPending();
+  const std::string command =
+      "xdotool click --repeat " + std::to_string(notches) + " --delay 1 " + std::to_string(button);
+  return std::system(command.c_str()) == 0;
 }
 
 void PumpPending() {

@@ -36,6 +36,13 @@ bool PumpUntil(const std::function<bool()>& done,
 // Dispatches what is pending now (queued events, idle-time deletions).
 void PumpPending();
 
+// The wheel's buttons on X: 4 turns it away from the user (up), 5 towards the user (down).
+inline constexpr int kWheelUp = 4;
+inline constexpr int kWheelDown = 5;
+// Turns the wheel `notches` times with the pointer over the middle of the window, as the user
+// does (its buttons pressed through XTest); false when that failed.
+bool TurnWheel(wxWindow& over, int button, int notches);
+
 // --- views --------------------------------------------------------------------------------------
 
 // An owner that answers plain values; the label is what the accessible name starts from.
