@@ -306,6 +306,33 @@ class LaidOutHelpController final : public wxHtmlHelpController {
   }
 };
 
+// The widget that has the focus inside a window (whether the window has the keyboard or not),
+// put back there later while it can still take it.
+class KeptFocus {
+ public:
+  explicit KeptFocus(wxWindow* window)
+      : window_(window != nullptr ? GTK_WINDOW(window->GetHandle()) : nullptr) {
+    if (window_ != nullptr) widget_ = gtk_window_get_focus(window_);
+    if (widget_ != nullptr) g_object_ref(widget_);
+  }
+  ~KeptFocus() {
+    if (widget_ != nullptr) g_object_unref(widget_);
+  }
+  KeptFocus(const KeptFocus&) = delete;
+  KeptFocus& operator=(const KeptFocus&) = delete;
+
+  void Restore() const {
+    if (widget_ == nullptr || gtk_widget_get_toplevel(widget_) != GTK_WIDGET(window_) ||
+        !gtk_widget_is_visible(widget_) || !gtk_widget_is_sensitive(widget_))
+      return;
+    if (gtk_window_get_focus(window_) != widget_) gtk_widget_grab_focus(widget_);
+  }
+
+ private:
+  GtkWindow* window_ = nullptr;
+  GtkWidget* widget_ = nullptr;
+};
+
 // Whether the book added anything to the contents beyond its own title entry.
 bool HasContents(wxHtmlHelpController& controller) {
   const wxHtmlHelpDataItems& contents = controller.GetHelpData()->GetContentsArray();
@@ -623,11 +650,20 @@ bool HelpBook::Show(std::string_view section) {
   if (!Read()) return false;
   if (auto* controller = dynamic_cast<LaidOutHelpController*>(controller_.get()))
     controller->NoteKeyboardOwner();
-  wxLogNull quiet;  // a missing section is answered with the contents, not a message
-  const long number = SectionNumber(section);
-  if (number > 0 && number <= INT32_MAX && controller_->Display(static_cast<int>(number)))
-    return true;
-  return controller_->DisplayContents();
+  // Asked again, the viewer keeps the focus where the user left it: showing a page moves it.
+  const KeptFocus kept(controller_->GetFrame());
+  bool shown = false;
+  {
+    wxLogNull quiet;  // a missing section is answered with the contents, not a message
+    const long number = SectionNumber(section);
+    shown = (number > 0 && number <= INT32_MAX && controller_->Display(static_cast<int>(number))) ||
+            controller_->DisplayContents();
+  }
+  kept.Restore();
+  // The viewer takes the keyboard, opened or asked again: else it would stay with the window help
+  // was asked from.
+  if (shown) TakeKeyboard(controller_->GetFrame());
+  return shown;
 }
 
 std::string HelpBook::ShownPage() const {

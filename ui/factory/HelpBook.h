@@ -65,7 +65,7 @@ class HelpBook {
   // The section of that number (a text that is no number, or a number below 1, gives none);
   // without that section, the contents. The first request hands the book to the library's
   // reader once it is found whole; a book damaged by then shows the message and nothing more.
-  // Answers whether the viewer shows a page.
+  // The viewer takes the keyboard. Answers whether it shows a page.
   [[nodiscard]] bool Show(std::string_view section);
   // The page the viewer shows (its address), empty while it is closed.
   std::string ShownPage() const;
