@@ -3,6 +3,7 @@
 #include <gtk/gtk.h>
 
 #include <wx/toplevel.h>
+#include <wx/utils.h>
 #include <wx/window.h>
 
 namespace {
@@ -34,4 +35,38 @@ bool HoldsKeyboard(wxTopLevelWindow& window) {
 void TakeKeyboard(wxWindow* window) {
   if (window != nullptr && window->IsShown() && window->IsEnabled() && !window->IsBeingDeleted())
     window->Raise();
+}
+
+// A window and the widget that had its focus (both held until the focus is put back).
+struct FocusKeepingDisabler::Kept {
+  GtkWindow* window = nullptr;
+  GtkWidget* focus = nullptr;
+};
+
+FocusKeepingDisabler::FocusKeepingDisabler(wxWindow* only) {
+  GtkWidget* kept = only != nullptr ? only->GetHandle() : nullptr;
+  GList* windows = gtk_window_list_toplevels();
+  for (GList* item = windows; item != nullptr; item = item->next) {
+    auto* window = static_cast<GtkWindow*>(item->data);
+    GtkWidget* focus = GTK_WIDGET(window) != kept ? gtk_window_get_focus(window) : nullptr;
+    if (focus == nullptr) continue;
+    g_object_ref(window);
+    g_object_ref(focus);
+    kept_.push_back({window, focus});
+  }
+  g_list_free(windows);
+  disabler_ = std::make_unique<wxWindowDisabler>(only);
+}
+
+FocusKeepingDisabler::~FocusKeepingDisabler() {
+  disabler_.reset();
+  for (const Kept& kept : kept_) {
+    // A widget gone from its window, hidden or disabled meanwhile stays without the focus.
+    if (gtk_widget_get_toplevel(kept.focus) == GTK_WIDGET(kept.window) &&
+        gtk_widget_is_visible(kept.focus) && gtk_widget_is_sensitive(kept.focus) &&
+        gtk_window_get_focus(kept.window) != kept.focus)
+      gtk_widget_grab_focus(kept.focus);
+    g_object_unref(kept.focus);
+    g_object_unref(kept.window);
+  }
 }
