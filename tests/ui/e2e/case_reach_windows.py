@@ -3,8 +3,9 @@
 and the print preview, plain and in screen-reader mode (-A), one start of the program for each
 mode. For each window of the table:
   - it opens as the user opens it (Shift+F1 and F1 on the first question, the print popup's
-    "Eerst een afdrukvoorbeeld tonen") and gets the keyboard as a window manager gives it (the
-    test display runs none; with -A the note takes it itself)
+    "Eerst een afdrukvoorbeeld tonen") and takes the keyboard itself (the test display runs no
+    window manager, and the case hands it to no window); plain, the note takes it when the user
+    clicks into its page
   - Tab goes round its stops and comes back, Shift+Tab goes the same way back (the help viewer:
     on each page of its notebook, Right on the notebook's tabs going on to the next); every stop
     the table names is reached both ways, every stop reached has a name of its own (read over
@@ -13,9 +14,14 @@ mode. For each window of the table:
   - its closing key (Shift+F1 for the note, with -A Escape as well; Control+W for the help
     viewer; Escape for the preview) closes it, and the main window has the keyboard again with
     the focus on one of its objects: each window hands it back itself
+Then a send that fails, its filing service's address refusing every connection (the loopback
+filing server installs the address), started and answered with the keys alone: each message of
+the send (the question about the open tasks, the send's failure) takes the keyboard, on its
+preselected button, and once the last is answered the main window has the keyboard again, with
+the focus on one of its objects, and Tab goes on from there.
 The stops each walk went round are printed; the failures are gathered over all windows first.
 
-  case_reach_windows.py PROGRAM RESOURCE_FOLDER OUTPUT_FOLDER"""
+  case_reach_windows.py PROGRAM RESOURCE_FOLDER OUTPUT_FOLDER FILING_SERVER"""
 import os
 import sys
 import time
@@ -75,24 +81,13 @@ def first_question(program, main):
     return program.focus(program.wait_for("text", QUESTION, root=content))
 
 
-def give_keyboard(program, window):
-    """The window takes the keyboard as a window manager gives it to a window that opens (the
-    test display runs none)."""
-    program.raise_window(window)
-    title = e2e.name(window)
-    ids = e2e.wait_until(lambda: e2e.x_windows(program.pid, title), f"the X window of {title!r}")
-    for window_id in ids:
-        e2e._xdotool("windowfocus", "--sync", str(window_id))
-
-
 def open_note(program, main, screen_reader):
     first_question(program, main)
     e2e.key("shift+F1")
     note = program.window("Toelichting", "frame")
     if not screen_reader:
-        # The user clicks into the page; the window manager gives the note the keyboard.
+        # The user clicks into the page, which takes the keyboard.
         send.click(program.wait_for("scroll pane", root=note, where=is_stop))
-        give_keyboard(program, note)
     return note
 
 
@@ -100,7 +95,6 @@ def open_help(program, main, _screen_reader):
     first_question(program, main)
     e2e.key("F1")
     viewer = program.window(where=lambda window: e2e.name(window).startswith("Help: "))
-    give_keyboard(program, viewer)
     return viewer
 
 
@@ -133,7 +127,6 @@ def open_preview(program, main, screen_reader):
     program.press_button("OK knop", root=popup)
     program.wait_gone(popup, "the print popup")
     preview = program.window("Cijnshuis document", "frame", timeout=e2e.START_WAIT)
-    give_keyboard(program, preview)
     return preview
 
 
@@ -284,24 +277,121 @@ def check_window(program, main, mode, row, failures):
             program.wait_gone(window, title)
 
 
+# --- a send that fails ---------------------------------------------------------------------------
+
+QUESTION_BOX = "Let op!"
+# How the send's failure begins.
+FAILED_PLACING = "Het klaarzetten van uw verzoek is niet gelukt."
+
+
+def focused_name_in(window):
+    node = focused_in(window)
+    return said(node) if node is not None else None
+
+
+def tab_to(program, main, wanted):
+    """Tab from where the focus is until it is on the named object of the main window."""
+    for _ in range(MOST_STEPS):
+        node = e2e.wait_until(lambda: focused_in(main), "the focus in the main window")
+        if said(node) == wanted:
+            return node
+        e2e.key("Tab")
+        e2e.wait_until(lambda: focused_in(main) is not None and
+                       reach.identity(focused_in(main)) != reach.identity(node),
+                       f"Tab to move on from {e2e.describe(node)}")
+    raise e2e.CaseFailure(f"Tab never came to {wanted!r}")
+
+
+def answer_by_key(program, main, what, title, text_starts, button, keys, failures):
+    """The message box of that title (any, when None) whose text begins so: it has the keyboard
+    on its button `button` as it opens; the keys answer it; then the main window has the
+    keyboard again, the focus on one of its objects, and Tab goes on. False when it went
+    wrong (the failure noted)."""
+    box = program.message_box(title=title)
+    text = program.message_text(box)
+    if not text.startswith(text_starts):
+        failures.append(f"{what}: the box {e2e.name(box)!r} says {text!r}")
+    try:
+        e2e.wait_until(lambda: e2e.has_state(box, pyatspi.STATE_ACTIVE) and
+                       focused_name_in(box) == button,
+                       f"the box {e2e.name(box)!r} to have the keyboard on {button!r}")
+    except e2e.CaseFailure as failure:
+        failures.append(f"{what}: {failure}")
+        program.answer(box, button)
+        return False
+    e2e.key(*keys)
+    program.wait_gone(box, f"the box {e2e.name(box)!r} after {keys}")
+    return True
+
+
+def keyboard_back(program, main, what, failures):
+    """After the last box: the main window has the keyboard, the focus on one of its objects,
+    and Tab goes on from it."""
+    try:
+        e2e.wait_until(lambda: e2e.has_state(main, pyatspi.STATE_ACTIVE),
+                       "the main window active again")
+        node = e2e.wait_until(lambda: focused_in(main), "the focus back in the main window")
+        print(f"{what}: the focus back on {e2e.describe(node)}", flush=True)
+        e2e.key("Tab")
+        e2e.wait_until(lambda: focused_in(main) is not None and
+                       reach.identity(focused_in(main)) != reach.identity(node),
+                       f"Tab to move on from {e2e.describe(node)}")
+    except e2e.CaseFailure as failure:
+        failures.append(f"{what}: {failure}")
+
+
+def open_send_task(program, main, screen_reader):
+    """Plain: from the task list's entry; -A: from the "Navigatie" menu, by the keyboard."""
+    if not screen_reader:
+        send.open_task(program, send.SEND_TASK, "Verzenden")
+        return
+    key = next(key for key, _ in reach.navigation_items(program, main)
+               if key[0][-1].startswith(send.SEND_TASK))
+    check(reach.open_from_menu(program, main, key) is not None, "the send task did not open")
+
+
+def check_failed_send(program, main, mode, failures):
+    screen_reader = mode == "-A"
+    open_send_task(program, main, screen_reader)
+    what = f"{mode} a failed send"
+    tab_to(program, main, "Verzenden knop")
+    e2e.key("Return")
+    # Nee is preselected; Ja is left of it.
+    if not answer_by_key(program, main, f"{what}, the question", QUESTION_BOX,
+                         "Niet alle onderdelen", "Nee", ["shift+Tab", "Return"], failures):
+        return
+    if answer_by_key(program, main, f"{what}, its failure", None, FAILED_PLACING, "OK",
+                     ["Return"], failures):
+        keyboard_back(program, main, what, failures)
+
+
 def case(run):
     failures = []
     printed = run.folder("printer")
     installation, home = run.install(), run.home()
-    for mode in ("plain", "-A"):
-        screen_reader = mode == "-A"
-        program = run.start(installation, home,
-                            arguments=["-A"] if screen_reader else [],
-                            environment={
-                                # Should the preview print after all, it goes into a file.
-                                "TARVALON_PRINT_FILE": os.path.join(printed, "printer.ps")})
-        main = reach.main_window(program, screen_reader)
-        for row in WINDOWS:
-            if mode in row.modes:
-                check_window(program, main, mode, row, failures)
-        send.close(program)
+    # The filing service's address refuses every connection (the shipped edition: the request is
+    # placed for signing).
+    server = send.FilingServer(SERVER, installation.resources, run.folder("received"), "signing",
+                               "unreachable")
+    try:
+        for mode in ("plain", "-A"):
+            screen_reader = mode == "-A"
+            program = run.start(installation, home,
+                                arguments=["-A"] if screen_reader else [],
+                                environment={
+                                    # Should the preview print after all, it goes into a file.
+                                    "TARVALON_PRINT_FILE": os.path.join(printed, "printer.ps")})
+            main = reach.main_window(program, screen_reader)
+            for row in WINDOWS:
+                if mode in row.modes:
+                    check_window(program, main, mode, row, failures)
+            check_failed_send(program, main, mode, failures)
+            send.close(program)
+    finally:
+        server.stop()
     check(not failures, "\n".join(failures))
 
 
 if __name__ == "__main__":
-    sys.exit(e2e.run_case(case))
+    SERVER = sys.argv[4]
+    sys.exit(send.run_case_without_secrets(case))
