@@ -12,8 +12,10 @@ mode. For each window of the table:
     the accessibility bus, as a screen reader reads it) and reads as focused, and the focus
     never leaves the window
   - its closing key (Shift+F1 for the note, with -A Escape as well; Control+W for the help
-    viewer; Escape for the preview) closes it, and the main window has the keyboard again with
-    the focus on one of its objects: each window hands it back itself
+    viewer; Escape for the preview) closes it, also pressed on the note's buttons, and the main
+    window has the keyboard again with the focus on one of its objects (for the note: the
+    question or instruction button it was opened from): each window hands it back itself; plain,
+    Shift+F1 on the question closes the note it opened as well
 Then a send that fails, its filing service's address refusing every connection (the loopback
 filing server installs the address), started and answered with the keys alone: each message of
 the send (the question about the open tasks, the send's failure) takes the keyboard, on its
@@ -57,6 +59,8 @@ NOTEBOOK = "Inhoud, index en zoeken"
 NOTE_TEXT = "achternaam"
 NOTE_CLOSE = "Toelichting verbergen"
 NOTE_HELP = "Meer hulp knop"
+# The question's instruction button.
+INSTRUCTION = f"Invulinstructie bij {QUESTION}"
 # Tab presses one round may take before it counts as lost.
 MOST_STEPS = 40
 # How long a key may take to show the focus on its next stop before that stop counts as one
@@ -66,14 +70,19 @@ UNSEEN_WAIT = e2e.WAIT / 4
 
 class Window:
     """One row of the table: how the window opens, which stops its rounds must reach (one
-    round for each page of its notebook), the key that closes it, and in which modes."""
+    round for each page of its notebook), the key that closes it, and in which modes; the stop
+    of the window the closing key is pressed on (None: where the rounds ended) and the object of
+    the main window that has the focus again afterwards (None: any)."""
 
-    def __init__(self, what, opening, rounds, closing, modes=("plain", "-A")):
+    def __init__(self, what, opening, rounds, closing, modes=("plain", "-A"), closing_on=None,
+                 back_on=None):
         self.what = what
         self.opening = opening
         self.rounds = rounds
         self.closing = closing
         self.modes = modes
+        self.closing_on = closing_on
+        self.back_on = back_on
 
 
 def first_question(program, main):
@@ -81,14 +90,31 @@ def first_question(program, main):
     return program.focus(program.wait_for("text", QUESTION, root=content))
 
 
-def open_note(program, main, screen_reader):
-    first_question(program, main)
+def open_note(program, main, screen_reader, opener=first_question, enter=True):
+    """Shift+F1 on the opener (the question, or its instruction button) opens the note: with -A
+    it takes the keyboard on its page; plain the user clicks into the page (unless `enter` is
+    false: the keyboard then stays on the opener)."""
+    opener(program, main)
     e2e.key("shift+F1")
     note = program.window("Toelichting", "frame")
-    if not screen_reader:
+    if not screen_reader and enter:
         # The user clicks into the page, which takes the keyboard.
         send.click(program.wait_for("scroll pane", root=note, where=is_stop))
     return note
+
+
+def instruction_button(program, main):
+    """The question's instruction button, reached with the keys from the question."""
+    first_question(program, main)
+    return walk_to(program, main, INSTRUCTION, "shift+Tab")
+
+
+def open_instruction_note(program, main, screen_reader):
+    return open_note(program, main, screen_reader, opener=instruction_button)
+
+
+def open_note_staying(program, main, screen_reader):
+    return open_note(program, main, screen_reader, enter=False)
 
 
 def open_help(program, main, _screen_reader):
@@ -136,8 +162,24 @@ def note_rounds(screen_reader):
 
 
 WINDOWS = [
-    Window("the note", open_note, note_rounds, "shift+F1"),
-    Window("the note", open_note, note_rounds, "Escape", modes=("-A",)),
+    Window("the note", open_note, note_rounds, "shift+F1", back_on=QUESTION),
+    Window("the note", open_note, note_rounds, "Escape", modes=("-A",), back_on=QUESTION),
+    # Closed from its own button, and from the instruction button that opened it.
+    Window("the note", open_note, note_rounds, "shift+F1", closing_on=NOTE_CLOSE,
+           back_on=QUESTION),
+    Window("the note", open_note, note_rounds, "Escape", modes=("-A",), closing_on=NOTE_CLOSE,
+           back_on=QUESTION),
+    Window("the note of the instruction button", open_instruction_note, note_rounds, "shift+F1",
+           modes=("plain",), closing_on=NOTE_HELP, back_on=INSTRUCTION),
+    # With -A the note puts the focus on its question as it opens, before its page takes the
+    # keyboard (the instruction button gets it back only outside screen-reader mode).
+    Window("the note of the instruction button", open_instruction_note, note_rounds, "shift+F1",
+           modes=("-A",), closing_on=NOTE_CLOSE, back_on=QUESTION),
+    Window("the note of the instruction button", open_instruction_note, note_rounds, "Escape",
+           modes=("-A",), closing_on=NOTE_CLOSE, back_on=QUESTION),
+    # Plain, the keyboard stays on the question: Shift+F1 there closes the note again.
+    Window("the note left to the question", open_note_staying, lambda _sr: [], "shift+F1",
+           modes=("plain",), back_on=QUESTION),
     Window("the help viewer", open_help, lambda _sr: VIEWER_PAGES, "ctrl+w"),
     Window("the print preview", open_preview, lambda _sr: [PREVIEW_STOPS], "Escape"),
 ]
@@ -255,13 +297,16 @@ def check_window(program, main, mode, row, failures):
     started = time.monotonic()
     window = row.opening(program, main, screen_reader)
     title = e2e.name(window)
-    what = f"{mode} {row.what} ({title!r}, closed with {row.closing})"
+    closing = f"{row.closing}" + (f" on {row.closing_on!r}" if row.closing_on else "")
+    what = f"{mode} {row.what} ({title!r}, closed with {closing})"
     for page, wanted_stops in enumerate(row.rounds(screen_reader)):
         if page > 0:
             next_notebook_page(program, window)
         check_round(program, window, f"{what}, round {page + 1}", wanted_stops, failures)
-    e2e.key(row.closing)
     try:
+        if row.closing_on is not None:
+            walk_to(program, window, row.closing_on, "Tab")
+        e2e.key(row.closing)
         program.wait_gone(window, f"{title!r} after {row.closing}")
         # The main window has the keyboard again, its focused object showing it.
         e2e.wait_until(lambda: e2e.has_state(main, pyatspi.STATE_ACTIVE),
@@ -269,6 +314,9 @@ def check_window(program, main, mode, row, failures):
         node = e2e.wait_until(lambda: focused_in(main), "the focus back in the main window")
         print(f"{what}: the focus back on {e2e.describe(node)} "
               f"after {time.monotonic() - started:.1f} s", flush=True)
+        if row.back_on is not None:
+            e2e.wait_until(lambda: focused_name_in(main) == row.back_on,
+                           f"the focus back on {row.back_on!r}, not {focused_name_in(main)!r}")
     except e2e.CaseFailure as failure:
         failures.append(f"{what}: {failure}")
         # The window out of the way for the next row.
@@ -289,17 +337,17 @@ def focused_name_in(window):
     return said(node) if node is not None else None
 
 
-def tab_to(program, main, wanted):
-    """Tab from where the focus is until it is on the named object of the main window."""
+def walk_to(program, window, wanted, keys):
+    """Presses the keys from where the focus is in the window until the named object has it."""
     for _ in range(MOST_STEPS):
-        node = e2e.wait_until(lambda: focused_in(main), "the focus in the main window")
+        node = e2e.wait_until(lambda: focused_in(window), f"the focus in {e2e.name(window)!r}")
         if said(node) == wanted:
             return node
-        e2e.key("Tab")
-        e2e.wait_until(lambda: focused_in(main) is not None and
-                       reach.identity(focused_in(main)) != reach.identity(node),
-                       f"Tab to move on from {e2e.describe(node)}")
-    raise e2e.CaseFailure(f"Tab never came to {wanted!r}")
+        e2e.key(keys)
+        e2e.wait_until(lambda: focused_in(window) is not None and
+                       reach.identity(focused_in(window)) != reach.identity(node),
+                       f"{keys} to move on from {e2e.describe(node)}")
+    raise e2e.CaseFailure(f"{keys} never came to {wanted!r} in {e2e.name(window)!r}")
 
 
 def answer_by_key(program, main, what, title, text_starts, button, keys, failures):
@@ -354,7 +402,7 @@ def check_failed_send(program, main, mode, failures):
     screen_reader = mode == "-A"
     open_send_task(program, main, screen_reader)
     what = f"{mode} a failed send"
-    tab_to(program, main, "Verzenden knop")
+    walk_to(program, main, "Verzenden knop", "Tab")
     e2e.key("Return")
     # Nee is preselected; Ja is left of it.
     if not answer_by_key(program, main, f"{what}, the question", QUESTION_BOX,
