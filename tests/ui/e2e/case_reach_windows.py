@@ -17,10 +17,12 @@ mode. For each window of the table:
     question or instruction button it was opened from): each window hands it back itself; plain,
     Shift+F1 on the question closes the note it opened as well
 Then a send that fails, its filing service's address refusing every connection (the loopback
-filing server installs the address), started and answered with the keys alone: each message of
-the send (the question about the open tasks, the send's failure) takes the keyboard, on its
-preselected button, and once the last is answered the main window has the keyboard again, with
-the focus on one of its objects, and Tab goes on from there.
+filing server installs the address), started with Return on "Verzenden" (with -A through the
+button's accessible action, as a screen reader or voice control presses it: the action answers
+at once) and answered with the keys alone: each message of the send (the question about the open
+tasks, the send's failure) takes the keyboard, on its preselected button, and once the last is
+answered the main window has the keyboard again, with the focus on one of its objects, and Tab
+goes on from there.
 The stops each walk went round are printed; the failures are gathered over all windows first.
 
   case_reach_windows.py PROGRAM RESOURCE_FOLDER OUTPUT_FOLDER FILING_SERVER"""
@@ -402,8 +404,15 @@ def check_failed_send(program, main, mode, failures):
     screen_reader = mode == "-A"
     open_send_task(program, main, screen_reader)
     what = f"{mode} a failed send"
-    walk_to(program, main, "Verzenden knop", "Tab")
-    e2e.key("Return")
+    if screen_reader:
+        # Pressed as a screen reader or voice control presses it, through its action, which
+        # answers at once: the question then runs outside the bus's call, and the keys answer it.
+        button = program.wait_for("push button", "Verzenden knop", root=main,
+                                  where=e2e.is_sensitive)
+        e2e.do_action(button, "click", "press", "activate")
+    else:
+        walk_to(program, main, "Verzenden knop", "Tab")
+        e2e.key("Return")
     # Nee is preselected; Ja is left of it.
     if not answer_by_key(program, main, f"{what}, the question", QUESTION_BOX,
                          "Niet alle onderdelen", "Nee", ["shift+Tab", "Return"], failures):
