@@ -290,9 +290,15 @@ TEST(HelpArchiveTest, NamesLeadOnlyToFilesOfTheBookItself) {
     files.emplace_back("inner.zip", inner);
     return files;
   };
-  const std::string index =
-      R"(<ul><li><object type="text/sitemap"><param name="Name" value="Giften">)"
-      R"(<param name="Local" value="giften.html#aftrek"></object></ul>)";
+  // The book with an index listing the page.
+  const auto indexed = [&](const std::string& page) {
+    Files files = book("Default topic=", "Index file=boek.hhk\r\nDefault topic=");
+    files.emplace_back("boek.hhk",
+                       R"(<ul><li><object type="text/sitemap"><param name="Name" value="Giften">)"
+                       R"(<param name="Local" value=")" +
+                           page + R"("></object></ul>)");
+    return files;
+  };
   const struct {
     const char* name;
     Files files;
@@ -300,13 +306,7 @@ TEST(HelpArchiveTest, NamesLeadOnlyToFilesOfTheBookItself) {
   } cases[] = {
       {"AZipNothingNames", book(), kUsable},
       {"AnAnchorOnAPage", book("giften.html\">", "giften.html#aftrek\">"), kUsable},
-      {"AnIndexOfThePages",
-       [&] {
-         Files files = book("Default topic=", "Index file=boek.hhk\r\nDefault topic=");
-         files.emplace_back("boek.hhk", index);
-         return files;
-       }(),
-       kUsable},
+      {"AnIndexOfThePages", indexed("giften.html#aftrek"), kUsable},
       {"DefaultTopicInTheInnerZip",
        book("Default topic=index.html", "Default topic=inner.zip#zip:index.html"), kLeadsOutside},
       {"APageInTheInnerZip", book("\"giften.html\"", "\"inner.zip#zip:index.html\""),
@@ -326,15 +326,7 @@ TEST(HelpArchiveTest, NamesLeadOnlyToFilesOfTheBookItself) {
       {"AnIndexInTheInnerZip",
        book("Default topic=", "Index file=inner.zip#zip:inhoud.hhc\r\nDefault topic="),
        kLeadsOutside},
-      {"APageOfTheIndexInTheInnerZip",
-       [&] {
-         Files files = book("Default topic=", "Index file=boek.hhk\r\nDefault topic=");
-         std::string pointing = index;
-         pointing.replace(pointing.find("giften.html#aftrek"), 18, "inner.zip#zip:index.html");
-         files.emplace_back("boek.hhk", pointing);
-         return files;
-       }(),
-       kLeadsOutside},
+      {"APageOfTheIndexInTheInnerZip", indexed("inner.zip#zip:index.html"), kLeadsOutside},
       {"ACharacterReferenceForTheNumberSign",
        book("\"giften.html\"", "\"inner.zip&#35;zip:index.html\""), kLeadsOutside},
       {"AnEscapedNumberSign", book("\"giften.html\"", "\"inner.zip%23zip:index.html\""),

@@ -226,15 +226,18 @@ TEST_F(ProgressDialogTest, HidingTheExtrasLeavesTheBarAndCancel) {
   EXPECT_TRUE(dialog.Model().IsFinished());
 }
 
+// A send that has finished when it is waited for: its wake-up is called by the test.
+struct FinishedAtOnce : SendWait {
+  std::function<void()> wake;
+  bool WaitFor(std::chrono::milliseconds) override { return true; }
+  void Wait() override {}
+  void OnFinished(std::function<void()> then) override { wake = std::move(then); }
+};
+
 // While a send waits in its nested loop, the main window takes no input, the dialog does.
 TEST_F(ProgressDialogTest, OnlyTheDialogTakesInputWhileASendWaits) {
   WxProgressDialog& dialog = Made("Verzenden");
-  struct FinishedAtOnce : SendWait {
-    std::function<void()> wake;
-    bool WaitFor(std::chrono::milliseconds) override { return true; }
-    void Wait() override {}
-    void OnFinished(std::function<void()> then) override { wake = std::move(then); }
-  } send;
+  FinishedAtOnce send;
   bool mainEnabled = true;
   bool dialogEnabled = false;
   wxTheApp->CallAfter([&] {
@@ -290,12 +293,7 @@ TEST_F(ProgressDialogTest, AfterTheSendsWaitTheFocusIsWhereItWas) {
   field->SetFocus();
   ASSERT_TRUE(PumpUntil([&] { return Main().IsActive() && wxWindow::FindFocus() == field; }));
   Made("Verzenden");
-  struct FinishedAtOnce : SendWait {
-    std::function<void()> wake;
-    bool WaitFor(std::chrono::milliseconds) override { return true; }
-    void Wait() override {}
-    void OnFinished(std::function<void()> then) override { wake = std::move(then); }
-  } send;
+  FinishedAtOnce send;
   bool fieldDisabled = false;
   wxTheApp->CallAfter([&] {
     fieldDisabled = !field->IsEnabled();
