@@ -1,13 +1,38 @@
 #pragma once
 // The keyboard between the main window and the windows beside it (the note, the help viewer, the
-// print preview). Closed by its own keys, such a window gives the keyboard back itself: the
-// program does not count on a window manager to hand it to the window below.
+// print preview). Such a window takes the keyboard as it opens and, closed by its own keys, gives
+// it back itself: the program does not count on a window manager for either.
+#include <memory>
+#include <vector>
+
 class wxTopLevelWindow;
 class wxWindow;
+class wxWindowDisabler;
 
-// Whether the window has the keyboard: it is the active one, or the focus is inside it.
+// Whether the window has the keyboard: it is the active one, or the focus was put inside it while
+// no window of the program is active (its activation is still on its way).
 [[nodiscard]] bool HoldsKeyboard(wxTopLevelWindow& window);
 
-// Raises `window`, when it can still take the keyboard; its own activation puts the focus back
-// where it was.
-void GiveKeyboardBack(wxWindow* window);
+// Raises `window`, when it can take the keyboard: without a window manager the raised window
+// takes it, and its own activation puts the focus back where it was.
+void TakeKeyboard(wxWindow* window);
+
+// The window below one that closes with the keyboard takes it back.
+inline void GiveKeyboardBack(wxWindow* window) { TakeKeyboard(window); }
+
+// Keeps every window of the program but one from input for as long as it lives (the library's
+// disabler), and afterwards puts each window's focus back on the widget that had it: the toolkit
+// drops the focus of a widget made insensitive, and the window would come back with the focus on
+// no control of its own.
+class FocusKeepingDisabler {
+ public:
+  explicit FocusKeepingDisabler(wxWindow* only);
+  ~FocusKeepingDisabler();
+  FocusKeepingDisabler(const FocusKeepingDisabler&) = delete;
+  FocusKeepingDisabler& operator=(const FocusKeepingDisabler&) = delete;
+
+ private:
+  struct Kept;
+  std::vector<Kept> kept_;
+  std::unique_ptr<wxWindowDisabler> disabler_;
+};

@@ -12,6 +12,7 @@
 
 #include "core/iface/PlatformFactory.h"
 #include "core/iface/PlatformServices.h"
+#include "ui/controls/KeyboardOwner.h"
 #include "ui/controls/WxText.h"
 #include "ui/keys/WxEventHandler.h"
 #include "ui/rules/MessageRules.h"
@@ -134,6 +135,14 @@ class MessageDialogWindow final : public wxGenericMessageDialog {
   // The button a dialog ended without asking answers with: one that never commits.
   int EndingId() const { return IdOf(style_.escape); }
 
+  // Whether the dialog had the keyboard when it was answered.
+  [[nodiscard]] bool HeldKeyboard() const { return heldKeyboard_; }
+
+  void EndModal(int answer) override {
+    heldKeyboard_ = HoldsKeyboard(*this);
+    wxGenericMessageDialog::EndModal(answer);
+  }
+
  private:
   // The library makes the window when the dialog is shown: named and keyed then.
   void OnInitDialog(wxInitDialogEvent& event) {
@@ -162,7 +171,19 @@ class MessageDialogWindow final : public wxGenericMessageDialog {
   }
 
   MessageStyle style_;
+  bool heldKeyboard_ = false;
 };
+
+// The keyboard the dialog had goes back to the window it stood over, else to the screen on top
+// now: nothing else gives it back (a question's own view takes it again, the send's failure has
+// none).
+void GiveKeyboardBelow(wxWindow* over) {
+  if (over != nullptr && over->IsShown() && over->IsEnabled() && !over->IsBeingDeleted()) {
+    GiveKeyboardBack(over);
+    return;
+  }
+  if (WxControlScreen* top = WxControlScreen::GetTopScreen()) GiveKeyboardBack(top->GetWindow());
+}
 
 // The dialog running now, if any.
 wxWeakRef<MessageDialogWindow>& RunningDialog() {
@@ -224,9 +245,12 @@ int RunMessageDialog(const MessageContent& message, int previous) {
     wxWeakRef<MessageDialogWindow> dialog(
         new MessageDialogWindow(parent, text, ToWx(title), shown));
     RunningDialog() = dialog;
+    const wxWeakRef<wxWindow> over(parent);
     answer = AnswerOfId(dialog->ShowModal(), previous);
     RunningDialog() = nullptr;
+    const bool heldKeyboard = dialog && dialog->HeldKeyboard();
     if (dialog) dialog->Destroy();
+    if (heldKeyboard) GiveKeyboardBelow(over.get());
   }
   if (parent == nullptr) answer = AnswerOfButton(MessageButton::kOk);
   ShowingFlag() = false;

@@ -10,6 +10,8 @@
 //     one of its buttons).
 //   - While it runs, busy cursors are ended (at most 11 levels, begun again afterwards), the
 //     message's help topic stands in for the program's, and the splash is gone for good.
+//   - Answered while it has the keyboard, it gives the keyboard back to the window it stood over
+//     (else to the screen on top then), whose focus is where it was.
 //   - A dialog asked for while another message dialog runs shows nothing (answer 0).
 // How it looks (icon, buttons, preselected button, default title) is ui/rules/MessageRules.h.
 #include <string>

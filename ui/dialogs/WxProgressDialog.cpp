@@ -12,9 +12,11 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/utils.h>
+#include <wx/weakref.h>
 
 #include "core/iface/IfaceSeams.h"
 #include "core/iface/PlatformFactory.h"
+#include "ui/controls/KeyboardOwner.h"
 #include "ui/controls/WxText.h"
 #include "ui/look/LookAndFeel.h"
 
@@ -71,12 +73,15 @@ WxProgressDialog* WxProgressDialog::Current() { return CurrentSlot(); }
 // Destroy: a modal run ends, the windows it kept from input take it again, and the program has
 // no progress dialog any more; then the screen ends.
 void WxProgressDialog::EndControl() {
+  const bool heldKeyboard = IsShown() && HoldsKeyboard(*this);
+  const wxWeakRef<wxWindow> below(GetParent());
   EndModalLoop();
   othersDisabled_.reset();
   if (CurrentSlot() == this) CurrentSlot() = nullptr;
   if (IfaceSeams().progressDialog == static_cast<ProgressDialogImp*>(this))
     IfaceSeams().progressDialog = nullptr;
   WxControlScreen::EndControl();  // may delete this object: nothing of it is used after
+  if (heldKeyboard) GiveKeyboardBack(below.get());
 }
 
 // --- layout ------------------------------------------------------------------------------------
@@ -199,8 +204,10 @@ void WxProgressDialog::SetStopped(bool stopped) { model_.SetCancelled(stopped); 
 bool WxProgressDialog::IsStopped() const { return model_.IsCancelled(); }
 
 void WxProgressDialog::Hide() {
+  const bool heldKeyboard = IsShown() && HoldsKeyboard(*this);
   wxDialog::Show(false);
   othersDisabled_.reset();
+  if (heldKeyboard) GiveKeyboardBack(GetParent());
 }
 
 void WxProgressDialog::HideExtras() { SwitchToFinishedLayout(); }
@@ -241,7 +248,7 @@ void WxProgressDialog::FinishStep() {
 void WxProgressDialog::ShowAndDisableOthers() {
   const BusyCursorPause normalPointer;
   wxDialog::Show(true);
-  if (othersDisabled_ == nullptr) othersDisabled_ = std::make_unique<wxWindowDisabler>(this);
+  if (othersDisabled_ == nullptr) othersDisabled_ = std::make_unique<FocusKeepingDisabler>(this);
 }
 
 void WxProgressDialog::SwitchToFinishedLayout() {
@@ -274,7 +281,7 @@ void WxProgressDialog::RunModalLoop() {
   const std::shared_ptr<bool> alive = alive_;
   const BusyCursorPause normalPointer;
   if (!IsShown()) wxDialog::Show(true);
-  const wxWindowDisabler onlyThis(this);
+  const FocusKeepingDisabler onlyThis(this);
   wxGUIEventLoop loop;
   loop_ = &loop;
   loop.Run();

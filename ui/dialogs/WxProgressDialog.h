@@ -18,7 +18,8 @@
 //
 // OK during a wait for the user confirms and lets the run go on (Cancel enabled again); OK at any
 // other time closes the dialog's work (the closed flag). Cancel, Escape and the close box set the
-// cancelled flag and end a modal run.
+// cancelled flag and end a modal run. Hidden or ended while it has the keyboard (it takes it when
+// it asks the user), it gives the keyboard back to the main window.
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -39,7 +40,7 @@ class wxGUIEventLoop;
 class wxSizer;
 class wxStaticText;
 class wxTextCtrl;
-class wxWindowDisabler;
+class FocusKeepingDisabler;
 
 // ProgressDialogImp's Destroy has the signature of the control's, which is final there: this
 // face gives it a name of its own.
@@ -131,7 +132,7 @@ class WxProgressDialog final : public wxDialog, public WxControlScreen, public P
   wxSizer* buttonRow_ = nullptr;
   wxGUIEventLoop* loop_ = nullptr;
   bool waiting_ = false;  // a wait for the user is running
-  std::unique_ptr<wxWindowDisabler> othersDisabled_;
+  std::unique_ptr<FocusKeepingDisabler> othersDisabled_;
   // Cleared when the object goes: a yield or a modal run may end it.
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

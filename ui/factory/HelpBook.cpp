@@ -306,6 +306,33 @@ class LaidOutHelpController final : public wxHtmlHelpController {
   }
 };
 
+// The widget that has the focus inside a window (whether the window has the keyboard or not),
+// put back there later while it can still take it.
+class KeptFocus {
+ public:
+  explicit KeptFocus(wxWindow* window)
+      : window_(window != nullptr ? GTK_WINDOW(window->GetHandle()) : nullptr) {
+    if (window_ != nullptr) widget_ = gtk_window_get_focus(window_);
+    if (widget_ != nullptr) g_object_ref(widget_);
+  }
+  ~KeptFocus() {
+    if (widget_ != nullptr) g_object_unref(widget_);
+  }
+  KeptFocus(const KeptFocus&) = delete;
+  KeptFocus& operator=(const KeptFocus&) = delete;
+
+  void Restore() const {
+    if (widget_ == nullptr || gtk_widget_get_toplevel(widget_) != GTK_WIDGET(window_) ||
+        !gtk_widget_is_visible(widget_) || !gtk_widget_is_sensitive(widget_))
+      return;
+    if (gtk_window_get_focus(window_) != widget_) gtk_widget_grab_focus(widget_);
+  }
+
+ private:
+  GtkWindow* window_ = nullptr;
+  GtkWidget* widget_ = nullptr;
+};
+
 // Whether the book added anything to the contents beyond its own title entry.
 bool HasContents(wxHtmlHelpController& controller) {
   const wxHtmlHelpDataItems& contents = controller.GetHelpData()->GetContentsArray();
@@ -415,29 +442,113 @@ std::string Lower(std::string_view text) {
   return lower;
 }
 
-// The value of the project file's "Contents file=" line, trimmed; empty without one.
-std::string ContentsFileOf(std::string_view project) {
-  constexpr std::string_view kKey = "contents file=";
+std::string_view Trimmed(std::string_view text) {
+  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())) != 0)
+    text.remove_prefix(1);
+  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())) != 0)
+    text.remove_suffix(1);
+  return text;
+}
+
+// The values of the project file's lines with that key ("contents file="), trimmed, in order.
+std::vector<std::string> ProjectValues(std::string_view project, std::string_view key) {
+  std::vector<std::string> values;
   std::size_t at = 0;
   while (at < project.size()) {
     std::size_t end = project.find('\n', at);
     if (end == std::string_view::npos) end = project.size();
-    std::string_view line = project.substr(at, end - at);
+    const std::string_view line = Trimmed(project.substr(at, end - at));
     at = end + 1;
-    while (!line.empty() && std::isspace(static_cast<unsigned char>(line.front())) != 0)
-      line.remove_prefix(1);
-    while (!line.empty() && std::isspace(static_cast<unsigned char>(line.back())) != 0)
-      line.remove_suffix(1);
-    if (line.size() > kKey.size() && Lower(line.substr(0, kKey.size())) == kKey)
-      return std::string(line.substr(kKey.size()));
+    if (line.size() > key.size() && Lower(line.substr(0, key.size())) == key)
+      values.emplace_back(Trimmed(line.substr(key.size())));
+  }
+  return values;
+}
+
+// The value of the project file's (first) "Contents file=" line; empty without one.
+std::string ContentsFileOf(std::string_view project) {
+  std::vector<std::string> values = ProjectValues(project, "contents file=");
+  return values.empty() ? std::string() : std::move(values.front());
+}
+
+// The project's names of files: its contents, index and default topic.
+std::vector<std::string> ProjectNames(std::string_view project) {
+  std::vector<std::string> names;
+  for (const std::string_view key : {"contents file=", "index file=", "default topic="}) {
+    std::vector<std::string> values = ProjectValues(project, key);
+    names.insert(names.end(), values.begin(), values.end());
+  }
+  return names;
+}
+
+// The value of the tag's attribute (quoted either way, or bare), as written; empty without it.
+std::string AttributeOf(std::string_view tag, std::string_view attribute) {
+  const std::string lower = Lower(tag);
+  for (std::size_t at = lower.find(attribute); at != std::string::npos;
+       at = lower.find(attribute, at + 1)) {
+    // A whole attribute name: after a blank, followed by "=".
+    if (at == 0 || std::isspace(static_cast<unsigned char>(tag[at - 1])) == 0) continue;
+    std::size_t value = at + attribute.size();
+    while (value < tag.size() && std::isspace(static_cast<unsigned char>(tag[value])) != 0) ++value;
+    if (value >= tag.size() || tag[value] != '=') continue;
+    ++value;
+    while (value < tag.size() && std::isspace(static_cast<unsigned char>(tag[value])) != 0) ++value;
+    if (value >= tag.size()) return {};
+    if (tag[value] == '"' || tag[value] == '\'') {
+      const std::size_t end = tag.find(tag[value], value + 1);
+      return std::string(tag.substr(
+          value + 1, end == std::string_view::npos ? std::string_view::npos : end - value - 1));
+    }
+    std::size_t end = value;
+    while (end < tag.size() && std::isspace(static_cast<unsigned char>(tag[end])) == 0) ++end;
+    return std::string(tag.substr(value, end - value));
   }
   return {};
+}
+
+// The pages a contents or index file lists: the value of every "Local" parameter.
+std::vector<std::string> ListedPages(std::string_view list) {
+  std::vector<std::string> pages;
+  const std::string lower = Lower(list);
+  for (std::size_t at = lower.find("<param"); at != std::string::npos;
+       at = lower.find("<param", at + 1)) {
+    const std::size_t end = list.find('>', at);
+    const std::string_view tag =
+        list.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at);
+    if (Lower(AttributeOf(tag, "name")) == "local") pages.push_back(AttributeOf(tag, "value"));
+  }
+  return pages;
 }
 
 const BookEntry* EntryNamed(const std::vector<BookEntry>& entries, std::string_view name) {
   for (const BookEntry& entry : entries)
     if (entry.name == name) return &entry;
   return nullptr;
+}
+
+// Whether the name leads to a file of the book itself: the name of one of its entries, with an
+// anchor at most. The library reads "#" and ":" in a name as the way into another archive or
+// file system, "%" and "&" may hide them, and ".." or "/" lead up and out.
+bool LeadsIntoBook(std::string_view name, const std::vector<BookEntry>& entries) {
+  name = Trimmed(name);
+  if (name.empty()) return true;  // names no file
+  const std::size_t hash = name.find('#');
+  const std::string_view path = name.substr(0, hash);
+  const std::string_view anchor =
+      hash == std::string_view::npos ? std::string_view() : name.substr(hash + 1);
+  constexpr std::string_view kAnchorStops = ":/\\#%&";
+  constexpr std::string_view kPathStops = ":\\#%&?";
+  if (anchor.find_first_of(kAnchorStops) != std::string_view::npos) return false;
+  if (path.empty() || path.front() == '/' ||
+      path.find_first_of(kPathStops) != std::string_view::npos)
+    return false;
+  for (std::size_t at = 0; at <= path.size();) {
+    std::size_t end = path.find('/', at);
+    if (end == std::string_view::npos) end = path.size();
+    if (path.substr(at, end - at) == "..") return false;
+    at = end + 1;
+  }
+  return EntryNamed(entries, path) != nullptr;
 }
 
 // The file's bytes, when it can be read and is no larger than a book of ours.
@@ -556,17 +667,35 @@ BookState CheckBook(std::string_view archive, bool everyEntry) {
       if (!ReadBookEntry(archive, entry, content)) return BookState::kDamaged;
   }
   bool contents = false;
+  bool leadsOutside = false;
+  const auto leadsIn = [&](const std::string& name) {
+    if (!LeadsIntoBook(name, entries)) leadsOutside = true;
+  };
   // The projects the viewer reads: those at the archive's top.
   for (const BookEntry& entry : entries) {
     if (entry.name.find('/') != std::string::npos || !EndsWithNoCase(entry.name, ".hhp")) continue;
     if (!ReadBookEntry(archive, entry, content)) return BookState::kDamaged;
-    const BookEntry* list = EntryNamed(entries, ContentsFileOf(content));
-    if (list == nullptr) continue;
-    if (!ReadBookEntry(archive, *list, content)) return BookState::kDamaged;
-    // An entry of the contents is a site-map object.
-    if (Lower(content).find("text/sitemap") != std::string::npos) contents = true;
+    const std::vector<std::string> names = ProjectNames(content);
+    std::for_each(names.begin(), names.end(), leadsIn);
+    const std::string contentsFile = ContentsFileOf(content);
+    // The project's contents and index list the pages the viewer offers.
+    for (const std::vector<std::string>& files :
+         {ProjectValues(content, "contents file="), ProjectValues(content, "index file=")}) {
+      for (const std::string& file : files) {
+        if (!LeadsIntoBook(file, entries)) continue;  // noted with the project's names
+        const BookEntry* list = EntryNamed(entries, Trimmed(file));
+        std::string listed;
+        if (!ReadBookEntry(archive, *list, listed)) return BookState::kDamaged;
+        const std::vector<std::string> pages = ListedPages(listed);
+        std::for_each(pages.begin(), pages.end(), leadsIn);
+        // An entry of the contents is a site-map object.
+        if (file == contentsFile && Lower(listed).find("text/sitemap") != std::string::npos)
+          contents = true;
+      }
+    }
   }
-  return contents ? BookState::kUsable : BookState::kNoContents;
+  if (!contents) return BookState::kNoContents;
+  return leadsOutside ? BookState::kLeadsOutside : BookState::kUsable;
 }
 
 HelpBook::HelpBook(std::string path) : path_(std::move(path)) {}
@@ -623,11 +752,20 @@ bool HelpBook::Show(std::string_view section) {
   if (!Read()) return false;
   if (auto* controller = dynamic_cast<LaidOutHelpController*>(controller_.get()))
     controller->NoteKeyboardOwner();
-  wxLogNull quiet;  // a missing section is answered with the contents, not a message
-  const long number = SectionNumber(section);
-  if (number > 0 && number <= INT32_MAX && controller_->Display(static_cast<int>(number)))
-    return true;
-  return controller_->DisplayContents();
+  // Asked again, the viewer keeps the focus where the user left it: showing a page moves it.
+  const KeptFocus kept(controller_->GetFrame());
+  bool shown = false;
+  {
+    wxLogNull quiet;  // a missing section is answered with the contents, not a message
+    const long number = SectionNumber(section);
+    shown = (number > 0 && number <= INT32_MAX && controller_->Display(static_cast<int>(number))) ||
+            controller_->DisplayContents();
+  }
+  kept.Restore();
+  // The viewer takes the keyboard, opened or asked again: else it would stay with the window help
+  // was asked from.
+  if (shown) TakeKeyboard(controller_->GetFrame());
+  return shown;
 }
 
 std::string HelpBook::ShownPage() const {

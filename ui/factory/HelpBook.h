@@ -4,9 +4,11 @@
 // opened whatever its file is called; a book whose contents list nothing counts as no book.
 // Sections are the numeric ids of the contents entries (the help topics of the screens).
 //
-// The start only looks at the book (its archive's directory, the project file and the contents
-// file, read from the bytes here); the library's reader gets it on the first help request, after
-// every entry has been found whole. A damaged archive never reaches the library's reader, which
+// The start only looks at the book (its archive's directory, the project files and the contents
+// and index files, read from the bytes here); the library's reader gets it on the first help
+// request, after every entry has been found whole. Every name the book gives leads to a file of
+// the book itself: the library's reader would follow a name into a zip inside the book (and grow
+// by gigabytes) or out of it. A damaged archive never reaches the library's reader, which
 // takes damaged archives for good ones (and shows what it makes of them): the start reports no
 // book, a help request the message below, titled with the book's path.
 #include <cstdint>
@@ -45,9 +47,12 @@ struct BookEntry {
 
 // What a look at the book's bytes finds.
 enum class BookState {
-  kUsable,      // a project file naming a contents file that lists entries
-  kDamaged,     // no whole archive, or (when every entry was read) an entry that does not unpack
-  kNoContents,  // a whole archive without a project file or contents to show
+  kUsable,        // a project file naming a contents file that lists entries
+  kDamaged,       // no whole archive, or (when every entry was read) an entry that does not unpack
+  kNoContents,    // a whole archive without a project file or contents to show
+  kLeadsOutside,  // a name of the book (a project's contents, index or default topic, a page of
+                  // its contents or index) leads to no file of the book itself: into a zip the
+                  // book holds, out of it, or to a file it lacks
 };
 // `everyEntry`: every entry is unpacked and checked, not only the project and contents files.
 BookState CheckBook(std::string_view archive, bool everyEntry);
@@ -65,7 +70,7 @@ class HelpBook {
   // The section of that number (a text that is no number, or a number below 1, gives none);
   // without that section, the contents. The first request hands the book to the library's
   // reader once it is found whole; a book damaged by then shows the message and nothing more.
-  // Answers whether the viewer shows a page.
+  // The viewer takes the keyboard. Answers whether it shows a page.
   [[nodiscard]] bool Show(std::string_view section);
   // The page the viewer shows (its address), empty while it is closed.
   std::string ShownPage() const;

@@ -35,6 +35,7 @@
 #include "product/appl/XRCAppl.h"
 #include "ui/controls/ControlLook.h"
 #include "ui/controls/ControlRegistry.h"
+#include "ui/controls/KeyboardOwner.h"
 #include "ui/controls/WxText.h"
 #include "ui/desktop/ModifierKeys.h"
 #include "ui/factory/FactoryRules.h"
@@ -281,7 +282,7 @@ void WxFactory::WaitForSendThread(SendWait& wait) {
     });
   });
   {
-    const wxWindowDisabler onlyProgress(ProgressWindow());
+    const FocusKeepingDisabler onlyProgress(ProgressWindow());
     while (!wake->ended) loop.Run();
   }
   wake->loop = nullptr;

@@ -1,6 +1,7 @@
 // The buttons as a user meets them: made by the factory, their composed images, tool tips and
 // names, pressed by a click, by Enter and by Escape on the screen, and a press while the busy
-// cursor shows.
+// cursor shows; pressed through their accessible action (as a screen reader or voice control
+// presses them), they only queue the press.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -289,6 +290,29 @@ TEST_F(ButtonTest, AClickPressesUnderTheBusyCursor) {
   EXPECT_EQ(view.clicks, 1);
   EXPECT_TRUE(view.busyDuringClick);
   EXPECT_FALSE(wxIsBusy());
+}
+
+// The accessible action answers at once and the press follows from the event queue: a command
+// that runs a message box does not run it inside the accessibility bus's call, where the next
+// key would hang the program. Both kinds of button, plain and screen-reader's.
+TEST_F(ButtonTest, ItsAccessibleActionOnlyQueuesThePress) {
+  PenAt(panel_, 2, 4);
+  std::vector<WxControlButtonBase*> buttons = {
+      MakeButton(16, "OK"),
+      new WxAcc_ControlButton(panel_, wxPoint(ColumnToPixels(4), RowToPixels(4)), 65, "")};
+  buttons[1]->SetText("Verder");
+  std::vector<ClickView*> views = {&Adopt("ok", buttons[0]), &Adopt("verder", buttons[1])};
+  ShowScreen();
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    SCOPED_TRACE(buttons[i]->GetAccessibleName());
+    AtkObject* accessible = gtk_widget_get_accessible(buttons[i]->GetWindow()->GetHandle());
+    ASSERT_TRUE(ATK_IS_ACTION(accessible));
+    EXPECT_TRUE(atk_action_do_action(ATK_ACTION(accessible), 0));
+    EXPECT_EQ(views[i]->clicks, 0) << "pressed inside the action";
+    EXPECT_TRUE(PumpUntil([&] { return views[i]->clicks > 0; }));
+    PumpPending();
+    EXPECT_EQ(views[i]->clicks, 1);
+  }
 }
 
 // A second click while the first command still shows the busy cursor runs nothing.

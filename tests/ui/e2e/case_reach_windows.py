@@ -3,19 +3,29 @@
 and the print preview, plain and in screen-reader mode (-A), one start of the program for each
 mode. For each window of the table:
   - it opens as the user opens it (Shift+F1 and F1 on the first question, the print popup's
-    "Eerst een afdrukvoorbeeld tonen") and gets the keyboard as a window manager gives it (the
-    test display runs none; with -A the note takes it itself)
+    "Eerst een afdrukvoorbeeld tonen") and takes the keyboard itself (the test display runs no
+    window manager, and the case hands it to no window); plain, the note takes it when the user
+    clicks into its page
   - Tab goes round its stops and comes back, Shift+Tab goes the same way back (the help viewer:
     on each page of its notebook, Right on the notebook's tabs going on to the next); every stop
     the table names is reached both ways, every stop reached has a name of its own (read over
     the accessibility bus, as a screen reader reads it) and reads as focused, and the focus
     never leaves the window
   - its closing key (Shift+F1 for the note, with -A Escape as well; Control+W for the help
-    viewer; Escape for the preview) closes it, and the main window has the keyboard again with
-    the focus on one of its objects: each window hands it back itself
+    viewer; Escape for the preview) closes it, also pressed on the note's buttons, and the main
+    window has the keyboard again with the focus on one of its objects (for the note: the
+    question or instruction button it was opened from): each window hands it back itself; plain,
+    Shift+F1 on the question closes the note it opened as well
+Then a send that fails, its filing service's address refusing every connection (the loopback
+filing server installs the address), started with Return on "Verzenden" (with -A through the
+button's accessible action, as a screen reader or voice control presses it: the action answers
+at once) and answered with the keys alone: each message of the send (the question about the open
+tasks, the send's failure) takes the keyboard, on its preselected button, and once the last is
+answered the main window has the keyboard again, with the focus on one of its objects, and Tab
+goes on from there.
 The stops each walk went round are printed; the failures are gathered over all windows first.
 
-  case_reach_windows.py PROGRAM RESOURCE_FOLDER OUTPUT_FOLDER"""
+  case_reach_windows.py PROGRAM RESOURCE_FOLDER OUTPUT_FOLDER FILING_SERVER"""
 import os
 import sys
 import time
@@ -51,6 +61,8 @@ NOTEBOOK = "Inhoud, index en zoeken"
 NOTE_TEXT = "achternaam"
 NOTE_CLOSE = "Toelichting verbergen"
 NOTE_HELP = "Meer hulp knop"
+# The question's instruction button.
+INSTRUCTION = f"Invulinstructie bij {QUESTION}"
 # Tab presses one round may take before it counts as lost.
 MOST_STEPS = 40
 # How long a key may take to show the focus on its next stop before that stop counts as one
@@ -60,14 +72,19 @@ UNSEEN_WAIT = e2e.WAIT / 4
 
 class Window:
     """One row of the table: how the window opens, which stops its rounds must reach (one
-    round for each page of its notebook), the key that closes it, and in which modes."""
+    round for each page of its notebook), the key that closes it, and in which modes; the stop
+    of the window the closing key is pressed on (None: where the rounds ended) and the object of
+    the main window that has the focus again afterwards (None: any)."""
 
-    def __init__(self, what, opening, rounds, closing, modes=("plain", "-A")):
+    def __init__(self, what, opening, rounds, closing, modes=("plain", "-A"), closing_on=None,
+                 back_on=None):
         self.what = what
         self.opening = opening
         self.rounds = rounds
         self.closing = closing
         self.modes = modes
+        self.closing_on = closing_on
+        self.back_on = back_on
 
 
 def first_question(program, main):
@@ -75,32 +92,37 @@ def first_question(program, main):
     return program.focus(program.wait_for("text", QUESTION, root=content))
 
 
-def give_keyboard(program, window):
-    """The window takes the keyboard as a window manager gives it to a window that opens (the
-    test display runs none)."""
-    program.raise_window(window)
-    title = e2e.name(window)
-    ids = e2e.wait_until(lambda: e2e.x_windows(program.pid, title), f"the X window of {title!r}")
-    for window_id in ids:
-        e2e._xdotool("windowfocus", "--sync", str(window_id))
-
-
-def open_note(program, main, screen_reader):
-    first_question(program, main)
+def open_note(program, main, screen_reader, opener=first_question, enter=True):
+    """Shift+F1 on the opener (the question, or its instruction button) opens the note: with -A
+    it takes the keyboard on its page; plain the user clicks into the page (unless `enter` is
+    false: the keyboard then stays on the opener)."""
+    opener(program, main)
     e2e.key("shift+F1")
     note = program.window("Toelichting", "frame")
-    if not screen_reader:
-        # The user clicks into the page; the window manager gives the note the keyboard.
+    if not screen_reader and enter:
+        # The user clicks into the page, which takes the keyboard.
         send.click(program.wait_for("scroll pane", root=note, where=is_stop))
-        give_keyboard(program, note)
     return note
+
+
+def instruction_button(program, main):
+    """The question's instruction button, reached with the keys from the question."""
+    first_question(program, main)
+    return walk_to(program, main, INSTRUCTION, "shift+Tab")
+
+
+def open_instruction_note(program, main, screen_reader):
+    return open_note(program, main, screen_reader, opener=instruction_button)
+
+
+def open_note_staying(program, main, screen_reader):
+    return open_note(program, main, screen_reader, enter=False)
 
 
 def open_help(program, main, _screen_reader):
     first_question(program, main)
     e2e.key("F1")
     viewer = program.window(where=lambda window: e2e.name(window).startswith("Help: "))
-    give_keyboard(program, viewer)
     return viewer
 
 
@@ -133,7 +155,6 @@ def open_preview(program, main, screen_reader):
     program.press_button("OK knop", root=popup)
     program.wait_gone(popup, "the print popup")
     preview = program.window("Cijnshuis document", "frame", timeout=e2e.START_WAIT)
-    give_keyboard(program, preview)
     return preview
 
 
@@ -143,8 +164,24 @@ def note_rounds(screen_reader):
 
 
 WINDOWS = [
-    Window("the note", open_note, note_rounds, "shift+F1"),
-    Window("the note", open_note, note_rounds, "Escape", modes=("-A",)),
+    Window("the note", open_note, note_rounds, "shift+F1", back_on=QUESTION),
+    Window("the note", open_note, note_rounds, "Escape", modes=("-A",), back_on=QUESTION),
+    # Closed from its own button, and from the instruction button that opened it.
+    Window("the note", open_note, note_rounds, "shift+F1", closing_on=NOTE_CLOSE,
+           back_on=QUESTION),
+    Window("the note", open_note, note_rounds, "Escape", modes=("-A",), closing_on=NOTE_CLOSE,
+           back_on=QUESTION),
+    Window("the note of the instruction button", open_instruction_note, note_rounds, "shift+F1",
+           modes=("plain",), closing_on=NOTE_HELP, back_on=INSTRUCTION),
+    # With -A the note puts the focus on its question as it opens, before its page takes the
+    # keyboard (the instruction button gets it back only outside screen-reader mode).
+    Window("the note of the instruction button", open_instruction_note, note_rounds, "shift+F1",
+           modes=("-A",), closing_on=NOTE_CLOSE, back_on=QUESTION),
+    Window("the note of the instruction button", open_instruction_note, note_rounds, "Escape",
+           modes=("-A",), closing_on=NOTE_CLOSE, back_on=QUESTION),
+    # Plain, the keyboard stays on the question: Shift+F1 there closes the note again.
+    Window("the note left to the question", open_note_staying, lambda _sr: [], "shift+F1",
+           modes=("plain",), back_on=QUESTION),
     Window("the help viewer", open_help, lambda _sr: VIEWER_PAGES, "ctrl+w"),
     Window("the print preview", open_preview, lambda _sr: [PREVIEW_STOPS], "Escape"),
 ]
@@ -262,13 +299,16 @@ def check_window(program, main, mode, row, failures):
     started = time.monotonic()
     window = row.opening(program, main, screen_reader)
     title = e2e.name(window)
-    what = f"{mode} {row.what} ({title!r}, closed with {row.closing})"
+    closing = f"{row.closing}" + (f" on {row.closing_on!r}" if row.closing_on else "")
+    what = f"{mode} {row.what} ({title!r}, closed with {closing})"
     for page, wanted_stops in enumerate(row.rounds(screen_reader)):
         if page > 0:
             next_notebook_page(program, window)
         check_round(program, window, f"{what}, round {page + 1}", wanted_stops, failures)
-    e2e.key(row.closing)
     try:
+        if row.closing_on is not None:
+            walk_to(program, window, row.closing_on, "Tab")
+        e2e.key(row.closing)
         program.wait_gone(window, f"{title!r} after {row.closing}")
         # The main window has the keyboard again, its focused object showing it.
         e2e.wait_until(lambda: e2e.has_state(main, pyatspi.STATE_ACTIVE),
@@ -276,6 +316,9 @@ def check_window(program, main, mode, row, failures):
         node = e2e.wait_until(lambda: focused_in(main), "the focus back in the main window")
         print(f"{what}: the focus back on {e2e.describe(node)} "
               f"after {time.monotonic() - started:.1f} s", flush=True)
+        if row.back_on is not None:
+            e2e.wait_until(lambda: focused_name_in(main) == row.back_on,
+                           f"the focus back on {row.back_on!r}, not {focused_name_in(main)!r}")
     except e2e.CaseFailure as failure:
         failures.append(f"{what}: {failure}")
         # The window out of the way for the next row.
@@ -284,24 +327,128 @@ def check_window(program, main, mode, row, failures):
             program.wait_gone(window, title)
 
 
+# --- a send that fails ---------------------------------------------------------------------------
+
+QUESTION_BOX = "Let op!"
+# How the send's failure begins.
+FAILED_PLACING = "Het klaarzetten van uw verzoek is niet gelukt."
+
+
+def focused_name_in(window):
+    node = focused_in(window)
+    return said(node) if node is not None else None
+
+
+def walk_to(program, window, wanted, keys):
+    """Presses the keys from where the focus is in the window until the named object has it."""
+    for _ in range(MOST_STEPS):
+        node = e2e.wait_until(lambda: focused_in(window), f"the focus in {e2e.name(window)!r}")
+        if said(node) == wanted:
+            return node
+        e2e.key(keys)
+        e2e.wait_until(lambda: focused_in(window) is not None and
+                       reach.identity(focused_in(window)) != reach.identity(node),
+                       f"{keys} to move on from {e2e.describe(node)}")
+    raise e2e.CaseFailure(f"{keys} never came to {wanted!r} in {e2e.name(window)!r}")
+
+
+def answer_by_key(program, main, what, title, text_starts, button, keys, failures):
+    """The message box of that title (any, when None) whose text begins so: it has the keyboard
+    on its button `button` as it opens; the keys answer it; then the main window has the
+    keyboard again, the focus on one of its objects, and Tab goes on. False when it went
+    wrong (the failure noted)."""
+    box = program.message_box(title=title)
+    text = program.message_text(box)
+    if not text.startswith(text_starts):
+        failures.append(f"{what}: the box {e2e.name(box)!r} says {text!r}")
+    try:
+        e2e.wait_until(lambda: e2e.has_state(box, pyatspi.STATE_ACTIVE) and
+                       focused_name_in(box) == button,
+                       f"the box {e2e.name(box)!r} to have the keyboard on {button!r}")
+    except e2e.CaseFailure as failure:
+        failures.append(f"{what}: {failure}")
+        program.answer(box, button)
+        return False
+    e2e.key(*keys)
+    program.wait_gone(box, f"the box {e2e.name(box)!r} after {keys}")
+    return True
+
+
+def keyboard_back(program, main, what, failures):
+    """After the last box: the main window has the keyboard, the focus on one of its objects,
+    and Tab goes on from it."""
+    try:
+        e2e.wait_until(lambda: e2e.has_state(main, pyatspi.STATE_ACTIVE),
+                       "the main window active again")
+        node = e2e.wait_until(lambda: focused_in(main), "the focus back in the main window")
+        print(f"{what}: the focus back on {e2e.describe(node)}", flush=True)
+        e2e.key("Tab")
+        e2e.wait_until(lambda: focused_in(main) is not None and
+                       reach.identity(focused_in(main)) != reach.identity(node),
+                       f"Tab to move on from {e2e.describe(node)}")
+    except e2e.CaseFailure as failure:
+        failures.append(f"{what}: {failure}")
+
+
+def open_send_task(program, main, screen_reader):
+    """Plain: from the task list's entry; -A: from the "Navigatie" menu, by the keyboard."""
+    if not screen_reader:
+        send.open_task(program, send.SEND_TASK, "Verzenden")
+        return
+    key = next(key for key, _ in reach.navigation_items(program, main)
+               if key[0][-1].startswith(send.SEND_TASK))
+    check(reach.open_from_menu(program, main, key) is not None, "the send task did not open")
+
+
+def check_failed_send(program, main, mode, failures):
+    screen_reader = mode == "-A"
+    open_send_task(program, main, screen_reader)
+    what = f"{mode} a failed send"
+    if screen_reader:
+        # Pressed as a screen reader or voice control presses it, through its action, which
+        # answers at once: the question then runs outside the bus's call, and the keys answer it.
+        button = program.wait_for("push button", "Verzenden knop", root=main,
+                                  where=e2e.is_sensitive)
+        e2e.do_action(button, "click", "press", "activate")
+    else:
+        walk_to(program, main, "Verzenden knop", "Tab")
+        e2e.key("Return")
+    # Nee is preselected; Ja is left of it.
+    if not answer_by_key(program, main, f"{what}, the question", QUESTION_BOX,
+                         "Niet alle onderdelen", "Nee", ["shift+Tab", "Return"], failures):
+        return
+    if answer_by_key(program, main, f"{what}, its failure", None, FAILED_PLACING, "OK",
+                     ["Return"], failures):
+        keyboard_back(program, main, what, failures)
+
+
 def case(run):
     failures = []
     printed = run.folder("printer")
     installation, home = run.install(), run.home()
-    for mode in ("plain", "-A"):
-        screen_reader = mode == "-A"
-        program = run.start(installation, home,
-                            arguments=["-A"] if screen_reader else [],
-                            environment={
-                                # Should the preview print after all, it goes into a file.
-                                "TARVALON_PRINT_FILE": os.path.join(printed, "printer.ps")})
-        main = reach.main_window(program, screen_reader)
-        for row in WINDOWS:
-            if mode in row.modes:
-                check_window(program, main, mode, row, failures)
-        send.close(program)
+    # The filing service's address refuses every connection (the shipped edition: the request is
+    # placed for signing).
+    server = send.FilingServer(SERVER, installation.resources, run.folder("received"), "signing",
+                               "unreachable")
+    try:
+        for mode in ("plain", "-A"):
+            screen_reader = mode == "-A"
+            program = run.start(installation, home,
+                                arguments=["-A"] if screen_reader else [],
+                                environment={
+                                    # Should the preview print after all, it goes into a file.
+                                    "TARVALON_PRINT_FILE": os.path.join(printed, "printer.ps")})
+            main = reach.main_window(program, screen_reader)
+            for row in WINDOWS:
+                if mode in row.modes:
+                    check_window(program, main, mode, row, failures)
+            check_failed_send(program, main, mode, failures)
+            send.close(program)
+    finally:
+        server.stop()
     check(not failures, "\n".join(failures))
 
 
 if __name__ == "__main__":
-    sys.exit(e2e.run_case(case))
+    SERVER = sys.argv[4]
+    sys.exit(send.run_case_without_secrets(case))

@@ -14,9 +14,12 @@ PATH:
   signing   the shipped edition: "Verzenden" places the request for signing; the server
             receives it, and the desktop's browser (a stand-in recording its argument) is asked
             once to open the https signing address the server placed, with the message's id
-  refused   a PIN edition whose service refuses: the error names the service's code and text;
-            the request stays unsent, and a new start reopens it whole, still unsent"""
+  refused   a PIN edition whose service refuses: the error names the service's code and text,
+            has the keyboard and, answered with Return, gives it back to the main window; the
+            request stays unsent, and a new start reopens it whole, still unsent"""
 import sys
+
+import pyatspi
 
 import e2e_driver as e2e
 from e2e_driver import check, check_equal
@@ -140,7 +143,17 @@ def refused(run):
         sign_with_pin(program)
         box = program.message_box(title="Verbinding")
         check_equal(program.message_text(box), REFUSED, "the refusal")
-        program.answer(box, "OK")
+        # The box has the keyboard on OK; answered with Return, the main window has it again.
+        e2e.wait_until(lambda: e2e.has_state(box, pyatspi.STATE_ACTIVE) and
+                       e2e.find_one(box, "push button", "OK", where=e2e.is_focused) is not None,
+                       "the refusal to have the keyboard on OK")
+        e2e.key("Return")
+        program.wait_gone(box, "the refusal after Return")
+        main = program.main_window()
+        e2e.wait_until(lambda: e2e.has_state(main, pyatspi.STATE_ACTIVE),
+                       "the main window to have the keyboard again")
+        e2e.wait_until(lambda: e2e.find_one(main, where=e2e.is_focused),
+                       "the focus back in the main window")
         check_equal(len(setup.server.wait_for_requests(1)), 1, "the requests the server received")
         check(not send.task_is_done(program, send.SEND_TASK), "a refused send marked its task")
         check(e2e.find_one(program.main_window(), "label", RECEIVED) is None,

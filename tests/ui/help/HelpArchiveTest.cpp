@@ -21,29 +21,10 @@
 #include "tests/ui/app/ProgramTestSupport.h"
 #include "tests/ui/controls/harness/WindowTest.h"
 #include "tests/ui/desktop/DesktopTestSupport.h"
+#include "tests/ui/help/BookArchive.h"
 #include "ui/factory/HelpBook.h"
 
 namespace {
-
-using Files = std::vector<std::pair<std::string, std::string>>;
-
-// The archive of the files, as the book's builder writes one (deflated entries).
-std::string Zip(const Files& files, wxZipMethod method = wxZIP_METHOD_DEFLATE) {
-  wxMemoryOutputStream out;
-  {
-    wxZipOutputStream zip(out);
-    for (const auto& [name, content] : files) {
-      auto* entry = new wxZipEntry(wxString::FromUTF8(name.c_str()));
-      entry->SetMethod(method);
-      zip.PutNextEntry(entry);
-      zip.Write(content.data(), content.size());
-    }
-    zip.Close();
-  }
-  std::string bytes(out.GetLength(), '\0');
-  out.CopyTo(bytes.data(), bytes.size());
-  return bytes;
-}
 
 Files SmallBook() {
   return {
@@ -289,6 +270,83 @@ TEST(HelpArchiveTest, AWholeArchiveWithoutContentsIsNoBook) {
                           wxZIP_METHOD_STORE),
                       true),
             kUsable);
+}
+
+// The names a book gives lead only to files of the book itself: the project's contents, index
+// and default topic, and the pages its contents and index list. A name of a file inside a zip the
+// book holds (the library's reader opens it, and grows by gigabytes doing so), or outside the
+// book, or of a file it lacks, refuses the book; an anchor on a page of the book is fine.
+TEST(HelpArchiveTest, NamesLeadOnlyToFilesOfTheBookItself) {
+  using enum BookState;
+  const std::string inner =
+      Zip({{"inhoud.hhc", SmallBook()[1].second}, {"index.html", SmallBook()[2].second}});
+  // The small book with a zip inside it, one of its texts replaced.
+  const auto book = [&](const std::string& from = {}, const std::string& to = {}) {
+    Files files = SmallBook();
+    for (auto& [name, content] : files) {
+      if (const std::size_t at = content.find(from); !from.empty() && at != std::string::npos)
+        content.replace(at, from.size(), to);
+    }
+    files.emplace_back("inner.zip", inner);
+    return files;
+  };
+  // The book with an index listing the page.
+  const auto indexed = [&](const std::string& page) {
+    Files files = book("Default topic=", "Index file=boek.hhk\r\nDefault topic=");
+    files.emplace_back("boek.hhk",
+                       R"(<ul><li><object type="text/sitemap"><param name="Name" value="Giften">)"
+                       R"(<param name="Local" value=")" +
+                           page + R"("></object></ul>)");
+    return files;
+  };
+  const struct {
+    const char* name;
+    Files files;
+    BookState state;
+  } cases[] = {
+      {"AZipNothingNames", book(), kUsable},
+      {"AnAnchorOnAPage", book("giften.html\">", "giften.html#aftrek\">"), kUsable},
+      {"AnIndexOfThePages", indexed("giften.html#aftrek"), kUsable},
+      {"DefaultTopicInTheInnerZip",
+       book("Default topic=index.html", "Default topic=inner.zip#zip:index.html"), kLeadsOutside},
+      {"APageInTheInnerZip", book("\"giften.html\"", "\"inner.zip#zip:index.html\""),
+       kLeadsOutside},
+      // A project's contents in the zip: that project shows nothing; the book is refused by the
+      // other's look.
+      {"ContentsInTheInnerZip",
+       book("Contents file=boek.hhc", "Contents file=inner.zip#zip:inhoud.hhc"), kNoContents},
+      {"AnotherProjectsContentsInTheInnerZip",
+       [&] {
+         Files files = book();
+         files.emplace_back("tweede.hhp",
+                            "[OPTIONS]\r\nContents file=inner.zip#zip:inhoud.hhc\r\n");
+         return files;
+       }(),
+       kLeadsOutside},
+      {"AnIndexInTheInnerZip",
+       book("Default topic=", "Index file=inner.zip#zip:inhoud.hhc\r\nDefault topic="),
+       kLeadsOutside},
+      {"APageOfTheIndexInTheInnerZip", indexed("inner.zip#zip:index.html"), kLeadsOutside},
+      {"ACharacterReferenceForTheNumberSign",
+       book("\"giften.html\"", "\"inner.zip&#35;zip:index.html\""), kLeadsOutside},
+      {"AnEscapedNumberSign", book("\"giften.html\"", "\"inner.zip%23zip:index.html\""),
+       kLeadsOutside},
+      {"UnquotedValue", book("\"giften.html\"", "inner.zip#zip:index.html"), kLeadsOutside},
+      {"AnAbsolutePath", book("Default topic=index.html", "Default topic=/etc/passwd"),
+       kLeadsOutside},
+      {"AFileAddress", book("\"giften.html\"", "\"file:///etc/passwd\""), kLeadsOutside},
+      {"AWebAddress", book("\"giften.html\"", "\"https://voorbeeld.example/\""), kLeadsOutside},
+      {"UpOutOfTheBook", book("\"giften.html\"", "\"../giften.html\""), kLeadsOutside},
+      {"APageTheBookLacks", book("\"giften.html\"", "\"ontbreekt.html\""), kLeadsOutside},
+      {"AnAnchorWithAProtocol", book("\"giften.html\"", "\"giften.html#zip:index.html\""),
+       kLeadsOutside},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string bytes = Zip(c.files);
+    EXPECT_EQ(CheckBook(bytes, false), c.state);
+    EXPECT_EQ(CheckBook(bytes, true), c.state);
+  }
 }
 
 TEST(HelpArchiveTest, EntriesUnpackToTheirBytes) {

@@ -16,6 +16,7 @@
 
 #include "tests/ui/app/ProgramTestSupport.h"
 #include "tests/ui/controls/harness/WindowTest.h"
+#include "tests/ui/help/BookArchive.h"
 #include "ui/app/ProgramStart.h"
 #include "ui/factory/HelpBook.h"
 #include "ui/factory/WxFactory.h"
@@ -65,8 +66,9 @@ TEST_F(HelpInProgramTest, TheStartLeavesTheBookToTheFirstHelpRequest) {
   EXPECT_EQ(HelpBook::BooksRead(), before + 1);
 }
 
-// Damage the start's look finds: a cut archive, a local header whose size is not the directory's.
-TEST_F(HelpInProgramTest, ABookWithADamagedDirectoryFailsTheStart) {
+// Books the start's look refuses: a cut archive, a local header whose size is not the
+// directory's, a default topic inside a zip the book holds.
+TEST_F(HelpInProgramTest, ABookTheStartsLookRefusesFailsTheStart) {
   const std::vector<std::pair<const char*, std::function<void(std::string&)>>> cases = {
       {"CutShort", [](std::string& b) { b.resize(b.size() - 7); }},
       // The archive's first local header starts it; its size field is 22 bytes in.
@@ -74,6 +76,21 @@ TEST_F(HelpInProgramTest, ABookWithADamagedDirectoryFailsTheStart) {
        [](std::string& b) {
          constexpr std::uint32_t kHuge = 1'500'000'000;
          for (int i = 0; i < 4; ++i) b[22 + i] = static_cast<char>(kHuge >> (8 * i) & 0xff);
+       }},
+      {"DefaultTopicInAnInnerZip",
+       [](std::string& b) {
+         Files files = Unzip(b);
+         ASSERT_FALSE(files.empty());
+         std::string start;
+         for (auto& [name, content] : files) {
+           if (name == "index.html") start = content;
+           const std::string topic = "Default topic=index.html";
+           if (const std::size_t at = content.find(topic);
+               name.ends_with(".hhp") && at != std::string::npos)
+             content.replace(at, topic.size(), "Default topic=inner.zip#zip:index.html");
+         }
+         files.emplace_back("inner.zip", Zip({{"index.html", start}}));
+         b = Zip(files);
        }},
   };
   for (const auto& [name, damage] : cases) {

@@ -302,6 +302,38 @@ class HelpViewerHandsBackTest : public testing::Test {
   wxUIActionSimulator simulator_;
 };
 
+// The section of the filer's name: the viewer opens at it without showing the contents first.
+constexpr std::string_view kNameSection = "2040";
+
+// Asked for help, the viewer takes the keyboard itself, on its contents: the test display runs
+// no window manager to give it. Asked again while the main window has the keyboard, it takes it
+// again, the focus where the user left it; closed by its key, it gives it back.
+TEST_F(HelpViewerHandsBackTest, ItTakesTheKeyboardWhenHelpIsAsked) {
+  for (const bool screenReader : {false, true}) {
+    SetScreenReaderModeFlag(screenReader);
+    SCOPED_TRACE(screenReader ? "with -A" : "plain");
+    ASSERT_TRUE(book_->Show(kNameSection));
+    ASSERT_TRUE(PumpUntil([] { return ViewerFrame() != nullptr; }));
+    wxFrame* viewer = ViewerFrame();
+    EXPECT_TRUE(PumpUntil([viewer] { return viewer->IsActive(); })) << "the main window kept it";
+    EXPECT_EQ(FocusedName(), "Inhoud");
+
+    // The user turns to the main window (a window manager would give it the keyboard on a click)
+    // and asks for the help's contents.
+    main_->Raise();
+    ASSERT_TRUE(PumpUntil([this] { return main_->IsActive() && wxWindow::FindFocus() == field_; }));
+    ASSERT_TRUE(book_->Show("0"));
+    EXPECT_TRUE(PumpUntil([viewer] { return viewer->IsActive(); })) << "asked again";
+    EXPECT_EQ(FocusedName(), "Inhoud") << "where the user left it";
+
+    simulator_.MouseMove(wxGetDisplaySize().x - 2, wxGetDisplaySize().y - 2);
+    simulator_.Char(WXK_ESCAPE);
+    ASSERT_TRUE(PumpUntil([] { return ViewerFrame() == nullptr; }));
+    EXPECT_TRUE(PumpUntil([this] { return main_->IsActive(); })) << "no window has the keyboard";
+    EXPECT_TRUE(PumpUntil([this] { return wxWindow::FindFocus() == field_; }));
+  }
+}
+
 // Escape and Control+W, plain and in screen-reader mode: the viewer (given the keyboard as a
 // window manager gives it) closes and the main window has the keyboard again, on its field.
 TEST_F(HelpViewerHandsBackTest, ClosedByItsKeysItGivesTheKeyboardBack) {

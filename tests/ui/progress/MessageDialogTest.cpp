@@ -1,6 +1,7 @@
 // The message dialog under Xvfb over a main window: Escape neither closes it nor answers, for
 // every set of buttons (a message is answered with one of its buttons); the desktop's close box
-// and a program that ends without asking answer it with the button that never commits.
+// and a program that ends without asking answer it with the button that never commits; answered
+// with a key, it gives the keyboard back to the window below, on the field that had it.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,7 +11,9 @@
 #include <gtk/gtk.h>
 
 #include <wx/dialog.h>
+#include <wx/textctrl.h>
 #include <wx/timer.h>
+#include <wx/uiaction.h>
 
 #include "core/text/MessageCodes.h"
 #include "tests/ui/progress/DialogTestSupport.h"
@@ -142,6 +145,33 @@ TEST_F(DialogTest, EndingWithoutQuestionsAnswersWithTheButtonThatNeverCommits) {
   EXPECT_EQ(ask(MessageKind::kInformation, ButtonSet::kOk), 1);
   AllowMessageDialogs();
   EXPECT_EQ(shown, 1);
+}
+
+// A message asked while the main window has the keyboard, on its field (one whose question no
+// view takes back: the send's failure). The box takes the keyboard as it opens; answered with
+// Return, it gives it back: the main window is active again, the focus on its field. Else no
+// window had it, and the next key went nowhere.
+TEST_F(DialogTest, AnsweredWithAKeyItGivesTheKeyboardBack) {
+  auto* field = new wxTextCtrl(&Main(), wxID_ANY, "", wxPoint(10, 10));
+  Main().ShowScreenWithKeyboard();
+  field->SetFocus();
+  ASSERT_TRUE(PumpUntil([&] { return Main().IsActive() && wxWindow::FindFocus() == field; }));
+  for (const MessageKind kind : {MessageKind::kError, MessageKind::kWarning}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    bool boxHadTheKeyboard = false;
+    const WhenShown user([&](wxDialog& dialog) {
+      boxHadTheKeyboard = PumpUntil([&dialog] { return dialog.IsActive(); });
+      wxUIActionSimulator keys;
+      // The pointer off every window: the X server would give the keyboard to a window under it.
+      keys.MouseMove(wxGetDisplaySize().x - 2, wxGetDisplaySize().y - 2);
+      keys.Char(WXK_RETURN);
+    });
+    const int answer = Ask(kind, ButtonSet::kOk, "Het klaarzetten van uw verzoek is niet gelukt.");
+    EXPECT_TRUE(boxHadTheKeyboard);
+    EXPECT_EQ(answer, 1);
+    EXPECT_TRUE(PumpUntil([&] { return Main().IsActive(); })) << "no window has the keyboard";
+    EXPECT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == field; }));
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The progress dialog under Xvfb, made by the factory as a run's progress screen makes it and
 // driven through the form engine's progress tracker: its title, place and log, Cancel during a
-// run, the wait for the user, the busy cursor around it, the send's wait, and its end.
+// run, the wait for the user, the busy cursor around it, the send's wait, and its end, which
+// gives the keyboard back to the main window when the dialog had it.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -13,6 +14,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
+#include <wx/uiaction.h>
 #include <wx/utils.h>
 
 #include "core/iface/IfaceSeams.h"
@@ -224,15 +226,18 @@ TEST_F(ProgressDialogTest, HidingTheExtrasLeavesTheBarAndCancel) {
   EXPECT_TRUE(dialog.Model().IsFinished());
 }
 
+// A send that has finished when it is waited for: its wake-up is called by the test.
+struct FinishedAtOnce : SendWait {
+  std::function<void()> wake;
+  bool WaitFor(std::chrono::milliseconds) override { return true; }
+  void Wait() override {}
+  void OnFinished(std::function<void()> then) override { wake = std::move(then); }
+};
+
 // While a send waits in its nested loop, the main window takes no input, the dialog does.
 TEST_F(ProgressDialogTest, OnlyTheDialogTakesInputWhileASendWaits) {
   WxProgressDialog& dialog = Made("Verzenden");
-  struct FinishedAtOnce : SendWait {
-    std::function<void()> wake;
-    bool WaitFor(std::chrono::milliseconds) override { return true; }
-    void Wait() override {}
-    void OnFinished(std::function<void()> then) override { wake = std::move(then); }
-  } send;
+  FinishedAtOnce send;
   bool mainEnabled = true;
   bool dialogEnabled = false;
   wxTheApp->CallAfter([&] {
@@ -244,6 +249,59 @@ TEST_F(ProgressDialogTest, OnlyTheDialogTakesInputWhileASendWaits) {
   EXPECT_FALSE(mainEnabled);
   EXPECT_TRUE(dialogEnabled);
   EXPECT_TRUE(Main().IsEnabled());
+}
+
+// The dialog takes the keyboard when it asks the user (OK focused); answered with Return, and
+// then hidden or ended by its run, it gives the keyboard back: the main window is active again,
+// the focus on the field that had it. Else no window had it.
+TEST_F(ProgressDialogTest, GoneAfterItHadTheKeyboardItGivesItBack) {
+  auto* field = new wxTextCtrl(&Main(), wxID_ANY, "", wxPoint(10, 10));
+  Main().ShowScreenWithKeyboard();
+  field->SetFocus();
+  ASSERT_TRUE(PumpUntil([&] { return Main().IsActive() && wxWindow::FindFocus() == field; }));
+  for (const bool ended : {false, true}) {
+    SCOPED_TRACE(ended ? "ended" : "hidden");
+    WxProgressDialog& dialog = Made("Verzenden");
+    bool dialogHadTheKeyboard = false;
+    const WhenModal user(dialog, [&] {
+      dialogHadTheKeyboard = PumpUntil([&dialog] { return dialog.IsActive(); });
+      wxUIActionSimulator keys;
+      keys.MouseMove(wxGetDisplaySize().x - 2, wxGetDisplaySize().y - 2);
+      keys.Char(WXK_RETURN);
+    });
+    dialog.WaitForConfirm();
+    EXPECT_TRUE(dialogHadTheKeyboard);
+    ASSERT_TRUE(PumpUntil([&dialog] { return dialog.IsActive(); }));
+    ProgressDialogImp& run = dialog;
+    if (ended) {
+      run.Destroy();
+    } else {
+      run.Hide();
+    }
+    EXPECT_TRUE(PumpUntil([&] { return Main().IsActive(); })) << "no window has the keyboard";
+    EXPECT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == field; }));
+    if (!ended) run.Destroy();
+    PumpPending();
+  }
+}
+
+// The send's wait keeps the main window from input; afterwards its focus is where it was (the
+// toolkit drops the focus of a window it makes insensitive).
+TEST_F(ProgressDialogTest, AfterTheSendsWaitTheFocusIsWhereItWas) {
+  auto* field = new wxTextCtrl(&Main(), wxID_ANY, "", wxPoint(10, 10));
+  Main().ShowScreenWithKeyboard();
+  field->SetFocus();
+  ASSERT_TRUE(PumpUntil([&] { return Main().IsActive() && wxWindow::FindFocus() == field; }));
+  Made("Verzenden");
+  FinishedAtOnce send;
+  bool fieldDisabled = false;
+  wxTheApp->CallAfter([&] {
+    fieldDisabled = !field->IsEnabled();
+    send.wake();
+  });
+  factory_->WaitForSendThread(send);
+  EXPECT_TRUE(fieldDisabled);
+  EXPECT_TRUE(PumpUntil([&] { return Main().IsActive() && wxWindow::FindFocus() == field; }));
 }
 
 TEST_F(ProgressDialogTest, DestroyEndsTheCurrentDialogAndARunThenReadsStopped) {

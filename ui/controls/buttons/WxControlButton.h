@@ -10,7 +10,8 @@
 //     WxAcc_ControlButton  screen-reader mode: a plain push button with the caption as its label
 //
 // The picture, tool tip, caption colour and image layout of each code are rules without a window
-// (ui/rules/ButtonRules.h).
+// (ui/rules/ButtonRules.h). Pressed through its accessible action (a screen reader, voice
+// control), a button only queues its click: the command runs after the bus's call has answered.
 #include <array>
 #include <string>
 #include <string_view>

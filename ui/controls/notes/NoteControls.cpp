@@ -78,15 +78,7 @@ WxNoteLabelHandler::WxNoteLabelHandler(WxControlNote& note) : note_(note) {
 
 // GTK sends no help event: F1 is read at key-down.
 void WxNoteLabelHandler::OnKeyDown(wxKeyEvent& event) {
-  const bool shiftF1 = event.GetKeyCode() == WXK_F1 && event.GetModifiers() == wxMOD_SHIFT;
-  const bool escape = event.GetKeyCode() == WXK_ESCAPE && ScreenReaderModeFlag();
-  if (!shiftF1 && !escape) {
-    event.Skip();
-    return;
-  }
-  wxCommandEvent close(wxEVT_BUTTON, WxControlNote::kCloseId);
-  close.SetEventObject(note_.CaptionButton());
-  note_.GetEventHandler()->ProcessEvent(close);
+  if (!note_.CloseByKey(event)) event.Skip();
 }
 
 // --- WxControlNote -------------------------------------------------------------------------------
@@ -104,6 +96,8 @@ WxControlNote::WxControlNote(wxWindow* parent)
   keysPushed_ = true;
   html_->Bind(wxEVT_HTML_LINK_CLICKED, &WxControlNote::OnLink, this);
   Bind(wxEVT_BUTTON, &WxControlNote::OnButton, this, kCloseId);
+  Bind(wxEVT_CHAR_HOOK, &WxControlNote::OnCharHook, this);
+  Bind(wxEVT_ACTIVATE, &WxControlNote::OnActivate, this);
   Bind(wxEVT_CLOSE_WINDOW, &WxControlNote::OnClose, this);
   Bind(wxEVT_SYS_COLOUR_CHANGED, &WxControlNote::OnColoursChanged, this);
   Bind(EVT_LAYOUT_CHANGED, &WxControlNote::OnLayoutChanged, this);
@@ -331,6 +325,31 @@ void WxControlNote::CloseExplanation() {
 }
 
 void WxControlNote::OnButton(wxCommandEvent& /*event*/) { CloseExplanation(); }
+
+bool WxControlNote::CloseByKey(const wxKeyEvent& event) {
+  const bool shiftF1 = event.GetKeyCode() == WXK_F1 && event.GetModifiers() == wxMOD_SHIFT;
+  const bool escape = event.GetKeyCode() == WXK_ESCAPE && ScreenReaderModeFlag();
+  if (!shiftF1 && !escape) return false;
+  wxCommandEvent close(wxEVT_BUTTON, kCloseId);
+  close.SetEventObject(CaptionButton());
+  GetEventHandler()->ProcessEvent(close);
+  return true;
+}
+
+// The page's own handler reads its keys; the note's other stops (its close button, the help
+// button) and a note that has the keyboard on none of them close it with the same keys.
+void WxControlNote::OnCharHook(wxKeyEvent& event) {
+  if (event.GetEventObject() == html_ || !CloseByKey(event)) event.Skip();
+}
+
+// Given the keyboard (by a window manager, on a click) with the focus on none of its stops, the
+// note puts it on its page: a screen reader then reads the explanation, and its keys work.
+void WxControlNote::OnActivate(wxActivateEvent& event) {
+  event.Skip();
+  if (!event.GetActive() || !IsShown()) return;
+  wxWindow* focused = FindFocus();
+  if (focused == nullptr || wxGetTopLevelParent(focused) != this) html_->SetFocus();
+}
 
 void WxControlNote::OnClose(wxCloseEvent& event) {
   CloseExplanation();

@@ -6,7 +6,7 @@
 //     NoteCaptionTitle     the caption's title
 //     NoteCaptionButton    the caption's close button (id 5001)
 //     WxNoteLabelHandler   the HTML view's keys: Shift+F1 (and Escape in screen-reader mode)
-//                          close the note
+//                          close the note; the note's other stops close it with the same keys
 //   WxControlInstruction   the small picture button beside a question that opens and closes its
 //                          explanation
 //
@@ -81,6 +81,8 @@ class WxControlNote final : public wxFrame, public WxPlatformControl {
 
   // Raises the view's click notification, which closes the explanation.
   void CloseExplanation();
+  // Shift+F1 (and Escape in screen-reader mode) press the close button; false for other keys.
+  [[nodiscard]] bool CloseByKey(const wxKeyEvent& event);
   // Places the frame beside the subject (PlaceNote).
   void Place();
 
@@ -97,6 +99,8 @@ class WxControlNote final : public wxFrame, public WxPlatformControl {
   // The first child control besides the note's own windows (the help button), or null.
   WxPlatformControl* OtherControl() const;
   void OnButton(wxCommandEvent& event);
+  void OnCharHook(wxKeyEvent& event);
+  void OnActivate(wxActivateEvent& event);
   void OnClose(wxCloseEvent& event);
   void OnLink(wxHtmlLinkEvent& event);
   void OnColoursChanged(wxSysColourChangedEvent& event);

@@ -2,7 +2,7 @@
 // the program:
 //
 //   e2e_filing_server --resources DIR --record DIR [--edition signing|pin]
-//                     [--scenario accept|refuse]
+//                     [--scenario accept|refuse|unreachable]
 //
 // It makes its certificates at run time, listens on 127.0.0.1 at a port the system chooses and
 // installs itself into DIR, the program's copy of its resource folder, as an installation of that
@@ -24,9 +24,14 @@
 // Scenarios: accept answers every request as accepted (PIN path: an acknowledgement received at
 // 01-04-2013 12:30:0N; signing path: placed for signing as "KZB-N" with the signing page
 // "https://ondertekenen.cijnshuis.example/teken"); refuse answers every request with the
-// service's error (PIN path: code 404 "Onbekend"; signing path: a SOAP fault).
+// service's error (PIN path: code 404 "Onbekend"; signing path: a SOAP fault); unreachable
+// installs an endpoint on 127.0.0.1 at a port it holds without listening, so every connection
+// to it is refused (and no other process takes the port while it runs).
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
 #include <sys/prctl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -70,6 +75,7 @@ struct Options {
   std::string record;
   bool pinEdition = false;
   bool refuse = false;
+  bool unreachable = false;
 };
 
 std::optional<Options> ParseOptions(int argc, char** argv) {
@@ -83,8 +89,10 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
       options.record = value;
     } else if (name == "--edition" && (value == "pin" || value == "signing")) {
       options.pinEdition = value == "pin";
-    } else if (name == "--scenario" && (value == "accept" || value == "refuse")) {
+    } else if (name == "--scenario" &&
+               (value == "accept" || value == "refuse" || value == "unreachable")) {
       options.refuse = value == "refuse";
+      options.unreachable = value == "unreachable";
     } else {
       return std::nullopt;
     }
@@ -120,10 +128,36 @@ bool Fail(const std::string& why) {
   return false;
 }
 
+// A port of 127.0.0.1 bound without listening: a connection to it is refused. The socket is
+// held open for as long as the process runs.
+std::optional<std::uint16_t> RefusingPort() {
+  const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return std::nullopt;
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t size = sizeof address;
+  if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+      ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+    ::close(fd);
+    return std::nullopt;
+  }
+  return ntohs(address.sin_port);
+}
+
+// Where the program sends: this server, or a refusing port.
+std::string Endpoint(const Options& options, const TlsTestServer& server) {
+  if (!options.unreachable) return server.Url("127.0.0.1", "/ontvangst");
+  static const std::optional<std::uint16_t> port = RefusingPort();
+  if (!port) return {};
+  return "https://127.0.0.1:" + std::to_string(*port) + "/ontvangst";
+}
+
 // The connection settings and the trusted authorities, as the installation keeps them.
 bool InstallConnection(const Options& options, const TlsTestServer& server) {
   connection_settings::Texts texts;
-  texts[connection_settings::kEndpoint] = server.Url("127.0.0.1", "/ontvangst");
+  texts[connection_settings::kEndpoint] = Endpoint(options, server);
+  if (texts[connection_settings::kEndpoint].empty()) return Fail("no port to refuse on");
   texts[connection_settings::kUser] = "tester";
   texts[connection_settings::kPassword] = "geheim";
   texts[connection_settings::kConnectTimeout] = "10";
@@ -231,7 +265,7 @@ int main(int argc, char** argv) {
   if (!options) {
     std::fputs(
         "usage: e2e_filing_server --resources DIR --record DIR [--edition signing|pin] "
-        "[--scenario accept|refuse]\n",
+        "[--scenario accept|refuse|unreachable]\n",
         stderr);
     return 2;
   }
@@ -260,7 +294,7 @@ int main(int argc, char** argv) {
   std::printf(
       "{\"ready\": true, \"port\": %u, \"endpoint\": %s, \"resources\": %s, "
       "\"record\": %s}\n",
-      static_cast<unsigned>(server.Port()), Quoted(server.Url("127.0.0.1", "/ontvangst")).c_str(),
+      static_cast<unsigned>(server.Port()), Quoted(Endpoint(*options, server)).c_str(),
       Quoted(options->resources).c_str(), Quoted(options->record).c_str());
   std::fflush(stdout);
 

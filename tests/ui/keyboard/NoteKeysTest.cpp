@@ -1,0 +1,106 @@
+// The note's closing keys typed as a user types them: Shift+F1 closes it from its page and from
+// its close button, Escape as well in screen-reader mode; a note that gets the keyboard with
+// none of its stops focused (as a window manager gives it to a window clicked) puts the focus on
+// its page, where a screen reader reads the explanation and the keys work.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <wx/html/htmlwin.h>
+#include <wx/uiaction.h>
+
+#include "core/iface/PlatformServices.h"
+#include "tests/ui/areas/AreaTestSupport.h"
+#include "ui/controls/notes/NoteControls.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+class NoteKeysTest : public AreaTest {
+ protected:
+  void SetUp() override {
+    panel_ = new TestPanel(screen, "vragen");
+    panelView_ = &NewView("panel");
+    panelView_->Adopt(panel_);
+    field_ = new TestField(panel_);
+    panel_->Place(*field_);
+    fieldView_ = &NewView("field");
+    fieldView_->Adopt(field_);
+    panelView_->Show();
+    fieldView_->Show();
+    noteView_ = &NewView("note");
+    note_ = dynamic_cast<WxControlNote*>(
+        MakeFor(*noteView_, screen, [](WxFactory& f, BaseView* v) { return f.CreateNote(v); }));
+    ASSERT_NE(note_, nullptr);
+    note_->SetText("Uitleg");
+    screen->ShowScreenWithKeyboard();
+    ASSERT_TRUE(static_cast<PlatformControl*>(field_)->SetFocus());
+    ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == field_; }));
+    // The pointer off every window: the X server would give the keyboard to a window under it.
+    keys_.MouseMove(wxGetDisplaySize().x - 2, wxGetDisplaySize().y - 2);
+  }
+  void TearDown() override { SetScreenReaderModeFlag(false); }
+
+  // The key typed; what the note's view was asked meanwhile.
+  std::vector<std::string> Type(int key, int modifiers) {
+    log.clear();
+    keys_.Char(key, modifiers);
+    PumpUntil([&] { return !log.empty(); }, std::chrono::milliseconds(500));
+    PumpPending();
+    return log;
+  }
+
+  // Tab in the note until the window has the focus.
+  void TabTo(wxWindow& stop) {
+    for (int i = 0; i < 6 && wxWindow::FindFocus() != &stop; ++i) {
+      wxWindow* before = wxWindow::FindFocus();
+      keys_.Char(WXK_TAB);
+      PumpUntil([&] { return wxWindow::FindFocus() != before; });
+    }
+    ASSERT_EQ(wxWindow::FindFocus(), &stop);
+  }
+
+  TestPanel* panel_ = nullptr;
+  TestField* field_ = nullptr;
+  AreaView* panelView_ = nullptr;
+  AreaView* fieldView_ = nullptr;
+  AreaView* noteView_ = nullptr;
+  WxControlNote* note_ = nullptr;
+  wxUIActionSimulator keys_;
+};
+
+// With -A the note takes the keyboard on its page; on the page and on its close button, Shift+F1
+// and Escape close it (each asks the view once), other keys do not.
+TEST_F(NoteKeysTest, ItsKeysCloseItFromEveryStop) {
+  SetScreenReaderModeFlag(true);
+  noteView_->Show();
+  ASSERT_TRUE(PumpUntil([&] { return note_->IsActive(); }));
+  ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == note_->HtmlView(); }));
+  for (wxWindow* stop : {static_cast<wxWindow*>(note_->HtmlView()),
+                         static_cast<wxWindow*>(note_->CaptionButton())}) {
+    SCOPED_TRACE(stop == note_->HtmlView() ? "the page" : "the close button");
+    TabTo(*stop);
+    EXPECT_THAT(Type(WXK_F1, wxMOD_SHIFT), ElementsAre("note: ConfirmQueuedMessages"));
+    EXPECT_THAT(Type(WXK_ESCAPE, wxMOD_NONE), ElementsAre("note: ConfirmQueuedMessages"));
+    EXPECT_THAT(Type('a', wxMOD_NONE), IsEmpty());
+  }
+}
+
+// Outside screen-reader mode the note opens without the keyboard; given it (the test stands in
+// for the window manager a user clicks it with), it puts the focus on its page, Shift+F1 closes
+// it from there and from its close button, and Escape does not.
+TEST_F(NoteKeysTest, GivenTheKeyboardItPutsTheFocusOnItsPage) {
+  noteView_->Show();
+  ASSERT_TRUE(PumpUntil([&] { return note_->IsShownOnScreen(); }));
+  ASSERT_EQ(wxWindow::FindFocus(), field_) << "shown without taking the focus";
+  note_->Raise();
+  ASSERT_TRUE(PumpUntil([&] { return note_->IsActive(); }));
+  EXPECT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == note_->HtmlView(); }));
+  EXPECT_THAT(Type(WXK_F1, wxMOD_SHIFT), ElementsAre("note: ConfirmQueuedMessages"));
+  TabTo(*note_->CaptionButton());
+  EXPECT_THAT(Type(WXK_F1, wxMOD_SHIFT), ElementsAre("note: ConfirmQueuedMessages"));
+  EXPECT_THAT(Type(WXK_ESCAPE, wxMOD_NONE), IsEmpty());
+}
+
+}  // namespace
