@@ -146,8 +146,10 @@ void NameViewer(wxHtmlHelpWindow& viewer) {
   // The list of what the search looks in keeps the focus on an inner button the bus does not
   // show: it reads as focused itself.
   if (auto* searchIn = dynamic_cast<wxChoice*>(viewer.FindWindow(wxID_HTML_SEARCHCHOICE));
-      searchIn != nullptr)
+      searchIn != nullptr) {
     ReadFocusInsideAsOwn(*searchIn);
+    WheelScrollsPast(*searchIn, viewer.GetHtmlWindow());
+  }
   if (viewer.GetHtmlWindow() != nullptr) SetAccessibleText(*viewer.GetHtmlWindow(), kPageName, "");
   if (auto* notebook = dynamic_cast<wxNotebook*>(viewer.FindWindow(wxID_HTML_NOTEBOOK));
       notebook != nullptr) {

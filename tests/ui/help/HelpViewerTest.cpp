@@ -275,6 +275,29 @@ TEST_F(HelpViewerKeysTest, TheListTheSearchLooksInReadsAsFocused) {
   EXPECT_EQ(focused, std::vector<std::string>{"Zoeken in"});
 }
 
+// The wheel over that list scrolls the shown page and leaves what the search looks in: a user
+// who scrolls the page with the pointer resting there changes nothing unseen.
+TEST_F(HelpViewerKeysTest, TheWheelOverTheListTheSearchLooksInLeavesItsChoice) {
+  wxFrame* frame = ViewerFrame();
+  dynamic_cast<wxNotebook*>(frame->FindWindow(wxID_HTML_NOTEBOOK))->SetSelection(2);
+  PumpPending();
+  auto* searchIn = dynamic_cast<wxChoice*>(frame->FindWindow(wxID_HTML_SEARCHCHOICE));
+  ASSERT_NE(searchIn, nullptr);
+  ASSERT_GE(searchIn->GetCount(), 2u) << "a choice to step to";
+  ASSERT_TRUE(PumpUntil([&] { return searchIn->IsShownOnScreen(); }));
+  // From the first entry the wheel down would step on, from the last one the wheel up.
+  const struct {
+    int chosen;
+    int button;
+  } turns[] = {{0, kWheelDown}, {static_cast<int>(searchIn->GetCount()) - 1, kWheelUp}};
+  for (const auto& turn : turns) {
+    searchIn->SetSelection(turn.chosen);
+    ASSERT_TRUE(TurnWheel(*searchIn, turn.button, 2));
+    PumpPending();
+    EXPECT_EQ(searchIn->GetSelection(), turn.chosen) << "after the wheel's button " << turn.button;
+  }
+}
+
 // A window help is asked from, with the keyboard on its second field.
 class HelpViewerHandsBackTest : public testing::Test {
  protected:
