@@ -36,6 +36,7 @@
 
 #include "core/text/Cp1252.h"
 #include "formengine/FormEngineContext.h"
+#include "formengine/screens/Areas.h"
 #include "formengine/screens/MainController.h"
 #include "formengine/screens/ScreenStack.h"
 #include "formengine/views/BaseView.h"
@@ -441,6 +442,33 @@ TEST_F(OpeningTest, AScreenWithoutVerderOpensOnItsFirstInputOrANamedControl) {
     }
     ASSERT_TRUE(Engine().screens->Cancel());
     PumpPending();
+    Stop();
+  }
+}
+
+// A message of the screen as a whole (the sending screen's question about the open tasks) gives
+// the focus back to the screen's panel as it closes: the panel passes it on to a control a screen
+// reader can say, never to the row of the screen's heading.
+TEST_F(OpeningTest, THePanelGivenTheFocusBackPassesItToANamedControl) {
+  for (const bool screenReader : {false, true}) {
+    SCOPED_TRACE(screenReader ? "screen-reader mode" : "plain");
+    DialogHand hand(wxID_YES);
+    ASSERT_NO_FATAL_FAILURE(OpenTaskOf("Send", screenReader));
+    ASSERT_EQ(ContentScreen(), "VERZEND");
+    // The user is on "Verzenden", in the commit bar below the panel, when the question comes.
+    FocusByProgram("Verzenden knop");
+    BaseController* panel = ProgramMainScreen()->Content()->Panel();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->View(), nullptr);
+    ASSERT_TRUE(panel->View()->Activate());
+    PumpPending();
+    // The program's record stays with the panel it gave the focus (it passes keys on from
+    // there); what the toolkit focused is what the user and a screen reader meet.
+    WxPlatformControl* focused = NativeFocus();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_TRUE(IsInside(focused->GetWindow(), Window(top_->ContentArea()))) << Describe(focused);
+    EXPECT_EQ(dynamic_cast<WxControlFrame*>(focused), nullptr) << Describe(focused);
+    EXPECT_FALSE(NameOf(focused).empty()) << Describe(focused);
     Stop();
   }
 }

@@ -21,7 +21,7 @@ filing server installs the address), started with Return on "Verzenden" (with -A
 button's accessible action, as a screen reader or voice control presses it: the action answers
 at once) and answered with the keys alone: each message of the send (the question about the open
 tasks, the send's failure) takes the keyboard, on its preselected button, and once the last is
-answered the main window has the keyboard again, with the focus on one of its objects, and Tab
+answered the main window has the keyboard again, with the focus on a named object of it, and Tab
 goes on from there.
 The stops each walk went round are printed; the failures are gathered over all windows first.
 
@@ -375,13 +375,14 @@ def answer_by_key(program, main, what, title, text_starts, button, keys, failure
 
 
 def keyboard_back(program, main, what, failures):
-    """After the last box: the main window has the keyboard, the focus on one of its objects,
-    and Tab goes on from it."""
+    """After the last box: the main window has the keyboard, the focus on one of its objects
+    that a screen reader names (never a bare panel), and Tab goes on from it."""
     try:
         e2e.wait_until(lambda: e2e.has_state(main, pyatspi.STATE_ACTIVE),
                        "the main window active again")
         node = e2e.wait_until(lambda: focused_in(main), "the focus back in the main window")
         print(f"{what}: the focus back on {e2e.describe(node)}", flush=True)
+        check(said(node), f"the focus back on {e2e.describe(node)}, of which nothing is said")
         e2e.key("Tab")
         e2e.wait_until(lambda: focused_in(main) is not None and
                        reach.identity(focused_in(main)) != reach.identity(node),

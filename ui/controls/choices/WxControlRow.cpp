@@ -193,6 +193,9 @@ WxControlRow::WxControlRow(wxWindow* parent, const wxPoint& position, int minimu
       minimumHeight_(minimumHeight),
       colourCode_(colourCode),
       colourValue_(colourValue) {
+  // A row only holds: the panel it stands on, given the focus, passes it to what the rows hold,
+  // never to a row holding only a heading, of which a screen reader would say nothing.
+  m_container.DisableSelfFocus();
   ApplyColours();
   ApplyFont();
   Bind(wxEVT_SYS_COLOUR_CHANGED, &WxControlRow::OnColoursChanged, this);
