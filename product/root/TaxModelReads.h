@@ -1,14 +1,12 @@
 #pragma once
-// What the product's root and requests read of the tax model and the calculation: the marital
-// status and the persons (read from the real components), the pages' done marks and joint items,
-// the box-3 base, and the calculation's division. One object per root (XRCGOM takes it in its
-// constructor); the requests reach it through the root.
+// What the product's root and requests read of the tax model: the marital status and the
+// persons, the pages' done marks and joint items, and the box-3 base, each from its component.
+// One object per root (XRCGOM takes it in its constructor, these reads by default); the requests
+// reach it through the root. Tests derive from it and answer from plain fields.
 //
-// Until the other classes exist their reads answer what an empty request answers: nothing to
-// divide, an empty box-3 base. A page that is not there yet counts as a page of its person with its
-// done mark empty, so a request is never complete without its pages; a page that is there is read
-// by its name. The later work answers each read from the real component (the comment names it);
-// tests derive and answer from plain fields.
+// A page missing from a request (a tree a test made without it) counts as a page of its person
+// with its done mark empty, so a request is never complete without its pages, and holds nothing
+// to divide; a page that is there is read by its name.
 #include "core/values/GomValue.h"
 
 class XRCAangifte;

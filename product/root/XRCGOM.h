@@ -6,8 +6,8 @@
 // current, how a printout starts. It keeps the answers remembered by the requests' checks
 // (AnswerSnapshot) and the state of a take-over of an earlier file.
 //
-// What it reads of the tax model and the calculation goes through TaxModelReads (given to the
-// constructor): until those exist it answers as an empty request.
+// What it reads of the tax model goes through TaxModelReads (given to the constructor; tests
+// give their own).
 #include <memory>
 #include <string_view>
 
