@@ -1,11 +1,7 @@
 #include "formengine/screens/ScreenTransaction.h"
 
 #include <utility>
-#include <vector>
 
-#include "core/gom/Component.h"
-#include "core/gom/ComponentRegistry.h"
-#include "core/gom/MemberRef.h"
 #include "core/gom/MemberTable.h"
 #include "core/gom/TransLog.h"
 #include "core/iface/PlatformControl.h"
@@ -96,7 +92,7 @@ void ScreenTransaction::Commit() {
   if (ApplicationHost* application = Engine().application)
     application->CommitTransaction();
   else
-    TransLogEnd(true);
+    TransLogEndKeepingAll();
 }
 
 void ScreenTransaction::Rollback() {
@@ -109,41 +105,14 @@ void ScreenTransaction::Rollback() {
 
 bool ScreenTransaction::StoredMemberChanged() { return TransLogHasChanged(-1, -1, true); }
 
-// --- OpeningFrame ---------------------------------------------------------------------------
-
-namespace {
-
-MemberKind KindOf(const CTransLog& entry) {
-  const Component* component = ComponentAt(entry.component);
-  return component != nullptr ? component->MemberKindOf(entry.member) : MemberKind::None;
-}
-
-}  // namespace
-
-OpeningFrame::OpeningFrame() {
-  if (TransLogIsActive()) return;  // the open frame holds what the opening changes
+bool ScreenTransaction::RunOpening(const std::function<bool()>& open) {
+  if (TransLogIsActive()) return open();  // the open frame holds what the opening changes
   TransLogBegin();
-  open_ = true;
-}
-
-void OpeningFrame::End() {
-  if (!std::exchange(open_, false)) return;
-  // An action that left a frame of its own open (or ended this one) is not this frame's to end.
-  if (TransactionLog::Instance().Depth() != 1) return;
-  bool stored = false;
-  std::vector<CTransLog> transient;
-  for (const CTransLog& entry : TransactionLog::Instance().CurrentEntries()) {
-    const MemberKind kind = KindOf(entry);
-    if (kind == MemberKind::Attribute) stored = true;
-    if (kind == MemberKind::TransientAttribute) transient.push_back(entry);
-  }
-  TransLogEnd(true);
-  // The commit put the transient values back; with no frame left they are set for good again.
-  for (const CTransLog& entry : transient) {
-    [[maybe_unused]] const GomValue set =
-        MemberRef(entry.component, entry.member).Write(entry.newValue, MemberWriteMode::kForced);
-  }
+  const bool opened = open();
+  const bool stored = StoredMemberChanged();
+  TransLogEndKeepingAll();
   if (stored) SaveReturnShowingFailure();
+  return opened;
 }
 
 // --- leaving a screen -----------------------------------------------------------------------
