@@ -31,11 +31,6 @@ class ScopedCheckMode {
 constexpr int kCheckEverything = 1;
 constexpr int kCheckChangeable = 2;
 
-bool FocusedControlModified() {
-  const BaseView* focused = Engine().focusedView;
-  return focused != nullptr && focused->HoldsEdit();
-}
-
 void ShowNewestQueued() {
   if (MessageQueue* queue = Engine().messages) queue->ShowNewest();
 }
@@ -92,7 +87,7 @@ void ScreenTransaction::Commit() {
   if (ApplicationHost* application = Engine().application)
     application->CommitTransaction();
   else
-    TransLogEndKeepingAll();
+    TransLogEnd(true);
 }
 
 void ScreenTransaction::Rollback() {
@@ -160,7 +155,7 @@ bool LeaveTask(LeaveScreenParts& screen) {
 }
 
 bool AskDiscardChanges() {
-  if (!ScreenTransaction::StoredMemberChanged() && !FocusedControlModified()) return true;
+  if (!ScreenTransaction::StoredMemberChanged() && !FocusedViewHoldsEdit()) return true;
   MessageQueue* queue = Engine().messages;
   return queue != nullptr && queue->ShowNumberedNow(MessageKind::kWarning, ButtonSet::kOkCancel,
                                                     2402_msg) == MessageAnswer::kOk;
@@ -169,7 +164,7 @@ bool AskDiscardChanges() {
 bool ConfirmLeave(LeaveScreenParts& screen, TaskController* target) {
   const bool noSave = (screen.screenFlags & kScreenFlagNoSave) != 0;
   const bool invalid = !FocusedViewAccepts();
-  const bool changed = ScreenTransaction::StoredMemberChanged() || FocusedControlModified();
+  const bool changed = ScreenTransaction::StoredMemberChanged() || FocusedViewHoldsEdit();
   if (target != nullptr && !target->IsOpenable()) {
     ShowTaskUnavailable(*target);
     return false;
