@@ -57,25 +57,39 @@ void TransactionLog::Restore(const CTransLog& entry) {
   suppress_ = wasSuppressed;
 }
 
-void TransactionLog::End(bool keep) {
-  if (frames_.empty()) return;
+TransactionLog::Frame TransactionLog::PopFrame() {
   changed_ = false;
   Frame frame = std::move(frames_.back());
   frames_.pop_back();  // the enclosing frame, if any, is now the current one
+  return frame;
+}
+
+void TransactionLog::Keep(CTransLog&& entry) {
+  if (frames_.empty()) return;  // the change becomes permanent
+  Frame& outer = frames_.back();
+  if (CTransLog* older = FindEntry(outer, entry.component, entry.member)) {
+    older->newValue = std::move(entry.newValue);  // the outer entry keeps the older old value
+  } else {
+    outer.push_back(std::move(entry));
+  }
+}
+
+void TransactionLog::End(bool keep) {
+  if (frames_.empty()) return;
+  Frame frame = PopFrame();
   for (auto it = frame.rbegin(); it != frame.rend(); ++it) {
-    CTransLog& entry = *it;
-    if (!keep || KindOf(entry.component, entry.member) == MemberKind::TransientAttribute) {
-      Restore(entry);
-      continue;
-    }
-    if (frames_.empty()) continue;  // the change becomes permanent
-    Frame& outer = frames_.back();
-    if (CTransLog* older = FindEntry(outer, entry.component, entry.member)) {
-      older->newValue = std::move(entry.newValue);  // the outer entry keeps the older old value
+    if (!keep || KindOf(it->component, it->member) == MemberKind::TransientAttribute) {
+      Restore(*it);
     } else {
-      outer.push_back(std::move(entry));
+      Keep(std::move(*it));
     }
   }
+}
+
+void TransactionLog::EndKeepingAll() {
+  if (frames_.empty()) return;
+  Frame frame = PopFrame();
+  for (auto it = frame.rbegin(); it != frame.rend(); ++it) Keep(std::move(*it));
 }
 
 bool TransactionLog::IsEmpty() const { return frames_.empty() || frames_.back().empty(); }
@@ -124,6 +138,8 @@ void LogChange(int component, int member, const GomValue& current, const GomValu
 }
 
 void TransLogEnd(bool keep) { TransactionLog::Instance().End(keep); }
+
+void TransLogEndKeepingAll() { TransactionLog::Instance().EndKeepingAll(); }
 
 bool TransLogHasChanged(int component, int member, bool storedOnly) {
   return TransactionLog::Instance().HasChanged(component, member, storedOnly);

@@ -3,7 +3,8 @@
 // cancelled as a whole. The log is a stack of nested frames (transactions): opening a screen
 // begins one, accepting merges its stored changes into the enclosing frame and undoes its
 // transient (kind 4) ones, cancelling undoes everything. With no frame open nothing is logged
-// and changes are permanent at once.
+// and changes are permanent at once. A frame may also only watch (whether a stored member
+// changed) and end keeping everything, transient changes too.
 #include <vector>
 
 #include "core/values/GomValue.h"
@@ -24,6 +25,7 @@ class TransactionLog {
   void Begin();
   void LogChange(int component, int member, const GomValue& current, const GomValue& value);
   void End(bool keep);
+  void EndKeepingAll();
   [[nodiscard]] bool HasChanged(int component, int member, bool storedOnly) const;
   [[nodiscard]] bool IsEmpty() const;
   [[nodiscard]] bool IsActive() const { return !frames_.empty(); }
@@ -41,6 +43,10 @@ class TransactionLog {
   using Frame = std::vector<CTransLog>;  // oldest first; restored newest first
   static CTransLog* FindEntry(Frame& frame, int component, int member);
   void Restore(const CTransLog& entry);
+  // Takes the current frame off the stack, clearing the changed flag.
+  Frame PopFrame();
+  // A kept change: permanent without a frame, else the current frame's.
+  void Keep(CTransLog&& entry);
 
   std::vector<Frame> frames_;  // innermost last
   bool suppress_ = false;
@@ -54,6 +60,9 @@ void TransLogBegin();
 void LogChange(int component, int member, const GomValue& current, const GomValue& value);
 // Ends the current frame, keeping (commit) or undoing (rollback) its changes; nothing without one.
 void TransLogEnd(bool keep);
+// Ends the current frame keeping every change, transient ones too: the values stand as if the
+// frame had never begun (inside another frame its entries go to that one); nothing without one.
+void TransLogEndKeepingAll();
 // Whether anything counting was changed: component and member -1 ask for any change (with
 // storedOnly: any change of a stored, kind-2, attribute); a component alone asks for its
 // subtree (shared children count under both persons); both ask for that one member.

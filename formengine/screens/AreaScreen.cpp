@@ -127,10 +127,8 @@ bool AreaScreen::LoadContent(std::string_view name, bool taxpayer, std::string_v
   SetCurrentScope(&content.Scope());
   // A person that cannot be selected leaves the current one, which the script then shows.
   [[maybe_unused]] const bool selected = SelectPerson(taxpayer);
-  OpeningFrame opening;
-  const bool loaded = LoadScreen(content, name, scopePath, /*rowMode=*/true);
-  opening.End();
-  return loaded;
+  return ScreenTransaction::RunOpening(
+      [&] { return LoadScreen(content, name, scopePath, /*rowMode=*/true); });
 }
 
 bool AreaScreen::LoadTaskList(std::string_view name) {

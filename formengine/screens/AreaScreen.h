@@ -39,7 +39,7 @@ class AreaScreen : public ScreenController {
   [[nodiscard]] bool LoadScreen(ParserController& area, std::string_view name,
                                 std::string_view scopePath, bool rowMode);
   // Loads the script into the content (made when missing) for the taxpayer or the partner. What
-  // its opening stores with no screen's frame open is saved (OpeningFrame).
+  // its opening stores with no screen's frame open is saved (ScreenTransaction::RunOpening).
   [[nodiscard]] bool LoadContent(std::string_view name, bool taxpayer, std::string_view scopePath);
   // Loads the task list (made when missing) and opens the first task that can be opened; false
   // when the script does not load.

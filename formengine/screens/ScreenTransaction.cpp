@@ -1,11 +1,7 @@
 #include "formengine/screens/ScreenTransaction.h"
 
 #include <utility>
-#include <vector>
 
-#include "core/gom/Component.h"
-#include "core/gom/ComponentRegistry.h"
-#include "core/gom/MemberRef.h"
 #include "core/gom/MemberTable.h"
 #include "core/gom/TransLog.h"
 #include "core/iface/PlatformControl.h"
@@ -34,11 +30,6 @@ class ScopedCheckMode {
 // members that may change.
 constexpr int kCheckEverything = 1;
 constexpr int kCheckChangeable = 2;
-
-bool FocusedControlModified() {
-  const BaseView* focused = Engine().focusedView;
-  return focused != nullptr && focused->HoldsEdit();
-}
 
 void ShowNewestQueued() {
   if (MessageQueue* queue = Engine().messages) queue->ShowNewest();
@@ -109,41 +100,14 @@ void ScreenTransaction::Rollback() {
 
 bool ScreenTransaction::StoredMemberChanged() { return TransLogHasChanged(-1, -1, true); }
 
-// --- OpeningFrame ---------------------------------------------------------------------------
-
-namespace {
-
-MemberKind KindOf(const CTransLog& entry) {
-  const Component* component = ComponentAt(entry.component);
-  return component != nullptr ? component->MemberKindOf(entry.member) : MemberKind::None;
-}
-
-}  // namespace
-
-OpeningFrame::OpeningFrame() {
-  if (TransLogIsActive()) return;  // the open frame holds what the opening changes
+bool ScreenTransaction::RunOpening(const std::function<bool()>& open) {
+  if (TransLogIsActive()) return open();  // the open frame holds what the opening changes
   TransLogBegin();
-  open_ = true;
-}
-
-void OpeningFrame::End() {
-  if (!std::exchange(open_, false)) return;
-  // An action that left a frame of its own open (or ended this one) is not this frame's to end.
-  if (TransactionLog::Instance().Depth() != 1) return;
-  bool stored = false;
-  std::vector<CTransLog> transient;
-  for (const CTransLog& entry : TransactionLog::Instance().CurrentEntries()) {
-    const MemberKind kind = KindOf(entry);
-    if (kind == MemberKind::Attribute) stored = true;
-    if (kind == MemberKind::TransientAttribute) transient.push_back(entry);
-  }
-  TransLogEnd(true);
-  // The commit put the transient values back; with no frame left they are set for good again.
-  for (const CTransLog& entry : transient) {
-    [[maybe_unused]] const GomValue set =
-        MemberRef(entry.component, entry.member).Write(entry.newValue, MemberWriteMode::kForced);
-  }
+  const bool opened = open();
+  const bool stored = StoredMemberChanged();
+  TransLogEndKeepingAll();
   if (stored) SaveReturnShowingFailure();
+  return opened;
 }
 
 // --- leaving a screen -----------------------------------------------------------------------
@@ -191,7 +155,7 @@ bool LeaveTask(LeaveScreenParts& screen) {
 }
 
 bool AskDiscardChanges() {
-  if (!ScreenTransaction::StoredMemberChanged() && !FocusedControlModified()) return true;
+  if (!ScreenTransaction::StoredMemberChanged() && !FocusedViewHoldsEdit()) return true;
   MessageQueue* queue = Engine().messages;
   return queue != nullptr && queue->ShowNumberedNow(MessageKind::kWarning, ButtonSet::kOkCancel,
                                                     2402_msg) == MessageAnswer::kOk;
@@ -200,7 +164,7 @@ bool AskDiscardChanges() {
 bool ConfirmLeave(LeaveScreenParts& screen, TaskController* target) {
   const bool noSave = (screen.screenFlags & kScreenFlagNoSave) != 0;
   const bool invalid = !FocusedViewAccepts();
-  const bool changed = ScreenTransaction::StoredMemberChanged() || FocusedControlModified();
+  const bool changed = ScreenTransaction::StoredMemberChanged() || FocusedViewHoldsEdit();
   if (target != nullptr && !target->IsOpenable()) {
     ShowTaskUnavailable(*target);
     return false;

@@ -1,12 +1,12 @@
 #pragma once
 // What a screen does with the changes made on it.
 //   ScreenTransaction   the one undo-log frame of an open screen: begun with the untick-rule
-//                       snapshot of the screen, ended by commit or rollback exactly once
-//   OpeningFrame        the frame around a screen's opening when no screen's frame is open:
-//                       what the opening stores is saved
+//                       snapshot of the screen, ended by commit or rollback exactly once; and
+//                       the opening of a screen (RunOpening): what it stores is saved
 //   LeaveScreen         the rules for leaving a screen: the check of its content on accept
 //                       (CheckContent), accepting the current task's screen (LeaveTask) and the
 //                       question before the main screen leaves a changed screen (ConfirmLeave)
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -36,31 +36,21 @@ class ScreenTransaction {
   // Whether a stored (kind 2) member changed in the open frame.
   [[nodiscard]] static bool StoredMemberChanged();
 
+  // Runs a screen's opening, `open` (the load of its content and its "sinit" actions), and
+  // answers what it answered. The opening comes before the screen's own frame begins. What its
+  // actions store (the outcome screen marks its task done) is a change to save like one made on
+  // the screen, but with no frame open nothing would see it: the opening then runs in a frame of
+  // the undo log's own, not a screen's (nothing to snapshot for the untick rules, no host to
+  // tell), which only watches. When a stored member changed in it the return is saved; either way
+  // it ends keeping every change, transient ones too, so the values stand as if no frame had
+  // been open: what an opening sets for its screen (the PIN screen's signature kind) stays set,
+  // and no commit has undone it to be written back. With a frame open the opening's changes are
+  // that frame's, kept or dropped with the screen's own.
+  [[nodiscard]] static bool RunOpening(const std::function<bool()>& open);
+
  private:
   bool open_ = false;
   std::string screenName_;
-};
-
-// A screen's content is loaded, and its "sinit" actions run, before the screen's own frame begins.
-// What those actions store (the outcome screen marks its task done) is a change to save like one
-// made on the screen, but with no frame open nothing would see it: the load and the actions then
-// run inside this frame, and when a stored member changed in it the return is saved as it ends.
-// With a frame open the opening's changes are that frame's, and this one does nothing.
-// Every change is kept as it ends, transient ones too: a commit would undo those, but what an
-// opening sets for its screen (the signature kind of the PIN screen) stays set, as without a
-// frame.
-class OpeningFrame {
- public:
-  OpeningFrame();
-  ~OpeningFrame() { End(); }
-  OpeningFrame(const OpeningFrame&) = delete;
-  OpeningFrame& operator=(const OpeningFrame&) = delete;
-
-  // Ends the frame (once), saving the return when a stored member changed in it.
-  void End();
-
- private:
-  bool open_ = false;
 };
 
 // The screen parts the leave rules work on.

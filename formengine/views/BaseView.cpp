@@ -238,6 +238,11 @@ bool FocusedViewAccepts() {
   return focused == nullptr || focused->Validate();
 }
 
+bool FocusedViewHoldsEdit() {
+  const BaseView* focused = Engine().focusedView;
+  return focused != nullptr && focused->HoldsEdit();
+}
+
 bool BaseView::Activate() {
   if (!IsFocusable() || control_ == nullptr || !control_->SetFocus()) return false;
   BaseView* old = Engine().focusedView;
@@ -428,9 +433,7 @@ bool BaseView::Navigate(HistoryStep step) {
 }
 
 bool AskDiscardChanges(MessageNumber question) {
-  const BaseView* focused = Engine().focusedView;
-  const bool edited = focused != nullptr && focused->HoldsEdit();
-  if (!TransLogHasChanged(-1, -1, true) && !edited) return true;
+  if (!TransLogHasChanged(-1, -1, true) && !FocusedViewHoldsEdit()) return true;
   // The question offers Yes, No and Cancel; as with the program's other yes/no/cancel questions
   // an OK (1) or a Yes goes on.
   const MessageAnswer answer =

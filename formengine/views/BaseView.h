@@ -107,7 +107,8 @@ class BaseView {
   // A modified control must be taken over by its controller before the focus moves on.
   [[nodiscard, gnu::warn_unused_result]] virtual bool Validate();
   // Whether the control holds an edit not yet taken over. A view whose control's modified flag
-  // carries a state of its own (a task entry's done mark) holds none.
+  // carries a state of its own (a task entry's done mark) holds none: the flag is neither
+  // cleared as the focus leaves it (Validate) nor asked about as an unsaved change.
   [[nodiscard]] bool HoldsEdit() const;
   [[nodiscard]] virtual bool ModifiedMeansEdited() const { return true; }
   // Raw value text to display form and back; nothing in the base.
@@ -208,6 +209,8 @@ class BaseViewText : public BaseView {
 
 // Whether the focus may leave the focused view: its Validate; true when no view has the focus.
 [[nodiscard]] bool FocusedViewAccepts();
+// Whether the focused view's control holds an edit not yet taken over (HoldsEdit).
+[[nodiscard]] bool FocusedViewHoldsEdit();
 
 // The one way the program is closed (the close button, the toolbar, the script's close action):
 // unsaved changes are asked about (2402), then the product's closing questions decide; on their

@@ -1,5 +1,6 @@
 // The undo log: one entry per member and frame, nested commit and rollback, transient members
-// undone at every frame end, and the change queries.
+// undone at every commit and rollback, a frame that ends keeping everything, and the change
+// queries.
 #include "tests/core/gom/TestTree.h"
 
 #include "core/gom/TransLog.h"
@@ -101,6 +102,36 @@ TEST_F(TransLogTest, EveryFrameEndUndoesTransientMembers) {
   EXPECT_EQ(Read("settings.keuze").CharValue(), 'A');
   EXPECT_TRUE(Read("aangever.sPin").IsEmpty());
   EXPECT_EQ(Read("settings.sDataPad").TextValue(), "/data");
+}
+
+// A frame that only watched ends keeping every change, transient ones too: the values stand as
+// if it had never begun, and inside another frame its entries go to that one.
+TEST_F(TransLogTest, EndingKeepingAllLeavesEveryChangeStanding) {
+  Write("settings.keuze", GomValue::FromChar('A'));
+  TransLogBegin();
+  Write("settings.keuze", GomValue::FromChar('M'));
+  SetNaam("B");
+  TransLogSetChanged(true);
+  TransLogEndKeepingAll();
+  EXPECT_FALSE(TransLogIsActive());
+  EXPECT_FALSE(TransLogHasChanged(-1, -1, true)) << "the changed flag ends with the frame";
+  EXPECT_EQ(Read("settings.keuze").CharValue(), 'M');
+  EXPECT_EQ(Naam(), "B");
+  TransLogEndKeepingAll();  // without a frame: nothing
+  EXPECT_EQ(Naam(), "B");
+
+  TransLogBegin();
+  SetNaam("C");
+  TransLogBegin();
+  SetNaam("D");
+  Write("settings.keuze", GomValue::FromChar('N'));
+  TransLogEndKeepingAll();
+  ASSERT_EQ(TransactionLog::Instance().CurrentEntries().size(), 2u);
+  EXPECT_EQ(TransLogOldValue(5, 1).TextValue(), "B") << "the outer entry keeps its old value";
+  EXPECT_EQ(Read("settings.keuze").CharValue(), 'N');
+  TransLogEnd(false);
+  EXPECT_EQ(Naam(), "B");
+  EXPECT_EQ(Read("settings.keuze").CharValue(), 'M');
 }
 
 TEST_F(TransLogTest, RestoringClearsTheCalculationCache) {

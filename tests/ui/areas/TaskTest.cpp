@@ -2,7 +2,7 @@
 // task), the caption's colours, the name a screen reader reads, opening by click, Enter and space
 // but never by the focus passing over an entry, the entry's size rule, what a new current task
 // repaints, the separator, and the "Navigatie" menu of screen-reader mode; a done task reads as
-// ticked also when the focus leaving it cleared its flag.
+// ticked also while its flag says otherwise.
 #include <algorithm>
 #include <iterator>
 
@@ -163,9 +163,9 @@ TEST_F(TaskTest, TheNameOfABoundTaskFollowsItsDoneMark) {
   EXPECT_EQ(AccessibleName(*entry->TaskLabel()), "Rubriek 'Verzenden' is gevinkt");
 }
 
-// The form engine validates the field being left and takes a task's done flag for an edit
-// there, clearing it; the task is still done as its view answers. Its entry and caption read as
-// ticked all the same, in every state the entry is read in, also once the flag is set again.
+// The flag follows the task only as its view updates a shown entry; cleared here while the task
+// is still done as its view answers, the entry and caption read as ticked all the same, in every
+// state the entry is read in, also once the flag is set again.
 TEST_F(TaskTest, ADoneTaskReadsAsTickedWhenTheFocusLeavingItClearsItsFlag) {
   struct Case {
     bool current;

@@ -85,9 +85,11 @@ int TaskDepth(const BaseView* view) {
   return depth;
 }
 
-// The view sets the done state through its control's flag. The form engine takes that flag for
-// an edit of the focused control, though, and clears it as the focus leaves the task (it
-// validates the field being left): the task stays done for all that, as its view answers.
+// The view puts the done state into its control's flag as it updates the entry, and a shown
+// entry only: one folded away with its main task, or not shown yet, keeps the flag it had while
+// its task changes, and the bus reads it all the same. The task's own state, as its view
+// answers it, counts as well. (The flag is no edit: the form engine's views never clear it as
+// the focus leaves the entry.)
 bool TaskIsDone(const WxPlatformControl& control) {
   auto* view = dynamic_cast<TaskView*>(control.GetView());
   return control.IsModified() || (view != nullptr && view->IsDone());
