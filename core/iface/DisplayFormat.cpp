@@ -144,19 +144,19 @@ void ReleasePlaceholderState() { StateStack().clear(); }
 namespace display {
 
 std::string FormatCitizenNumber(std::string_view text) {
-  if (text.size() != 9) return std::string(text);
+  if (text.size() != kCitizenNumberLength) return std::string(text);
   return std::string(text.substr(0, 4)) + "." + std::string(text.substr(4, 2)) + "." +
          std::string(text.substr(6, 3));
 }
 
 std::string FormatDateText(std::string_view text) {
-  if (text.size() != 8) return std::string(text);
+  if (text.size() != kDateLength) return std::string(text);
   return std::string(text.substr(0, 2)) + "-" + std::string(text.substr(2, 2)) + "-" +
          std::string(text.substr(4, 4));
 }
 
 std::string FormatDayMonthText(std::string_view text) {
-  if (text.size() != 4) return std::string(text);
+  if (text.size() != kDayMonthLength) return std::string(text);
   return std::string(text.substr(0, 2)) + "-" + std::string(text.substr(2, 2));
 }
 

@@ -15,6 +15,7 @@
 // Format letters: 'S' citizen number, 'a' whole number with thousands dots, 'd' date, 'm'
 // day-month, 'f' number with a pattern, 'p' percentage, 'w' amount with currency prefix; any
 // other letter leaves the text as it is.
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -67,11 +68,15 @@ class PlaceholderSource {
 
 // The text forms of the display formats (also the views' formats).
 namespace display {
-// Nine characters: four, '.', two, '.', three; other lengths unchanged.
+// The lengths the three fixed formats take; a text of another length stays as it is.
+inline constexpr std::size_t kCitizenNumberLength = 9;
+inline constexpr std::size_t kDateLength = 8;
+inline constexpr std::size_t kDayMonthLength = 4;
+// Nine characters: four, '.', two, '.', three.
 std::string FormatCitizenNumber(std::string_view text);
-// Eight characters: two, '-', two, '-', four; other lengths unchanged.
+// Eight characters: two, '-', two, '-', four.
 std::string FormatDateText(std::string_view text);
-// Four characters: two, '-', two; other lengths unchanged.
+// Four characters: two, '-', two.
 std::string FormatDayMonthText(std::string_view text);
 // A number text normalised: integer part grouped by three with '.', with decimals above 0 a ','
 // and exactly that many decimals; no digit gives "0"; minus zero gives no sign.

@@ -191,56 +191,30 @@ void CompletePeriods(BaseController& node, const NameGiven& named) {
 }
 
 // The text a block of rows is known by: the tick box that opens it or the heading over it, the
-// nearest one before the part of the screen that holds all its rows.
-struct TreePlace {
-  BaseController* parent = nullptr;
-  std::size_t index = 0;
-};
-using TreePlaces = std::map<const BaseController*, TreePlace>;
-
-void PlaceTree(BaseController& node, TreePlaces& places) {
-  if (const BaseController::ChildList* children = node.Children())
-    for (std::size_t i = 0; i < children->size(); ++i)
-      if (BaseController* child = (*children)[i].get()) {
-        places[child] = {&node, i};
-        PlaceTree(*child, places);
-      }
-}
-
-std::vector<const BaseController*> AncestorsOf(const BaseController* node,
-                                               const TreePlaces& places) {
-  std::vector<const BaseController*> chain;  // the node first, the root last
-  for (; node != nullptr;) {
-    chain.push_back(node);
-    const auto at = places.find(node);
-    node = at != places.end() ? at->second.parent : nullptr;
-  }
-  return chain;
-}
-
-std::string BlockText(const std::vector<const BaseController*>& inputs, const TreePlaces& places) {
+// nearest one before the part of the screen (below `root`) that holds all its rows.
+std::string BlockText(const BaseController& root,
+                      const std::vector<const BaseController*>& inputs) {
   if (inputs.empty()) return {};
   // The lowest part holding every row of the block.
-  std::vector<const BaseController*> common = AncestorsOf(inputs.front(), places);
-  for (std::size_t i = 1; i < inputs.size(); ++i) {
-    const std::vector<const BaseController*> chain = AncestorsOf(inputs[i], places);
-    std::erase_if(common, [&](const BaseController* node) {
-      return std::find(chain.begin(), chain.end(), node) == chain.end();
-    });
-  }
-  for (const BaseController* at = common.empty() ? nullptr : common.front(); at != nullptr;) {
-    const auto place = places.find(at);
-    if (place == places.end()) break;
-    const BaseController::ChildList& siblings = *place->second.parent->Children();
-    for (std::size_t j = place->second.index; j-- > 0;) {
-      const BaseController* before = siblings[j].get();
+  const BaseController* common = inputs.front();
+  while (common != &root && common->Parent() != nullptr &&
+         !std::ranges::all_of(inputs, [&](const BaseController* input) {
+           return input == common || common->Contains(input);
+         }))
+    common = common->Parent();
+  for (const BaseController* at = common; at != &root && at->Parent() != nullptr;
+       at = at->Parent()) {
+    const BaseController::ChildList& siblings = *at->Parent()->Children();
+    const auto here =
+        std::ranges::find_if(siblings, [at](const auto& sibling) { return sibling.get() == at; });
+    for (auto it = here; it != siblings.begin();) {
+      const BaseController* before = (--it)->get();
       if (before == nullptr) continue;
       if (const CheckboxController* box = QuestionBox(*before))
         if (const std::string text = TextOf(*box); !IsBlank(text)) return text;
       if (const LabelController* heading = SectionHeading(*before))
         if (const std::string text = TextOf(*heading); !IsBlank(text)) return text;
     }
-    at = place->second.parent;
   }
   return {};
 }
@@ -280,6 +254,18 @@ std::pair<std::string, std::string> PeriodDateNames(const std::string& text) {
   // After a question or a colon the word stands on its own; else it follows a comma.
   const std::string join = !text.empty() && (text.back() == '?' || text.back() == ':') ? " " : ", ";
   return {text + join + std::string(kStartWord), text + join + std::string(kEndWord)};
+}
+
+std::string NameInRow(const std::string& text, int row) {
+  return text + std::string(kRowWord) + std::to_string(row + 1);
+}
+
+std::string_view NameWithoutRow(std::string_view name) {
+  const std::size_t row = name.rfind(kRowWord);
+  if (row == std::string_view::npos || row + kRowWord.size() == name.size() ||
+      name.substr(row + kRowWord.size()).find_first_not_of("0123456789") != std::string_view::npos)
+    return name;
+  return name.substr(0, row);
 }
 
 InputRow RowOfPath(const std::string& path) {
@@ -328,21 +314,16 @@ void CompleteAccessibleNames(BaseController& root, const std::vector<ScriptInput
     blocksOfColumn[*input.input->LabelText()].insert(BlockOf(row));
     inputsOfBlock[row.block].push_back(input.input);
   }
-  // A column several blocks share also says the block; the places in the tree are needed then.
-  TreePlaces places;
-  if (std::ranges::any_of(blocksOfColumn,
-                          [](const auto& column) { return column.second.size() > 1; }))
-    PlaceTree(root, places);
+  // A column several blocks share also says the block.
   for (const ScriptInput& input : inputs) {
     if (input.input == nullptr || !input.input->LabelText()) continue;
     const InputRow row = RowOfPath(input.dataPath);
     if (row.index < 0) continue;
     const std::string text = *input.input->LabelText();
     std::string name = text;
-    if (rows[{text, row.block}].size() >= 2)
-      name += std::string(kRowWord) + std::to_string(row.index + 1);
+    if (rows[{text, row.block}].size() >= 2) name = NameInRow(text, row.index);
     if (blocksOfColumn[text].size() > 1)
-      if (const std::string block = BlockText(inputsOfBlock[row.block], places); !IsBlank(block))
+      if (const std::string block = BlockText(root, inputsOfBlock[row.block]); !IsBlank(block))
         name += std::string(kBlockWord) + block;
     if (name == text) continue;
     input.input->SetLabelText(name);

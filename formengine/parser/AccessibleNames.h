@@ -1,13 +1,21 @@
 #pragma once
 // The names a screen reader reads for inputs whose script text alone does not tell them apart,
-// completed once a screen is read, from the script's own texts:
-//   a field in a row of a block that shows several rows: its column's text, ", regel " and the
-//     row's number ("Naam van de werkgever, regel 2")
+// completed once a screen is read (of the inputs still in its tree), from the script's own texts:
 //   the second part of a balance without a text of its own: the first part's text
+//   the two dates of a period that read the same text: "<text> <start>" and "<text> <end>" from a
+//     text "<text> (<start> - <end>)", else the text and the words for start and end
+//   a field in a row of a block that shows several rows: its column's text, ", regel " and the
+//     row's number ("Naam van de werkgever, regel 2"); a column that several blocks share then
+//     says the block: ", " and the tick box that opens it or the heading over it
 //   a tick box without a text of its own in a group that follows a tick box (who of the two the
 //     situation is about): that box's question
+//   a tick box without a text of its own in a group under a heading of its own: the text read
+//     last before it in that group ("Welke inkomsten uit het buitenland had u?")
+// A screen's controls read the same wordings back (NameWithoutRow, PeriodDateNames) to find the
+// label a name came from.
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -25,6 +33,12 @@ struct InputRow {
   std::string block;
 };
 InputRow RowOfPath(const std::string& path);
+
+// The name of a field in one of several rows (counted from 0): "<text>, regel <row + 1>".
+std::string NameInRow(const std::string& text, int row);
+// The text a name reads without its row: "Naam, regel 2" reads "Naam"; a name without a row
+// reads itself.
+std::string_view NameWithoutRow(std::string_view name);
 
 // The names of a period's two dates under the period's text: "<text> (<start> - <end>)" reads
 // "<text> <start>" and "<text> <end>"; another text is followed by the words for start and end.

@@ -387,11 +387,7 @@ bool IsInputsOwnLabel(WxPlatformControl& control) {
 // one of the two dates of a period under it ("<text>, begindatum").
 bool ReadsAs(std::string_view name, std::string_view text) {
   if (text.empty()) return false;
-  constexpr std::string_view kRow = ", regel ";
-  if (const std::size_t row = name.rfind(kRow);
-      row != std::string_view::npos && row + kRow.size() < name.size() &&
-      name.substr(row + kRow.size()).find_first_not_of("0123456789") == std::string_view::npos)
-    name = name.substr(0, row);
+  name = NameWithoutRow(name);
   if (name == text) return true;
   const auto [start, end] = PeriodDateNames(std::string(text));
   return name == start || name == end;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/iface/DisplayFormat.h"
 #include "core/text/Cp1252.h"
 
 namespace inputrules {
@@ -361,37 +362,37 @@ PixelRect AmountInputGeometry(const LayoutMetrics& metrics, int penX, int penY, 
 
 namespace {
 
-// The integer digits grouped in threes from the right by ".".
-std::string GroupedDigits(int count, char digit) {
-  std::string text;
-  for (int i = 0; i < count; ++i) {
-    if (i > 0 && (count - i) % 3 == 0) text += '.';
-    text += digit;
-  }
+// A run of nines: the widest digit run a format takes. The formats drop leading zeros and the
+// sign of zero, so the run goes in as nines and its digits come out written as `digit`.
+std::string Nines(std::size_t count) { return std::string(count, '9'); }
+std::string Nines(int count) { return Nines(static_cast<std::size_t>(std::max(count, 0))); }
+
+std::string WrittenWith(std::string text, char digit) {
+  std::ranges::replace(text, '9', digit);
   return text;
 }
 
 }  // namespace
 
 std::string LongestDisplayText(const InputFacts& facts, char digit) {
-  const auto digits = [digit](int count) { return std::string(std::max(count, 0), digit); };
   switch (facts.kind) {
     case InputKind::kCitizenNumber:
-      return digits(4) + "." + digits(2) + "." + digits(3);
+      return WrittenWith(display::FormatCitizenNumber(Nines(display::kCitizenNumberLength)), digit);
     case InputKind::kDate:
-      return digits(2) + "-" + digits(2) + "-" + digits(4);
+      return WrittenWith(display::FormatDateText(Nines(display::kDateLength)), digit);
     case InputKind::kDayMonth:
-      return digits(2) + "-" + digits(2);
-    case InputKind::kNumber:
-      return digits(facts.maxLength);
+      return WrittenWith(display::FormatDayMonthText(Nines(display::kDayMonthLength)), digit);
+    case InputKind::kNumber:  // a count shows its digits as they were typed
+      return WrittenWith(Nines(facts.maxLength), digit);
     case InputKind::kPercentage:
     case InputKind::kAmount:
     case InputKind::kFactor:
     case InputKind::kBalance: {
-      std::string text = facts.negativeAllowed ? "-" : "";
-      text += GroupedDigits(std::max(facts.integerDigits, 1), digit);
-      if (facts.decimals > 0) text += "," + digits(facts.decimals);
-      return text;
+      std::string run =
+          (facts.negativeAllowed ? "-" : "") + Nines(std::max(facts.integerDigits, 1));
+      if (facts.decimals > 0) run += "," + Nines(facts.decimals);
+      return WrittenWith(display::FormatNumberText(run, facts.negativeAllowed, facts.decimals),
+                         digit);
     }
     default:
       return {};

@@ -217,7 +217,8 @@ struct PixelRect {
 [[nodiscard]] PixelRect AmountInputGeometry(const LayoutMetrics& metrics, int penX, int penY,
                                             int visibleLength, bool screenReader);
 
-// The longest text a field of the kind shows, its digits written as `digit`: a citizen number
+// The longest text a field of the kind shows, its digits written as `digit`: the widest digit run
+// the kind takes fed through the kind's display format (DisplayFormat.h). A citizen number
 // "0000.00.000", a date "00-00-0000", a day and month "00-00", a count its maximum length in
 // digits, the number kinds their integer digits grouped in threes by "." behind a "-" where the
 // field may be negative (`negativeAllowed`), then "," and the decimals. Empty for the kinds that

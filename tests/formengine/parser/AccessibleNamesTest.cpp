@@ -5,10 +5,12 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "formengine/controllers/BaseController.h"
 #include "formengine/controllers/StandardParts.h"
+#include "formengine/parser/AccessibleNames.h"
 #include "formengine/parser/ControllerTreeDump.h"
 #include "formengine/parser/ScriptParse.h"
 
@@ -184,5 +186,23 @@ INSTANTIATE_TEST_SUITE_P(Scripts, AccessibleNamesTableTest,
                            return std::string(std::get<0>(info.param).name) +
                                   (std::get<1>(info.param) ? "_screen_reader" : "_plain");
                          });
+
+// The row's wording as the screens write it and as their controls read it back.
+TEST(RowName, IsWrittenAndReadBackAsOneWording) {
+  EXPECT_EQ(NameInRow("Naam van de werkgever", 1), "Naam van de werkgever, regel 2");
+  EXPECT_EQ(NameInRow("Bedrag", 0), "Bedrag, regel 1");
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"Naam, regel 2", "Naam"},
+      {"Bedrag, regel 12", "Bedrag"},
+      {"Land, regel 1, regel 3", "Land, regel 1"},
+      {"Naam", "Naam"},
+      {"Naam, regel ", "Naam, regel "},      // no number
+      {"Naam, regel 2a", "Naam, regel 2a"},  // not only a number
+      {"Land, regel 2, Loon uit het buitenland", "Land, regel 2, Loon uit het buitenland"},
+      {"Naam regel 2", "Naam regel 2"},  // not the wording
+  };
+  for (const auto& [name, text] : cases) EXPECT_EQ(NameWithoutRow(name), text) << name;
+  EXPECT_EQ(NameWithoutRow(NameInRow("Omschrijving", 4)), "Omschrijving");
+}
 
 }  // namespace
