@@ -96,7 +96,7 @@ def verder(program):
     click_in_sight(program, button)
 
     def moved():
-        box = send.showing_message_box(program)
+        box = program.showing_message_box()
         if box is not None:
             return box
         now = fill.title(program)

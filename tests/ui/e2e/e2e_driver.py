@@ -663,21 +663,27 @@ class Program:
 
     # -- messages
 
+    def showing_message_box(self, title=None):
+        """The message box of the program that shows now, or None: a window other than the main
+        window (the toolkit's dialogs read as frames too) with a button and a text, and no
+        progress bar (the send's progress dialog has buttons and texts too, and may still show
+        as the box that follows it opens); optionally of that title."""
+        for window in self.windows():
+            if role(window) not in ("frame", "dialog", "alert"):
+                continue
+            if name(window).startswith(TITLE) or (title is not None and name(window) != title):
+                continue
+            if find_one(window, "progress bar", shown=False) is not None:
+                continue
+            if find_one(window, "push button") is not None and self.message_text(window):
+                return window
+        return None
+
     def message_box(self, timeout=None, title=None):
-        """A message box of the program: a showing window other than the main window (the
-        toolkit's dialogs read as frames too) with a button and a text; optionally of that
+        """Waits for a message box of the program (showing_message_box); optionally of that
         title."""
-        def found():
-            for window in self.windows():
-                if role(window) not in ("frame", "dialog", "alert"):
-                    continue
-                if name(window).startswith(TITLE) or (title is not None and
-                                                      name(window) != title):
-                    continue
-                if find_one(window, "push button") is not None and self.message_text(window):
-                    return window
-            return None
-        return wait_until(found, f"a message box {title or ''}".rstrip(), timeout)
+        return wait_until(lambda: self.showing_message_box(title),
+                          f"a message box {title or ''}".rstrip(), timeout)
 
     @staticmethod
     def message_text(box):

@@ -97,7 +97,7 @@ def next_screen(program, expected=None, past_warnings=False):
     program.press_button("Verder knop", root=content(program))
 
     def moved():
-        box = send.showing_message_box(program)
+        box = program.showing_message_box()
         if box is not None:
             return box
         now = title(program)

@@ -282,7 +282,7 @@ def walk_tab(screen, entry):
 
 def dismiss_messages(program):
     """Answers the message boxes that show (Ja where it asks, else OK)."""
-    while (box := send.showing_message_box(program)) is not None:
+    while (box := program.showing_message_box()) is not None:
         program.answer(box, ("Ja", "OK", "OK knop"))
 
 
@@ -297,7 +297,7 @@ def tick_every_box(program):
         box = unticked[0]
         # Through the box's action, as a screen reader ticks it: a click needs the box in view.
         program.press(box)
-        e2e.wait_until(lambda: e2e.is_checked(box) or send.showing_message_box(program),
+        e2e.wait_until(lambda: e2e.is_checked(box) or program.showing_message_box(),
                        f"{e2e.describe(box)} ticked")
         dismiss_messages(program)
 
@@ -344,7 +344,7 @@ def open_entry(program, key, entries):
     send.click(node)
 
     def opened():
-        if send.showing_message_box(program) is not None:
+        if program.showing_message_box() is not None:
             dismiss_messages(program)
         now = fill.title(program)
         chosen = dict(task_entries(program)).get(key)
@@ -365,7 +365,7 @@ def press_next(program, main):
     program.press(button)
 
     def settled():
-        if send.showing_message_box(program) is not None:
+        if program.showing_message_box() is not None:
             dismiss_messages(program)
             return "answered"
         now = fill.title(program)
@@ -478,7 +478,7 @@ def open_from_menu(program, main, key):
     e2e.key("Return")
 
     def opened():
-        if send.showing_message_box(program) is not None:
+        if program.showing_message_box() is not None:
             dismiss_messages(program)
         now = fill.title(program)
         return now if now != before and _selected(bar, "menu") is None else None

@@ -245,28 +245,16 @@ def confirm_message(program, title=None):
     return text
 
 
-def showing_message_box(program):
-    """The message box that shows now (a window other than the main window with a button and a
-    text), or None."""
-    for window in program.windows():
-        if e2e.name(window).startswith(e2e.TITLE) or e2e.role(window) not in ("frame", "dialog",
-                                                                                 "alert"):
-            continue
-        if e2e.find_one(window, "push button") is not None and program.message_text(window):
-            return window
-    return None
-
-
 def close(program):
     """Closes the main window as its close box does, answering Ja (else OK) to what it asks;
     the program then ends with exit code 0. (A message still open would keep the close box from
     working: it is confirmed first.)"""
-    while (box := showing_message_box(program)) is not None:
+    while (box := program.showing_message_box()) is not None:
         program.answer(box, "OK")
     program.close_main_window()
     while True:
         found = e2e.wait_until(
-            lambda: "ended" if not program.running() else showing_message_box(program),
+            lambda: "ended" if not program.running() else program.showing_message_box(),
             "the program to end or ask")
         if found == "ended":
             break
