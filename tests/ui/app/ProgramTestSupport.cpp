@@ -20,7 +20,9 @@
 #include "tests/ui/controls/harness/WindowTest.h"
 #include "ui/controls/AccessibleText.h"
 #include "ui/dialogs/MessageDialog.h"
+#include "ui/factory/WxFactory.h"
 #include "ui/look/LookAndFeel.h"
+#include "ui/screens/WxControlScreen.h"
 
 namespace {
 
@@ -28,6 +30,16 @@ constexpr int kTickMilliseconds = 10;
 constexpr int kButtonIds[] = {wxID_YES, wxID_NO, wxID_OK, wxID_CANCEL};
 
 }  // namespace
+
+// --- the main screen ----------------------------------------------------------------------------
+
+wxWindow* MainContentWindow() {
+  WxFactory* factory = WxFactory::Current();
+  auto* main =
+      factory != nullptr ? dynamic_cast<WxControlScreen*>(factory->GetMainScreen()) : nullptr;
+  WxPlatformControl* content = main != nullptr ? main->ContentArea() : nullptr;
+  return content != nullptr ? content->GetWindow() : nullptr;
+}
 
 // --- DialogHand ----------------------------------------------------------------------------------
 

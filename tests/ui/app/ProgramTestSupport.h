@@ -73,6 +73,9 @@ class DialogHand {
 // The message dialog running now, or null.
 wxDialog* RunningMessageDialog();
 
+// The window of the main screen's content area, or null before the main screen stands.
+wxWindow* MainContentWindow();
+
 // Switches the toolkit's theme as the desktop's settings do, and back at the end. The program
 // hears a switch through the toolkit's own colour-change event.
 class ThemeSwitch {

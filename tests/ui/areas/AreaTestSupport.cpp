@@ -1,6 +1,8 @@
 #include "tests/ui/areas/AreaTestSupport.h"
 
 #include "core/iface/IfaceSeams.h"
+#include "ui/controls/notes/NoteControls.h"
+#include "ui/factory/WxFactory.h"
 #include "ui/screens/WxControlScreen.h"
 
 AreaView::AreaView(std::string name, std::vector<std::string>& log)
@@ -63,4 +65,19 @@ AreaView& AreaTest::NewView(const std::string& name) {
 TaskUnderTest& AreaTest::NewTask(const std::string& name) {
   tasks_.push_back(std::make_unique<TaskUnderTest>(name, log));
   return *tasks_.back();
+}
+
+void NoteOverFieldTest::SetUp() {
+  panel = new TestPanel(screen, "vragen");
+  panelView = &NewView("panel");
+  panelView->Adopt(panel);
+  field = new TestField(panel);
+  panel->Place(*field);
+  fieldView = &NewView("field");
+  fieldView->Adopt(field);
+  panelView->Show();
+  fieldView->Show();
+  noteView = &NewView("note");
+  note = dynamic_cast<WxControlNote*>(
+      MakeFor(*noteView, screen, [](WxFactory& f, BaseView* v) { return f.CreateNote(v); }));
 }

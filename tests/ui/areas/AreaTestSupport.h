@@ -85,3 +85,19 @@ class AreaTest : public FactoryTest {
   std::vector<std::unique_ptr<AreaView>> views_;
   std::vector<std::unique_ptr<TaskUnderTest>> tasks_;
 };
+
+class WxControlNote;
+
+// A panel on the screen with one field in it, both shown, and the screen's note made (not yet
+// shown).
+class NoteOverFieldTest : public AreaTest {
+ protected:
+  void SetUp() override;
+
+  TestPanel* panel = nullptr;
+  TestField* field = nullptr;
+  AreaView* panelView = nullptr;
+  AreaView* fieldView = nullptr;
+  AreaView* noteView = nullptr;
+  WxControlNote* note = nullptr;
+};

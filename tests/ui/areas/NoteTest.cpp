@@ -36,22 +36,8 @@ Rgb RgbOfEntry(int entry) {
 // The note's text colour: entry 14, readable on entry 13.
 std::string TextColour() { return HtmlColour(NoteTextColour(RgbOfEntry(14), RgbOfEntry(13))); }
 
-class NoteTest : public AreaTest {
+class NoteTest : public NoteOverFieldTest {
  protected:
-  void SetUp() override {
-    panel = new TestPanel(screen, "vragen");
-    panelView = &NewView("panel");
-    panelView->Adopt(panel);
-    field = new TestField(panel);
-    panel->Place(*field);
-    fieldView = &NewView("field");
-    fieldView->Adopt(field);
-    panelView->Show();
-    fieldView->Show();
-    noteView = &NewView("note");
-    note = dynamic_cast<WxControlNote*>(
-        MakeFor(*noteView, screen, [](WxFactory& f, BaseView* v) { return f.CreateNote(v); }));
-  }
   void TearDown() override { SetScreenReaderModeFlag(false); }
 
   void FocusField() {
@@ -61,13 +47,6 @@ class NoteTest : public AreaTest {
     ASSERT_TRUE(static_cast<PlatformControl*>(field)->SetFocus());
     ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == field; }));
   }
-
-  TestPanel* panel = nullptr;
-  TestField* field = nullptr;
-  AreaView* panelView = nullptr;
-  AreaView* fieldView = nullptr;
-  AreaView* noteView = nullptr;
-  WxControlNote* note = nullptr;
 };
 
 TEST_F(NoteTest, ABorderlessFloatingToolWindowTitledToelichting) {

@@ -24,20 +24,10 @@
 #include "tests/ui/controls/harness/WindowTest.h"
 #include "ui/controls/AccessibleText.h"
 #include "ui/controls/ControlRegistry.h"
-#include "ui/factory/WxFactory.h"
-#include "ui/screens/WxControlScreen.h"
 
 namespace {
 
 MainController& Main() { return *ProgramMainScreen(); }
-
-wxWindow* ContentWindow() {
-  WxFactory* factory = WxFactory::Current();
-  auto* main =
-      factory != nullptr ? dynamic_cast<WxControlScreen*>(factory->GetMainScreen()) : nullptr;
-  WxPlatformControl* content = main != nullptr ? main->ContentArea() : nullptr;
-  return content != nullptr ? content->GetWindow() : nullptr;
-}
 
 // The shown controls below the window, in window order.
 void ShownControls(wxWindow& window, std::vector<WxPlatformControl*>& out) {
@@ -50,7 +40,7 @@ void ShownControls(wxWindow& window, std::vector<WxPlatformControl*>& out) {
 
 std::vector<WxPlatformControl*> ShownContent() {
   std::vector<WxPlatformControl*> controls;
-  if (wxWindow* content = ContentWindow()) ShownControls(*content, controls);
+  if (wxWindow* content = MainContentWindow()) ShownControls(*content, controls);
   return controls;
 }
 

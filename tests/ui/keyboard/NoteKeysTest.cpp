@@ -17,26 +17,15 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-class NoteKeysTest : public AreaTest {
+class NoteKeysTest : public NoteOverFieldTest {
  protected:
   void SetUp() override {
-    panel_ = new TestPanel(screen, "vragen");
-    panelView_ = &NewView("panel");
-    panelView_->Adopt(panel_);
-    field_ = new TestField(panel_);
-    panel_->Place(*field_);
-    fieldView_ = &NewView("field");
-    fieldView_->Adopt(field_);
-    panelView_->Show();
-    fieldView_->Show();
-    noteView_ = &NewView("note");
-    note_ = dynamic_cast<WxControlNote*>(
-        MakeFor(*noteView_, screen, [](WxFactory& f, BaseView* v) { return f.CreateNote(v); }));
-    ASSERT_NE(note_, nullptr);
-    note_->SetText("Uitleg");
+    NoteOverFieldTest::SetUp();
+    ASSERT_NE(note, nullptr);
+    note->SetText("Uitleg");
     screen->ShowScreenWithKeyboard();
-    ASSERT_TRUE(static_cast<PlatformControl*>(field_)->SetFocus());
-    ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == field_; }));
+    ASSERT_TRUE(static_cast<PlatformControl*>(field)->SetFocus());
+    ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == field; }));
     // The pointer off every window: the X server would give the keyboard to a window under it.
     keys_.MouseMove(wxGetDisplaySize().x - 2, wxGetDisplaySize().y - 2);
   }
@@ -61,12 +50,6 @@ class NoteKeysTest : public AreaTest {
     ASSERT_EQ(wxWindow::FindFocus(), &stop);
   }
 
-  TestPanel* panel_ = nullptr;
-  TestField* field_ = nullptr;
-  AreaView* panelView_ = nullptr;
-  AreaView* fieldView_ = nullptr;
-  AreaView* noteView_ = nullptr;
-  WxControlNote* note_ = nullptr;
   wxUIActionSimulator keys_;
 };
 
@@ -74,12 +57,12 @@ class NoteKeysTest : public AreaTest {
 // and Escape close it (each asks the view once), other keys do not.
 TEST_F(NoteKeysTest, ItsKeysCloseItFromEveryStop) {
   SetScreenReaderModeFlag(true);
-  noteView_->Show();
-  ASSERT_TRUE(PumpUntil([&] { return note_->IsActive(); }));
-  ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == note_->HtmlView(); }));
-  for (wxWindow* stop : {static_cast<wxWindow*>(note_->HtmlView()),
-                         static_cast<wxWindow*>(note_->CaptionButton())}) {
-    SCOPED_TRACE(stop == note_->HtmlView() ? "the page" : "the close button");
+  noteView->Show();
+  ASSERT_TRUE(PumpUntil([&] { return note->IsActive(); }));
+  ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == note->HtmlView(); }));
+  for (wxWindow* stop : {static_cast<wxWindow*>(note->HtmlView()),
+                         static_cast<wxWindow*>(note->CaptionButton())}) {
+    SCOPED_TRACE(stop == note->HtmlView() ? "the page" : "the close button");
     TabTo(*stop);
     EXPECT_THAT(Type(WXK_F1, wxMOD_SHIFT), ElementsAre("note: ConfirmQueuedMessages"));
     EXPECT_THAT(Type(WXK_ESCAPE, wxMOD_NONE), ElementsAre("note: ConfirmQueuedMessages"));
@@ -91,14 +74,14 @@ TEST_F(NoteKeysTest, ItsKeysCloseItFromEveryStop) {
 // for the window manager a user clicks it with), it puts the focus on its page, Shift+F1 closes
 // it from there and from its close button, and Escape does not.
 TEST_F(NoteKeysTest, GivenTheKeyboardItPutsTheFocusOnItsPage) {
-  noteView_->Show();
-  ASSERT_TRUE(PumpUntil([&] { return note_->IsShownOnScreen(); }));
-  ASSERT_EQ(wxWindow::FindFocus(), field_) << "shown without taking the focus";
-  note_->Raise();
-  ASSERT_TRUE(PumpUntil([&] { return note_->IsActive(); }));
-  EXPECT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == note_->HtmlView(); }));
+  noteView->Show();
+  ASSERT_TRUE(PumpUntil([&] { return note->IsShownOnScreen(); }));
+  ASSERT_EQ(wxWindow::FindFocus(), field) << "shown without taking the focus";
+  note->Raise();
+  ASSERT_TRUE(PumpUntil([&] { return note->IsActive(); }));
+  EXPECT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == note->HtmlView(); }));
   EXPECT_THAT(Type(WXK_F1, wxMOD_SHIFT), ElementsAre("note: ConfirmQueuedMessages"));
-  TabTo(*note_->CaptionButton());
+  TabTo(*note->CaptionButton());
   EXPECT_THAT(Type(WXK_F1, wxMOD_SHIFT), ElementsAre("note: ConfirmQueuedMessages"));
   EXPECT_THAT(Type(WXK_ESCAPE, wxMOD_NONE), IsEmpty());
 }

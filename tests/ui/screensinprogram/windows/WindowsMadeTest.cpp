@@ -26,8 +26,6 @@
 #include "tests/ui/controls/harness/WindowTest.h"
 #include "ui/controls/ControlRegistry.h"
 #include "ui/controls/WxPlatformControl.h"
-#include "ui/factory/WxFactory.h"
-#include "ui/screens/WxControlScreen.h"
 
 namespace {
 
@@ -39,14 +37,6 @@ wxWindow* PanelWindow() {
   BaseView* view = panel != nullptr ? panel->View() : nullptr;
   auto* control = view != nullptr ? dynamic_cast<WxPlatformControl*>(view->Control()) : nullptr;
   return control != nullptr ? control->GetWindow() : nullptr;
-}
-
-wxWindow* ContentWindow() {
-  WxFactory* factory = WxFactory::Current();
-  auto* main =
-      factory != nullptr ? dynamic_cast<WxControlScreen*>(factory->GetMainScreen()) : nullptr;
-  WxPlatformControl* content = main != nullptr ? main->ContentArea() : nullptr;
-  return content != nullptr ? content->GetWindow() : nullptr;
 }
 
 struct WindowCount {
@@ -64,7 +54,7 @@ void CountWindows(const wxWindow& window, WindowCount& count) {
 
 WindowCount ContentWindows() {
   WindowCount count;
-  if (const wxWindow* content = ContentWindow()) CountWindows(*content, count);
+  if (const wxWindow* content = MainContentWindow()) CountWindows(*content, count);
   return count;
 }
 
