@@ -60,8 +60,8 @@ TEST_F(NoteKeysTest, ItsKeysCloseItFromEveryStop) {
   noteView->Show();
   ASSERT_TRUE(PumpUntil([&] { return note->IsActive(); }));
   ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == note->HtmlView(); }));
-  for (wxWindow* stop : {static_cast<wxWindow*>(note->HtmlView()),
-                         static_cast<wxWindow*>(note->CaptionButton())}) {
+  for (wxWindow* stop :
+       {static_cast<wxWindow*>(note->HtmlView()), static_cast<wxWindow*>(note->CaptionButton())}) {
     SCOPED_TRACE(stop == note->HtmlView() ? "the page" : "the close button");
     TabTo(*stop);
     EXPECT_THAT(Type(WXK_F1, wxMOD_SHIFT), ElementsAre("note: ConfirmQueuedMessages"));
