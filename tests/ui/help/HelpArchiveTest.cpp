@@ -307,6 +307,8 @@ TEST(HelpArchiveTest, NamesLeadOnlyToFilesOfTheBookItself) {
       {"AZipNothingNames", book(), kUsable},
       {"AnAnchorOnAPage", book("giften.html\">", "giften.html#aftrek\">"), kUsable},
       {"AnIndexOfThePages", indexed("giften.html#aftrek"), kUsable},
+      {"AnAnchorOnTheContentsFile", book("Contents file=boek.hhc", "Contents file=boek.hhc#boven"),
+       kUsable},
       {"DefaultTopicInTheInnerZip",
        book("Default topic=index.html", "Default topic=inner.zip#zip:index.html"), kLeadsOutside},
       {"APageInTheInnerZip", book("\"giften.html\"", "\"inner.zip#zip:index.html\""),
