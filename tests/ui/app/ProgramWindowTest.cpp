@@ -397,8 +397,7 @@ TEST_F(ProgramWindowTest, AThemeSwitchedWhileRunningLooksAsAStartInThatTheme) {
         if (!Start(std::move(options))) return false;
         // The pointer rests beside the window: no hovered control or tool tip differs between
         // readings.
-        wxUIActionSimulator pointer;
-        return pointer.MouseMove(1010, 760);
+        return ParkPointer();
       };
       // What a start in each theme shows.
       std::map<std::string, std::map<std::string, ShownColours>> started;

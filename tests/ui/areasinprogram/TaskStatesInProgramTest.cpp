@@ -33,10 +33,12 @@ bool Contains(std::string_view text, std::string_view part) {
   return text.find(part) != std::string_view::npos;
 }
 
-// The steps of the request: a task opened, or the open screen accepted with "Verder".
+// The steps of the request: nothing at the start, then the open screen accepted with "Verder"
+// or a task opened.
 struct Step {
   const char* name;
-  const char* screen;  // null: accept the open screen
+  bool accept = false;
+  const char* screen = nullptr;  // the task opened
   bool partner = false;
 };
 
@@ -44,14 +46,14 @@ struct Step {
 // on to the savings (the incomes' sub-tasks fold away, the partner's wage among them: no longer
 // current), the deductions and the outcome.
 const Step kSteps[] = {
-    {"the start", nullptr},
-    {"first screen accepted", nullptr},
-    {"incomes", "VBOX11"},
-    {"partner's incomes", "VBOX11", true},
-    {"partner's wage", "LOON", true},
-    {"savings", "BOX3"},
-    {"deductions", "AFTREK"},
-    {"outcome", "OVERZ"},
+    {.name = "the start"},
+    {.name = "first screen accepted", .accept = true},
+    {.name = "incomes", .screen = "VBOX11"},
+    {.name = "partner's incomes", .screen = "VBOX11", .partner = true},
+    {.name = "partner's wage", .screen = "LOON", .partner = true},
+    {.name = "savings", .screen = "BOX3"},
+    {.name = "deductions", .screen = "AFTREK"},
+    {.name = "outcome", .screen = "OVERZ"},
 };
 
 class TaskStatesInProgramTest : public ProgramTest {
@@ -73,11 +75,9 @@ class TaskStatesInProgramTest : public ProgramTest {
 
   // Takes the step; the idle time after it is when the entries read their tasks again.
   static void Take(const Step& step) {
-    if (step.screen == nullptr) {
-      if (&step != &kSteps[0]) {
-        ASSERT_TRUE(Main().Accept()) << step.name;
-      }
-    } else {
+    if (step.accept) {
+      ASSERT_TRUE(Main().Accept()) << step.name;
+    } else if (step.screen != nullptr) {
       TaskController* task = TaskOpening(step.screen, step.partner);
       ASSERT_NE(task, nullptr) << step.name;
       ASSERT_TRUE(Main().GotoTask(task)) << step.name;

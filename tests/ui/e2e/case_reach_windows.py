@@ -108,7 +108,7 @@ def open_note(program, main, screen_reader, opener=first_question, enter=True):
 def instruction_button(program, main):
     """The question's instruction button, reached with the keys from the question."""
     first_question(program, main)
-    return walk_to(program, main, INSTRUCTION, "shift+Tab")
+    return walk_to(main, INSTRUCTION, "shift+Tab")
 
 
 def open_instruction_note(program, main, screen_reader):
@@ -307,7 +307,7 @@ def check_window(program, main, mode, row, failures):
         check_round(program, window, f"{what}, round {page + 1}", wanted_stops, failures)
     try:
         if row.closing_on is not None:
-            walk_to(program, window, row.closing_on, "Tab")
+            walk_to(window, row.closing_on, "Tab")
         e2e.key(row.closing)
         program.wait_gone(window, f"{title!r} after {row.closing}")
         # The main window has the keyboard again, its focused object showing it.
@@ -339,7 +339,7 @@ def focused_name_in(window):
     return said(node) if node is not None else None
 
 
-def walk_to(program, window, wanted, keys):
+def walk_to(window, wanted, keys):
     """Presses the keys from where the focus is in the window until the named object has it."""
     for _ in range(MOST_STEPS):
         node = e2e.wait_until(lambda: focused_in(window), f"the focus in {e2e.name(window)!r}")
@@ -352,7 +352,7 @@ def walk_to(program, window, wanted, keys):
     raise e2e.CaseFailure(f"{keys} never came to {wanted!r} in {e2e.name(window)!r}")
 
 
-def answer_by_key(program, main, what, title, text_starts, button, keys, failures):
+def answer_by_key(program, what, title, text_starts, button, keys, failures):
     """The message box of that title (any, when None) whose text begins so: it has the keyboard
     on its button `button` as it opens; the keys answer it; then the main window has the
     keyboard again, the focus on one of its objects, and Tab goes on. False when it went
@@ -374,7 +374,7 @@ def answer_by_key(program, main, what, title, text_starts, button, keys, failure
     return True
 
 
-def keyboard_back(program, main, what, failures):
+def keyboard_back(main, what, failures):
     """After the last box: the main window has the keyboard, the focus on one of its objects
     that a screen reader names (never a bare panel), and Tab goes on from it."""
     try:
@@ -412,15 +412,15 @@ def check_failed_send(program, main, mode, failures):
                                   where=e2e.is_sensitive)
         e2e.do_action(button, "click", "press", "activate")
     else:
-        walk_to(program, main, "Verzenden knop", "Tab")
+        walk_to(main, "Verzenden knop", "Tab")
         e2e.key("Return")
     # Nee is preselected; Ja is left of it.
-    if not answer_by_key(program, main, f"{what}, the question", QUESTION_BOX,
+    if not answer_by_key(program, f"{what}, the question", QUESTION_BOX,
                          "Niet alle onderdelen", "Nee", ["shift+Tab", "Return"], failures):
         return
-    if answer_by_key(program, main, f"{what}, its failure", None, FAILED_PLACING, "OK",
+    if answer_by_key(program, f"{what}, its failure", None, FAILED_PLACING, "OK",
                      ["Return"], failures):
-        keyboard_back(program, main, what, failures)
+        keyboard_back(main, what, failures)
 
 
 def case(run):

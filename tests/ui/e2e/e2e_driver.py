@@ -712,13 +712,7 @@ class Program:
         seen = []
 
         def box_or_end():
-            if not self.running():
-                return "end"
-            for window in self.windows():
-                if not name(window).startswith(TITLE) and \
-                        find_one(window, "push button") is not None and self.message_text(window):
-                    return window
-            return None
+            return "end" if not self.running() else self.showing_message_box()
         while True:
             found = wait_until(box_or_end, "a message box or the program's end",
                                START_WAIT if timeout is None else timeout)

@@ -349,7 +349,7 @@ TEST_F(HelpViewerHandsBackTest, ItTakesTheKeyboardWhenHelpIsAsked) {
     EXPECT_TRUE(PumpUntil([viewer] { return viewer->IsActive(); })) << "asked again";
     EXPECT_EQ(FocusedName(), "Inhoud") << "where the user left it";
 
-    simulator_.MouseMove(wxGetDisplaySize().x - 2, wxGetDisplaySize().y - 2);
+    ASSERT_TRUE(ParkPointer());
     simulator_.Char(WXK_ESCAPE);
     ASSERT_TRUE(PumpUntil([] { return ViewerFrame() == nullptr; }));
     EXPECT_TRUE(PumpUntil([this] { return main_->IsActive(); })) << "no window has the keyboard";
@@ -372,10 +372,8 @@ TEST_F(HelpViewerHandsBackTest, ClosedByItsKeysItGivesTheKeyboardBack) {
       ASSERT_TRUE(book_->Show("1"));
       ASSERT_TRUE(PumpUntil([] { return ViewerFrame() != nullptr; }));
       wxFrame* viewer = ViewerFrame();
-      viewer->Raise();
       ASSERT_TRUE(PumpUntil([viewer] { return viewer->IsActive(); }));
-      // The pointer off every window: the X server would give the keyboard to a window under it.
-      simulator_.MouseMove(wxGetDisplaySize().x - 2, wxGetDisplaySize().y - 2);
+      ASSERT_TRUE(ParkPointer());
       simulator_.Char(key.key, key.modifiers);
       ASSERT_TRUE(PumpUntil([] { return ViewerFrame() == nullptr; }));
       EXPECT_TRUE(PumpUntil([this] { return main_->IsActive(); })) << "no window has the keyboard";

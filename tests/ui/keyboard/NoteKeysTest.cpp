@@ -26,8 +26,7 @@ class NoteKeysTest : public NoteOverFieldTest {
     screen->ShowScreenWithKeyboard();
     ASSERT_TRUE(static_cast<PlatformControl*>(field)->SetFocus());
     ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == field; }));
-    // The pointer off every window: the X server would give the keyboard to a window under it.
-    keys_.MouseMove(wxGetDisplaySize().x - 2, wxGetDisplaySize().y - 2);
+    ASSERT_TRUE(ParkPointer());
   }
   void TearDown() override { SetScreenReaderModeFlag(false); }
 
@@ -70,14 +69,17 @@ TEST_F(NoteKeysTest, ItsKeysCloseItFromEveryStop) {
   }
 }
 
-// Outside screen-reader mode the note opens without the keyboard; given it (the test stands in
-// for the window manager a user clicks it with), it puts the focus on its page, Shift+F1 closes
-// it from there and from its close button, and Escape does not.
+// Outside screen-reader mode the note opens without the keyboard; given it by the user's click
+// into its page, it puts the focus on its page, Shift+F1 closes it from there and from its close
+// button, and Escape does not.
 TEST_F(NoteKeysTest, GivenTheKeyboardItPutsTheFocusOnItsPage) {
   noteView->Show();
   ASSERT_TRUE(PumpUntil([&] { return note->IsShownOnScreen(); }));
   ASSERT_EQ(wxWindow::FindFocus(), field) << "shown without taking the focus";
-  note->Raise();
+  // The pointer over the page: the X server gives the keyboard to the window under it.
+  const wxRect page = note->HtmlView()->GetScreenRect();
+  keys_.MouseMove(page.GetLeft() + page.GetWidth() / 2, page.GetTop() + page.GetHeight() / 2);
+  keys_.MouseClick();
   ASSERT_TRUE(PumpUntil([&] { return note->IsActive(); }));
   EXPECT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == note->HtmlView(); }));
   EXPECT_THAT(Type(WXK_F1, wxMOD_SHIFT), ElementsAre("note: ConfirmQueuedMessages"));

@@ -216,8 +216,7 @@ TEST_F(PreviewKeysTest, ClosedByItsKeysItGivesTheKeyboardBack) {
       ASSERT_TRUE(static_cast<PlatformControl*>(field)->SetFocus());
       ASSERT_TRUE(PumpUntil([&] { return Main().IsActive() && wxWindow::FindFocus() == field; }));
       ASSERT_NE(OpenWithTheKeyboard(), nullptr);
-      // The pointer off every window: the X server would give the keyboard to a window under it.
-      simulator_.MouseMove(wxGetDisplaySize().x - 2, wxGetDisplaySize().y - 2);
+      ASSERT_TRUE(ParkPointer());
       closing.close(simulator_);
       ASSERT_TRUE(PumpUntil([] { return OpenPreview() == nullptr; }));
       EXPECT_TRUE(PumpUntil([this] { return Main().IsActive(); })) << "no window has the keyboard";

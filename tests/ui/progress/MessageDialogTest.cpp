@@ -162,8 +162,7 @@ TEST_F(DialogTest, AnsweredWithAKeyItGivesTheKeyboardBack) {
     const WhenShown user([&](wxDialog& dialog) {
       boxHadTheKeyboard = PumpUntil([&dialog] { return dialog.IsActive(); });
       wxUIActionSimulator keys;
-      // The pointer off every window: the X server would give the keyboard to a window under it.
-      keys.MouseMove(wxGetDisplaySize().x - 2, wxGetDisplaySize().y - 2);
+      EXPECT_TRUE(ParkPointer());  // the Return below ends the dialog all the same
       keys.Char(WXK_RETURN);
     });
     const int answer = Ask(kind, ButtonSet::kOk, "Het klaarzetten van uw verzoek is niet gelukt.");

@@ -266,7 +266,7 @@ TEST_F(ProgressDialogTest, GoneAfterItHadTheKeyboardItGivesItBack) {
     const WhenModal user(dialog, [&] {
       dialogHadTheKeyboard = PumpUntil([&dialog] { return dialog.IsActive(); });
       wxUIActionSimulator keys;
-      keys.MouseMove(wxGetDisplaySize().x - 2, wxGetDisplaySize().y - 2);
+      EXPECT_TRUE(ParkPointer());  // the Return below ends the dialog all the same
       keys.Char(WXK_RETURN);
     });
     dialog.WaitForConfirm();

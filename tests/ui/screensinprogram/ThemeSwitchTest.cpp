@@ -45,21 +45,6 @@ wxWindow* MainWindow() {
   return screen != nullptr ? screen->GetWindow() : nullptr;
 }
 
-// Where the content area stands on the screen.
-wxRect ContentRect() {
-  auto* screen = dynamic_cast<WxControlScreen*>(WxFactory::Current()->GetMainScreen());
-  WxPlatformControl* content = screen != nullptr ? screen->ContentArea() : nullptr;
-  return content != nullptr && content->GetWindow() != nullptr
-             ? content->GetWindow()->GetScreenRect()
-             : wxRect();
-}
-
-TaskController* FilersTask(const std::string& screen) {
-  for (TaskController* task : ProgramMainScreen()->Tasks()->Tasks())
-    if (task->ScreenName() == screen && task->GetPerson() == Person::kTaxpayer) return task;
-  return nullptr;
-}
-
 // The kinds of control the content shows.
 void AddKindsShown(wxWindow& root, std::set<std::string>& kinds) {
   for (wxWindow* child : root.GetChildren()) {
@@ -101,8 +86,7 @@ class ThemeSwitchTest : public ProgramTest {
     SetMember("aangever.oversit.dubbelBel.bDubbelBelBox1", "J");
     SetMember("aangever.oversit.dubbelBel.dubbelBelBox1.bLoonGeselecteerd", "J");
     KeepFilledRequest();
-    wxUIActionSimulator pointer;
-    ASSERT_TRUE(pointer.MouseMove(1010, 760));
+    ASSERT_TRUE(ParkPointer());
     MainWindow()->Bind(wxEVT_SYS_COLOUR_CHANGED, [this](wxSysColourChangedEvent& event) {
       ++heard_;
       event.Skip();
@@ -121,7 +105,7 @@ class ThemeSwitchTest : public ProgramTest {
 
   // The filer's task of the screen, opened as from the task list.
   static void Open(const std::string& screen) {
-    TaskController* task = FilersTask(screen);
+    TaskController* task = TaskOpening(screen);
     ASSERT_NE(task, nullptr) << screen;
     ASSERT_TRUE(ProgramMainScreen()->GotoTask(task)) << screen;
     PumpPending();
@@ -153,7 +137,7 @@ TEST_F(ThemeSwitchTest, EveryKindOfControlLooksAfterASwitchAsWhenMadeInTheTheme)
       ASSERT_NO_FATAL_FAILURE(SwitchTo(kDark));
       const WindowPixels switched(*MainWindow());
       ASSERT_TRUE(switched.Read());
-      EXPECT_EQ(switched.Differing(made, ContentRect()), 0);
+      EXPECT_EQ(switched.Differing(made, MainContentWindow()->GetScreenRect()), 0);
     }
     Stop();
     EXPECT_EQ(kinds, (std::set<std::string>{"amount field", "button", "check box", "group",

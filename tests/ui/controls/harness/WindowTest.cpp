@@ -22,6 +22,11 @@ bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds dead
   return true;
 }
 
+bool ParkPointer() {
+  wxUIActionSimulator pointer;
+  return pointer.MouseMove(wxGetDisplaySize().x - 2, wxGetDisplaySize().y - 2);
+}
+
 bool TurnWheel(wxWindow& over, int button, int notches) {
   wxUIActionSimulator simulator;
   const wxRect rect = over.GetScreenRect();
