@@ -32,9 +32,11 @@ bool HoldsKeyboard(wxTopLevelWindow& window) {
   return focused != nullptr && wxGetTopLevelParent(focused) == &window;
 }
 
-void TakeKeyboard(wxWindow* window) {
-  if (window != nullptr && window->IsShown() && window->IsEnabled() && !window->IsBeingDeleted())
-    window->Raise();
+bool TakeKeyboard(wxWindow* window) {
+  if (window == nullptr || !window->IsShown() || !window->IsEnabled() || window->IsBeingDeleted())
+    return false;
+  window->Raise();
+  return true;
 }
 
 // A window and the widget that had its focus (both held until the focus is put back).

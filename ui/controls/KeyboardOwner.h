@@ -13,12 +13,13 @@ class wxWindowDisabler;
 // no window of the program is active (its activation is still on its way).
 [[nodiscard]] bool HoldsKeyboard(wxTopLevelWindow& window);
 
-// Raises `window`, when it can take the keyboard: without a window manager the raised window
-// takes it, and its own activation puts the focus back where it was.
-void TakeKeyboard(wxWindow* window);
+// Raises `window`, when it can take the keyboard (shown, enabled, not going): without a window
+// manager the raised window takes it, and its own activation puts the focus back where it was.
+// Answers whether it could.
+bool TakeKeyboard(wxWindow* window);
 
 // The window below one that closes with the keyboard takes it back.
-inline void GiveKeyboardBack(wxWindow* window) { TakeKeyboard(window); }
+inline bool GiveKeyboardBack(wxWindow* window) { return TakeKeyboard(window); }
 
 // Keeps every window of the program but one from input for as long as it lives (the library's
 // disabler), and afterwards puts each window's focus back on the widget that had it: the toolkit

@@ -178,10 +178,7 @@ class MessageDialogWindow final : public wxGenericMessageDialog {
 // now: nothing else gives it back (a question's own view takes it again, the send's failure has
 // none).
 void GiveKeyboardBelow(wxWindow* over) {
-  if (over != nullptr && over->IsShown() && over->IsEnabled() && !over->IsBeingDeleted()) {
-    GiveKeyboardBack(over);
-    return;
-  }
+  if (GiveKeyboardBack(over)) return;
   if (WxControlScreen* top = WxControlScreen::GetTopScreen()) GiveKeyboardBack(top->GetWindow());
 }
 

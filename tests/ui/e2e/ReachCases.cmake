@@ -1,18 +1,32 @@
+# Each reach case runs as a user meets the program: at the font it picks itself (no -L), and (the
+# test's name ending in _larger) at a larger one a user may choose.
+function(reach_case name timeout script)
+  foreach(font IN ITEMS own larger)
+    set(test_name ${name})
+    set(face own)
+    if(font STREQUAL "larger")
+      set(test_name ${name}_larger)
+      set(face "DejaVu Sans 9")
+    endif()
+    tarvalon_e2e_case(${test_name} ${script} ${ARGN})
+    set_property(TEST e2e_${test_name} APPEND PROPERTY ENVIRONMENT "TARVALON_E2E_FONT=${face}")
+    set_tests_properties(e2e_${test_name} PROPERTIES TIMEOUT ${timeout})
+  endforeach()
+endfunction()
+
 # The reach case (included at the end of this folder's CMakeLists.txt): a couple's joint request
 # with every tick box ticked, and on every task screen (the partner's own incomes' too), plain and
 # with -A (a second start on the request the first one kept, its tasks opened by the keyboard from
 # the "Navigatie" menu), each screen opening on a named object, Tab from the content's entry until
 # the focus comes back: every showing input reached, each focused stop inside the content's view,
 # each input named by what to type and told apart from the others on its screen.
-#   e2e_reach
-tarvalon_e2e_case(reach case_reach.py)
-set_tests_properties(e2e_reach PROPERTIES TIMEOUT 1200)
+#   e2e_reach, e2e_reach_larger
+reach_case(reach 1200 case_reach.py)
 # The windows beside the task screens, plain and with -A (one start each): the note of a
 # question, the help viewer (each page of its notebook) and the print preview; each takes the
 # keyboard itself, Tab and Shift+Tab go round its named stops without leaving it, and its
 # closing key gives the main window the keyboard back. Then a send to an address that refuses
 # (the filing server of tests/ui/e2e/server installs it), answered with the keys alone: each
 # message takes the keyboard, and the main window has it again afterwards.
-#   e2e_reach_windows
-tarvalon_e2e_case(reach_windows case_reach_windows.py $<TARGET_FILE:e2e_filing_server>)
-set_tests_properties(e2e_reach_windows PROPERTIES TIMEOUT 300)
+#   e2e_reach_windows, e2e_reach_windows_larger
+reach_case(reach_windows 300 case_reach_windows.py $<TARGET_FILE:e2e_filing_server>)

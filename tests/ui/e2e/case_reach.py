@@ -151,7 +151,8 @@ def case(run):
     marks = {}
     for mode in ("plain", "-A"):
         screen_reader = mode == "-A"
-        program = run.start(installation, home, arguments=["-A"] if screen_reader else [])
+        program = run.start(installation, home, arguments=["-A"] if screen_reader else [],
+                            font=e2e.user_font())
         main = reach.main_window(program, screen_reader)
         if not screen_reader:
             fill.fill_persons(program)

@@ -436,6 +436,7 @@ def case(run):
             screen_reader = mode == "-A"
             program = run.start(installation, home,
                                 arguments=["-A"] if screen_reader else [],
+                                font=e2e.user_font(),
                                 environment={
                                     # Should the preview print after all, it goes into a file.
                                     "TARVALON_PRINT_FILE": os.path.join(printed, "printer.ps")})

@@ -39,6 +39,16 @@ POLL = 0.05
 TITLE = "Tarvalon 2013"
 # The font the pictures are compared in (the theme is pinned in the test's environment).
 SCREENSHOT_FONT = "DejaVu Sans 8"
+
+
+def user_font():
+    """The font a case that walks the program as a user meets it starts it in: the test's
+    TARVALON_E2E_FONT names it, "own" for the font the program picks itself (no -L); without
+    it, the pictures' pinned font."""
+    chosen = os.environ.get("TARVALON_E2E_FONT")
+    if chosen is None:
+        return SCREENSHOT_FONT
+    return None if chosen == "own" else chosen
 REFERENCES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "screenshots")
 
 
