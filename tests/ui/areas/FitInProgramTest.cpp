@@ -15,6 +15,9 @@
 //   room beside it, and stands in its column; every list shows each of its entries whole
 //   what the content shows ends where the toolbar begins, and the commit bar's buttons lie whole
 //   in view, clear of the toolbar, once the content is scrolled to them
+//   the wheel alone, turned a notch at a time with the pointer resting in the middle of the
+//   content's view (over whatever lies there, a list too), brings every control whole into view
+//   by the screen's end and changes no list's answer
 // and on the main window: every toolbar button shows whole, side by side; every task caption
 // fits its entry, and the shown entries follow each other without an empty line; and the
 // toolkit wrote no critical message or warning from the start to the end. The toolkit sizes and
@@ -427,15 +430,21 @@ void ExpectContentClearOfToolbar(const std::string& screen, const WxControlConte
   }
 }
 
+// The scrolled windows the content's view lies in, innermost first: the content itself, and in
+// screen-reader mode the main panel around it.
+std::vector<wxScrolledWindow*> ScrolledAround(wxWindow& content) {
+  std::vector<wxScrolledWindow*> scrolled;
+  for (wxWindow* window = &content; window != nullptr; window = window->GetParent())
+    if (auto* frame = dynamic_cast<wxScrolledWindow*>(window)) scrolled.push_back(frame);
+  return scrolled;
+}
+
 // The commit bar's buttons lie whole in what the content shows, clear of the toolbar, once the
 // content is scrolled to its end.
 void ExpectCommitBarReachable(const std::string& screen, WxControlContent& content) {
   WxPlatformControl* bar = content.CommitBar();
   if (bar == nullptr || bar->GetWindow() == nullptr || !bar->GetWindow()->IsShown()) return;
-  // The content scrolls, or in screen-reader mode the main panel around it.
-  std::vector<wxScrolledWindow*> scrolled;
-  for (wxWindow* window = &content; window != nullptr; window = window->GetParent())
-    if (auto* frame = dynamic_cast<wxScrolledWindow*>(window)) scrolled.push_back(frame);
+  const std::vector<wxScrolledWindow*> scrolled = ScrolledAround(content);
   for (wxScrolledWindow* frame : scrolled) frame->Scroll(-1, frame->GetVirtualSize().y);
   PumpPending();
   const wxWindow& toolbar = *MainWindow()->Toolbar()->GetWindow();
@@ -460,6 +469,66 @@ void ExpectCommitBarReachable(const std::string& screen, WxControlContent& conte
     }
   }
   for (wxScrolledWindow* frame : scrolled) frame->Scroll(-1, 0);
+}
+
+// Whether the window shows the end of what it scrolls.
+bool AtItsEnd(const wxScrolledWindow& frame) {
+  int rateY = 0;
+  frame.GetScrollPixelsPerUnit(nullptr, &rateY);
+  return rateY <= 0 ||
+         frame.GetViewStart().y * rateY + frame.GetClientSize().y >= frame.GetVirtualSize().y;
+}
+
+// Turned a notch at a time from the screen's top with the pointer resting in the middle of the
+// view, the wheel alone brings every control whole into view and leaves every list's answer.
+void ExpectEveryControlReachedByTheWheel(const std::string& screen, WxControlContent& content) {
+  const std::vector<wxScrolledWindow*> scrolled = ScrolledAround(content);
+  for (wxScrolledWindow* frame : scrolled) frame->Scroll(-1, 0);
+  PumpPending();
+  std::vector<Placed> unseen;
+  std::vector<std::pair<Placed, int>> answers;
+  for (const Placed& placed : WindowsOf(content, true)) {
+    if (IsSpeck(placed)) continue;
+    unseen.push_back(placed);
+    if (auto* list = dynamic_cast<wxChoice*>(placed.window))
+      answers.emplace_back(placed, list->GetSelection());
+  }
+  const auto seeWhatShows = [&] {
+    const wxRect shown = ShownPart(content, &LibraryRect);
+    std::erase_if(
+        unseen, [&](const Placed& placed) { return shown.Contains(LibraryRect(*placed.window)); });
+  };
+  const wxRect view = ShownPart(content, &LibraryRect);
+  const wxPoint middle =
+      MainFrame()->ClientToScreen(wxPoint(view.x + view.width / 2, view.y + view.height / 2));
+  seeWhatShows();
+  const auto position = [&] {
+    std::vector<int> starts;
+    for (const wxScrolledWindow* frame : scrolled) starts.push_back(frame->GetViewStart().y);
+    return starts;
+  };
+  const auto atTheEnd = [&] {
+    return std::ranges::all_of(scrolled,
+                               [](const wxScrolledWindow* frame) { return AtItsEnd(*frame); });
+  };
+  while (!unseen.empty() && !atTheEnd()) {
+    const std::vector<int> before = position();
+    ASSERT_TRUE(TurnWheelAt(middle, kWheelDown, 1)) << screen;
+    if (!PumpUntil([&] { return position() != before; })) {
+      ADD_FAILURE() << screen << ": the wheel did not move the screen";
+      break;
+    }
+    PumpPending();
+    seeWhatShows();
+  }
+  for (const Placed& placed : unseen)
+    ADD_FAILURE() << screen << ": the wheel never brought " << Describe(placed)
+                  << " whole into view";
+  for (const auto& [placed, answer] : answers)
+    EXPECT_EQ(static_cast<wxChoice*>(placed.window)->GetSelection(), answer)
+        << screen << ": the wheel changed the answer of " << Describe(placed);
+  for (wxScrolledWindow* frame : scrolled) frame->Scroll(-1, 0);
+  PumpPending();
 }
 
 // The toolbar's buttons side by side inside the bar, each as wide as its picture and caption;
@@ -590,6 +659,7 @@ class FitFixture : public ProgramTest {
     ExpectScreenFits(screen, *content);
     ExpectContentClearOfToolbar(screen, *content);
     ExpectCommitBarReachable(screen, *content);
+    ExpectEveryControlReachedByTheWheel(screen, *content);
     if (!mode.screenReader)
       mostToolbarButtons_ = std::max(mostToolbarButtons_, ExpectToolbarWhole(screen));
     EXPECT_EQ(NewToolkitWarnings(), std::vector<std::string>()) << screen;

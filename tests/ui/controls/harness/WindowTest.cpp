@@ -28,9 +28,13 @@ bool ParkPointer() {
 }
 
 bool TurnWheel(wxWindow& over, int button, int notches) {
-  wxUIActionSimulator simulator;
   const wxRect rect = over.GetScreenRect();
-  simulator.MouseMove(rect.x + rect.width / 2, rect.y + rect.height / 2);
+  return TurnWheelAt(wxPoint(rect.x + rect.width / 2, rect.y + rect.height / 2), button, notches);
+}
+
+bool TurnWheelAt(wxPoint at, int button, int notches) {
+  wxUIActionSimulator simulator;
+  simulator.MouseMove(at.x, at.y);
   PumpPending();
   const std::string command =
       "xdotool click --repeat " + std::to_string(notches) + " --delay 1 " + std::to_string(button);

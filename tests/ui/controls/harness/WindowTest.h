@@ -42,6 +42,8 @@ inline constexpr int kWheelDown = 5;
 // Turns the wheel `notches` times with the pointer over the middle of the window, as the user
 // does (its buttons pressed through XTest); false when that failed.
 bool TurnWheel(wxWindow& over, int button, int notches);
+// The same with the pointer at a point of the screen.
+bool TurnWheelAt(wxPoint at, int button, int notches);
 // Moves the pointer to the display's far corner, off every window: without a window manager the
 // X server gives the keyboard to the window under the pointer, and no control shows as hovered.
 bool ParkPointer();
