@@ -1,5 +1,8 @@
 #include "ui/rules/Colours.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 struct BuiltInColour {
@@ -89,4 +92,19 @@ ColourPick ChooseColour(const ColourTable& table, int index, bool highContrast,
     return {ColourPick::Kind::kSystem, entry->screenReader, {}};
   if (!entry->colour) return {ColourPick::Kind::kNone, kNoSystemColour, {}};
   return {ColourPick::Kind::kOwn, kNoSystemColour, *entry->colour};
+}
+
+double RelativeLuminance(Rgb colour) {
+  const auto channel = [](std::uint8_t value) {
+    const double c = value / 255.0;
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(colour.red) + 0.7152 * channel(colour.green) +
+         0.0722 * channel(colour.blue);
+}
+
+double ContrastRatio(Rgb a, Rgb b) {
+  const double first = RelativeLuminance(a);
+  const double second = RelativeLuminance(b);
+  return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
 }

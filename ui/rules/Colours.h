@@ -103,3 +103,9 @@ struct ColourPick {
 // substitute, else the entry's own colour.
 ColourPick ChooseColour(const ColourTable& table, int index, bool highContrast,
                         bool screenReaderPresent);
+
+// The relative luminance of a colour (sRGB), 0 black to 1 white.
+[[nodiscard]] double RelativeLuminance(Rgb colour);
+// The contrast ratio of two colours (sRGB relative luminance): 1 for the same colour, up to 21
+// for black on white.
+[[nodiscard]] double ContrastRatio(Rgb a, Rgb b);

@@ -1,7 +1,6 @@
 #include "ui/rules/NoteRules.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 
 #include "core/text/Markup.h"
@@ -43,27 +42,14 @@ std::string BuildNotePage(std::string_view text, bool helpParagraph, Rgb textCol
 
 namespace {
 
-// The relative luminance of a colour (sRGB), 0 black to 1 white.
-double Luminance(Rgb colour) {
-  const auto channel = [](std::uint8_t value) {
-    const double c = value / 255.0;
-    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * channel(colour.red) + 0.7152 * channel(colour.green) +
-         0.0722 * channel(colour.blue);
-}
-
 // Below this contrast ratio text is hard to read on its background.
 constexpr double kReadableContrast = 3.0;
 
 }  // namespace
 
 Rgb NoteTextColour(Rgb text, Rgb background) {
-  const double a = Luminance(text);
-  const double b = Luminance(background);
-  const double contrast = (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
-  if (contrast >= kReadableContrast) return text;
-  return b > 0.5 ? Rgb{0, 0, 0} : Rgb{255, 255, 255};
+  if (ContrastRatio(text, background) >= kReadableContrast) return text;
+  return RelativeLuminance(background) > 0.5 ? Rgb{0, 0, 0} : Rgb{255, 255, 255};
 }
 
 std::array<int, 7> NoteFontSizes(int points) {

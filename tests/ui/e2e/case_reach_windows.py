@@ -362,25 +362,19 @@ def answer_by_key(program, what, title, text_starts, button, keys, failures):
     if not text.startswith(text_starts):
         failures.append(f"{what}: the box {e2e.name(box)!r} says {text!r}")
     try:
-        e2e.wait_until(lambda: e2e.has_state(box, pyatspi.STATE_ACTIVE) and
-                       focused_name_in(box) == button,
-                       f"the box {e2e.name(box)!r} to have the keyboard on {button!r}")
+        program.answer_by_keys(box, button, keys)
     except e2e.CaseFailure as failure:
         failures.append(f"{what}: {failure}")
         program.answer(box, button)
         return False
-    e2e.key(*keys)
-    program.wait_gone(box, f"the box {e2e.name(box)!r} after {keys}")
     return True
 
 
-def keyboard_back(main, what, failures):
+def keyboard_back(program, main, what, failures):
     """After the last box: the main window has the keyboard, the focus on one of its objects
     that a screen reader names (never a bare panel), and Tab goes on from it."""
     try:
-        e2e.wait_until(lambda: e2e.has_state(main, pyatspi.STATE_ACTIVE),
-                       "the main window active again")
-        node = e2e.wait_until(lambda: focused_in(main), "the focus back in the main window")
+        node = program.keyboard_back(main)
         print(f"{what}: the focus back on {e2e.describe(node)}", flush=True)
         check(said(node), f"the focus back on {e2e.describe(node)}, of which nothing is said")
         e2e.key("Tab")
@@ -420,7 +414,7 @@ def check_failed_send(program, main, mode, failures):
         return
     if answer_by_key(program, f"{what}, its failure", None, FAILED_PLACING, "OK",
                      ["Return"], failures):
-        keyboard_back(main, what, failures)
+        keyboard_back(program, main, what, failures)
 
 
 def case(run):

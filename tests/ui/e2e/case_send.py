@@ -19,8 +19,6 @@ PATH:
             request stays unsent, and a new start reopens it whole, still unsent"""
 import sys
 
-import pyatspi
-
 import e2e_driver as e2e
 from e2e_driver import check, check_equal
 import send_support as send
@@ -144,16 +142,8 @@ def refused(run):
         box = program.message_box(title="Verbinding")
         check_equal(program.message_text(box), REFUSED, "the refusal")
         # The box has the keyboard on OK; answered with Return, the main window has it again.
-        e2e.wait_until(lambda: e2e.has_state(box, pyatspi.STATE_ACTIVE) and
-                       e2e.find_one(box, "push button", "OK", where=e2e.is_focused) is not None,
-                       "the refusal to have the keyboard on OK")
-        e2e.key("Return")
-        program.wait_gone(box, "the refusal after Return")
-        main = program.main_window()
-        e2e.wait_until(lambda: e2e.has_state(main, pyatspi.STATE_ACTIVE),
-                       "the main window to have the keyboard again")
-        e2e.wait_until(lambda: e2e.find_one(main, where=e2e.is_focused),
-                       "the focus back in the main window")
+        program.answer_by_keys(box, "OK", ["Return"])
+        program.keyboard_back()
         check_equal(len(setup.server.wait_for_requests(1)), 1, "the requests the server received")
         check(not send.task_is_done(program, send.SEND_TASK), "a refused send marked its task")
         check(e2e.find_one(program.main_window(), "label", RECEIVED) is None,

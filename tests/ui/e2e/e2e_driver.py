@@ -552,6 +552,24 @@ class Program:
             return None
         return wait_until(found, f"a window {title!r}", timeout)
 
+    def answer_by_keys(self, box, button, keys):
+        """Waits until the box has the keyboard on its button `button` (the box takes it itself),
+        presses the keys and waits until the box is gone."""
+        wait_until(lambda: has_state(box, pyatspi.STATE_ACTIVE) and
+                   find_one(box, "push button", button, where=is_focused) is not None,
+                   f"the box {name(box)!r} to have the keyboard on {button!r}")
+        key(*keys)
+        self.wait_gone(box, f"the box {name(box)!r} after {' '.join(keys)}")
+
+    def keyboard_back(self, main=None):
+        """Waits until the main window (found as main_window does, unless given) has the
+        keyboard again (given back by the window that closed), with the focus on one of its
+        objects; answers that object."""
+        main = main if main is not None else self.main_window()
+        wait_until(lambda: has_state(main, pyatspi.STATE_ACTIVE), "the main window active again")
+        return wait_until(lambda: find_one(main, where=is_focused),
+                          "the focus back in the main window")
+
     def wait_gone(self, node, what, timeout=None):
         wait_until(lambda: not showing(node), f"{what} to go", timeout)
 

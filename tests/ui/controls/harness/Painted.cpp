@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <map>
 
 #include <wx/window.h>
 
 #include "tests/ui/controls/harness/WindowTest.h"
+#include "ui/rules/Colours.h"
 
 GtkWidget* OwnNode(const wxWindow& window) {
   return window.m_wxwindow != nullptr ? window.m_wxwindow : window.m_widget;
@@ -79,16 +79,7 @@ GdkPixbuf* StableCapture(wxWindow& screen, const wxRect& rect) {
 }
 
 double Contrast(const wxColour& a, const wxColour& b) {
-  const auto lightness = [](const wxColour& c) {
-    const auto part = [](unsigned char value) {
-      const double s = value / 255.0;
-      return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * part(c.Red()) + 0.7152 * part(c.Green()) + 0.0722 * part(c.Blue());
-  };
-  const double first = lightness(a);
-  const double second = lightness(b);
-  return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+  return ContrastRatio({a.Red(), a.Green(), a.Blue()}, {b.Red(), b.Green(), b.Blue()});
 }
 
 void PrintTo(const ShownColours& shown, std::ostream* out) {
