@@ -12,7 +12,6 @@
 
 #include "core/iface/PlatformFactory.h"
 #include "core/iface/PlatformServices.h"
-#include "ui/controls/KeyboardOwner.h"
 #include "ui/controls/WxText.h"
 #include "ui/keys/WxEventHandler.h"
 #include "ui/rules/MessageRules.h"
@@ -124,6 +123,7 @@ class MessageDialogWindow final : public wxGenericMessageDialog {
   MessageDialogWindow(wxWindow* parent, const wxString& text, const wxString& title,
                       const MessageStyle& style)
       : wxGenericMessageDialog(parent, text, title, LibraryStyle(style)), style_(style) {
+    keeper_.Note(*this, parent);
     [[maybe_unused]] const bool labelled =
         SetYesNoCancelLabels(DutchLabel(MessageButton::kYes), DutchLabel(MessageButton::kNo),
                              DutchLabel(MessageButton::kCancel)) &&
@@ -135,11 +135,11 @@ class MessageDialogWindow final : public wxGenericMessageDialog {
   // The button a dialog ended without asking answers with: one that never commits.
   int EndingId() const { return IdOf(style_.escape); }
 
-  // Whether the dialog had the keyboard when it was answered.
-  [[nodiscard]] bool HeldKeyboard() const { return heldKeyboard_; }
+  // Where the keyboard goes as the dialog is answered (it took it as it opened).
+  [[nodiscard]] const KeyboardKeeper& KeyboardBack() const { return back_; }
 
   void EndModal(int answer) override {
-    heldKeyboard_ = HoldsKeyboard(*this);
+    back_ = keeper_.Closing(*this);
     wxGenericMessageDialog::EndModal(answer);
   }
 
@@ -171,16 +171,9 @@ class MessageDialogWindow final : public wxGenericMessageDialog {
   }
 
   MessageStyle style_;
-  bool heldKeyboard_ = false;
+  KeyboardKeeper keeper_;
+  KeyboardKeeper back_;
 };
-
-// The keyboard the dialog had goes back to the window it stood over, else to the screen on top
-// now: nothing else gives it back (a question's own view takes it again, the send's failure has
-// none).
-void GiveKeyboardBelow(wxWindow* over) {
-  if (GiveKeyboardBack(over)) return;
-  if (WxControlScreen* top = WxControlScreen::GetTopScreen()) GiveKeyboardBack(top->GetWindow());
-}
 
 // The dialog running now, if any.
 wxWeakRef<MessageDialogWindow>& RunningDialog() {
@@ -242,12 +235,13 @@ int RunMessageDialog(const MessageContent& message, int previous) {
     wxWeakRef<MessageDialogWindow> dialog(
         new MessageDialogWindow(parent, text, ToWx(title), shown));
     RunningDialog() = dialog;
-    const wxWeakRef<wxWindow> over(parent);
     answer = AnswerOfId(dialog->ShowModal(), previous);
     RunningDialog() = nullptr;
-    const bool heldKeyboard = dialog && dialog->HeldKeyboard();
+    // Nothing else gives the keyboard back: a question's own view takes it again, the send's
+    // failure has none.
+    const KeyboardKeeper back = dialog ? dialog->KeyboardBack() : KeyboardKeeper();
     if (dialog) dialog->Destroy();
-    if (heldKeyboard) GiveKeyboardBelow(over.get());
+    back.GiveBack();
   }
   if (parent == nullptr) answer = AnswerOfButton(MessageButton::kOk);
   ShowingFlag() = false;

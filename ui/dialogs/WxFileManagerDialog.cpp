@@ -360,7 +360,16 @@ void WxFileManagerDialog::Show() {
 
 int WxFileManagerDialog::RunOnce() {
   ++modalRuns_;
-  return ShowModal();
+  keeper_.Note(*this, GetParent());
+  back_ = {};
+  const int answer = ShowModal();
+  back_.GiveBack();
+  return answer;
+}
+
+void WxFileManagerDialog::EndModal(int answer) {
+  back_ = keeper_.Closing(*this);
+  wxDialog::EndModal(answer);
 }
 
 void WxFileManagerDialog::PrepareRun() {

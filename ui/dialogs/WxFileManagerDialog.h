@@ -21,6 +21,7 @@
 #include "ui/dialogs/FileManagerHost.h"
 #include "ui/dialogs/FileManagerParts.h"
 #include "ui/rules/FileManagerRules.h"
+#include "ui/screens/ModalSupport.h"
 #include "ui/screens/WxControlScreen.h"
 
 class wxImageList;
@@ -52,8 +53,10 @@ class WxFileManagerDialog final : public wxDialog, public WxControlScreen {
   void DeleteSelected();
   // A click on the column's header.
   void SortByColumn(FileColumn column);
-  // One modal run; the library's answer (wxID_OK, wxID_CANCEL).
+  // One modal run; the library's answer (wxID_OK, wxID_CANCEL). The keyboard goes back to the
+  // window that had it as the run began.
   int RunOnce();
+  void EndModal(int answer) override;
   // The modal runs so far (the dialog runs again after a file failed to open).
   int ModalRuns() const { return modalRuns_; }
 
@@ -103,6 +106,8 @@ class WxFileManagerDialog final : public wxDialog, public WxControlScreen {
   bool filledOnce_ = false;
   int modalRuns_ = 0;
   int documentKind_ = 0;
+  KeyboardKeeper keeper_;
+  KeyboardKeeper back_;
   std::vector<FileListEntry> entries_;
   FileListSort sort_;
   std::unique_ptr<wxImageList> images_;

@@ -16,7 +16,6 @@
 
 #include "core/iface/IfaceSeams.h"
 #include "core/iface/PlatformFactory.h"
-#include "ui/controls/KeyboardOwner.h"
 #include "ui/controls/WxText.h"
 #include "ui/look/LookAndFeel.h"
 
@@ -73,15 +72,14 @@ WxProgressDialog* WxProgressDialog::Current() { return CurrentSlot(); }
 // Destroy: a modal run ends, the windows it kept from input take it again, and the program has
 // no progress dialog any more; then the screen ends.
 void WxProgressDialog::EndControl() {
-  const bool heldKeyboard = IsShown() && HoldsKeyboard(*this);
-  const wxWeakRef<wxWindow> below(GetParent());
+  const KeyboardKeeper back = keeper_.Closing(*this);
   EndModalLoop();
   othersDisabled_.reset();
   if (CurrentSlot() == this) CurrentSlot() = nullptr;
   if (IfaceSeams().progressDialog == static_cast<ProgressDialogImp*>(this))
     IfaceSeams().progressDialog = nullptr;
   WxControlScreen::EndControl();  // may delete this object: nothing of it is used after
-  if (heldKeyboard) GiveKeyboardBack(below.get());
+  back.GiveBack();
 }
 
 // --- layout ------------------------------------------------------------------------------------
@@ -204,10 +202,10 @@ void WxProgressDialog::SetStopped(bool stopped) { model_.SetCancelled(stopped); 
 bool WxProgressDialog::IsStopped() const { return model_.IsCancelled(); }
 
 void WxProgressDialog::Hide() {
-  const bool heldKeyboard = IsShown() && HoldsKeyboard(*this);
+  const KeyboardKeeper back = keeper_.Closing(*this);
   wxDialog::Show(false);
   othersDisabled_.reset();
-  if (heldKeyboard) GiveKeyboardBack(GetParent());
+  back.GiveBack();
 }
 
 void WxProgressDialog::HideExtras() { SwitchToFinishedLayout(); }
@@ -247,7 +245,7 @@ void WxProgressDialog::FinishStep() {
 
 void WxProgressDialog::ShowAndDisableOthers() {
   const BusyCursorPause normalPointer;
-  wxDialog::Show(true);
+  ShowNoting();
   if (othersDisabled_ == nullptr) othersDisabled_ = std::make_unique<FocusKeepingDisabler>(this);
 }
 
@@ -264,8 +262,12 @@ void WxProgressDialog::HideButtonRow() {
   FitToContent();
 }
 
-void WxProgressDialog::Show() {
-  if (!IsShown()) wxDialog::Show(true);
+void WxProgressDialog::Show() { ShowNoting(); }
+
+void WxProgressDialog::ShowNoting() {
+  if (IsShown()) return;
+  keeper_.Note(*this, GetParent());
+  wxDialog::Show(true);
 }
 
 void WxProgressDialog::Cancel() {
@@ -280,7 +282,7 @@ void WxProgressDialog::RunModalLoop() {
   if (loop_ != nullptr || wxTheApp == nullptr) return;
   const std::shared_ptr<bool> alive = alive_;
   const BusyCursorPause normalPointer;
-  if (!IsShown()) wxDialog::Show(true);
+  ShowNoting();
   const FocusKeepingDisabler onlyThis(this);
   wxGUIEventLoop loop;
   loop_ = &loop;

@@ -19,7 +19,8 @@
 // OK during a wait for the user confirms and lets the run go on (Cancel enabled again); OK at any
 // other time closes the dialog's work (the closed flag). Cancel, Escape and the close box set the
 // cancelled flag and end a modal run. Hidden or ended while it has the keyboard (it takes it when
-// it asks the user), it gives the keyboard back to the main window.
+// it asks the user, or a message box over it gave it back), it gives the keyboard back to the
+// window that had it as the dialog showed.
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -40,7 +41,6 @@ class wxGUIEventLoop;
 class wxSizer;
 class wxStaticText;
 class wxTextCtrl;
-class FocusKeepingDisabler;
 
 // ProgressDialogImp's Destroy has the signature of the control's, which is final there: this
 // face gives it a name of its own.
@@ -114,6 +114,8 @@ class WxProgressDialog final : public wxDialog, public WxControlScreen, public P
   void UpdateNow();
   // Fits the dialog to what is shown: its size and its minimum size.
   void FitToContent();
+  // Shows the dialog, noting where the keyboard is.
+  void ShowNoting();
   void RunModalLoop();
   void EndModalLoop();
   void OnOk(wxCommandEvent& event);
@@ -133,6 +135,7 @@ class WxProgressDialog final : public wxDialog, public WxControlScreen, public P
   wxGUIEventLoop* loop_ = nullptr;
   bool waiting_ = false;  // a wait for the user is running
   std::unique_ptr<FocusKeepingDisabler> othersDisabled_;
+  KeyboardKeeper keeper_;
   // Cleared when the object goes: a yield or a modal run may end it.
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -33,10 +33,10 @@
 #include <wx/zstream.h>
 
 #include "ui/controls/AccessibleText.h"
-#include "ui/controls/KeyboardOwner.h"
 #include "ui/controls/WxText.h"
 #include "ui/controls/choices/WxControlListbox.h"
 #include "ui/dialogs/MessageDialog.h"
+#include "ui/screens/ModalSupport.h"
 
 namespace {
 
@@ -272,15 +272,13 @@ void MakeViewerReachable(wxHtmlHelpFrame& frame) {
 // The library's controller, whose viewer lays its hidden pages out before GTK first places them:
 // the index and search pages' lists would otherwise be placed once at their smallest size, too
 // small for their scroll bars, and GTK complains of a negative size. Closed while it has the
-// keyboard, the viewer gives it back to the window help was asked from, whose own activation
-// puts the focus back where it was: else no window would have it.
+// keyboard, the viewer gives it back to the window help was asked from: else no window would
+// have it.
 class LaidOutHelpController final : public wxHtmlHelpController {
  public:
   // Notes the window that has the keyboard as help is asked (the viewer itself excepted).
   void NoteKeyboardOwner() {
-    wxWindow* focused = wxWindow::FindFocus();
-    wxWindow* top = focused != nullptr ? wxGetTopLevelParent(focused) : nullptr;
-    if (top != nullptr && top != GetFrame()) *owner_ = top;
+    if (wxFrame* frame = GetFrame()) keeper_->Note(*frame);
   }
 
  protected:
@@ -290,49 +288,23 @@ class LaidOutHelpController final : public wxHtmlHelpController {
     LayOut(*frame);
     MakeViewerReachable(*frame);
     // Closed by the user: the frame is destroyed after this.
-    frame->Bind(wxEVT_CLOSE_WINDOW, [frame, owner = owner_](wxCloseEvent& event) {
-      const bool heldKeyboard = HoldsKeyboard(*frame);
+    frame->Bind(wxEVT_CLOSE_WINDOW, [frame, keeper = keeper_](wxCloseEvent& event) {
+      const KeyboardKeeper back = keeper->Closing(*frame);
       DropTabs(*frame);
       event.Skip();
-      if (heldKeyboard) GiveKeyboardBack(owner->get());
+      back.GiveBack();
     });
     return frame;
   }
 
  private:
-  std::shared_ptr<wxWeakRef<wxWindow>> owner_ = std::make_shared<wxWeakRef<wxWindow>>();
+  // Shared with the frame's close handler, which may run as the controller goes.
+  std::shared_ptr<KeyboardKeeper> keeper_ = std::make_shared<KeyboardKeeper>();
 
   static void LayOut(wxWindow& window) {
     if (window.GetSizer() != nullptr) window.Layout();
     for (wxWindow* child : window.GetChildren()) LayOut(*child);
   }
-};
-
-// The widget that has the focus inside a window (whether the window has the keyboard or not),
-// put back there later while it can still take it.
-class KeptFocus {
- public:
-  explicit KeptFocus(wxWindow* window)
-      : window_(window != nullptr ? GTK_WINDOW(window->GetHandle()) : nullptr) {
-    if (window_ != nullptr) widget_ = gtk_window_get_focus(window_);
-    if (widget_ != nullptr) g_object_ref(widget_);
-  }
-  ~KeptFocus() {
-    if (widget_ != nullptr) g_object_unref(widget_);
-  }
-  KeptFocus(const KeptFocus&) = delete;
-  KeptFocus& operator=(const KeptFocus&) = delete;
-
-  void Restore() const {
-    if (widget_ == nullptr || gtk_widget_get_toplevel(widget_) != GTK_WIDGET(window_) ||
-        !gtk_widget_is_visible(widget_) || !gtk_widget_is_sensitive(widget_))
-      return;
-    if (gtk_window_get_focus(window_) != widget_) gtk_widget_grab_focus(widget_);
-  }
-
- private:
-  GtkWindow* window_ = nullptr;
-  GtkWidget* widget_ = nullptr;
 };
 
 // Whether the book added anything to the contents beyond its own title entry.
@@ -409,8 +381,6 @@ bool HelpBook::Read() {
 
 bool HelpBook::Show(std::string_view section) {
   if (!Read()) return false;
-  if (auto* controller = dynamic_cast<LaidOutHelpController*>(controller_.get()))
-    controller->NoteKeyboardOwner();
   // Asked again, the viewer keeps the focus where the user left it: showing a page moves it.
   const KeptFocus kept(controller_->GetFrame());
   bool shown = false;
@@ -421,9 +391,12 @@ bool HelpBook::Show(std::string_view section) {
             controller_->DisplayContents();
   }
   kept.Restore();
+  if (!shown) return false;
   // The viewer takes the keyboard, opened or asked again: else it would stay with the window help
-  // was asked from.
-  if (shown) TakeKeyboard(controller_->GetFrame());
+  // was asked from (the viewer, made by the first page it shows, is not active yet).
+  if (auto* controller = dynamic_cast<LaidOutHelpController*>(controller_.get()))
+    controller->NoteKeyboardOwner();
+  TakeKeyboard(controller_->GetFrame());
   return shown;
 }
 

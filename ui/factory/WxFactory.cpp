@@ -35,7 +35,6 @@
 #include "product/appl/XRCAppl.h"
 #include "ui/controls/ControlLook.h"
 #include "ui/controls/ControlRegistry.h"
-#include "ui/controls/KeyboardOwner.h"
 #include "ui/controls/WxText.h"
 #include "ui/desktop/ModifierKeys.h"
 #include "ui/factory/FactoryRules.h"
@@ -44,6 +43,7 @@
 #include "ui/factory/families/Printing.h"
 #include "ui/keys/WxEventHandler.h"
 #include "ui/look/LookAndFeel.h"
+#include "ui/screens/ModalSupport.h"
 #include "ui/screens/WxControlScreen.h"
 
 namespace {

@@ -1,10 +1,14 @@
 #include "ui/screens/ModalSupport.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
 #include <gtk/gtk.h>
 #include <wx/button.h>
+#include <wx/toplevel.h>
 #include <wx/utils.h>
+#include <wx/window.h>
 
 #include "core/iface/PlatformFactory.h"
 #include "ui/screens/WxControlScreen.h"
@@ -69,4 +73,173 @@ void KeepOwnLabel(wxButton& button) {
   gtk_button_set_use_underline(gtkButton, TRUE);
   gtk_button_set_label(gtkButton, GtkMnemonics(button.GetLabel().utf8_string()).c_str());
   button.InvalidateBestSize();
+}
+
+// --- the keyboard
+// ---------------------------------------------------------------------------------
+
+namespace {
+
+// Whether a shown window of the program other than `except` is the active one: the toolkit's own
+// windows (a native dialog) count as well. A window hidden a moment ago may still read active
+// until the display server's news arrives, and has the keyboard no more.
+bool AnotherWindowIsActive(const GtkWidget* except) {
+  GList* windows = gtk_window_list_toplevels();
+  bool active = false;
+  for (GList* item = windows; item != nullptr && !active; item = item->next) {
+    auto* other = static_cast<GtkWindow*>(item->data);
+    active = GTK_WIDGET(other) != except && gtk_widget_get_visible(GTK_WIDGET(other)) &&
+             gtk_window_is_active(other);
+  }
+  g_list_free(windows);
+  return active;
+}
+
+// The window the program raised last: it has the keyboard, or will have, until another does.
+wxWeakRef<wxWindow>& LastRaised() {
+  static wxWeakRef<wxWindow> raised;
+  return raised;
+}
+
+bool CanTakeKeyboard(const wxWindow* window) {
+  return window != nullptr && window->IsShown() && window->IsEnabled() && !window->IsBeingDeleted();
+}
+
+// The program's window that has the keyboard now, other than `except`: the active one, else the
+// one the focus was put into; null when none has it.
+wxWindow* KeyboardHolder(const wxWindow* except) {
+  for (wxWindow* window : wxTopLevelWindows) {
+    if (window != except && window->IsShown() && window->GetHandle() != nullptr &&
+        gtk_window_is_active(GTK_WINDOW(window->GetHandle())))
+      return window;
+  }
+  wxWindow* focused = wxWindow::FindFocus();
+  wxWindow* top = focused != nullptr ? wxGetTopLevelParent(focused) : nullptr;
+  return top != except && top != nullptr && top->IsShown() ? top : nullptr;
+}
+
+}  // namespace
+
+bool HoldsKeyboard(wxTopLevelWindow& window) {
+  if (window.IsActive()) return true;
+  // The library answers a focus it was asked for as the focus until some window's focus changes,
+  // also when its window never took the keyboard.
+  if (AnotherWindowIsActive(window.GetHandle())) return false;
+  wxWindow* focused = wxWindow::FindFocus();
+  return focused != nullptr && wxGetTopLevelParent(focused) == &window;
+}
+
+bool TakeKeyboard(wxWindow* window) {
+  if (!CanTakeKeyboard(window)) return false;
+  window->Raise();
+  LastRaised() = window;
+  return true;
+}
+
+KeptFocus::KeptFocus(GtkWindow* window) {
+  GtkWidget* focus = window != nullptr ? gtk_window_get_focus(window) : nullptr;
+  if (focus == nullptr) return;
+  window_.reset(GTK_WINDOW(g_object_ref(window)), g_object_unref);
+  widget_.reset(GTK_WIDGET(g_object_ref(focus)), g_object_unref);
+}
+
+KeptFocus::KeptFocus(wxWindow* window)
+    : KeptFocus(window != nullptr && window->GetHandle() != nullptr &&
+                        GTK_IS_WINDOW(window->GetHandle())
+                    ? GTK_WINDOW(window->GetHandle())
+                    : nullptr) {}
+
+void KeptFocus::Restore(bool onlyIfNone) const {
+  if (widget_ == nullptr) return;
+  GtkWindow* window = window_.get();
+  GtkWidget* widget = widget_.get();
+  // A control gone from its window, hidden or disabled meanwhile stays without the focus.
+  if (gtk_widget_get_toplevel(widget) != GTK_WIDGET(window) || !gtk_widget_is_visible(widget) ||
+      !gtk_widget_is_sensitive(widget))
+    return;
+  GtkWidget* now = gtk_window_get_focus(window);
+  if (now == widget || (onlyIfNone && now != nullptr)) return;
+  gtk_widget_grab_focus(widget);
+}
+
+FocusKeepingDisabler::FocusKeepingDisabler(wxWindow* only) {
+  GtkWidget* kept = only != nullptr ? only->GetHandle() : nullptr;
+  GList* windows = gtk_window_list_toplevels();
+  for (GList* item = windows; item != nullptr; item = item->next) {
+    auto* window = static_cast<GtkWindow*>(item->data);
+    if (GTK_WIDGET(window) == kept) continue;
+    KeptFocus focus(window);
+    if (!focus.Empty()) kept_.push_back(std::move(focus));
+  }
+  g_list_free(windows);
+  disabler_ = std::make_unique<wxWindowDisabler>(only);
+}
+
+FocusKeepingDisabler::~FocusKeepingDisabler() {
+  disabler_.reset();
+  for (const KeptFocus& kept : kept_) kept.Restore();
+}
+
+// What each window that took the keyboard noted below it, while the window lives: a window that
+// takes the keyboard from one of these notes that one's list after its own.
+std::vector<std::pair<wxWeakRef<wxWindow>, KeyboardKeeper>>& KeyboardKeeper::Noted() {
+  static std::vector<std::pair<wxWeakRef<wxWindow>, KeyboardKeeper>> noted;
+  std::erase_if(noted, [](const auto& entry) { return entry.first.get() == nullptr; });
+  return noted;
+}
+
+KeyboardKeeper* KeyboardKeeper::NotedBy(const wxWindow* window) {
+  for (auto& [above, keeper] : Noted())
+    if (above.get() == window) return &keeper;
+  return nullptr;
+}
+
+void KeyboardKeeper::Note(wxWindow& window, wxWindow* over) {
+  wxWindow* holder = KeyboardHolder(&window);
+  if (holder == nullptr) holder = over;
+  if (holder == nullptr) {
+    WxControlScreen* top = WxControlScreen::GetTopScreen();
+    holder = top != nullptr ? top->GetWindow() : ProgramMainWindow();
+  }
+  below_.clear();
+  if (holder != nullptr && holder != &window) {
+    below_.push_back({holder, KeptFocus(holder)});
+    if (const KeyboardKeeper* holders = NotedBy(holder)) {
+      for (const Below& below : holders->below_)
+        if (below.window.get() != &window) below_.push_back(below);
+    }
+  }
+  if (KeyboardKeeper* mine = NotedBy(&window)) {
+    *mine = *this;
+  } else {
+    Noted().emplace_back(&window, *this);
+  }
+}
+
+KeyboardKeeper KeyboardKeeper::Closing(wxTopLevelWindow& window) const {
+  KeyboardKeeper closing = *this;
+  // Raised last and nothing has the keyboard since: it is on its way to this window.
+  const bool onItsWay = LastRaised().get() == &window && window.IsShown() &&
+                        !AnotherWindowIsActive(window.GetHandle());
+  closing.held_ = window.IsShown() && (HoldsKeyboard(window) || onItsWay);
+  return closing;
+}
+
+bool KeyboardKeeper::GiveBack() const {
+  for (const Below& below : below_) {
+    wxWindow* window = below.window.get();
+    if (window == nullptr || !window->IsShown() || window->IsBeingDeleted()) continue;
+    // Where the keyboard stayed, a focus the toolkit dropped meanwhile is put back all the same.
+    if (!held_) {
+      below.focus.Restore(true);
+      return false;
+    }
+    if (!TakeKeyboard(window)) return false;  // kept from input by a run still going
+    below.focus.Restore(true);
+    return true;
+  }
+  if (!held_) return false;
+  // Every noted window went: the screen on top takes it.
+  WxControlScreen* top = WxControlScreen::GetTopScreen();
+  return TakeKeyboard(top != nullptr ? top->GetWindow() : ProgramMainWindow());
 }

@@ -279,6 +279,17 @@ void WxControlScreen::Select() {
 
 // Destroy of a screen: off the stack; the control ends; a pen that placed controls in this
 // screen places them in the previous one; the screen left on top is activated.
+void WxControlScreen::Disable() {
+  if (wxWindow* window = GetWindow(); window != nullptr && window->IsEnabled())
+    keptFocus_ = KeptFocus(window);
+  WxPlatformControl::Disable();
+}
+
+void WxControlScreen::Enable() {
+  WxPlatformControl::Enable();
+  std::exchange(keptFocus_, {}).Restore(true);
+}
+
 void WxControlScreen::EndControl() {
   WxControlScreen* previous = previous_;
   Unlink();

@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "ui/controls/WxPlatformControl.h"
+#include "ui/screens/ModalSupport.h"
 
 class wxFrame;
 
@@ -56,6 +57,11 @@ class WxControlScreen : public WxPlatformControl {
   void Select() override;
   // Takes the screen off the stack, then ends the control; the screen left on top is activated.
   void EndControl() override;
+  // A screen kept from input while one above it runs keeps the control that had its focus, and
+  // has it focused again as it takes input again unless something else was focused meanwhile:
+  // the toolkit drops the focus of a window made insensitive.
+  void Disable() override;
+  void Enable() override;
 
   // Any area of any screen that ends is forgotten (the control base calls it).
   static void ForgetArea(const WxPlatformControl& control);
@@ -93,6 +99,7 @@ class WxControlScreen : public WxPlatformControl {
   WxPlatformControl* content_ = nullptr;
   WxPlatformControl* menu_ = nullptr;
   PlatformControl* remembered_ = nullptr;
+  KeptFocus keptFocus_;
   WxPlatformControl* toolbar_ = nullptr;
   std::string title_;
   bool active_ = false;

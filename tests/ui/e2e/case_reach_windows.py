@@ -22,7 +22,9 @@ button's accessible action, as a screen reader or voice control presses it: the 
 at once) and answered with the keys alone: each message of the send (the question about the open
 tasks, the send's failure) takes the keyboard, on its preselected button, and once the last is
 answered the main window has the keyboard again, with the focus on a named object of it, and Tab
-goes on from there.
+goes on from there. The send fails twice in each mode: an incomplete request (the question
+first) and, after a new start, the request filled in whole, which asks nothing: then the focus is
+back on the very object that had it before the send.
 The stops each walk went round are printed; the failures are gathered over all windows first.
 
   case_reach_windows.py PROGRAM RESOURCE_FOLDER OUTPUT_FOLDER FILING_SERVER"""
@@ -372,17 +374,21 @@ def answer_by_key(program, what, title, text_starts, button, keys, failures):
 
 def keyboard_back(program, main, what, failures):
     """After the last box: the main window has the keyboard, the focus on one of its objects
-    that a screen reader names (never a bare panel), and Tab goes on from it."""
+    that a screen reader names (never a bare panel), and Tab goes on from it. What is said of
+    that object; None when it went wrong (the failure noted)."""
     try:
         node = program.keyboard_back(main)
         print(f"{what}: the focus back on {e2e.describe(node)}", flush=True)
-        check(said(node), f"the focus back on {e2e.describe(node)}, of which nothing is said")
+        back = said(node)
+        check(back, f"the focus back on {e2e.describe(node)}, of which nothing is said")
         e2e.key("Tab")
         e2e.wait_until(lambda: focused_in(main) is not None and
                        reach.identity(focused_in(main)) != reach.identity(node),
                        f"Tab to move on from {e2e.describe(node)}")
+        return back
     except e2e.CaseFailure as failure:
         failures.append(f"{what}: {failure}")
+        return None
 
 
 def open_send_task(program, main, screen_reader):
@@ -395,26 +401,36 @@ def open_send_task(program, main, screen_reader):
     check(reach.open_from_menu(program, main, key) is not None, "the send task did not open")
 
 
-def check_failed_send(program, main, mode, failures):
+def check_failed_send(program, main, mode, complete, failures):
+    """The send fails: an incomplete request asks first whether to go on (Ja), a complete one
+    goes at once. A complete request's send leaves the keyboard, after the failure's box, on the
+    control that had it before the send; an incomplete one's question belongs to the screen, and
+    after it the focus goes to the screen's first named control, where the failure's box leaves
+    it."""
     screen_reader = mode == "-A"
-    open_send_task(program, main, screen_reader)
-    what = f"{mode} a failed send"
+    what = f"{mode} a failed send of a{' complete' if complete else 'n incomplete'} request"
+    if not complete:
+        open_send_task(program, main, screen_reader)
     if screen_reader:
         # Pressed as a screen reader or voice control presses it, through its action, which
         # answers at once: the question then runs outside the bus's call, and the keys answer it.
         button = program.wait_for("push button", "Verzenden knop", root=main,
                                   where=e2e.is_sensitive)
+        had_it = said(e2e.wait_until(lambda: focused_in(main), "the focus in the main window"))
         e2e.do_action(button, "click", "press", "activate")
     else:
-        walk_to(main, "Verzenden knop", "Tab")
+        had_it = said(walk_to(main, "Verzenden knop", "Tab"))
         e2e.key("Return")
     # Nee is preselected; Ja is left of it.
-    if not answer_by_key(program, f"{what}, the question", QUESTION_BOX,
-                         "Niet alle onderdelen", "Nee", ["shift+Tab", "Return"], failures):
+    if not complete and not answer_by_key(program, f"{what}, the question", QUESTION_BOX,
+                                          "Niet alle onderdelen", "Nee", ["shift+Tab", "Return"],
+                                          failures):
         return
     if answer_by_key(program, f"{what}, its failure", None, FAILED_PLACING, "OK",
                      ["Return"], failures):
-        keyboard_back(program, main, what, failures)
+        back = keyboard_back(program, main, what, failures)
+        if complete and back is not None and back != had_it:
+            failures.append(f"{what}: the focus came back on {back!r}, not on {had_it!r}")
 
 
 def case(run):
@@ -438,7 +454,15 @@ def case(run):
             for row in WINDOWS:
                 if mode in row.modes:
                     check_window(program, main, mode, row, failures)
-            check_failed_send(program, main, mode, failures)
+            check_failed_send(program, main, mode, False, failures)
+            send.close(program)
+            # A new request, filled in whole, fails to go as well.
+            program = run.start(installation, run.home(f"home-complete{mode}"),
+                                arguments=["-A"] if screen_reader else [],
+                                font=e2e.user_font())
+            main = reach.main_window(program, screen_reader)
+            fill.fill_whole_request(program, main, screen_reader)
+            check_failed_send(program, main, mode, True, failures)
             send.close(program)
     finally:
         server.stop()

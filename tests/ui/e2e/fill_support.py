@@ -48,8 +48,11 @@ def shown(value):
     return SHOWN.get(value, value)
 
 
-def content(program):
-    return program.wait_for("scroll pane", "Inhoud", root=program.main_window())
+def content(program, main=None):
+    """The content area of the main window (found as the driver finds it, unless given: with -A
+    it has no task list to find it by)."""
+    return program.wait_for("scroll pane", "Inhoud",
+                            root=main if main is not None else program.main_window())
 
 
 def title(program):
@@ -89,12 +92,12 @@ def amount(text):
     return int(text) if text else None
 
 
-def next_screen(program, expected=None, past_warnings=False):
+def next_screen(program, expected=None, past_warnings=False, main=None):
     """Presses "Verder" and waits for another screen (whose title starts with `expected`);
     fails with a message box's text. With `past_warnings` a warning that asks whether to go on
     is answered "Ja"."""
     before = title(program)
-    program.press_button("Verder knop", root=content(program))
+    program.press_button("Verder knop", root=content(program, main))
 
     def moved():
         box = program.showing_message_box()
@@ -247,3 +250,54 @@ def fill_request(program):
     fill_incomes(program)
     fill_savings(program)
     fill_division(program)
+
+
+# --- a single filer's whole request --------------------------------------------------------------
+
+# The questions the send cases' single filer still has to answer after the filer's screen, by
+# the screen that asks them; every other screen is accepted as it opens.
+WHOLE_REQUEST_ANSWERS = {
+    "Sparen en beleggen": [
+        ("Hebt u op 1 januari 2013 bezittingen of schulden, zoals spaargeld, aandelen, een "
+         "tweede woning of een lening?", "Nee"),
+        ("Hebt u op 1 januari 2013 groene beleggingen?", "Nee"),
+    ],
+    "Heffingskortingen": [
+        ("Woonde er in 2013 een kind bij u dat geboren is na 31 december 1994?", "Nee"),
+    ],
+}
+
+
+def choose_either_mode(program, main, question, answer, screen_reader):
+    """Chooses the answer as the mode shows the question: radio buttons, or with -A a list
+    chosen as a screen reader selects in it."""
+    if not screen_reader:
+        send.choose(program, question, answer)
+        return
+    choices = program.wait_for("combo box", question, root=content(program, main))
+    names = [e2e.name(item) for item in e2e.find_all(choices, "menu item", shown=False)]
+    check(answer in names, f"{question!r} offers {names}, not {answer!r}")
+    check(choices.querySelection().selectChild(names.index(answer)),
+          f"{answer!r} could not be chosen")
+
+
+def fill_whole_request(program, main, screen_reader):
+    """The send cases' single filer with every task done, from the first screen a new start
+    shows: the filer's screen filled in, each screen after it accepted with "Verder" (its open
+    questions answered first) until the send screen opens."""
+    area = content(program, main)
+    send.enter(program, program.wait_for("text", "Naam", root=area), send.FILER_NAME)
+    send.enter(program, program.wait_for("text", "Burgerservicenummer", root=area),
+               send.FILER_NUMBER)
+    send.enter(program, program.wait_for("text", name_starts="Geboortedatum", root=area),
+               send.FILER_BORN)
+    # Into the next field, so that the birth date is checked and stored as well.
+    click(program.wait_for("text", "Straat en huisnummer", root=area))
+    for question, answer in send.FILER_ANSWERS:
+        choose_either_mode(program, main, question, answer, screen_reader)
+    screen = next_screen(program, main=main)
+    while not screen.startswith(f"{e2e.TITLE} - {send.SEND_TASK}"):
+        shown = screen[len(f"{e2e.TITLE} - "):]
+        for question, answer in WHOLE_REQUEST_ANSWERS.get(shown, []):
+            choose_either_mode(program, main, question, answer, screen_reader)
+        screen = next_screen(program, main=main)

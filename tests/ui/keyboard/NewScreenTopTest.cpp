@@ -7,7 +7,7 @@
 #include <wx/textctrl.h>
 
 #include "tests/ui/controls/harness/WindowTest.h"
-#include "ui/controls/KeyboardOwner.h"
+#include "ui/screens/ModalSupport.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ TEST(NewScreenTopTest, TheTopStaysWhenTheWindowGetsTheKeyboardLate) {
   PumpPending();  // idle time while the window below has no keyboard
 
   beside->Destroy();
-  GiveKeyboardBack(screen);
+  TakeKeyboard(screen);
   ASSERT_TRUE(PumpUntil([&] { return screen->IsActive() && wxWindow::FindFocus() == last; }));
   PumpPending();
   EXPECT_EQ(frame->GetViewStart().y, 0) << "scrolled to the focus the activation brought";

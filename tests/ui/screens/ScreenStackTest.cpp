@@ -1,5 +1,6 @@
-// The stack of open screens, their area slots, activation with the remembered focus, the
-// status line of screen-reader mode, and the Dutch names a screen reader reads for the areas.
+// The stack of open screens, their area slots, activation with the remembered focus, the focus
+// kept while a screen is kept from input, the status line of screen-reader mode, and the Dutch
+// names a screen reader reads for the areas.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -114,6 +115,31 @@ TEST_F(ScreenStackTest, ReactivationGivesTheRememberedControlTheFocusBack) {
   ASSERT_TRUE(PumpUntil([&] { return !ring.IsRemembered(first); }));
   EXPECT_EQ(ring.Current(), first);
   EXPECT_TRUE(screen->IsActiveScreen());
+}
+
+// A screen kept from input while one above it runs (the send's progress dialog) loses the
+// focus to the toolkit; taking input again, the control that had the focus has it again.
+TEST_F(ScreenStackTest, AScreenTakingInputAgainFocusesTheControlThatHadTheFocus) {
+  auto* screen = new TestScreen();
+  auto* panel = new TestPanel(screen);
+  auto* first = new TestField(panel);
+  auto* second = new TestField(panel);
+  panel->Place(*first);
+  panel->Place(*second);
+  for (PlatformControl* control :
+       {static_cast<PlatformControl*>(panel), static_cast<PlatformControl*>(first),
+        static_cast<PlatformControl*>(second)})
+    View("control", control).Show();
+  screen->ShowScreen();
+  PumpPending();
+  ASSERT_TRUE(static_cast<PlatformControl*>(second)->SetFocus());
+  auto* window = GTK_WINDOW(screen->GetHandle());
+  ASSERT_EQ(gtk_window_get_focus(window), second->GetHandle());
+
+  screen->WxControlScreen::Disable();  // as the screen stack does to the screen below
+  ASSERT_EQ(gtk_window_get_focus(window), nullptr) << "the toolkit kept the focus: no case";
+  screen->WxControlScreen::Enable();
+  EXPECT_EQ(gtk_window_get_focus(window), second->GetHandle());
 }
 
 TEST_F(ScreenStackTest, ActivatingAScreenUnderAPopupActivatesThePopup) {

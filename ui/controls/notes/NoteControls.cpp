@@ -21,7 +21,6 @@
 #include "formengine/views/BaseView.h"
 #include "ui/controls/AccessibleText.h"
 #include "ui/controls/ControlRegistry.h"
-#include "ui/controls/KeyboardOwner.h"
 #include "ui/controls/WxText.h"
 #include "ui/keys/WxEventHandler.h"
 #include "ui/look/LookAndFeel.h"
@@ -252,6 +251,7 @@ void WxControlNote::Show() {
   Place();
   // Shown without taking the focus from the question being filled in.
   if (!IsShown()) {
+    keeper_.Note(*this, GetParent());
     wxFrame::Disable();
     if (ScreenReaderModeFlag()) {
       wxFrame::Show();
@@ -265,17 +265,17 @@ void WxControlNote::Show() {
   if (ScreenReaderModeFlag()) {
     // The page is read at once: the note's window takes the keyboard from the main window (which
     // notes where its focus was), and the page takes the focus in it.
-    Raise();
+    TakeKeyboard(this);
     html_->SetFocus();
   }
 }
 
 void WxControlNote::Hide() {
-  const bool heldKeyboard = IsShown() && HoldsKeyboard(*this);
+  const KeyboardKeeper back = keeper_.Closing(*this);
   wxFrame::Hide();
   // Closed from its own keys or button, the note gives the keyboard back to the window it stands
-  // over, which puts the focus back where it was; else no window would have it.
-  if (heldKeyboard) GiveKeyboardBack(GetParent());
+  // over; else no window would have it.
+  back.GiveBack();
   WxPlatformControl* subject = SubjectControl();
   if (subject != nullptr && subject->IsViewShown() && subject->GetWindow() != nullptr)
     subject->GetWindow()->Refresh();

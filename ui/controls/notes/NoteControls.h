@@ -21,6 +21,7 @@
 
 #include "ui/controls/PresetWindow.h"
 #include "ui/controls/WxPlatformControl.h"
+#include "ui/screens/ModalSupport.h"
 
 class WxControlNote;
 class wxBoxSizer;
@@ -115,6 +116,7 @@ class WxControlNote final : public wxFrame, public WxPlatformControl {
   WxPlatformControl* other_ = nullptr;
   wxBoxSizer* sizer_ = nullptr;
   WxNoteLabelHandler keys_;
+  KeyboardKeeper keeper_;
   bool keysPushed_ = false;
   std::string text_;
   std::string page_;

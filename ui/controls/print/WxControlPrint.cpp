@@ -217,7 +217,7 @@ void WxControlPrint::ShowPreview() {
   if (main != nullptr)
     size = wxSize(main->GetSize().GetWidth() * 3 / 4, main->GetSize().GetHeight());
   auto* frame = new WxPreviewFrame(preview, main, ToWx(kPrintTitle), position, size, AliveToken());
-  frame->InitializeWithModality(wxPreviewFrame_AppModal);
+  frame->Initialize();
   if (main != nullptr) {
     frame->CentreOnParent(wxBOTH);
   } else {

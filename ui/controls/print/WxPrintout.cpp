@@ -13,7 +13,6 @@
 #include "core/iface/KeyState.h"
 #include "ui/controls/AccessibleText.h"
 #include "ui/controls/ControlLook.h"
-#include "ui/controls/KeyboardOwner.h"
 #include "ui/controls/WxText.h"
 #include "ui/controls/print/WxControlPrint.h"
 #include "ui/controls/print/WxPreviewBar.h"
@@ -197,6 +196,12 @@ WxPreviewFrame::WxPreviewFrame(wxPrintPreviewBase* preview, wxWindow* parent, co
   Bind(wxEVT_CLOSE_WINDOW, &WxPreviewFrame::OnClose, this);
 }
 
+void WxPreviewFrame::Initialize() {
+  keeper_.Note(*this, GetParent());
+  othersDisabled_ = std::make_unique<FocusKeepingDisabler>(this);
+  InitializeWithModality(wxPreviewFrame_NonModal);
+}
+
 // The page is a Tab stop as well: the keys scroll it when it is zoomed beyond the frame.
 void WxPreviewFrame::CreateCanvas() {
   wxPreviewFrame::CreateCanvas();
@@ -244,22 +249,22 @@ void WxPreviewFrame::OnIdle(wxIdleEvent& event) {
 }
 
 void WxPreviewFrame::TakeInput() {
-  delete m_windowDisabler;
-  m_windowDisabler = new wxWindowDisabler(this);
-  Raise();
+  othersDisabled_.reset();
+  othersDisabled_ = std::make_unique<FocusKeepingDisabler>(this);
+  TakeKeyboard(this);
   if (auto* bar = dynamic_cast<WxPreviewBar*>(m_controlBar)) {
     [[maybe_unused]] const bool focused = bar->FocusFirst();
   }
 }
 
-// The library's own close enables the other windows again and ends the frame. Closed while it
-// has the keyboard, the frame gives it back to the window it stands over, whose own activation
-// puts the focus back where it was: else no window would have it.
+// The other windows take input again and the library's own close ends the frame. Closed while it
+// has the keyboard, the frame gives it back: else no window would have it.
 void WxPreviewFrame::OnClose(wxCloseEvent& event) {
-  const bool heldKeyboard = HoldsKeyboard(*this);
+  const KeyboardKeeper back = keeper_.Closing(*this);
   if (const std::shared_ptr<bool> alive = control_.lock(); alive && *alive) {
     if (WxControlPrint* print = WxControlPrint::Current()) print->Destroy();
   }
+  othersDisabled_.reset();
   wxPreviewFrame::OnCloseWindow(event);
-  if (heldKeyboard) GiveKeyboardBack(GetParent());
+  back.GiveBack();
 }

@@ -22,6 +22,7 @@
 #include <wx/prntbase.h>
 
 #include "ui/rules/PrintRules.h"
+#include "ui/screens/ModalSupport.h"
 
 class wxDC;
 struct PrintPages;
@@ -76,6 +77,9 @@ class WxPreviewFrame final : public wxPreviewFrame {
   WxPreviewFrame(wxPrintPreviewBase* preview, wxWindow* parent, const wxString& title,
                  const wxPoint& position, const wxSize& size, std::weak_ptr<bool> control);
 
+  // App-modal: the other windows take no input while it is open, and each one's focus is where
+  // it was afterwards (the library's own modality drops it).
+  void Initialize() override;
   void CreateCanvas() override;
   void CreateControlBar() override;
   // Shows the initialised frame as the one window that takes input, the keyboard on its bar.
@@ -90,6 +94,8 @@ class WxPreviewFrame final : public wxPreviewFrame {
   void TakeInput();
 
   std::weak_ptr<bool> control_;
+  KeyboardKeeper keeper_;
+  std::unique_ptr<FocusKeepingDisabler> othersDisabled_;
   // The windows another run held when the preview opened.
   std::vector<wxWindow*> held_;
 };
