@@ -258,6 +258,11 @@ TEST(HelpArchiveTest, AWholeArchiveWithoutContentsIsNoBook) {
       {"EmptyContents",
        {{"leeg.hhp", "[OPTIONS]\nContents file=leeg.hhc\n"},
         {"leeg.hhc", "<html><body><ul></ul></body></html>"}}},
+      // The library's reader keeps the last contents file a project names.
+      {"LastContentsFileEmpty",
+       {{"leeg.hhp", "[OPTIONS]\nContents file=a.hhc\nContents file=leeg.hhc\n"},
+        {"a.hhc", R"(<ul><li><object type="text/sitemap"></object></ul>)"},
+        {"leeg.hhc", "<html><body><ul></ul></body></html>"}}},
       {"ProjectInAFolder",
        {{"deel/boek.hhp", "[OPTIONS]\nContents file=boek.hhc\n"},
         {"deel/boek.hhc", R"(<ul><li><object type="text/sitemap"></object></ul>)"}}},
