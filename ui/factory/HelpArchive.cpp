@@ -5,6 +5,7 @@
 #include <cctype>
 #include <fstream>
 #include <optional>
+#include <set>
 #include <span>
 #include <utility>
 
@@ -107,29 +108,55 @@ std::string_view Trimmed(std::string_view text) {
   return text;
 }
 
-// The values of the project file's lines with that key ("contents file="), trimmed, in order.
-std::vector<std::string> ProjectValues(std::string_view project, std::string_view key) {
-  std::vector<std::string> values;
+// The library's reader cuts a project's lines into pieces of this many characters at most.
+constexpr std::size_t kLongestProjectLine = 299;
+
+// The project file's lines, each without its end, as the library's reader takes them; nothing
+// where it could take them otherwise. The reader ends a line at every CR and every LF, stops at
+// a NUL, and cuts a line into pieces of 299 characters counted after it wrote each "&" as "&amp;"
+// and "<" and ">" as "&lt;" and "&gt;". Here a line ends at a LF, after a CR or not: a CR alone,
+// a NUL or a longer line is read otherwise by the two, and such a project is no project of ours.
+std::optional<std::vector<std::string_view>> ProjectLines(std::string_view project) {
+  std::vector<std::string_view> lines;
   std::size_t at = 0;
   while (at < project.size()) {
     std::size_t end = project.find('\n', at);
     if (end == std::string_view::npos) end = project.size();
-    const std::string_view line = Trimmed(project.substr(at, end - at));
+    std::string_view line = project.substr(at, end - at);
     at = end + 1;
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    std::size_t counted = line.size();
+    for (const char c : line) {
+      if (c == '\r' || c == '\0') return std::nullopt;
+      if (c == '&') counted += 4;
+      if (c == '<' || c == '>') counted += 3;
+    }
+    if (counted > kLongestProjectLine) return std::nullopt;
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+// The values of the project's lines with that key ("contents file="), in order. As the library's
+// reader takes them: the key in any case at the line's start, the value the rest of the line.
+std::vector<std::string> ProjectValues(const std::vector<std::string_view>& project,
+                                       std::string_view key) {
+  std::vector<std::string> values;
+  for (const std::string_view line : project) {
     if (line.size() > key.size() && Lower(line.substr(0, key.size())) == key)
-      values.emplace_back(Trimmed(line.substr(key.size())));
+      values.emplace_back(line.substr(key.size()));
   }
   return values;
 }
 
-// The value of the project file's (first) "Contents file=" line; empty without one.
-std::string ContentsFileOf(std::string_view project) {
+// The value of the project's "Contents file=" line; the library's reader keeps the last one.
+std::string ContentsFileOf(const std::vector<std::string_view>& project) {
   std::vector<std::string> values = ProjectValues(project, "contents file=");
-  return values.empty() ? std::string() : std::move(values.front());
+  return values.empty() ? std::string() : std::move(values.back());
 }
 
 // The project's names of files: its contents, index and default topic.
-std::vector<std::string> ProjectNames(std::string_view project) {
+std::vector<std::string> ProjectNames(const std::vector<std::string_view>& project) {
   std::vector<std::string> names;
   for (const std::string_view key : {"contents file=", "index file=", "default topic="}) {
     std::vector<std::string> values = ProjectValues(project, key);
@@ -183,11 +210,17 @@ const BookEntry* EntryNamed(const std::vector<BookEntry>& entries, std::string_v
   return nullptr;
 }
 
+// Whether each character of the name is printable ASCII other than a blank: the library's reader
+// takes a name as written, in its own character set, and an entry's name in the archive's.
+bool PrintableName(std::string_view name) {
+  return std::all_of(name.begin(), name.end(), [](char c) { return c > ' ' && c < '\x7f'; });
+}
+
 // The entry of the book the name leads to, its anchor dropped; null for a name that leads to no
 // file of the book itself. The library reads "#" and ":" in a name as the way into another
 // archive or file system, "%" and "&" may hide them, and ".." or "/" lead up and out.
 const BookEntry* EntryLedTo(std::string_view name, const std::vector<BookEntry>& entries) {
-  name = Trimmed(name);
+  if (!PrintableName(name)) return nullptr;
   const std::size_t hash = name.find('#');
   const std::string_view path = name.substr(0, hash);
   const std::string_view anchor =
@@ -211,6 +244,114 @@ const BookEntry* EntryLedTo(std::string_view name, const std::vector<BookEntry>&
 bool LeadsIntoBook(std::string_view name, const std::vector<BookEntry>& entries) {
   return Trimmed(name).empty() || EntryLedTo(name, entries) != nullptr;
 }
+
+// Whether the library's reader takes the entry by the very name this look does. Its archive
+// reader drops a leading "/" and "./" (so "./x.hhp" is a second project "x.hhp" to it), a
+// backslash is a folder's end to its file system, and of two entries with one name it finds one.
+// A plain name is printable ASCII without the characters names stop at, its steps neither empty
+// nor "." nor ".."; a folder's ends in "/".
+bool PlainEntryName(std::string_view name) {
+  if (name.ends_with('/')) name.remove_suffix(1);
+  if (name.empty() || !PrintableName(name) || name.find_first_of(":\\#%&?") != std::string::npos)
+    return false;
+  for (std::size_t at = 0; at <= name.size();) {
+    std::size_t end = name.find('/', at);
+    if (end == std::string_view::npos) end = name.size();
+    const std::string_view step = name.substr(at, end - at);
+    if (step.empty() || step == "." || step == "..") return false;
+    at = end + 1;
+  }
+  return true;
+}
+
+// Whether every entry's name is plain, none is given twice (a folder's without its "/"), and
+// none is a project's cache: the library's reader takes the contents and index from "x.hhp.cached"
+// (a binary list with its own counts) instead of the project's files.
+bool EntryNamesPlain(const std::vector<BookEntry>& entries) {
+  std::set<std::string_view> names;
+  for (const BookEntry& entry : entries) {
+    std::string_view name = entry.name;
+    if (name.ends_with('/')) name.remove_suffix(1);
+    if (!PlainEntryName(entry.name) || !names.insert(name).second ||
+        EndsWithNoCase(name, ".cached"))
+      return false;
+  }
+  return true;
+}
+
+// A tar header: a block whose checksum field (octal, after blanks) gives the sum of its bytes
+// with the field counted as blanks, unsigned or signed. Every leading run of its digits counts,
+// the longer ones too: the library's reader may read on past the field.
+bool IsTarHeader(std::string_view bytes) {
+  constexpr std::size_t kBlock = 512;
+  constexpr std::size_t kSumField = 148;
+  constexpr std::size_t kSumFieldSize = 8;
+  if (bytes.size() < kBlock) return false;
+  std::uint32_t unsignedSum = 0;
+  std::int32_t signedSum = 0;
+  for (std::size_t i = 0; i < kBlock; ++i) {
+    const bool field = i >= kSumField && i < kSumField + kSumFieldSize;
+    const char c = field ? ' ' : bytes[i];
+    unsignedSum += static_cast<unsigned char>(c);
+    signedSum += static_cast<signed char>(c);
+  }
+  std::size_t at = kSumField;
+  while (at < kBlock && bytes[at] == ' ') ++at;
+  std::uint64_t given = 0;
+  for (; at < kBlock && bytes[at] >= '0' && bytes[at] <= '7' && given <= 0xffffffffu; ++at) {
+    given = given * 8 + static_cast<std::uint64_t>(bytes[at] - '0');
+    if (given == unsignedSum || given == static_cast<std::uint32_t>(signedSum)) return true;
+  }
+  return false;
+}
+
+// Whether the bytes are an archive the library's file system opens inside the book ("x#zip:",
+// "x#tar:", whatever x is called): a zip's signature first, a tar header, or with the entry's
+// whole bytes a zip's local header or directory end anywhere (its reader finds a zip behind other
+// bytes by the end record). A book holding one is refused whatever its names say: a page's
+// picture or link reaches into it as well as a project's name, and its reader trusts the inner
+// headers' sizes (a claimed 1.5 GB exhausts the program or crashes the picture's loading).
+bool IsArchive(std::string_view bytes, bool whole) {
+  constexpr std::array<std::string_view, 4> kZipStarts = {"PK\x03\x04", "PK\x05\x06", "PK\x07\x08",
+                                                          "PK00"};
+  if (std::any_of(kZipStarts.begin(), kZipStarts.end(),
+                  [&](std::string_view start) { return bytes.starts_with(start); }))
+    return true;
+  if (whole && (bytes.find(kZipStarts[0]) != std::string_view::npos ||
+                bytes.find(kZipStarts[1]) != std::string_view::npos))
+    return true;
+  return IsTarHeader(bytes);
+}
+
+// At most `wanted` bytes of the entry unpacked: fewer where it ends, or where its data fails
+// (`failed`).
+std::string Unpacked(std::string_view archive, const BookEntry& entry, std::size_t wanted,
+                     bool& failed) {
+  failed = false;
+  if (entry.data > archive.size() || archive.size() - entry.data < entry.packedSize) {
+    failed = true;
+    return {};
+  }
+  const std::string_view packed = archive.substr(entry.data, entry.packedSize);
+  if (entry.method == kStored) return std::string(packed.substr(0, wanted));
+  wxLogNull quiet;  // a damaged entry is answered with `failed`, not a message
+  wxMemoryInputStream bytes(packed.data(), packed.size());
+  wxZlibInputStream inflater(bytes, wxZLIB_NO_HEADER);
+  std::string unpacked(wanted, '\0');
+  std::size_t got = 0;
+  while (got < unpacked.size()) {
+    inflater.Read(unpacked.data() + got, unpacked.size() - got);
+    const std::size_t last = inflater.LastRead();
+    if (last == 0) break;
+    got += last;
+  }
+  failed = inflater.GetLastError() != wxSTREAM_NO_ERROR && inflater.GetLastError() != wxSTREAM_EOF;
+  unpacked.resize(got);
+  return unpacked;
+}
+
+// How much of an entry the start's look unpacks to tell an archive: a tar header's block.
+constexpr std::size_t kArchiveHead = 512;
 
 }  // namespace
 
@@ -285,29 +426,10 @@ bool ReadBookDirectory(std::string_view archive, std::vector<BookEntry>& entries
 
 bool ReadBookEntry(std::string_view archive, const BookEntry& entry, std::string& content) {
   content.clear();
-  if (entry.data > archive.size() || archive.size() - entry.data < entry.packedSize) return false;
-  const std::string_view packed = archive.substr(entry.data, entry.packedSize);
-  std::string unpacked;
-  if (entry.method == kStored) {
-    unpacked = std::string(packed);
-  } else {
-    wxLogNull quiet;  // a damaged entry is answered with false, not a message
-    wxMemoryInputStream bytes(packed.data(), packed.size());
-    wxZlibInputStream inflater(bytes, wxZLIB_NO_HEADER);
-    // One byte more than the entry says it holds shows a longer entry.
-    unpacked.resize(static_cast<std::size_t>(entry.size) + 1);
-    std::size_t got = 0;
-    while (got < unpacked.size()) {
-      inflater.Read(unpacked.data() + got, unpacked.size() - got);
-      const std::size_t last = inflater.LastRead();
-      if (last == 0) break;
-      got += last;
-    }
-    if (inflater.GetLastError() != wxSTREAM_NO_ERROR && inflater.GetLastError() != wxSTREAM_EOF)
-      return false;
-    unpacked.resize(got);
-  }
-  if (unpacked.size() != entry.size || Checksum(unpacked) != entry.checksum) return false;
+  bool failed = false;
+  // One byte more than the entry says it holds shows a longer entry.
+  std::string unpacked = Unpacked(archive, entry, static_cast<std::size_t>(entry.size) + 1, failed);
+  if (failed || unpacked.size() != entry.size || Checksum(unpacked) != entry.checksum) return false;
   content = std::move(unpacked);
   return true;
 }
@@ -316,10 +438,18 @@ BookState CheckBook(std::string_view archive, bool everyEntry) {
   std::vector<BookEntry> entries;
   if (!ReadBookDirectory(archive, entries)) return BookState::kDamaged;
   std::string content;
-  if (everyEntry) {
-    for (const BookEntry& entry : entries)
+  bool holdsArchive = false;
+  for (const BookEntry& entry : entries) {
+    if (everyEntry) {
       if (!ReadBookEntry(archive, entry, content)) return BookState::kDamaged;
+      holdsArchive = holdsArchive || IsArchive(content, true);
+    } else {
+      bool failed = false;  // a damaged entry is the first request's to find
+      holdsArchive =
+          holdsArchive || IsArchive(Unpacked(archive, entry, kArchiveHead, failed), false);
+    }
   }
+  if (holdsArchive || !EntryNamesPlain(entries)) return BookState::kReadOtherwise;
   bool contents = false;
   bool leadsOutside = false;
   const auto leadsIn = [&](const std::string& name) {
@@ -329,12 +459,14 @@ BookState CheckBook(std::string_view archive, bool everyEntry) {
   for (const BookEntry& entry : entries) {
     if (entry.name.find('/') != std::string::npos || !EndsWithNoCase(entry.name, ".hhp")) continue;
     if (!ReadBookEntry(archive, entry, content)) return BookState::kDamaged;
-    const std::vector<std::string> names = ProjectNames(content);
+    const std::optional<std::vector<std::string_view>> project = ProjectLines(content);
+    if (!project) return BookState::kReadOtherwise;
+    const std::vector<std::string> names = ProjectNames(*project);
     std::for_each(names.begin(), names.end(), leadsIn);
-    const std::string contentsFile = ContentsFileOf(content);
+    const std::string contentsFile = ContentsFileOf(*project);
     // The project's contents and index list the pages the viewer offers.
     for (const std::vector<std::string>& files :
-         {ProjectValues(content, "contents file="), ProjectValues(content, "index file=")}) {
+         {ProjectValues(*project, "contents file="), ProjectValues(*project, "index file=")}) {
       for (const std::string& file : files) {
         const BookEntry* list = EntryLedTo(file, entries);
         if (list == nullptr) continue;  // noted with the project's names

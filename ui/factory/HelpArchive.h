@@ -32,14 +32,22 @@ struct BookEntry {
 
 // What a look at the book's bytes finds.
 enum class BookState {
-  kUsable,        // a project file naming a contents file that lists entries
-  kDamaged,       // no whole archive, or (when every entry was read) an entry that does not unpack
-  kNoContents,    // a whole archive without a project file or contents to show
-  kLeadsOutside,  // a name of the book (a project's contents, index or default topic, a page of
-                  // its contents or index) leads to no file of the book itself: into a zip the
-                  // book holds, out of it, or to a file it lacks
+  kUsable,         // a project file naming a contents file that lists entries
+  kDamaged,        // no whole archive, or (when every entry was read) an entry that does not unpack
+  kNoContents,     // a whole archive without a project file or contents to show
+  kLeadsOutside,   // a name of the book (a project's contents, index or default topic, a page of
+                   // its contents or index) leads to no file of the book itself: into a zip the
+                   // book holds, out of it, or to a file it lacks
+  kReadOtherwise,  // the library's reader could read the book otherwise than this look: it holds
+                   // an archive (any name of a page or picture reaches into it), an entry's name
+                   // the reader takes for another ("./x.hhp", "/x.hhp", a backslash, twice the
+                   // same) or a cache it reads instead of the contents ("x.hhp.cached"), or a
+                   // project's lines the reader splits otherwise (a CR alone, a NUL, a line of
+                   // 300 characters or more as it counts them)
 };
-// `everyEntry`: every entry is unpacked and checked, not only the project and contents files.
+// `everyEntry`: every entry is unpacked and checked, not only the project and contents files. The
+// start's look finds an archive by its first bytes, the look of every entry anywhere in it (a zip
+// behind other bytes).
 BookState CheckBook(std::string_view archive, bool everyEntry);
 
 // The file's bytes, when it can be read and is no larger than a book of ours; false otherwise.

@@ -32,3 +32,16 @@ Files Unzip(const std::string& archive) {
   }
   return files;
 }
+
+std::string WithNameWritten(std::string archive, const std::string& from, const std::string& to) {
+  if (from.size() != to.size()) return {};
+  for (std::size_t at = archive.find(from); at != std::string::npos; at = archive.find(from, at))
+    archive.replace(at, from.size(), to);
+  return archive;
+}
+
+std::string ClaimingSize(std::string archive, std::uint32_t size) {
+  // The first local header starts the archive; its unpacked size is 22 bytes in.
+  for (int i = 0; i < 4; ++i) archive[22 + i] = static_cast<char>(size >> (8 * i) & 0xff);
+  return archive;
+}

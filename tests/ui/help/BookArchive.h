@@ -1,6 +1,7 @@
 #pragma once
 // Help books made and taken apart in the tests: the files of a book, and its zip archive as the
 // book's builder writes one.
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,3 +15,8 @@ using Files = std::vector<std::pair<std::string, std::string>>;
 std::string Zip(const Files& files, wxZipMethod method = wxZIP_METHOD_DEFLATE);
 // The files of a whole archive (nothing for a damaged one).
 Files Unzip(const std::string& archive);
+// The archive with an entry's name written otherwise in its local header and directory, as the
+// library's writer will not write it (it drops a leading "/" or "./"): a name of the same length.
+std::string WithNameWritten(std::string archive, const std::string& from, const std::string& to);
+// The archive whose first entry's local header claims that unpacked size.
+std::string ClaimingSize(std::string archive, std::uint32_t size);

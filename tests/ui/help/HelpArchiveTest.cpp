@@ -15,7 +15,9 @@
 #include <utility>
 #include <vector>
 
+#include <wx/datetime.h>
 #include <wx/mstream.h>
+#include <wx/tarstrm.h>
 #include <wx/zipstrm.h>
 
 #include "tests/ui/app/ProgramTestSupport.h"
@@ -256,6 +258,11 @@ TEST(HelpArchiveTest, AWholeArchiveWithoutContentsIsNoBook) {
       {"EmptyContents",
        {{"leeg.hhp", "[OPTIONS]\nContents file=leeg.hhc\n"},
         {"leeg.hhc", "<html><body><ul></ul></body></html>"}}},
+      // The library's reader keeps the last contents file a project names.
+      {"LastContentsFileEmpty",
+       {{"leeg.hhp", "[OPTIONS]\nContents file=a.hhc\nContents file=leeg.hhc\n"},
+        {"a.hhc", R"(<ul><li><object type="text/sitemap"></object></ul>)"},
+        {"leeg.hhc", "<html><body><ul></ul></body></html>"}}},
       {"ProjectInAFolder",
        {{"deel/boek.hhp", "[OPTIONS]\nContents file=boek.hhc\n"},
         {"deel/boek.hhc", R"(<ul><li><object type="text/sitemap"></object></ul>)"}}},
@@ -264,31 +271,43 @@ TEST(HelpArchiveTest, AWholeArchiveWithoutContentsIsNoBook) {
     SCOPED_TRACE(name);
     EXPECT_EQ(CheckBook(Zip(files), true), kNoContents);
   }
-  // The key of the project's line in any case, spaces around it, stored entries.
-  EXPECT_EQ(CheckBook(Zip({{"B.HHP", "[OPTIONS]\n  CONTENTS FILE=b.hhc  \n"},
-                           {"b.hhc", R"(<UL><LI><OBJECT type="text/sitemap"></OBJECT></UL>)"}},
-                          wxZIP_METHOD_STORE),
-                      true),
-            kUsable);
+  // The key of the project's line in any case, stored entries.
+  const auto upperCase = [](const std::string& line) {
+    return Zip({{"B.HHP", "[OPTIONS]\n" + line + "\n"},
+                {"b.hhc", R"(<UL><LI><OBJECT type="text/sitemap"></OBJECT></UL>)"}},
+               wxZIP_METHOD_STORE);
+  };
+  EXPECT_EQ(CheckBook(upperCase("CONTENTS FILE=b.hhc"), true), kUsable);
+  // The library's reader takes a key only at the line's start and a name as written: blanks
+  // before the key or after the name leave the book without contents.
+  EXPECT_EQ(CheckBook(upperCase("  CONTENTS FILE=b.hhc"), true), kNoContents);
+  EXPECT_EQ(CheckBook(upperCase("CONTENTS FILE=b.hhc  "), true), kNoContents);
+}
+
+// The small book with one of its texts replaced.
+Files SmallBookWith(const std::string& from = {}, const std::string& to = {}) {
+  Files files = SmallBook();
+  for (auto& [name, content] : files) {
+    if (const std::size_t at = content.find(from); !from.empty() && at != std::string::npos)
+      content.replace(at, from.size(), to);
+  }
+  return files;
+}
+
+// A zip to put inside a book: a contents file and a page.
+std::string InnerZip() {
+  return Zip({{"inhoud.hhc", SmallBook()[1].second}, {"index.html", SmallBook()[2].second}});
 }
 
 // The names a book gives lead only to files of the book itself: the project's contents, index
 // and default topic, and the pages its contents and index list. A name of a file inside a zip the
 // book holds (the library's reader opens it, and grows by gigabytes doing so), or outside the
-// book, or of a file it lacks, refuses the book; an anchor on a page of the book is fine.
+// book, or of a file it lacks, refuses the book; an anchor on a page of the book is fine. With
+// the zip inside the book as well, the book holds an archive, and that refuses it by itself.
 TEST(HelpArchiveTest, NamesLeadOnlyToFilesOfTheBookItself) {
   using enum BookState;
-  const std::string inner =
-      Zip({{"inhoud.hhc", SmallBook()[1].second}, {"index.html", SmallBook()[2].second}});
-  // The small book with a zip inside it, one of its texts replaced.
-  const auto book = [&](const std::string& from = {}, const std::string& to = {}) {
-    Files files = SmallBook();
-    for (auto& [name, content] : files) {
-      if (const std::size_t at = content.find(from); !from.empty() && at != std::string::npos)
-        content.replace(at, from.size(), to);
-    }
-    files.emplace_back("inner.zip", inner);
-    return files;
+  const auto book = [](const std::string& from = {}, const std::string& to = {}) {
+    return SmallBookWith(from, to);
   };
   // The book with an index listing the page.
   const auto indexed = [&](const std::string& page) {
@@ -304,7 +323,7 @@ TEST(HelpArchiveTest, NamesLeadOnlyToFilesOfTheBookItself) {
     Files files;
     BookState state;
   } cases[] = {
-      {"AZipNothingNames", book(), kUsable},
+      {"OnlyItsOwnFiles", book(), kUsable},
       {"AnAnchorOnAPage", book("giften.html\">", "giften.html#aftrek\">"), kUsable},
       {"AnIndexOfThePages", indexed("giften.html#aftrek"), kUsable},
       {"AnAnchorOnTheContentsFile", book("Contents file=boek.hhc", "Contents file=boek.hhc#boven"),
@@ -348,6 +367,105 @@ TEST(HelpArchiveTest, NamesLeadOnlyToFilesOfTheBookItself) {
     const std::string bytes = Zip(c.files);
     EXPECT_EQ(CheckBook(bytes, false), c.state);
     EXPECT_EQ(CheckBook(bytes, true), c.state);
+    Files withZip = c.files;
+    withZip.emplace_back("inner.zip", InnerZip());
+    EXPECT_EQ(CheckBook(Zip(withZip), false), kReadOtherwise);
+    EXPECT_EQ(CheckBook(Zip(withZip), true), kReadOtherwise);
+  }
+}
+
+// A tar archive of the files.
+std::string Tar(const Files& files) {
+  wxMemoryOutputStream out;
+  {
+    wxTarOutputStream tar(out);
+    for (const auto& [name, content] : files) {
+      tar.PutNextEntry(wxString::FromUTF8(name.c_str()), wxDateTime::Now(),
+                       static_cast<wxFileOffset>(content.size()));
+      tar.Write(content.data(), content.size());
+    }
+    tar.Close();
+  }
+  std::string bytes(out.GetLength(), '\0');
+  out.CopyTo(bytes.data(), bytes.size());
+  return bytes;
+}
+
+// The files with one more.
+Files Plus(Files files, const std::string& name, const std::string& content) {
+  files.emplace_back(name, content);
+  return files;
+}
+
+// The library's reader reads the book as the look does, or the book is refused: it holds no
+// archive (the reader opens "x#zip:" and "x#tar:" of any entry x, for a page's picture or link as
+// well as a project's name), no entry whose name the reader takes for another, no project cache,
+// no project line the reader splits otherwise. Each shape let a name into a zip of the book pass
+// the look, one at a time here; a zip behind other bytes only the look of every entry finds.
+TEST(HelpArchiveTest, TheLibrarysReaderReadsTheBookAsTheLookDoes) {
+  using enum BookState;
+  const std::string index = "Index file=inner.zip#zip:inhoud.hhc";
+  // The small book with a text on the project's line before its default topic.
+  const auto project = [](const std::string& text) {
+    return Zip(SmallBookWith("Default topic=", text + "\r\nDefault topic="));
+  };
+  const std::string secondProject = "[OPTIONS]\r\nContents file=inner.zip#zip:inhoud.hhc\r\n";
+  const std::string inner = InnerZip();
+  const struct {
+    const char* name;
+    std::string bytes;
+    BookState atStart;
+    BookState atFirstHelp;
+  } cases[] = {
+      {"ALineOf299Characters", project("Title=" + std::string(293, 'x')), kUsable, kUsable},
+      {"APictureInAFolder", Zip(Plus(SmallBook(), "plaatjes/logo.png", "\x89PNG\r\n\x1a\n")),
+       kUsable, kUsable},
+      // The project's lines: the reader takes the index the look does not see.
+      {"ALineEndedByACrAlone", project("Title=Boek\r" + index), kReadOtherwise, kReadOtherwise},
+      {"ALineOf300Characters", project("Title=" + std::string(293, 'x') + index), kReadOtherwise,
+       kReadOtherwise},
+      // The reader counts "&" as the 5 characters of "&amp;": 6 + 58 * 5 + 3 = 299.
+      {"ALineOf300CharactersAsTheReaderCountsThem",
+       project("Title=" + std::string(58, '&') + "xxx" + index), kReadOtherwise, kReadOtherwise},
+      {"ANulInTheProject", project(std::string("Title=Boek\0", 11)), kReadOtherwise,
+       kReadOtherwise},
+      // Names the reader takes for others: a second project "x.hhp" to it.
+      {"ASecondProjectWithADotSlash",
+       WithNameWritten(Zip(Plus(SmallBook(), "..x.hhp", secondProject)), "..x.hhp", "./x.hhp"),
+       kReadOtherwise, kReadOtherwise},
+      {"ASecondProjectWithALeadingSlash",
+       WithNameWritten(Zip(Plus(SmallBook(), "_x.hhp", secondProject)), "_x.hhp", "/x.hhp"),
+       kReadOtherwise, kReadOtherwise},
+      {"ABackslashInAName", Zip(Plus(SmallBook(), "plaatjes\\logo.png", "\x89PNG\r\n\x1a\n")),
+       kReadOtherwise, kReadOtherwise},
+      {"TwoEntriesOfOneName", Zip(Plus(SmallBook(), "index.html", "<html>Anders</html>")),
+       kReadOtherwise, kReadOtherwise},
+      // The reader takes the contents from the project's cache instead.
+      {"AProjectsCache", Zip(Plus(SmallBook(), "boek.hhp.cached", std::string("\x05\0\0\0", 4))),
+       kReadOtherwise, kReadOtherwise},
+      // Archives inside the book, whatever they are called.
+      {"AZipNothingNames", Zip(Plus(SmallBook(), "inner.zip", inner)), kReadOtherwise,
+       kReadOtherwise},
+      {"AZipCalledAPicture", Zip(Plus(SmallBook(), "logo.png", inner)), kReadOtherwise,
+       kReadOtherwise},
+      {"AStoredZip", Zip(Plus(SmallBook(), "inner.zip", inner), wxZIP_METHOD_STORE), kReadOtherwise,
+       kReadOtherwise},
+      {"AnEmptyZip", Zip(Plus(SmallBook(), "leeg.zip", Zip({}))), kReadOtherwise, kReadOtherwise},
+      {"ATar", Zip(Plus(SmallBook(), "logo.png", Tar({{"p.htm", "<html></html>"}}))),
+       kReadOtherwise, kReadOtherwise},
+      // A page's picture in a zip of the book whose header claims 1.5 GB: the viewer crashed.
+      {"APictureInAZipOfTheBook",
+       Zip(Plus(SmallBookWith("<p>Giften aan instellingen.</p>",
+                              R"(<p><img src="inner.zip#zip:p.htm"></p>)"),
+                "inner.zip", ClaimingSize(Zip({{"p.htm", "<html></html>"}}), kHugeSize))),
+       kReadOtherwise, kReadOtherwise},
+      {"AZipBehindOtherBytes", Zip(Plus(SmallBook(), "logo.png", "<html></html>" + inner)), kUsable,
+       kReadOtherwise},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(CheckBook(c.bytes, false), c.atStart);
+    EXPECT_EQ(CheckBook(c.bytes, true), c.atFirstHelp);
   }
 }
 

@@ -40,6 +40,22 @@ std::string WithEntryDamaged(const std::string& name) {
   return bytes;
 }
 
+// The built book with a zip inside it whose page's header claims 1.5 GB (the reader, led to it,
+// grew past 4 GB or crashed), one text of its files replaced, and a file more when given one.
+std::string WithInnerZip(const std::string& from, const std::string& to,
+                         const std::pair<std::string, std::string>& more = {}) {
+  Files files = Unzip(ReadAll(kBuiltBook));
+  EXPECT_FALSE(files.empty());
+  for (auto& [name, content] : files) {
+    if (const std::size_t at = content.find(from); !from.empty() && at != std::string::npos)
+      content.replace(at, from.size(), to);
+  }
+  constexpr std::uint32_t kHuge = 1'500'000'000;
+  files.emplace_back("inner.zip", ClaimingSize(Zip({{"p.htm", "<html></html>"}}), kHuge));
+  if (!more.first.empty()) files.push_back(more);
+  return Zip(files);
+}
+
 class HelpInProgramTest : public ProgramTest {
  protected:
   std::string Book(const std::string& bytes) {
@@ -67,7 +83,10 @@ TEST_F(HelpInProgramTest, TheStartLeavesTheBookToTheFirstHelpRequest) {
 }
 
 // Books the start's look refuses: a cut archive, a local header whose size is not the
-// directory's, a default topic inside a zip the book holds.
+// directory's, a default topic inside a zip the book holds; a zip inside the book, reached by a
+// project line the library's reader splits otherwise than the look (at a CR alone, after 299
+// characters), by a second project whose name it reads otherwise ("./x.hhp", "/x.hhp"), by a
+// page's picture, or by nothing.
 TEST_F(HelpInProgramTest, ABookTheStartsLookRefusesFailsTheStart) {
   const std::vector<std::pair<const char*, std::function<void(std::string&)>>> cases = {
       {"CutShort", [](std::string& b) { b.resize(b.size() - 7); }},
@@ -92,6 +111,33 @@ TEST_F(HelpInProgramTest, ABookTheStartsLookRefusesFailsTheStart) {
          files.emplace_back("inner.zip", Zip({{"index.html", start}}));
          b = Zip(files);
        }},
+      {"IndexInAnInnerZipAfterACrAlone",
+       [](std::string& b) {
+         b = WithInnerZip("Title=Tarvalon 2013\n",
+                          "Title=Tarvalon 2013\rIndex file=inner.zip#zip:p.htm\n");
+       }},
+      {"IndexInAnInnerZipAfterALongLine",
+       [](std::string& b) {
+         b = WithInnerZip("Title=Tarvalon 2013\n", "Title=Tarvalon 2013" + std::string(280, ' ') +
+                                                       "Index file=inner.zip#zip:p.htm\n");
+       }},
+      {"ASecondProjectWithADotSlash",
+       [](std::string& b) {
+         b = WithNameWritten(
+             WithInnerZip({}, {}, {"..x.hhp", "[OPTIONS]\nContents file=inner.zip#zip:p.htm\n"}),
+             "..x.hhp", "./x.hhp");
+       }},
+      {"ASecondProjectWithALeadingSlash",
+       [](std::string& b) {
+         b = WithNameWritten(
+             WithInnerZip({}, {}, {"_x.hhp", "[OPTIONS]\nContents file=inner.zip#zip:p.htm\n"}),
+             "_x.hhp", "/x.hhp");
+       }},
+      {"APictureInAnInnerZip",
+       [](std::string& b) {
+         b = WithInnerZip("<body>", R"(<body><img src="inner.zip#zip:p.htm">)");
+       }},
+      {"AnInnerZip", [](std::string& b) { b = WithInnerZip({}, {}); }},
   };
   for (const auto& [name, damage] : cases) {
     SCOPED_TRACE(name);
