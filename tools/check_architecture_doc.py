@@ -2,8 +2,9 @@
 """Keeps docs/ARCHITECTURE.md true to the tree it describes.
 
 Fails when the page (or the page on windows beside it) names a file or folder of the project
-that is not there, when a folder of tests/ui is missing from the page's table of how tests/ui is
-laid out, or when the page grows past one page. Usage: check_architecture_doc.py <source root>
+that is not there (a path with a placeholder, `<NAME>`, when the folder it goes in is not), when
+a folder of tests/ui is missing from the page's table of how tests/ui is laid out, or when the
+page grows past one page. Usage: check_architecture_doc.py <source root>
 """
 import pathlib
 import re
@@ -17,8 +18,18 @@ MAX_WORDS = 1100  # about one printed page
 def named_paths(text):
     """Backticked names that read as paths of the project (a top folder, then a slash)."""
     for name in re.findall(r"`([^`\s]+)`", text):
-        if name.split("/")[0] in TOP_FOLDERS and "/" in name and "<" not in name:
+        if name.split("/")[0] in TOP_FOLDERS and "/" in name:
             yield name.rstrip("/")
+
+
+def placeholder_folder(path):
+    """The folder a path with a placeholder goes in: the part before its first component with a
+    `<` (`resources/scr` of `resources/scr/<NAME>.scr`); None for a path without one."""
+    parts = path.split("/")
+    for index, part in enumerate(parts):
+        if "<" in part:
+            return "/".join(parts[:index])
+    return None
 
 
 def exists(root, path):
@@ -41,7 +52,11 @@ def main():
     faults = []
     for page in ("ARCHITECTURE.md", "WINDOWS.md"):
         for path in named_paths((root / "docs" / page).read_text(encoding="utf-8")):
-            if not exists(root, path):
+            folder = placeholder_folder(path)
+            if folder is not None:
+                if not (root / folder).is_dir():
+                    faults.append(f"({page}) names {path}, but there is no folder {folder}")
+            elif not exists(root, path):
                 faults.append(f"({page}) names {path}, which does not exist")
     listed = ui_test_rows(text)
     for folder in sorted(p.name for p in (root / "tests" / "ui").iterdir() if p.is_dir()):

@@ -22,6 +22,7 @@
 #include "ui/app/ProgramStart.h"
 #include "ui/app/Translations.h"
 #include "ui/controls/WxText.h"
+#include "ui/desktop/ToolkitSetup.h"
 #include "ui/dialogs/MessageDialog.h"
 #include "ui/rules/StartupRules.h"
 #include "ui/screens/MenuAreas.h"
@@ -132,8 +133,10 @@ bool wxAppController::OnInit() {
   }
   Registered() = this;
   registered_ = true;
-  // 2. no log windows of the toolkit, ever; fatal errors in a box
+  // 2. the toolkit before any window: no log windows, ever; a button's accessible action only
+  //    queues its click, in every window from the first box on; fatal errors in a box
   wxLog::EnableLogging(false);
+  QueueAccessibleButtonPresses();
   fatalErrors_.emplace(&ShowFatalErrorAndEnd);
   wxSetAssertHandler(&ReportAssertion);
   // 3. the command line (the base's start-up reads it through the handlers below)

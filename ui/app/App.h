@@ -1,7 +1,8 @@
 #pragma once
 // wxAppController: the program's application class, the one place where the program takes
-// control from the toolkit. Its start-up (OnInit) registers the one application object, switches
-// the toolkit's logging off, reads the command line (CommandLine.h) and runs the start-up's steps
+// control from the toolkit. Its start-up (OnInit) registers the one application object, sets the
+// toolkit up for the whole process (its logging off, buttons' accessible action queued:
+// ui/desktop/ToolkitSetup.h), reads the command line (CommandLine.h) and runs the start-up's steps
 // (ProgramStart.h); a failed start shows why and ends the process with exit code 1. It handles
 // the accessible menu bar's commands (MenuCommands.h), and its exit (OnExit) takes the program
 // down in order.

@@ -1,7 +1,7 @@
 // The buttons as a user meets them: made by the factory, their composed images, tool tips and
 // names, pressed by a click, by Enter and by Escape on the screen, and a press while the busy
 // cursor shows; pressed through their accessible action (as a screen reader or voice control
-// presses them), they only queue the press.
+// presses them), they only queue the press, and so do a message box's buttons.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -12,11 +12,14 @@
 
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
+#include <wx/dialog.h>
+#include <wx/timer.h>
 #include <wx/tooltip.h>
 #include <wx/uiaction.h>
 
 #include "core/components/ComponentSeams.h"
 #include "core/iface/PlatformServices.h"
+#include "core/text/MessageCodes.h"
 #include "tests/support/ModelTestHost.h"
 #include "tests/ui/buttons/ControlsTestSupport.h"
 #include "tests/ui/controls/harness/ProvidersMade.h"
@@ -24,6 +27,7 @@
 #include "ui/controls/WxText.h"
 #include "ui/controls/buttons/WxControlButton.h"
 #include "ui/controls/drawings/PixelPainter.h"
+#include "ui/dialogs/MessageDialog.h"
 #include "ui/keys/WxEventHandler.h"
 #include "ui/look/LookAndFeel.h"
 
@@ -42,6 +46,16 @@ class ButtonTest : public ControlsTest {
 };
 
 std::string ToolTipOf(const wxWindow& window) { return FromWx(window.GetToolTipText()); }
+
+// The message box running modally now, if any.
+wxDialog* RunningMessageBox() {
+  for (wxWindow* window : wxTopLevelWindows) {
+    auto* dialog = dynamic_cast<wxDialog*>(window);
+    if (dialog != nullptr && dialog->GetName() == kMessageDialogName && dialog->IsModal())
+      return dialog;
+  }
+  return nullptr;
+}
 
 TEST_F(ButtonTest, FactoryMakesPictureButtonsHiddenWithTheHandCursor) {
   WxControlButton* button = MakeButton(16, "OK");
@@ -313,6 +327,44 @@ TEST_F(ButtonTest, ItsAccessibleActionOnlyQueuesThePress) {
     PumpPending();
     EXPECT_EQ(views[i]->clicks, 1);
   }
+}
+
+// So is a message box's button, also in a box made before any program button: the program sets
+// this up at start for every window, and a box may come first (the question about assistive
+// software, a damaged archive). Its own ctest entry runs this case alone, so that no program
+// button has been made in the process before the box.
+TEST_F(ButtonTest, AMessageBoxsButtonMadeFirstOnlyQueuesThePressToo) {
+  bool acted = false;
+  bool answeredBeforeTheClick = false;
+  wxTimer user;
+  user.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+    wxDialog* box = RunningMessageBox();
+    if (box == nullptr || !box->IsShownOnScreen()) return;
+    user.Stop();
+    wxWindow* ok = box->FindWindow(wxID_OK);
+    ASSERT_NE(ok, nullptr);
+    AtkObject* accessible = gtk_widget_get_accessible(ok->GetHandle());
+    ASSERT_TRUE(ATK_IS_ACTION(accessible));
+    acted = atk_action_do_action(ATK_ACTION(accessible), 0) != FALSE;
+    answeredBeforeTheClick = box->IsModal();
+  });
+  user.Start(10);
+  // An action that pressed nothing leaves the box open: ended after a deadline, unanswered.
+  wxTimer deadline;
+  deadline.Bind(wxEVT_TIMER, [](wxTimerEvent&) {
+    if (wxDialog* box = RunningMessageBox()) box->EndModal(wxID_NONE);
+  });
+  deadline.StartOnce(10000);
+  const int answer =
+      RunMessageDialog(MessageContent{.text = "Doorgaan?",
+                                      .title = "",
+                                      .kind = static_cast<int>(MessageKind::kInformation),
+                                      .buttonSet = static_cast<int>(ButtonSet::kOk),
+                                      .helpTopic = 0},
+                       0);
+  EXPECT_TRUE(acted);
+  EXPECT_TRUE(answeredBeforeTheClick) << "pressed inside the action";
+  EXPECT_EQ(answer, 1) << "the queued click answers OK";
 }
 
 // A second click while the first command still shows the busy cursor runs nothing.

@@ -11,7 +11,8 @@
 //
 // The picture, tool tip, caption colour and image layout of each code are rules without a window
 // (ui/rules/ButtonRules.h). Pressed through its accessible action (a screen reader, voice
-// control), a button only queues its click: the command runs after the bus's call has answered.
+// control), a button only queues its click: the command runs after the bus's call has answered
+// (QueueAccessibleButtonPresses, ui/desktop/ToolkitSetup.h, set up at start for every window).
 #include <array>
 #include <string>
 #include <string_view>

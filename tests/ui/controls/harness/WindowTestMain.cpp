@@ -1,5 +1,6 @@
 // The window tests' main: a wx application without a main loop of its own, one event loop made
-// active for the whole run, logs to standard error and every library assertion a test failure
+// active for the whole run, the toolkit set up as the program's start-up sets it up
+// (ui/desktop/ToolkitSetup.h), logs to standard error and every library assertion a test failure
 // (a modal assertion box would hang an unattended run); the toolkit's own warnings collected
 // (ToolkitWarnings.h) for the tests that check there are none.
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 
 #include "tests/ui/controls/harness/ToolkitWarnings.h"
 #include "ui/controls/ControlRegistry.h"
+#include "ui/desktop/ToolkitSetup.h"
 #include "ui/keys/WxEventHandler.h"
 
 namespace {
@@ -33,6 +35,7 @@ int main(int argc, char** argv) {
   InstallToolkitWarningCollector();
   wxApp::SetInstance(new WindowTestApp());
   if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) return 2;
+  QueueAccessibleButtonPresses();
   delete wxLog::SetActiveTarget(new wxLogStderr());
   wxSetAssertHandler(&FailOnAssert);
   int result = 0;
