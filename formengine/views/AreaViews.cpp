@@ -107,6 +107,22 @@ void TaskView::CreateControl() {
 }
 
 void TaskView::UpdateControl() {
+  UpdateCaption();
+  if (PlatformControl* control = Control()) {
+    // The flag carries the done state; what it was before does not matter.
+    [[maybe_unused]] const bool wasDone = control->SetModified(IsDone());
+  }
+}
+
+void TaskView::Hide() {
+  RowView::Hide();
+  // Folded away with its main task or never shown, the entry still stands in the accessibility
+  // tree, which reads it by its caption: it keeps the caption its task has now. The done state it
+  // asks of this view itself.
+  UpdateCaption();
+}
+
+void TaskView::UpdateCaption() {
   PlatformControl* control = Control();
   const std::string text = Text();
   if (control != nullptr && !text.empty() && Owner().RecalcRef() != nullptr &&
@@ -114,10 +130,6 @@ void TaskView::UpdateControl() {
     control->SetText(text);
   } else {
     RowView::UpdateControl();
-  }
-  if (control != nullptr) {
-    // The flag carries the done state; what it was before does not matter.
-    [[maybe_unused]] const bool wasDone = control->SetModified(IsDone());
   }
 }
 

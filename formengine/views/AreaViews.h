@@ -99,6 +99,8 @@ class TaskView : public RowView {
   // A RECALC-bound caption without placeholders goes straight into the control; then the done
   // state.
   void UpdateControl() override;
+  // Hidden, the entry still takes its caption (see the definition).
+  void Hide() override;
   // Activates the task; answers whether this view has the focus.
   [[nodiscard, gnu::warn_unused_result]] bool ConfirmQueuedMessages() override;
   // The control's modified flag is the task's done mark, never an edit.
@@ -112,6 +114,7 @@ class TaskView : public RowView {
 
  private:
   TaskEntry* Entry() const;
+  void UpdateCaption();
 };
 
 class SeperatorView : public TaskView {

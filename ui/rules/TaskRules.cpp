@@ -10,6 +10,7 @@ constexpr std::string_view kIndentStep = "   ";
 }  // namespace
 
 std::string TaskAccessibleName(const TaskNameFacts& facts) {
+  if (facts.caption.empty()) return {};
   std::string name = facts.hasSubTasks ? "Hoofdrubriek"
                      : facts.isSubTask ? "Subrubriek"
                                        : "Rubriek";

@@ -25,7 +25,9 @@ struct TaskNameFacts {
 // caption, "'"; for a bound task " is gevinkt" or " is niet gevinkt"; for the current task " en"
 // (only after the done part) and " is geselecteerd", then, when its label has the focus,
 // ", druk op F6 of Control-TAB om gegevens te bewerken"; for another task whose label has the
-// focus ", druk op de spatiebalk om te selecteren". No separators between the parts.
+// focus ", druk op de spatiebalk om te selecteren". No separators between the parts. A task
+// without a caption (one that does not apply, whose caption is made from its data) has no name:
+// its entry is never shown, and a name without the task would say nothing.
 [[nodiscard]] std::string TaskAccessibleName(const TaskNameFacts& facts);
 
 // The label of a task's item in the "Navigatie" menu: a main task gets the suffix

@@ -52,6 +52,9 @@ TEST(TaskName, Grammar) {
        "Rubriek 'Heffingskortingen' is niet gevinkt, druk op de spatiebalk om te selecteren"},
       {"unbound other task with focus", Facts("Afsluiting", false, false, kUnbound, false, true),
        "Rubriek 'Afsluiting', druk op de spatiebalk om te selecteren"},
+      // A task that does not apply has no caption to name it by (its entry is never shown).
+      {"sub-task without a caption", Facts("", false, true, false, false, false), ""},
+      {"task without a caption", Facts("", false, false, false, false, false), ""},
   };
   for (const NameCase& c : cases) EXPECT_EQ(TaskAccessibleName(c.facts), c.spoken) << c.name;
 }

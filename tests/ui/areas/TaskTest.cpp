@@ -1,8 +1,8 @@
 // The task list's entries as the factory makes them: a row with its caption (bold for a main
 // task), the caption's colours, the name a screen reader reads, opening by click, Enter and space
 // but never by the focus passing over an entry, the entry's size rule, what a new current task
-// repaints, the separator, and the "Navigatie" menu of screen-reader mode; a done task reads as
-// ticked also while its flag says otherwise.
+// repaints, the separator, and the "Navigatie" menu of screen-reader mode; an entry reads its
+// task's state, whatever its flag says.
 #include <algorithm>
 #include <iterator>
 
@@ -155,7 +155,9 @@ TEST_F(TaskTest, TheNameOfABoundTaskFollowsItsDoneMark) {
   ASSERT_NE(entry, nullptr);
   LayOut();
   EXPECT_EQ(AccessibleName(*entry), "Rubriek 'Verzenden' is niet gevinkt");
-  [[maybe_unused]] const bool was = entry->SetModified(true);
+  task.owner.done = true;
+  task.view.UpdateControl();
+  EXPECT_TRUE(entry->IsModified());
   entry->Refresh();
   entry->Update();
   PumpPending();
@@ -209,6 +211,33 @@ TEST_F(TaskTest, ADoneTaskReadsAsTickedWhenTheFocusLeavingItClearsItsFlag) {
     task.view.Hide();
     LayOut();
   }
+}
+
+// The other way round: a sub-task folded away with its main task keeps the flag of its last
+// update while a value on another screen unticks it. Its entry and caption read what the task
+// is now, hidden and shown again, and the mark shows it.
+TEST_F(TaskTest, AFoldedSubTaskUntickedMeanwhileReadsAsNotTicked) {
+  GOMREF bound(1, 1, MemberKind::Attribute, nullptr);
+  TaskUnderTest& task = NewTask("loon");
+  task.owner.dataRef = &bound;
+  task.owner.subTask = true;
+  task.owner.done = true;
+  WxControlTask* entry = Entry(task, "Loon");
+  ASSERT_NE(entry, nullptr);
+  task.view.UpdateControl();
+  LayOut();
+  ASSERT_EQ(AccessibleName(*entry), "Subrubriek 'Loon' is gevinkt");
+  task.view.Hide();
+  task.owner.done = false;
+  LayOut();
+  ASSERT_TRUE(entry->IsModified()) << "the hidden entry's flag was updated: nothing is stale";
+  EXPECT_FALSE(entry->IsTaskDone());
+  EXPECT_EQ(AccessibleName(*entry), "Subrubriek 'Loon' is niet gevinkt");
+  EXPECT_EQ(AccessibleName(*entry->TaskLabel()), "Subrubriek 'Loon' is niet gevinkt");
+  task.view.Show();
+  LayOut();
+  EXPECT_FALSE(entry->IsTaskDone());
+  EXPECT_EQ(AccessibleName(*entry), "Subrubriek 'Loon' is niet gevinkt");
 }
 
 TEST_F(TaskTest, AccessibleNameSaysWhatTheEntryIsAndWhatToPress) {
@@ -454,8 +483,8 @@ TEST_F(NavigationMenuTest, TasksAreCheckItemsInIdOrderWithTheirIndentation) {
   for (const wxMenuItem* item : Navigation()->GetMenuItems()) EXPECT_TRUE(item->IsCheckable());
   EXPECT_TRUE(Navigation()->IsChecked(subsubItem->ItemId()));
   EXPECT_FALSE(Navigation()->IsChecked(mainItem->ItemId()));
-  // The done mark follows the view's flag when the menu opens.
-  [[maybe_unused]] const bool was = mainItem->SetModified(true);
+  // The check mark follows the task's state when the menu opens, before its view updates it.
+  main.owner.done = true;
   wxMenuEvent open(wxEVT_MENU_OPEN, 0, Navigation());
   Navigation()->ProcessEvent(open);
   EXPECT_TRUE(Navigation()->IsChecked(mainItem->ItemId()));

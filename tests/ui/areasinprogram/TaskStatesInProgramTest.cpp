@@ -2,7 +2,8 @@
 // request gone through task by task, as the accessibility bus reads it (without opening a menu):
 //   plain: every entry's name says "is gevinkt" exactly when its task is done and
 //   "is geselecteerd" exactly when it is the current task, the sub-tasks folded away with their
-//   main task too (the bus reads those as well)
+//   main task too (the bus reads those as well); a folded sub-task unticked through a value of
+//   another screen reads as not ticked, whatever flag its entry kept
 //   with -A: every task's item of "Navigatie" is checked exactly when its task is done
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -107,6 +108,45 @@ TEST_F(TaskStatesInProgramTest, EveryEntrysNameSaysWhetherItsTaskIsDoneAndCurren
     }
   }
   EXPECT_GT(doneAndHidden, 0) << "no done task was folded away: the steps test nothing hidden";
+  EXPECT_THAT(hand.Texts(), ::testing::IsEmpty());
+}
+
+// The filer's wage, done, folds away with the incomes as the personal data open; the birth date
+// changed there unticks it as that screen is accepted (LOON.SUR watches it). Folded, the entry
+// kept the flag of its last update: it reads its task as it is now, not ticked, and without a
+// caption while the incomes wait for the partner's data again (so without a name).
+TEST_F(TaskStatesInProgramTest, AFoldedSubTaskUntickedOnAnotherScreenReadsAsNotTicked) {
+  DialogHand hand(wxID_YES);
+  StartFilled(false);
+  TaskController* wage = TaskOpening("LOON");
+  ASSERT_NE(wage, nullptr);
+  const auto entry = [wage] {
+    return wage->View() != nullptr ? dynamic_cast<WxControlTask*>(wage->View()->Control())
+                                   : nullptr;
+  };
+  const auto expectRead = [&](const std::string& name) {
+    ASSERT_NE(entry(), nullptr);
+    EXPECT_EQ(AccessibleName(*entry()), name);
+    EXPECT_EQ(AccessibleName(*entry()->TaskLabel()), name);
+    EXPECT_EQ(entry()->IsTaskDone(), wage->IsComplete());
+  };
+  Take({.name = "first screen accepted", .accept = true});
+  Take({.name = "incomes", .screen = "VBOX11"});
+  ASSERT_NE(entry(), nullptr);
+  ASSERT_TRUE(entry()->IsShown());
+  ASSERT_TRUE(wage->IsComplete());
+  expectRead("Subrubriek 'Loon en uitkeringen' is gevinkt");
+
+  Take({.name = "personal data", .screen = "AANGEVER"});
+  ASSERT_FALSE(entry()->IsShown()) << "the wage did not fold away with the incomes";
+  expectRead("Subrubriek 'Loon en uitkeringen' is gevinkt");
+  SetMember("aangever.geboorte.dGeboorte", "01-05-1971");
+  Take({.name = "personal data accepted", .accept = true});
+  ASSERT_FALSE(wage->IsComplete()) << "the changed birth date did not untick the wage";
+  ASSERT_FALSE(entry()->IsShown());
+  ASSERT_TRUE(entry()->IsModified()) << "the folded entry's flag was updated: nothing is stale";
+  EXPECT_FALSE(entry()->IsTaskDone());
+  expectRead("");
   EXPECT_THAT(hand.Texts(), ::testing::IsEmpty());
 }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Start: the program comes up as a user meets it and ends normally.
   - the main window is titled "Tarvalon 2013 - ..." and shows the task list, whose entries
-    read with their accessible names (the task and its done mark)
+    read with their accessible names (the task and its done mark); the entries the list does
+    not show (the partner's, the incomes not chosen) are no nameless entries on the bus either
   - the first task's screen is open in the content area, the toolbar's buttons under it
   - the splash ends with a key, and the next key typed reaches the field
   - no OpenGL driver is loaded: nothing is drawn with it, and probing it was a fifth of the start
@@ -39,6 +40,17 @@ def task_entries(main):
     return names
 
 
+def nameless_entries(main):
+    """The objects of the task list, shown or not, that read as an entry without its task's
+    name ("Rubriek '' is niet gevinkt")."""
+    menu = e2e.find_one(main, "scroll pane", "Menu")
+    check(menu is not None, "the main window has no task list area 'Menu'")
+    return [e2e.describe(node) for node in e2e.find_all(
+        menu, shown=False,
+        where=lambda node: e2e.name(node).startswith(("Rubriek ''", "Subrubriek ''",
+                                                       "Hoofdrubriek ''")))]
+
+
 # Libraries of the OpenGL drivers: the dispatch libraries and Mesa's drivers.
 GL_LIBRARY_PREFIXES = ("libGL.", "libGLX", "libGLdispatch", "libEGL", "libglapi")
 
@@ -67,6 +79,9 @@ def case(run):
         lambda: (lambda found: found if found[:3] == FIRST_ENTRIES else None)(task_entries(main)),
         "the task list's first entries " + repr(FIRST_ENTRIES))
     check_equal(entries, FIRST_ENTRIES, "the task list's entries")
+    # A request of one person: the partner's tasks and the incomes not chosen stay out of the
+    # list, and a screen reader that walks the whole tree meets no entry without its task.
+    check_equal(nameless_entries(main), [], "the task list's entries without a name")
 
     content = program.wait_for("scroll pane", "Inhoud", root=main)
     for label in FIRST_SCREEN_INPUTS:

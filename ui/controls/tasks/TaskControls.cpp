@@ -85,14 +85,14 @@ int TaskDepth(const BaseView* view) {
   return depth;
 }
 
-// The view puts the done state into its control's flag as it updates the entry, and a shown
-// entry only: one folded away with its main task, or not shown yet, keeps the flag it had while
-// its task changes, and the bus reads it all the same. The task's own state, as its view
-// answers it, counts as well. (The flag is no edit: the form engine's views never clear it as
-// the focus leaves the entry.)
+// The task's state as its view answers it, folded away or not yet shown as well: the view puts
+// the state into its control's flag only as it updates a shown entry, so the flag of a folded
+// sub-task goes stale when a value on another screen unticks it. The flag stands in only for a
+// control that has no task view. (The flag is no edit: the form engine's views never clear it
+// as the focus leaves the entry.)
 bool TaskIsDone(const WxPlatformControl& control) {
   auto* view = dynamic_cast<TaskView*>(control.GetView());
-  return control.IsModified() || (view != nullptr && view->IsDone());
+  return view != nullptr ? view->IsDone() : control.IsModified();
 }
 
 // --- the accessible tasks' registry ---------------------------------------------------------
@@ -129,7 +129,7 @@ WxControlTask::WxControlTask(wxWindow* parent, const wxPoint& position, int colo
     : WxControlRow(parent, position, 0, colourCode, colourValue) {
   SetCursor(wxCursor(wxCURSOR_HAND));
   SetMinSize(wxSize(-1, ScaledSize(kMinimumHeight)));
-  // The done mark follows the view's flag; idle time is when it is looked at.
+  // The done mark follows the task's state; idle time is when it is looked at.
   SetExtraStyle(GetExtraStyle() | wxWS_EX_PROCESS_IDLE);
   Bind(wxEVT_PAINT, &WxControlTask::OnPaint, this);
   Bind(wxEVT_IDLE, &WxControlTask::OnIdle, this);
