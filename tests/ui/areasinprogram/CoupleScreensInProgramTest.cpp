@@ -1,18 +1,21 @@
 // A couple's screens with -A in the running program, as a screen reader reads them:
 //   on the division between the partners each amount of a row says what it is: the total, the
-//   filer's share ("Uw deel") and the partner's ("Deel partner"), never two alike
+//   filer's share ("Uw deel") and the partner's ("Deel partner"), never two alike, and each share
+//   shows that person's amount in every row
 //   a question that names the partner ("Heeft uw fiscale partner ...") reads the partner's name
 //   as soon as it is typed, and so does its instruction button
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
 #include <wx/frame.h>
 #include <wx/uiaction.h>
 
+#include "core/text/Cp1252.h"
 #include "formengine/FormEngineContext.h"
 #include "formengine/screens/MainController.h"
 #include "formengine/screens/ScreenStack.h"
@@ -79,6 +82,42 @@ TEST_F(CoupleScreensInProgramTest, EachAmountOfADivisionSaysWhoseItIs) {
   for (const std::string& name : names) {
     EXPECT_FALSE(name.empty()) << ::testing::PrintToString(names);
     EXPECT_EQ(std::count(names.begin(), names.end(), name), 1) << name;
+  }
+  EXPECT_THAT(hand.Texts(), ::testing::IsEmpty());
+}
+
+// Each share of a row is the person's its name says: the field read as "... Uw deel" shows the
+// filer's share, the one read as "... Deel partner" the partner's, in every row (the gifts, which
+// have no help of their own, too). The shares differ in every row, so swapped ones show.
+TEST_F(CoupleScreensInProgramTest, EachShareOfADivisionIsThePersonsItsNameSays) {
+  DialogHand hand(wxID_YES);
+  StartupOptions options = Options();
+  options.commandLine.invertDetection = true;
+  ASSERT_TRUE(Start(std::move(options)));
+  FillWorkedCase("couple_division.case");  // gifts, alimony and savings divided
+  SetMember("aangever.verdeling.giften.wBedrag", "600");
+  SetMember("partner.verdeling.giften.wBedrag", "400");
+  Open("VERDEEL");
+  std::map<std::string, std::string> shown;  // by the name a screen reader reads
+  for (WxPlatformControl* control : ShownContent())
+    if (control->IsTextInput())
+      shown[std::string(AccessibleName(*control->GetWindow()))] =
+          cp1252::ToUtf8(control->GetText());
+  const struct {
+    const char* row;
+    const char* total;
+    const char* filer;
+    const char* partner;
+  } rows[] = {
+      {"Giften", "1.000", "600", "400"},
+      {"Alimentatie", "3.000", "2.000", "1.000"},
+      {"Sparen en beleggen", "4.308", "2.000", "2.308"},
+  };
+  for (const auto& row : rows) {
+    const std::string name(row.row);
+    EXPECT_EQ(shown[name + " Totaal"], row.total) << ::testing::PrintToString(shown);
+    EXPECT_EQ(shown[name + " Uw deel"], row.filer) << ::testing::PrintToString(shown);
+    EXPECT_EQ(shown[name + " Deel partner"], row.partner) << ::testing::PrintToString(shown);
   }
   EXPECT_THAT(hand.Texts(), ::testing::IsEmpty());
 }

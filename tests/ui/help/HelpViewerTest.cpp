@@ -24,6 +24,7 @@
 #include <wx/html/helpctrl.h>
 #include <wx/html/helpfrm.h>
 #include <wx/html/helpwnd.h>
+#include <wx/html/htmlwin.h>
 #include <wx/notebook.h>
 #include <wx/textctrl.h>
 #include <wx/treectrl.h>
@@ -275,8 +276,8 @@ TEST_F(HelpViewerKeysTest, TheListTheSearchLooksInReadsAsFocused) {
   EXPECT_EQ(focused, std::vector<std::string>{"Zoeken in"});
 }
 
-// The wheel over that list scrolls the shown page and leaves what the search looks in: a user
-// who scrolls the page with the pointer resting there changes nothing unseen.
+// The wheel over that list scrolls the shown page the way it turns and leaves what the search
+// looks in: a user who scrolls the page with the pointer resting there changes nothing unseen.
 TEST_F(HelpViewerKeysTest, TheWheelOverTheListTheSearchLooksInLeavesItsChoice) {
   wxFrame* frame = ViewerFrame();
   dynamic_cast<wxNotebook*>(frame->FindWindow(wxID_HTML_NOTEBOOK))->SetSelection(2);
@@ -285,17 +286,36 @@ TEST_F(HelpViewerKeysTest, TheWheelOverTheListTheSearchLooksInLeavesItsChoice) {
   ASSERT_NE(searchIn, nullptr);
   ASSERT_GE(searchIn->GetCount(), 2u) << "a choice to step to";
   ASSERT_TRUE(PumpUntil([&] { return searchIn->IsShownOnScreen(); }));
-  // From the first entry the wheel down would step on, from the last one the wheel up.
+  wxHtmlWindow* page = dynamic_cast<wxHtmlHelpFrame*>(frame)->GetHelpWindow()->GetHtmlWindow();
+  ASSERT_NE(page, nullptr);
+  // The book's pages fit the viewer: one taller than the window, for the wheel to scroll.
+  wxString tall;
+  for (int paragraph = 1; paragraph <= 60; ++paragraph) tall << "<p>Alinea " << paragraph << "</p>";
+  ASSERT_TRUE(page->SetPage(tall));
+  ASSERT_TRUE(PumpUntil([&] { return page->GetVirtualSize().y > 2 * page->GetClientSize().y; }))
+      << page->GetVirtualSize().y << " in " << page->GetClientSize().y;
+  page->Scroll(-1, 0);
+  PumpPending();
+  // From the first entry at the page's top the wheel down would step on and the page goes down;
+  // from the last entry the wheel up would step on and the page goes back up to its top.
   const struct {
     int chosen;
     int button;
   } turns[] = {{0, kWheelDown}, {static_cast<int>(searchIn->GetCount()) - 1, kWheelUp}};
   for (const auto& turn : turns) {
+    SCOPED_TRACE(turn.button == kWheelDown ? "down" : "up");
     searchIn->SetSelection(turn.chosen);
+    const int before = page->GetViewStart().y;
     ASSERT_TRUE(TurnWheel(*searchIn, turn.button, 2));
+    EXPECT_TRUE(PumpUntil([&] {
+      return turn.button == kWheelDown ? page->GetViewStart().y > before
+                                       : page->GetViewStart().y < before;
+    })) << "the page stays at "
+        << page->GetViewStart().y;
     PumpPending();
-    EXPECT_EQ(searchIn->GetSelection(), turn.chosen) << "after the wheel's button " << turn.button;
+    EXPECT_EQ(searchIn->GetSelection(), turn.chosen);
   }
+  EXPECT_EQ(page->GetViewStart().y, 0) << "as many notches up as down";
 }
 
 // A window help is asked from, with the keyboard on its second field.

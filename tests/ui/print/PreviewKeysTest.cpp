@@ -2,7 +2,7 @@
 // run holds the other windows while the preview opens and gives them back as it ends. Real keys
 // (XTest); the names as the accessibility toolkit holds them, as a screen reader reads them.
 // Closed by its keys, the preview gives the keyboard back to the main window, on the control
-// that had it.
+// that had it. The wheel over the zoom scrolls the page.
 #include <gtest/gtest.h>
 
 #include <atk/atk.h>
@@ -13,7 +13,10 @@
 #include <string>
 #include <vector>
 
+#include <wx/choice.h>
 #include <wx/gdicmn.h>
+#include <wx/print.h>
+#include <wx/scrolwin.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
@@ -184,6 +187,49 @@ TEST_F(PreviewKeysTest, ThePageFieldTellsTheCountAndEscapeCloses) {
   simulator_.Char(WXK_ESCAPE);
   EXPECT_TRUE(PumpUntil([] { return OpenPreview() == nullptr; }));
   EXPECT_TRUE(Main().IsEnabled());
+}
+
+// The wheel over the zoom scrolls the page the way it turns, as it does over the page itself, and
+// leaves the zoom: a user who scrolls with the pointer resting there changes nothing unseen.
+TEST_F(PreviewKeysTest, TheWheelOverTheZoomScrollsThePageAndLeavesTheZoom) {
+  WxPreviewFrame* frame = OpenWithTheKeyboard();
+  ASSERT_NE(frame, nullptr);
+  auto* zoom = dynamic_cast<wxChoice*>(BarControl("Zoomen"));
+  ASSERT_NE(zoom, nullptr);
+  wxPrintPreviewBase* preview = frame->GetControlBar()->GetPrintPreview();
+  ASSERT_NE(preview, nullptr);
+  wxScrolledWindow* page = preview->GetCanvas();
+  ASSERT_NE(page, nullptr);
+  // Zoomed in until the page is well taller than the window, the zoom not at either end of its
+  // list: the wheel either way would step on.
+  for (int press = 0; press < 10 && page->GetVirtualSize().y <= 2 * page->GetClientSize().y;
+       ++press) {
+    frame->GetControlBar()->DoZoomIn();
+    PumpPending();
+  }
+  ASSERT_GT(page->GetVirtualSize().y, 2 * page->GetClientSize().y);
+  page->Scroll(-1, 0);
+  PumpPending();
+  const int chosen = zoom->GetSelection();
+  const int zoomed = preview->GetZoom();
+  ASSERT_NE(chosen, wxNOT_FOUND);
+  ASSERT_GT(chosen, 0) << "the wheel up would step on";
+  ASSERT_LT(chosen, static_cast<int>(zoom->GetCount()) - 1) << "the wheel down would step on";
+  // Down from the page's top, then as many notches back up to it.
+  for (const int button : {kWheelDown, kWheelUp}) {
+    SCOPED_TRACE(button == kWheelDown ? "down" : "up");
+    const int before = page->GetViewStart().y;
+    ASSERT_TRUE(TurnWheel(*zoom, button, 2));
+    EXPECT_TRUE(PumpUntil([&] {
+      return button == kWheelDown ? page->GetViewStart().y > before
+                                  : page->GetViewStart().y < before;
+    })) << "the page stays at "
+        << page->GetViewStart().y;
+    PumpPending();
+    EXPECT_EQ(zoom->GetSelection(), chosen);
+    EXPECT_EQ(preview->GetZoom(), zoomed);
+  }
+  EXPECT_EQ(page->GetViewStart().y, 0) << "as many notches up as down";
 }
 
 // Escape and "Sluiten" (from the keyboard), plain and in screen-reader mode: the preview closes

@@ -6,16 +6,22 @@
 //   the first screen at a new start on a filled request
 //   a filled screen opened from the task list, after another screen scrolled to its end
 // and the next key's focus (Shift+Tab from "Verder" to the last field) is scrolled into view.
-// A screen a window closed over (the file manager, cancelled) shows as it did before: its top.
+// A screen a window closed over (the file manager, cancelled) shows as it did before: its top,
+// with the focus where it was; also with -A, where the main panel around the content scrolls.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <gtk/gtk.h>
 
 #include <functional>
 #include <optional>
 #include <string>
 
+#include <wx/button.h>
+#include <wx/choice.h>
 #include <wx/frame.h>
 #include <wx/radiobut.h>
+#include <wx/scrolwin.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 
@@ -45,6 +51,7 @@ struct OpenCase {
   const char* name;
   const char* font;  // -L; null: the program's own choice
   Opening opening;
+  bool screenReader = false;  // -A: the content scrolls in the main panel around it
 };
 
 void PrintTo(const OpenCase& c, std::ostream* out) { *out << c.name; }
@@ -89,6 +96,7 @@ class OpenAtTopTest : public ProgramTest, public ::testing::WithParamInterface<O
     const auto options = [&] {
       StartupOptions made = Options();
       if (c.font != nullptr) made.commandLine.fontFace = std::string(c.font);
+      made.commandLine.invertDetection = c.screenReader;
       return made;
     };
     ASSERT_TRUE(Start(options()));
@@ -111,13 +119,33 @@ class OpenAtTopTest : public ProgramTest, public ::testing::WithParamInterface<O
     PumpPending();
   }
 
-  // The content shows its top, and the focus is on its "Verder".
-  static void ExpectTopInViewAndFocusOnVerder() {
+  // The screen shows its top: it scrolls in the content itself, or with -A in the main panel
+  // around it; every scrolled window from the content outwards is at its top.
+  static void ExpectTopInView() {
     WxControlContent* content = Content();
     ASSERT_NE(content, nullptr);
-    EXPECT_GT(content->GetVirtualSize().y, content->GetClientSize().y)
-        << ContentScreen() << " is taller than the window";
-    EXPECT_EQ(content->GetViewStart().y, 0) << ContentScreen();
+    bool scrolls = false;
+    for (wxWindow* w = content; w != nullptr && !w->IsTopLevel(); w = w->GetParent()) {
+      auto* scrolled = dynamic_cast<wxScrolledWindow*>(w);
+      if (scrolled == nullptr) continue;
+      scrolls = scrolls || scrolled->GetVirtualSize().y > scrolled->GetClientSize().y;
+      EXPECT_EQ(scrolled->GetViewStart().y, 0) << ContentScreen() << " in " << w->GetName();
+    }
+    EXPECT_TRUE(scrolls) << ContentScreen() << " is taller than the window";
+  }
+
+  // The window the screen scrolls in: the content, or with -A the main panel around it.
+  static wxScrolledWindow* ScreenScroller() {
+    for (wxWindow* w = Content(); w != nullptr && !w->IsTopLevel(); w = w->GetParent())
+      if (auto* scrolled = dynamic_cast<wxScrolledWindow*>(w);
+          scrolled != nullptr && scrolled->GetVirtualSize().y > scrolled->GetClientSize().y)
+        return scrolled;
+    return nullptr;
+  }
+
+  // The content shows its top, and the focus is on its "Verder".
+  static void ExpectTopInViewAndFocusOnVerder() {
+    ExpectTopInView();
     EXPECT_THAT(FocusedName(), ::testing::StartsWith("Verder"));
     EXPECT_THAT(NativeFocusName(), ::testing::StartsWith("Verder"));
   }
@@ -204,13 +232,84 @@ class FileManagerHand {
 
 class CancelledFileManagerTest : public OpenAtTopTest {};
 
+constexpr char kOpenSaved[] = "Een opgeslagen verzoek openen";
+
+// The shown button below `window` read as "Verder ...".
+wxWindow* FindVerder(wxWindow& window) {
+  for (wxWindow* child : window.GetChildren()) {
+    WxPlatformControl* control = control_registry::ControlOf(child);
+    if (dynamic_cast<wxButton*>(child) != nullptr && child->IsShown() && control != nullptr &&
+        cp1252::ToUtf8(control->GetAccessibleName()).starts_with("Verder"))
+      return child;
+    if (wxWindow* found = FindVerder(*child)) return found;
+  }
+  return nullptr;
+}
+
+// Chooses "Een opgeslagen verzoek openen" on the file screen: its radio clicked, or with -A, where
+// the choice is a drop-down list, that entry chosen as the toolkit tells a choice made in the
+// list's drop-down.
+void ChooseToOpenASavedRequest(wxWindow& files) {
+  wxWindow* radio = nullptr;
+  wxChoice* list = nullptr;
+  const std::function<void(wxWindow&)> find = [&](wxWindow& window) {
+    for (wxWindow* child : window.GetChildren()) {
+      if (dynamic_cast<WxControlRadio*>(child) != nullptr && child->GetLabel() == kOpenSaved)
+        radio = child;
+      if (auto* choice = dynamic_cast<wxChoice*>(child);
+          choice != nullptr && choice->FindString(kOpenSaved) != wxNOT_FOUND)
+        list = choice;
+      find(*child);
+    }
+  };
+  find(files);
+  if (radio != nullptr) {
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(radio->GetScreenPosition() + wxPoint(8, radio->GetSize().y / 2));
+    PumpPending();
+    mouse.MouseClick();
+    ASSERT_TRUE(PumpUntil([&] { return dynamic_cast<wxRadioButton*>(radio)->GetValue(); }));
+  } else {
+    ASSERT_NE(list, nullptr) << "no radio or list entry " << kOpenSaved;
+    const int entry = list->FindString(kOpenSaved);
+    list->SetSelection(entry);
+    wxCommandEvent chosen(wxEVT_CHOICE, list->GetId());
+    chosen.SetEventObject(list);
+    chosen.SetInt(entry);
+    chosen.SetString(kOpenSaved);
+    list->ProcessWindowEvent(chosen);
+  }
+  PumpPending();
+}
+
 // The file screen's "Een opgeslagen verzoek openen", OK, and "Annuleren" in the file manager, all
-// clicked: the filer's screen shows its top again with the focus where it was, on "Verder".
+// chosen: the filer's screen shows its top again with the focus where it was, on "Verder" at the
+// screen's end (with -A, where the reader starts at the top, the user went there and turned the
+// wheel back up).
 TEST_P(CancelledFileManagerTest, TheScreenBelowShowsItsTopAgain) {
   DialogHand hand(DialogHand::kDecline);
   ASSERT_NO_FATAL_FAILURE(StartOnFilledRequest(GetParam()));
   ASSERT_NO_FATAL_FAILURE(TakeKeyboard());
   ASSERT_EQ(ContentScreen(), "AANGEVER");
+  if (GetParam().screenReader) {
+    // The reader's focus starts at the screen's top: the user goes on to "Verder" at its end, and
+    // turns the wheel back up to the top to read it again.
+    ASSERT_NO_FATAL_FAILURE(ExpectTopInView());
+    wxWindow* verder = FindVerder(*Content());
+    ASSERT_NE(verder, nullptr);
+    ASSERT_TRUE(control_registry::ControlOf(verder)->GetView()->Activate());
+    ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == verder; }));
+    wxScrolledWindow* scroller = ScreenScroller();
+    ASSERT_NE(scroller, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return scroller->GetViewStart().y > 0; }))
+        << "Verder lies below the view";
+    int unit = 0;
+    scroller->GetScrollPixelsPerUnit(nullptr, &unit);
+    // A notch scrolls at least a line of a few pixels: enough notches to reach the top.
+    ASSERT_TRUE(TurnWheel(*scroller, kWheelUp, scroller->GetViewStart().y * unit / 15 + 1));
+    ASSERT_TRUE(PumpUntil([&] { return scroller->GetViewStart().y == 0; }));
+    PumpPending();
+  }
   ASSERT_NO_FATAL_FAILURE(ExpectTopInViewAndFocusOnVerder());
 
   ASSERT_TRUE(Engine().screens->OpenPopupScreen("BESTAND", {}));
@@ -221,13 +320,9 @@ TEST_P(CancelledFileManagerTest, TheScreenBelowShowsItsTopAgain) {
   ASSERT_NE(files, nullptr);
   ASSERT_TRUE(PumpUntil([&] { return files->IsShownOnScreen(); }));
   PumpPending();
-  wxWindow* open = nullptr;
   wxWindow* ok = nullptr;
   const std::function<void(wxWindow&)> find = [&](wxWindow& window) {
     for (wxWindow* child : window.GetChildren()) {
-      if (dynamic_cast<WxControlRadio*>(child) != nullptr &&
-          child->GetLabel() == "Een opgeslagen verzoek openen")
-        open = child;
       if (files->CommitBar() != nullptr && child->GetParent() == files->CommitBar()->GetWindow() &&
           child->GetLabel() == "OK")
         ok = child;
@@ -235,17 +330,19 @@ TEST_P(CancelledFileManagerTest, TheScreenBelowShowsItsTopAgain) {
     }
   };
   find(*files);
-  ASSERT_NE(open, nullptr);
   ASSERT_NE(ok, nullptr);
-  wxUIActionSimulator mouse;
-  mouse.MouseMove(open->GetScreenPosition() + wxPoint(8, open->GetSize().y / 2));
-  PumpPending();
-  mouse.MouseClick();
-  ASSERT_TRUE(PumpUntil([&] { return dynamic_cast<wxRadioButton*>(open)->GetValue(); }));
-  PumpPending();
+  ASSERT_NO_FATAL_FAILURE(ChooseToOpenASavedRequest(*files));
   FileManagerHand manager;
-  mouse.MouseMove(ok->GetScreenPosition() + wxPoint(ok->GetSize().x / 2, ok->GetSize().y / 2));
+  wxUIActionSimulator mouse;
+  // The toolkit's button takes a click once it has seen the pointer come in: from off it, as
+  // the pointer may rest there already from an earlier run.
+  ASSERT_TRUE(ParkPointer());
   PumpPending();
+  mouse.MouseMove(ok->GetScreenPosition() + wxPoint(ok->GetSize().x / 2, ok->GetSize().y / 2));
+  ASSERT_TRUE(PumpUntil([ok] {
+    return (gtk_widget_get_state_flags(static_cast<GtkWidget*>(ok->GetHandle())) &
+            GTK_STATE_FLAG_PRELIGHT) != 0;
+  }));
   mouse.MouseClick();
   ASSERT_TRUE(PumpUntil([&] {
     return manager.cancels == 1 && RunningFileManager() == nullptr &&
@@ -260,6 +357,8 @@ TEST_P(CancelledFileManagerTest, TheScreenBelowShowsItsTopAgain) {
 const OpenCase kFileCases[] = {
     {"OwnFont", nullptr, Opening::kNewStart},
     {"LargerFont", "DejaVu Sans 9", Opening::kNewStart},
+    {"OwnFontScreenReader", nullptr, Opening::kNewStart, true},
+    {"LargerFontScreenReader", "DejaVu Sans 9", Opening::kNewStart, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Fonts, CancelledFileManagerTest, ::testing::ValuesIn(kFileCases),

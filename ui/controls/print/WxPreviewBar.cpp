@@ -34,8 +34,9 @@ std::string_view PreviewBarName(int id) {
   return {};
 }
 
-WxPreviewBar::WxPreviewBar(wxPrintPreviewBase* preview, long buttons, wxWindow* parent)
-    : wxPreviewControlBar(preview, buttons, parent) {
+WxPreviewBar::WxPreviewBar(wxPrintPreviewBase* preview, long buttons, wxWindow* parent,
+                           wxScrolledWindow* page)
+    : wxPreviewControlBar(preview, buttons, parent), page_(page) {
   SetExtraStyle(GetExtraStyle() | wxWS_EX_PROCESS_IDLE);
   Bind(wxEVT_IDLE, &WxPreviewBar::OnIdle, this);
 }
@@ -55,7 +56,7 @@ void WxPreviewBar::CreateButtons() {
     if (auto* zoom = dynamic_cast<wxChoice*>(child)) {
       ReadFocusInsideAsOwn(*zoom);
       // The wheel over the zoom scrolls the page, as it does over the page itself.
-      WheelScrollsPast(*zoom, m_printPreview->GetCanvas());
+      WheelScrollsPast(*zoom, page_);
     }
     // The picture buttons say what they do in their tip; the close button in its label.
     if (child->GetId() == wxID_PREVIEW_CLOSE) {

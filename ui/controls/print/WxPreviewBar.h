@@ -19,7 +19,9 @@ std::string_view PreviewBarName(int id);
 
 class WxPreviewBar final : public wxPreviewControlBar {
  public:
-  WxPreviewBar(wxPrintPreviewBase* preview, long buttons, wxWindow* parent);
+  // `page`: the frame's page, which the wheel over the zoom scrolls (the frame makes its bar
+  // before it hands the preview its page).
+  WxPreviewBar(wxPrintPreviewBase* preview, long buttons, wxWindow* parent, wxScrolledWindow* page);
 
   void CreateButtons() override;
   // The page field's description says how many pages there are, as the text beside it shows.
@@ -32,5 +34,6 @@ class WxPreviewBar final : public wxPreviewControlBar {
   void OnIdle(wxIdleEvent& event);
   std::string PageCountText() const;
 
+  wxScrolledWindow* page_;
   int lastPage_ = 0;  // not known until the library tells it
 };

@@ -211,7 +211,7 @@ void WxPreviewFrame::CreateCanvas() {
 void WxPreviewFrame::CreateControlBar() {
   long buttons = wxPREVIEW_DEFAULT;
   if (m_printPreview->GetPrintoutForPrinting() != nullptr) buttons |= wxPREVIEW_PRINT;
-  m_controlBar = new WxPreviewBar(m_printPreview, buttons, this);
+  m_controlBar = new WxPreviewBar(m_printPreview, buttons, this, m_previewCanvas);
   m_controlBar->CreateButtons();
 }
 
