@@ -261,11 +261,18 @@ std::string NameInRow(const std::string& text, int row) {
 }
 
 std::string_view NameWithoutRow(std::string_view name) {
-  const std::size_t row = name.rfind(kRowWord);
-  if (row == std::string_view::npos || row + kRowWord.size() == name.size() ||
-      name.substr(row + kRowWord.size()).find_first_not_of("0123456789") != std::string_view::npos)
-    return name;
-  return name.substr(0, row);
+  // The last row word followed by a number and the end or the block ("Bedrag, regel 1,
+  // Dividend, rente of royalty's ..."): a block's text may hold commas of its own.
+  for (std::size_t row = name.rfind(kRowWord); row != std::string_view::npos;
+       row = row == 0 ? std::string_view::npos : name.rfind(kRowWord, row - 1)) {
+    const std::string_view after = name.substr(row + kRowWord.size());
+    const std::size_t digits = std::min(after.find_first_not_of("0123456789"), after.size());
+    const std::string_view rest = after.substr(digits);
+    if (digits > 0 && (rest.empty() ||
+                       (rest.starts_with(kBlockWord) && !IsBlank(rest.substr(kBlockWord.size())))))
+      return name.substr(0, row);
+  }
+  return name;
 }
 
 InputRow RowOfPath(const std::string& path) {

@@ -36,8 +36,8 @@ InputRow RowOfPath(const std::string& path);
 
 // The name of a field in one of several rows (counted from 0): "<text>, regel <row + 1>".
 std::string NameInRow(const std::string& text, int row);
-// The text a name reads without its row: "Naam, regel 2" reads "Naam"; a name without a row
-// reads itself.
+// The text a name reads without its row and block: "Naam, regel 2" and "Bedrag, regel 1, Loon uit
+// dienstbetrekking" read "Naam" and "Bedrag"; a name without a row reads itself.
 std::string_view NameWithoutRow(std::string_view name);
 
 // The names of a period's two dates under the period's text: "<text> (<start> - <end>)" reads

@@ -198,11 +198,18 @@ TEST(RowName, IsWrittenAndReadBackAsOneWording) {
       {"Naam", "Naam"},
       {"Naam, regel ", "Naam, regel "},      // no number
       {"Naam, regel 2a", "Naam, regel 2a"},  // not only a number
-      {"Land, regel 2, Loon uit het buitenland", "Land, regel 2, Loon uit het buitenland"},
-      {"Naam regel 2", "Naam regel 2"},  // not the wording
+      // A column's text over the rows of a block that says its block: the column's heading
+      // labels the field.
+      {"Land, regel 2, Loon uit het buitenland", "Land"},
+      {"Bedrag, regel 1, Dividend, rente of royalty's met buitenlandse belasting", "Bedrag"},
+      {"Naam, regel 2, ", "Naam, regel 2, "},  // no block after the comma
+      {"Naam regel 2", "Naam regel 2"},        // not the wording
   };
   for (const auto& [name, text] : cases) EXPECT_EQ(NameWithoutRow(name), text) << name;
   EXPECT_EQ(NameWithoutRow(NameInRow("Omschrijving", 4)), "Omschrijving");
+  EXPECT_EQ(
+      NameWithoutRow(NameInRow("Loon voor de loonheffing", 0) + ", Loon uit dienstbetrekking"),
+      "Loon voor de loonheffing");
 }
 
 }  // namespace
