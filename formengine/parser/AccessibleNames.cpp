@@ -190,8 +190,26 @@ void CompletePeriods(BaseController& node, const NameGiven& named) {
     if (child != nullptr) CompletePeriods(*child, named);
 }
 
-// The text a block of rows is known by: the tick box that opens it or the heading over it, the
-// nearest one before the part of the screen (below `root`) that holds all its rows.
+// The heading inside `part` nearest before the part of it that holds `first` (a block that opens
+// with its own heading: "Loon uit dienstbetrekking" over the employers' rows); none: empty.
+std::string HeadingBefore(const BaseController& part, const BaseController& first) {
+  const BaseController::ChildList* children = part.Children();
+  if (children == nullptr) return {};
+  const auto holds = std::ranges::find_if(*children, [&first](const auto& child) {
+    return child.get() == &first || (child != nullptr && child->Contains(&first));
+  });
+  for (auto it = holds; it != children->begin();) {
+    const BaseController* before = (--it)->get();
+    if (before == nullptr) continue;
+    if (const LabelController* heading = SectionHeading(*before))
+      if (const std::string text = TextOf(*heading); !IsBlank(text)) return text;
+  }
+  return {};
+}
+
+// The text a block of rows is known by: the heading inside the part of the screen (below `root`)
+// that holds all its rows, nearest before its first row; else the tick box that opens it or the
+// heading over it, the nearest one before that part.
 std::string BlockText(const BaseController& root,
                       const std::vector<const BaseController*>& inputs) {
   if (inputs.empty()) return {};
@@ -202,6 +220,8 @@ std::string BlockText(const BaseController& root,
            return input == common || common->Contains(input);
          }))
     common = common->Parent();
+  if (common != inputs.front())
+    if (std::string text = HeadingBefore(*common, *inputs.front()); !text.empty()) return text;
   for (const BaseController* at = common; at != &root && at->Parent() != nullptr;
        at = at->Parent()) {
     const BaseController::ChildList& siblings = *at->Parent()->Children();

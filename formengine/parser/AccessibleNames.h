@@ -6,7 +6,8 @@
 //     text "<text> (<start> - <end>)", else the text and the words for start and end
 //   a field in a row of a block that shows several rows: its column's text, ", regel " and the
 //     row's number ("Naam van de werkgever, regel 2"); a column that several blocks share then
-//     says the block: ", " and the tick box that opens it or the heading over it
+//     says the block: ", " and the heading over its rows inside the part that holds them, else
+//     the tick box that opens it or the heading over that part
 //   a tick box without a text of its own in a group that follows a tick box (who of the two the
 //     situation is about): that box's question
 //   a tick box without a text of its own in a group under a heading of its own: the text read
