@@ -190,8 +190,26 @@ void CompletePeriods(BaseController& node, const NameGiven& named) {
     if (child != nullptr) CompletePeriods(*child, named);
 }
 
-// The text a block of rows is known by: the tick box that opens it or the heading over it, the
-// nearest one before the part of the screen (below `root`) that holds all its rows.
+// The heading inside `part` nearest before the part of it that holds `first` (a block that opens
+// with its own heading: "Loon uit dienstbetrekking" over the employers' rows); none: empty.
+std::string HeadingBefore(const BaseController& part, const BaseController& first) {
+  const BaseController::ChildList* children = part.Children();
+  if (children == nullptr) return {};
+  const auto holds = std::ranges::find_if(*children, [&first](const auto& child) {
+    return child.get() == &first || (child != nullptr && child->Contains(&first));
+  });
+  for (auto it = holds; it != children->begin();) {
+    const BaseController* before = (--it)->get();
+    if (before == nullptr) continue;
+    if (const LabelController* heading = SectionHeading(*before))
+      if (const std::string text = TextOf(*heading); !IsBlank(text)) return text;
+  }
+  return {};
+}
+
+// The text a block of rows is known by: the heading inside the part of the screen (below `root`)
+// that holds all its rows, nearest before its first row; else the tick box that opens it or the
+// heading over it, the nearest one before that part.
 std::string BlockText(const BaseController& root,
                       const std::vector<const BaseController*>& inputs) {
   if (inputs.empty()) return {};
@@ -202,6 +220,8 @@ std::string BlockText(const BaseController& root,
            return input == common || common->Contains(input);
          }))
     common = common->Parent();
+  if (common != inputs.front())
+    if (std::string text = HeadingBefore(*common, *inputs.front()); !text.empty()) return text;
   for (const BaseController* at = common; at != &root && at->Parent() != nullptr;
        at = at->Parent()) {
     const BaseController::ChildList& siblings = *at->Parent()->Children();
@@ -261,11 +281,18 @@ std::string NameInRow(const std::string& text, int row) {
 }
 
 std::string_view NameWithoutRow(std::string_view name) {
-  const std::size_t row = name.rfind(kRowWord);
-  if (row == std::string_view::npos || row + kRowWord.size() == name.size() ||
-      name.substr(row + kRowWord.size()).find_first_not_of("0123456789") != std::string_view::npos)
-    return name;
-  return name.substr(0, row);
+  // The last row word followed by a number and the end or the block ("Bedrag, regel 1,
+  // Dividend, rente of royalty's ..."): a block's text may hold commas of its own.
+  for (std::size_t row = name.rfind(kRowWord); row != std::string_view::npos;
+       row = row == 0 ? std::string_view::npos : name.rfind(kRowWord, row - 1)) {
+    const std::string_view after = name.substr(row + kRowWord.size());
+    const std::size_t digits = std::min(after.find_first_not_of("0123456789"), after.size());
+    const std::string_view rest = after.substr(digits);
+    if (digits > 0 && (rest.empty() ||
+                       (rest.starts_with(kBlockWord) && !IsBlank(rest.substr(kBlockWord.size())))))
+      return name.substr(0, row);
+  }
+  return name;
 }
 
 InputRow RowOfPath(const std::string& path) {

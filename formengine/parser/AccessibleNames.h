@@ -6,7 +6,8 @@
 //     text "<text> (<start> - <end>)", else the text and the words for start and end
 //   a field in a row of a block that shows several rows: its column's text, ", regel " and the
 //     row's number ("Naam van de werkgever, regel 2"); a column that several blocks share then
-//     says the block: ", " and the tick box that opens it or the heading over it
+//     says the block: ", " and the heading over its rows inside the part that holds them, else
+//     the tick box that opens it or the heading over that part
 //   a tick box without a text of its own in a group that follows a tick box (who of the two the
 //     situation is about): that box's question
 //   a tick box without a text of its own in a group under a heading of its own: the text read
@@ -36,8 +37,8 @@ InputRow RowOfPath(const std::string& path);
 
 // The name of a field in one of several rows (counted from 0): "<text>, regel <row + 1>".
 std::string NameInRow(const std::string& text, int row);
-// The text a name reads without its row: "Naam, regel 2" reads "Naam"; a name without a row
-// reads itself.
+// The text a name reads without its row and block: "Naam, regel 2" and "Bedrag, regel 1, Loon uit
+// dienstbetrekking" read "Naam" and "Bedrag"; a name without a row reads itself.
 std::string_view NameWithoutRow(std::string_view name);
 
 // The names of a period's two dates under the period's text: "<text> (<start> - <end>)" reads

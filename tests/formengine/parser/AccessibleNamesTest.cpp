@@ -3,7 +3,10 @@
 // screen-reader mode.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -101,6 +104,45 @@ const NameCase kCases[] = {
       {"a.loon.regels(1).land.sAntwoord", "Land, regel 2, Loon uit het buitenland"},
       {"b.verrekening.regels(0).sOmschrijving", "Omschrijving, Aanmerkelijk belang"},
       {"b.verrekening.regels(0).land.sAntwoord", "Land, Aanmerkelijk belang"}}},
+    // A block that opens with its own heading inside the part holding its rows says that
+    // heading, not the one over another block with the same columns; a heading after its rows
+    // belongs to what follows.
+    {"AHeadingOverTheRowsInsideTheirPartReadsTheBlock",
+     R"scr(ok
+{
+  [a.loon]
+  {
+    (2+) rubriek "Loon uit dienstbetrekking"
+    (+) 40 $1$= "Naam van de werkgever" (,42) $2$= "Loon voor de loonheffing"
+    #for r = 0 #to 1
+    (,3) [a.loon.regels(#r#)]
+    {
+      (,0) itekst $1$ 38 <a.loon.regels(#r#).sNaam>
+      (,42) ibedrag $2$ 12 <a.loon.regels(#r#).wBedrag>
+    }
+    #next
+    (2+) rubriek "Fooien"
+  }
+  [a.uitkering]
+  {
+    (2+) rubriek "Uitkeringen en pensioen"
+    (+) 40 $3$= "Naam van de instantie" (,42) $4$= "Loon voor de loonheffing"
+    #for r = 0 #to 1
+    (,3) [a.uitkering.regels(#r#)]
+    {
+      (,0) itekst $3$ 38 <a.uitkering.regels(#r#).sNaam>
+      (,42) ibedrag $4$ 12 <a.uitkering.regels(#r#).wBedrag>
+    }
+    #next
+  }
+}
+)scr",
+     {{"a.loon.regels(0).wBedrag", "Loon voor de loonheffing, regel 1, Loon uit dienstbetrekking"},
+      {"a.loon.regels(1).wBedrag", "Loon voor de loonheffing, regel 2, Loon uit dienstbetrekking"},
+      {"a.loon.regels(1).sNaam", "Naam van de werkgever, regel 2"},
+      {"a.uitkering.regels(0).wBedrag",
+       "Loon voor de loonheffing, regel 1, Uitkeringen en pensioen"},
+      {"a.uitkering.regels(1).sNaam", "Naam van de instantie, regel 2"}}},
     // The two dates of a period: the start and the end, in the period's own words when it
     // has them.
     {"APeriodSaysItsStartAndEnd",
@@ -187,6 +229,44 @@ INSTANTIATE_TEST_SUITE_P(Scripts, AccessibleNamesTableTest,
                                   (std::get<1>(info.param) ? "_screen_reader" : "_plain");
                          });
 
+std::string ReadScript(const std::string& name) {
+  std::ifstream in(std::filesystem::path(TARVALON_SOURCE_DIR) / "resources/scr" / name,
+                   std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The shipped wages screen: the wage field of an employer's row and that of a benefit's row
+// share their column's text, and each says its block; no two of its inputs read alike.
+TEST(ShippedWagesScreen, EachWageFieldSaysItsBlockAndNoTwoInputsReadAlike) {
+  const std::string script = ReadScript("LOON.scr");
+  ASSERT_FALSE(script.empty());
+  for (const bool screenReader : {false, true}) {
+    SCOPED_TRACE(screenReader ? "screen reader" : "plain");
+    StandardControllerParts parts;
+    RecordingBuildSink sink;
+    DumpArea area(sink, 3, screenReader);
+    ASSERT_TRUE(ParseScriptInto(script, area, true, sink));
+    std::map<std::string, std::string> found;
+    CollectNames(area, sink, found);
+    for (int row = 0; row < 4; ++row) {
+      const std::string number = std::to_string(row);
+      const std::string inRow = ", regel " + std::to_string(row + 1) + ", ";
+      EXPECT_EQ(found["loonBinnenland.loonTegenwoordig.regels(" + number + ").wBedrag"],
+                "Loon voor de loonheffing" + inRow + "Loon uit dienstbetrekking");
+      EXPECT_EQ(found["loonBinnenland.uitkeringen.loonVroeger.regels(" + number + ").wBedrag"],
+                "Loon voor de loonheffing" + inRow + "Uitkeringen en pensioen");
+    }
+    std::map<std::string, std::string> pathOfName;
+    for (const auto& [path, name] : found) {
+      if (name.empty()) continue;
+      const auto [at, added] = pathOfName.emplace(name, path);
+      EXPECT_TRUE(added) << path << " and " << at->second << " both read \"" << name << "\"";
+    }
+  }
+}
+
 // The row's wording as the screens write it and as their controls read it back.
 TEST(RowName, IsWrittenAndReadBackAsOneWording) {
   EXPECT_EQ(NameInRow("Naam van de werkgever", 1), "Naam van de werkgever, regel 2");
@@ -198,11 +278,18 @@ TEST(RowName, IsWrittenAndReadBackAsOneWording) {
       {"Naam", "Naam"},
       {"Naam, regel ", "Naam, regel "},      // no number
       {"Naam, regel 2a", "Naam, regel 2a"},  // not only a number
-      {"Land, regel 2, Loon uit het buitenland", "Land, regel 2, Loon uit het buitenland"},
-      {"Naam regel 2", "Naam regel 2"},  // not the wording
+      // A column's text over the rows of a block that says its block: the column's heading
+      // labels the field.
+      {"Land, regel 2, Loon uit het buitenland", "Land"},
+      {"Bedrag, regel 1, Dividend, rente of royalty's met buitenlandse belasting", "Bedrag"},
+      {"Naam, regel 2, ", "Naam, regel 2, "},  // no block after the comma
+      {"Naam regel 2", "Naam regel 2"},        // not the wording
   };
   for (const auto& [name, text] : cases) EXPECT_EQ(NameWithoutRow(name), text) << name;
   EXPECT_EQ(NameWithoutRow(NameInRow("Omschrijving", 4)), "Omschrijving");
+  EXPECT_EQ(
+      NameWithoutRow(NameInRow("Loon voor de loonheffing", 0) + ", Loon uit dienstbetrekking"),
+      "Loon voor de loonheffing");
 }
 
 }  // namespace

@@ -304,6 +304,10 @@ const LabelledInput kLabelledInputs[] = {
     {"AFieldUnderItsColumn", false, "Naam", false, "Naam, regel 12", "", "Naam, regel 12", true},
     {"AFieldUnderAnotherColumn", false, "Bedrag", false, "Omschrijving, regel 1", "",
      "Omschrijving, regel 1", false},
+    // A field of one of the blocks that share the column says its block too.
+    {"ABlocksFieldUnderItsColumn", false, "Loon voor de loonheffing", false,
+     "Loon voor de loonheffing, regel 1, Loon uit dienstbetrekking", "",
+     "Loon voor de loonheffing, regel 1, Loon uit dienstbetrekking", true},
     {"NotAPeriodOfTheHeading", false, "Periode (van - tot en met)", false, "Periode, regel 1", "",
      "Periode, regel 1", false},
 };

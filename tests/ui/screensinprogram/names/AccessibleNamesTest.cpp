@@ -4,9 +4,10 @@
 // ticked, so that the task list opens every screen, for the filer and the partner. On each screen
 // every shown input (text field, tick box, radio button, list) has a name that says what to type
 // (not empty, no toolkit word, no bare number, no bare date mask) and no two inputs read alike
-// unless their role or what labels them tells them apart; and a table pins the exact names of a
-// field in a row under its column heading, a radio button with its question and a tick box with
-// its income and person.
+// unless their role or what labels them tells them apart (on the wages screen not even then: its
+// blocks that share their columns say their block); and a table pins the exact names of a field
+// in a row under its column heading, a radio button with its question and a tick box with its
+// income and person.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -130,7 +131,6 @@ const Pinned kPinned[] = {
     // A field in a row under its column heading: the heading, and the row when there are more.
     {In::kBoth, "LOON", "text", "Naam van de verzekeraar of bank, regel 2",
      "Naam van de verzekeraar of bank"},
-    {In::kBoth, "LOON", "text", "Loon voor de loonheffing, regel 1", "Loon voor de loonheffing"},
     {In::kBoth, "LOON (partner)", "text", "Naam van de instantie, regel 1",
      "Naam van de instantie"},
     {In::kBoth, "EIGENWON", "text", "WOZ-waarde, regel 2", "WOZ-waarde"},
@@ -152,6 +152,14 @@ const Pinned kPinned[] = {
      "In welke periode stond u op hetzelfde adres ingeschreven?"},
     // Blocks of rows that share their columns: each field also says its block, the kind of
     // income that opens it or the heading over it.
+    {In::kBoth, "LOON", "text", "Loon voor de loonheffing, regel 1, Loon uit dienstbetrekking",
+     "Loon voor de loonheffing"},
+    {In::kBoth, "LOON", "text", "Loon voor de loonheffing, regel 1, Uitkeringen en pensioen",
+     "Loon voor de loonheffing"},
+    {In::kBoth, "LOON (partner)", "text",
+     "Loon voor de loonheffing, regel 1, Loon uit dienstbetrekking", "Loon voor de loonheffing"},
+    {In::kBoth, "LOON (partner)", "text",
+     "Loon voor de loonheffing, regel 1, Uitkeringen en pensioen", "Loon voor de loonheffing"},
     {In::kBoth, "DUBBEL", "text",
      "Omschrijving, regel 1, Loon of pensioen waarop buitenlandse belasting is ingehouden",
      "Omschrijving"},
@@ -185,6 +193,10 @@ const Pinned kPinned[] = {
     {In::kBoth, "OVERSIT", "check box", "Bijzondere situaties, Jan de Vries",
      "Bijzondere situaties"},
 };
+
+// Screens whose inputs a screen reader tells apart by their names alone: fields of blocks that
+// share their columns say their block.
+constexpr std::string_view kApartByName[] = {"LOON", "LOON (partner)"};
 
 // Foreign income for both persons with every box and every kind of income ticked, so that its
 // screen shows all its blocks of rows.
@@ -228,8 +240,13 @@ TEST_P(AccessibleNamesTest, EveryInputOfEveryTaskScreenHasAMeaningfulName) {
     inputs.clear();
     CollectInputs(*content->GetWindow(), inputs);
     std::map<std::string, int> seen;
+    std::map<std::string, int> named;
+    const bool apartByName = std::ranges::find(kApartByName, screen) != std::end(kApartByName);
     for (const Input& input : inputs) {
       if (dump) std::cout << screen << ": " << Describe(input) << "\n";
+      if (apartByName) {
+        EXPECT_EQ(++named[input.name], 1) << screen << ": two inputs named " << Describe(input);
+      }
       const std::string why = Meaningless(input.name);
       EXPECT_EQ(why, "") << screen << ": " << Describe(input);
       // Told apart by what a screen reader reads (role, name, description) or by the relations
