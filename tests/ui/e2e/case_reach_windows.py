@@ -23,8 +23,8 @@ at once) and answered with the keys alone: each message of the send (the questio
 tasks, the send's failure) takes the keyboard, on its preselected button, and once the last is
 answered the main window has the keyboard again, with the focus on a named object of it, and Tab
 goes on from there. The send fails twice in each mode: an incomplete request (the question
-first) and, after a new start, the request filled in whole, which asks nothing: then the focus is
-back on the very object that had it before the send.
+first) and, after a new start, the request filled in whole, which asks nothing (sent with the
+button, then with F3): then the focus is back on the very object that had it before the send.
 The stops each walk went round are printed; the failures are gathered over all windows first.
 
   case_reach_windows.py PROGRAM RESOURCE_FOLDER OUTPUT_FOLDER FILING_SERVER"""
@@ -401,17 +401,22 @@ def open_send_task(program, main, screen_reader):
     check(reach.open_from_menu(program, main, key) is not None, "the send task did not open")
 
 
-def check_failed_send(program, main, mode, complete, failures):
+def check_failed_send(program, main, mode, complete, failures, key=None):
     """The send fails: an incomplete request asks first whether to go on (Ja), a complete one
     goes at once. A complete request's send leaves the keyboard, after the failure's box, on the
     control that had it before the send; an incomplete one's question belongs to the screen, and
     after it the focus goes to the screen's first named control, where the failure's box leaves
-    it."""
+    it. With `key` the send screen's key starts the send wherever the focus is."""
     screen_reader = mode == "-A"
     what = f"{mode} a failed send of a{' complete' if complete else 'n incomplete'} request"
+    if key is not None:
+        what += f" by {key}"
     if not complete:
         open_send_task(program, main, screen_reader)
-    if screen_reader:
+    if key is not None:
+        had_it = said(e2e.wait_until(lambda: focused_in(main), "the focus in the main window"))
+        e2e.key(key)
+    elif screen_reader:
         # Pressed as a screen reader or voice control presses it, through its action, which
         # answers at once: the question then runs outside the bus's call, and the keys answer it.
         button = program.wait_for("push button", "Verzenden knop", root=main,
@@ -463,6 +468,7 @@ def case(run):
             main = reach.main_window(program, screen_reader)
             fill.fill_whole_request(program, main, screen_reader)
             check_failed_send(program, main, mode, True, failures)
+            check_failed_send(program, main, mode, True, failures, key="F3")
             send.close(program)
     finally:
         server.stop()

@@ -33,6 +33,27 @@ class ScreenStackTest : public ::testing::Test {
     views.back()->Adopt(control);
     return *views.back();
   }
+  // A shown screen whose panel holds two fields, each with its view.
+  struct TwoFields {
+    TestScreen* screen;
+    TestField* first;
+    TestField* second;
+  };
+  TwoFields ScreenWithTwoFields() {
+    auto* screen = new TestScreen();
+    auto* panel = new TestPanel(screen);
+    auto* first = new TestField(panel);
+    auto* second = new TestField(panel);
+    panel->Place(*first);
+    panel->Place(*second);
+    for (PlatformControl* control :
+         {static_cast<PlatformControl*>(panel), static_cast<PlatformControl*>(first),
+          static_cast<PlatformControl*>(second)})
+      View("control", control).Show();
+    screen->ShowScreen();
+    PumpPending();
+    return {screen, first, second};
+  }
   std::vector<std::string> log;
   std::vector<std::unique_ptr<RecordingView>> views;
 };
@@ -92,18 +113,7 @@ TEST_F(ScreenStackTest, CancelWithoutCancelButtonDoesNothing) {
 }
 
 TEST_F(ScreenStackTest, ReactivationGivesTheRememberedControlTheFocusBack) {
-  auto* screen = new TestScreen();
-  auto* panel = new TestPanel(screen);
-  auto* first = new TestField(panel);
-  auto* second = new TestField(panel);
-  panel->Place(*first);
-  panel->Place(*second);
-  for (PlatformControl* control :
-       {static_cast<PlatformControl*>(panel), static_cast<PlatformControl*>(first),
-        static_cast<PlatformControl*>(second)})
-    View("control", control).Show();
-  screen->ShowScreen();
-  PumpPending();
+  auto [screen, first, second] = ScreenWithTwoFields();
   FocusRing& ring = WxEventHandler::Get().Focus();
   ASSERT_TRUE(static_cast<PlatformControl*>(first)->SetFocus());
   screen->Activate();
@@ -120,18 +130,7 @@ TEST_F(ScreenStackTest, ReactivationGivesTheRememberedControlTheFocusBack) {
 // A screen kept from input while one above it runs (the send's progress dialog) loses the
 // focus to the toolkit; taking input again, the control that had the focus has it again.
 TEST_F(ScreenStackTest, AScreenTakingInputAgainFocusesTheControlThatHadTheFocus) {
-  auto* screen = new TestScreen();
-  auto* panel = new TestPanel(screen);
-  auto* first = new TestField(panel);
-  auto* second = new TestField(panel);
-  panel->Place(*first);
-  panel->Place(*second);
-  for (PlatformControl* control :
-       {static_cast<PlatformControl*>(panel), static_cast<PlatformControl*>(first),
-        static_cast<PlatformControl*>(second)})
-    View("control", control).Show();
-  screen->ShowScreen();
-  PumpPending();
+  auto [screen, first, second] = ScreenWithTwoFields();
   ASSERT_TRUE(static_cast<PlatformControl*>(second)->SetFocus());
   auto* window = GTK_WINDOW(screen->GetHandle());
   ASSERT_EQ(gtk_window_get_focus(window), second->GetHandle());
