@@ -229,14 +229,10 @@ bool KeyboardKeeper::GiveBack() const {
   for (const Below& below : below_) {
     wxWindow* window = below.window.get();
     if (window == nullptr || !window->IsShown() || window->IsBeingDeleted()) continue;
-    // Where the keyboard stayed, a focus the toolkit dropped meanwhile is put back all the same.
-    if (!held_) {
-      below.focus.Restore(true);
-      return false;
-    }
-    if (!TakeKeyboard(window)) return false;  // kept from input by a run still going
+    if (held_ && !TakeKeyboard(window)) return false;  // kept from input by a run still going
+    // Where the keyboard stayed, too, a focus the toolkit dropped meanwhile is put back.
     below.focus.Restore(true);
-    return true;
+    return held_;
   }
   if (!held_) return false;
   // Every noted window went: the screen on top takes it.

@@ -21,7 +21,7 @@
 
 namespace {
 
-class KeyboardOwnerTest : public ::testing::Test {
+class KeyboardHolderTest : public ::testing::Test {
  protected:
   void SetUp() override {
     main_ = new wxFrame(nullptr, wxID_ANY, "Tarvalon 2013", wxPoint(20, 30), wxSize(400, 300));
@@ -44,7 +44,7 @@ class KeyboardOwnerTest : public ::testing::Test {
 
 // A window whose page was given the focus while it stood hidden, then shown without the keyboard
 // (as the help viewer is made): the main window keeps the keyboard, and nothing says otherwise.
-TEST_F(KeyboardOwnerTest, AWindowShownWithoutTheKeyboardDoesNotHoldIt) {
+TEST_F(KeyboardHolderTest, AWindowShownWithoutTheKeyboardDoesNotHoldIt) {
   beside_ = new wxFrame(main_, wxID_ANY, "Help", wxPoint(450, 30), wxSize(300, 200));
   auto* page = new wxTextCtrl(beside_, wxID_ANY, "", wxPoint(10, 10));
   page->SetFocus();
@@ -70,7 +70,7 @@ TEST_F(KeyboardOwnerTest, AWindowShownWithoutTheKeyboardDoesNotHoldIt) {
 
 // The focus put into a window before its activation arrives counts as the keyboard's while no
 // window of the program has it (a window closed at once after it was raised gives it back).
-TEST_F(KeyboardOwnerTest, TheFocusPutIntoAWindowCountsWhileNoWindowHasTheKeyboard) {
+TEST_F(KeyboardHolderTest, TheFocusPutIntoAWindowCountsWhileNoWindowHasTheKeyboard) {
   main_->Hide();
   ASSERT_TRUE(PumpUntil([this] { return !main_->IsActive(); }));
   beside_ = new wxFrame(nullptr, wxID_ANY, "Help", wxPoint(450, 30), wxSize(300, 200));
@@ -166,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(Orders, KeyboardKeeperTest, ::testing::Bool(),
 
 // A window that never had the keyboard (the note beside a question) closes while the user works
 // on in the main window: the main window keeps the keyboard where the user put it meanwhile.
-TEST_F(KeyboardOwnerTest, AWindowThatNeverHadTheKeyboardLeavesTheFocusWhereTheUserPutIt) {
+TEST_F(KeyboardHolderTest, AWindowThatNeverHadTheKeyboardLeavesTheFocusWhereTheUserPutIt) {
   KeyboardKeeper keeper;
   beside_ = new wxFrame(main_, wxID_ANY, "Toelichting", wxPoint(450, 30), wxSize(300, 200));
   keeper.Note(*beside_, main_);
