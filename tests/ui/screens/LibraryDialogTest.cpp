@@ -13,6 +13,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -45,13 +46,13 @@ struct DialogKind {
 };
 
 // The user chooses the return in the file chooser before confirming it.
-void ChooseTheReturn(GtkWindow* dialog) {
-  if (!GTK_IS_FILE_CHOOSER(dialog)) return;
-  const std::string path =
-      (fs::temp_directory_path() / ("tarvalon-chooser-" + std::to_string(::getpid())) /
-       "12345678.xrd")
-          .string();
+bool ChooseTheReturn(GtkWindow* dialog) {
+  if (!GTK_IS_FILE_CHOOSER(dialog)) return true;
+  const std::string path = (fs::temp_directory_path() /
+                            ("tarvalon-chooser-" + std::to_string(::getpid())) / "12345678.xrd")
+                               .string();
   gtk_file_chooser_select_filename(GTK_FILE_CHOOSER(dialog), path.c_str());
+  return true;
 }
 
 const DialogKind kKinds[] = {
@@ -86,6 +87,11 @@ struct Case {
   ToolkitDialogHand::Answer answer;
 };
 
+void PrintTo(const Case& c, std::ostream* out) {
+  *out << c.kind->name
+       << (c.answer == ToolkitDialogHand::Answer::kEscape ? " cancelled" : " confirmed");
+}
+
 std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
   return std::string(info.param.kind->name) +
          (info.param.answer == ToolkitDialogHand::Answer::kEscape ? "Cancelled" : "Confirmed");
@@ -99,47 +105,6 @@ std::vector<Case> Cases() {
   }
   return cases;
 }
-
-// A screen with two fields, the second one focused through the dispatcher, holding the keyboard.
-class ScreenWithTheKeyboard {
- public:
-  ScreenWithTheKeyboard() {
-    screen_ = new TestScreen("Instellingen");
-    auto* panel = new TestPanel(screen_);
-    first_ = new TestField(panel);
-    second_ = new TestField(panel);
-    panel->Place(*first_);
-    panel->Place(*second_);
-    for (PlatformControl* control :
-         {static_cast<PlatformControl*>(panel), static_cast<PlatformControl*>(first_),
-          static_cast<PlatformControl*>(second_)}) {
-      views_.push_back(std::make_unique<RecordingView>("control", log_));
-      views_.back()->Adopt(control);
-      views_.back()->Show();
-    }
-    screen_->ShowScreenWithKeyboard();
-    EXPECT_TRUE(static_cast<PlatformControl*>(second_)->SetFocus());
-  }
-  ~ScreenWithTheKeyboard() {
-    views_.clear();
-    static_cast<PlatformControl*>(screen_)->Destroy();
-    PumpPending();
-  }
-
-  // The screen is the active window and its second field has the focus.
-  [[nodiscard]] bool HasTheKeyboard() const {
-    return screen_->IsActive() && wxWindow::FindFocus() == second_ &&
-           gtk_window_get_focus(GTK_WINDOW(screen_->GetHandle())) == second_->GetHandle();
-  }
-  TestScreen* Screen() const { return screen_; }
-
- private:
-  TestScreen* screen_;
-  TestField* first_;
-  TestField* second_;
-  std::vector<std::string> log_;
-  std::vector<std::unique_ptr<RecordingView>> views_;
-};
 
 class LibraryDialogTest : public ::testing::TestWithParam<Case> {
  protected:
@@ -170,7 +135,7 @@ TEST_P(LibraryDialogTest, TakesTheKeyboardAsItOpensAndGivesItBackAsItCloses) {
   ASSERT_EQ(hand.Seen().size(), 1u);
   EXPECT_TRUE(hand.Seen()[0].tookKeyboard)
       << hand.Seen()[0].kind << " '" << hand.Seen()[0].title << "' never had the keyboard";
-  EXPECT_EQ(hand.Seen()[0].standsOver, GTK_WINDOW(main.Screen()->GetHandle()));
+  EXPECT_EQ(hand.Seen()[0].standsOver, main.ToolkitWindow());
   EXPECT_EQ(confirmed, c.answer == ToolkitDialogHand::Answer::kConfirm);
   EXPECT_TRUE(PumpUntil([&] { return main.HasTheKeyboard(); }))
       << "after the " << c.kind->name << " the keyboard is "
@@ -189,7 +154,7 @@ TEST(LibraryDialogRunTest, AWindowOverAnotherOfTheRunGivesTheKeyboardBackToIt) {
   {
     const LibraryDialogRun run(main.Screen());
     lower = gtk_dialog_new();
-    gtk_window_set_transient_for(GTK_WINDOW(lower), GTK_WINDOW(main.Screen()->GetHandle()));
+    gtk_window_set_transient_for(GTK_WINDOW(lower), main.ToolkitWindow());
     gtk_widget_show(lower);
     ASSERT_TRUE(PumpUntil([&] { return gtk_window_is_active(GTK_WINDOW(lower)) != FALSE; }));
     GtkWidget* upper = gtk_dialog_new();

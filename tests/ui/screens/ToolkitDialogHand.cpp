@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include <X11/Xlib.h>
+#include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 #include <wx/uiaction.h>
 
@@ -36,8 +38,8 @@ int Affirmative(GtkDialog* dialog) {
 
 }  // namespace
 
-ToolkitDialogHand::ToolkitDialogHand(Answer answer, std::function<void(GtkWindow*)> beforeAnswer)
-    : answer_(answer), beforeAnswer_(std::move(beforeAnswer)) {
+ToolkitDialogHand::ToolkitDialogHand(Answer answer, std::function<bool(GtkWindow*)> prepare)
+    : answer_(answer), prepare_(std::move(prepare)) {
   timer_.Bind(wxEVT_TIMER, &ToolkitDialogHand::OnTick, this);
   timer_.Start(kTickMilliseconds);
 }
@@ -84,7 +86,7 @@ void ToolkitDialogHand::OnTick(wxTimerEvent& /*event*/) {
     }
     return;
   }
-  if (beforeAnswer_) beforeAnswer_(dialog);
+  if (prepare_ && !prepare_(dialog) && waitedTicks_ < kMostTicks) return;
   answering_ = true;
   waitedTicks_ = 0;
   if (answer_ == Answer::kEscape) {
@@ -97,4 +99,47 @@ void ToolkitDialogHand::OnTick(wxTimerEvent& /*event*/) {
 
 void OnlyTheFilePrinter() {
   g_object_set(gtk_settings_get_default(), "gtk-print-backends", "file", nullptr);
+}
+
+ScreenWithTheKeyboard::ScreenWithTheKeyboard(const wxString& title) {
+  screen_ = new TestScreen(title);
+  auto* panel = new TestPanel(screen_);
+  first_ = new TestField(panel);
+  second_ = new TestField(panel);
+  panel->Place(*first_);
+  panel->Place(*second_);
+  for (PlatformControl* control :
+       {static_cast<PlatformControl*>(panel), static_cast<PlatformControl*>(first_),
+        static_cast<PlatformControl*>(second_)}) {
+    views_.push_back(std::make_unique<RecordingView>("control", log_));
+    views_.back()->Adopt(control);
+    views_.back()->Show();
+  }
+  screen_->ShowScreenWithKeyboard();
+  [[maybe_unused]] const bool focused = static_cast<PlatformControl*>(second_)->SetFocus();
+}
+
+ScreenWithTheKeyboard::~ScreenWithTheKeyboard() {
+  views_.clear();
+  static_cast<PlatformControl*>(screen_)->Destroy();
+  PumpPending();
+}
+
+bool ScreenWithTheKeyboard::HasTheKeyboard() const {
+  return screen_->IsActive() && wxWindow::FindFocus() == second_ &&
+         gtk_window_get_focus(ToolkitWindow()) == second_->GetHandle();
+}
+
+GtkWindow* ScreenWithTheKeyboard::ToolkitWindow() const { return GTK_WINDOW(screen_->GetHandle()); }
+
+unsigned long DisplayWindowOf(wxWindow& window) {
+  GdkWindow* shown = gtk_widget_get_window(static_cast<GtkWidget*>(window.GetHandle()));
+  return shown != nullptr ? GDK_WINDOW_XID(shown) : 0;
+}
+
+unsigned long KeyboardFocusWindow() {
+  ::Window focus = None;
+  int revert = 0;
+  XGetInputFocus(GDK_DISPLAY_XDISPLAY(gdk_display_get_default()), &focus, &revert);
+  return focus;
 }
