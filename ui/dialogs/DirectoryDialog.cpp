@@ -31,8 +31,11 @@ void WxDirectoryDialog::Show() {
   }
   if (dialog) {
     if (confirmed) {
-      folder_ = FileSystemBytes(dialog->GetPath());
-      if (view != nullptr) view->SetText(folder_);
+      // Handed on as a copy of its own: the view sets the text of this control, which replaces
+      // the folder it was given while still reading it.
+      const std::string chosen = FileSystemBytes(dialog->GetPath());
+      folder_ = chosen;
+      if (view != nullptr) view->SetText(chosen);
     }
     dialog->Destroy();
   }

@@ -55,25 +55,24 @@ TEST_P(FileChooserKeysTest, TakesTheKeyboardAndGivesItBack) {
       g_free(shown);
       return there;
     });
-    paths = factory.SelectFiles("Bestanden afdrukken", "Tarvalon-bestanden", ".xrd",
-                                folder_.string());
+    paths =
+        factory.SelectFiles("Bestanden afdrukken", "Tarvalon-bestanden", ".xrd", folder_.string());
     ASSERT_EQ(hand.Seen().size(), 1u);
     EXPECT_TRUE(hand.Seen()[0].tookKeyboard) << "the file chooser never had the keyboard";
     EXPECT_EQ(hand.Seen()[0].standsOver, main.ToolkitWindow());
   }
-  EXPECT_EQ(paths, confirm ? std::vector<std::string>{chosen.string()} : std::vector<std::string>{});
+  EXPECT_EQ(paths,
+            confirm ? std::vector<std::string>{chosen.string()} : std::vector<std::string>{});
   EXPECT_TRUE(PumpUntil([&] { return main.HasTheKeyboard(); }))
       << (main.Screen()->IsActive() ? "the focus is on another control"
                                     : "the main window does not have the keyboard");
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, FileChooserKeysTest,
-                         ::testing::Values(ToolkitDialogHand::Answer::kEscape,
-                                           ToolkitDialogHand::Answer::kConfirm),
-                         [](const ::testing::TestParamInfo<ToolkitDialogHand::Answer>& info) {
-                           return std::string(info.param == ToolkitDialogHand::Answer::kEscape
-                                                  ? "Cancelled"
-                                                  : "Chosen");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Answers, FileChooserKeysTest,
+    ::testing::Values(ToolkitDialogHand::Answer::kEscape, ToolkitDialogHand::Answer::kConfirm),
+    [](const ::testing::TestParamInfo<ToolkitDialogHand::Answer>& info) {
+      return std::string(info.param == ToolkitDialogHand::Answer::kEscape ? "Cancelled" : "Chosen");
+    });
 
 }  // namespace

@@ -2,13 +2,14 @@
 // file chooser, under Xvfb with the pointer parked off every window: it stands over the settings
 // and takes the keyboard as it opens (Escape typed through XTest reaches it); as it closes,
 // cancelled or a folder chosen, the settings have the keyboard again on the control that had it,
-// and a chosen folder is the control's text.
+// and a chosen folder is the text of the control and of its view.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <gtk/gtk.h>
 
@@ -42,6 +43,10 @@ TEST_P(FolderChooserTest, TakesTheKeyboardAndGivesItBackToTheSettings) {
   ASSERT_TRUE(PumpUntil([&] { return settings.HasTheKeyboard(); }));
   const fs::path chosen = start_ / "verzoeken";
   auto* chooser = new WxDirectoryDialog(start_.string());
+  std::vector<std::string> log;
+  RecordingView view("folder", log);
+  view.Adopt(chooser);
+  view.SetText(start_.string());
   {
     // The user goes to the folder; the chooser shows it a moment later.
     const ToolkitDialogHand hand(GetParam(), [&chosen](GtkWindow* dialog) {
@@ -58,19 +63,17 @@ TEST_P(FolderChooserTest, TakesTheKeyboardAndGivesItBackToTheSettings) {
     EXPECT_EQ(hand.Seen()[0].standsOver, settings.ToolkitWindow());
   }
   EXPECT_EQ(chooser->GetText(), confirm ? chosen.string() : start_.string());
-  static_cast<PlatformControl*>(chooser)->Destroy();
+  EXPECT_EQ(view.Text(), confirm ? chosen.string() : start_.string());
   EXPECT_TRUE(PumpUntil([&] { return settings.HasTheKeyboard(); }))
       << (settings.Screen()->IsActive() ? "the focus is on another control"
                                         : "the settings do not have the keyboard");
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, FolderChooserTest,
-                         ::testing::Values(ToolkitDialogHand::Answer::kEscape,
-                                           ToolkitDialogHand::Answer::kConfirm),
-                         [](const ::testing::TestParamInfo<ToolkitDialogHand::Answer>& info) {
-                           return std::string(info.param == ToolkitDialogHand::Answer::kEscape
-                                                  ? "Cancelled"
-                                                  : "Chosen");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Answers, FolderChooserTest,
+    ::testing::Values(ToolkitDialogHand::Answer::kEscape, ToolkitDialogHand::Answer::kConfirm),
+    [](const ::testing::TestParamInfo<ToolkitDialogHand::Answer>& info) {
+      return std::string(info.param == ToolkitDialogHand::Answer::kEscape ? "Cancelled" : "Chosen");
+    });
 
 }  // namespace
