@@ -17,7 +17,8 @@ namespace {
 using namespace helpbook;
 
 std::string Replace(std::string text, const std::string& from, const std::string& to) {
-  if (const std::size_t at = text.find(from); at != std::string::npos) text.replace(at, from.size(), to);
+  if (const std::size_t at = text.find(from); at != std::string::npos)
+    text.replace(at, from.size(), to);
   return text;
 }
 
@@ -48,7 +49,8 @@ TEST(PageGrammarTest, BodiesOfTheGrammarAndOthers) {
       {"AnAttribute", "<p class=\"x\">x</p>", "a tag the book does not write at 0"},
       {"ALink", "<a href=\"/etc/hostname\">x</a>", "a tag the book does not write at 0"},
       {"AnAnchorWithoutName", "<a>x</a>", "a tag the book does not write at 0"},
-      {"AnAnchorOfOtherCharacters", "<a name=\"t#1\"></a>", "an anchor the book does not write at 0"},
+      {"AnAnchorOfOtherCharacters", "<a name=\"t#1\"></a>",
+       "an anchor the book does not write at 0"},
       {"AnAnchorTooLong", "<a name=\"" + std::string(33, 'a') + "\"></a>",
        "an anchor the book does not write at 0"},
       {"AnAnchorQuotedOtherwise", "<a name='t1'></a>", "a tag the book does not write at 0"},
@@ -77,7 +79,8 @@ TEST(PageGrammarTest, BodiesOfTheGrammarAndOthers) {
 }
 
 TEST(PageGrammarTest, APageIsItsFrameAroundABody) {
-  const std::string body = "<h1>Giften</h1>\n<h2><a name=\"t1500\"></a>Giften</h2>\n<a name=\"x\"></a>";
+  const std::string body =
+      "<h1>Giften</h1>\n<h2><a name=\"t1500\"></a>Giften</h2>\n<a name=\"x\"></a>";
   PageParts parts;
   std::string why;
   ASSERT_TRUE(ReadPage(PageHead("Giften & zo") + body + std::string(kPageEnd), parts, why)) << why;
@@ -91,14 +94,17 @@ TEST(PageGrammarTest, APageIsItsFrameAroundABody) {
     const char* why;
   } cases[] = {
       {"NoEnd", frame + body, "not framed as a page of the book"},
-      {"AnotherHead", "<html><body>" + body + std::string(kPageEnd), "not framed as a page of the book"},
+      {"AnotherHead", "<html><body>" + body + std::string(kPageEnd),
+       "not framed as a page of the book"},
       {"AnotherEncoding", Replace(frame, "utf-8", "utf-7") + body + std::string(kPageEnd),
        "not framed as a page of the book"},
-      {"ATitleWithATag", Replace(PageHead(""), "</title>", "<b>T</b></title>") + std::string(kPageEnd),
+      {"ATitleWithATag",
+       Replace(PageHead(""), "</title>", "<b>T</b></title>") + std::string(kPageEnd),
        "title: a bare \"<\" or \">\" at 0"},
       {"ATitleOverLines", Replace(frame, "<title>T", "<title>T\nU") + std::string(kPageEnd),
        "title: text of no book at 0"},
-      {"TwoBodies", frame + "</body>\n<body>\n" + std::string(kPageEnd), "a tag the book does not write at 0"},
+      {"TwoBodies", frame + "</body>\n<body>\n" + std::string(kPageEnd),
+       "a tag the book does not write at 0"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -171,7 +177,8 @@ TEST(ContentsTest, TheWritersContentsReadBackIntoTheirModel) {
   EXPECT_LT(index.find("\"Geboortedatum\""), index.find("\"Naam\""));
   EXPECT_LT(index.find("\"Naam\""), index.find("\"Persoonlijke gegevens\""));
   EXPECT_EQ(index.find("index.html"), std::string::npos);
-  EXPECT_TRUE(ProjectText(TwoPages()).ends_with("[FILES]\nindex.html\nPERSOON.html\nAFTREK.html\n"));
+  EXPECT_TRUE(
+      ProjectText(TwoPages()).ends_with("[FILES]\nindex.html\nPERSOON.html\nAFTREK.html\n"));
 }
 
 TEST(ContentsTest, ContentsTheWriterDoesNotWriteAreRefused) {
@@ -182,14 +189,21 @@ TEST(ContentsTest, ContentsTheWriterDoesNotWriteAreRefused) {
     std::string text;
     const char* why;
   } cases[] = {
-      {"ATopicOnAnotherAnchor", Replace(written, birth, "PERSOON.html#t2043\"><param name=\"ID\" value=\"2042\""),
+      {"ATopicOnAnotherAnchor",
+       Replace(written, birth, "PERSOON.html#t2043\"><param name=\"ID\" value=\"2042\""),
        "a topic the writer does not list: PERSOON.html#t2043"},
-      {"ATopicOfAnotherPage", Replace(written, birth, "AFTREK.html#t2042\"><param name=\"ID\" value=\"2042\""),
+      {"ATopicOfAnotherPage",
+       Replace(written, birth, "AFTREK.html#t2042\"><param name=\"ID\" value=\"2042\""),
        "a topic the writer does not list: AFTREK.html#t2042"},
-      {"ATopicNumberedZero", Replace(Replace(written, "#t2042", "#t0"), "value=\"2042\"", "value=\"0\""),
+      {"ATopicNumberedZero",
+       Replace(Replace(written, "#t2042", "#t0"), "value=\"2042\"", "value=\"0\""),
        "a topic the writer does not list: PERSOON.html#t0"},
-      {"ATopicTwice", Replace(written, "\"Naam\"><param name=\"Local\" value=\"PERSOON.html#t2040\"><param name=\"ID\" value=\"2040\"",
-                              "\"Naam\"><param name=\"Local\" value=\"PERSOON.html#t2042\"><param name=\"ID\" value=\"2042\""),
+      {"ATopicTwice",
+       Replace(written,
+               "\"Naam\"><param name=\"Local\" value=\"PERSOON.html#t2040\"><param name=\"ID\" "
+               "value=\"2040\"",
+               "\"Naam\"><param name=\"Local\" value=\"PERSOON.html#t2042\"><param name=\"ID\" "
+               "value=\"2042\""),
        "a topic the writer does not list: PERSOON.html#t2042"},
       {"APageOfAnotherName", Replace(written, "value=\"AFTREK.html\"", "value=\"aftrek.html\""),
        "a page the writer does not list: aftrek.html"},
@@ -203,7 +217,8 @@ TEST(ContentsTest, ContentsTheWriterDoesNotWriteAreRefused) {
        "not as the writer writes its contents"},
       {"LinesEndedByCrLf", Replace(written, "</ul>\n</body>", "</ul>\r\n</body>"),
        "not as the writer writes its contents"},
-      {"AnotherEncoding", Replace(written, "utf-8", "utf-7"), "not as the writer writes its contents"},
+      {"AnotherEncoding", Replace(written, "utf-8", "utf-7"),
+       "not as the writer writes its contents"},
       {"ACommentMore", written + "<!-- -->\n", "not as the writer writes its contents"},
       {"NoStartPage", Replace(written, "value=\"index.html\"", "value=\"PERSOON.html\""),
        "not as the writer writes its contents"},
@@ -219,12 +234,9 @@ TEST(ContentsTest, ContentsTheWriterDoesNotWriteAreRefused) {
 }
 
 TEST(EntriesTest, TheBooksNamesInTheWritersOrderWithinTheBounds) {
-  const std::vector<ListedEntry> book = {{"AFTREK.html", 100},
-                                         {"PERSOON.html", kLargestPage},
-                                         {"index.html", 10},
-                                         {"tarvalon.hhc", kLargestList},
-                                         {"tarvalon.hhk", 10},
-                                         {"tarvalon.hhp", 10}};
+  const std::vector<ListedEntry> book = {{"AFTREK.html", 100}, {"PERSOON.html", kLargestPage},
+                                         {"index.html", 10},   {"tarvalon.hhc", kLargestList},
+                                         {"tarvalon.hhk", 10}, {"tarvalon.hhp", 10}};
   EXPECT_TRUE(CheckEntries(book).Accepted());
   const auto changed = [&](std::size_t i, const std::string& name, std::size_t size) {
     std::vector<ListedEntry> entries = book;
@@ -252,10 +264,13 @@ TEST(EntriesTest, TheBooksNamesInTheWritersOrderWithinTheBounds) {
     ShapeFault fault;
     const char* file;
   } cases[] = {
-      {"APageJustPastItsBound", changed(1, "PERSOON.html", kLargestPage + 1), ShapeFault::kSize, "PERSOON.html"},
-      {"AListJustPastItsBound", changed(3, "tarvalon.hhc", kLargestList + 1), ShapeFault::kSize, "tarvalon.hhc"},
+      {"APageJustPastItsBound", changed(1, "PERSOON.html", kLargestPage + 1), ShapeFault::kSize,
+       "PERSOON.html"},
+      {"AListJustPastItsBound", changed(3, "tarvalon.hhc", kLargestList + 1), ShapeFault::kSize,
+       "tarvalon.hhc"},
       {"APageInLowerCase", changed(1, "persoon.html", 10), ShapeFault::kEntries, "persoon.html"},
-      {"APageNameTooLong", changed(1, std::string(33, 'P') + ".html", 10), ShapeFault::kEntries, ""},
+      {"APageNameTooLong", changed(1, std::string(33, 'P') + ".html", 10), ShapeFault::kEntries,
+       ""},
       {"APicture", changed(1, "LOGO.png", 10), ShapeFault::kEntries, "LOGO.png"},
       {"AFolder", changed(1, "PAGES/", 0), ShapeFault::kEntries, "PAGES/"},
       {"ADotSlash", changed(1, "./PERSOON.html", 10), ShapeFault::kEntries, "./PERSOON.html"},
@@ -287,7 +302,7 @@ TEST(BookTextTest, TextsABookHolds) {
   EXPECT_FALSE(IsBookText("a\rb", true));
   EXPECT_FALSE(IsBookText("a\x7f"));
   EXPECT_FALSE(IsBookText("\xe9"));
-  EXPECT_FALSE(IsBookText("\xc0\xaf"));  // an overlong "/"
+  EXPECT_FALSE(IsBookText("\xc0\xaf"));      // an overlong "/"
   EXPECT_FALSE(IsBookText("\xe2\x89\xa0"));  // outside the code page
   EXPECT_TRUE(IsPageFile("PERSOON.html"));
   EXPECT_TRUE(IsPageFile("PERSOON_2.html"));

@@ -143,12 +143,12 @@ std::string WithEntryDamaged(const std::string& name) {
 // Pages the contents do not list, each of that size, in the writer's order.
 Files WithPages(std::size_t count, std::size_t size) {
   Files files = Built();
-  const std::string page = helpbook::PageHead("Extra") + "<p>" +
-                           std::string(size - helpbook::PageHead("Extra").size() - 7 -
-                                           helpbook::kPageEnd.size(),
-                                       'x') +
-                           "</p>" + std::string(helpbook::kPageEnd);
-  for (std::size_t i = 0; i < count; ++i) files.emplace_back("X" + std::to_string(i) + ".html", page);
+  const std::string page =
+      helpbook::PageHead("Extra") + "<p>" +
+      std::string(size - helpbook::PageHead("Extra").size() - 7 - helpbook::kPageEnd.size(), 'x') +
+      "</p>" + std::string(helpbook::kPageEnd);
+  for (std::size_t i = 0; i < count; ++i)
+    files.emplace_back("X" + std::to_string(i) + ".html", page);
   return Sorted(std::move(files));
 }
 
@@ -164,7 +164,8 @@ std::string InnerZip() {
 }
 
 std::string PictureClaiming(std::uint32_t side) {
-  const std::string header = BigEndian(side) + BigEndian(side) + std::string("\x01\x00\x00\x00\x00", 5);
+  const std::string header =
+      BigEndian(side) + BigEndian(side) + std::string("\x01\x00\x00\x00\x00", 5);
   return "\x89PNG\r\n\x1a\n" + PngChunk("IHDR", header) +
          PngChunk("IDAT", std::string("\x78\x9c\x63\x00\x00\x00\x01\x00\x01", 9)) +
          PngChunk("IEND", "");
@@ -173,44 +174,47 @@ std::string PictureClaiming(std::uint32_t side) {
 const std::vector<BadBook>& BadBooks() {
   static const std::vector<BadBook> books = {
       // --- the viewer crashed: contents nested past its 64 levels, an index past its 128 -------
-      {"ContentsNested64Deep", Zipped([] { return In(kContentsEntry, BirthEntry(), Nested(BirthEntry(), 64)); }),
+      {"ContentsNested64Deep",
+       Zipped([] { return In(kContentsEntry, BirthEntry(), Nested(BirthEntry(), 64)); }),
        kOtherShape, kContents, true},
-      {"ContentsNested500Deep", Zipped([] { return In(kContentsEntry, BirthEntry(), Nested(BirthEntry(), 500)); }),
+      {"ContentsNested500Deep",
+       Zipped([] { return In(kContentsEntry, BirthEntry(), Nested(BirthEntry(), 500)); }),
        kOtherShape, kContents},
       {"ContentsNested20000Deep",
-       Zipped([] { return In(kContentsEntry, BirthEntry(), Nested(BirthEntry(), 20000)); }), kOtherShape,
-       kContents},
+       Zipped([] { return In(kContentsEntry, BirthEntry(), Nested(BirthEntry(), 20000)); }),
+       kOtherShape, kContents},
       {"IndexNested129Deep",
        Zipped([] { return In(kIndexEntry, BirthIndexEntry(), Nested(BirthIndexEntry(), 129)); }),
        kOtherShape, kIndex, true},
-      // --- a file outside the book shown as help --------------------------------------------------
-      {"ACharacterReferenceInAParametersName",
-       Zipped([] {
-         return In(kContentsEntry, kBirthLocal, "<param name=\"L&#111;cal\" value=\"/etc/hostname\">");
+      // --- a file outside the book shown as help
+      // --------------------------------------------------
+      {"ACharacterReferenceInAParametersName", Zipped([] {
+         return In(kContentsEntry, kBirthLocal,
+                   "<param name=\"L&#111;cal\" value=\"/etc/hostname\">");
        }),
        kOtherShape, kContents, true},
-      {"AContentsInUtf7",
-       Zipped([] {
+      {"AContentsInUtf7", Zipped([] {
          // The parameter as UTF-7 writes it: "<" +ADw-, '"' +ACI-, "/" +AC8-, ">" +AD4-.
-         return Replaced(In(kContentsEntry, "charset=utf-8", "charset=utf-7"), kContentsEntry,
-                         kBirthLocal,
-                         "+ADw-param name=+ACI-Local+ACI- value=+ACI-+AC8-etc+AC8-hostname+ACI-+AD4-");
+         return Replaced(
+             In(kContentsEntry, "charset=utf-8", "charset=utf-7"), kContentsEntry, kBirthLocal,
+             "+ADw-param name=+ACI-Local+ACI- value=+ACI-+AC8-etc+AC8-hostname+ACI-+AD4-");
        }),
        kOtherShape, kContents, true},
-      // --- memory: a picture of 20,000 x 20,000 pixels, a page of 60 MB ---------------------------
-      {"AHugePicture",
-       Zipped([] {
+      // --- memory: a picture of 20,000 x 20,000 pixels, a page of 60 MB
+      // ---------------------------
+      {"AHugePicture", Zipped([] {
          return Plus(In(kBirthPage, "<h1>", "<img src=\"LOGO.png\"><h1>"), "LOGO.png",
                      PictureClaiming(20000));
        }),
        kOtherShape, kEntries, true},
-      {"APictureOnAPage", Zipped([] { return In(kBirthPage, "<h1>", "<img src=\"index.html\"><h1>"); }),
-       kOtherShape, kPage},
-      {"A60MBPage",
-       Zipped([] { return In(kBirthPage, "</h1>", "</h1>\n<p>" + std::string(60u << 20, 'x') + "</p>"); }),
+      {"APictureOnAPage",
+       Zipped([] { return In(kBirthPage, "<h1>", "<img src=\"index.html\"><h1>"); }), kOtherShape,
+       kPage},
+      {"A60MBPage", Zipped([] {
+         return In(kBirthPage, "</h1>", "</h1>\n<p>" + std::string(60u << 20, 'x') + "</p>");
+       }),
        kOtherShape, kSize, true},
-      {"APageJustPastItsBound",
-       Zipped([] {
+      {"APageJustPastItsBound", Zipped([] {
          const std::size_t size = ContentOf(Built(), kBirthPage).size();
          return In(kBirthPage, "</h1>",
                    "</h1>\n<p>" + std::string(helpbook::kLargestPage + 1 - size - 8, 'x') + "</p>");
@@ -219,56 +223,65 @@ const std::vector<BadBook>& BadBooks() {
       {"TheBookPastItsBound", Zipped([] { return WithPages(70, 60u << 10); }), kOtherShape, kSize},
       {"MorePagesThanItsBound", Zipped([] { return WithPages(helpbook::kMostPages, 200); }),
        kOtherShape, kSize},
-      // --- the start passed them, the first help request failed -----------------------------------
-      {"AnEmptyLastContentsFile",
-       Zipped([] {
+      // --- the start passed them, the first help request failed
+      // -----------------------------------
+      {"AnEmptyLastContentsFile", Zipped([] {
          return In(kProjectEntry, "Language=0x413 Dutch (Netherlands)\n",
                    "Language=0x413 Dutch (Netherlands)\nContents file=\n");
        }),
        kOtherShape, kProject, true},
       {"AProjectInCapitals", Zipped([] { return Renamed(Built(), kProjectEntry, "BOEK.HHP"); }),
        kOtherShape, kEntries, true},
-      {"AnOddSitemapType",
-       Zipped([] {
+      {"AnOddSitemapType", Zipped([] {
          return In(kContentsEntry, "type=\"text/sitemap\"", "type=\"x-text/sitemap\"", true);
        }),
        kOtherShape, kContents, true},
-      {"ASitemapTypeInCapitals",
-       Zipped([] { return In(kContentsEntry, "type=\"text/sitemap\"", "TYPE=\"TEXT/SITEMAP\"", true); }),
+      {"ASitemapTypeInCapitals", Zipped([] {
+         return In(kContentsEntry, "type=\"text/sitemap\"", "TYPE=\"TEXT/SITEMAP\"", true);
+       }),
        kOtherShape, kContents},
       {"AZipBehindOtherBytes",
-       Zipped([] { return Plus(Built(), "logo.png", "<html></html>" + InnerZip()); }),
-       kOtherShape, kEntries, true},
-      {"AZipBehindAPagesText", Zipped([] { return In(kBirthPage, "</h1>", "</h1>\n" + InnerZip()); }),
-       kOtherShape, kPage, true},
-      // --- the project's lines ----------------------------------------------------------------------
-      {"ALineOf299Characters", Zipped([] { return In(kProjectEntry, "Title=Tarvalon 2013",
-                                                     "Title=Tarvalon 2013" + std::string(280, 'x')); }),
-       kOtherShape, kProject},
-      {"ALineEndedByACrAlone",
-       Zipped([] { return In(kProjectEntry, "Title=Tarvalon 2013\n", "Title=Tarvalon 2013\rIndex file=x\n"); }),
-       kOtherShape, kProject, true},
-      {"ALineOf300Characters", Zipped([] { return LongLineCounting("x", 1); }), kOtherShape, kProject,
+       Zipped([] { return Plus(Built(), "logo.png", "<html></html>" + InnerZip()); }), kOtherShape,
+       kEntries, true},
+      {"AZipBehindAPagesText",
+       Zipped([] { return In(kBirthPage, "</h1>", "</h1>\n" + InnerZip()); }), kOtherShape, kPage,
        true},
+      // --- the project's lines
+      // ----------------------------------------------------------------------
+      {"ALineOf299Characters", Zipped([] {
+         return In(kProjectEntry, "Title=Tarvalon 2013",
+                   "Title=Tarvalon 2013" + std::string(280, 'x'));
+       }),
+       kOtherShape, kProject},
+      {"ALineEndedByACrAlone", Zipped([] {
+         return In(kProjectEntry, "Title=Tarvalon 2013\n", "Title=Tarvalon 2013\rIndex file=x\n");
+       }),
+       kOtherShape, kProject, true},
+      {"ALineOf300Characters", Zipped([] { return LongLineCounting("x", 1); }), kOtherShape,
+       kProject, true},
       {"ALineOf300CharactersCountingAmpersands", Zipped([] { return LongLineCounting("&", 5); }),
        kOtherShape, kProject, true},
       {"ALineOf300CharactersCountingLessThanSigns", Zipped([] { return LongLineCounting("<", 4); }),
        kOtherShape, kProject, true},
       {"ALineOf300CharactersCountingGreaterThanSigns",
        Zipped([] { return LongLineCounting(">", 4); }), kOtherShape, kProject, true},
-      {"ANulInTheProject",
-       Zipped([] { return In(kProjectEntry, "Title=Tarvalon 2013", std::string("Title=Tarvalon\0 2013", 20)); }),
+      {"ANulInTheProject", Zipped([] {
+         return In(kProjectEntry, "Title=Tarvalon 2013", std::string("Title=Tarvalon\0 2013", 20));
+       }),
        kOtherShape, kProject},
-      {"ProjectLinesEndedByCrLf", Zipped([] { return In(kProjectEntry, "\n", "\r\n", true); }), kOtherShape,
-       kProject},
-      {"DefaultTopicOutside",
-       Zipped([] { return In(kProjectEntry, "Default topic=index.html", "Default topic=/etc/passwd"); }),
+      {"ProjectLinesEndedByCrLf", Zipped([] { return In(kProjectEntry, "\n", "\r\n", true); }),
        kOtherShape, kProject},
-      {"AnAnchorOnTheContentsFile",
-       Zipped([] { return In(kProjectEntry, "Contents file=tarvalon.hhc", "Contents file=tarvalon.hhc#boven"); }),
+      {"DefaultTopicOutside", Zipped([] {
+         return In(kProjectEntry, "Default topic=index.html", "Default topic=/etc/passwd");
+       }),
        kOtherShape, kProject},
-      {"TheProjectsPagesInAnotherOrder",
-       Zipped([] { return In(kProjectEntry, "PERSOON.html\nBURGST.html\n", "BURGST.html\nPERSOON.html\n"); }),
+      {"AnAnchorOnTheContentsFile", Zipped([] {
+         return In(kProjectEntry, "Contents file=tarvalon.hhc", "Contents file=tarvalon.hhc#boven");
+       }),
+       kOtherShape, kProject},
+      {"TheProjectsPagesInAnotherOrder", Zipped([] {
+         return In(kProjectEntry, "PERSOON.html\nBURGST.html\n", "BURGST.html\nPERSOON.html\n");
+       }),
        kOtherShape, kProject},
       // --- entries the book has no place for, or names the reader takes for others ---------------
       {"ASecondProjectWithADotSlash",
@@ -281,51 +294,54 @@ const std::vector<BadBook>& BadBooks() {
       {"ASecondProjectWithALeadingSlash",
        [] {
          return WithNameWritten(
-             Zip(Plus(Built(), "_x.hhp", "[OPTIONS]\nContents file=inner.zip#zip:p.htm\n")), "_x.hhp",
-             "/x.hhp");
+             Zip(Plus(Built(), "_x.hhp", "[OPTIONS]\nContents file=inner.zip#zip:p.htm\n")),
+             "_x.hhp", "/x.hhp");
        },
        kOtherShape, kEntries, true},
       {"ABackslashInAName", Zipped([] { return Renamed(Built(), kBirthPage, "PERSOON\\.html"); }),
        kOtherShape, kEntries},
-      {"APageInLowerCase",
-       Zipped([] {
+      {"APageInLowerCase", Zipped([] {
          Files files = Renamed(Built(), kBirthPage, "persoon.html");
          for (const std::string& list : {kContentsEntry, kIndexEntry, kProjectEntry})
            files = Replaced(files, list, kBirthPage, "persoon.html", true);
          return files;
        }),
        kOtherShape, kEntries},
-      {"TwoEntriesOfOneName", Zipped([] { return Plus(Built(), kStartEntry, ContentOf(Built(), kStartEntry)); }),
+      {"TwoEntriesOfOneName",
+       Zipped([] { return Plus(Built(), kStartEntry, ContentOf(Built(), kStartEntry)); }),
        kOtherShape, kEntries},
-      {"AnEntryOutOfOrder",
-       Zipped([] {
+      {"AnEntryOutOfOrder", Zipped([] {
          Files files = Built();
          std::swap(files[0], files[1]);
          return files;
        }),
        kOtherShape, kEntries},
-      {"AProjectsCache", Zipped([] { return Plus(Built(), kProjectEntry + ".cached", std::string("\x05\0\0\0", 4)); }),
+      {"AProjectsCache", Zipped([] {
+         return Plus(Built(), kProjectEntry + ".cached", std::string("\x05\0\0\0", 4));
+       }),
        kOtherShape, kEntries},
-      {"APictureInAFolder", Zipped([] { return Plus(Built(), "plaatjes/logo.png", PictureClaiming(16)); }),
-       kOtherShape, kEntries},
-      {"APageTheContentsDoNotList",
-       Zipped([] { return Plus(Built(), "EXTRA.html", ContentOf(Built(), kStartEntry)); }), kOtherShape,
+      {"APictureInAFolder",
+       Zipped([] { return Plus(Built(), "plaatjes/logo.png", PictureClaiming(16)); }), kOtherShape,
        kEntries},
-      {"WithoutTheIndex", Zipped([] { return Without(Built(), kIndexEntry); }), kOtherShape, kEntries},
+      {"APageTheContentsDoNotList",
+       Zipped([] { return Plus(Built(), "EXTRA.html", ContentOf(Built(), kStartEntry)); }),
+       kOtherShape, kEntries},
+      {"WithoutTheIndex", Zipped([] { return Without(Built(), kIndexEntry); }), kOtherShape,
+       kEntries},
       {"NoFiles", [] { return Zip({}); }, kOtherShape, kEntries},
-      // --- archives inside the book, whatever they are called -------------------------------------
+      // --- archives inside the book, whatever they are called
+      // -------------------------------------
       {"AnInnerZip", Zipped([] { return WithClaimingZip(); }), kOtherShape, kEntries, true},
-      {"APictureInAnInnerZip",
-       Zipped([] { return WithClaimingZip(kBirthPage, "<h1>", "<img src=\"inner.zip#zip:p.htm\"><h1>"); }),
+      {"APictureInAnInnerZip", Zipped([] {
+         return WithClaimingZip(kBirthPage, "<h1>", "<img src=\"inner.zip#zip:p.htm\"><h1>");
+       }),
        kOtherShape, kEntries, true},
-      {"DefaultTopicInAnInnerZip",
-       Zipped([] {
+      {"DefaultTopicInAnInnerZip", Zipped([] {
          return WithClaimingZip(kProjectEntry, "Default topic=index.html",
                                 "Default topic=inner.zip#zip:p.htm");
        }),
        kOtherShape, kEntries, true},
-      {"IndexInAnInnerZipAfterACrAlone",
-       Zipped([] {
+      {"IndexInAnInnerZipAfterACrAlone", Zipped([] {
          return WithClaimingZip(kProjectEntry, "Title=Tarvalon 2013\n",
                                 "Title=Tarvalon 2013\rIndex file=inner.zip#zip:p.htm\n");
        }),
@@ -336,88 +352,114 @@ const std::vector<BadBook>& BadBooks() {
        kOtherShape, kEntries},
       {"AStoredZip", [] { return Zip(Plus(Built(), "inner.zip", InnerZip()), wxZIP_METHOD_STORE); },
        kOtherShape, kEntries},
-      {"AnEmptyZip", Zipped([] { return Plus(Built(), "leeg.zip", Zip({})); }), kOtherShape, kEntries},
-      {"ATar", Zipped([] { return Plus(Built(), "logo.png", Tar({{"p.htm", "<html></html>"}})); }),
+      {"AnEmptyZip", Zipped([] { return Plus(Built(), "leeg.zip", Zip({})); }), kOtherShape,
+       kEntries},
+      {"ATar", Zipped([] {
+         return Plus(Built(), "logo.png", Tar({{"p.htm", "<html></html>"}}));
+       }),
        kOtherShape, kEntries},
-      // --- contents leading out of the book, or written otherwise ---------------------------------
-      {"APageInAnInnerZip", Zipped([] { return In(kContentsEntry, kPageValue, "value=\"inner.zip#zip:index.html\""); }),
+      // --- contents leading out of the book, or written otherwise
+      // ---------------------------------
+      {"APageInAnInnerZip",
+       Zipped([] { return In(kContentsEntry, kPageValue, "value=\"inner.zip#zip:index.html\""); }),
        kOtherShape, kContents},
-      {"ACharacterReferenceForTheNumberSign",
-       Zipped([] { return In(kContentsEntry, kPageValue, "value=\"inner.zip&#35;zip:index.html\""); }),
+      {"ACharacterReferenceForTheNumberSign", Zipped([] {
+         return In(kContentsEntry, kPageValue, "value=\"inner.zip&#35;zip:index.html\"");
+       }),
        kOtherShape, kContents},
-      {"AnEscapedNumberSign",
-       Zipped([] { return In(kContentsEntry, kPageValue, "value=\"inner.zip%23zip:index.html\""); }),
+      {"AnEscapedNumberSign", Zipped([] {
+         return In(kContentsEntry, kPageValue, "value=\"inner.zip%23zip:index.html\"");
+       }),
        kOtherShape, kContents},
-      {"AnUnquotedValue", Zipped([] { return In(kContentsEntry, kPageValue, "value=" + kBirthPage); }),
+      {"AnUnquotedValue",
+       Zipped([] { return In(kContentsEntry, kPageValue, "value=" + kBirthPage); }), kOtherShape,
+       kContents},
+      {"AnAbsolutePath",
+       Zipped([] { return In(kContentsEntry, kPageValue, "value=\"/etc/passwd\""); }), kOtherShape,
+       kContents},
+      {"AFileAddress",
+       Zipped([] { return In(kContentsEntry, kPageValue, "value=\"file:///etc/passwd\""); }),
        kOtherShape, kContents},
-      {"AnAbsolutePath", Zipped([] { return In(kContentsEntry, kPageValue, "value=\"/etc/passwd\""); }),
+      {"AWebAddress", Zipped([] {
+         return In(kContentsEntry, kPageValue, "value=\"https://voorbeeld.example/\"");
+       }),
        kOtherShape, kContents},
-      {"AFileAddress", Zipped([] { return In(kContentsEntry, kPageValue, "value=\"file:///etc/passwd\""); }),
+      {"UpOutOfTheBook",
+       Zipped([] { return In(kContentsEntry, kPageValue, "value=\"../" + kBirthPage + "\""); }),
        kOtherShape, kContents},
-      {"AWebAddress",
-       Zipped([] { return In(kContentsEntry, kPageValue, "value=\"https://voorbeeld.example/\""); }),
+      {"APageTheBookLacks",
+       Zipped([] { return In(kContentsEntry, kPageValue, "value=\"ONTBREEKT.html\""); }),
        kOtherShape, kContents},
-      {"UpOutOfTheBook", Zipped([] { return In(kContentsEntry, kPageValue, "value=\"../" + kBirthPage + "\""); }),
+      {"AnAnchorWithAProtocol", Zipped([] {
+         return In(kContentsEntry, kPageValue, "value=\"" + kBirthPage + "#zip:index.html\"");
+       }),
        kOtherShape, kContents},
-      {"APageTheBookLacks", Zipped([] { return In(kContentsEntry, kPageValue, "value=\"ONTBREEKT.html\""); }),
+      {"AnIdNotItsAnchors", Zipped([] {
+         return In(kContentsEntry, "#t2042\"><param name=\"ID\" value=\"2042\"",
+                   "#t2042\"><param name=\"ID\" value=\"2049\"");
+       }),
        kOtherShape, kContents},
-      {"AnAnchorWithAProtocol",
-       Zipped([] { return In(kContentsEntry, kPageValue, "value=\"" + kBirthPage + "#zip:index.html\""); }),
-       kOtherShape, kContents},
-      {"AnIdNotItsAnchors",
-       Zipped([] { return In(kContentsEntry, "#t2042\"><param name=\"ID\" value=\"2042\"", "#t2042\"><param name=\"ID\" value=\"2049\""); }),
-       kOtherShape, kContents},
-      {"ATopicListedTwice", Zipped([] { return In(kContentsEntry, BirthEntry(), BirthEntry() + BirthEntry()); }),
+      {"ATopicListedTwice",
+       Zipped([] { return In(kContentsEntry, BirthEntry(), BirthEntry() + BirthEntry()); }),
        kOtherShape, kContents},
       {"ContentsLinesEndedByCrLf", Zipped([] { return In(kContentsEntry, "\n", "\r\n", true); }),
        kOtherShape, kContents},
       {"ContentsWithoutTheStartPage",
-       Zipped([] { return In(kContentsEntry, LineWith(kContentsEntry, "\"index.html\""), ""); }), kOtherShape,
-       kContents},
-      {"ANameWithAControlCharacter",
-       Zipped([] { return In(kContentsEntry, "value=\"Geboortedatum\"", "value=\"Geboorte&#10;datum\""); }),
+       Zipped([] { return In(kContentsEntry, LineWith(kContentsEntry, "\"index.html\""), ""); }),
        kOtherShape, kContents},
-      {"ANameOutsideTheCodePage",
-       Zipped([] { return In(kContentsEntry, "value=\"Geboortedatum\"", "value=\"Geboorte&#8800;datum\""); }),
+      {"ANameWithAControlCharacter", Zipped([] {
+         return In(kContentsEntry, "value=\"Geboortedatum\"", "value=\"Geboorte&#10;datum\"");
+       }),
        kOtherShape, kContents},
-      {"AnIndexPageOutside",
-       Zipped([] { return In(kIndexEntry, "value=\"" + kBirthPage + "#t2042\"", "value=\"/etc/passwd\""); }),
+      {"ANameOutsideTheCodePage", Zipped([] {
+         return In(kContentsEntry, "value=\"Geboortedatum\"", "value=\"Geboorte&#8800;datum\"");
+       }),
+       kOtherShape, kContents},
+      {"AnIndexPageOutside", Zipped([] {
+         return In(kIndexEntry, "value=\"" + kBirthPage + "#t2042\"", "value=\"/etc/passwd\"");
+       }),
        kOtherShape, kIndex},
-      {"AnIndexOutOfOrder",
-       Zipped([] {
+      {"AnIndexOutOfOrder", Zipped([] {
          const std::string first = LineWith(kIndexEntry, "\"Aandelen en obligaties\"");
          const std::string second = LineWith(kIndexEntry, "\"Aanmerkelijk belang\"");
          return In(kIndexEntry, first + second, second + first);
        }),
        kOtherShape, kIndex},
-      // --- pages outside the page grammar -----------------------------------------------------------
-      {"APageWithALink", Zipped([] { return In(kBirthPage, "</h1>", "</h1>\n<a href=\"/etc/hostname\">x</a>"); }),
+      // --- pages outside the page grammar
+      // -----------------------------------------------------------
+      {"APageWithALink",
+       Zipped([] { return In(kBirthPage, "</h1>", "</h1>\n<a href=\"/etc/hostname\">x</a>"); }),
        kOtherShape, kPage},
-      {"APageInUtf7", Zipped([] { return In(kBirthPage, "charset=utf-8", "charset=utf-7"); }), kOtherShape,
-       kPage},
-      {"APageNested9Deep",
-       Zipped([] {
+      {"APageInUtf7", Zipped([] { return In(kBirthPage, "charset=utf-8", "charset=utf-7"); }),
+       kOtherShape, kPage},
+      {"APageNested9Deep", Zipped([] {
          std::string nested = "x";
          for (int i = 0; i < 9; ++i) nested = "<b>" + nested + "</b>";
          return In(kBirthPage, "</h1>", "</h1>\n" + nested);
        }),
        kOtherShape, kPage},
-      {"APageWithoutATopicsAnchor", Zipped([] { return In(kBirthPage, "<a name=\"t2042\"></a>", ""); }),
-       kOtherShape, kPage},
+      {"APageWithoutATopicsAnchor",
+       Zipped([] { return In(kBirthPage, "<a name=\"t2042\"></a>", ""); }), kOtherShape, kPage},
       {"APageWithAControlCharacter", Zipped([] { return In(kBirthPage, "</h1>", "</h1>\x01"); }),
        kOtherShape, kPage},
-      {"APageInLatin1", Zipped([] { return In(kBirthPage, "</h1>", "</h1>caf\xe9"); }), kOtherShape, kPage},
+      {"APageInLatin1", Zipped([] { return In(kBirthPage, "</h1>", "</h1>caf\xe9"); }), kOtherShape,
+       kPage},
       {"APageWithAReferenceTheWriterDoesNotWrite",
        Zipped([] { return In(kBirthPage, "</h1>", "</h1>&nbsp;"); }), kOtherShape, kPage},
-      {"APageWithAStyle", Zipped([] { return In(kBirthPage, "<h1>", "<h1 style=\"font-size:900px\">"); }),
-       kOtherShape, kPage},
-      {"APageWithATable",
-       Zipped([] { return In(kBirthPage, "</h1>", "</h1>\n<table><tr><td colspan=\"30000\">x</td></tr></table>"); }),
+      {"APageWithAStyle",
+       Zipped([] { return In(kBirthPage, "<h1>", "<h1 style=\"font-size:900px\">"); }), kOtherShape,
+       kPage},
+      {"APageWithATable", Zipped([] {
+         return In(kBirthPage, "</h1>",
+                   "</h1>\n<table><tr><td colspan=\"30000\">x</td></tr></table>");
+       }),
        kOtherShape, kPage},
       {"APageLeftOpen", Zipped([] { return In(kBirthPage, "</h1>", ""); }), kOtherShape, kPage},
-      {"AStartPageWithAPicture", Zipped([] { return In(kStartEntry, "<h1>", "<img src=\"LOGO.png\"><h1>"); }),
-       kOtherShape, kPage},
-      // --- damaged archives --------------------------------------------------------------------------
+      {"AStartPageWithAPicture",
+       Zipped([] { return In(kStartEntry, "<h1>", "<img src=\"LOGO.png\"><h1>"); }), kOtherShape,
+       kPage},
+      // --- damaged archives
+      // --------------------------------------------------------------------------
       {"CutShort",
        [] {
          std::string bytes = Zip(Built());
@@ -426,7 +468,8 @@ const std::vector<BadBook>& BadBooks() {
        },
        kDamaged, kNone, true},
       {"LocalSizeLarger", [] { return ClaimingSize(Zip(Built()), kHuge); }, kDamaged, kNone, true},
-      {"APageDamagedInItsBytes", [] { return WithEntryDamaged(kBirthPage); }, kDamaged, kNone, true},
+      {"APageDamagedInItsBytes", [] { return WithEntryDamaged(kBirthPage); }, kDamaged, kNone,
+       true},
   };
   return books;
 }

@@ -22,7 +22,8 @@ int main(int argc, char** argv) {
   if (command == "write") {
     std::ofstream(std::string(argv[2]) + "/Built.htb", std::ios::binary) << Zip(BuiltBook());
     for (const BadBook& bad : BadBooks())
-      std::ofstream(std::string(argv[2]) + "/" + bad.name + ".htb", std::ios::binary) << bad.bytes();
+      std::ofstream(std::string(argv[2]) + "/" + bad.name + ".htb", std::ios::binary)
+          << bad.bytes();
     return 0;
   }
   std::string bytes;

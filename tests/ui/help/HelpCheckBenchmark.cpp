@@ -42,16 +42,15 @@ BENCHMARK(BuiltBookAccepted)->Unit(benchmark::kMicrosecond);
 
 const bool kRegistered = [] {
   for (const BadBook& bad : BadBooks())
-    benchmark::RegisterBenchmark(("Refused/" + std::string(bad.name)).c_str(),
-                                 [&bad](benchmark::State& state) {
-                                   Wx();
-                                   const std::string bytes = bad.bytes();
-                                   // A book the reader cannot read at all is refused by size.
-                                   CheckFile(state, bytes,
-                                             bytes.size() > helpbook::kLargestBook
-                                                 ? BookState::kOtherShape
-                                                 : bad.state);
-                                 })
+    benchmark::RegisterBenchmark(
+        ("Refused/" + std::string(bad.name)).c_str(),
+        [&bad](benchmark::State& state) {
+          Wx();
+          const std::string bytes = bad.bytes();
+          // A book the reader cannot read at all is refused by size.
+          CheckFile(state, bytes,
+                    bytes.size() > helpbook::kLargestBook ? BookState::kOtherShape : bad.state);
+        })
         ->Unit(benchmark::kMicrosecond);
   return true;
 }();

@@ -4,8 +4,8 @@
 // reads: the library's reader takes the contents as the check read them (every entry a page of
 // the book itself, as many as the check counted), its page window lays out every page the change
 // touched, each within a bounded memory; every tenth accepted book the viewer itself opens at
-// the start page and a topic's section. The seed is fixed (TARVALON_HELP_SEED chooses another); a failure
-// names the seed, the book's number and what was done to it.
+// the start page and a topic's section. The seed is fixed (TARVALON_HELP_SEED chooses another); a
+// failure names the seed, the book's number and what was done to it.
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
@@ -102,13 +102,33 @@ std::string Joined(const std::vector<std::string>& lines) {
 }
 
 const std::vector<std::string> kCharacters = {
-    "<", ">", "&", "\"", "'", "#", ":", "/", "%", "\\", "\r", "\n", "\t", std::string(1, '\0'),
-    "\x01", "\xe9", "\xc3", "\xc3\xa9", " ", "a", "Z", "0", "-", "="};
+    "<",    ">",    "&",    "\"",       "'",  "#",  ":",
+    "/",    "%",    "\\",   "\r",       "\n", "\t", std::string(1, '\0'),
+    "\x01", "\xe9", "\xc3", "\xc3\xa9", " ",  "a",  "Z",
+    "0",    "-",    "="};
 const std::vector<std::string> kSnippets = {
-    "<ul>\n", "</ul>\n", "<b>", "</b>", "<p>", "</p>", "<br>", "<img src=\"LOGO.png\">",
-    "<a href=\"/etc/hostname\">", "<a name=\"t1\"></a>", "&#111;", "&#35;", "&nbsp;", "&amp;",
-    "<param name=\"Local\" value=\"/etc/hostname\">", "charset=utf-7", "+AC8-", "\r\n",
-    "Contents file=\n", "Index file=inner.zip#zip:p.htm\n", "<!-- -->", "<LI> <OBJECT "
+    "<ul>\n",
+    "</ul>\n",
+    "<b>",
+    "</b>",
+    "<p>",
+    "</p>",
+    "<br>",
+    "<img src=\"LOGO.png\">",
+    "<a href=\"/etc/hostname\">",
+    "<a name=\"t1\"></a>",
+    "&#111;",
+    "&#35;",
+    "&nbsp;",
+    "&amp;",
+    "<param name=\"Local\" value=\"/etc/hostname\">",
+    "charset=utf-7",
+    "+AC8-",
+    "\r\n",
+    "Contents file=\n",
+    "Index file=inner.zip#zip:p.htm\n",
+    "<!-- -->",
+    "<LI> <OBJECT "
     "type=\"text/sitemap\"><param name=\"Name\" value=\"X\"><param name=\"Local\" "
     "value=\"index.html\"><param name=\"ID\" value=\"-1\"></OBJECT>\n"};
 
@@ -149,9 +169,14 @@ std::vector<Mutation> Mutations() {
          const std::size_t a = Pick(random, lines.size());
          const std::size_t b = Pick(random, lines.size());
          switch (Pick(random, 3)) {
-           case 0: std::swap(lines[a], lines[b]); break;
-           case 1: lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(a)); break;
-           default: lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(a), lines[b]);
+           case 0:
+             std::swap(lines[a], lines[b]);
+             break;
+           case 1:
+             lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(a));
+             break;
+           default:
+             lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(a), lines[b]);
          }
          text = Joined(lines);
          return Archive(files, random);
@@ -159,13 +184,14 @@ std::vector<Mutation> Mutations() {
       {"a list nested deeper",
        [](Random& random) {
          Files files = Built();
-         const std::string list = std::string(
-             Pick(random, 2) == 0 ? helpbook::kContentsFile : helpbook::kIndexFile);
+         const std::string list =
+             std::string(Pick(random, 2) == 0 ? helpbook::kContentsFile : helpbook::kIndexFile);
          for (auto& [name, text] : files) {
            if (name != list) continue;
            std::vector<std::string> lines = Lines(text);
            std::string& line = lines[Pick(random, lines.size())];
-           for (std::size_t depth = PickOf(random, std::vector<std::size_t>{1, 2, 63, 64, 129, 2000});
+           for (std::size_t depth =
+                    PickOf(random, std::vector<std::size_t>{1, 2, 63, 64, 129, 2000});
                 depth > 0; --depth)
              line = "<ul>\n" + line + "</ul>\n";
            text = Joined(lines);
@@ -190,10 +216,10 @@ std::vector<Mutation> Mutations() {
        [](Random& random) {
          Files files = Built();
          std::string& text = files[PickOf(random, PageIndexes(files))].second;
-         const std::size_t target = PickOf(
-             random, std::vector<std::size_t>{helpbook::kLargestPage - 64, helpbook::kLargestPage,
-                                              helpbook::kLargestPage + 1, 2 * helpbook::kLargestPage,
-                                              1u << 20});
+         const std::size_t target =
+             PickOf(random, std::vector<std::size_t>{
+                                helpbook::kLargestPage - 64, helpbook::kLargestPage,
+                                helpbook::kLargestPage + 1, 2 * helpbook::kLargestPage, 1u << 20});
          if (target > text.size() + 7)
            text.insert(text.size() - helpbook::kPageEnd.size(),
                        "<p>" + std::string(target - text.size() - 7, 'w') + "</p>");
@@ -204,16 +230,30 @@ std::vector<Mutation> Mutations() {
          Files files = Built();
          auto& [name, text] = files[Pick(random, files.size())];
          switch (Pick(random, 8)) {
-           case 0: name = "./" + name; break;
-           case 1: name = "/" + name; break;
-           case 2: name += ".cached"; break;
-           case 3:
-             for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+           case 0:
+             name = "./" + name;
              break;
-           case 4: name = files[Pick(random, files.size())].first; break;
-           case 5: files.erase(files.begin() + static_cast<std::ptrdiff_t>(Pick(random, files.size()))); break;
-           case 6: files.emplace_back("EXTRA.html", ContentOf(Built(), "index.html")); break;
-           default: files.emplace_back("LOGO.png", std::string("\x89PNG\r\n\x1a\n", 8));
+           case 1:
+             name = "/" + name;
+             break;
+           case 2:
+             name += ".cached";
+             break;
+           case 3:
+             for (char& c : name)
+               c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+             break;
+           case 4:
+             name = files[Pick(random, files.size())].first;
+             break;
+           case 5:
+             files.erase(files.begin() + static_cast<std::ptrdiff_t>(Pick(random, files.size())));
+             break;
+           case 6:
+             files.emplace_back("EXTRA.html", ContentOf(Built(), "index.html"));
+             break;
+           default:
+             files.emplace_back("LOGO.png", std::string("\x89PNG\r\n\x1a\n", 8));
          }
          if (Pick(random, 2) == 0) std::sort(files.begin(), files.end());
          return Archive(files, random);
@@ -228,8 +268,8 @@ std::vector<Mutation> Mutations() {
            const bool inMarkup = text.rfind('<', at) != std::string::npos &&
                                  (text.rfind('>', at) == std::string::npos ||
                                   text.rfind('>', at) < text.rfind('<', at));
-           const bool inReference = text.rfind('&', at) != std::string::npos &&
-                                    text.rfind('&', at) + 6 > at;
+           const bool inReference =
+               text.rfind('&', at) != std::string::npos && text.rfind('&', at) + 6 > at;
            if (text[at] < 'a' || text[at] > 'z' || inMarkup || inReference) continue;
            text[at] = static_cast<char>('a' + Pick(random, 26));
            break;
@@ -239,7 +279,8 @@ std::vector<Mutation> Mutations() {
   };
 }
 
-// --- what the viewer must do with a book the check accepts -----------------------------------------
+// --- what the viewer must do with a book the check accepts
+// -----------------------------------------
 
 // The process's peak memory since the last reset (the kernel's high-water mark).
 long PeakMemoryKb() {
@@ -271,7 +312,8 @@ std::vector<std::string> ChangedPages(const Files& files) {
 // check counted), and each page the change touched laid out in the window.
 class ViewerReader {
  public:
-  ViewerReader() : frame_(new wxFrame(nullptr, wxID_ANY, "Pagina's", wxPoint(0, 0), wxSize(600, 400))) {
+  ViewerReader()
+      : frame_(new wxFrame(nullptr, wxID_ANY, "Pagina's", wxPoint(0, 0), wxSize(600, 400))) {
     page_ = new wxHtmlWindow(frame_);
     frame_->Show();
   }
@@ -298,12 +340,12 @@ class ViewerReader {
       ++entries;
       const wxString path = items[i].GetFullPath();
       const std::string page = path.AfterFirst('#').AfterFirst(':').BeforeFirst('#').utf8_string();
-      if (!path.StartsWith(book) ||
-          !(helpbook::IsPageFile(page) || page == helpbook::kStartPage))
+      if (!path.StartsWith(book) || !(helpbook::IsPageFile(page) || page == helpbook::kStartPage))
         return ::testing::AssertionFailure() << "an entry outside the book: " << path.utf8_string();
     }
     if (entries != expected)
-      return ::testing::AssertionFailure() << entries << " entries read, " << expected << " checked";
+      return ::testing::AssertionFailure()
+             << entries << " entries read, " << expected << " checked";
     for (const std::string& page : ChangedPages(files)) {
       if (!page_->LoadPage(book + wxString(page)) || page_->GetInternalRepresentation() == nullptr)
         return ::testing::AssertionFailure() << "the window shows no " << page;
@@ -322,7 +364,8 @@ class ViewerReader {
                                        Random& random) {
   helpbook::Contents contents;
   std::string why;
-  if (!helpbook::ReadContents(ContentOf(files, std::string(helpbook::kContentsFile)), contents, why))
+  if (!helpbook::ReadContents(ContentOf(files, std::string(helpbook::kContentsFile)), contents,
+                              why))
     return ::testing::AssertionFailure() << why;
   std::unique_ptr<HelpBook> book = HelpBook::Open(path);
   if (book == nullptr) return ::testing::AssertionFailure() << "the start refused it";
@@ -382,8 +425,9 @@ TEST(HelpMutationTest, EveryBookTheCheckAcceptsTheViewerOpens) {
   std::string summary;
   for (const auto& [name, count] : accepted) summary += name + ": " + std::to_string(count) + "; ";
   RecordProperty("accepted", summary);
-  std::printf("seed %u: %d books, %d accepted (%s); a book's reading grew the memory %ld KB at most\n",
-              seed, kBooks, acceptedBooks, summary.c_str(), largestGrowth);
+  std::printf(
+      "seed %u: %d books, %d accepted (%s); a book's reading grew the memory %ld KB at most\n",
+      seed, kBooks, acceptedBooks, summary.c_str(), largestGrowth);
 }
 
 }  // namespace

@@ -54,7 +54,8 @@ bool ReadParamText(std::string_view value, std::string& utf8) {
     if (value.substr(at, 2) != "&#") return false;
     std::size_t end = at + 2;
     std::uint32_t code = 0;
-    while (end < value.size() && end - at < 9 && std::isdigit(static_cast<unsigned char>(value[end])))
+    while (end < value.size() && end - at < 9 &&
+           std::isdigit(static_cast<unsigned char>(value[end])))
       code = code * 10 + static_cast<std::uint32_t>(value[end++] - '0');
     if (end == at + 2 || end >= value.size() || value[end] != ';' || code > 0x10ffff ||
         (code >= 0xd800 && code < 0xe000))
@@ -125,7 +126,8 @@ bool ReadListEntry(std::string_view line, ListEntry& entry) {
   } else {
     return false;
   }
-  entry.local = std::string(line.substr(local + kEntryLocal.size(), id - local - kEntryLocal.size()));
+  entry.local =
+      std::string(line.substr(local + kEntryLocal.size(), id - local - kEntryLocal.size()));
   return ReadParamText(line.substr(0, local), entry.name);
 }
 
@@ -156,12 +158,11 @@ std::string IndexText(const Contents& contents) {
 }
 
 std::string ProjectText(const Contents& contents) {
-  std::string text = "[OPTIONS]\nCompatibility=1.1 or later\nContents file=" +
-                     std::string(kContentsFile) + "\nIndex file=" + std::string(kIndexFile) +
-                     "\nDefault topic=" + std::string(kStartPage) + "\nTitle=" +
-                     std::string(kBookTitle) +
-                     "\nLanguage=0x413 Dutch (Netherlands)\n\n[FILES]\n" + std::string(kStartPage) +
-                     "\n";
+  std::string text =
+      "[OPTIONS]\nCompatibility=1.1 or later\nContents file=" + std::string(kContentsFile) +
+      "\nIndex file=" + std::string(kIndexFile) + "\nDefault topic=" + std::string(kStartPage) +
+      "\nTitle=" + std::string(kBookTitle) + "\nLanguage=0x413 Dutch (Netherlands)\n\n[FILES]\n" +
+      std::string(kStartPage) + "\n";
   for (const Section& section : contents) text += section.file + "\n";
   return text;
 }

@@ -10,7 +10,7 @@ namespace helpbook {
 namespace {
 
 // ORDER: none; every tag here closes itself.
-constexpr std::array<std::string_view, 11> kTags = {"p", "h1", "h2", "h3",     "b",  "i",
+constexpr std::array<std::string_view, 11> kTags = {"p",  "h1",     "h2", "h3", "b", "i",
                                                     "em", "strong", "ul", "ol", "li"};
 constexpr std::array<std::string_view, 4> kReferences = {"&amp;", "&lt;", "&gt;", "&quot;"};
 constexpr std::string_view kAnchorStart = "<a name=\"";
@@ -136,7 +136,8 @@ bool ReadPage(std::string_view html, PageParts& parts, std::string& why) {
     return false;
   }
   const std::size_t titleEnd = html.find(after, before.size());
-  if (titleEnd == std::string_view::npos || titleEnd + after.size() > html.size() - kPageEnd.size()) {
+  if (titleEnd == std::string_view::npos ||
+      titleEnd + after.size() > html.size() - kPageEnd.size()) {
     why = "not framed as a page of the book";
     return false;
   }

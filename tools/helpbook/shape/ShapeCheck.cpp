@@ -37,7 +37,8 @@ ShapeVerdict CheckEntries(const std::vector<ListedEntry>& entries) {
       return Fault(ShapeFault::kSize, entry.name, std::to_string(entry.size) + " bytes");
     total += entry.size;
     if (total > kLargestBook)
-      return Fault(ShapeFault::kSize, entry.name, "the book passes " + std::to_string(kLargestBook));
+      return Fault(ShapeFault::kSize, entry.name,
+                   "the book passes " + std::to_string(kLargestBook));
   }
   for (const std::string_view fixed : {kProjectFile, kContentsFile, kIndexFile, kStartPage}) {
     if (std::none_of(entries.begin(), entries.end(),
@@ -101,9 +102,8 @@ ShapeVerdict CheckShape(const BookFiles& files) {
     return Fault(ShapeFault::kContents, kContentsFile, why);
   // The pages are the contents' own.
   for (const auto& [name, content] : files) {
-    if (IsPageFile(name) && std::none_of(contents.begin(), contents.end(), [&](const Section& s) {
-          return s.file == name;
-        }))
+    if (IsPageFile(name) && std::none_of(contents.begin(), contents.end(),
+                                         [&](const Section& s) { return s.file == name; }))
       return Fault(ShapeFault::kEntries, name, "a page the contents do not list");
   }
   for (const Section& section : contents) {
