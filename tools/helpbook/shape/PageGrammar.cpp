@@ -9,7 +9,7 @@ namespace helpbook {
 
 namespace {
 
-// ORDER: none; every tag here closes itself.
+// The tags a page may use, none with an attribute, each closed (but "<br>").
 constexpr std::array<std::string_view, 11> kTags = {"p",  "h1",     "h2", "h3", "b", "i",
                                                     "em", "strong", "ul", "ol", "li"};
 constexpr std::array<std::string_view, 4> kReferences = {"&amp;", "&lt;", "&gt;", "&quot;"};
