@@ -186,8 +186,7 @@ const std::vector<BadBook>& BadBooks() {
       {"IndexNested129Deep",
        Zipped([] { return In(kIndexEntry, BirthIndexEntry(), Nested(BirthIndexEntry(), 129)); }),
        kOtherShape, kIndex, true},
-      // --- a file outside the book shown as help
-      // --------------------------------------------------
+      // --- a file outside the book shown as help -------------------------------------------------
       {"ACharacterReferenceInAParametersName", Zipped([] {
          return In(kContentsEntry, kBirthLocal,
                    "<param name=\"L&#111;cal\" value=\"/etc/hostname\">");
@@ -200,8 +199,7 @@ const std::vector<BadBook>& BadBooks() {
              "+ADw-param name=+ACI-Local+ACI- value=+ACI-+AC8-etc+AC8-hostname+ACI-+AD4-");
        }),
        kOtherShape, kContents, true},
-      // --- memory: a picture of 20,000 x 20,000 pixels, a page of 60 MB
-      // ---------------------------
+      // --- memory: a picture of 20,000 x 20,000 pixels, a page of 60 MB --------------------------
       {"AHugePicture", Zipped([] {
          return Plus(In(kBirthPage, "<h1>", "<img src=\"LOGO.png\"><h1>"), "LOGO.png",
                      PictureClaiming(20000));
@@ -223,8 +221,7 @@ const std::vector<BadBook>& BadBooks() {
       {"TheBookPastItsBound", Zipped([] { return WithPages(70, 60u << 10); }), kOtherShape, kSize},
       {"MorePagesThanItsBound", Zipped([] { return WithPages(helpbook::kMostPages, 200); }),
        kOtherShape, kSize},
-      // --- the start passed them, the first help request failed
-      // -----------------------------------
+      // --- the start passed them, the first help request failed ----------------------------------
       {"AnEmptyLastContentsFile", Zipped([] {
          return In(kProjectEntry, "Language=0x413 Dutch (Netherlands)\n",
                    "Language=0x413 Dutch (Netherlands)\nContents file=\n");
@@ -246,8 +243,7 @@ const std::vector<BadBook>& BadBooks() {
       {"AZipBehindAPagesText",
        Zipped([] { return In(kBirthPage, "</h1>", "</h1>\n" + InnerZip()); }), kOtherShape, kPage,
        true},
-      // --- the project's lines
-      // ----------------------------------------------------------------------
+      // --- the project's lines -------------------------------------------------------------------
       {"ALineOf299Characters", Zipped([] {
          return In(kProjectEntry, "Title=Tarvalon 2013",
                    "Title=Tarvalon 2013" + std::string(280, 'x'));
@@ -277,6 +273,14 @@ const std::vector<BadBook>& BadBooks() {
        kOtherShape, kProject},
       {"AnAnchorOnTheContentsFile", Zipped([] {
          return In(kProjectEntry, "Contents file=tarvalon.hhc", "Contents file=tarvalon.hhc#boven");
+       }),
+       kOtherShape, kProject},
+      {"AnotherContentsFile", Zipped([] {
+         return In(kProjectEntry, "Contents file=tarvalon.hhc", "Contents file=tarvalon.hhk");
+       }),
+       kOtherShape, kProject},
+      {"AProjectsKeyInCapitals", Zipped([] {
+         return In(kProjectEntry, "Contents file=tarvalon.hhc", "CONTENTS FILE=tarvalon.hhc");
        }),
        kOtherShape, kProject},
       {"TheProjectsPagesInAnotherOrder", Zipped([] {
@@ -329,8 +333,18 @@ const std::vector<BadBook>& BadBooks() {
       {"WithoutTheIndex", Zipped([] { return Without(Built(), kIndexEntry); }), kOtherShape,
        kEntries},
       {"NoFiles", [] { return Zip({}); }, kOtherShape, kEntries},
-      // --- archives inside the book, whatever they are called
-      // -------------------------------------
+      {"WithoutTheProject", Zipped([] { return Without(Built(), kProjectEntry); }), kOtherShape,
+       kEntries},
+      {"WithoutTheContents", Zipped([] { return Without(Built(), kContentsEntry); }), kOtherShape,
+       kEntries},
+      {"TheProjectInAFolder",
+       Zipped([] { return Renamed(Built(), kProjectEntry, "deel/tarvalon.hhp"); }), kOtherShape,
+       kEntries},
+      {"ASecondProject", Zipped([] {
+         return Plus(Built(), "tweede.hhp", "[OPTIONS]\nContents file=tarvalon.hhc\n");
+       }),
+       kOtherShape, kEntries},
+      // --- archives inside the book, whatever they are called ------------------------------------
       {"AnInnerZip", Zipped([] { return WithClaimingZip(); }), kOtherShape, kEntries, true},
       {"APictureInAnInnerZip", Zipped([] {
          return WithClaimingZip(kBirthPage, "<h1>", "<img src=\"inner.zip#zip:p.htm\"><h1>");
@@ -358,8 +372,7 @@ const std::vector<BadBook>& BadBooks() {
          return Plus(Built(), "logo.png", Tar({{"p.htm", "<html></html>"}}));
        }),
        kOtherShape, kEntries},
-      // --- contents leading out of the book, or written otherwise
-      // ---------------------------------
+      // --- contents leading out of the book, or written otherwise --------------------------------
       {"APageInAnInnerZip",
        Zipped([] { return In(kContentsEntry, kPageValue, "value=\"inner.zip#zip:index.html\""); }),
        kOtherShape, kContents},
@@ -404,6 +417,14 @@ const std::vector<BadBook>& BadBooks() {
        kOtherShape, kContents},
       {"ContentsLinesEndedByCrLf", Zipped([] { return In(kContentsEntry, "\n", "\r\n", true); }),
        kOtherShape, kContents},
+      {"APagesEntryWithAnAnchor",
+       Zipped([] { return In(kContentsEntry, kPageValue, "value=\"" + kBirthPage + "#t2042\""); }),
+       kOtherShape, kContents},
+      {"ContentsListingNothing", Zipped([] {
+         return Replaced(Built(), kContentsEntry, ContentOf(Built(), kContentsEntry),
+                         "<html><body><ul></ul></body></html>");
+       }),
+       kOtherShape, kContents},
       {"ContentsWithoutTheStartPage",
        Zipped([] { return In(kContentsEntry, LineWith(kContentsEntry, "\"index.html\""), ""); }),
        kOtherShape, kContents},
@@ -425,8 +446,7 @@ const std::vector<BadBook>& BadBooks() {
          return In(kIndexEntry, first + second, second + first);
        }),
        kOtherShape, kIndex},
-      // --- pages outside the page grammar
-      // -----------------------------------------------------------
+      // --- pages outside the page grammar --------------------------------------------------------
       {"APageWithALink",
        Zipped([] { return In(kBirthPage, "</h1>", "</h1>\n<a href=\"/etc/hostname\">x</a>"); }),
        kOtherShape, kPage},
@@ -458,8 +478,7 @@ const std::vector<BadBook>& BadBooks() {
       {"AStartPageWithAPicture",
        Zipped([] { return In(kStartEntry, "<h1>", "<img src=\"LOGO.png\"><h1>"); }), kOtherShape,
        kPage},
-      // --- damaged archives
-      // --------------------------------------------------------------------------
+      // --- damaged archives ----------------------------------------------------------------------
       {"CutShort",
        [] {
          std::string bytes = Zip(Built());

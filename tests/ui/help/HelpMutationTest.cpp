@@ -279,8 +279,7 @@ std::vector<Mutation> Mutations() {
   };
 }
 
-// --- what the viewer must do with a book the check accepts
-// -----------------------------------------
+// --- what the viewer must do with a book the check accepts ---------------------------------------
 
 // The process's peak memory since the last reset (the kernel's high-water mark).
 long PeakMemoryKb() {

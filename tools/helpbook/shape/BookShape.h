@@ -17,8 +17,7 @@
 
 namespace helpbook {
 
-// --- the entries
-// ----------------------------------------------------------------------------------
+// --- the entries ---------------------------------------------------------------------------------
 
 inline constexpr std::string_view kProjectFile = "tarvalon.hhp";
 inline constexpr std::string_view kContentsFile = "tarvalon.hhc";
@@ -42,8 +41,7 @@ inline constexpr int kHighestTopic = 9999;               // topic numbers run fr
 // The largest an entry of that name may be unpacked; 0 for a name that is no entry of a book.
 std::size_t LargestEntry(std::string_view name);
 
-// --- the contents' model
-// --------------------------------------------------------------------------
+// --- the contents' model -------------------------------------------------------------------------
 
 // A help topic: its number (the contents' ID and the anchor "tNUMBER" on its page) and subject.
 struct SectionTopic {
