@@ -10,9 +10,9 @@
 #include <wx/wfstream.h>
 #include <wx/zipstrm.h>
 
+#include "core/helpbook/PageGrammar.h"
+#include "core/helpbook/ShapeCheck.h"
 #include "core/text/Cp1252.h"
-#include "tools/helpbook/shape/PageGrammar.h"
-#include "tools/helpbook/shape/ShapeCheck.h"
 
 namespace fs = std::filesystem;
 

@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/helpbook/shape/BookShape.h"
+#include "core/helpbook/BookShape.h"
 
 namespace helpbook {
 

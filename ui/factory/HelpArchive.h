@@ -1,14 +1,14 @@
 #pragma once
 // The help book's archive as the program reads it before the library's reader gets it: the zip
 // directory and local headers checked against each other, every entry unpacked whole, and the
-// files then held to the shape the book's writer gives them (tools/helpbook/shape). A book of
+// files then held to the shape the book's writer gives them (core/helpbook). A book of
 // another shape is refused, whatever the library's reader would make of it.
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "tools/helpbook/shape/ShapeCheck.h"
+#include "core/helpbook/ShapeCheck.h"
 
 // One entry of the book's archive as its directory lists it.
 struct BookEntry {

@@ -1,7 +1,7 @@
 #pragma once
 // The help book and its viewer: the library's HTML help controller on the book the resources
 // build. The book is a zip archive of HTML help in the shape its writer gives it (a project, a
-// contents file, an index and the pages: tools/helpbook/shape), opened whatever its file is
+// contents file, an index and the pages: core/helpbook), opened whatever its file is
 // called. Sections are the numeric ids of the contents entries (the help topics of the screens).
 //
 // The start reads the whole book once and checks it (HelpArchive.h): a book of any other shape

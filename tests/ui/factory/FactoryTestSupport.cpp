@@ -5,8 +5,8 @@
 #include <wx/wfstream.h>
 #include <wx/zipstrm.h>
 
+#include "core/helpbook/BookShape.h"
 #include "tests/ui/controls/harness/WindowTest.h"
-#include "tools/helpbook/shape/BookShape.h"
 #include "ui/look/LookAndFeel.h"
 #include "ui/screens/WxControlScreen.h"
 

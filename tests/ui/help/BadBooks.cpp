@@ -7,9 +7,9 @@
 #include <wx/mstream.h>
 #include <wx/tarstrm.h>
 
+#include "core/helpbook/BookShape.h"
 #include "core/util/Crc32.h"
 #include "tests/ui/help/BookArchive.h"
-#include "tools/helpbook/shape/BookShape.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/helpbook/shape/ShapeCheck.h"
+#include "core/helpbook/ShapeCheck.h"
 #include "ui/factory/HelpArchive.h"
 
 struct BadBook {

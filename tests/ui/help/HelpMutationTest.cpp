@@ -28,10 +28,10 @@
 #include <wx/html/helpdata.h>
 #include <wx/html/htmlwin.h>
 
+#include "core/helpbook/ShapeCheck.h"
 #include "tests/ui/controls/harness/WindowTest.h"
 #include "tests/ui/desktop/DesktopTestSupport.h"
 #include "tests/ui/help/BookArchive.h"
-#include "tools/helpbook/shape/ShapeCheck.h"
 #include "ui/factory/HelpBook.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "tools/helpbook/shape/BookShape.h"
+#include "core/helpbook/BookShape.h"
 
 #include <algorithm>
 #include <cctype>

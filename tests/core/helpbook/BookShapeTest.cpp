@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "tools/helpbook/shape/BookShape.h"
-#include "tools/helpbook/shape/PageGrammar.h"
-#include "tools/helpbook/shape/ShapeCheck.h"
+#include "core/helpbook/BookShape.h"
+#include "core/helpbook/PageGrammar.h"
+#include "core/helpbook/ShapeCheck.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "tools/helpbook/shape/ShapeCheck.h"
+#include "core/helpbook/ShapeCheck.h"
 
 #include <algorithm>
 #include <set>
 #include <utility>
 
-#include "tools/helpbook/shape/PageGrammar.h"
+#include "core/helpbook/PageGrammar.h"
 
 namespace helpbook {
 

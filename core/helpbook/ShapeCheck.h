@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "tools/helpbook/shape/BookShape.h"
+#include "core/helpbook/BookShape.h"
 
 namespace helpbook {
 

@@ -1,9 +1,9 @@
-#include "tools/helpbook/shape/PageGrammar.h"
+#include "core/helpbook/PageGrammar.h"
 
 #include <algorithm>
 #include <array>
 
-#include "tools/helpbook/shape/BookShape.h"
+#include "core/helpbook/BookShape.h"
 
 namespace helpbook {
 
