@@ -29,6 +29,22 @@ void QueueAbandoned() {
   Queue(MessageKind::kError, ModelMessageText(5014_msg), ModelMessageText(3517_msg));
 }
 
+// Runs the work's call on the sending thread under a stop of its own, which `slot` names to the
+// work while it runs. `stopped`: the user stopped a call that did not end whole.
+struct StoppableRun {
+  bool result;
+  bool stopped;
+};
+
+StoppableRun RunStoppable(WxSendThreadInterface& work, TransferStop*& slot,
+                          const ThreadStarter& start) {
+  TransferStop stop;
+  slot = &stop;
+  const bool result = RunInSendThread(work, start, &stop);
+  slot = nullptr;
+  return {result, !result && stop.Stopped()};
+}
+
 int HelpTopic(const ClientEnvironment& environment) {
   return environment.sendHelpTopic ? environment.sendHelpTopic() : 0;
 }
@@ -95,11 +111,8 @@ bool WxQMVWebserviceClient::Send(std::string_view message, std::string_view meta
   }
   timeout_ = connection_settings::ParseTimeout(settings.SendTimeout());
 
-  TransferStop stop;
-  stop_ = &stop;
-  const bool result = RunInSendThread(*this, environment_.startThread, &stop);
-  stop_ = nullptr;
-  if (!result && stop.Stopped()) {
+  const auto [result, stopped] = RunStoppable(*this, stop_, environment_.startThread);
+  if (stopped) {
     // As a send whose answer was lost: nothing of it is kept.
     ForgetAnswer();
     QueueAbandoned();
@@ -183,11 +196,8 @@ bool WxWebServicePin::Send(std::string_view message, std::string_view /*ignored*
                              !DestinationConfirmed(settings.Endpoint())) {
     return false;
   }
-  TransferStop stop;
-  stop_ = &stop;
-  const bool result = RunInSendThread(*this, environment_.startThread, &stop);
-  stop_ = nullptr;
-  if (!result && stop.Stopped()) {
+  const auto [result, stopped] = RunStoppable(*this, stop_, environment_.startThread);
+  if (stopped) {
     // As a send whose answer was lost: nothing of it is kept.
     resultCode_.clear();
     resultText_.clear();

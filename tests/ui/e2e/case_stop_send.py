@@ -24,6 +24,7 @@ import pyatspi
 
 import e2e_driver as e2e
 from e2e_driver import check, check_equal
+import reach_support as reach
 import send_support as send
 from send_support import click, close, enter
 
@@ -33,14 +34,6 @@ TITLES = {"pin": "Uw verzoek wordt verzonden.",
           "signing": "Uw verzoek wordt klaargezet. U ondertekent het daarna in uw browser."}
 SCREENS = {"pin": "Verzenden met uw pincode", "signing": "Verzenden"}
 BUTTONS = {"pin": "Ondertekenen knop", "signing": "Verzenden knop"}
-
-
-def main_window(program, screen_reader):
-    if not screen_reader:
-        return program.ready()
-    return program.wait_for("frame", name_starts=e2e.TITLE,
-                            where=lambda window: e2e.find_one(window, "menu bar") is not None,
-                            timeout=e2e.START_WAIT, what="the main window with its menu bar")
 
 
 def open_send_screen(program, main, edition, screen_reader):
@@ -158,7 +151,7 @@ def case(run):
         for mode in ("plain", "-A"):
             screen_reader = mode == "-A"
             program = run.start(installation, home, arguments=["-A"] if screen_reader else [])
-            main = main_window(program, screen_reader)
+            main = reach.main_window(program, screen_reader)
             if not screen_reader:
                 send.fill_in_filer(program)
             open_send_screen(program, main, EDITION, screen_reader)
