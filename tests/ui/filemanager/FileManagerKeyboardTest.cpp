@@ -18,8 +18,8 @@
 #include <vector>
 
 #include <wx/listctrl.h>
-#include <wx/treectrl.h>
 #include <wx/timer.h>
+#include <wx/treectrl.h>
 #include <wx/uiaction.h>
 
 #include "core/appl/CAppl.h"

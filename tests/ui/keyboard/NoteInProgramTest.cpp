@@ -32,6 +32,9 @@
 
 namespace {
 
+// The first question of the first task's screen.
+constexpr const char* kQuestion = "Naam";
+
 struct Mode {
   const char* name;
   bool screenReader;
@@ -51,23 +54,15 @@ wxWindow* TopScreenWindow() {
   return top != nullptr ? top->GetWindow() : nullptr;
 }
 
-// The shown control inside the window that a screen reader calls so, or null.
-WxPlatformControl* ControlNamed(wxWindow& window, const std::string& name) {
+// The shown control inside the window that a screen reader calls so (with `input`, the text
+// input: its label is called so as well), or null.
+WxPlatformControl* ControlNamed(wxWindow& window, const std::string& name, bool input = false) {
   for (wxWindow* child : window.GetChildren()) {
     WxPlatformControl* control = control_registry::ControlOf(child);
-    if (control != nullptr && child->IsShown() && control->GetAccessibleName() == name)
+    if (control != nullptr && child->IsShown() && (!input || control->IsTextInput()) &&
+        control->GetAccessibleName() == name)
       return control;
-    if (WxPlatformControl* inner = ControlNamed(*child, name)) return inner;
-  }
-  return nullptr;
-}
-
-// The first shown text field inside the window, or null.
-WxPlatformControl* FirstTextField(wxWindow& window) {
-  for (wxWindow* child : window.GetChildren()) {
-    WxPlatformControl* control = control_registry::ControlOf(child);
-    if (control != nullptr && control->IsTextInput() && child->IsShown()) return control;
-    if (WxPlatformControl* inner = FirstTextField(*child)) return inner;
+    if (WxPlatformControl* inner = ControlNamed(*child, name, input)) return inner;
   }
   return nullptr;
 }
@@ -100,9 +95,9 @@ class NoteInProgramTest : public ProgramTest {
     gdk_window_focus(gtk_widget_get_window(main->GetHandle()), GDK_CURRENT_TIME);
     ASSERT_TRUE(PumpUntil([&] { return main->IsActive(); }));
   }
-  // The first question of the top screen takes the focus, and Shift+F1 shows its note.
+  // The first question ("Naam") takes the focus, and Shift+F1 shows its note.
   WxControlNote* ShowNoteOfFirstQuestion() {
-    WxPlatformControl* field = FirstTextField(*TopScreenWindow());
+    WxPlatformControl* field = ControlNamed(*TopScreenWindow(), kQuestion, true);
     EXPECT_NE(field, nullptr);
     if (field == nullptr) return nullptr;
     EXPECT_TRUE(field->GetView()->Activate());
@@ -151,7 +146,7 @@ TEST_F(NoteInProgramTest, TheNoteOfInstellingenLiesOnTheDisplay) {
     SCOPED_TRACE(mode.name);
     ASSERT_NO_FATAL_FAILURE(StartIn(mode));
     wxWindow* main = TopScreenWindow();
-    WxPlatformControl* question = FirstTextField(*main);
+    WxPlatformControl* question = ControlNamed(*main, kQuestion, true);
     ASSERT_NE(question, nullptr);
     ASSERT_TRUE(question->GetView()->Activate());
     ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == question->GetWindow(); }));
@@ -183,7 +178,7 @@ TEST_F(NoteInProgramTest, F1InTheNoteOpensTheHelpOfItsQuestionAndTheNoteHasTheKe
     SCOPED_TRACE(mode.name);
     ASSERT_NO_FATAL_FAILURE(StartIn(mode));
     // The help of the question itself.
-    WxPlatformControl* question = FirstTextField(*TopScreenWindow());
+    WxPlatformControl* question = ControlNamed(*TopScreenWindow(), kQuestion, true);
     ASSERT_NE(question, nullptr);
     ASSERT_TRUE(question->GetView()->Activate());
     ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == question->GetWindow(); }));
