@@ -19,8 +19,10 @@ class wxScrolledWindow;
 class WxControlListboxItem;
 
 // The toolkit keeps a list's keyboard focus on an inner button the accessibility toolkit does
-// not show: the list reads as focused itself while the focus is inside it (also for lists of the
-// library's own windows, such as the print preview's zoom).
+// not show: every list reads as focused itself while the focus is inside it, as the program sets
+// up at start (ReadFocusInsideListsAsOwn, ui/desktop/ToolkitSetup.h); this list tells a screen
+// reader of each change of it (also a list of the library's own windows, such as the print
+// preview's zoom).
 void ReadFocusInsideAsOwn(wxChoice& list);
 
 // The wheel over a list never changes its choice: the toolkit's list takes the wheel, and a user
