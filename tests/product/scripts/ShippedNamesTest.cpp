@@ -47,7 +47,8 @@ class FolderIncludes final : public ScriptIncludeSource {
   FolderIncludes& operator=(const FolderIncludes&) = delete;
 
   std::optional<std::string> LoadEntry(std::string_view entryName) override {
-    const fs::path path = ScriptFolder() / (std::string(entryName.substr(0, entryName.rfind('.'))) + ".scr");
+    const fs::path path =
+        ScriptFolder() / (std::string(entryName.substr(0, entryName.rfind('.'))) + ".scr");
     if (!fs::exists(path)) return std::nullopt;
     return ReadFile(path);
   }
@@ -57,7 +58,8 @@ std::vector<std::string> ShippedScreens() {
   std::vector<std::string> screens;
   for (const auto& entry : fs::directory_iterator(ScriptFolder())) {
     const std::string stem = entry.path().stem().string();
-    if (entry.path().extension() == ".scr" && std::ranges::find(kNotScreens, stem) == std::end(kNotScreens))
+    if (entry.path().extension() == ".scr" &&
+        std::ranges::find(kNotScreens, stem) == std::end(kNotScreens))
       screens.push_back(stem);
   }
   std::ranges::sort(screens);
