@@ -65,13 +65,13 @@ void TurnWheelOver(wxScrolledWindow& scrolled, const wxMouseEvent& event) {
 
 }  // namespace
 
-void WheelScrollsPast(wxChoice& list, wxScrolledWindow* scrolled) {
+void WheelScrollsPast(wxWindow& window, wxScrolledWindow* scrolled) {
   // Never skipped: the toolkit's list would move its choice.
-  list.Bind(wxEVT_MOUSEWHEEL, [&list, scrolled](wxMouseEvent& event) {
+  window.Bind(wxEVT_MOUSEWHEEL, [&window, scrolled](wxMouseEvent& event) {
     if (event.GetWheelAxis() != wxMOUSE_WHEEL_VERTICAL) return;
     if (scrolled != nullptr) {
       TurnWheelOver(*scrolled, event);
-    } else if (WxControlScrolledFrame* frame = ScrolledFrameAround(list)) {
+    } else if (WxControlScrolledFrame* frame = ScrolledFrameAround(window)) {
       [[maybe_unused]] const bool turned = frame->TurnWheel(event);  // at an end: nothing moves
     }
   });

@@ -28,8 +28,9 @@ void ReadFocusInsideAsOwn(wxChoice& list);
 // The wheel over a list never changes its choice: the toolkit's list takes the wheel, and a user
 // who scrolled a long screen changed an answer unseen. It scrolls what the list stands on, as it
 // does anywhere else there: `scrolled` (a window beside the list), else the scrolled frame around
-// the list; a click or the keys change the list.
-void WheelScrollsPast(wxChoice& list, wxScrolledWindow* scrolled = nullptr);
+// the list; a click or the keys change the list. So does the wheel over any window the toolkit
+// scrolls itself (a label of several lines, which has nothing to scroll).
+void WheelScrollsPast(wxWindow& window, wxScrolledWindow* scrolled = nullptr);
 
 class WxControlListbox : public StyledWindow<wxChoice>, public WxPlatformControl {
  public:
