@@ -106,8 +106,7 @@ std::optional<wxRect> ViewTextRect(GtkTextView* view) {
   gtk_text_view_buffer_to_window_coords(view, GTK_TEXT_WINDOW_WIDGET, first.x, first.y, &x, &y);
   int endX = 0;
   int endY = 0;
-  gtk_text_view_buffer_to_window_coords(view, GTK_TEXT_WINDOW_WIDGET, right, bottom, &endX,
-                                        &endY);
+  gtk_text_view_buffer_to_window_coords(view, GTK_TEXT_WINDOW_WIDGET, right, bottom, &endX, &endY);
   return wxRect(wxPoint(x, y), wxPoint(endX - 1, endY - 1));
 }
 
