@@ -356,6 +356,17 @@ std::string ReadScript(const std::string& name) {
   return text.str();
 }
 
+// The names of a shipped screen's inputs, by data path.
+std::map<std::string, std::string> ShippedNames(const std::string& script, bool screenReader) {
+  StandardControllerParts parts;
+  RecordingBuildSink sink;
+  DumpArea area(sink, 3, screenReader);
+  EXPECT_TRUE(ParseScriptInto(script, area, true, sink));
+  std::map<std::string, std::string> found;
+  CollectNames(area, sink, found);
+  return found;
+}
+
 // The shipped wages screen: the wage field of an employer's row and that of a benefit's row
 // share their column's text, and each says its block; no two of its inputs read alike.
 TEST(ShippedWagesScreen, EachWageFieldSaysItsBlockAndNoTwoInputsReadAlike) {
@@ -363,12 +374,7 @@ TEST(ShippedWagesScreen, EachWageFieldSaysItsBlockAndNoTwoInputsReadAlike) {
   ASSERT_FALSE(script.empty());
   for (const bool screenReader : {false, true}) {
     SCOPED_TRACE(screenReader ? "screen reader" : "plain");
-    StandardControllerParts parts;
-    RecordingBuildSink sink;
-    DumpArea area(sink, 3, screenReader);
-    ASSERT_TRUE(ParseScriptInto(script, area, true, sink));
-    std::map<std::string, std::string> found;
-    CollectNames(area, sink, found);
+    std::map<std::string, std::string> found = ShippedNames(script, screenReader);
     for (int row = 0; row < 4; ++row) {
       const std::string number = std::to_string(row);
       const std::string inRow = ", regel " + std::to_string(row + 1) + ", ";
@@ -384,17 +390,6 @@ TEST(ShippedWagesScreen, EachWageFieldSaysItsBlockAndNoTwoInputsReadAlike) {
       EXPECT_TRUE(added) << path << " and " << at->second << " both read \"" << name << "\"";
     }
   }
-}
-
-// The names of a shipped screen's inputs, by data path.
-std::map<std::string, std::string> ShippedNames(const std::string& script, bool screenReader) {
-  StandardControllerParts parts;
-  RecordingBuildSink sink;
-  DumpArea area(sink, 3, screenReader);
-  EXPECT_TRUE(ParseScriptInto(script, area, true, sink));
-  std::map<std::string, std::string> found;
-  CollectNames(area, sink, found);
-  return found;
 }
 
 // The shipped screens whose inputs of one text stand under two sections or in rows: each says

@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -19,50 +18,25 @@
 #include "formengine/controllers/StandardParts.h"
 #include "formengine/parser/ControllerTreeDump.h"
 #include "formengine/parser/ScriptParse.h"
-#include "formengine/script/ScriptIncludeSource.h"
+#include "tests/product/scripts/ScriptSources.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using script_sources::FolderIncludes;
+using script_sources::ReadFile;
+using script_sources::SourceFolder;
+using script_sources::Stems;
 
 // The task list names no inputs; the person's questions and the marital status are read only
 // through "#include", as parts of the screens that include them.
 constexpr std::string_view kNotScreens[] = {"menu", "persoon", "burgst"};
 
-fs::path ScriptFolder() { return fs::path(TARVALON_SOURCE_DIR) / "resources" / "scr"; }
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// "#include NAME" from the source folder.
-class FolderIncludes final : public ScriptIncludeSource {
- public:
-  FolderIncludes() { SetScriptIncludeSource(this); }
-  ~FolderIncludes() override { SetScriptIncludeSource(nullptr); }
-  FolderIncludes(const FolderIncludes&) = delete;
-  FolderIncludes& operator=(const FolderIncludes&) = delete;
-
-  std::optional<std::string> LoadEntry(std::string_view entryName) override {
-    const fs::path path =
-        ScriptFolder() / (std::string(entryName.substr(0, entryName.rfind('.'))) + ".scr");
-    if (!fs::exists(path)) return std::nullopt;
-    return ReadFile(path);
-  }
-};
-
 std::vector<std::string> ShippedScreens() {
-  std::vector<std::string> screens;
-  for (const auto& entry : fs::directory_iterator(ScriptFolder())) {
-    const std::string stem = entry.path().stem().string();
-    if (entry.path().extension() == ".scr" &&
-        std::ranges::find(kNotScreens, stem) == std::end(kNotScreens))
-      screens.push_back(stem);
-  }
-  std::ranges::sort(screens);
+  std::vector<std::string> screens = Stems("scr", ".scr");
+  std::erase_if(screens, [](const std::string& name) {
+    return std::ranges::find(kNotScreens, name) != std::end(kNotScreens);
+  });
   return screens;
 }
 
@@ -94,7 +68,7 @@ std::string Listing() {
   const FolderIncludes includes;
   std::string listing;
   for (const std::string& screen : ShippedScreens()) {
-    const std::string script = ReadFile(ScriptFolder() / (screen + ".scr"));
+    const std::string script = ReadFile(SourceFolder("scr") / (screen + ".scr"));
     const auto plain = NamesOf(script, false);
     const auto reader = NamesOf(script, true);
     listing += screen + "\n";

@@ -1,7 +1,8 @@
 #pragma once
-// What the fit sweep (FitInProgramTest.cpp) reads of what the toolkit shows: where it put a window,
-// the part of it that shows inside the scrolled windows around it, the longest text a field
-// shows, and where the text of a read-only text field ends as the toolkit laid it out.
+// What the fit sweep (FitInProgramTest.cpp) and the label tests read of what the toolkit shows:
+// where it put a window, the part of it that shows inside the scrolled windows around it, the
+// longest text a field shows, and where the text of a read-only text field ends as the toolkit
+// laid it out.
 #include <optional>
 #include <string>
 
