@@ -321,5 +321,9 @@ WxAcc_ControlExtraLabel::WxAcc_ControlExtraLabel(wxWindow* parent, const wxPoint
 
 void WxAcc_ControlExtraLabel::SyncVisibility() {
   if (labelled_ != nullptr) SetText(ScreenReaderLabel(GetView()));
+  const bool wasShown = IsShown();
   WxControlLabel::SyncVisibility();
+  // Shown now, it tells its name as written, on one line: the toolkit would read its label with
+  // the line breaks the wrapper put in.
+  if (!wasShown && IsShown()) UpdateAccessible();
 }

@@ -129,7 +129,8 @@ class WxAcc_ControlExtraLabel : public WxControlLabel {
   // The control this label stands in front of (null: none).
   void SetLabelledControl(WxPlatformControl* control) { labelled_ = control; }
   WxPlatformControl* LabelledControl() const { return labelled_; }
-  // A label of a control takes its view's current label text before it matches the view.
+  // A label of a control takes its view's current label text before it matches the view, and
+  // tells its name as it shows.
   void SyncVisibility() override;
 
  private:

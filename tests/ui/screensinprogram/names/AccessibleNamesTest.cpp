@@ -333,6 +333,9 @@ TEST_P(AccessibleNamesTest, EveryInputOfEveryTaskScreenHasAMeaningfulName) {
       }
       const std::string why = Meaningless(input.name);
       EXPECT_EQ(why, "") << screen << ": " << Describe(input);
+      // What labels it reads its text as written, however it wraps it on the screen.
+      for (const AccessibleTarget& label : input.labels)
+        EXPECT_EQ(label.name.find('\n'), std::string::npos) << screen << ": " << Describe(input);
       // Told apart by what a screen reader says: the role, name and description, and the texts
       // of what labels it.
       EXPECT_EQ(++seen[SaidAs(input)], 1) << screen << ": two inputs read " << Describe(input);
