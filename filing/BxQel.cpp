@@ -47,6 +47,7 @@ bool CBxQel::send() {
   request.caFile = CaFilePath(settingsPath_, settings.CaFile());
   request.message = message_;
   request.dumpFileName = testFileName_;
+  request.stop = stop_;
   connection_.SetTestMode(!testFileName_.empty());
 
   const bool sent = connection_.openSoapMessage() && connection_.createSoapEnvelope(request) &&
@@ -89,9 +90,10 @@ std::string RewriteReceiptTime(std::string_view time) {
 
 bool SendSignedMessage(std::string_view settingsPath, std::string_view testFileName,
                        std::string_view message, SignedMessageResult& result,
-                       std::size_t receiptSize) {
+                       std::size_t receiptSize, TransferStop* stop) {
   CBxQel sender(settingsPath, testFileName);
   sender.SetMessage(message);
+  sender.SetStop(stop);
   const bool sent = sender.send();
   const CSoapQel& connection = sender.Connection();
   if (!sent) {

@@ -27,6 +27,8 @@ class CBxQel {
 
   // The message to send: a UTF-8 XML document.
   void SetMessage(std::string_view message) { message_.assign(message); }
+  // The user's stop of the send (null: none).
+  void SetStop(TransferStop* stop) { stop_ = stop; }
 
   // Sends the message. True on an acknowledgement, with its receipt time in the connection's
   // receipt slot (rewritten to "DD-MM-YYYY hh:mm:ss" when it came as 14 digits). False
@@ -38,6 +40,7 @@ class CBxQel {
 
  private:
   std::string message_;
+  TransferStop* stop_ = nullptr;
   CSoapQel connection_;
   std::string settingsPath_;
   std::string testFileName_;
@@ -73,7 +76,7 @@ struct SignedMessageResult {
 
 // Sends one PIN-signed message with the settings file at settingsPath; testFileName as for
 // CBxQel. receiptSize is the size of the caller's receipt buffer (it gets at most
-// receiptSize - 1 characters).
+// receiptSize - 1 characters). A stop ends the send as a lost connection does.
 [[nodiscard]] bool SendSignedMessage(std::string_view settingsPath, std::string_view testFileName,
                                      std::string_view message, SignedMessageResult& result,
-                                     std::size_t receiptSize = 1024);
+                                     std::size_t receiptSize = 1024, TransferStop* stop = nullptr);

@@ -8,6 +8,7 @@
 
 #include "core/text/Cp1252.h"
 #include "filing/ServerCertificateRule.h"
+#include "filing/TransferStop.h"
 #include "filing/TransportGuard.h"
 #include "filing/soap/Namespaces.h"
 #include "soapH.h"
@@ -116,6 +117,7 @@ bool CSoapInterface::sendSoapMessage(SoapRequest& request) {
   context->recv_timeout = request.receiveTimeout;
 
   soap_dom_element reply(context);
+  const TransferStopScope stoppable(request.stop, context);
   const bool transported = soap_connect(context, request.endpoint.c_str(), "") == SOAP_OK &&
                            soap_send(context, request.message.c_str()) == SOAP_OK &&
                            soap_end_send(context) == SOAP_OK &&

@@ -19,6 +19,7 @@
 #include "filing/TransportGuard.h"
 #include "filing/soap/SoapContext.h"
 
+class TransferStop;
 struct soap_dom_element;
 
 // One request of the PIN path, filled by CBxQel::send.
@@ -34,6 +35,8 @@ struct SoapRequest {
   std::string dumpFileName;  // test mode: where the request envelope is written (empty: nowhere)
   // The whole exchange, from the connect to the reply's last byte (zero: the transport's bound).
   std::chrono::milliseconds deadline{0};
+  // The user's stop of the send (TransferStop.h); null: the exchange cannot be stopped.
+  TransferStop* stop = nullptr;
 };
 
 class CSoapInterface {
@@ -74,7 +77,8 @@ class CSoapInterface {
   // transport failure leaves the context's error number in the result-code slot). An endpoint
   // that is not "https://" with a host is refused before anything is set up or connected
   // (SOAP_SSL_ERROR); a reply larger than kMaxReplyBytes fails with SOAP_EOM, one that is not
-  // complete by request.deadline with SOAP_EOF.
+  // complete by request.deadline with SOAP_EOF. A stop (request.stop) ends the exchange as a lost
+  // connection does.
   [[nodiscard]] bool sendSoapMessage(SoapRequest& request);
 
   // Test mode: the request envelope (user and password masked) and the reply are written to

@@ -37,4 +37,7 @@ class SendWait {
   // `wake` is called once when the work ends: on the sending thread, or at once when it already
   // ended. An event loop that waits posts itself a wake-up event from it.
   virtual void OnFinished(std::function<void()> wake) = 0;
+  // The user stopped the send: the work's exchange is closed now, and the work ends as after a
+  // lost connection (its wake-up follows). Work that cannot be stopped runs on.
+  virtual void Stop() {}
 };

@@ -9,12 +9,15 @@
 #include "core/iface/MessageSink.h"
 #include "core/iface/PlatformFactory.h"
 #include "core/iface/WebserviceClient.h"
+#include "filing/TransferStop.h"
 
 namespace {
 
 // The end of the work as both threads see it.
 class SendThreadWait final : public SendWait {
  public:
+  explicit SendThreadWait(TransferStop* stop) : stop_(stop) {}
+
   bool WaitFor(std::chrono::milliseconds time) override {
     std::unique_lock lock(mutex_);
     return ended_.wait_for(lock, time, [this] { return done_; });
@@ -34,6 +37,10 @@ class SendThreadWait final : public SendWait {
       }
     }
     if (wake) wake();
+  }
+
+  void Stop() override {
+    if (stop_ != nullptr) stop_->Stop();
   }
 
   // On the sending thread, once.
@@ -60,6 +67,7 @@ class SendThreadWait final : public SendWait {
   bool done_ = false;
   bool result_ = false;
   std::function<void()> wake_;
+  TransferStop* stop_;
 };
 
 void ReportNoThread() {
@@ -86,8 +94,8 @@ std::mutex& SendMutex() {
   return mutex;
 }
 
-bool RunInSendThread(WxSendThreadInterface& work, const ThreadStarter& start) {
-  const auto wait = std::make_shared<SendThreadWait>();
+bool RunInSendThread(WxSendThreadInterface& work, const ThreadStarter& start, TransferStop* stop) {
+  const auto wait = std::make_shared<SendThreadWait>(stop);
   std::function<void()> body = [wait, &work] {
     bool result = false;
     {

@@ -3,7 +3,8 @@
 // while the user-interface thread waits for it. The wait goes through the platform factory
 // (AbstractPlatformFactory::WaitForSendThread), which keeps the windows responsive; without a
 // factory it simply blocks. One send mutex serialises every run, so at most one network call is
-// under way at a time. The worker touches only what the work gives it, never the model.
+// under way at a time. The worker touches only what the work gives it, never the model. The
+// platform's wait passes the user's stop on (SendWait::Stop) to the work's TransferStop.
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -26,7 +27,11 @@ std::optional<std::thread> StartStandardThread(std::function<void()> body);
 // The mutex every run holds for its whole network call.
 std::mutex& SendMutex();
 
+class TransferStop;
+
 // Runs the work on a new thread (made by `start`; empty: StartStandardThread), waits for its end
 // and answers its result. When no thread can be made, an error is queued (the text of message
-// 5012 under the title of message 5013) and the answer is false.
-[[nodiscard]] bool RunInSendThread(WxSendThreadInterface& work, const ThreadStarter& start = {});
+// 5012 under the title of message 5013) and the answer is false. A stop of the wait reaches
+// `stop`, the one the work's exchange runs under (null: the work cannot be stopped).
+[[nodiscard]] bool RunInSendThread(WxSendThreadInterface& work, const ThreadStarter& start = {},
+                                   TransferStop* stop = nullptr);

@@ -23,6 +23,28 @@ void Queue(MessageKind kind, std::string_view title, std::string text, int helpT
   CurrentMessageSink().Queue(message);
 }
 
+// The user abandoned the send: cancelled at the destination's confirmation, or stopped while it
+// ran.
+void QueueAbandoned() {
+  Queue(MessageKind::kError, ModelMessageText(5014_msg), ModelMessageText(3517_msg));
+}
+
+// Runs the work's call on the sending thread under a stop of its own, which `slot` names to the
+// work while it runs. `stopped`: the user stopped a call that did not end whole.
+struct StoppableRun {
+  bool result;
+  bool stopped;
+};
+
+StoppableRun RunStoppable(WxSendThreadInterface& work, TransferStop*& slot,
+                          const ThreadStarter& start) {
+  TransferStop stop;
+  slot = &stop;
+  const bool result = RunInSendThread(work, start, &stop);
+  slot = nullptr;
+  return {result, !result && stop.Stopped()};
+}
+
 int HelpTopic(const ClientEnvironment& environment) {
   return environment.sendHelpTopic ? environment.sendHelpTopic() : 0;
 }
@@ -40,7 +62,7 @@ bool DestinationConfirmed(const std::string& endpoint) {
   box.title = kConfirmDestinationTitle;
   box.text = endpoint;
   if (CurrentMessageSink().ShowNow(box) != MessageAnswer::kCancel) return true;
-  Queue(MessageKind::kError, ModelMessageText(5014_msg), ModelMessageText(3517_msg));
+  QueueAbandoned();
   return false;
 }
 
@@ -68,13 +90,7 @@ WxQMVWebserviceClient::WxQMVWebserviceClient(ClientEnvironment environment)
     : environment_(std::move(environment)) {}
 
 bool WxQMVWebserviceClient::Send(std::string_view message, std::string_view metadata) {
-  signingUrl_.clear();
-  digest_.clear();
-  placedTime_.clear();
-  notice_.clear();
-  messageId_.clear();
-  messageNumber_ = -1;
-  severity_ = 0;
+  ForgetAnswer();
   ran_ = false;
   message_ = std::string(message);
   metadata_ = std::string(metadata);
@@ -95,9 +111,25 @@ bool WxQMVWebserviceClient::Send(std::string_view message, std::string_view meta
   }
   timeout_ = connection_settings::ParseTimeout(settings.SendTimeout());
 
-  const bool result = RunInSendThread(*this, environment_.startThread);
+  const auto [result, stopped] = RunStoppable(*this, stop_, environment_.startThread);
+  if (stopped) {
+    // As a send whose answer was lost: nothing of it is kept.
+    ForgetAnswer();
+    QueueAbandoned();
+    return false;
+  }
   ReportOutcome(result);
   return result;
+}
+
+void WxQMVWebserviceClient::ForgetAnswer() {
+  signingUrl_.clear();
+  digest_.clear();
+  placedTime_.clear();
+  notice_.clear();
+  messageId_.clear();
+  messageNumber_ = -1;
+  severity_ = 0;
 }
 
 bool WxQMVWebserviceClient::RunInThread() {
@@ -110,6 +142,7 @@ bool WxQMVWebserviceClient::RunInThread() {
   call.timeout = timeout_;
   call.credentials = environment_.signingCredentials;
   call.signingHost = signingHost_;
+  call.stop = stop_;
   PrefillAnswer answer;
   answer.messageNumber = messageNumber_;
   const bool result = SendKlaarzettenBericht(call, answer);
@@ -163,14 +196,23 @@ bool WxWebServicePin::Send(std::string_view message, std::string_view /*ignored*
                              !DestinationConfirmed(settings.Endpoint())) {
     return false;
   }
-  const bool result = RunInSendThread(*this, environment_.startThread);
+  const auto [result, stopped] = RunStoppable(*this, stop_, environment_.startThread);
+  if (stopped) {
+    // As a send whose answer was lost: nothing of it is kept.
+    resultCode_.clear();
+    resultText_.clear();
+    receiptTime_.clear();
+    QueueAbandoned();
+    return false;
+  }
   if (!result) ReportFailure();
   return result;
 }
 
 bool WxWebServicePin::RunInThread() {
   SignedMessageResult result;
-  const bool sent = SendSignedMessage(environment_.settingsFile, "", message_, result);
+  const bool sent =
+      SendSignedMessage(environment_.settingsFile, "", message_, result, kReceiptSize, stop_);
   resultCode_ = result.code;
   resultText_ = result.text;
   receiptTime_ = result.receipt;

@@ -9,14 +9,18 @@
 // Each Send reads the connection settings anew, offers the hidden confirmation of the
 // destination (Shift, Control and Alt held while sending), runs the one network call on the
 // sending thread (SendThread.h) and tells the user of a failure with queued message dialogs.
-// They link no GUI library; the user interface's factory makes them with MakePrefillClient and
-// MakePinClient.
+// The user may stop the call while it runs (SendWait::Stop, TransferStop.h): a send that ended
+// without its answer then tells "Het verzenden is afgebroken." (3517) instead of its failure,
+// keeps none of its results and answers false, so nothing records it as filed. An answer that
+// came whole before the stop counts. They link no GUI library; the user interface's factory makes
+// them with MakePrefillClient and MakePinClient.
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "core/iface/WebserviceClient.h"
+#include "filing/TransferStop.h"
 #include "filing/clients/SendThread.h"
 #include "filing/prefill/SigningCredentials.h"
 
@@ -63,6 +67,8 @@ class WxQMVWebserviceClient final : public WebserviceClient, private WxSendThrea
   [[nodiscard, gnu::warn_unused_result]] bool RunInThread() override;
   // Queues the outcome of the call as the service or the client reported it.
   void ReportOutcome(bool result);
+  // Empties the result texts and the service's notice.
+  void ForgetAnswer();
 
   ClientEnvironment environment_;
   std::string message_;
@@ -77,11 +83,15 @@ class WxQMVWebserviceClient final : public WebserviceClient, private WxSendThrea
   std::string messageId_;
   int messageNumber_ = -1;
   int severity_ = 0;
-  bool ran_ = false;  // the call ran on the sending thread
+  bool ran_ = false;              // the call ran on the sending thread
+  TransferStop* stop_ = nullptr;  // the stop of the send under way
 };
 
 class WxWebServicePin final : public WebserviceClient, private WxSendThreadInterface {
  public:
+  // The room of the receipt time (terminator included).
+  static constexpr std::size_t kReceiptSize = 1024;
+
   explicit WxWebServicePin(ClientEnvironment environment);
 
   // Files the message (first; the second is ignored). On failure an error naming the result
@@ -103,6 +113,7 @@ class WxWebServicePin final : public WebserviceClient, private WxSendThreadInter
   std::string resultCode_;
   std::string resultText_;
   std::string receiptTime_;
+  TransferStop* stop_ = nullptr;  // the stop of the send under way
 };
 
 // The error text of a failed PIN send ("Foutcode: " and the code, the service's text, the

@@ -17,6 +17,7 @@
 #include "core/util/Uuid.h"
 #include "filing/BxQel.h"
 #include "filing/ServerCertificateRule.h"
+#include "filing/TransferStop.h"
 #include "filing/TransportGuard.h"
 #include "filing/soap/Namespaces.h"
 #include "wsaapi.h"
@@ -315,6 +316,7 @@ bool QMVSoap::call() {
     setError(prefill_message::kCallFailed, true);
     return false;
   }
+  const TransferStopScope stoppable(call_.stop, soap);
   if (KlaarzettenBericht(endpoint.c_str(), nullptr, &request_, response_) != SOAP_OK) {
     // A limit of the guard is the reason, whatever gSOAP made of the refused read.
     [[maybe_unused]] const int guarded = RestoreGuardedError(soap);  // the context has it

@@ -28,6 +28,8 @@
 #include "filing/prefill/SigningCredentials.h"
 #include "soapOndertekenServiceSOAPProxy.h"
 
+class TransferStop;
+
 // Numbers of the messages that explain a failed call (their texts are in the message archive).
 namespace prefill_message {
 inline constexpr MessageNumber kCallFailed =
@@ -62,6 +64,9 @@ struct PrefillCall {
   // The only host the signing address may name (compared without regard to case); empty: the
   // program's own (soap_ns::kSigningHost).
   std::string_view signingHost;
+  // The user's stop of the send (TransferStop.h): it ends the call as a lost connection does.
+  // Null: the call cannot be stopped.
+  TransferStop* stop = nullptr;
 };
 
 // Room of the caller's result texts, terminator included (the web-service client gives 1024

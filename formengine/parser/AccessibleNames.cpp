@@ -258,6 +258,118 @@ void MarkInTree(const BaseController& node, const std::vector<const BaseControll
       if (child != nullptr) MarkInTree(*child, sorted, inTree);
 }
 
+// The text of the section heading above each of `wanted`: the heading read last before it in the
+// screen's order, in whatever part of the screen that heading stands.
+void NoteSections(const BaseController& node, const std::set<const BaseController*>& wanted,
+                  std::string& heading, std::map<const BaseController*, std::string>& sections) {
+  if (const auto* label = dynamic_cast<const LabelController*>(&node);
+      label != nullptr && label->Kind() == LabelKind::kSection) {
+    if (std::string text = TextOf(*label); !IsBlank(text)) heading = std::move(text);
+  }
+  if (wanted.contains(&node)) sections[&node] = heading;
+  if (const BaseController::ChildList* children = node.Children())
+    for (const auto& child : *children)
+      if (child != nullptr) NoteSections(*child, wanted, heading, sections);
+}
+
+// The answer words of a question's data path ("burgerlijkeStaat.cAntwoord" asks
+// "burgerlijkeStaat").
+constexpr std::string_view kAnswerMember = ".cAntwoord";
+
+// Where the parts that one question's answers open are known: the visibility path of each part,
+// and the questions the screen asks.
+struct Branches {
+  std::map<const BaseController*, std::string> shownBy;
+  std::set<std::string, std::less<>> asked;
+};
+
+Branches BranchesOf(const std::vector<ScriptInput>& inputs,
+                    const std::vector<ScriptGroup>& groups) {
+  Branches branches;
+  for (const ScriptGroup& group : groups)
+    if (group.group != nullptr) branches.shownBy[group.group] = group.visibilityPath;
+  for (const ScriptInput& input : inputs)
+    if (input.dataPath.ends_with(kAnswerMember))
+      branches.asked.insert(input.dataPath.substr(0, input.dataPath.size() - kAnswerMember.size()));
+  return branches;
+}
+
+// The outermost part between `input` and `top` that an answer of a question the screen asks
+// opens ("burgerlijkeStaat.samenwonend"); empty when none.
+std::string BranchOf(const BaseController& input, const BaseController& top,
+                     const Branches& branches) {
+  std::string branch;
+  for (const BaseController* at = &input; at != nullptr && at != &top; at = at->Parent()) {
+    const auto shown = branches.shownBy.find(at);
+    if (shown == branches.shownBy.end()) continue;
+    const std::size_t dot = shown->second.rfind('.');
+    if (dot != std::string::npos && branches.asked.contains(shown->second.substr(0, dot)))
+      branch = shown->second;
+  }
+  return branch;
+}
+
+// Whether the two inputs stand in two parts that two answers of one question open: one answer
+// shows one of them, never both.
+bool InOtherBranches(const BaseController& one, const BaseController& other,
+                     const Branches& branches) {
+  const BaseController* common = &one;
+  while (common != nullptr && common != &other && !common->Contains(&other))
+    common = common->Parent();
+  if (common == nullptr) return false;
+  const std::string first = BranchOf(one, *common, branches);
+  const std::string second = BranchOf(other, *common, branches);
+  if (first.empty() || second.empty() || first == second) return false;
+  return first.substr(0, first.rfind('.')) == second.substr(0, second.rfind('.'));
+}
+
+// Inputs that still read alike and may show together (a field outside the rows of a block, a
+// question in two parts of the screen) say the section they stand in, when that tells them apart:
+// "Opbrengsten, Resultaat uit overig werk" and "Opbrengsten, Resultaat uit het beschikbaar stellen
+// van bezittingen". A tick box reads its own text and is left to the rules above.
+void CompleteAlikeNames(BaseController& root, const std::vector<ScriptInput>& inputs,
+                        const std::vector<ScriptGroup>& groups, const NameGiven& named) {
+  std::map<std::string, std::vector<BaseController*>> byName;
+  std::set<const BaseController*> seen;
+  for (const ScriptInput& input : inputs) {
+    BaseController* controller = input.input;
+    if (controller == nullptr || !seen.insert(controller).second ||
+        dynamic_cast<CheckboxController*>(controller) != nullptr)
+      continue;
+    if (const auto& label = controller->LabelText(); label && !IsBlank(*label))
+      byName[*label].push_back(controller);
+  }
+  std::erase_if(byName, [](const auto& entry) { return entry.second.size() < 2; });
+  if (byName.empty()) return;
+  const Branches branches = BranchesOf(inputs, groups);
+  std::set<const BaseController*> alike;
+  for (auto& [name, controllers] : byName) {
+    std::vector<BaseController*> together;
+    for (BaseController* one : controllers)
+      if (std::ranges::any_of(controllers, [&](const BaseController* other) {
+            return other != one && !InOtherBranches(*one, *other, branches);
+          }))
+        together.push_back(one);
+    controllers = std::move(together);
+    alike.insert(controllers.begin(), controllers.end());
+  }
+  std::string heading;
+  std::map<const BaseController*, std::string> sections;
+  NoteSections(root, alike, heading, sections);
+  for (const auto& [name, controllers] : byName) {
+    std::set<std::string> differ;
+    for (const BaseController* controller : controllers) differ.insert(sections[controller]);
+    if (differ.size() < 2) continue;  // one section for all: it tells none apart
+    for (BaseController* controller : controllers) {
+      const std::string& section = sections[controller];
+      if (IsBlank(section)) continue;
+      const std::string with = name + std::string(kBlockWord) + section;
+      controller->SetLabelText(with);
+      named(*controller, with);
+    }
+  }
+}
+
 }  // namespace
 
 std::pair<std::string, std::string> PeriodDateNames(const std::string& text) {
@@ -295,6 +407,19 @@ std::string_view NameWithoutRow(std::string_view name) {
   return name;
 }
 
+bool NameReadsText(std::string_view name, std::string_view text) {
+  if (IsBlank(text)) return false;
+  const auto [start, end] = PeriodDateNames(std::string(text));
+  for (const std::string_view read : {text, std::string_view(start), std::string_view(end)}) {
+    if (name == read || NameWithoutRow(name) == read) return true;
+    // What follows the text after the joining words says where it stands.
+    if (name.starts_with(read) && name.substr(read.size()).starts_with(kBlockWord) &&
+        !IsBlank(name.substr(read.size() + kBlockWord.size())))
+      return true;
+  }
+  return false;
+}
+
 InputRow RowOfPath(const std::string& path) {
   // The last "(<number>)." of the path: a member of the row, or a member of one of its parts.
   for (std::size_t member = path.rfind(")."); member != std::string::npos && member > 0;
@@ -311,7 +436,7 @@ InputRow RowOfPath(const std::string& path) {
 }
 
 void CompleteAccessibleNames(BaseController& root, const std::vector<ScriptInput>& recorded,
-                             const NameGiven& named) {
+                             const std::vector<ScriptGroup>& groups, const NameGiven& named) {
   // Only the inputs still in the tree: a section may have dropped what it read.
   std::vector<const BaseController*> sorted;
   sorted.reserve(recorded.size());
@@ -357,4 +482,5 @@ void CompleteAccessibleNames(BaseController& root, const std::vector<ScriptInput
     named(*input.input, name);
   }
   CompleteTickBoxes(root, named);
+  CompleteAlikeNames(root, inputs, groups, named);
 }

@@ -12,8 +12,12 @@
 //     situation is about): that box's question
 //   a tick box without a text of its own in a group under a heading of its own: the text read
 //     last before it in that group ("Welke inkomsten uit het buitenland had u?")
-// A screen's controls read the same wordings back (NameWithoutRow, PeriodDateNames) to find the
-// label a name came from.
+//   inputs that still read alike and may show together (not in two parts of the screen that the
+//     answers of one question open, "burgerlijkeStaat.samenwonend" and "burgerlijkeStaat.getrouwd"
+//     of the choice <burgerlijkeStaat.cAntwoord>): ", " and the section heading above each, when
+//     that tells them apart ("Opbrengsten, Resultaat uit overig werk")
+// A screen's controls read the same wordings back (NameReadsText) to find the label a name came
+// from.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -25,6 +29,12 @@ class BaseController;
 struct ScriptInput {
   BaseController* input = nullptr;
   std::string dataPath;  // as the script wrote it
+};
+
+// A part of the screen the script shows by a data path ("[a.b] { ... }").
+struct ScriptGroup {
+  BaseController* group = nullptr;
+  std::string visibilityPath;  // as the script wrote it
 };
 
 // The row a data path lies in: the number of the last repeated element before its member
@@ -41,6 +51,12 @@ std::string NameInRow(const std::string& text, int row);
 // dienstbetrekking" read "Naam" and "Bedrag"; a name without a row reads itself.
 std::string_view NameWithoutRow(std::string_view name);
 
+// Whether a name reads a label's text: the text alone, with its row, block or section after it
+// ("Naam, regel 2", "Opbrengsten, Resultaat uit overig werk"), or as the start or end of a period
+// under it ("<text> begindatum", its section after it too). A screen's control finds the label
+// that labels it so.
+bool NameReadsText(std::string_view name, std::string_view text);
+
 // The names of a period's two dates under the period's text: "<text> (<start> - <end>)" reads
 // "<text> <start>" and "<text> <end>"; another text is followed by the words for start and end.
 std::pair<std::string, std::string> PeriodDateNames(const std::string& text);
@@ -48,4 +64,4 @@ std::pair<std::string, std::string> PeriodDateNames(const std::string& text);
 // Completes the names below `root`; `named` hears of each name it gives.
 using NameGiven = std::function<void(BaseController&, const std::string&)>;
 void CompleteAccessibleNames(BaseController& root, const std::vector<ScriptInput>& inputs,
-                             const NameGiven& named);
+                             const std::vector<ScriptGroup>& groups, const NameGiven& named);

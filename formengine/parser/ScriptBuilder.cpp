@@ -177,6 +177,7 @@ void ScriptBuilder::Begin(ParserController& area, bool rowMode, ScriptBuildSink&
   scopePath_.clear();
   questionText_.clear();
   inputs_.clear();
+  groups_.clear();
   saved_.clear();
   outerTasks_.clear();
   pendingConditions_.clear();
@@ -188,12 +189,13 @@ bool ScriptBuilder::End() {
   // A print area's pages are flushed (their controllers gone) as it goes; it is read by none.
   if (area_ != nullptr && dynamic_cast<PrintParserArea*>(area_) == nullptr) {
     const bool noted = area_->ScreenReaderMode();
-    CompleteAccessibleNames(*area_, inputs_,
+    CompleteAccessibleNames(*area_, inputs_, groups_,
                             [&](BaseController& controller, const std::string& name) {
                               if (noted) Note(controller, "accessible", name);
                             });
   }
   inputs_.clear();
+  groups_.clear();
   pendingHotspots_.clear();
   pendingPageNumber_.reset();
   saved_.clear();

@@ -151,6 +151,7 @@ class ScriptBuilder final : public ScriptActions {
   // named after it.
   std::string questionText_;
   std::vector<ScriptInput> inputs_;          // the screen's inputs with their data paths, in order
+  std::vector<ScriptGroup> groups_;          // its parts shown by a data path
   std::vector<BaseController*> saved_;       // the current controllers to return to
   std::vector<BaseController*> outerTasks_;  // previous tasks outside the subtasks being read
   std::vector<std::string> pendingConditions_;                    // of the message being read

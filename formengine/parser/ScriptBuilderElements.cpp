@@ -403,6 +403,8 @@ void ScriptBuilder::GroupStart(ScriptReduction& r) {
   namespace visible = rule::group_start::BRACKET_TEXT;
   if (r.alternative == visible::kAlternative) {
     Bind(group, ScriptBinding::kVisibility, At(r, visible::BRACKET_TEXT));
+    if (const std::string* path = Text(At(r, visible::BRACKET_TEXT)))
+      groups_.push_back({&group, *path});
   }
   if (rowMode_) {
     BaseController* parent = current_->Parent() != nullptr ? current_->Parent() : current_;
@@ -431,6 +433,8 @@ void ScriptBuilder::ChoiceGroupStart(ScriptReduction& r) {
   if (added == nullptr) return;
   SetAccessibleText(*added, At(r, start::opt_accessible_text));
   Bind(*added, ScriptBinding::kData, At(r, start::ANGLE_TEXT));
+  // A question in a row of a block is named with its row and block as the fields are.
+  if (const std::string* path = Text(At(r, start::ANGLE_TEXT))) inputs_.push_back({added, *path});
 }
 
 void ScriptBuilder::ChoiceListStart(ScriptReduction& r) {

@@ -56,3 +56,5 @@ void SendProgress::NextBand() {
 }
 
 bool SendProgress::IsCancelled() { return dialog_ == nullptr || dialog_->Poll(); }
+
+bool SendProgress::Stopped() const { return dialog_ != nullptr && dialog_->IsStopped(); }

@@ -26,6 +26,9 @@ class SendProgress final : public SendProgressSink {
   void NextBand();
   // The dialog's answer; true without a dialog.
   [[nodiscard, gnu::warn_unused_result]] bool IsCancelled() override;
+  // Whether the user stopped the send at the dialog, without letting input through; false
+  // without a dialog.
+  [[nodiscard]] bool Stopped() const;
   // The dialog goes with its screen: nothing is shown any more.
   void Close() { dialog_ = nullptr; }
 

@@ -30,6 +30,12 @@ void QueueError(MessageNumber text, MessageNumber title, std::string_view value 
   QueueMessageDialog(MessageKind::kError, ButtonSet::kDefault, ModelMessageText(title), message);
 }
 
+// The user stopped the send, in the words the clients use for it.
+void QueueStopped() {
+  QueueMessageDialog(MessageKind::kError, ButtonSet::kOk, ModelMessageText(5014_msg),
+                     ModelMessageText(3517_msg));
+}
+
 // The person a key names: no key or the filer's citizen number the filer, the partner's number
 // the partner; nothing for any other key.
 std::optional<Person> PersonOfKey(std::string_view key) {
@@ -161,6 +167,16 @@ MessageNumber SendRun::ErrorTitle() const {
   return sendType_ == PrefillSendRun::kSendType ? 5113_msg : 3515_msg;
 }
 
+bool SendRun::StoppedByUser() const { return progress_ && progress_->Stopped(); }
+
+void SendRun::ReportUnmadeMessages(MessageNumber text, MessageNumber title) const {
+  if (StoppedByUser()) {
+    QueueStopped();
+  } else {
+    QueueError(text, title);
+  }
+}
+
 std::vector<Person> SendRun::PersonsOfTheRequest() {
   CGOM* root = EngineDataRoot();
   if (root == nullptr) return {};
@@ -219,6 +235,12 @@ bool SendRun::SendAll() {
   if (!KeysNameThePersonsOfTheRequest()) return false;
   bool result = true;
   for (int i = 0; i < PersonCount() && result; ++i) {
+    // Stopped after the last answer came whole: what was accepted stays, nobody else goes.
+    if (StoppedByUser()) {
+      QueueStopped();
+      result = false;
+      break;
+    }
     // Another person's data must never go out under this person's key.
     const std::string& key = personKeys_[static_cast<std::size_t>(i)];
     if (!SelectPersonByKey(key)) {
@@ -282,7 +304,7 @@ bool PrefillSendRun::PrepareMessages() {
   messageText2_ = messageText1_.empty() ? std::string() : document2_->Text();
   if (!messageText1_.empty() && !messageText2_.empty()) return true;
   ReleaseDocuments();
-  QueueError(5115_msg, 5113_msg);
+  ReportUnmadeMessages(5115_msg, 5113_msg);
   return false;
 }
 
@@ -366,7 +388,7 @@ bool PinSendRun::PrepareMessages() {
   messageText1_ = embedded ? document2_->Text() : std::string();
   if (!messageText1_.empty()) return true;
   ReleaseDocuments();
-  QueueError(5015_msg, 3515_msg);
+  ReportUnmadeMessages(5015_msg, 3515_msg);
   return false;
 }
 

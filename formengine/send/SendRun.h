@@ -16,6 +16,11 @@
 // second person leaves the first recorded as sent; a later send skips a person whose send on the
 // same path is recorded as succeeded (a change of the request clears that record), so nobody's
 // request is filed twice.
+//
+// The user may stop the send at the progress dialog: the transfer under way ends as one whose
+// answer was lost (the client says so), and no person after it is sent. Stopped before or while
+// a person's message is made, the run ends with the same words, "Het verzenden is afgebroken."
+// (3517), instead of an error of the message.
 #include <memory>
 #include <optional>
 #include <string>
@@ -66,6 +71,11 @@ class SendRun {
   void ReleaseDocuments();
   // The caption of this path's errors: 5113 on the pre-fill path, 3515 on the PIN path.
   MessageNumber ErrorTitle() const;
+  // The messages could not be made: the error (text, title) is queued, or 3517 when the user
+  // stopped the send meanwhile.
+  void ReportUnmadeMessages(MessageNumber text, MessageNumber title) const;
+  // Whether the user stopped the send at the progress dialog.
+  [[nodiscard]] bool StoppedByUser() const;
   SendProgressSink* DocumentProgress();
 
   SendDocuments& documents_;

@@ -4,14 +4,15 @@
 #include <cctype>
 #include <cstdint>
 #include <fstream>
-#include <set>
 #include <sstream>
+#include <utility>
 
 #include <wx/wfstream.h>
 #include <wx/zipstrm.h>
 
+#include "core/helpbook/PageGrammar.h"
+#include "core/helpbook/ShapeCheck.h"
 #include "core/text/Cp1252.h"
-#include "core/text/Markup.h"
 
 namespace fs = std::filesystem;
 
@@ -45,23 +46,6 @@ bool AllDigits(std::string_view text) {
   });
 }
 
-// Text for an HTML page, which is UTF-8: markup characters escaped.
-std::string HtmlText(std::string_view utf8) { return markup::Escaped(utf8); }
-
-// A parameter value of the contents or the index: plain ASCII, everything else as a numeric
-// character reference, so the help controller reads it whatever encoding it assumes.
-std::string ParamText(std::string_view utf8) {
-  std::string out;
-  for (const char32_t ch : cp1252::ToU32(cp1252::FromUtf8(utf8))) {
-    if (ch >= 0x20 && ch < 0x7f && ch != '&' && ch != '"' && ch != '<' && ch != '>') {
-      out += static_cast<char>(ch);
-    } else {
-      out += "&#" + std::to_string(static_cast<std::uint32_t>(ch)) + ";";
-    }
-  }
-  return out;
-}
-
 std::string Upper(std::string text) {
   std::ranges::transform(text, text.begin(), [](char c) {
     return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -69,36 +53,34 @@ std::string Upper(std::string text) {
   return text;
 }
 
-// The title of a page's own text: what its first <h1> holds, tags left out.
+// The text a page's markup stands for: its tags left out, its references read.
+std::string Unmarked(std::string_view html) {
+  std::string text;
+  bool inTag = false;
+  for (const char c : html) {
+    if (c == '<') inTag = true;
+    if (!inTag) text += c;
+    if (c == '>') inTag = false;
+  }
+  for (const auto& [reference, character] :
+       {std::pair{"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&amp;", "&"}}) {
+    for (std::size_t at = text.find(reference); at != std::string::npos;
+         at = text.find(reference, at + 1))
+      text.replace(at, std::string_view(reference).size(), character);
+  }
+  return text;
+}
+
+// The title of a page's own text: what its first <h1> stands for.
 std::string TitleOf(const std::string& html) {
   const std::size_t open = html.find("<h1>");
   const std::size_t close = html.find("</h1>");
   if (open == std::string::npos || close == std::string::npos || close < open) return {};
-  std::string title;
-  bool inTag = false;
-  for (const char c : html.substr(open + 4, close - open - 4)) {
-    if (c == '<') inTag = true;
-    if (!inTag) title += c;
-    if (c == '>') inTag = false;
-  }
-  return title;
+  return Unmarked(std::string_view(html).substr(open + 4, close - open - 4));
 }
-
-std::string SitemapEntry(std::string_view name, std::string_view local, int id) {
-  std::string entry = "<LI> <OBJECT type=\"text/sitemap\"><param name=\"Name\" value=\"" +
-                      ParamText(name) + "\"><param name=\"Local\" value=\"" + std::string(local) +
-                      "\">";
-  // Every entry names its ID: the help controller keeps the last one it read for an entry
-  // without, so a page after a topic would open as that topic.
-  entry += "<param name=\"ID\" value=\"" + std::to_string(id > 0 ? id : -1) + "\">";
-  return entry + "</OBJECT>\n";
-}
-
-constexpr char kHead[] =
-    "<html>\n<head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">";
 
 struct Page {
-  std::string name;
+  std::string file;
   std::string title;
   std::string text;                  // its own text, UTF-8 HTML
   std::vector<const Topic*> topics;  // its sections, by number
@@ -169,49 +151,69 @@ Explanation SplitExplanation(const std::string& text) {
   return explanation;
 }
 
-bool MakeBook(const fs::path& resources, std::map<std::string, std::string>& files,
-              std::string& error) {
+bool ReadBookSource(const fs::path& resources, BookSource& source, std::string& error) {
+  source = {};
   const fs::path help = resources / "help";
-  std::vector<Topic> topics;
-  if (!ReadTopicTables(help, topics, error)) return false;
+  if (!ReadTopicTables(help, source.topics, error)) return false;
+  const auto read = [&error](const fs::path& path, std::string& text) {
+    bool ok = false;
+    text = ReadFile(path, ok);
+    if (!ok) error = path.string() + ": cannot be read";
+    return ok;
+  };
+  std::error_code code;
+  for (const auto& entry : fs::directory_iterator(resources / "top", code))
+    if (!read(entry.path(), source.explanations[entry.path().filename().string()])) return false;
+  for (const auto& entry : fs::directory_iterator(help / "pages", code)) {
+    if (entry.path().extension() != ".html") continue;
+    if (!read(entry.path(), source.pages[entry.path().stem().string()])) return false;
+  }
+  if (code) {
+    error = resources.string() + ": " + code.message();
+    return false;
+  }
+  if (!read(help / kStartPage, source.startPage)) return false;
+  // Without an order, the pages follow by name.
+  bool ordered = false;
+  std::istringstream lines(ReadFile(help / "contents.txt", ordered));
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!line.empty() && !line.starts_with('#')) source.order.push_back(line);
+  }
+  return true;
+}
 
+bool ComposeBook(const BookSource& source, std::map<std::string, std::string>& files,
+                 std::string& error) {
+  files.clear();
   // Every explanation that names a topic is listed under that number, with itself as source.
   std::map<std::string, Explanation> explanations;
-  std::error_code code;
-  for (const auto& entry : fs::directory_iterator(resources / "top", code)) {
-    bool ok = false;
-    const std::string name = entry.path().filename().string();
-    Explanation explanation = SplitExplanation(ReadFile(entry.path(), ok));
-    if (!ok) {
-      error = entry.path().string() + ": cannot be read";
-      return false;
-    }
+  for (const auto& [name, text] : source.explanations) {
+    Explanation explanation = SplitExplanation(text);
     if (explanation.topic != 0) {
-      const auto listed = std::ranges::find(topics, explanation.topic, &Topic::number);
-      if (listed == topics.end() || listed->source != name) {
-        error =
-            name + " names topic " + std::to_string(explanation.topic) +
-            (listed == topics.end() ? ", which no topic table lists"
-                                    : ", which " + listed->table + " gives to " + listed->source);
+      const auto listed = std::ranges::find(source.topics, explanation.topic, &Topic::number);
+      if (listed == source.topics.end() || listed->source != name) {
+        error = name + " names topic " + std::to_string(explanation.topic) +
+                (listed == source.topics.end()
+                     ? ", which no topic table lists"
+                     : ", which " + listed->table + " gives to " + listed->source);
         return false;
       }
     }
     explanations.emplace(name, std::move(explanation));
   }
 
-  std::map<std::string, Page> pages;
-  for (const auto& entry : fs::directory_iterator(help / "pages", code)) {
-    if (entry.path().extension() != ".html") continue;
-    bool ok = false;
-    Page page{Upper(entry.path().stem().string()), {}, ReadFile(entry.path(), ok), {}};
-    if (!ok) {
-      error = entry.path().string() + ": cannot be read";
+  std::map<std::string, Page> pages;  // by NAME
+  for (const auto& [stem, text] : source.pages) {
+    // A page's own text stands in the page's body: it keeps to the page grammar.
+    if (std::string why; !IsPageBody(text, why)) {
+      error = "pages/" + stem + ".html: " + why;
       return false;
     }
-    page.title = TitleOf(page.text);
-    pages.emplace(page.name, std::move(page));
+    const std::string name = Upper(stem);
+    pages.emplace(name, Page{name + ".html", TitleOf(text), text, {}});
   }
-  for (const Topic& topic : topics) {
+  for (const Topic& topic : source.topics) {
     if (topic.source.find('.') != std::string::npos) {
       const auto explanation = explanations.find(topic.source);
       if (explanation == explanations.end() || explanation->second.topic != topic.number) {
@@ -222,76 +224,57 @@ bool MakeBook(const fs::path& resources, std::map<std::string, std::string>& fil
       }
     }
     Page& page = pages[PageOf(topic)];
-    page.name = PageOf(topic);
+    page.file = PageOf(topic) + ".html";
     page.topics.push_back(&topic);
   }
 
   // The contents list the pages in the order of contents.txt, the others after them by name.
   std::vector<std::string> order;
-  bool ok = false;
-  std::istringstream listed(ReadFile(help / "contents.txt", ok));
-  for (std::string line; std::getline(listed, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (!line.empty() && !line.starts_with('#') && pages.contains(Upper(line)) &&
-        std::ranges::find(order, Upper(line)) == order.end())
+  for (const std::string& line : source.order)
+    if (pages.contains(Upper(line)) && std::ranges::find(order, Upper(line)) == order.end())
       order.push_back(Upper(line));
-  }
   for (const auto& [name, page] : pages)
     if (std::ranges::find(order, name) == order.end()) order.push_back(name);
 
-  bool startOk = false;
-  files[kStartPage] = ReadFile(help / kStartPage, startOk);
-  if (!startOk) {
-    error = (help / kStartPage).string() + ": cannot be read";
-    return false;
-  }
-  std::string contents =
-      std::string(kHead) + "</head>\n<body>\n<ul>\n" + SitemapEntry("Tarvalon 2013", kStartPage, 0);
-  std::vector<std::pair<std::string, std::string>> index;  // name, link
-  std::string fileList = std::string(kStartPage) + "\n";
+  files[std::string(kStartPage)] = source.startPage;
+  Contents contents;
   for (const std::string& name : order) {
     Page& page = pages.at(name);
     if (page.title.empty()) page.title = page.topics.empty() ? name : page.topics.front()->subject;
-    const std::string file = name + ".html";
-    std::string html =
-        std::string(kHead) + "<title>" + HtmlText(page.title) + "</title></head>\n<body>\n";
+    Section& section = contents.emplace_back(Section{page.file, page.title, {}});
+    std::string html = PageHead(page.title);
     // A topic named after the screen opens the page at its top.
     for (const Topic* topic : page.topics)
       if (topic->source.find('.') == std::string::npos)
-        html += "<a name=\"t" + std::to_string(topic->number) + "\"></a>\n";
-    html += page.text.empty() ? "<h1>" + HtmlText(page.title) + "</h1>\n" : page.text + "\n";
-    contents += SitemapEntry(page.title, file, 0) + "<ul>\n";
-    index.emplace_back(page.title, file);
+        html += "<a name=\"" + TopicAnchor(topic->number) + "\"></a>\n";
+    html += page.text.empty() ? "<h1>" + PageText(page.title) + "</h1>\n" : page.text + "\n";
     for (const Topic* topic : page.topics) {
-      const std::string anchor = "t" + std::to_string(topic->number);
-      contents += SitemapEntry(topic->subject, file + "#" + anchor, topic->number);
-      index.emplace_back(topic->subject, file + "#" + anchor);
+      section.topics.push_back({topic->number, topic->subject});
       if (topic->source.find('.') == std::string::npos) continue;
-      html += "<h2><a name=\"" + anchor + "\"></a>" + HtmlText(topic->subject) + "</h2>\n<p>" +
-              HtmlText(cp1252::ToUtf8(explanations.at(topic->source).text)) + "</p>\n";
+      html += "<h2><a name=\"" + TopicAnchor(topic->number) + "\"></a>" + PageText(topic->subject) +
+              "</h2>\n<p>" + PageText(cp1252::ToUtf8(explanations.at(topic->source).text)) +
+              "</p>\n";
     }
-    contents += "</ul>\n";
-    files[file] = html + "</body>\n</html>\n";
-    fileList += file + "\n";
+    files[page.file] = html + std::string(kPageEnd);
   }
-  files[kContentsFile] = contents + "</ul>\n</body>\n</html>\n";
+  files[std::string(kContentsFile)] = ContentsText(contents);
+  files[std::string(kIndexFile)] = IndexText(contents);
+  files[std::string(kProjectFile)] = ProjectText(contents);
 
-  std::ranges::stable_sort(index, [](const auto& a, const auto& b) {
-    return std::lexicographical_compare(a.first.begin(), a.first.end(), b.first.begin(),
-                                        b.first.end(), [](char x, char y) {
-                                          return std::tolower(static_cast<unsigned char>(x)) <
-                                                 std::tolower(static_cast<unsigned char>(y));
-                                        });
-  });
-  std::string indexText = std::string(kHead) + "</head>\n<body>\n<ul>\n";
-  for (const auto& [name, link] : index) indexText += SitemapEntry(name, link, 0);
-  files[kIndexFile] = indexText + "</ul>\n</body>\n</html>\n";
-
-  files[kProjectFile] = std::string("[OPTIONS]\n") + "Compatibility=1.1 or later\n" +
-                        "Contents file=" + kContentsFile + "\n" + "Index file=" + kIndexFile +
-                        "\n" + "Default topic=" + kStartPage + "\n" + "Title=Tarvalon 2013\n" +
-                        "Language=0x413 Dutch (Netherlands)\n\n[FILES]\n" + fileList;
+  // Written as the program reads it, or not at all.
+  const ShapeVerdict verdict = CheckShape(BookFiles(files.begin(), files.end()));
+  if (!verdict.Accepted()) {
+    error = verdict.file.empty() ? verdict.why : verdict.file + ": " + verdict.why;
+    files.clear();
+    return false;
+  }
   return true;
+}
+
+bool MakeBook(const fs::path& resources, std::map<std::string, std::string>& files,
+              std::string& error) {
+  BookSource source;
+  return ReadBookSource(resources, source, error) && ComposeBook(source, files, error);
 }
 
 bool WriteBook(const fs::path& path, const std::map<std::string, std::string>& files) {

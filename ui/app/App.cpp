@@ -133,10 +133,10 @@ bool wxAppController::OnInit() {
   }
   Registered() = this;
   registered_ = true;
-  // 2. the toolkit before any window: no log windows, ever; a button's accessible action only
-  //    queues its click, in every window from the first box on; fatal errors in a box
+  // 2. the toolkit before any window: no log windows, ever; what the program changes in the
+  //    toolkit's accessible objects, in every window from the first box on; fatal errors in a box
   wxLog::EnableLogging(false);
-  QueueAccessibleButtonPresses();
+  SetUpToolkit();
   fatalErrors_.emplace(&ShowFatalErrorAndEnd);
   wxSetAssertHandler(&ReportAssertion);
   // 3. the command line (the base's start-up reads it through the handlers below)

@@ -13,13 +13,16 @@
 namespace {
 
 // The accessible objects a screen reader may meet for the window: its own widget and, where the
-// library focuses an inner widget (a multi-line text's view), that one too.
+// library focuses an inner widget, that one too; but where the library only wraps a text of
+// several lines in a scrolled window, the text alone: the wrapper stays a container without a
+// name, and the text reads as one object.
 template <class Apply>
 void ForEachAccessible(wxWindow& window, Apply apply) {
   auto* outer = static_cast<GtkWidget*>(window.GetHandle());
   if (outer == nullptr) return;
-  apply(gtk_widget_get_accessible(outer));
   GtkWidget* inner = window.GetConnectWidget();
+  const bool wrapper = inner != nullptr && GTK_IS_TEXT_VIEW(inner) && GTK_IS_SCROLLED_WINDOW(outer);
+  if (!wrapper) apply(gtk_widget_get_accessible(outer));
   if (inner != nullptr && inner != outer) apply(gtk_widget_get_accessible(inner));
 }
 

@@ -383,16 +383,6 @@ bool IsInputsOwnLabel(WxPlatformControl& control) {
          control.GetView() != nullptr && control.GetView()->Control() != &control;
 }
 
-// Whether the accessible name reads the text, alone or with its row ("<text>, regel 2"), or as
-// one of the two dates of a period under it ("<text>, begindatum").
-bool ReadsAs(std::string_view name, std::string_view text) {
-  if (text.empty()) return false;
-  name = NameWithoutRow(name);
-  if (name == text) return true;
-  const auto [start, end] = PeriodDateNames(std::string(text));
-  return name == start || name == end;
-}
-
 // Whether the window is a shown label (or, for a tick box's question, tick box) whose text `name`
 // reads: a column's heading or a question above an input.
 bool ReadsAsLabel(wxWindow& window, const std::string& name, bool boxes) {
@@ -403,7 +393,7 @@ bool ReadsAsLabel(wxWindow& window, const std::string& name, bool boxes) {
   const bool box = boxes && dynamic_cast<wxCheckBox*>(&window) != nullptr;
   if (!label && !box) return false;
   if ((label && IsInputsOwnLabel(*control)) || !control->IsViewShown()) return false;
-  return ReadsAs(name, control->GetAccessibleName());
+  return NameReadsText(name, control->GetAccessibleName());
 }
 
 // The last window of the tree below `window`, the window itself included, in window order (a
@@ -489,7 +479,16 @@ void WxPlatformControl::UpdateAccessible() {
   answersTickBox_ =
       box && labelledBy != nullptr && dynamic_cast<wxCheckBox*>(labelledBy) != nullptr;
   const std::string name = GetAccessibleName();
-  SetAccessibleText(*window_, name, GetAccessibleDescription());
+  std::string description = GetAccessibleDescription();
+  // A radio's question that says its row or section (another of the screen reads alike) says
+  // more than the label over the radio: it describes the radio.
+  if (WxPlatformControl* label = control_registry::ControlOf(labelledBy);
+      description.empty() && label != nullptr && dynamic_cast<wxRadioButton*>(window_) != nullptr) {
+    if (std::string question = FinishAccessibleText(view_->QuestionText());
+        question != label->GetAccessibleName())
+      description = std::move(question);
+  }
+  SetAccessibleText(*window_, name, description);
   toldName_ = name;
   if (view_ == nullptr) return;
   if (IsTextInput()) {

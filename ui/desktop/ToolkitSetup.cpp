@@ -3,8 +3,30 @@
 #include <atk/atk.h>
 #include <gtk/gtk.h>
 
+#include <vector>
+
 namespace {
 
+// A probe widget of the kind `make` makes, for the accessible class GTK gives it; released by
+// the caller with ReleaseProbe.
+GtkWidget* MakeProbe(GtkWidget* (*make)()) {
+  GtkWidget* probe = make();
+  g_object_ref_sink(probe);
+  return probe;
+}
+
+void ReleaseProbe(GtkWidget* probe) {
+  gtk_widget_destroy(probe);
+  g_object_unref(probe);
+}
+
+AtkActionIface* ActionOf(GtkWidget* probe) {
+  return static_cast<AtkActionIface*>(
+      g_type_interface_peek(G_OBJECT_GET_CLASS(gtk_widget_get_accessible(probe)), ATK_TYPE_ACTION));
+}
+
+// --- buttons ------------------------------------------------------------------------------------
+//
 // A screen reader or voice control presses a button through its accessible action, which GTK
 // runs inside the accessibility bus's call: a command that runs a message box would run it there,
 // and the next key would then wait on the bus for good. The action only queues the click on the
@@ -41,22 +63,143 @@ gboolean QueueButtonPress(AtkAction* action, gint index) {
   return TRUE;
 }
 
+// --- menu items of a menu bar -------------------------------------------------------------------
+//
+// While the item's menu is closed, GTK's own action selects the item in the closed menu (a grab
+// for a menu that has no window yet) and then looks for the menu up the item's accessible
+// parents, which in a menu bar lead past the bar to the desktop's root, which belongs to no
+// widget. For such an item the press does what choosing it from the open menu comes to: the item
+// is activated.
+
+struct ReplacedPress {
+  GType accessibleType;   // GTK's accessible class of one kind of menu item
+  PressFunction toolkit;  // its own action
+};
+
+std::vector<ReplacedPress>& ReplacedMenuPresses() {
+  static std::vector<ReplacedPress> replaced;
+  return replaced;
+}
+
+// GTK's own action for the class or, for a class made after the replacement (it inherits the
+// replacement), for the nearest replaced class above it.
+PressFunction ToolkitMenuPress(GType type) {
+  for (; type != 0; type = g_type_parent(type)) {
+    for (const ReplacedPress& replaced : ReplacedMenuPresses())
+      if (replaced.accessibleType == type) return replaced.toolkit;
+  }
+  return nullptr;
+}
+
+bool InClosedMenuOfBar(GtkWidget* item) {
+  GtkWidget* menu = gtk_widget_get_parent(item);
+  if (!GTK_IS_MENU(menu) || gtk_widget_get_mapped(menu)) return false;
+  GtkWidget* title = gtk_menu_get_attach_widget(GTK_MENU(menu));
+  return GTK_IS_MENU_ITEM(title) && GTK_IS_MENU_BAR(gtk_widget_get_parent(title));
+}
+
+// What GTK lets a user choose: shown, sensitive, no separator, no submenu.
+bool CanBeChosen(GtkWidget* item) {
+  return gtk_widget_get_visible(item) && gtk_widget_is_sensitive(item) &&
+         !GTK_IS_SEPARATOR_MENU_ITEM(item) &&
+         gtk_menu_item_get_submenu(GTK_MENU_ITEM(item)) == nullptr;
+}
+
+gboolean PressMenuItem(AtkAction* action, gint index) {
+  GtkWidget* item = gtk_accessible_get_widget(GTK_ACCESSIBLE(action));
+  if (index == 0 && GTK_IS_MENU_ITEM(item) && InClosedMenuOfBar(item)) {
+    if (!CanBeChosen(item)) return FALSE;
+    gtk_menu_item_activate(GTK_MENU_ITEM(item));
+    return TRUE;
+  }
+  const PressFunction toolkit = ToolkitMenuPress(G_OBJECT_TYPE(action));
+  return toolkit != nullptr ? toolkit(action, index) : FALSE;
+}
+
+// Replaces the action of the accessible class GTK gives the items `make` makes; once per class.
+void ReplaceMenuPress(GtkWidget* (*make)()) {
+  GtkWidget* probe = MakeProbe(make);
+  GObjectClass* accessibleClass = G_OBJECT_GET_CLASS(gtk_widget_get_accessible(probe));
+  AtkActionIface* action = ActionOf(probe);
+  if (action != nullptr && action->do_action != &PressMenuItem) {
+    ReplacedMenuPresses().push_back({G_OBJECT_CLASS_TYPE(accessibleClass), action->do_action});
+    action->do_action = &PressMenuItem;
+  }
+  ReleaseProbe(probe);
+}
+
+// --- drop-down lists ----------------------------------------------------------------------------
+
+using StateSetQuery = AtkStateSet* (*)(AtkObject*);
+
+// GTK's own state query of its combo boxes' accessible class.
+StateSetQuery& ToolkitListStates() {
+  static StateSetQuery original = nullptr;
+  return original;
+}
+
+bool HoldsFocusInside(GtkWidget* list) {
+  GtkWidget* top = gtk_widget_get_toplevel(list);
+  if (top == nullptr || !GTK_IS_WINDOW(top)) return false;
+  GtkWidget* focused = gtk_window_get_focus(GTK_WINDOW(top));
+  return focused != nullptr && gtk_widget_has_focus(focused) &&
+         (focused == list || gtk_widget_is_ancestor(focused, list));
+}
+
+AtkStateSet* ListStates(AtkObject* accessible) {
+  AtkStateSet* states = ToolkitListStates()(accessible);
+  GtkWidget* list = GTK_IS_ACCESSIBLE(accessible)
+                        ? gtk_accessible_get_widget(GTK_ACCESSIBLE(accessible))
+                        : nullptr;
+  if (states != nullptr && list != nullptr && GTK_IS_COMBO_BOX(list)) {
+    if (gtk_widget_is_sensitive(list) && gtk_widget_get_visible(list))
+      atk_state_set_add_state(states, ATK_STATE_FOCUSABLE);
+    if (HoldsFocusInside(list)) atk_state_set_add_state(states, ATK_STATE_FOCUSED);
+  }
+  return states;
+}
+
 }  // namespace
 
-// Replaces the action of GTK's buttons' accessible class, read off a probe button (GTK names no
-// accessible class in its interface); once.
+void SetUpToolkit() {
+  QueueAccessibleButtonPresses();
+  PressClosedMenuItemsAsChosen();
+  ReadFocusInsideListsAsOwn();
+}
+
 void QueueAccessibleButtonPresses() {
   static bool replaced = false;
   if (replaced) return;
   replaced = true;
-  GtkWidget* probe = gtk_button_new();
-  g_object_ref_sink(probe);
-  auto* action = static_cast<AtkActionIface*>(
-      g_type_interface_peek(G_OBJECT_GET_CLASS(gtk_widget_get_accessible(probe)), ATK_TYPE_ACTION));
-  if (action != nullptr && action->do_action != &QueueButtonPress) {
+  GtkWidget* probe = MakeProbe(&gtk_button_new);
+  if (AtkActionIface* action = ActionOf(probe);
+      action != nullptr && action->do_action != &QueueButtonPress) {
     ToolkitButtonPress() = action->do_action;
     action->do_action = &QueueButtonPress;
   }
-  gtk_widget_destroy(probe);
-  g_object_unref(probe);
+  ReleaseProbe(probe);
+}
+
+// The kinds of item a menu bar holds: commands and check items (the tasks).
+void PressClosedMenuItemsAsChosen() {
+  static bool replaced = false;
+  if (replaced) return;
+  replaced = true;
+  ReplaceMenuPress(&gtk_menu_item_new);
+  ReplaceMenuPress(&gtk_check_menu_item_new);
+}
+
+// Every list of the program (the screens', the print preview's zoom, the help viewer's search)
+// is a combo box of GTK's, whose accessible class they share.
+void ReadFocusInsideListsAsOwn() {
+  static bool replaced = false;
+  if (replaced) return;
+  replaced = true;
+  GtkWidget* probe = MakeProbe(&gtk_combo_box_text_new);
+  auto* lists = ATK_OBJECT_GET_CLASS(gtk_widget_get_accessible(probe));
+  if (lists != nullptr && lists->ref_state_set != nullptr && lists->ref_state_set != &ListStates) {
+    ToolkitListStates() = lists->ref_state_set;
+    lists->ref_state_set = &ListStates;
+  }
+  ReleaseProbe(probe);
 }

@@ -90,12 +90,69 @@ void WxGenericDirCtrlOnDialog::SelectFolder(const std::string& path) {
 
 // --- the list, the panels and the buttons --------------------------------------------------------
 
-WxListboxOnDialog::WxListboxOnDialog(wxWindow* parent)
+WxListboxOnDialog::WxListboxOnDialog(wxWindow* parent, std::string_view name)
     : wxListCtrl(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLC_REPORT | wxLC_SINGLE_SEL,
-                 wxDefaultValidator, "bestanden") {}
+                 wxDefaultValidator, "bestanden") {
+  // The library's list is made of its column headers and the window it draws the rows in, the
+  // one that takes the focus.
+  for (wxWindow* child : GetChildren())
+    if (child->AcceptsFocus()) focusWindow_ = child;
+  if (focusWindow_ == nullptr) return;
+  accessible_ =
+      std::make_unique<AccessibleRows>(*focusWindow_, name, static_cast<const RowSource&>(*this));
+  Bind(wxEVT_LIST_ITEM_SELECTED, &WxListboxOnDialog::OnRowStates, this);
+  Bind(wxEVT_LIST_ITEM_DESELECTED, &WxListboxOnDialog::OnRowStates, this);
+  Bind(wxEVT_LIST_ITEM_FOCUSED, &WxListboxOnDialog::OnRowStates, this);
+  focusWindow_->Bind(wxEVT_SET_FOCUS, &WxListboxOnDialog::OnFocus, this);
+  focusWindow_->Bind(wxEVT_KILL_FOCUS, &WxListboxOnDialog::OnFocus, this);
+}
 
 long WxListboxOnDialog::SelectedRow() const {
   return GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+}
+
+void WxListboxOnDialog::RowsChanged() {
+  if (accessible_ != nullptr) accessible_->RowsChanged();
+}
+
+std::string WxListboxOnDialog::RowName(long row) const {
+  std::vector<std::string> headers;
+  std::vector<std::string> cells;
+  for (int column = 0; column < GetColumnCount(); ++column) {
+    wxListItem header;
+    header.SetMask(wxLIST_MASK_TEXT);
+    headers.push_back(GetColumn(column, header) ? FromWx(header.GetText()) : std::string());
+    cells.push_back(FromWx(GetItemText(row, column)));
+  }
+  return SpokenRow(headers, cells);
+}
+
+// The rows a screen reader holds may be more than the list shows while it is made anew.
+bool WxListboxOnDialog::IsRowSelected(long row) const {
+  return row < GetItemCount() && GetItemState(row, wxLIST_STATE_SELECTED) != 0;
+}
+
+bool WxListboxOnDialog::IsRowCurrent(long row) const {
+  return row < GetItemCount() && GetItemState(row, wxLIST_STATE_FOCUSED) != 0;
+}
+
+bool WxListboxOnDialog::IsRowShowing(long row) const {
+  const long top = GetTopItem();
+  // The row partly shown below the last whole one counts as well.
+  return row < GetItemCount() && row >= top && row <= top + GetCountPerPage();
+}
+
+void WxListboxOnDialog::OnRowStates(wxListEvent& event) {
+  event.Skip();
+  if (accessible_ != nullptr) accessible_->StatesChanged();
+}
+
+// Told once the toolkit counts the focus as moved.
+void WxListboxOnDialog::OnFocus(wxFocusEvent& event) {
+  event.Skip();
+  CallAfter([this] {
+    if (accessible_ != nullptr) accessible_->StatesChanged();
+  });
 }
 
 WxPanelOnDialog::WxPanelOnDialog(wxWindow* parent, std::string_view caption)

@@ -3,12 +3,14 @@
 //   WxDirTraverserExtNoCase    collects the files of one folder (not of its subfolders) whose
 //                              extension is the given one, in any case
 //   WxGenericDirCtrlOnDialog   the folder tree, with the dialog's own entries at its top
-//   WxListboxOnDialog          the file list (report view, single selection)
+//   WxListboxOnDialog          the file list (report view, single selection), its rows read
+//                              one by one on the accessibility bus
 //   WxPanelOnDialog            a side of the splitter: a caption above its control
 //   WxButtonOnDialog, WxToggleButtonOnDialog   the buttons under the list
 //
 // Paths here are file-system bytes (as the program hands them to the file system); texts shown
 // are the program's Windows-1252 text.
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +21,8 @@
 #include <wx/listctrl.h>
 #include <wx/panel.h>
 #include <wx/tglbtn.h>
+
+#include "ui/dialogs/AccessibleRows.h"
 
 class wxSizer;
 
@@ -62,11 +66,32 @@ class WxGenericDirCtrlOnDialog final : public wxGenericDirCtrl {
   std::vector<Entry> entries_;
 };
 
-class WxListboxOnDialog final : public wxListCtrl {
+// The list reads as a list of its rows on the accessibility bus (AccessibleRows), named
+// `name`, each row saying what its columns show (SpokenRow).
+class WxListboxOnDialog final : public wxListCtrl, private RowSource {
  public:
-  explicit WxListboxOnDialog(wxWindow* parent);
+  WxListboxOnDialog(wxWindow* parent, std::string_view name);
   // The selected row, or -1.
   long SelectedRow() const;
+  // The rows were shown anew (filled, sorted, one deleted): a screen reader meets them so.
+  void RowsChanged();
+  // The window that takes the list's focus (the library's list draws its rows in it).
+  wxWindow* FocusWindow() const { return focusWindow_; }
+  const AccessibleRows* Accessible() const { return accessible_.get(); }
+
+ private:
+  // RowSource
+  long RowCount() const override { return GetItemCount(); }
+  std::string RowName(long row) const override;
+  bool IsRowSelected(long row) const override;
+  bool IsRowCurrent(long row) const override;
+  bool IsRowShowing(long row) const override;
+
+  void OnRowStates(wxListEvent& event);
+  void OnFocus(wxFocusEvent& event);
+
+  wxWindow* focusWindow_ = nullptr;
+  std::unique_ptr<AccessibleRows> accessible_;
 };
 
 class WxPanelOnDialog final : public wxPanel {

@@ -11,11 +11,13 @@
 #include <wx/sizer.h>
 #include <wx/splitter.h>
 #include <wx/stattext.h>
+#include <wx/treectrl.h>
 
 #include "core/components/ModelHost.h"
 #include "core/iface/MessageSink.h"
 #include "core/iface/PlatformFactory.h"
 #include "platform/UserFolders.h"
+#include "ui/controls/AccessibleText.h"
 #include "ui/controls/ControlLook.h"
 #include "ui/controls/WxText.h"
 #include "ui/dialogs/WxProgressDialog.h"
@@ -110,6 +112,7 @@ void WxFileManagerDialog::EndControl() {
   if (list_ != nullptr) {
     list_->SetImageList(nullptr, wxIMAGE_LIST_SMALL);
     list_->DeleteAllItems();
+    list_->RowsChanged();
   }
   entries_.clear();
   WxControlScreen::EndControl();  // may delete this object: nothing of it is used after
@@ -125,10 +128,13 @@ void WxFileManagerDialog::BuildLayout() {
   folders->SetForegroundColour(LookColour(colour::kText));
   tree_ = new WxGenericDirCtrlOnDialog(folders, host_->DataFolder());
   folders->Place(*tree_);
+  // The library's tree is a bare panel to a screen reader: it says at least what it is for.
+  if (wxTreeCtrl* folderTree = tree_->GetTreeCtrl())
+    SetAccessibleText(*folderTree, kFolderCaption, {});
   auto* files = new WxPanelOnDialog(splitter, kFileCaption);
   files->SetBackgroundColour(LookColour(colour::kContentBackground));
   files->SetForegroundColour(LookColour(colour::kText));
-  list_ = new WxListboxOnDialog(files);
+  list_ = new WxListboxOnDialog(files, kFileCaption);
   files->Place(*list_);
   splitter->SetMinimumPaneSize(20);
   splitter->SplitVertically(folders, files, GetSize().GetWidth() / 3);
@@ -296,6 +302,7 @@ void WxFileManagerDialog::ShowEntries() {
                           wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
     ++row;
   }
+  list_->RowsChanged();
 }
 
 const FileListEntry* WxFileManagerDialog::EntryAt(long row) const {
@@ -332,6 +339,7 @@ void WxFileManagerDialog::DeleteSelected() {
     return;
   }
   list_->DeleteItem(row);
+  list_->RowsChanged();
   if (list_->GetItemCount() == 0) ok_->Disable();
 }
 
@@ -362,9 +370,26 @@ int WxFileManagerDialog::RunOnce() {
   ++modalRuns_;
   keeper_.Note(*this, GetParent());
   back_ = {};
+  // No window manager gives the shown dialog the keyboard: it takes it itself.
+  CallAfter([this] { TakeKeyboardShown(); });
   const int answer = ShowModal();
   back_.GiveBack();
   return answer;
+}
+
+void WxFileManagerDialog::TakeKeyboardShown() {
+  if (!IsModal() || !TakeKeyboard(this)) return;
+  // Where the run left it, else where a new run puts it: OK when a file can be opened.
+  wxWindow* focused = FindFocus();
+  if (focused == nullptr || wxGetTopLevelParent(focused) != this) FocusFirstButton();
+}
+
+void WxFileManagerDialog::FocusFirstButton() {
+  if (ok_->IsEnabled()) {
+    ok_->SetFocus();
+  } else {
+    cancel_->SetFocus();
+  }
 }
 
 void WxFileManagerDialog::EndModal(int answer) {
@@ -403,11 +428,7 @@ void WxFileManagerDialog::PrepareRun() {
   FillFolder(shown.empty() ? *selected : shown);
   if (documents && IsNetworkFolder(*documents)) documents_->Hide();
   Layout();
-  if (ok_->IsEnabled()) {
-    ok_->SetFocus();
-  } else {
-    cancel_->SetFocus();
-  }
+  FocusFirstButton();
 }
 
 bool WxFileManagerDialog::OpenSelected() {

@@ -53,8 +53,8 @@ class WxFileManagerDialog final : public wxDialog, public WxControlScreen {
   void DeleteSelected();
   // A click on the column's header.
   void SortByColumn(FileColumn column);
-  // One modal run; the library's answer (wxID_OK, wxID_CANCEL). The keyboard goes back to the
-  // window that had it as the run began.
+  // One modal run; the library's answer (wxID_OK, wxID_CANCEL). The dialog takes the keyboard
+  // as it shows, and gives it back to the window that had it as the run began.
   int RunOnce();
   void EndModal(int answer) override;
   // The modal runs so far (the dialog runs again after a file failed to open).
@@ -84,6 +84,10 @@ class WxFileManagerDialog final : public wxDialog, public WxControlScreen {
   void ShowEntries();
   void SetColumnWidths();
   void PrepareRun();
+  // The shown dialog takes the keyboard (in its modal run: no window manager gives it).
+  void TakeKeyboardShown();
+  // OK when it is enabled, else Annuleren.
+  void FocusFirstButton();
   // Answers whether the dialog is done after OK (a file opened, or an error box was shown).
   [[nodiscard]] bool OpenSelected();
   void ShowError(std::string_view text);

@@ -79,7 +79,12 @@ void WxProgressDialog::EndControl() {
   if (IfaceSeams().progressDialog == static_cast<ProgressDialogImp*>(this))
     IfaceSeams().progressDialog = nullptr;
   WxControlScreen::EndControl();  // may delete this object: nothing of it is used after
-  back.GiveBack();
+  if (!back.GiveBack()) return;
+  // The screen below took the keyboard back: its activation, which the screen's end queued, is
+  // done now. Left queued, it would come after a message box that opens next, and raise the
+  // screen over the box.
+  if (WxControlScreen* below = GetTopScreen(); below != nullptr && below->GetWindow() != nullptr)
+    below->GetWindow()->GetEventHandler()->ProcessPendingEvents();
 }
 
 // --- layout ------------------------------------------------------------------------------------
@@ -268,11 +273,25 @@ void WxProgressDialog::ShowNoting() {
   if (IsShown()) return;
   keeper_.Note(*this, GetParent());
   wxDialog::Show(true);
+  // The only window that takes input while its run goes: no window manager hands it the keyboard.
+  TakeKeyboard(this);
+  FocusOwnButton();
+}
+
+void WxProgressDialog::FocusOwnButton() {
+  for (wxButton* button : {cancel_, ok_}) {
+    if (button->IsShown() && button->IsEnabled()) {
+      button->SetFocus();
+      return;
+    }
+  }
 }
 
 void WxProgressDialog::Cancel() {
   model_.SetCancelled(true);
   EndModalLoop();
+  // A copy: what it stops may end this dialog.
+  if (const std::function<void()> stop = onStop_) stop();
 }
 
 // --- modal runs ----------------------------------------------------------------------------------
@@ -314,4 +333,18 @@ void WxProgressDialog::OnCancel(wxCommandEvent& /*event*/) { Cancel(); }
 void WxProgressDialog::OnClose(wxCloseEvent& event) {
   if (event.CanVeto()) event.Veto();
   Cancel();
+}
+
+// --- the stop hook -------------------------------------------------------------------------------
+
+ProgressStopHook::ProgressStopHook(std::function<void()> stop)
+    : dialog_(WxProgressDialog::Current()) {
+  WxProgressDialog* dialog = dialog_.get();
+  if (dialog == nullptr || !stop) return;
+  dialog->onStop_ = std::move(stop);
+  if (dialog->Model().IsCancelled()) dialog->onStop_();
+}
+
+ProgressStopHook::~ProgressStopHook() {
+  if (WxProgressDialog* dialog = dialog_.get()) dialog->onStop_ = nullptr;
 }

@@ -17,16 +17,19 @@
 // while a send waits (the factory's own disabler).
 //
 // OK during a wait for the user confirms and lets the run go on (Cancel enabled again); OK at any
-// other time closes the dialog's work (the closed flag). Cancel, Escape and the close box set the
-// cancelled flag and end a modal run. Hidden or ended while it has the keyboard (it takes it when
-// it asks the user, or a message box over it gave it back), it gives the keyboard back to the
-// window that had it as the dialog showed.
+// other time closes the dialog's work (the closed flag). Cancel (its keys, a click, its accessible
+// action), Escape and the close box set the cancelled flag, end a modal run and stop what a
+// ProgressStopHook hooked on (a send's transfer). As it shows, the dialog takes the keyboard, on
+// its own button (Annuleren; OK when it waits for the user): no window manager hands it over, and
+// the windows below take no input while a run goes. Hidden or ended while it has the keyboard,
+// it gives the keyboard back to the window that had it as the dialog showed.
 #include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
 
 #include <wx/dialog.h>
+#include <wx/weakref.h>
 
 #include "core/iface/ProgressDialogImp.h"
 #include "ui/rules/ProgressRules.h"
@@ -53,6 +56,8 @@ class ProgressDialogFace : public ProgressDialogImp {
 };
 
 class WxProgressDialog final : public wxDialog, public WxControlScreen, public ProgressDialogFace {
+  friend class ProgressStopHook;
+
  public:
   // Hidden, titled, placed by the main window (ProgressDialogPlace), laid out and fitted; it is
   // the current progress dialog from now on (a previous one is ended).
@@ -114,8 +119,10 @@ class WxProgressDialog final : public wxDialog, public WxControlScreen, public P
   void UpdateNow();
   // Fits the dialog to what is shown: its size and its minimum size.
   void FitToContent();
-  // Shows the dialog, noting where the keyboard is.
+  // Shows the dialog, noting where the keyboard is, and takes the keyboard.
   void ShowNoting();
+  // Focuses the button the keyboard belongs on: Annuleren while it acts, else OK.
+  void FocusOwnButton();
   void RunModalLoop();
   void EndModalLoop();
   void OnOk(wxCommandEvent& event);
@@ -136,6 +143,22 @@ class WxProgressDialog final : public wxDialog, public WxControlScreen, public P
   bool waiting_ = false;  // a wait for the user is running
   std::unique_ptr<FocusKeepingDisabler> othersDisabled_;
   KeyboardKeeper keeper_;
+  std::function<void()> onStop_;  // ProgressStopHook's
   // Cleared when the object goes: a yield or a modal run may end it.
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+// While it lives, the user's stop of the current progress dialog (Annuleren by its keys, a click
+// or its accessible action, Escape, the close box) also runs `stop`, at once on the user-interface
+// thread: a send's wait hooks the transfer on it. A dialog stopped already runs it as the hook is
+// made. Without a current dialog nothing runs.
+class ProgressStopHook {
+ public:
+  explicit ProgressStopHook(std::function<void()> stop);
+  ~ProgressStopHook();
+  ProgressStopHook(const ProgressStopHook&) = delete;
+  ProgressStopHook& operator=(const ProgressStopHook&) = delete;
+
+ private:
+  wxWeakRef<WxProgressDialog> dialog_;
 };

@@ -5,7 +5,6 @@
 #include <cctype>
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <span>
@@ -16,21 +15,19 @@
 #include <gtk/gtk.h>
 
 #include <wx/checkbox.h>
-#include <wx/filename.h>
 #include <wx/filesys.h>
 #include <wx/fs_arc.h>
+#include <wx/fs_mem.h>
 #include <wx/html/helpctrl.h>
 #include <wx/html/helpfrm.h>
 #include <wx/html/helpwnd.h>
 #include <wx/image.h>
 #include <wx/log.h>
-#include <wx/mstream.h>
 #include <wx/notebook.h>
 #include <wx/sysopt.h>
 #include <wx/toolbar.h>
 #include <wx/treectrl.h>
 #include <wx/weakref.h>
-#include <wx/zstream.h>
 
 #include "ui/controls/AccessibleText.h"
 #include "ui/controls/WxText.h"
@@ -40,7 +37,8 @@
 
 namespace {
 
-// Once for the program: the pictures a help page may hold and the archive the book is.
+// Once for the program: the pictures the library may show and the archive the book is, read
+// from memory.
 void RegisterViewerHandlers() {
   static bool registered = false;
   if (registered) return;
@@ -49,6 +47,7 @@ void RegisterViewerHandlers() {
   if (wxImage::FindHandler(wxBITMAP_TYPE_JPEG) == nullptr) wxImage::AddHandler(new wxJPEGHandler);
   if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) wxImage::AddHandler(new wxPNGHandler);
   wxFileSystem::AddHandler(new wxArchiveFSHandler);
+  wxFileSystem::AddHandler(new wxMemoryFSHandler);
   // The desktop's MIME table maps ".htm" to XHTML, which the viewer shows as source text.
   wxSystemOptions::SetOption("filesys.no-mimetypesmanager", 1);
 }
@@ -329,7 +328,8 @@ int& BooksReadCount() {
 
 }  // namespace
 
-HelpBook::HelpBook(std::string path) : path_(std::move(path)) {}
+HelpBook::HelpBook(std::string path, std::string bytes)
+    : path_(std::move(path)), bytes_(std::move(bytes)) {}
 
 // Deleting the controller takes the viewer window down with it.
 HelpBook::~HelpBook() {
@@ -342,29 +342,25 @@ int HelpBook::BooksRead() { return BooksReadCount(); }
 std::unique_ptr<HelpBook> HelpBook::Open(const std::string& path) {
   RegisterViewerHandlers();
   std::string bytes;
-  if (!ReadBookFile(path, bytes)) return nullptr;
-  if (CheckBook(bytes, false) != BookState::kUsable) return nullptr;
-  return std::unique_ptr<HelpBook>(new HelpBook(path));
+  if (!ReadBookFile(path, bytes) || CheckBook(bytes).state != BookState::kAccepted) return nullptr;
+  return std::unique_ptr<HelpBook>(new HelpBook(path, std::move(bytes)));
 }
 
 bool HelpBook::Read() {
   if (read_) return true;
-  std::string bytes;
-  const bool whole = ReadBookFile(path_, bytes) && CheckBook(bytes, true) == BookState::kUsable;
-  if (whole) {
-    // The book is read as a zip archive whatever its extension says: each project file in it
-    // is a book.
+  if (!bytes_.empty()) {
+    // The checked bytes under a name of their own in memory, read as a zip archive. They stay
+    // there for the process: the library's archive cache goes on reading what it once opened.
+    static int books = 0;
+    const wxString name = wxString::Format("tarvalon-help-%d.htb", ++books);
+    wxMemoryFSHandler::AddFile(name, bytes_.data(), bytes_.size());
+    bytes_ = std::string();
     wxLogNull quiet;
     auto controller = std::make_unique<LaidOutHelpController>();
     ++BooksReadCount();
-    wxFileSystem system;
-    const wxString archive =
-        wxFileSystem::FileNameToURL(wxFileName(wxString(path_.c_str(), wxConvFile))) + "#zip:";
-    bool added = false;
-    for (wxString project = system.FindFirst(archive + "*.hhp", wxFILE); !project.empty();
-         project = system.FindNext())
-      added = controller->AddBook(project) || added;
-    if (added && HasContents(*controller)) {
+    const wxString project =
+        "memory:" + name + "#zip:" + wxString::FromUTF8(std::string(helpbook::kProjectFile));
+    if (controller->AddBook(project) && HasContents(*controller)) {
       controller_ = std::move(controller);
       read_ = true;
       return true;

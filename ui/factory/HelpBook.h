@@ -1,16 +1,13 @@
 #pragma once
 // The help book and its viewer: the library's HTML help controller on the book the resources
-// build. The book is a zip archive of HTML help (a project file, a contents file and the pages),
-// opened whatever its file is called; a book whose contents list nothing counts as no book.
-// Sections are the numeric ids of the contents entries (the help topics of the screens).
+// build. The book is a zip archive of HTML help in the shape its writer gives it (a project, a
+// contents file, an index and the pages: core/helpbook), opened whatever its file is
+// called. Sections are the numeric ids of the contents entries (the help topics of the screens).
 //
-// The start only looks at the book (its archive's directory, the project files and the contents
-// and index files, read from its bytes by HelpArchive.h); the library's reader gets it on the first
-// help request, after every entry has been found whole. Every name the book gives leads to a file
-// of the book itself: the library's reader would follow a name into a zip inside the book (and grow
-// by gigabytes) or out of it. A damaged archive never reaches the library's reader, which
-// takes damaged archives for good ones (and shows what it makes of them): the start reports no
-// book, a help request the message below, titled with the book's path.
+// The start reads the whole book once and checks it (HelpArchive.h): a book of any other shape
+// is no book. The library's reader gets the book on the first help request, from the bytes the
+// start checked, kept in memory: what the file holds by then is not read again. Nothing in a
+// book of that shape leads the viewer outside it, nests deeper or weighs more than its bounds.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -28,13 +25,13 @@ class HelpBook {
   HelpBook(const HelpBook&) = delete;
   HelpBook& operator=(const HelpBook&) = delete;
 
-  // The book at the path (file-system bytes) when its archive is whole and lists contents;
+  // The book at the path (file-system bytes) when it is a whole book of the writer's shape;
   // nothing otherwise. The library's reader does not get it yet.
   static std::unique_ptr<HelpBook> Open(const std::string& path);
 
   // The section of that number (a text that is no number, or a number below 1, gives none);
-  // without that section, the contents. The first request hands the book to the library's
-  // reader once it is found whole; a book damaged by then shows the message and nothing more.
+  // without that section, the contents. The first request hands the checked book to the
+  // library's reader; should the reader refuse it even so, the message shows and nothing more.
   // The viewer takes the keyboard. Answers whether it shows a page.
   [[nodiscard]] bool Show(std::string_view section);
   // The page the viewer shows (its address), empty while it is closed.
@@ -47,12 +44,13 @@ class HelpBook {
   static int BooksRead();
 
  private:
-  explicit HelpBook(std::string path);
-  // Hands the book to the library's reader once it is found whole; false, with the message
-  // shown, when it is not.
+  HelpBook(std::string path, std::string bytes);
+  // Hands the checked book to the library's reader; false, with the message shown, when the
+  // reader refuses it.
   bool Read();
 
   std::string path_;
+  std::string bytes_;  // the book as the start checked it, until the reader has it
   std::unique_ptr<wxHtmlHelpController> controller_;
   bool read_ = false;
 };

@@ -37,6 +37,7 @@
 #include "ui/controls/ControlRegistry.h"
 #include "ui/controls/WxText.h"
 #include "ui/desktop/ModifierKeys.h"
+#include "ui/dialogs/WxProgressDialog.h"
 #include "ui/factory/FactoryRules.h"
 #include "ui/factory/HelpBook.h"
 #include "ui/factory/WxControlSplash.h"
@@ -283,6 +284,8 @@ void WxFactory::WaitForSendThread(SendWait& wait) {
   });
   {
     const FocusKeepingDisabler onlyProgress(ProgressWindow());
+    // Annuleren stops the transfer itself; its end then ends this wait.
+    const ProgressStopHook stopOnCancel([&wait] { wait.Stop(); });
     while (!wake->ended) loop.Run();
   }
   wake->loop = nullptr;

@@ -557,12 +557,16 @@ void WxEventHandler::ShowHelpOf(WxPlatformControl* control, bool shift, bool con
   }
   PlatformControl* noted = ring_.Current();
   view->ShowInstruction();
-  if (ScreenReaderModeFlag()) return;
+  if (!ScreenReaderModeFlag()) KeepKeyboardOnTopScreen(noted);
+}
+
+void WxEventHandler::KeepKeyboardOnTopScreen(PlatformControl* noted) {
   WxControlScreen* top = WxControlScreen::GetTopScreen();
   if (top == nullptr) return;
   if (!top->IsActiveScreen()) {
     top->Activate();
   } else if (noted != nullptr) {
+    // A control that refuses keeps the focus where it is.
     [[maybe_unused]] const bool back = ring_.SetFocus(noted, false);
   }
 }

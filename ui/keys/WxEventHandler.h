@@ -55,6 +55,11 @@ class WxEventHandler : public wxEvtHandler, private FocusPlatform {
   // The same for the control of a window (or of its nearest ancestor with one); true without.
   [[nodiscard]] bool MayMoveFocusToWindow(wxWindow* window);
 
+  // After the note was shown or hidden from a question (Shift+F1, the instruction button): the
+  // top screen takes the keyboard back when it is not the active one, else the control noted
+  // before gets the focus again; the keyboard stays in the main window.
+  void KeepKeyboardOnTopScreen(PlatformControl* noted);
+
  private:
   WxEventHandler();
 

@@ -154,6 +154,17 @@ std::string CellText(const FileListEntry& entry, FileColumn column) {
   return {};
 }
 
+std::string SpokenRow(std::span<const std::string> headers, std::span<const std::string> cells) {
+  std::string spoken;
+  for (std::size_t column = 0; column < cells.size(); ++column) {
+    if (cells[column].empty()) continue;
+    if (!spoken.empty()) spoken += ", ";
+    if (column < headers.size() && !headers[column].empty()) spoken += headers[column] + " ";
+    spoken += cells[column];
+  }
+  return spoken;
+}
+
 std::vector<std::string> ScannedExtensions(std::span<const DocumentKind> kinds) {
   std::vector<std::string> extensions;
   for (const DocumentKind& kind : kinds) {

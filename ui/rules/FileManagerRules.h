@@ -87,6 +87,11 @@ std::string SavedTimeText(std::int64_t saved);
 // The text of a row's cell.
 std::string CellText(const FileListEntry& entry, FileColumn column);
 
+// What a row says to a screen reader: each column's header and the row's text in it, in the
+// order they show, joined by ", "; an empty cell is left out. `headers` and `cells` pair by
+// position (a missing header says the cell alone).
+std::string SpokenRow(std::span<const std::string> headers, std::span<const std::string> cells);
+
 // The extensions the folder is scanned for: those of the enabled kinds, each once whatever its
 // case (two kinds sharing an extension list their files once).
 std::vector<std::string> ScannedExtensions(std::span<const DocumentKind> kinds);

@@ -63,18 +63,30 @@ std::array<int, 7> NoteFontSizes(int points) {
 NotePlacement PlaceNote(const NotePlaceFacts& facts) {
   if (!facts.subjectOnTopScreen) return {};
   int x = 0;
-  int top = facts.subjectY;
+  int y = 0;
   if (facts.menuArea.has_value()) {
     const ScreenRect& area = *facts.menuArea;
     x = area.x + area.width - facts.noteWidth - 1;
-    top = std::min(facts.subjectY, area.y + area.height - facts.noteHeight);
-  } else if (facts.screenReader) {
-    if (facts.mainOnTop) return {.kind = NotePlacement::Kind::kCentreOnParent};
-    x = facts.subjectX;
+    y = std::min(facts.subjectY, area.y + area.height - facts.noteHeight) - 1;
+  } else if (facts.screenReader && facts.mainOnTop) {
+    x = facts.parent.x + (facts.parent.width - facts.noteWidth) / 2;
+    y = facts.parent.y + (facts.parent.height - facts.noteHeight) / 2;
   } else {
-    x = facts.subjectX - facts.noteWidth - 1;
+    x = facts.screenReader ? facts.subjectX : facts.subjectX - facts.noteWidth - 1;
+    y = facts.subjectY - 1;
   }
-  return {.kind = NotePlacement::Kind::kMove, .x = x, .y = top - 1};
+  if (facts.display.has_value()) {
+    const ScreenRect kept = KeptInside({x, y, facts.noteWidth, facts.noteHeight}, *facts.display);
+    x = kept.x;
+    y = kept.y;
+  }
+  return {.kind = NotePlacement::Kind::kMove, .x = x, .y = y};
+}
+
+ScreenRect KeptInside(ScreenRect window, const ScreenRect& area) {
+  window.x = std::max(std::min(window.x, area.x + area.width - window.width), area.x);
+  window.y = std::max(std::min(window.y, area.y + area.height - window.height), area.y);
+  return window;
 }
 
 std::string InstructionToolTip(bool expanded, const std::optional<std::string>& messageText) {

@@ -47,7 +47,8 @@ struct ScreenRect {
 struct NotePlaceFacts {
   // The subject lies on the top screen (its parent chain reaches it).
   bool subjectOnTopScreen = false;
-  // The top screen's task menu area in screen coordinates, when it has one.
+  // The top screen's task menu area in screen coordinates, when it has one (the menu bar of
+  // screen-reader mode is none).
   std::optional<ScreenRect> menuArea;
   // The subject's client origin in screen coordinates.
   int subjectX = 0;
@@ -57,10 +58,14 @@ struct NotePlaceFacts {
   bool screenReader = false;
   // The main screen is the top screen.
   bool mainOnTop = false;
+  // The window the note stands over, in screen coordinates.
+  ScreenRect parent;
+  // The work area of the display the note goes on, when known.
+  std::optional<ScreenRect> display;
 };
 
 struct NotePlacement {
-  enum class Kind { kStay, kCentreOnParent, kMove };
+  enum class Kind { kStay, kMove };
   Kind kind = Kind::kStay;
   int x = 0;
   int y = 0;
@@ -69,9 +74,15 @@ struct NotePlacement {
 // Beside a task menu area the note's right edge stands one pixel inside the area's right edge,
 // its top at the subject's top but no lower than the area's bottom minus the note's height.
 // Without one it stands left of the subject (at the subject in screen-reader mode, or centred
-// over its parent when the main screen is on top). The frame goes one pixel above that top. A
-// subject that is not on the top screen leaves the note where it is.
+// over its parent as the library centres a frame when the main screen is on top). The frame goes
+// one pixel above that top (a centred one stays centred). Wherever that would leave the display,
+// the note moves just inside it (its top left corner shows when it is larger). A subject that is
+// not on the top screen leaves the note where it is.
 [[nodiscard]] NotePlacement PlaceNote(const NotePlaceFacts& facts);
+
+// The position that puts a window of that size wholly inside the area, moved as little as it
+// can: a window larger than the area keeps its top left corner inside it.
+[[nodiscard]] ScreenRect KeptInside(ScreenRect window, const ScreenRect& area);
 
 // The instruction button's tool tip: the message text when the messages hold it (2511 expanded,
 // 2510 collapsed), else "Toelichting verbergen" or "Toelichting weergeven".

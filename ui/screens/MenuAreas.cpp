@@ -1,10 +1,5 @@
 #include "ui/screens/MenuAreas.h"
 
-#include <atk/atk.h>
-#include <gtk/gtk.h>
-
-#include <vector>
-
 #include <wx/dcclient.h>
 #include <wx/frame.h>
 #include <wx/settings.h>
@@ -26,87 +21,6 @@ constexpr int kEdgeSpacer = 10;
 constexpr int kEndSpacerHeight = 26;
 
 wxString MessageLabel(MessageNumber number) { return ToWx(ModelMessageText(number)); }
-
-// --- a menu item pressed through its accessible action ---------------------------------------
-//
-// A screen reader chooses a menu item through the item's accessible action. While the item's menu
-// is closed, GTK's own action selects the item in the closed menu (a grab for a menu that has no
-// window yet) and then looks for the menu up the item's accessible parents, which in a menu bar
-// lead past the bar to the desktop's root, which belongs to no widget: a critical message for
-// each, at every press. For such an item the press does what choosing it from the open menu comes
-// to: the item is activated. The items of an open menu keep GTK's own action.
-
-using PressFunction = gboolean (*)(AtkAction*, gint);
-
-struct ReplacedPress {
-  GType accessibleType;   // GTK's accessible class of one kind of menu item
-  PressFunction toolkit;  // its own action
-};
-
-std::vector<ReplacedPress>& ReplacedPresses() {
-  static std::vector<ReplacedPress> replaced;
-  return replaced;
-}
-
-// GTK's own action for the class or, for a class made after the replacement (it inherits the
-// replacement), for the nearest replaced class above it.
-PressFunction ToolkitPress(GType type) {
-  for (; type != 0; type = g_type_parent(type)) {
-    for (const ReplacedPress& replaced : ReplacedPresses())
-      if (replaced.accessibleType == type) return replaced.toolkit;
-  }
-  return nullptr;
-}
-
-bool InClosedMenuOfBar(GtkWidget* item) {
-  GtkWidget* menu = gtk_widget_get_parent(item);
-  if (!GTK_IS_MENU(menu) || gtk_widget_get_mapped(menu)) return false;
-  GtkWidget* title = gtk_menu_get_attach_widget(GTK_MENU(menu));
-  return GTK_IS_MENU_ITEM(title) && GTK_IS_MENU_BAR(gtk_widget_get_parent(title));
-}
-
-// What GTK lets a user choose: shown, sensitive, no separator, no submenu.
-bool CanBeChosen(GtkWidget* item) {
-  return gtk_widget_get_visible(item) && gtk_widget_is_sensitive(item) &&
-         !GTK_IS_SEPARATOR_MENU_ITEM(item) &&
-         gtk_menu_item_get_submenu(GTK_MENU_ITEM(item)) == nullptr;
-}
-
-gboolean PressMenuItem(AtkAction* action, gint index) {
-  GtkWidget* item = gtk_accessible_get_widget(GTK_ACCESSIBLE(action));
-  if (index == 0 && GTK_IS_MENU_ITEM(item) && InClosedMenuOfBar(item)) {
-    if (!CanBeChosen(item)) return FALSE;
-    gtk_menu_item_activate(GTK_MENU_ITEM(item));
-    return TRUE;
-  }
-  const PressFunction toolkit = ToolkitPress(G_OBJECT_TYPE(action));
-  return toolkit != nullptr ? toolkit(action, index) : FALSE;
-}
-
-// Replaces the action of the accessible class GTK gives the items `make` makes, read off a
-// probe item (GTK names no accessible class in its interface); once per class.
-void ReplacePress(GtkWidget* (*make)()) {
-  GtkWidget* probe = make();
-  g_object_ref_sink(probe);
-  GObjectClass* accessibleClass = G_OBJECT_GET_CLASS(gtk_widget_get_accessible(probe));
-  auto* action =
-      static_cast<AtkActionIface*>(g_type_interface_peek(accessibleClass, ATK_TYPE_ACTION));
-  if (action != nullptr && action->do_action != &PressMenuItem) {
-    ReplacedPresses().push_back({G_OBJECT_CLASS_TYPE(accessibleClass), action->do_action});
-    action->do_action = &PressMenuItem;
-  }
-  gtk_widget_destroy(probe);
-  g_object_unref(probe);
-}
-
-// The kinds of item the menu bar holds: commands and the tasks' check items.
-void PressClosedMenuItemsAsChosen() {
-  static bool replaced = false;
-  if (replaced) return;
-  replaced = true;
-  ReplacePress(&gtk_menu_item_new);
-  ReplacePress(&gtk_check_menu_item_new);
-}
 
 }  // namespace
 
@@ -228,7 +142,6 @@ WxAcc_ControlHelpMenu::WxAcc_ControlHelpMenu() {
 }
 
 WxAcc_ControlMenu::WxAcc_ControlMenu() : wxMenuBar(), WxControlFrame(this, false) {
-  PressClosedMenuItemsAsChosen();
   Append(new WxAcc_ControlBestandMenu(), "Bestand");
   WxControlScreen* top = WxControlScreen::GetTopScreen();
   if (top != nullptr) {

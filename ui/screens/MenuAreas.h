@@ -7,8 +7,9 @@
 //     WxAcc_ControlHelpMenu      "Help": help, version (appended with the task menu "Navigatie"
 //                                by the first accessible task)
 // The menu bar's commands go to the application class (ui/app), exit to the main window. An item
-// a screen reader presses while its menu is closed is chosen as from the open menu (GTK's own
-// action would select it in the closed menu; see MenuAreas.cpp).
+// a screen reader presses while its menu is closed is chosen as from the open menu, as the
+// program sets up at start for every menu bar (PressClosedMenuItemsAsChosen,
+// ui/desktop/ToolkitSetup.h).
 #include <wx/menu.h>
 
 #include "ui/screens/Bars.h"

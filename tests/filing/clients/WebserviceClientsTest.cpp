@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,37 @@ class PumpingFactory : public RecordingPlatformFactory {
   }
   std::atomic<bool> woken{false};
   int eventsHandled = 0;
+};
+
+// A platform whose user presses Annuleren once the server holds as many requests as given (the
+// platform's wait then stops the send and waits on until the work ended); or, `late`, only as
+// the answer has come whole. The time of the stop is noted.
+class StoppingFactory : public RecordingPlatformFactory {
+ public:
+  StoppingFactory(const TlsTestServer& server, std::size_t held, bool late = false)
+      : server_(server), held_(held), late_(late) {}
+
+  void WaitForSendThread(SendWait& wait) override {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    if (late_) wait.Wait();
+    while (!late_ && server_.Requests().size() < held_ && std::chrono::steady_clock::now() < end &&
+           !wait.WaitFor(std::chrono::milliseconds(10))) {
+    }
+    wasHeld = server_.Requests().size() >= held_;
+    stoppedAt = std::chrono::steady_clock::now();
+    wait.Stop();
+    wait.Wait();
+    ended = std::chrono::steady_clock::now();
+  }
+
+  bool wasHeld = false;
+  std::chrono::steady_clock::time_point stoppedAt;
+  std::chrono::steady_clock::time_point ended;
+
+ private:
+  const TlsTestServer& server_;
+  std::size_t held_;
+  bool late_;
 };
 
 class Clients : public testing::Test {
@@ -249,6 +282,58 @@ TEST_F(Clients, PinClientWithUnreadableSettingsShowsTheGeneralCode) {
   EXPECT_EQ(OnlyQueued().title, "M3518");
   EXPECT_EQ(OnlyQueued().helpTopic, 5006);
   EXPECT_EQ(server_->Connections(), 0);
+}
+
+// A service that holds the request and never answers: Annuleren stops the send at once, long
+// before the settings' time-outs; the user reads that the send was stopped (as when the
+// destination's box is cancelled) and nothing of it is kept, so nothing records it as filed.
+TEST_F(Clients, AHeldSendIsStoppedAndSaysSoKeepingNothing) {
+  settings_.connectTimeout = settings_.sendTimeout = settings_.receiveTimeout = "60";
+  server_ = std::make_unique<TlsTestServer>(
+      StandardPki::Get().Server(Identity::kLocalhost),
+      TlsTestServer::Limits{16, std::chrono::seconds(5), std::chrono::seconds(150),
+                            std::chrono::seconds(180)});
+  ASSERT_TRUE(server_->Started());
+  settings_.endpoint = server_->Url("127.0.0.1", "/QMVBA/Klaarzetten");
+  server_->SetDefault(ServerAction::StallAfterRequest());
+  for (const bool pinPath : {false, true}) {
+    SCOPED_TRACE(pinPath ? "PIN" : "pre-fill");
+    context_.sink.Clear();
+    StoppingFactory user(*server_, pinPath ? 2 : 1);
+    ScopedPlatformFactory scoped(user);
+    std::unique_ptr<WebserviceClient> client =
+        pinPath ? MakePinClient(Environment()) : MakePrefillClient(Environment());
+    EXPECT_FALSE(client->Send(SingleMessage(), SingleMetadata()));
+    EXPECT_TRUE(user.wasHeld);
+    // Far below the time-outs, with room for a loaded machine.
+    EXPECT_LT(user.ended - user.stoppedAt, std::chrono::seconds(20));
+    const QueuedMessage& message = OnlyQueued();
+    EXPECT_EQ(message.kind, MessageKind::kError);
+    EXPECT_EQ(message.buttonSet, ButtonSet::kOk);
+    EXPECT_EQ(message.title, "M5014");
+    EXPECT_EQ(message.text, "M3517");
+    EXPECT_EQ(message.helpTopic, 0);
+    for (const std::string& text : {client->ResultText1(), client->ResultText2(),
+                                    client->ResultText3(), client->ResultText4()}) {
+      EXPECT_EQ(text, "");
+    }
+  }
+}
+
+// Pressed as the answer has come whole: the send counts, with all it answered.
+TEST_F(Clients, AStopAfterTheAnswerCameLeavesTheSendDone) {
+  server_->Then(ServerAction::Reply(PrefillReply()));
+  server_->Then(ServerAction::Reply(PinAcknowledgement("M-1", "R-1", "20130401123005")));
+  StoppingFactory user(*server_, 0, true);
+  ScopedPlatformFactory scoped(user);
+  WxQMVWebserviceClient prefill(Environment());
+  ASSERT_TRUE(prefill.Send(SingleMessage(), SingleMetadata()));
+  EXPECT_EQ(prefill.ResultText2(), "KZB-0001");
+  EXPECT_EQ(prefill.ResultText4(), "2013-05-06 10:20:30");
+  WxWebServicePin pin(Environment());
+  ASSERT_TRUE(pin.Send(SingleMessage(), ""));
+  EXPECT_EQ(pin.ResultText4(), "01-04-2013 12:30:05");
+  EXPECT_TRUE(context_.sink.queued.empty());
 }
 
 TEST(PinFailureText, IsComposedBySubstitution) {

@@ -191,6 +191,125 @@ const NameCase kCases[] = {
       {"a.box1.bLoon", "Welke inkomsten had u?"},
       {"a.box1.bOverig", "Welke inkomsten had u?"},
       {"a.bBox3", ""}}},
+    // Fields of one text outside rows under two sections say the heading above them (not one
+    // after them); a name already unique stays as it is.
+    {"FieldsOfOneTextUnderTwoSectionsSayTheirSection",
+     R"scr(ok
+{
+  [a]
+  {
+    (2+) rubriek "Resultaat uit overig werk"
+    (+) 40 $1$= "Opbrengsten" (,42) ibedrag $1$ 12 <a.opbrengsten.wBedrag>
+    (+) 40 $2$= "Kosten" (,42) ibedrag $2$ 12 <a.kosten.wBedrag>
+    (+) 40 $3$= "Vrijstelling" (,42) ibedrag $3$ 12 <a.vrijstelling.wBedrag>
+    (+) 40 $7$= "Uren" (,42) ibedrag $7$ 12 <a.uren.wBedrag>
+  }
+  [b]
+  {
+    (2+) rubriek "Resultaat uit bezittingen"
+    (+) 40 $4$= "Opbrengsten" (,42) ibedrag $4$ 12 <b.opbrengsten.wBedrag>
+    (+) 40 $5$= "Kosten" (,42) ibedrag $5$ 12 <b.kosten.wBedrag>
+    (+) 40 $6$= "Vrijstelling" (,42) ibedrag $6$ 12 <b.vrijstelling.wBedrag>
+  }
+  (2+) rubriek "Later"
+}
+)scr",
+     {{"a.opbrengsten.wBedrag", "Opbrengsten, Resultaat uit overig werk"},
+      {"a.kosten.wBedrag", "Kosten, Resultaat uit overig werk"},
+      {"b.opbrengsten.wBedrag", "Opbrengsten, Resultaat uit bezittingen"},
+      {"b.kosten.wBedrag", "Kosten, Resultaat uit bezittingen"},
+      {"a.vrijstelling.wBedrag", "Vrijstelling, Resultaat uit overig werk"},
+      {"a.uren.wBedrag", "Uren"}}},
+    // One heading over both tells them no more apart.
+    {"InputsOfOneTextUnderOneSectionKeepTheirName",
+     R"scr(ok
+{
+  (2+) rubriek "Inkomsten"
+  (+) 40 $1$= "Bedrag" (,42) ibedrag $1$ 12 <a.wBedrag>
+  (+) 40 $2$= "Bedrag" (,42) ibedrag $2$ 12 <b.wBedrag>
+  (+) 40 $3$= "Omschrijving" (,42) itekst $3$ 30 <a.sOmschrijving>
+}
+)scr",
+     {{"a.wBedrag", "Bedrag"}, {"b.wBedrag", "Bedrag"}, {"a.sOmschrijving", "Omschrijving"}}},
+    // The heading above a period may stand in the part before it.
+    {"PeriodsOfOneQuestionUnderTwoSectionsSayTheirSection",
+     R"scr(ok
+{
+  [p]
+  {
+    (2+) rubriek "AOW en Anw"
+    [p.aow]
+    {
+      (+) $1$= "In welke periode was dat?"
+      (+, 30) periode { idagmnd $1$ 6 <p.aow.dmVan> idagmnd 6 <p.aow.dmTot> }
+    }
+    [p.awbzVraag]
+    {
+      (2+) rubriek "AWBZ en Zorgverzekeringswet"
+      (+) "Was u verzekerd?"
+    }
+    [p.awbz]
+    {
+      (+) $2$= "In welke periode was dat?"
+      (+, 30) periode { idagmnd $2$ 6 <p.awbz.dmVan> idagmnd 6 <p.awbz.dmTot> }
+    }
+  }
+}
+)scr",
+     {{"p.aow.dmVan", "In welke periode was dat? begindatum, AOW en Anw"},
+      {"p.aow.dmTot", "In welke periode was dat? einddatum, AOW en Anw"},
+      {"p.awbz.dmVan", "In welke periode was dat? begindatum, AWBZ en Zorgverzekeringswet"},
+      {"p.awbz.dmTot", "In welke periode was dat? einddatum, AWBZ en Zorgverzekeringswet"}}},
+    // Two parts that the answers of one question open never show together: the same text in
+    // each reads as it is.
+    {"InputsInPartsOfTwoAnswersOfOneQuestionKeepTheirName",
+     R"scr(ok
+{
+  [s]
+  {
+    (+) $1$= "Wat was uw situatie?"
+    (+, 30) keuzegroep $1$ <s.cAntwoord> { 'S' "Samenwonend" (,20) 'G' "Getrouwd" }
+    [s.samen]
+    {
+      (2+) rubriek "Samenwonen"
+      (+) $2$= "Sinds wanneer?"
+      (+, 30) idatum $2$ 10 <s.samen.dSinds>
+    }
+    [s.getrouwd]
+    {
+      (2+) rubriek "Getrouwd"
+      (+) $3$= "Sinds wanneer?"
+      (+, 30) idatum $3$ 10 <s.getrouwd.dSinds>
+    }
+  }
+}
+)scr",
+     {{"s.samen.dSinds", "Sinds wanneer?"}, {"s.getrouwd.dSinds", "Sinds wanneer?"}}},
+    // A question in a row of a block (radio buttons, in screen-reader mode a list) reads its
+    // row as the block's fields do.
+    {"AQuestionInARowReadsItsRow",
+     R"scr(ok
+{
+  #for r = 0 #to 1
+  [a.regels(#r#)]
+  {
+    (+, 3) 21 $1$= "Land" (,26) keuzelijst $1$ 30 <a.regels(#r#).land.sAntwoord>
+    { 'C' "Canada" }
+    [a.regels(#r#).pensioenVraag]
+    {
+      (+, 3) $2$= "Is dit een pensioen of uitkering uit dit land?"
+      (+, 26) keuzegroep $2$ <a.regels(#r#).pensioenVraag.cAntwoord>
+      { 'J' "Ja" (,10) 'N' "Nee" }
+    }
+  }
+  #next
+}
+)scr",
+     {{"a.regels(0).land.sAntwoord", "Land, regel 1"},
+      {"a.regels(0).pensioenVraag.cAntwoord",
+       "Is dit een pensioen of uitkering uit dit land?, regel 1"},
+      {"a.regels(1).pensioenVraag.cAntwoord",
+       "Is dit een pensioen of uitkering uit dit land?, regel 2"}}},
 };
 
 class AccessibleNamesTableTest : public ::testing::TestWithParam<std::tuple<NameCase, bool>> {
@@ -237,6 +356,17 @@ std::string ReadScript(const std::string& name) {
   return text.str();
 }
 
+// The names of a shipped screen's inputs, by data path.
+std::map<std::string, std::string> ShippedNames(const std::string& script, bool screenReader) {
+  StandardControllerParts parts;
+  RecordingBuildSink sink;
+  DumpArea area(sink, 3, screenReader);
+  EXPECT_TRUE(ParseScriptInto(script, area, true, sink));
+  std::map<std::string, std::string> found;
+  CollectNames(area, sink, found);
+  return found;
+}
+
 // The shipped wages screen: the wage field of an employer's row and that of a benefit's row
 // share their column's text, and each says its block; no two of its inputs read alike.
 TEST(ShippedWagesScreen, EachWageFieldSaysItsBlockAndNoTwoInputsReadAlike) {
@@ -244,12 +374,7 @@ TEST(ShippedWagesScreen, EachWageFieldSaysItsBlockAndNoTwoInputsReadAlike) {
   ASSERT_FALSE(script.empty());
   for (const bool screenReader : {false, true}) {
     SCOPED_TRACE(screenReader ? "screen reader" : "plain");
-    StandardControllerParts parts;
-    RecordingBuildSink sink;
-    DumpArea area(sink, 3, screenReader);
-    ASSERT_TRUE(ParseScriptInto(script, area, true, sink));
-    std::map<std::string, std::string> found;
-    CollectNames(area, sink, found);
+    std::map<std::string, std::string> found = ShippedNames(script, screenReader);
     for (int row = 0; row < 4; ++row) {
       const std::string number = std::to_string(row);
       const std::string inRow = ", regel " + std::to_string(row + 1) + ", ";
@@ -265,6 +390,74 @@ TEST(ShippedWagesScreen, EachWageFieldSaysItsBlockAndNoTwoInputsReadAlike) {
       EXPECT_TRUE(added) << path << " and " << at->second << " both read \"" << name << "\"";
     }
   }
+}
+
+// The shipped screens whose inputs of one text stand under two sections or in rows: each says
+// its section or its row.
+TEST(ShippedScreensOfAlikeInputs, EachSaysItsSectionOrRow) {
+  const std::string profits = ReadScript("INKONDNM.scr");
+  const std::string situations = ReadScript("BIJZSIT.scr");
+  const std::string foreign = ReadScript("DUBBEL.scr");
+  ASSERT_FALSE(profits.empty() || situations.empty() || foreign.empty());
+  for (const bool screenReader : {false, true}) {
+    SCOPED_TRACE(screenReader ? "screen reader" : "plain");
+    std::map<std::string, std::string> found = ShippedNames(profits, screenReader);
+    EXPECT_EQ(found["overigWerk.opbrengsten.wBedrag"], "Opbrengsten, Resultaat uit overig werk");
+    EXPECT_EQ(found["overigWerk.kosten.wBedrag"], "Kosten, Resultaat uit overig werk");
+    EXPECT_EQ(found["beschikbaarGesteldBezit.opbrengsten.wBedrag"],
+              "Opbrengsten, Resultaat uit het beschikbaar stellen van bezittingen");
+    EXPECT_EQ(found["beschikbaarGesteldBezit.kosten.wBedrag"],
+              "Kosten, Resultaat uit het beschikbaar stellen van bezittingen");
+    EXPECT_EQ(found["winst.winstMedegerechtigheid.wBedrag"], "Winst als medegerechtigde");
+
+    found = ShippedNames(situations, screenReader);
+    EXPECT_EQ(found["prmVolk.verplichtVerzekerdAOWANW.dmVanPeriode"],
+              "In welke periode was dat? begindatum, AOW en Anw");
+    EXPECT_EQ(found["prmVolk.verplichtVerzekerdAOWANW.dmTotPeriode"],
+              "In welke periode was dat? einddatum, AOW en Anw");
+    EXPECT_EQ(found["prmVolk.verplichtVerzekerdAWBZZVW.dmVanPeriode"],
+              "In welke periode was dat? begindatum, AWBZ en Zorgverzekeringswet");
+    EXPECT_EQ(found["prmVolk.verplichtVerzekerdAWBZZVW.dmTotPeriode"],
+              "In welke periode was dat? einddatum, AWBZ en Zorgverzekeringswet");
+
+    found = ShippedNames(foreign, screenReader);
+    for (int row = 0; row < 6; ++row) {
+      const std::string at = "dubbelBelBox1.verrekeningLoon.regels(" + std::to_string(row) + ").";
+      const std::string inRow = ", regel " + std::to_string(row + 1);
+      EXPECT_EQ(found[at + "pensioenOfUitkeringUitLandVraag.cAntwoord"],
+                "Is dit een pensioen of uitkering uit dit land?" + inRow);
+      EXPECT_EQ(found[at + "werknemerOpSchipOfVliegtuigVraag.cAntwoord"],
+                "Werkte @@</txt.UKleinNaamFiPa()> op een schip of vliegtuig uit dit land?" + inRow);
+      EXPECT_EQ(found["dubbelBelBox1.verrekeningSport.regels(" + std::to_string(row) +
+                      ").houdtBuitenlandBelastingInVraag.cAntwoord"],
+                "Is in dit land belasting ingehouden op deze inkomsten?" + inRow);
+    }
+  }
+}
+
+// A control finds the label its name came from: the text alone, with its row, block or section,
+// or a period's start or end under it.
+TEST(NameReadsText, ReadsTheTextWhereverTheNameSaysItStands) {
+  struct Case {
+    const char* name;
+    const char* text;
+    bool reads;
+  };
+  const Case cases[] = {
+      {"Naam", "Naam", true},
+      {"Naam, regel 2", "Naam", true},
+      {"Bedrag, regel 1, Dividend, rente of royalty's", "Bedrag", true},
+      {"Opbrengsten, Resultaat uit overig werk", "Opbrengsten", true},
+      {"Omschrijving, Aanmerkelijk belang", "Omschrijving", true},
+      {"In welke periode was dat? begindatum", "In welke periode was dat?", true},
+      {"In welke periode was dat? einddatum, AOW en Anw", "In welke periode was dat?", true},
+      {"Periode tot en met, regel 2", "Periode (van - tot en met)", true},
+      {"Opbrengsten", "Opbrengsten, Resultaat uit overig werk", false},
+      {"Opbrengsten en kosten", "Opbrengsten", false},  // another text
+      {"Opbrengsten, ", "Opbrengsten", false},          // nothing after the comma
+      {"Naam", "", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(NameReadsText(c.name, c.text), c.reads) << c.name;
 }
 
 // The row's wording as the screens write it and as their controls read it back.

@@ -55,12 +55,17 @@
 #include "taxmodel/foreign/CountryTable.h"
 #include "tests/formengine/EngineDoubles.h"
 #include "tests/product/root/ProductTreeFixture.h"
+#include "tests/product/scripts/ScriptSources.h"
 #include "tests/support/RecordingPlatformControl.h"
 #include "tools/calccase/CaseFile.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using script_sources::FolderIncludes;
+using script_sources::ReadFile;
+using script_sources::SourceFolder;
+using script_sources::Stems;
 
 constexpr std::string_view kTaskList = "menu";
 // The popups the program opens by name; they are loaded without scope for the taxpayer.
@@ -78,26 +83,6 @@ constexpr int kSecondScreensLastTopic = 1999;
 
 bool Contains(std::span<const std::string_view> names, std::string_view name) {
   return std::ranges::find(names, name) != names.end();
-}
-
-fs::path SourceFolder(std::string_view kind) {
-  return fs::path(TARVALON_SOURCE_DIR) / "resources" / kind;
-}
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// The names of the files of a source folder with the extension, without it, sorted.
-std::vector<std::string> Stems(std::string_view kind, std::string_view extension) {
-  std::vector<std::string> stems;
-  for (const auto& entry : fs::directory_iterator(SourceFolder(kind)))
-    if (entry.path().extension() == extension) stems.push_back(entry.path().stem().string());
-  std::ranges::sort(stems);
-  return stems;
 }
 
 // The scripts opened as screens: neither the task list nor an included part.
@@ -141,22 +126,6 @@ class ArchiveIncludes final : public ScriptIncludeSource {
     return text;
   }
   std::set<std::string> read;  // the names of the entries included, without extension
-};
-
-// "#include NAME" as tools/scripttree reads it for the golden dumps: the source folder.
-class FolderIncludes final : public ScriptIncludeSource {
- public:
-  FolderIncludes() { SetScriptIncludeSource(this); }
-  ~FolderIncludes() override { SetScriptIncludeSource(nullptr); }
-  FolderIncludes(const FolderIncludes&) = delete;
-  FolderIncludes& operator=(const FolderIncludes&) = delete;
-
-  std::optional<std::string> LoadEntry(std::string_view entryName) override {
-    const std::string name(entryName.substr(0, entryName.rfind('.')));
-    const fs::path path = SourceFolder("scr") / (name + ".scr");
-    if (!fs::exists(path)) return std::nullopt;
-    return ReadFile(path);
-  }
 };
 
 // --- building against the tree --------------------------------------------------------------

@@ -1,11 +1,12 @@
 // The send runs driving the real web-service clients against the loopback TLS server, on
 // the product's tree with the messages built from the program's own templates: one and two
-// persons on the pre-fill and the PIN path, a second person that fails, and what each person's
-// send component records.
+// persons on the pre-fill and the PIN path, a second person that fails or is stopped by the
+// user, and what each person's send component records.
 #include "formengine/send/SendRun.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@
 
 #include "core/iface/FormEngineHost.h"
 #include "core/iface/IfaceSeams.h"
+#include "core/iface/ProgressDialogImp.h"
 #include "filing/clients/WebserviceClients.h"
 #include "filing/send/FilingSendDocuments.h"
 #include "formengine/FormEngineContext.h"
@@ -39,6 +41,70 @@ constexpr char kAddressPath[] = "/aangever.verzend.sUrl";
 // The signing address below the filer's request, each person's digest below that person's.
 constexpr PrefillTargets kTargets{product_path::kSigningAddress, product_path::kSendDigest};
 constexpr char kSigningBase[] = "https://ondertekenen.cijnshuis.example/teken";
+
+// The factory of the send runs, whose user may press Annuleren during a send's wait (the
+// `press`-th wait, counted from 1): as the server holds `heldRequests` requests, or only once
+// the send's answer came whole. Pressed, the progress dialog reads stopped and the wait stops
+// the transfer, as the program's dialog does.
+class UserAtTheDialog : public RecordingPlatformFactory {
+ public:
+  struct Press {
+    int wait;
+    std::size_t heldRequests;
+    bool afterTheAnswer;
+  };
+
+  void WaitForSendThread(SendWait& wait) override {
+    ++waits_;
+    if (!press || press->wait != waits_) {
+      RecordingPlatformFactory::WaitForSendThread(wait);
+      return;
+    }
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    if (press->afterTheAnswer) wait.Wait();
+    while (server != nullptr && server->Requests().size() < press->heldRequests &&
+           std::chrono::steady_clock::now() < end && !wait.WaitFor(std::chrono::milliseconds(10))) {
+    }
+    if (ProgressDialogImp* dialog = CurrentProgressDialog(0)) dialog->SetStopped(true);
+    wait.Stop();
+    wait.Wait();
+  }
+
+  std::optional<Press> press;
+  const TlsTestServer* server = nullptr;
+
+ private:
+  int waits_ = 0;
+};
+
+// The user presses Annuleren while the message is made: the documents stop and give no text.
+class StoppedWhileMade : public SendDocuments {
+ public:
+  explicit StoppedWhileMade(SendDocuments& documents) : documents_(documents) {}
+
+  std::unique_ptr<SendDocument> Create(SendTemplate kind, bool reportProgress,
+                                       SendProgressSink* progress) override {
+    if (documents_.Create(kind, reportProgress, progress) == nullptr) return nullptr;
+    return std::make_unique<Stopped>();
+  }
+
+ private:
+  struct Stopped : SendDocument {
+    std::string Text() override {
+      Stop();
+      return {};
+    }
+    bool Embed(SendDocument& /*inner*/, std::string_view /*element*/) override {
+      Stop();
+      return false;
+    }
+    static void Stop() {
+      if (ProgressDialogImp* dialog = CurrentProgressDialog(0)) dialog->SetStopped(true);
+    }
+  };
+
+  SendDocuments& documents_;
+};
 
 // The screens as the send runs see them: the progress screen is the factory's progress
 // dialog.
@@ -139,6 +205,7 @@ class SendRuns : public DocumentTest {
                                                StandardSigningPair().certificatePem);
     };
     // The factory hands out the real clients.
+    factory_.server = server_.get();
     factory_.SetClientMaker([this](bool pinPath) {
       return pinPath ? MakePinClient(environment_) : MakePrefillClient(environment_);
     });
@@ -186,7 +253,7 @@ class SendRuns : public DocumentTest {
   TempFolder folder_;
   std::unique_ptr<TlsTestServer> server_;
   ClientEnvironment environment_;
-  RecordingPlatformFactory factory_;
+  UserAtTheDialog factory_;
   ScopedPlatformFactory scopedFactory_{factory_};
   ProgressScreens screens_{factory_};
   ScopedFormEngineContext engineContext_;
@@ -482,6 +549,93 @@ TEST_F(SendRuns, HalfFinishedPinSendNeverFilesTheFirstPersonTwice) {
   ASSERT_EQ(requests.size(), 3u);
   EXPECT_EQ(Of("aangever").time, "01-04-2013 12:30:05");
   EXPECT_EQ(Of("partner").time, "01-04-2013 13:00:00");
+}
+
+// Annuleren while the server holds the request: the send ends as one whose answer was lost,
+// the user reads that it was stopped, and nothing is recorded; sent again, the person goes once
+// more (the stopped request may have arrived, but no answer says so).
+TEST_F(SendRuns, AHeldSendStoppedRecordsNothing) {
+  SingleFiler();
+  PinEdition();
+  factory_.press = UserAtTheDialog::Press{1, 1, false};
+  server_->Then(ServerAction::StallAfterRequest());
+  server_->Then(ServerAction::Reply(PinAcknowledgement("M-2", "R-2", "20130401130000")));
+  EXPECT_FALSE(SendPin({kFiler}));
+  EXPECT_EQ(context->QueuedTexts(), std::vector<std::string>{"M3517"});
+  const Recorded stopped = Of("aangever");
+  EXPECT_EQ(stopped.type, "");
+  EXPECT_FALSE(stopped.ok);
+  EXPECT_EQ(stopped.time, "");
+  EXPECT_EQ(screens_.calls.back(), "CloseCurrentScreen");
+
+  sink->Clear();
+  ASSERT_TRUE(SendPin({kFiler})) << ::testing::PrintToString(context->QueuedTexts());
+  EXPECT_EQ(Received().size(), 2u);
+  EXPECT_TRUE(Of("aangever").ok);
+  EXPECT_EQ(Of("aangever").time, "01-04-2013 13:00:00");
+}
+
+// The partner's send is held and stopped: the filer, accepted before, stays recorded with the
+// address to sign; the next send places only the partner.
+TEST_F(SendRuns, AStoppedSecondPersonNeverPlacesTheFirstTwice) {
+  JointRequest();
+  factory_.press = UserAtTheDialog::Press{2, 2, false};
+  server_->Then(ServerAction::Reply(PrefillReply(PlacedAs("KZB-1"))));
+  server_->Then(ServerAction::StallAfterRequest());
+  server_->Then(ServerAction::Reply(PrefillReply(PlacedAs("KZB-3"))));
+  EXPECT_FALSE(SendPrefill({kFiler, kPartner}));
+  EXPECT_EQ(context->QueuedTexts(), std::vector<std::string>{"M3517"});
+  EXPECT_TRUE(Of("aangever").ok);
+  EXPECT_EQ(Address(), std::string(kSigningBase) + "?berichtID=KZB-1");
+  EXPECT_FALSE(Of("partner").ok);
+  EXPECT_EQ(Of("partner").digest, "");
+
+  sink->Clear();
+  factory_.press.reset();
+  ASSERT_TRUE(SendPrefill({kFiler, kPartner})) << ::testing::PrintToString(context->QueuedTexts());
+  const auto requests = Received();
+  ASSERT_EQ(requests.size(), 3u);  // the filer once, the partner twice
+  EXPECT_NE(requests[2].body.find("<lg:Kenmerk>111222333</lg:Kenmerk>"), std::string::npos);
+  EXPECT_EQ(Address(), std::string(kSigningBase) + "?berichtID=KZB-1&bericht2ID=KZB-3");
+  EXPECT_TRUE(Of("partner").ok);
+}
+
+// Annuleren as the filer's answer came whole: that send counts and is recorded; the partner is
+// not sent, and the user reads that the send was stopped. The next send files only the partner.
+TEST_F(SendRuns, AStopAfterAnAnswerKeepsItAndSendsNobodyElse) {
+  JointRequest();
+  PinEdition();
+  factory_.press = UserAtTheDialog::Press{1, 1, true};
+  server_->Then(ServerAction::Reply(PinAcknowledgement("M-1", "R-1", "20130401123005")));
+  server_->Then(ServerAction::Reply(PinAcknowledgement("M-2", "R-2", "20130401130000")));
+  EXPECT_FALSE(SendPin({kFiler, kPartner}));
+  EXPECT_EQ(context->QueuedTexts(), std::vector<std::string>{"M3517"});
+  EXPECT_EQ(server_->Requests().size(), 1u);
+  EXPECT_TRUE(Of("aangever").ok);
+  EXPECT_EQ(Of("aangever").time, "01-04-2013 12:30:05");
+  EXPECT_FALSE(Of("partner").ok);
+
+  sink->Clear();
+  ASSERT_TRUE(SendPin({kFiler, kPartner})) << ::testing::PrintToString(context->QueuedTexts());
+  EXPECT_EQ(Received().size(), 2u);
+  EXPECT_EQ(Of("aangever").time, "01-04-2013 12:30:05");
+  EXPECT_EQ(Of("partner").time, "01-04-2013 13:00:00");
+}
+
+// Annuleren while the message is made: nothing goes, and the user reads that the send was
+// stopped, not that the message could not be made.
+TEST_F(SendRuns, StoppedWhileTheMessageIsMadeSendsNothing) {
+  SingleFiler();
+  PinEdition();
+  StoppedWhileMade documents(*documents_);
+  EXPECT_FALSE(RunPrefillSend(documents, factory_.CreateWebserviceClient(), {kFiler}, kTargets));
+  EXPECT_EQ(context->QueuedTexts(), std::vector<std::string>{"M3517"});
+  sink->Clear();
+  EXPECT_FALSE(
+      RunPinSend(documents, factory_.CreatePinServiceClient(), {kFiler}, "IBPVZorgXR2013"));
+  EXPECT_EQ(context->QueuedTexts(), std::vector<std::string>{"M3517"});
+  EXPECT_EQ(server_->Connections(), 0);
+  EXPECT_FALSE(Of("aangever").ok);
 }
 
 TEST_F(SendRuns, DocumentsWithoutTextSendNothing) {

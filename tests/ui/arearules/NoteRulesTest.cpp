@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,23 +71,41 @@ struct PlaceCase {
   int y;
 };
 
+// The program's 800 by 600 main window at the display's top left, on a display of 1024 by 768.
+constexpr ScreenRect kMainWindow{0, 0, 800, 600};
+constexpr ScreenRect kDisplay{0, 0, 1024, 768};
+
 NotePlaceFacts Facts(std::optional<ScreenRect> menu, int subjectY, bool screenReader = false,
-                     bool mainOnTop = false, bool onTop = true) {
+                     bool mainOnTop = false, bool onTop = true, int subjectX = 500,
+                     std::optional<ScreenRect> display = std::nullopt) {
   NotePlaceFacts facts;
   facts.subjectOnTopScreen = onTop;
   facts.menuArea = menu;
-  facts.subjectX = 500;
+  facts.subjectX = subjectX;
   facts.subjectY = subjectY;
   facts.noteWidth = 260;
   facts.noteHeight = 120;
   facts.screenReader = screenReader;
   facts.mainOnTop = mainOnTop;
+  facts.parent = kMainWindow;
+  facts.display = display;
   return facts;
+}
+
+void ExpectPlaced(const std::vector<PlaceCase>& cases) {
+  for (const PlaceCase& c : cases) {
+    const NotePlacement placed = PlaceNote(c.facts);
+    EXPECT_EQ(placed.kind, c.kind) << c.name;
+    if (c.kind == NotePlacement::Kind::kMove) {
+      EXPECT_EQ(placed.x, c.x) << c.name;
+      EXPECT_EQ(placed.y, c.y) << c.name;
+    }
+  }
 }
 
 TEST(NotePlacement, BesideTheSubject) {
   const ScreenRect menu{100, 50, 273, 600};
-  const std::vector<PlaceCase> cases = {
+  ExpectPlaced({
       {"inside the task area's right edge, at the subject's top", Facts(menu, 200),
        NotePlacement::Kind::kMove, 100 + 273 - 260 - 1, 199},
       {"a subject near the bottom of the area moves the note up into it", Facts(menu, 600),
@@ -94,18 +114,69 @@ TEST(NotePlacement, BesideTheSubject) {
        NotePlacement::Kind::kMove, 500 - 260 - 1, 199},
       {"screen reader in a popup: at the subject", Facts(std::nullopt, 200, true),
        NotePlacement::Kind::kMove, 500, 199},
-      {"screen reader on the main screen: centred", Facts(std::nullopt, 200, true, true),
-       NotePlacement::Kind::kCentreOnParent, 0, 0},
+      {"screen reader on the main screen: centred over the main window",
+       Facts(std::nullopt, 200, true, true), NotePlacement::Kind::kMove, (800 - 260) / 2,
+       (600 - 120) / 2},
       {"a subject on another screen leaves the note", Facts(menu, 200, false, false, false),
        NotePlacement::Kind::kStay, 0, 0},
+  });
+}
+
+// Wherever its rule would put it partly off the display, the note moves just inside it.
+TEST(NotePlacement, OnTheDisplay) {
+  const ScreenRect menuBar{0, 0, 800, 25};
+  const ScreenRect taskArea{0, 0, 273, 600};
+  ExpectPlaced({
+      {"a popup's question near the display's left edge: the note at the edge",
+       Facts(std::nullopt, 200, false, false, true, 174, kDisplay), NotePlacement::Kind::kMove, 0,
+       199},
+      {"at the left edge already it stays",
+       Facts(std::nullopt, 200, false, false, true, 261, kDisplay), NotePlacement::Kind::kMove, 0,
+       199},
+      {"an area too low for the note: the note down to the display's top",
+       Facts(menuBar, 200, false, false, true, 500, kDisplay), NotePlacement::Kind::kMove,
+       0 + 800 - 260 - 1, 0},
+      {"a screen reader's question near the right edge: the note inside it",
+       Facts(std::nullopt, 200, true, false, true, 900, kDisplay), NotePlacement::Kind::kMove,
+       1024 - 260, 199},
+      {"a question near the display's bottom: the note up onto it",
+       Facts(std::nullopt, 700, false, false, true, 500, kDisplay), NotePlacement::Kind::kMove, 239,
+       768 - 120},
+      {"beside the task area, well inside the display: as before",
+       Facts(taskArea, 200, false, false, true, 500, kDisplay), NotePlacement::Kind::kMove, 12,
+       199},
+      {"centred over a main window partly above the display: on the display",
+       [] {
+         NotePlaceFacts facts = Facts(std::nullopt, 200, true, true, true, 500, kDisplay);
+         facts.parent = {100, -400, 800, 600};
+         return facts;
+       }(),
+       NotePlacement::Kind::kMove, 100 + 270, 0},
+      {"on a second display right of the first: inside that one",
+       Facts(std::nullopt, 200, false, false, true, 1100, ScreenRect{1024, 0, 1280, 1024}),
+       NotePlacement::Kind::kMove, 1024, 199},
+  });
+}
+
+TEST(NotePlacement, KeptInsideMovesAsLittleAsItCan) {
+  struct Case {
+    const char* name;
+    ScreenRect window;
+    ScreenRect kept;
   };
-  for (const PlaceCase& c : cases) {
-    const NotePlacement placed = PlaceNote(c.facts);
-    EXPECT_EQ(placed.kind, c.kind) << c.name;
-    if (c.kind == NotePlacement::Kind::kMove) {
-      EXPECT_EQ(placed.x, c.x) << c.name;
-      EXPECT_EQ(placed.y, c.y) << c.name;
-    }
+  const std::vector<Case> cases = {
+      {"inside already", {10, 20, 100, 50}, {10, 20, 100, 50}},
+      {"off the left and top edges", {-87, -159, 100, 50}, {0, 0, 100, 50}},
+      {"off the right and bottom edges", {1000, 760, 100, 50}, {924, 718, 100, 50}},
+      {"larger than the display: its top left corner shows",
+       {-5, 30, 2000, 900},
+       {0, 0, 2000, 900}},
+  };
+  for (const Case& c : cases) {
+    const ScreenRect kept = KeptInside(c.window, kDisplay);
+    EXPECT_EQ((std::array<int, 4>{kept.x, kept.y, kept.width, kept.height}),
+              (std::array<int, 4>{c.kept.x, c.kept.y, c.kept.width, c.kept.height}))
+        << c.name;
   }
 }
 

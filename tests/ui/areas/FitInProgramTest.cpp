@@ -45,6 +45,7 @@
 #include <wx/radiobut.h>
 #include <wx/scrolwin.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 
 #include "formengine/FormEngineContext.h"
 #include "formengine/screens/MainController.h"
@@ -53,6 +54,7 @@
 #include "formengine/views/InputViews.h"
 #include "product/appl/ProgramWiring.h"
 #include "tests/ui/app/ProgramTestSupport.h"
+#include "tests/ui/areas/ShownWhole.h"
 #include "tests/ui/areasinprogram/TaskRequests.h"
 #include "tests/ui/areasinprogram/WorkedCase.h"
 #include "tests/ui/controls/harness/ProvidersMade.h"
@@ -147,45 +149,18 @@ std::string Describe(const Placed& placed) {
          std::to_string(placed.rect.width) + "x" + std::to_string(placed.rect.height) + ")";
 }
 
-// Where the toolkit put the window, in its top-level window: what it draws and a screen reader
-// reads.
-wxRect ToolkitRect(const wxWindow& window) {
-  GtkWidget* widget = window.GetHandle();
-  int x = 0;
-  int y = 0;
-  gtk_widget_translate_coordinates(widget, gtk_widget_get_toplevel(widget), 0, 0, &x, &y);
-  return {x, y, gtk_widget_get_allocated_width(widget), gtk_widget_get_allocated_height(widget)};
-}
-
 // Where the library put the window, in the main window's client area (from the positions up the
 // parent chain).
 wxRect LibraryRect(const wxWindow& window) {
   return RectInAncestor(window, window.GetRect(), *MainFrame()).value_or(wxRect());
 }
 
-using RectOf = wxRect (*)(const wxWindow&);
 struct Placing {
   const char* who;
   RectOf rectOf;
 };
 // The places as the library gives them and as the toolkit takes them over.
 constexpr Placing kPlacings[] = {{"the library", &LibraryRect}, {"the toolkit", &ToolkitRect}};
-
-// The part of the window that shows: inside every scrolled window around it (the content area in
-// screen-reader mode scrolls in the main panel).
-wxRect ShownPart(const wxWindow& window, RectOf rectOf) {
-  wxRect shown = rectOf(window);
-  for (const wxWindow* outer = window.GetParent(); outer != nullptr && !outer->IsTopLevel();
-       outer = outer->GetParent()) {
-    if (dynamic_cast<const wxScrolledWindow*>(outer) != nullptr) shown.Intersect(rectOf(*outer));
-  }
-  return shown;
-}
-
-std::string Text(const wxRect& rect) {
-  return std::to_string(rect.x) + "," + std::to_string(rect.y) + " " + std::to_string(rect.width) +
-         "x" + std::to_string(rect.height);
-}
 
 // Whether the toolkit realised the window and gave it the size and, measured from `reference`, the
 // place the library gave it: what it shows (a field's text area, a list's shown entry) and what the
@@ -252,44 +227,6 @@ wxRect FrameInArea(const wxWindow& area, WxControlIText& field) {
   wxRect frame = field.FrameRectInParent(1);
   frame.Offset(field.GetParent()->GetScreenPosition() - area.GetScreenPosition());
   return frame;
-}
-
-// The longest text a field shows: the longest value it takes (all eights: every digit of the face
-// is as wide), as its view formats it. Empty for the kinds that scroll what was typed.
-std::string LongestShownText(WxControlIText& field) {
-  BaseView* view = field.GetView();
-  if (view == nullptr) return {};
-  std::string raw;
-  switch (field.Kind()) {
-    case inputrules::InputKind::kCitizenNumber:
-      raw = "888888888";
-      break;
-    case inputrules::InputKind::kDate:
-      raw = "28082008";
-      break;
-    case inputrules::InputKind::kDayMonth:
-      raw = "2808";
-      break;
-    case inputrules::InputKind::kNumber:
-      raw = std::string(static_cast<std::size_t>(field.GetMaxLength()), '8');
-      break;
-    case inputrules::InputKind::kPercentage:
-    case inputrules::InputKind::kAmount:
-    case inputrules::InputKind::kFactor:
-    case inputrules::InputKind::kBalance: {
-      const auto* numeric = dynamic_cast<const INumericView*>(view);
-      if (numeric == nullptr) return {};
-      raw = (numeric->SignAllowed() ? "-" : "") +
-            std::string(static_cast<std::size_t>(std::max(numeric->IntegerDigits(), 1)), '8');
-      if (numeric->Decimals() > 0)
-        raw += "," + std::string(static_cast<std::size_t>(numeric->Decimals()), '8');
-      break;
-    }
-    default:
-      return {};
-  }
-  view->FormatText(raw);
-  return raw;
 }
 
 // The fields: each wide enough for its longest text with two pixels beside it in the toolkit's
@@ -372,6 +309,16 @@ void ExpectGroupOfNamedRadios(const std::string& screen, const Placed& placed) {
   if (relations != nullptr) g_object_unref(relations);
 }
 
+// Every read-only text (in screen-reader mode every label is one) shows whole, on as many lines
+// as it needs.
+void ExpectReadOnlyTextsWhole(const std::string& screen, const std::vector<Placed>& leaves) {
+  for (const Placed& placed : leaves) {
+    auto* field = dynamic_cast<wxTextCtrl*>(placed.window);
+    if (field == nullptr || field->IsEditable() || IsSpeck(placed)) continue;
+    EXPECT_EQ(ReadOnlyTextCut(*field), "") << screen << ": " << Describe(placed);
+  }
+}
+
 // What one screen shows in the content area: everything inside the visible width, nothing on
 // top of anything else, every text whole.
 void ExpectScreenFits(const std::string& screen, WxControlContent& content) {
@@ -396,6 +343,7 @@ void ExpectScreenFits(const std::string& screen, WxControlContent& content) {
   ExpectFieldsInTheirColumns(screen, leaves);
   ExpectFieldsWholeAndApart(screen, content, leaves);
   ExpectListEntriesWhole(screen, leaves);
+  ExpectReadOnlyTextsWhole(screen, leaves);
   for (const Placed& placed : leaves) {
     wxWindow& window = *placed.window;
     const bool label = dynamic_cast<wxStaticText*>(&window) != nullptr;

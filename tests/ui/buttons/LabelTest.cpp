@@ -1,6 +1,6 @@
 // Labels as the screens show them: fonts and colours per kind, wrapped to their width with every
 // "&" shown, the over-long word shortened, a heading that never narrows, and the screen reader's
-// read-only field.
+// read-only field, which shows a long text whole on as many lines as it needs.
 #include <gtest/gtest.h>
 
 #include <gtk/gtk.h>
@@ -9,9 +9,13 @@
 #include <string>
 #include <vector>
 
+#include <wx/uiaction.h>
+
+#include "tests/ui/areas/ShownWhole.h"
 #include "tests/ui/buttons/ControlsTestSupport.h"
 #include "tests/ui/controls/harness/ProvidersMade.h"
 #include "tests/ui/controls/harness/StyleClasses.h"
+#include "ui/controls/AccessibleText.h"
 #include "ui/controls/ControlLook.h"
 #include "ui/controls/WxText.h"
 #include "ui/controls/labels/LabelSupport.h"
@@ -298,12 +302,99 @@ TEST_F(AccessibleLabelTest, ReadOnlyFieldThatTakesTheFocus) {
   label->SetText("Huur & hypotheek van de woning");
   EXPECT_EQ(label->GetValue(), "Huur & hypotheek van de woning");
   EXPECT_FALSE(label->IsEditable());
-  EXPECT_TRUE(label->IsStretchedInRow());
+  EXPECT_FALSE(label->IsStretchedInRow());
   ClickView& view = Adopt("label", label);
   view.SetLabel("Huur");
   ShowScreen();
   EXPECT_TRUE(label->AcceptsFocus());
   EXPECT_TRUE(Focus(label));
+}
+
+// A text longer than its width shows whole inside that width, on as many lines as the toolkit
+// breaks it into, and the field is as high as they are (what stands below it makes room); a
+// screen reader still reads one read-only text holding the whole text, without line breaks. In
+// each kind's font.
+TEST_F(AccessibleLabelTest, ALongTextShowsWholeOnAsManyLinesAsItNeeds) {
+  const std::string text =
+      "Een aanmerkelijk belang hebt u als u, alleen of samen met uw fiscale partner, ten minste "
+      "5% van de aandelen in een bv of nv hebt";
+  std::vector<WxAcc_ControlLabel*> labels;
+  for (int kind = 0; kind < 4; ++kind) {
+    PenAt(panel_, 1 + 4 * kind, 1);
+    labels.push_back(
+        dynamic_cast<WxAcc_ControlLabel*>(Factory().CreateLabel(nullptr, 30, 0, kind)));
+    ASSERT_NE(labels.back(), nullptr);
+    labels.back()->SetText(text);
+    Adopt("label " + std::to_string(kind), labels.back());
+  }
+  ShowScreen();
+  const auto expectWhole = [&] {
+    for (WxAcc_ControlLabel* label : labels) {
+      SCOPED_TRACE("kind " + std::to_string(label->Kind()));
+      EXPECT_TRUE(PumpUntil([&] { return ToolkitRect(*label).GetSize() == label->GetSize(); }));
+      ASSERT_TRUE(PumpUntil([&] { return ToolkitTextRect(*label).has_value(); }));
+      const wxRect field = ToolkitRect(*label);
+      const wxRect shown = *ToolkitTextRect(*label);
+      if (!label->IsStretchedInRow()) {
+        EXPECT_EQ(field.width, ColumnToPixels(30));
+      }
+      EXPECT_TRUE(field.Contains(shown)) << Text(shown) << " in " << Text(field);
+      EXPECT_GE(shown.height, 3 * label->GetCharHeight()) << Text(shown);
+      EXPECT_LT(field.height - shown.height, label->GetCharHeight()) << "an empty line";
+      EXPECT_EQ(ReadOnlyTextCut(*label), "");
+      EXPECT_EQ(label->GetValue().utf8_string(), text);
+      EXPECT_EQ(AccessibleName(*label), text);
+      EXPECT_EQ(AccessibleRole(*label), "text");
+      AtkObject* read = gtk_widget_get_accessible(label->GetConnectWidget());
+      ASSERT_TRUE(ATK_IS_TEXT(read));
+      gchar* whole = atk_text_get_text(ATK_TEXT(read), 0, -1);
+      EXPECT_EQ(std::string(whole != nullptr ? whole : ""), text);
+      g_free(whole);
+      AtkStateSet* states = atk_object_ref_state_set(read);
+      EXPECT_FALSE(atk_state_set_contains_state(states, ATK_STATE_EDITABLE));
+      EXPECT_TRUE(atk_state_set_contains_state(states, ATK_STATE_FOCUSABLE));
+      g_object_unref(states);
+    }
+  };
+  expectWhole();
+}
+
+// A heading stretches over its row as an ordinary one does; the other kinds take the width their
+// text wraps at.
+TEST_F(AccessibleLabelTest, OnlyAHeadingStretchesOverItsRow) {
+  for (int kind = 0; kind < 4; ++kind) {
+    PenAt(panel_, 1 + kind, 1);
+    auto* label = dynamic_cast<WxAcc_ControlLabel*>(Factory().CreateLabel(nullptr, 30, 0, kind));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->IsStretchedInRow(), kind == 1) << kind;
+  }
+}
+
+// The arrow keys move through its lines; at its first or last line they leave the focus on it (the
+// toolkit would move it to whatever lies in the arrow's direction).
+TEST_F(AccessibleLabelTest, TheArrowKeysAtItsEndsLeaveTheFocusOnIt) {
+  PenAt(panel_, 1, 1);
+  auto* above = dynamic_cast<WxAcc_ControlLabel*>(Factory().CreateLabel(nullptr, 20, 0, 2));
+  PenAt(panel_, 5, 1);
+  auto* label = dynamic_cast<WxAcc_ControlLabel*>(Factory().CreateLabel(nullptr, 20, 0, 2));
+  PenAt(panel_, 9, 1);
+  auto* below = dynamic_cast<WxAcc_ControlLabel*>(Factory().CreateLabel(nullptr, 20, 0, 2));
+  ASSERT_TRUE(above != nullptr && label != nullptr && below != nullptr);
+  above->SetText("Boven");
+  label->SetText("Een tekst van enkele woorden die over twee regels loopt");
+  below->SetText("Onder");
+  Adopt("boven", above);
+  Adopt("label", label);
+  Adopt("onder", below);
+  ShowScreen();
+  ASSERT_TRUE(ParkPointer());
+  ASSERT_TRUE(Focus(label));
+  wxUIActionSimulator keys;
+  for (const int key : {WXK_UP, WXK_UP, WXK_DOWN, WXK_DOWN, WXK_DOWN, WXK_DOWN}) {
+    keys.Char(key);
+    PumpPending();
+    EXPECT_EQ(wxWindow::FindFocus(), label) << key;
+  }
 }
 
 }  // namespace

@@ -8,8 +8,18 @@
 #   e2e_send_refused   a refusing service: the error shows, the request stays whole and unsent
 #   e2e_screen_reader  -A: the menu bar, the inputs' extra labels, labels taking the focus, a
 #                      typed PIN in no accessible name and not on the status line
+#   e2e_stop_send_pin, e2e_stop_send_signing
+#                      a service that holds the request and never answers: the progress window
+#                      has the keyboard on Annuleren, and Space, a click (plain), Return and the
+#                      button's accessible action (-A) stop the send at once; the box says so,
+#                      the main window has the keyboard again, nothing counts as sent
 
 foreach(path pin signing refused)
   tarvalon_e2e_case(send_${path} case_send.py ${path} $<TARGET_FILE:e2e_filing_server>)
 endforeach()
 tarvalon_e2e_case(screen_reader case_screen_reader.py $<TARGET_FILE:e2e_filing_server>)
+foreach(edition pin signing)
+  tarvalon_e2e_case(stop_send_${edition} case_stop_send.py ${edition}
+                    $<TARGET_FILE:e2e_filing_server>)
+  set_tests_properties(e2e_stop_send_${edition} PROPERTIES TIMEOUT 300)
+endforeach()

@@ -1,21 +1,27 @@
 #!/usr/bin/python3
-"""Keyboard and screen reader beyond the task screens: the note of a question, the help viewer
-and the print preview, plain and in screen-reader mode (-A), one start of the program for each
-mode. For each window of the table:
-  - it opens as the user opens it (Shift+F1 and F1 on the first question, the print popup's
-    "Eerst een afdrukvoorbeeld tonen") and takes the keyboard itself (the test display runs no
-    window manager, and the case hands it to no window); plain, the note takes it when the user
-    clicks into its page
+"""Keyboard and screen reader beyond the task screens: the windows above the main window (the
+note of a question and of Instellingen's data folder, the help viewer, also asked from the note,
+the print preview, the file manager), plain and in screen-reader mode (-A), one start of the
+program for each mode, the pointer parked outside every window after each start. For each
+window of the table:
+  - it opens as the user opens it, by the keys (Shift+F1 and F1 on the first question, F1 in the
+    note, F2 and F5 for Instellingen and the file screen, the print popup's "Eerst een
+    afdrukvoorbeeld tonen") and takes the keyboard itself (the test display runs no window
+    manager, and the case hands it to no window), on the stop the table names; plain, the note
+    takes it when the user clicks into its page
+  - it lies wholly on the display
   - Tab goes round its stops and comes back, Shift+Tab goes the same way back (the help viewer:
     on each page of its notebook, Right on the notebook's tabs going on to the next); every stop
     the table names is reached both ways, every stop reached has a name of its own (read over
     the accessibility bus, as a screen reader reads it) and reads as focused, and the focus
-    never leaves the window
+    never leaves the window; the file manager's list reads its rows as items, each named by what
+    it shows, the selected one selected, and Down and Up move the selection with the focus
   - its closing key (Shift+F1 for the note, with -A Escape as well; Control+W for the help
-    viewer; Escape for the preview) closes it, also pressed on the note's buttons, and the main
-    window has the keyboard again with the focus on one of its objects (for the note: the
-    question or instruction button it was opened from): each window hands it back itself; plain,
-    Shift+F1 on the question closes the note it opened as well
+    viewer; Escape for the preview and the file manager) closes it, also pressed on the note's
+    buttons, and the window below has the keyboard again with the focus on one of its objects
+    (for the note: the question or instruction button it was opened from; the note for the help
+    asked from it): each window hands it back itself; plain, Shift+F1 on the question closes the
+    note it opened as well
 Then a send that fails, its filing service's address refusing every connection (the loopback
 filing server installs the address), started with Return on "Verzenden" (with -A through the
 button's accessible action, as a screen reader or voice control presses it: the action answers
@@ -28,7 +34,9 @@ button, then with F3): then the focus is back on the very object that had it bef
 The stops each walk went round are printed; the failures are gathered over all windows first.
 
   case_reach_windows.py PROGRAM RESOURCE_FOLDER OUTPUT_FOLDER FILING_SERVER"""
+import glob
 import os
+import shutil
 import sys
 import time
 
@@ -65,6 +73,12 @@ NOTE_CLOSE = "Toelichting verbergen"
 NOTE_HELP = "Meer hulp knop"
 # The question's instruction button.
 INSTRUCTION = f"Invulinstructie bij {QUESTION}"
+# The file screen's answer that opens the file manager; the file manager's list.
+OPEN_SAVED = "Een opgeslagen verzoek openen"
+FILE_LIST = "Kies een bestand"
+# Instellingen's button that chooses the folder the requests are saved in: it carries the
+# folder's explanation.
+DATA_FOLDER = "Andere map kiezen knop"
 # Tab presses one round may take before it counts as lost.
 MOST_STEPS = 40
 # How long a key may take to show the focus on its next stop before that stop counts as one
@@ -73,13 +87,17 @@ UNSEEN_WAIT = e2e.WAIT / 4
 
 
 class Window:
-    """One row of the table: how the window opens, which stops its rounds must reach (one
-    round for each page of its notebook), the key that closes it, and in which modes; the stop
-    of the window the closing key is pressed on (None: where the rounds ended) and the object of
-    the main window that has the focus again afterwards (None: any)."""
+    """One row of the table: the window; how the keys open it, and in which modes; the stop that
+    has the keyboard as it opens (read over the bus; None: not asked); which stops its rounds
+    must reach (one round for each page of its notebook) and what else is checked while it is
+    open; the key that closes it, pressed on the stop `closing_on` (None: where the rounds
+    ended); the window that has the keyboard again afterwards (`back_in`; None: the main window)
+    and its object that has the focus then (None: any named one); what is done after the row
+    (the windows the opening went through closed again). Every window lies wholly on the
+    display."""
 
     def __init__(self, what, opening, rounds, closing, modes=("plain", "-A"), closing_on=None,
-                 back_on=None):
+                 back_on=None, takes=None, inside=None, back_in=None, after=None):
         self.what = what
         self.opening = opening
         self.rounds = rounds
@@ -87,6 +105,10 @@ class Window:
         self.modes = modes
         self.closing_on = closing_on
         self.back_on = back_on
+        self.takes = takes
+        self.inside = inside
+        self.back_in = back_in
+        self.after = after
 
 
 def first_question(program, main):
@@ -160,11 +182,133 @@ def open_preview(program, main, screen_reader):
     return preview
 
 
+def saved_requests(program):
+    return glob.glob(os.path.join(program.home, "Documents", "Cijnshuis", "Tarvalon", "2013",
+                                  "*.xrd"))
+
+
+def open_file_manager(program, main, screen_reader):
+    """F5 opens "Bestanden"; "Een opgeslagen verzoek openen" chosen and OK pressed by the keys
+    opens the file manager on the folder of the saved requests: the request saved as its screens
+    were accepted, and a copy of it saved earlier, so that the list has two rows that read
+    apart."""
+    saved = e2e.wait_until(lambda: saved_requests(program), "a saved request")
+    copy = os.path.join(os.path.dirname(saved[0]), "eerder.xrd")
+    if not os.path.exists(copy):
+        shutil.copyfile(saved[0], copy)
+        earlier = time.time() - 40 * 24 * 3600
+        os.utime(copy, (earlier, earlier))
+    e2e.wait_until(lambda: focused_in(main), "the focus in the main window")
+    e2e.key("F5")
+    popup = program.window("Bestanden")
+    e2e.wait_until(lambda: e2e.has_state(popup, pyatspi.STATE_ACTIVE), "the file popup active")
+    if screen_reader:
+        # The answers are the items of the question's list: Home chooses the first.
+        choices = walk_to(popup, lambda node: e2e.role(node) == "combo box", "Tab")
+        e2e.key("Home")
+        e2e.wait_until(lambda: chosen_item(choices) == OPEN_SAVED,
+                       f"{OPEN_SAVED!r} chosen, not {chosen_item(choices)!r}")
+    else:
+        radio = walk_to(popup, OPEN_SAVED, "Tab")
+        e2e.key("space")
+        e2e.wait_until(lambda: e2e.is_checked(radio), f"{OPEN_SAVED!r} chosen")
+    walk_to(popup, "OK knop", "Tab")
+    e2e.key("Return")
+    program.wait_gone(popup, "the file popup")
+    return program.window("Bestandsbeheer")
+
+
+def chosen_item(choices):
+    try:
+        return e2e.name(choices.querySelection().getSelectedChild(0))
+    except Exception:
+        return None
+
+
+def check_file_list(program, window, what, failures):
+    """Shift+Tab from OK to the list: it reads as a list named for what it holds, each row an
+    item named by what it shows, the selected one selected and focused; Down and Up move the
+    selection, the row moved to focused (a screen reader reads it)."""
+    try:
+        files = walk_to(window, FILE_LIST, "shift+Tab")
+        check(e2e.role(files) == "list", f"the file list is a {e2e.role(files)}")
+        rows = e2e.find_all(files, "list item", shown=False)
+        names = [said(row) for row in rows]
+        print(f"{what}: the rows {names}", flush=True)
+        check(len(rows) >= 2, f"the list shows {names}")
+        for row in rows:
+            check(reach.name_problem(row) is None and "Naam " in said(row),
+                  f"a row reads {said(row)!r}")
+        check(len(set(names)) == len(names), f"two rows read alike: {names}")
+        start = e2e.wait_until(lambda: selected_row(files), "a selected row")
+        index = names.index(said(start))
+        for keys, to in (("Down", index + 1), ("Up", index)):
+            e2e.key(keys)
+            e2e.wait_until(lambda: said(selected_row(files)) == names[to] and
+                           e2e.is_focused(selected_row(files)),
+                           f"{keys} to select and focus {names[to]!r}, not "
+                           f"{said(selected_row(files))!r}")
+            print(f"{what}: {keys} reads {names[to]!r}", flush=True)
+    except e2e.CaseFailure as failure:
+        failures.append(f"{what}: {failure}")
+
+
+def selected_row(files):
+    chosen = [row for row in e2e.find_all(files, "list item", shown=False)
+              if e2e.has_state(row, pyatspi.STATE_SELECTED)]
+    return chosen[0] if len(chosen) == 1 else None
+
+
+def open_help_from_note(program, main, screen_reader):
+    """With -A the note has the keyboard and says F1 gives more help: F1 there opens the help
+    of its question."""
+    open_note(program, main, screen_reader)
+    e2e.key("F1")
+    return program.window(where=lambda window: e2e.name(window).startswith("Help: "))
+
+
+def the_note(program, _main):
+    return program.window("Toelichting", "frame")
+
+
+def close_note(program, main):
+    """The note closed by its key, the keyboard back on the question."""
+    note = the_note(program, main)
+    e2e.key("Escape")
+    program.wait_gone(note, "the note")
+    e2e.wait_until(lambda: focused_name_in(main) == QUESTION, "the focus back on the question")
+
+
+def open_settings_note(program, main, screen_reader):
+    """F2 opens Instellingen; Shift+F1 on the button of its data folder opens that one's note
+    (with -A it takes the keyboard, plain the keyboard stays on the button)."""
+    e2e.wait_until(lambda: focused_in(main), "the focus in the main window")
+    e2e.key("F2")
+    popup = program.window("Instellingen")
+    e2e.wait_until(lambda: e2e.has_state(popup, pyatspi.STATE_ACTIVE), "Instellingen active")
+    walk_to(popup, DATA_FOLDER, "Tab")
+    e2e.key("shift+F1")
+    return program.window("Toelichting", "frame")
+
+
+def the_settings(program, _main):
+    return program.window("Instellingen")
+
+
+def close_settings(program, main):
+    popup = the_settings(program, main)
+    e2e.key("Escape")
+    program.wait_gone(popup, "Instellingen")
+    program.keyboard_back(main)
+
+
 def note_rounds(screen_reader):
     # With -A the help button gives way to a sentence of the page.
     return [[NOTE_TEXT, NOTE_CLOSE] + ([] if screen_reader else [NOTE_HELP])]
 
 
+# Every window above the main window that this walk reaches, one row each (a window opened
+# from another has a row of its own); a new window kind gets its row here.
 WINDOWS = [
     Window("the note", open_note, note_rounds, "shift+F1", back_on=QUESTION),
     Window("the note", open_note, note_rounds, "Escape", modes=("-A",), back_on=QUESTION),
@@ -185,7 +329,20 @@ WINDOWS = [
     Window("the note left to the question", open_note_staying, lambda _sr: [], "shift+F1",
            modes=("plain",), back_on=QUESTION),
     Window("the help viewer", open_help, lambda _sr: VIEWER_PAGES, "ctrl+w"),
+    # With -A the note hides its help button and tells of F1: F1 opens the help of its question.
+    Window("the help viewer asked from the note", open_help_from_note, lambda _sr: [], "ctrl+w",
+           modes=("-A",), back_in=the_note, back_on=lambda node: NOTE_TEXT in said(node),
+           after=close_note),
+    # Instellingen stands near the display's left edge, the note of its data folder left of the
+    # folder's button. (The button shows only until the request is first saved: before the
+    # preview's persons, in plain mode, whose start the second one continues.)
+    Window("the note of Instellingen's data folder", open_settings_note, lambda _sr: [],
+           "shift+F1", modes=("plain",), back_in=the_settings, back_on=DATA_FOLDER,
+           after=close_settings),
     Window("the print preview", open_preview, lambda _sr: [PREVIEW_STOPS], "Escape"),
+    # After the print preview: the request has its persons, saved as their screens were accepted.
+    Window("the file manager", open_file_manager, lambda _sr: [], "Escape", takes="OK",
+           inside=check_file_list),
 ]
 
 
@@ -296,37 +453,89 @@ def check_round(program, window, what, wanted_stops, failures):
                         f"way back of {names}")
 
 
+def check_on_display(window, what, failures):
+    """The window lies wholly on the display (it may take a moment to be placed)."""
+    width, height = e2e.display_size()
+
+    def inside():
+        x, y, w, h = e2e.extents(window)
+        return w > 0 and h > 0 and x >= 0 and y >= 0 and x + w <= width and y + h <= height
+    try:
+        e2e.wait_until(inside, f"{e2e.name(window)!r} wholly on the {width}x{height} display, "
+                               f"not at {e2e.extents(window)}", timeout=e2e.WAIT / 4)
+    except e2e.CaseFailure as failure:
+        failures.append(f"{what}: {failure}")
+
+
+def check_takes_keyboard(window, row, what, failures):
+    """The window is active as it opens, with the focus on the named stop."""
+    try:
+        e2e.wait_until(lambda: e2e.has_state(window, pyatspi.STATE_ACTIVE) and
+                       focused_name_in(window) == row.takes,
+                       f"the keyboard on {row.takes!r} as it opens, not on "
+                       f"{focused_name_in(window)!r} (the window "
+                       f"{'' if e2e.has_state(window, pyatspi.STATE_ACTIVE) else 'not '}active)")
+        print(f"{what}: takes the keyboard on {row.takes!r}", flush=True)
+    except e2e.CaseFailure as failure:
+        failures.append(f"{what}: {failure}")
+
+
+def is_named(node, wanted):
+    """Whether the object is said as `wanted`, or `wanted` answers true for it."""
+    return wanted(node) if callable(wanted) else said(node) == wanted
+
+
 def check_window(program, main, mode, row, failures):
     screen_reader = mode == "-A"
     started = time.monotonic()
-    window = row.opening(program, main, screen_reader)
+    try:
+        window = row.opening(program, main, screen_reader)
+    except e2e.CaseFailure as failure:
+        failures.append(f"{mode} {row.what}: did not open: {failure}")
+        close_all_but(program, main)
+        return
     title = e2e.name(window)
     closing = f"{row.closing}" + (f" on {row.closing_on!r}" if row.closing_on else "")
     what = f"{mode} {row.what} ({title!r}, closed with {closing})"
+    check_on_display(window, what, failures)
+    if row.takes is not None:
+        check_takes_keyboard(window, row, what, failures)
     for page, wanted_stops in enumerate(row.rounds(screen_reader)):
         if page > 0:
             next_notebook_page(program, window)
         check_round(program, window, f"{what}, round {page + 1}", wanted_stops, failures)
+    if row.inside is not None:
+        row.inside(program, window, what, failures)
     try:
         if row.closing_on is not None:
             walk_to(window, row.closing_on, "Tab")
         e2e.key(row.closing)
         program.wait_gone(window, f"{title!r} after {row.closing}")
-        # The main window has the keyboard again, its focused object showing it.
-        e2e.wait_until(lambda: e2e.has_state(main, pyatspi.STATE_ACTIVE),
-                       "the main window active again")
-        node = e2e.wait_until(lambda: focused_in(main), "the focus back in the main window")
+        # The window below has the keyboard again, its focused object showing it.
+        back = row.back_in(program, main) if row.back_in is not None else main
+        e2e.wait_until(lambda: e2e.has_state(back, pyatspi.STATE_ACTIVE),
+                       f"{e2e.name(back)!r} active again")
+        node = e2e.wait_until(lambda: focused_in(back), f"the focus back in {e2e.name(back)!r}")
         print(f"{what}: the focus back on {e2e.describe(node)} "
               f"after {time.monotonic() - started:.1f} s", flush=True)
         if row.back_on is not None:
-            e2e.wait_until(lambda: focused_name_in(main) == row.back_on,
-                           f"the focus back on {row.back_on!r}, not {focused_name_in(main)!r}")
+            e2e.wait_until(lambda: focused_in(back) is not None and
+                           is_named(focused_in(back), row.back_on),
+                           f"the focus back on {row.back_on!r}, not {focused_name_in(back)!r}")
+        if row.after is not None:
+            row.after(program, main)
     except e2e.CaseFailure as failure:
         failures.append(f"{what}: {failure}")
-        # The window out of the way for the next row.
-        if e2e.is_showing(window):
-            program.close_window(window)
-            program.wait_gone(window, title)
+        close_all_but(program, main)
+
+
+def close_all_but(program, main):
+    """The windows above the main window out of the way for the next row."""
+    for other in program.windows():
+        if e2e.is_showing(other) and other != main and \
+                not e2e.name(other).startswith(e2e.TITLE):
+            program.close_window(other)
+            program.wait_gone(other, e2e.name(other))
 
 
 # --- a send that fails ---------------------------------------------------------------------------
@@ -342,10 +551,11 @@ def focused_name_in(window):
 
 
 def walk_to(window, wanted, keys):
-    """Presses the keys from where the focus is in the window until the named object has it."""
+    """Presses the keys from where the focus is in the window until the named object (or the
+    one `wanted` answers true for) has it."""
     for _ in range(MOST_STEPS):
         node = e2e.wait_until(lambda: focused_in(window), f"the focus in {e2e.name(window)!r}")
-        if said(node) == wanted:
+        if is_named(node, wanted):
             return node
         e2e.key(keys)
         e2e.wait_until(lambda: focused_in(window) is not None and
@@ -456,6 +666,7 @@ def case(run):
                                     # Should the preview print after all, it goes into a file.
                                     "TARVALON_PRINT_FILE": os.path.join(printed, "printer.ps")})
             main = reach.main_window(program, screen_reader)
+            e2e.park_pointer()
             for row in WINDOWS:
                 if mode in row.modes:
                     check_window(program, main, mode, row, failures)
@@ -466,6 +677,7 @@ def case(run):
                                 arguments=["-A"] if screen_reader else [],
                                 font=e2e.user_font())
             main = reach.main_window(program, screen_reader)
+            e2e.park_pointer()
             fill.fill_whole_request(program, main, screen_reader)
             check_failed_send(program, main, mode, True, failures)
             check_failed_send(program, main, mode, True, failures, key="F3")

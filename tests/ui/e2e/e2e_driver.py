@@ -355,6 +355,14 @@ def park_pointer():
     _xdotool("mousemove", "1023", "767")
 
 
+def display_size():
+    """The display's width and height in pixels."""
+    result = subprocess.run(["xdotool", "getdisplaygeometry"], capture_output=True, text=True)
+    check(result.returncode == 0, f"xdotool getdisplaygeometry failed: {result.stderr}")
+    width, height = result.stdout.split()
+    return int(width), int(height)
+
+
 def screenshot(path, area=None):
     """The display (or the area: x, y, width, height) as a PNG file."""
     arguments = ["import", "-window", "root"]

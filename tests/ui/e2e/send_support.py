@@ -97,7 +97,8 @@ class HttpRequest:
 
 class FilingServer:
     """e2e_filing_server in its own process, installed into the resource folder as the edition
-    ("pin" or "signing") with the scenario ("accept" or "refuse")."""
+    ("pin" or "signing") with the scenario ("accept", "refuse", "unreachable" or "hold": every
+    request read and never answered)."""
 
     def __init__(self, server_program, resources, record, edition, scenario):
         self.record = record

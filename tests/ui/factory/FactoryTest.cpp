@@ -734,8 +734,8 @@ TEST_F(FactoryTest, HelpShowsTheNumberedSectionElseTheContents) {
   HelpBook* help = factory_->Help();
   ASSERT_NE(help, nullptr);
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {"1500", "giften.html"}, {"0", "index.html"},     {"1500", "giften.html"},
-      {"abc", "index.html"},   {"1500", "giften.html"}, {"999", "index.html"},
+      {"1500", "GIFTEN.html"}, {"0", "index.html"},     {"1500", "GIFTEN.html"},
+      {"abc", "index.html"},   {"1500", "GIFTEN.html"}, {"999", "index.html"},
       {"-3", "index.html"}};
   for (const auto& [section, page] : cases) {
     SCOPED_TRACE(section);

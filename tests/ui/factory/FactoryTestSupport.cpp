@@ -5,6 +5,7 @@
 #include <wx/wfstream.h>
 #include <wx/zipstrm.h>
 
+#include "core/helpbook/BookShape.h"
 #include "tests/ui/controls/harness/WindowTest.h"
 #include "ui/look/LookAndFeel.h"
 #include "ui/screens/WxControlScreen.h"
@@ -20,18 +21,18 @@ void WriteZip(const std::string& path, const BookFiles& files) {
 }
 
 BookFiles SmallHelpBook() {
+  // As the book's writer writes one, in its order.
+  const helpbook::Contents contents = {{"GIFTEN.html", "Giften", {{1500, "Giften"}}}};
+  const auto page = [](const std::string& title, const std::string& body) {
+    return helpbook::PageHead(title) + "<h1>" + title + "</h1>\n" + body +
+           std::string(helpbook::kPageEnd);
+  };
   return {
-      {"tarvalon.hhp",
-       "[OPTIONS]\nContents file=tarvalon.hhc\nDefault topic=index.html\nTitle=Tarvalon\n"},
-      {"tarvalon.hhc",
-       R"(<html><body><ul>)"
-       R"(<li><object type="text/sitemap"><param name="Name" value="Tarvalon 2013">)"
-       R"(<param name="Local" value="index.html"></object>)"
-       R"(<li><object type="text/sitemap"><param name="Name" value="Giften">)"
-       R"(<param name="ID" value="1500"><param name="Local" value="giften.html"></object>)"
-       R"(</ul></body></html>)"},
-      {"index.html", "<html><body><h1>Tarvalon 2013</h1></body></html>"},
-      {"giften.html", "<html><body><h1>Giften</h1></body></html>"},
+      {"GIFTEN.html", page("Giften", "<h2><a name=\"t1500\"></a>Giften</h2>\n")},
+      {"index.html", page("Tarvalon 2013", "")},
+      {"tarvalon.hhc", helpbook::ContentsText(contents)},
+      {"tarvalon.hhk", helpbook::IndexText(contents)},
+      {"tarvalon.hhp", helpbook::ProjectText(contents)},
   };
 }
 

@@ -23,7 +23,7 @@ using BookFiles = std::vector<std::pair<std::string, std::string>>;
 void WriteZip(const std::string& path, const BookFiles& files);
 
 // A small help book: a project, contents with the start page and a section numbered 1500
-// ("giften.html").
+// ("GIFTEN.html").
 BookFiles SmallHelpBook();
 
 // The texts queued on the sink, oldest first.

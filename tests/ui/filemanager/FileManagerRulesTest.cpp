@@ -177,6 +177,38 @@ TEST(FileRows, TheSavedTimeInTheLocalZone) {
   ::tzset();
 }
 
+// What a screen reader hears of a row: the columns in the order they show, each with its header.
+TEST(FileRows, ARowIsSpokenColumnByColumnWithItsHeaders) {
+  const Texts headers = {"Soort", "Burgerservicenummer", "Naam", "Laatst bewaard", "Status"};
+  struct Case {
+    const char* name;
+    Texts headers;
+    Texts cells;
+    std::string spoken;
+  };
+  const std::vector<Case> cases = {
+      {"every column",
+       headers,
+       {"XR", "1234.56.782", "Jan de Vries & Els de Vries", "01-04-2013 14:30", "In bewerking"},
+       "Soort XR, Burgerservicenummer 1234.56.782, Naam Jan de Vries & Els de Vries, "
+       "Laatst bewaard 01-04-2013 14:30, Status In bewerking"},
+      {"an empty cell is left out",
+       headers,
+       {"XR", "", "?", "01-04-2013 14:30", "?"},
+       "Soort XR, Naam ?, Laatst bewaard 01-04-2013 14:30, Status ?"},
+      {"without a status column",
+       {"Soort", "Sofinummer", "Naam", "Laatst bewaard"},
+       {"XR", "1234.56.78", "P. de Boer", "02-01-2013 09:05"},
+       "Soort XR, Sofinummer 1234.56.78, Naam P. de Boer, Laatst bewaard 02-01-2013 09:05"},
+      {"a cell without a header is said alone",
+       {"Soort", ""},
+       {"XR", "extra", "meer"},
+       "Soort XR, extra, meer"},
+      {"no cells", headers, {}, ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(SpokenRow(c.headers, c.cells), c.spoken) << c.name;
+}
+
 // --- the order -----------------------------------------------------------------------------------
 
 Texts NamesInOrder(const Entries& entries, const FileListSort& sort) {

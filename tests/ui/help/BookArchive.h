@@ -1,12 +1,14 @@
 #pragma once
-// Help books made and taken apart in the tests: the files of a book, and its zip archive as the
-// book's builder writes one.
+// Help books made and taken apart in the tests: the files of a book as the book's writer makes
+// them, its zip archive as the writer writes one, and the built book's files.
 #include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include <wx/zipstrm.h>
+
+class wxHtmlHelpFrame;
 
 // A book's files: names and contents, in the archive's order.
 using Files = std::vector<std::pair<std::string, std::string>>;
@@ -20,3 +22,18 @@ Files Unzip(const std::string& archive);
 std::string WithNameWritten(std::string archive, const std::string& from, const std::string& to);
 // The archive whose first entry's local header claims that unpacked size.
 std::string ClaimingSize(std::string archive, std::uint32_t size);
+
+// A small book as the writer makes it: the start page and a page GIFTEN.html whose section 1500
+// ("Giften") holds "Giften aan instellingen.".
+Files SmallBook();
+// The files of the book the resources build (TARVALON_RESOURCE_DIR/xr2013.htb).
+std::string BuiltBookPath();
+Files BuiltBook();
+// The file's text with the first `from` replaced (every one with `all`); the files unchanged when
+// it holds none.
+Files Replaced(Files files, const std::string& name, const std::string& from, const std::string& to,
+               bool all = false);
+// The content of the named file (empty when there is none).
+std::string ContentOf(const Files& files, const std::string& name);
+// The help viewer's window while it is up (not one on its way out).
+wxHtmlHelpFrame* ShownViewer();

@@ -206,7 +206,8 @@ class SmallBook : public ::testing::Test {
   void SetUp() override {
     fs::create_directories(Path("help/pages"));
     fs::create_directories(Path("top"));
-    Write("help/index.html", "<html><body>start</body></html>");
+    Write("help/index.html",
+          helpbook::PageHead("Start") + "<p>start</p>\n" + std::string(helpbook::kPageEnd));
     Write("help/pages/TEST.html", "<h1>Het <b>testscherm</b></h1>\n<p>Uitleg.</p>");
     Write("help/topics-9.txt",
           "# een tabel\n1234\tTEST.i01\tBelgi\xeb & co\n1230\tTEST\tHet scherm\n");
@@ -244,13 +245,13 @@ TEST_F(SmallBook, PagesSectionsContentsAndIndex) {
       std::string::npos)
       << page;
   EXPECT_NE(page.find("<title>Het testscherm</title>"), std::string::npos);
-  const std::string& contents = files.at(helpbook::kContentsFile);
+  const std::string& contents = files.at(std::string(helpbook::kContentsFile));
   EXPECT_NE(contents.find("<param name=\"Name\" value=\"Belgi&#235; &#38; co\"><param "
                           "name=\"Local\" value=\"TEST.html#t1234\"><param name=\"ID\" "
                           "value=\"1234\">"),
             std::string::npos)
       << contents;
-  EXPECT_NE(files.at(helpbook::kProjectFile)
+  EXPECT_NE(files.at(std::string(helpbook::kProjectFile))
                 .find("Contents file=tarvalon.hhc\nIndex file=tarvalon.hhk\n"),
             std::string::npos);
 }
@@ -279,6 +280,61 @@ TEST_F(SmallBook, RefusesTopicsThatDoNotAddUp) {
     EXPECT_NE(Make(files).find(c.error), std::string::npos) << Make(files);
     fs::remove(Path(c.file));
   }
+}
+
+// What would leave the book's shape the builder refuses to write, naming the file: a page's own
+// text outside the page grammar, a start page that is no page, a page's name, a text the book
+// cannot hold, a page or a count past the bounds. It writes nothing then.
+TEST_F(SmallBook, RefusesABookOutsideItsShape) {
+  const struct {
+    const char* name;
+    std::string file;
+    std::string text;
+    const char* error;  // the start of the message
+  } cases[] = {
+      {"APicture", "help/pages/TEST.html", "<h1>T</h1><img src=\"x.png\">",
+       "pages/TEST.html: a tag the book does not write at 10"},
+      {"ALink", "help/pages/TEST.html", "<h1>T</h1><a href=\"/etc/hostname\">x</a>",
+       "pages/TEST.html: a tag the book does not write at 10"},
+      {"NestedTooDeep", "help/pages/TEST.html",
+       "<ul><li><ul><li><ul><li><ul><li><b>x</b></li></ul></li></ul></li></ul></li></ul>",
+       "pages/TEST.html: elements nested deeper than 8 at 32"},
+      {"AnotherEncoding", "help/pages/TEST.html", "<h1>Caf\xe9</h1>",
+       "pages/TEST.html: text of no book at 4"},
+      {"AStartPageOfNoGrammar", "help/index.html", "<html><body>start</body></html>",
+       "index.html: not framed as a page of the book"},
+      {"APagesName", "help/pages/A B.html", "<h1>x</h1>", "A B.html: no entry of a book"},
+      {"AnExplanationWithAControlCharacter", "top/TEST.i01", "Vul\x01 in. [t1234]",
+       "TEST.html: text of no book at"},
+      {"APagePastItsBound", "help/pages/GROOT.html",
+       "<p>" + std::string(helpbook::kLargestPage, 'x') + "</p>", "GROOT.html: 65"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    Write(c.file, c.text);
+    std::map<std::string, std::string> files;
+    EXPECT_TRUE(Make(files).starts_with(c.error)) << Make(files);
+    EXPECT_TRUE(files.empty());
+    fs::remove(Path(c.file));
+  }
+  SetUp();
+  for (std::size_t i = 0; i < helpbook::kMostPages; ++i)
+    Write("help/pages/P" + std::to_string(i) + ".html", "<h1>P</h1>");
+  std::map<std::string, std::string> files;
+  EXPECT_EQ(Make(files), std::to_string(helpbook::kMostPages + 5) + " entries");
+}
+
+// A page's title is the text its heading stands for: a reference reads as its character in the
+// contents and the index, once escaped in the page's title.
+TEST_F(SmallBook, APagesTitleIsTheTextOfItsHeading) {
+  Write("help/pages/TEST.html", "<h1>Huur &amp; <b>hypotheek</b></h1>\n<p>Uitleg.</p>");
+  std::map<std::string, std::string> files;
+  ASSERT_EQ(Make(files), "");
+  EXPECT_NE(files.at(std::string(helpbook::kContentsFile))
+                .find("value=\"Huur &#38; hypotheek\"><param name=\"Local\" value=\"TEST.html\">"),
+            std::string::npos);
+  EXPECT_NE(files.at("TEST.html").find("<title>Huur &amp; hypotheek</title>"), std::string::npos);
 }
 
 // The help controller reads a small book as the program would: the topic's ID opens its section,

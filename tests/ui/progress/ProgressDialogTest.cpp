@@ -1,11 +1,13 @@
 // The progress dialog under Xvfb, made by the factory as a run's progress screen makes it and
 // driven through the form engine's progress tracker: its title, place and log, Cancel during a
-// run, the wait for the user, the busy cursor around it, the send's wait, and its end, which
-// gives the keyboard back to the main window when the dialog had it.
+// run, the wait for the user, the busy cursor around it, the send's wait and its stop by the
+// user, the keyboard it takes as it shows, and its end, which gives the keyboard back to the
+// main window when the dialog had it.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <functional>
+#include <string>
 #include <utility>
 
 #include <wx/app.h>
@@ -292,7 +294,7 @@ TEST_F(ProgressDialogTest, AfterTheSendsWaitTheFocusIsWhereItWas) {
   Main().ShowScreenWithKeyboard();
   field->SetFocus();
   ASSERT_TRUE(PumpUntil([&] { return Main().IsActive() && wxWindow::FindFocus() == field; }));
-  Made("Verzenden");
+  WxProgressDialog& dialog = Made("Verzenden");
   FinishedAtOnce send;
   bool fieldDisabled = false;
   wxTheApp->CallAfter([&] {
@@ -301,7 +303,114 @@ TEST_F(ProgressDialogTest, AfterTheSendsWaitTheFocusIsWhereItWas) {
   });
   factory_->WaitForSendThread(send);
   EXPECT_TRUE(fieldDisabled);
+  // The dialog has the keyboard until its run ends it.
+  ProgressDialogImp& run = dialog;
+  run.Destroy();
   EXPECT_TRUE(PumpUntil([&] { return Main().IsActive() && wxWindow::FindFocus() == field; }));
+}
+
+// As it shows, the dialog takes the keyboard itself, on Annuleren (no window manager hands it
+// over, and the pointer rests off every window); ended by its run, it gives it back.
+TEST_F(ProgressDialogTest, AsItShowsItTakesTheKeyboardOnAnnuleren) {
+  auto* field = new wxTextCtrl(&Main(), wxID_ANY, "", wxPoint(10, 10));
+  Main().ShowScreenWithKeyboard();
+  field->SetFocus();
+  ASSERT_TRUE(PumpUntil([&] { return Main().IsActive() && wxWindow::FindFocus() == field; }));
+  ASSERT_TRUE(ParkPointer());
+  WxProgressDialog& dialog = Made("Verzenden");
+  EXPECT_TRUE(PumpUntil(
+      [&] { return dialog.IsActive() && wxWindow::FindFocus() == dialog.CancelButton(); }));
+  EXPECT_FALSE(Main().IsActive());
+  ProgressDialogImp& run = dialog;
+  run.Destroy();
+  EXPECT_TRUE(PumpUntil([&] { return Main().IsActive() && wxWindow::FindFocus() == field; }));
+}
+
+// A send held by its server: it ends when it is stopped, or (so that a test that finds no stop
+// ends all the same) after a while.
+class HeldSend final : public SendWait, public wxTimer {
+ public:
+  HeldSend() { StartOnce(10000); }
+  bool WaitFor(std::chrono::milliseconds) override { return stopped; }
+  void Wait() override {}
+  void OnFinished(std::function<void()> then) override { wake_ = std::move(then); }
+  // The transfer closes and the work ends: its wake-up follows.
+  void Stop() override {
+    ++stops;
+    stopped = true;
+    Finish();
+  }
+  void Notify() override { Finish(); }
+
+  bool stopped = false;
+  int stops = 0;
+
+ private:
+  void Finish() {
+    if (const std::function<void()> wake = std::exchange(wake_, nullptr)) wake();
+  }
+  std::function<void()> wake_;
+};
+
+struct StopWay {
+  const char* name;
+  std::function<void(WxProgressDialog&)> act;
+};
+
+void PrintTo(const StopWay& way, std::ostream* out) { *out << way.name; }
+
+class ProgressStops : public ProgressDialogTest, public testing::WithParamInterface<StopWay> {};
+
+// While a send waits, the user's Annuleren (Space or Return on it, Escape, a click) stops the
+// send itself, not only the dialog: the transfer's end then ends the wait.
+TEST_P(ProgressStops, StopTheSendItsWaitHolds) {
+  ASSERT_TRUE(ParkPointer());
+  WxProgressDialog& dialog = Made("Verzenden");
+  HeldSend send;
+  bool hadTheKeyboard = false;
+  wxTheApp->CallAfter([&] {
+    hadTheKeyboard = PumpUntil(
+        [&] { return dialog.IsActive() && wxWindow::FindFocus() == dialog.CancelButton(); });
+    GetParam().act(dialog);
+  });
+  factory_->WaitForSendThread(send);
+  EXPECT_TRUE(hadTheKeyboard);
+  EXPECT_TRUE(send.stopped);
+  EXPECT_TRUE(dialog.Model().IsCancelled());
+  EXPECT_TRUE(Main().IsEnabled());
+  ProgressDialogImp& run = dialog;
+  run.Destroy();
+  PumpPending();
+}
+
+void Key(int key) {
+  wxUIActionSimulator keys;
+  keys.Char(key);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, ProgressStops,
+    testing::Values(StopWay{"Space", [](WxProgressDialog&) { Key(WXK_SPACE); }},
+                    StopWay{"Return", [](WxProgressDialog&) { Key(WXK_RETURN); }},
+                    StopWay{"Escape", [](WxProgressDialog&) { Key(WXK_ESCAPE); }},
+                    StopWay{"Click",
+                            [](WxProgressDialog& dialog) { ClickOn(*dialog.CancelButton()); }},
+                    StopWay{"CloseBox", [](WxProgressDialog& dialog) { dialog.Close(); }}),
+    [](const testing::TestParamInfo<StopWay>& info) { return std::string(info.param.name); });
+
+// Stopped before its send waits (Annuleren while the message was made): the send is stopped as
+// its wait begins. Without a wait nothing is stopped.
+TEST_F(ProgressDialogTest, AStoppedDialogStopsTheSendAsItsWaitBegins) {
+  WxProgressDialog& dialog = Made("Verzenden");
+  ClickOn(*dialog.CancelButton());
+  ASSERT_TRUE(PumpUntil([&] { return dialog.Model().IsCancelled(); }));
+  HeldSend send;
+  factory_->WaitForSendThread(send);
+  EXPECT_TRUE(send.stopped);
+  EXPECT_EQ(send.stops, 1);
+  ClickOn(*dialog.CancelButton());  // the wait is over: nothing to stop
+  PumpPending();
+  EXPECT_EQ(send.stops, 1);
 }
 
 TEST_F(ProgressDialogTest, DestroyEndsTheCurrentDialogAndARunThenReadsStopped) {

@@ -26,46 +26,8 @@
 namespace {
 
 // The toolkit's list keeps the keyboard focus on a button inside it that the accessibility
-// toolkit does not show: without help the list never reads as focused and a screen reader says
-// nothing. The list's accessible object answers as focused (and focusable) while the focus is
-// anywhere inside it, and tells of each change.
-using StateSetQuery = AtkStateSet* (*)(AtkObject*);
-
-StateSetQuery& ToolkitListStates() {
-  static StateSetQuery original = nullptr;
-  return original;
-}
-
-bool HoldsFocusInside(GtkWidget* list) {
-  GtkWidget* top = gtk_widget_get_toplevel(list);
-  if (top == nullptr || !GTK_IS_WINDOW(top)) return false;
-  GtkWidget* focused = gtk_window_get_focus(GTK_WINDOW(top));
-  return focused != nullptr && gtk_widget_has_focus(focused) &&
-         (focused == list || gtk_widget_is_ancestor(focused, list));
-}
-
-AtkStateSet* ListStates(AtkObject* accessible) {
-  AtkStateSet* states = ToolkitListStates()(accessible);
-  GtkWidget* list = GTK_IS_ACCESSIBLE(accessible)
-                        ? gtk_accessible_get_widget(GTK_ACCESSIBLE(accessible))
-                        : nullptr;
-  if (states != nullptr && list != nullptr && GTK_IS_COMBO_BOX(list)) {
-    if (gtk_widget_is_sensitive(list) && gtk_widget_get_visible(list))
-      atk_state_set_add_state(states, ATK_STATE_FOCUSABLE);
-    if (HoldsFocusInside(list)) atk_state_set_add_state(states, ATK_STATE_FOCUSED);
-  }
-  return states;
-}
-
-// Once for the toolkit's class of list objects (every list of the program shares it).
-void ReportFocusOfLists(AtkObject& accessible) {
-  AtkObjectClass* lists = ATK_OBJECT_GET_CLASS(&accessible);
-  if (lists == nullptr || lists->ref_state_set == &ListStates || lists->ref_state_set == nullptr)
-    return;
-  ToolkitListStates() = lists->ref_state_set;
-  lists->ref_state_set = &ListStates;
-}
-
+// toolkit does not show: the list's accessible object answers as focused while the focus is
+// anywhere inside it (ReadFocusInsideListsAsOwn, set up at start), and tells of each change.
 gboolean OnInnerFocus(GtkWidget* /*inner*/, GdkEventFocus* event, gpointer list) {
   if (AtkObject* accessible = gtk_widget_get_accessible(GTK_WIDGET(list)))
     atk_object_notify_state_change(accessible, ATK_STATE_FOCUSED, event->in != 0);
@@ -84,7 +46,6 @@ void WatchInnerFocus(GtkWidget* child, gpointer list) {
 void ReadFocusInsideAsOwn(wxChoice& list) {
   GtkWidget* widget = list.GetHandle();
   if (widget == nullptr || !GTK_IS_CONTAINER(widget)) return;
-  if (AtkObject* accessible = gtk_widget_get_accessible(widget)) ReportFocusOfLists(*accessible);
   gtk_container_forall(GTK_CONTAINER(widget), &WatchInnerFocus, widget);
 }
 
@@ -104,13 +65,13 @@ void TurnWheelOver(wxScrolledWindow& scrolled, const wxMouseEvent& event) {
 
 }  // namespace
 
-void WheelScrollsPast(wxChoice& list, wxScrolledWindow* scrolled) {
+void WheelScrollsPast(wxWindow& window, wxScrolledWindow* scrolled) {
   // Never skipped: the toolkit's list would move its choice.
-  list.Bind(wxEVT_MOUSEWHEEL, [&list, scrolled](wxMouseEvent& event) {
+  window.Bind(wxEVT_MOUSEWHEEL, [&window, scrolled](wxMouseEvent& event) {
     if (event.GetWheelAxis() != wxMOUSE_WHEEL_VERTICAL) return;
     if (scrolled != nullptr) {
       TurnWheelOver(*scrolled, event);
-    } else if (WxControlScrolledFrame* frame = ScrolledFrameAround(list)) {
+    } else if (WxControlScrolledFrame* frame = ScrolledFrameAround(window)) {
       [[maybe_unused]] const bool turned = frame->TurnWheel(event);  // at an end: nothing moves
     }
   });

@@ -19,15 +19,18 @@ class wxScrolledWindow;
 class WxControlListboxItem;
 
 // The toolkit keeps a list's keyboard focus on an inner button the accessibility toolkit does
-// not show: the list reads as focused itself while the focus is inside it (also for lists of the
-// library's own windows, such as the print preview's zoom).
+// not show: every list reads as focused itself while the focus is inside it, as the program sets
+// up at start (ReadFocusInsideListsAsOwn, ui/desktop/ToolkitSetup.h); this list tells a screen
+// reader of each change of it (also a list of the library's own windows, such as the print
+// preview's zoom).
 void ReadFocusInsideAsOwn(wxChoice& list);
 
 // The wheel over a list never changes its choice: the toolkit's list takes the wheel, and a user
 // who scrolled a long screen changed an answer unseen. It scrolls what the list stands on, as it
 // does anywhere else there: `scrolled` (a window beside the list), else the scrolled frame around
-// the list; a click or the keys change the list.
-void WheelScrollsPast(wxChoice& list, wxScrolledWindow* scrolled = nullptr);
+// the list; a click or the keys change the list. So does the wheel over any window the toolkit
+// scrolls itself (a label of several lines, which has nothing to scroll).
+void WheelScrollsPast(wxWindow& window, wxScrolledWindow* scrolled = nullptr);
 
 class WxControlListbox : public StyledWindow<wxChoice>, public WxPlatformControl {
  public:

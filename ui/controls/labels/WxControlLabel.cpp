@@ -6,12 +6,16 @@
 #include <utility>
 #include <vector>
 
+#include <gtk/gtk.h>
+
+#include <wx/fontutil.h>
 #include <wx/settings.h>
 
 #include "formengine/views/BaseView.h"
 #include "ui/controls/ControlLook.h"
 #include "ui/controls/ControlRegistry.h"
 #include "ui/controls/WxText.h"
+#include "ui/controls/choices/WxControlListbox.h"
 #include "ui/controls/labels/LabelSupport.h"
 #include "ui/keys/WxEventHandler.h"
 #include "ui/look/LookAndFeel.h"
@@ -236,15 +240,76 @@ void WxControlLabel::DoSetSize(int x, int y, int width, int height, int sizeFlag
 // --- WxAcc_ControlLabel
 // ----------------------------------------------------------------------------
 
+namespace {
+
+// The pixel at the right of its width a text view keeps for the cursor: it wraps that much before.
+constexpr int kSpaceForCursor = 1;
+
+// An arrow key at the first or last line of a label would move the focus to whatever lies in
+// its direction (a row's panel that holds no input): it stays on the label.
+gboolean KeepFocusAtLineEnds(GtkWidget* /*view*/, GtkDirectionType /*direction*/,
+                             gpointer /*data*/) {
+  return TRUE;
+}
+
+}  // namespace
+
 WxAcc_ControlLabel::WxAcc_ControlLabel(wxWindow* parent, const wxPoint& position, int wrapWidth,
                                        int alignment, int kind)
     : wxTextCtrl(parent, wxID_ANY, wxEmptyString, position, wxDefaultSize,
-                 AlignmentStyle(alignment) | wxBORDER_NONE | wxTE_READONLY, wxDefaultValidator,
-                 wxEmptyString),
-      WxControlLabelBase(this, position, wrapWidth, alignment, kind) {}
+                 AlignmentStyle(alignment) | wxBORDER_NONE | wxTE_READONLY | wxTE_MULTILINE |
+                     wxTE_NO_VSCROLL,
+                 wxDefaultValidator, wxEmptyString),
+      WxControlLabelBase(this, position, wrapWidth, alignment, kind) {
+  // No scroll bars, and no scrolling of its own: the wheel scrolls the screen.
+  if (GtkWidget* outer = GetHandle(); outer != nullptr && GTK_IS_SCROLLED_WINDOW(outer))
+    gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(outer), GTK_POLICY_NEVER, GTK_POLICY_NEVER);
+  WheelScrollsPast(*this);
+  if (GtkWidget* view = GetConnectWidget(); view != nullptr && GTK_IS_TEXT_VIEW(view)) {
+    gtk_text_view_set_wrap_mode(GTK_TEXT_VIEW(view), GTK_WRAP_WORD_CHAR);
+    g_signal_connect(view, "keynav-failed", G_CALLBACK(&KeepFocusAtLineEnds), nullptr);
+  }
+}
 
-void WxAcc_ControlLabel::ShowText(const std::string& text, int /*width*/) {
+void WxAcc_ControlLabel::ShowText(const std::string& text, int width) {
   ChangeValue(ToWx(text));
+  const int room = RoomInArea(*this, PenPosition().x);
+  width_ = room > 0 && (width <= 0 || width > room) ? room : width;
+  size_ = TextSize(width_);
+  InvalidateBestSize();
+  SetSize(size_);
+}
+
+void WxAcc_ControlLabel::ApplyFont() {
+  WxControlLabelBase::ApplyFont();
+  if (GetValue().empty()) return;
+  size_ = TextSize(width_);
+  InvalidateBestSize();
+  SetSize(size_);
+}
+
+wxSize WxAcc_ControlLabel::DoGetBestSize() const {
+  return size_.x > 0 ? size_ : wxTextCtrl::DoGetBestSize();
+}
+
+// Measured as the field's text view lays it out: the same font and breaks (Pango's, at words and
+// else within them), the same width, less the pixel the view keeps for its cursor.
+wxSize WxAcc_ControlLabel::TextSize(int width) const {
+  GtkWidget* view = const_cast<WxAcc_ControlLabel*>(this)->GetConnectWidget();
+  if (view == nullptr) return {};
+  PangoLayout* layout = pango_layout_new(gtk_widget_get_pango_context(view));
+  if (const wxNativeFontInfo* font = GetFont().GetNativeFontInfo())
+    pango_layout_set_font_description(layout, font->description);
+  pango_layout_set_text(layout, GetValue().utf8_str(), -1);
+  if (width > 0) {
+    pango_layout_set_width(layout, std::max(1, width - kSpaceForCursor) * PANGO_SCALE);
+    pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+  }
+  int textWidth = 0;
+  int textHeight = 0;
+  pango_layout_get_pixel_size(layout, &textWidth, &textHeight);
+  g_object_unref(layout);
+  return {width > 0 ? width : textWidth, textHeight};
 }
 
 // --- WxAcc_ControlExtraLabel
@@ -256,5 +321,9 @@ WxAcc_ControlExtraLabel::WxAcc_ControlExtraLabel(wxWindow* parent, const wxPoint
 
 void WxAcc_ControlExtraLabel::SyncVisibility() {
   if (labelled_ != nullptr) SetText(ScreenReaderLabel(GetView()));
+  const bool wasShown = IsShown();
   WxControlLabel::SyncVisibility();
+  // Shown now, it tells its name as written, on one line: the toolkit would read its label with
+  // the line breaks the wrapper put in.
+  if (!wasShown && IsShown()) UpdateAccessible();
 }

@@ -6,7 +6,8 @@
 //       WxAcc_ControlExtraLabel  screen-reader mode: the label an accessible row puts in front of
 //                             an input, repeating the input's label text
 //     WxAcc_ControlLabel      screen-reader mode: a borderless read-only text field that takes the
-//                             keyboard focus, so that a screen reader reads it
+//                             keyboard focus, so that a screen reader reads it: the whole text,
+//                             wrapped at the label's width on as many lines as it needs
 #include <optional>
 #include <string>
 #include <string_view>
@@ -96,14 +97,28 @@ class WxControlLabel : public StyledWindow<wxStaticText>, public WxControlLabelB
 
 class WxAcc_ControlLabel : public wxTextCtrl, public WxControlLabelBase {
  public:
+  // A text field of several lines without scroll bars: the wheel over it scrolls what it stands
+  // on, and an arrow key at its first or last line leaves the focus where it is.
   WxAcc_ControlLabel(wxWindow* parent, const wxPoint& position, int wrapWidth, int alignment,
                      int kind);
-  // Every accessible label stretches over its row.
-  bool IsStretchedInRow() const override { return true; }
+
+  // The font of its kind; the text is measured again in it.
+  void ApplyFont() override;
 
  protected:
-  // A text field shows one line: the text goes in unwrapped, its "&" as they are.
+  // The whole text, its "&" as they are, wrapped by the field at `width` pixels (0: the text's
+  // own width; no more than the room its scrolled area leaves it): as wide as that and as high as
+  // the lines the toolkit breaks it into, so that what stands below it makes room as below a
+  // wrapped label.
   void ShowText(const std::string& text, int width) override;
+  wxSize DoGetBestSize() const override;
+
+ private:
+  // The size the text takes wrapped at the width, in the field's font as the toolkit lays it out.
+  wxSize TextSize(int width) const;
+
+  int width_ = 0;  // the width asked to wrap at (0: none)
+  wxSize size_;    // the size of the text at it
 };
 
 class WxAcc_ControlExtraLabel : public WxControlLabel {
@@ -114,7 +129,8 @@ class WxAcc_ControlExtraLabel : public WxControlLabel {
   // The control this label stands in front of (null: none).
   void SetLabelledControl(WxPlatformControl* control) { labelled_ = control; }
   WxPlatformControl* LabelledControl() const { return labelled_; }
-  // A label of a control takes its view's current label text before it matches the view.
+  // A label of a control takes its view's current label text before it matches the view, and
+  // tells its name as it shows.
   void SyncVisibility() override;
 
  private:

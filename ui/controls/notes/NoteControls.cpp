@@ -7,8 +7,10 @@
 #include <vector>
 
 #include <wx/dcmemory.h>
+#include <wx/display.h>
 #include <wx/html/htmlcell.h>
 #include <wx/html/htmlwin.h>
+#include <wx/menu.h>
 #include <wx/sizer.h>
 #include <wx/tooltip.h>
 #include <wx/utils.h>
@@ -77,7 +79,7 @@ WxNoteLabelHandler::WxNoteLabelHandler(WxControlNote& note) : note_(note) {
 
 // GTK sends no help event: F1 is read at key-down.
 void WxNoteLabelHandler::OnKeyDown(wxKeyEvent& event) {
-  if (!note_.CloseByKey(event)) event.Skip();
+  if (!note_.CloseByKey(event) && !note_.HelpByKey(event)) event.Skip();
 }
 
 // --- WxControlNote -------------------------------------------------------------------------------
@@ -281,6 +283,28 @@ void WxControlNote::Hide() {
     subject->GetWindow()->Refresh();
 }
 
+namespace {
+
+ScreenRect ScreenRectOf(const wxRect& rect) { return {rect.x, rect.y, rect.width, rect.height}; }
+
+// The task menu area of the top screen, in screen coordinates; none in screen-reader mode, where
+// the screen's menu is the window's menu bar.
+std::optional<ScreenRect> MenuAreaOf(WxControlScreen* top) {
+  WxPlatformControl* menu = top != nullptr ? top->Menu() : nullptr;
+  wxWindow* area = menu != nullptr ? menu->GetWindow() : nullptr;
+  if (area == nullptr || dynamic_cast<wxMenuBar*>(area) != nullptr) return std::nullopt;
+  return ScreenRectOf(area->GetScreenRect());
+}
+
+// The work area of the display the window stands on (the first display when it is on none).
+ScreenRect DisplayAreaOf(const wxWindow& window) {
+  const int shown = wxDisplay::GetFromWindow(&window);
+  return ScreenRectOf(
+      wxDisplay(shown != wxNOT_FOUND ? static_cast<unsigned>(shown) : 0u).GetClientArea());
+}
+
+}  // namespace
+
 void WxControlNote::Place() {
   WxPlatformControl* subject = SubjectControl();
   wxWindow* subjectWindow = subject != nullptr ? subject->GetWindow() : nullptr;
@@ -289,12 +313,7 @@ void WxControlNote::Place() {
   wxWindow* screen = top != nullptr ? top->GetWindow() : nullptr;
   NotePlaceFacts facts;
   facts.subjectOnTopScreen = screen != nullptr && IsOnScreen(subjectWindow, screen);
-  if (WxPlatformControl* menu = top != nullptr ? top->Menu() : nullptr) {
-    if (wxWindow* area = menu->GetWindow()) {
-      const wxRect rect = area->GetScreenRect();
-      facts.menuArea = ScreenRect{rect.x, rect.y, rect.width, rect.height};
-    }
-  }
+  facts.menuArea = MenuAreaOf(top);
   const wxPoint origin = subjectWindow->ClientToScreen(wxPoint(0, 0));
   facts.subjectX = origin.x;
   facts.subjectY = origin.y;
@@ -304,17 +323,11 @@ void WxControlNote::Place() {
   AbstractPlatformFactory* factory = GetPlatformFactory();
   PlatformControl* main = factory != nullptr ? factory->GetMainScreen() : nullptr;
   facts.mainOnTop = main != nullptr && main == static_cast<PlatformControl*>(top);
+  wxWindow* parent = GetParent() != nullptr ? GetParent() : subjectWindow;
+  facts.parent = ScreenRectOf(parent->GetScreenRect());
+  facts.display = DisplayAreaOf(*parent);
   const NotePlacement placed = PlaceNote(facts);
-  switch (placed.kind) {
-    case NotePlacement::Kind::kStay:
-      return;
-    case NotePlacement::Kind::kCentreOnParent:
-      CentreOnParent(wxBOTH);
-      return;
-    case NotePlacement::Kind::kMove:
-      Move(placed.x, placed.y);
-      return;
-  }
+  if (placed.kind == NotePlacement::Kind::kMove) Move(placed.x, placed.y);
 }
 
 void WxControlNote::CloseExplanation() {
@@ -325,6 +338,19 @@ void WxControlNote::CloseExplanation() {
 }
 
 void WxControlNote::OnButton(wxCommandEvent& /*event*/) { CloseExplanation(); }
+
+bool WxControlNote::HelpByKey(const wxKeyEvent& event) {
+  if (event.GetKeyCode() != WXK_F1 || event.GetModifiers() != wxMOD_NONE) return false;
+  // The help button below the page says what the help is; a screen reader's note hides it and
+  // tells of F1 instead. A note without help keeps the button disabled, and F1 asks nothing.
+  WxPlatformControl* help = OtherControl();
+  wxWindow* button = help != nullptr ? help->GetWindow() : nullptr;
+  if (button == nullptr) return true;
+  wxCommandEvent press(wxEVT_BUTTON, button->GetId());
+  press.SetEventObject(button);
+  button->GetEventHandler()->ProcessEvent(press);
+  return true;
+}
 
 bool WxControlNote::CloseByKey(const wxKeyEvent& event) {
   const bool shiftF1 = event.GetKeyCode() == WXK_F1 && event.GetModifiers() == wxMOD_SHIFT;
@@ -337,9 +363,9 @@ bool WxControlNote::CloseByKey(const wxKeyEvent& event) {
 }
 
 // The page's own handler reads its keys; the note's other stops (its close button, the help
-// button) and a note that has the keyboard on none of them close it with the same keys.
+// button) and a note that has the keyboard on none of them answer the same keys.
 void WxControlNote::OnCharHook(wxKeyEvent& event) {
-  if (event.GetEventObject() == html_ || !CloseByKey(event)) event.Skip();
+  if (event.GetEventObject() == html_ || (!CloseByKey(event) && !HelpByKey(event))) event.Skip();
 }
 
 // Given the keyboard (by a window manager, on a click) with the focus on none of its stops, the
@@ -577,16 +603,8 @@ void WxControlInstruction::OnClick(wxCommandEvent& event) {
   if (view == nullptr) return;
   // A refused toggle consumes the click; the focus goes back either way.
   if (view->ConfirmQueuedMessages()) event.Skip();
-  WxControlScreen* top = WxControlScreen::GetTopScreen();
-  if (top == nullptr) return;
-  if (top->IsActiveScreen()) {
-    if (noted != nullptr) {
-      // The focus stays where the user was filling in; a refusal keeps it where it is.
-      [[maybe_unused]] const bool back = dispatcher.Focus().SetFocus(noted, false);
-    }
-  } else {
-    top->Activate();
-  }
+  // The focus stays where the user was filling in.
+  dispatcher.KeepKeyboardOnTopScreen(noted);
 }
 
 void WxControlInstruction::OnColoursChanged(wxSysColourChangedEvent& event) {

@@ -6,7 +6,8 @@
 //     NoteCaptionTitle     the caption's title
 //     NoteCaptionButton    the caption's close button (id 5001)
 //     WxNoteLabelHandler   the HTML view's keys: Shift+F1 (and Escape in screen-reader mode)
-//                          close the note; the note's other stops close it with the same keys
+//                          close the note, F1 asks the help of what it explains; the note's
+//                          other stops answer the same keys
 //   WxControlInstruction   the small picture button beside a question that opens and closes its
 //                          explanation
 //
@@ -84,6 +85,9 @@ class WxControlNote final : public wxFrame, public WxPlatformControl {
   void CloseExplanation();
   // Shift+F1 (and Escape in screen-reader mode) press the close button; false for other keys.
   [[nodiscard]] bool CloseByKey(const wxKeyEvent& event);
+  // F1 presses the help button (hidden or not): the help of what the note explains. False for
+  // other keys.
+  [[nodiscard]] bool HelpByKey(const wxKeyEvent& event);
   // Places the frame beside the subject (PlaceNote).
   void Place();
 

@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
   InstallToolkitWarningCollector();
   wxApp::SetInstance(new WindowTestApp());
   if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) return 2;
-  QueueAccessibleButtonPresses();
+  SetUpToolkit();
   delete wxLog::SetActiveTarget(new wxLogStderr());
   wxSetAssertHandler(&FailOnAssert);
   int result = 0;

@@ -2,7 +2,7 @@
 // the program:
 //
 //   e2e_filing_server --resources DIR --record DIR [--edition signing|pin]
-//                     [--scenario accept|refuse|unreachable]
+//                     [--scenario accept|refuse|unreachable|hold]
 //
 // It makes its certificates at run time, listens on 127.0.0.1 at a port the system chooses and
 // installs itself into DIR, the program's copy of its resource folder, as an installation of that
@@ -26,7 +26,10 @@
 // "https://ondertekenen.cijnshuis.example/teken"); refuse answers every request with the
 // service's error (PIN path: code 404 "Onbekend"; signing path: a SOAP fault); unreachable
 // installs an endpoint on 127.0.0.1 at a port it holds without listening, so every connection
-// to it is refused (and no other process takes the port while it runs).
+// to it is refused (and no other process takes the port while it runs); hold reads every request
+// and never answers (a hung office): the connection stays open until the program ends it, and
+// the connection settings give time-outs long enough (a minute) that only a stop ends a send
+// in the time a test waits.
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -76,6 +79,7 @@ struct Options {
   bool pinEdition = false;
   bool refuse = false;
   bool unreachable = false;
+  bool hold = false;
 };
 
 std::optional<Options> ParseOptions(int argc, char** argv) {
@@ -89,10 +93,11 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
       options.record = value;
     } else if (name == "--edition" && (value == "pin" || value == "signing")) {
       options.pinEdition = value == "pin";
-    } else if (name == "--scenario" &&
-               (value == "accept" || value == "refuse" || value == "unreachable")) {
+    } else if (name == "--scenario" && (value == "accept" || value == "refuse" ||
+                                        value == "unreachable" || value == "hold")) {
       options.refuse = value == "refuse";
       options.unreachable = value == "unreachable";
+      options.hold = value == "hold";
     } else {
       return std::nullopt;
     }
@@ -161,8 +166,8 @@ bool InstallConnection(const Options& options, const TlsTestServer& server) {
   texts[connection_settings::kUser] = "tester";
   texts[connection_settings::kPassword] = "geheim";
   texts[connection_settings::kConnectTimeout] = "10";
-  texts[connection_settings::kSendTimeout] = "20";
-  texts[connection_settings::kReceiveTimeout] = "20";
+  texts[connection_settings::kSendTimeout] = options.hold ? "60" : "20";
+  texts[connection_settings::kReceiveTimeout] = options.hold ? "60" : "20";
   texts[connection_settings::kCaFile] = "xr2013.pem";
   std::string error;
   if (!WriteSenderConfig(options.resources + "/xr2013d.cfg", texts, error)) return Fail(error);
@@ -209,6 +214,10 @@ bool InstallPinEdition(const Options& options) {
 }
 
 void QueueAnswers(const Options& options, TlsTestServer& server) {
+  if (options.hold) {
+    server.SetDefault(ServerAction::StallAfterRequest());
+    return;
+  }
   if (options.refuse) {
     server.SetDefault(options.pinEdition
                           ? ServerAction::Reply(PinErrorReply("M-1", "404", "Onbekend"))
@@ -265,7 +274,7 @@ int main(int argc, char** argv) {
   if (!options) {
     std::fputs(
         "usage: e2e_filing_server --resources DIR --record DIR [--edition signing|pin] "
-        "[--scenario accept|refuse|unreachable]\n",
+        "[--scenario accept|refuse|unreachable|hold]\n",
         stderr);
     return 2;
   }
@@ -283,7 +292,8 @@ int main(int argc, char** argv) {
   TlsTestServer::Limits limits;
   limits.maxConnections = kMaxConnections;
   limits.ioTimeout = std::chrono::seconds(30);
-  limits.stallLimit = std::chrono::seconds(30);
+  // A held request outlasts every time-out of the settings (the program ends it first).
+  limits.stallLimit = options->hold ? std::chrono::minutes(5) : std::chrono::seconds(30);
   limits.lifetime = std::chrono::minutes(15);  // a forgotten server ends by itself
   TlsTestServer server(StandardPki::Get().Server(Identity::kLocalhost), limits);
   if (!server.Started()) return Fail(server.StartError()), 1;

@@ -1,13 +1,17 @@
 // What a screen reader calls every input of the shipped screens, in the running program (started
 // as its entry starts it, the real factory and form engine on the built resource folder), plain
 // and in screen-reader mode (-A): a couple's joint request with every income and situation
-// ticked, so that the task list opens every screen, for the filer and the partner. On each screen
-// every shown input (text field, tick box, radio button, list) has a name that says what to type
-// (not empty, no toolkit word, no bare number, no bare date mask) and no two inputs read alike
-// unless their role or what labels them tells them apart (on the wages screen not even then: its
+// ticked, so that the task list opens every screen, for the filer and the partner, each insured
+// part of the year for both groups of national insurance (two periods) and with foreign wage
+// rows of countries that ask whether it is a pension and whether it was earned on a ship, and
+// rows of an artist of a country that asks whether it withheld tax. On each screen every shown
+// input (text field, tick box, radio button, list) has a name that says what to type (not empty,
+// no toolkit word, no bare number, no bare date mask) and no two inputs read alike as a screen
+// reader says them: their role, name and description and the texts of what labels them (two
+// labels of one text say the same; on the wages screen not even the relations tell apart: its
 // blocks that share their columns say their block); and a table pins the exact names of a field
-// in a row under its column heading, a radio button with its question and a tick box with its
-// income and person.
+// in a row under its column heading, a field under its section, a radio button with its
+// question and a tick box with its income and person.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -198,8 +202,47 @@ const Pinned kPinned[] = {
 // share their columns say their block.
 constexpr std::string_view kApartByName[] = {"LOON", "LOON (partner)"};
 
+// Inputs of one text under two sections, or in two rows: each says its section or row.
+const Pinned kPinnedApart[] = {
+    {In::kBoth, "INKONDNM", "text", "Opbrengsten, Resultaat uit overig werk", "Opbrengsten"},
+    {In::kBoth, "INKONDNM", "text", "Kosten, Resultaat uit overig werk", "Kosten"},
+    {In::kBoth, "INKONDNM", "text",
+     "Opbrengsten, Resultaat uit het beschikbaar stellen van bezittingen", "Opbrengsten"},
+    {In::kBoth, "INKONDNM (partner)", "text",
+     "Kosten, Resultaat uit het beschikbaar stellen van bezittingen", "Kosten"},
+    {In::kPlain, "BIJZSIT", "text", "In welke periode was dat? begindatum, AOW en Anw",
+     "In welke periode was dat?"},
+    {In::kPlain, "BIJZSIT", "text",
+     "In welke periode was dat? einddatum, AWBZ en Zorgverzekeringswet",
+     "In welke periode was dat?"},
+    {In::kScreenReader, "BIJZSIT (partner)", "text",
+     "In welke periode was dat? begindatum, AWBZ en Zorgverzekeringswet (ddmm)",
+     "In welke periode was dat? begindatum, AWBZ en Zorgverzekeringswet (ddmm)"},
+    {In::kScreenReader, "BIJZSIT (partner)", "text",
+     "In welke periode was dat? einddatum, AOW en Anw (ddmm)",
+     "In welke periode was dat? einddatum, AOW en Anw (ddmm)"},
+    // A question in a row: a list in screen-reader mode, radio buttons described by it in plain.
+    {In::kScreenReader, "DUBBEL", "combo box",
+     "Is dit een pensioen of uitkering uit dit land?, regel 2",
+     "Is dit een pensioen of uitkering uit dit land?, regel 2"},
+    {In::kScreenReader, "DUBBEL (partner)", "combo box",
+     "Werkte uw fiscale partner op een schip of vliegtuig uit dit land?, regel 4",
+     "Werkte uw fiscale partner op een schip of vliegtuig uit dit land?, regel 4"},
+    {In::kScreenReader, "DUBBEL", "combo box",
+     "Is in dit land belasting ingehouden op deze inkomsten?, regel 1",
+     "Is in dit land belasting ingehouden op deze inkomsten?, regel 1"},
+    {In::kPlain, "DUBBEL", "radio button", "Ja",
+     "Is dit een pensioen of uitkering uit dit land?, regel 1"},
+    {In::kPlain, "DUBBEL (partner)", "radio button", "Nee",
+     "Werkte uw fiscale partner op een schip of vliegtuig uit dit land?, regel 3"},
+    {In::kPlain, "DUBBEL", "radio button", "Nee",
+     "Is in dit land belasting ingehouden op deze inkomsten?, regel 2"},
+};
+
 // Foreign income for both persons with every box and every kind of income ticked, so that its
-// screen shows all its blocks of rows.
+// screen shows all its blocks of rows: two wage rows from a country that asks whether it is a
+// pension (Canada), two from one that asks whether it was earned on a ship (Greece), two rows of
+// an artist from one that asks whether it withheld tax (Aruba).
 void TickEveryForeignIncome() {
   for (const std::string person : {"aangever", "partner"}) {
     SetMember(person + ".oversit.dubbelBelCheck.bGeselecteerd", "J");
@@ -210,7 +253,47 @@ void TickEveryForeignIncome() {
           "dubbelBelBox1.bOverigGeselecteerd", "dubbelBelBox3.bOnroerendGeselecteerd",
           "dubbelBelBox3.bAandelenGeselecteerd"})
       SetMember(screen + box, "J");
+    const auto fillRows = [&](const std::string& block, const std::vector<const char*>& countries) {
+      SetMember(screen + block + ".iAantalZichtbareRegels", std::to_string(countries.size()));
+      for (std::size_t row = 0; row < countries.size(); ++row) {
+        const std::string at = screen + block + ".regels(" + std::to_string(row) + ").";
+        SetMember(at + "sOmschrijving", "Werk");
+        SetMember(at + "wBedrag", "1000");
+        SetMember(at + "land.sAntwoord", countries[row]);
+      }
+    };
+    fillRows("dubbelBelBox1.verrekeningLoon", {"CAN", "CAN", "GRC", "GRC"});
+    fillRows("dubbelBelBox1.verrekeningSport", {"ABW", "ABW"});
   }
+}
+
+// Special situations for both persons, each insured part of the year for the old-age and
+// survivors' pensions and for the long-term care and health insurance: both periods show.
+void InsurePartOfTheYear() {
+  for (const std::string person : {"aangever", "partner"}) {
+    SetMember(person + ".oversit.bijzondereSituatiesCheck.bGeselecteerd", "J");
+    const std::string screen = person + ".oversit.bijzondereSituaties.";
+    SetMember(screen + "alleenPVVraag.cAntwoord", "N");
+    SetMember(screen + "prmVolk.verzekerdAowAnwVraag.cAntwoord", "J");
+    SetMember(screen + "prmVolk.verzekerdAWBZVraag.cAntwoord", "J");
+  }
+}
+
+// A text as a screen reader says it: its line breaks (a wrapped label's) are blanks.
+std::string Words(const std::string& text) {
+  std::istringstream in(text);
+  std::string said;
+  for (std::string word; in >> word;) said += (said.empty() ? "" : " ") + word;
+  return said;
+}
+
+// Two inputs a screen reader says alike: the same role, name and description, labelled by the
+// same texts.
+std::string SaidAs(const Input& input) {
+  const auto words = &Words;
+  std::string key = input.role + "|" + words(input.name) + "|" + words(input.description);
+  for (const AccessibleTarget& label : input.labels) key += "|" + words(label.name);
+  return key;
 }
 
 class AccessibleNamesTest : public ProgramTest, public testing::WithParamInterface<Mode> {};
@@ -222,6 +305,7 @@ TEST_P(AccessibleNamesTest, EveryInputOfEveryTaskScreenHasAMeaningfulName) {
   ASSERT_TRUE(Start(std::move(options)));
   FillEveryScreen();
   TickEveryForeignIncome();
+  InsurePartOfTheYear();
   KeepFilledRequest();
   PumpPending();
 
@@ -249,22 +333,26 @@ TEST_P(AccessibleNamesTest, EveryInputOfEveryTaskScreenHasAMeaningfulName) {
       }
       const std::string why = Meaningless(input.name);
       EXPECT_EQ(why, "") << screen << ": " << Describe(input);
-      // Told apart by what a screen reader reads (role, name, description) or by the relations
-      // (which heading or question labels it, which field it continues).
-      std::ostringstream key;
-      key << input.role << "|" << input.name << "|" << input.description << "|" << input.continues;
-      for (const AccessibleTarget& label : input.labels) key << "|" << label.object;
-      EXPECT_EQ(++seen[key.str()], 1) << screen << ": two inputs read " << Describe(input);
+      // What labels it reads its text as written, however it wraps it on the screen.
+      for (const AccessibleTarget& label : input.labels)
+        EXPECT_EQ(label.name.find('\n'), std::string::npos) << screen << ": " << Describe(input);
+      // Told apart by what a screen reader says: the role, name and description, and the texts
+      // of what labels it.
+      EXPECT_EQ(++seen[SaidAs(input)], 1) << screen << ": two inputs read " << Describe(input);
     }
   }
   EXPECT_GE(screens.size(), 20U);
   EXPECT_TRUE(partnerOpened);
 
-  for (const Pinned& pinned : kPinned) {
+  std::vector<Pinned> pinnedNames(std::begin(kPinned), std::end(kPinned));
+  pinnedNames.insert(pinnedNames.end(), std::begin(kPinnedApart), std::end(kPinnedApart));
+  for (const Pinned& pinned : pinnedNames) {
     if (pinned.mode == (GetParam().screenReader ? In::kPlain : In::kScreenReader)) continue;
     const auto found = screens.find(std::string(pinned.screen));
     ASSERT_NE(found, screens.end()) << pinned.screen << " was not opened";
-    const auto about = [&](const std::string& text) { return text.starts_with(pinned.label); };
+    const auto about = [&](const std::string& text) {
+      return Words(text).starts_with(Words(std::string(pinned.label)));
+    };
     const bool named = std::ranges::any_of(found->second, [&](const Input& input) {
       return input.role == pinned.role && input.name == pinned.name &&
              (pinned.label.empty() || about(input.description) ||
