@@ -20,10 +20,12 @@ trap cleanup EXIT
 if [ "$(cd build-test && ctest -N -L gui | sed -n 's/^Total Tests: //p')" != "0" ]; then
   for n in $(seq 90 120); do
     [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+    # -noreset: a server that resets as its last client leaves puts the pointer back in the middle
+    # of the screen, and without a window manager the window under it would take the keyboard.
+    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
     xvfb_pid=$!
     export DISPLAY=":$n"
-    sleep 1
+    for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
     break
   done
 fi

@@ -2,7 +2,10 @@
 
 #include <gtk/gtk.h>
 
+#include <optional>
+
 #include <wx/filename.h>
+#include <wx/fontdlg.h>
 #include <wx/gdicmn.h>
 
 #include "core/appl/CAppl.h"
@@ -24,6 +27,7 @@
 #include "ui/look/LookAndFeel.h"
 #include "ui/rules/StartFile.h"
 #include "ui/rules/StartupRules.h"
+#include "ui/screens/ModalSupport.h"
 
 namespace {
 
@@ -96,6 +100,16 @@ std::string FullPath(const std::string& name) {
   return FileSystemBytes(file.GetFullPath());
 }
 
+// -L given empty: the library's font dialog over no window of the program (the start has none
+// yet), run as every dialog of the library: it takes the keyboard as it opens.
+std::optional<wxFont> PickStartFont() {
+  wxFontDialog dialog(nullptr);
+  const LibraryDialogRun run(nullptr);
+  if (dialog.ShowModal() != wxID_OK) return std::nullopt;
+  const wxFont font = dialog.GetFontData().GetChosenFont();
+  return font.IsOk() ? std::optional<wxFont>(font) : std::nullopt;
+}
+
 // The queued messages of the time before the message queue, newest first, each in the plain
 // box (or over the top screen); answers whether there were any.
 bool ShowEarlyMessages() {
@@ -142,6 +156,7 @@ bool RunStartup(StartupOptions options) {
   if (!application.OpenResources()) return false;
   EnvironmentOptions environment = options.environment;
   environment.fontFace = options.commandLine.fontFace;
+  Look().Fonts().SetFontDialog(&PickStartFont);
   // The help book and the program's name are the data-file table's.
   if (environment.helpBook.empty()) environment.helpBook = application.GetHelpFile().FullPath();
   if (environment.programFileName.empty())

@@ -10,26 +10,32 @@
 #include "core/text/MessageNumber.h"
 #include "formengine/views/BaseView.h"
 #include "ui/controls/WxText.h"
-#include "ui/screens/WxControlScreen.h"
+#include "ui/screens/ModalSupport.h"
 
 WxDirectoryDialog::WxDirectoryDialog(std::string folder)
     : WxPlatformControl(nullptr, false), folder_(std::move(folder)) {}
 
 void WxDirectoryDialog::Show() {
   BaseView* view = GetView();
-  WxControlScreen* top = WxControlScreen::GetTopScreen();
-  wxWindow* parent = top != nullptr ? top->GetWindow() : nullptr;
+  wxWindow* parent = WindowToStandOver();
   // Folders are file-system bytes, not the program's text.
   const wxString start = FileSystemName(folder_);
   // Owned by its parent's window as well: a parent that goes meanwhile takes it along.
   wxWeakRef<wxDirDialog> dialog(new wxDirDialog(
       parent, ToWx(ModelMessageText(2101_msg)), start, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER,
       wxDefaultPosition, wxDefaultSize, kDirectoryDialogName));
-  const bool confirmed = dialog->ShowModal() == wxID_OK;
+  bool confirmed = false;
+  {
+    const LibraryDialogRun run(parent);
+    confirmed = dialog->ShowModal() == wxID_OK;
+  }
   if (dialog) {
     if (confirmed) {
-      folder_ = FileSystemBytes(dialog->GetPath());
-      if (view != nullptr) view->SetText(folder_);
+      // Handed on as a copy of its own: the view sets the text of this control, which replaces
+      // the folder it was given while still reading it.
+      const std::string chosen = FileSystemBytes(dialog->GetPath());
+      folder_ = chosen;
+      if (view != nullptr) view->SetText(chosen);
     }
     dialog->Destroy();
   }

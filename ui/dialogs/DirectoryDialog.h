@@ -1,8 +1,10 @@
 #pragma once
 // WxDirectoryDialog: the folder chooser of the settings (the data folder, the companion program's
 // folder). A control without a window of its own: showing it runs the library's folder dialog
-// over the top screen, titled with message 2101 and starting in the view's current text; the
-// folder the user confirms becomes the view's text. The dialog is gone when Show returns.
+// over the window that has the keyboard (the settings), titled with message 2101 and starting in
+// the view's current text; the folder the user confirms becomes the view's text. The dialog takes
+// the keyboard as it opens and gives it back as it closes (LibraryDialogRun). The dialog is gone
+// when Show returns.
 #include <string>
 #include <string_view>
 

@@ -23,6 +23,7 @@
 #include "ui/factory/families/Progress.h"
 #include "ui/factory/families/Screens.h"
 #include "ui/factory/families/Tasks.h"
+#include "ui/screens/ModalSupport.h"
 #include "ui/screens/WxControlScreen.h"
 
 namespace {
@@ -270,10 +271,16 @@ std::vector<std::string> WxFactory::SelectFiles(std::string_view title, std::str
                                                 std::string_view extension,
                                                 std::string_view folder) {
   BeginOperation();
-  wxFileDialog dialog(MainWindow(), ToWx(title), FileSystemName(std::string(folder)), wxEmptyString,
+  wxWindow* over = WindowToStandOver();
+  wxFileDialog dialog(over, ToWx(title), FileSystemName(std::string(folder)), wxEmptyString,
                       CaseFreeWildcard(filterText, extension),
                       wxFD_OPEN | wxFD_MULTIPLE | wxFD_FILE_MUST_EXIST);
-  if (dialog.ShowModal() != wxID_OK) return {};
+  bool confirmed = false;
+  {
+    const LibraryDialogRun run(over);
+    confirmed = dialog.ShowModal() == wxID_OK;
+  }
+  if (!confirmed) return {};
   wxArrayString paths;
   dialog.GetPaths(paths);
   std::vector<std::string> chosen;

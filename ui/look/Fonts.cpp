@@ -7,6 +7,8 @@
 #include <pango/pango.h>
 
 #include "core/iface/MessageSink.h"
+#include "core/iface/PlatformControl.h"
+#include "core/iface/PlatformFactory.h"
 #include "core/text/Cp1252.h"
 #include "ui/controls/WxText.h"
 
@@ -56,6 +58,18 @@ FontHooks WithDefaults(FontHooks hooks) {
     };
   if (!hooks.inform)
     hooks.inform = [](const std::string& text) {
+      if (AbstractPlatformFactory* factory = GetPlatformFactory()) {
+        // The answer is no operation of the start's: its status is left as it was.
+        const int status = factory->GetStatusCode();
+        if (PlatformControl* box =
+                factory->CreateMessage(nullptr, text, static_cast<int>(MessageKind::kInformation),
+                                       static_cast<int>(ButtonSet::kOk), "", 0)) {
+          box->Show();
+          box->Destroy();
+        }
+        factory->SetStatusCode(status);
+        return;
+      }
       QueuedMessage message;
       message.kind = MessageKind::kInformation;
       message.buttonSet = ButtonSet::kOk;
@@ -91,7 +105,30 @@ void FontChoice::ResetFonts() {
   for (auto& font : fonts_) font = wxNullFont;
 }
 
+void FontChoice::SetFontDialog(std::function<std::optional<wxFont>()> pickFont) {
+  hooks_.pickFont = std::move(pickFont);
+  hooks_ = WithDefaults(std::move(hooks_));
+}
+
+void FontChoice::AskForFont() {
+  dialogAsked_ = true;
+  const auto picked = hooks_.pickFont();
+  if (!picked || !picked->IsOk()) {
+    commandLine_.reset();  // cancelled: as without -L
+    return;
+  }
+  chosen_ = *picked;
+  chosenPoints_ = picked->GetPointSize();
+  commandLine_ = FromWx(picked->GetNativeFontInfoDesc());
+  hooks_.inform(ChosenFontMessage(*commandLine_));
+}
+
 bool FontChoice::TryEncoding(FontEncoding encoding) {
+  if (commandLine_ && commandLine_->empty() && !dialogAsked_) {
+    AskForFont();
+    // The picked font stands as it is for the first encoding.
+    if (chosen_.IsOk()) return AcceptFace(encoding, chosen_.GetFaceName());
+  }
   if (commandLine_ && !commandLine_->empty()) {
     // The Pango description keeps its size for later rebuilds; the family it names decides,
     // as written (the font made from it may already stand in another face).
@@ -104,19 +141,6 @@ bool FontChoice::TryEncoding(FontEncoding encoding) {
     }
     chosen_ = wxNullFont;
     return false;
-  }
-  if (commandLine_) {
-    // -L given empty: the user picks a font, once.
-    if (!dialogAsked_) {
-      dialogAsked_ = true;
-      if (const auto picked = hooks_.pickFont()) {
-        chosen_ = *picked;
-        chosenPoints_ = picked->GetPointSize();
-        commandLine_ = FromWx(picked->GetNativeFontInfoDesc());
-        hooks_.inform(ChosenFontMessage(*commandLine_));
-      }
-    }
-    return chosen_.IsOk() && AcceptFace(encoding, chosen_.GetFaceName());
   }
   for (std::string_view face : kFallbackFaces)
     if (AcceptFace(encoding, ToWx(face))) return true;

@@ -3,10 +3,10 @@
 // from them (standard, bold, bold underlined, large bold, small).
 //
 // The face comes from the command line (-L, a Pango font description such as "DejaVu Sans 10"),
-// from the font dialog when -L was given empty, or else from the first fallback face the system
-// really has. A face counts only when the font enumerator knows it: fontconfig would answer any
-// name with some other font, and the program's font failure ("no usable face") would never be
-// reached.
+// from the font dialog when -L was given empty (cancelled, the fonts are chosen as without -L), or
+// else from the first fallback face the system really has. A face counts only when the font
+// enumerator knows it: fontconfig would answer any name with some other font, and the program's
+// font failure ("no usable face") would never be reached.
 #include <array>
 #include <functional>
 #include <optional>
@@ -20,9 +20,10 @@
 struct FontHooks {
   // Whether the system has the face (default: wxFontEnumerator::IsValidFacename).
   std::function<bool(const wxString& face)> isValidFace;
-  // The font dialog (default: the library's); nothing when the user cancels.
+  // The font dialog (default: the library's, as it stands); nothing when the user cancels.
   std::function<std::optional<wxFont>()> pickFont;
-  // Shows an information message at once (default: the current message sink).
+  // Shows an information message at once (default: the platform's message box, else the current
+  // message sink: the fonts are chosen before the program's message queue stands).
   std::function<void(const std::string& text)> inform;
 };
 
@@ -32,6 +33,9 @@ class FontChoice {
 
   // The -L value: nothing when -L was not given, empty to ask with the font dialog.
   void SetFontFace(std::optional<std::string> face);
+  // The font dialog the program shows for -L given empty (the start hands in the library's dialog
+  // as the program runs every dialog of the library: it takes the keyboard as it opens).
+  void SetFontDialog(std::function<std::optional<wxFont>()> pickFont);
   const std::optional<std::string>& CommandLineFace() const { return commandLine_; }
 
   // Chooses face and encoding and builds the five fonts at the scale factor; false when no face
@@ -50,6 +54,8 @@ class FontChoice {
 
  private:
   bool TryEncoding(FontEncoding encoding);
+  // -L given empty: the font dialog, once; the font picked is taken as given with -L.
+  void AskForFont();
   bool AcceptFace(FontEncoding encoding, const wxString& face);
   void BuildFonts(int scaleFactor);
 

@@ -105,7 +105,10 @@ void WxControlScreen::ForgetArea(const WxPlatformControl& control) {
     if (screen->context_ == &control) screen->context_ = nullptr;
     if (screen->menu_ == &control) screen->menu_ = nullptr;
     if (screen->toolbar_ == &control) screen->toolbar_ = nullptr;
-    if (screen->remembered_ == &control) screen->remembered_ = nullptr;
+    if (screen->remembered_ == &control) {
+      screen->remembered_ = nullptr;
+      screen->rememberedInside_ = {};
+    }
   }
 }
 
@@ -209,27 +212,59 @@ void WxControlScreen::HandleActivation(bool active) {
   handlingActivation_ = true;
   if (wxWindow* window = GetWindow()) window->Refresh();
   active_ = active;
-  FocusRing& ring = WxEventHandler::Get().Focus();
-  if (active) {
-    if (GetTopScreen() == this) {
-      if (remembered_ != nullptr && ring.IsRemembered(remembered_) &&
-          !FocusedByClick(GetWindow(), remembered_)) {
-        // The control may have gone meanwhile; then the focus stays where it is.
-        [[maybe_unused]] const bool back = ring.SetFocus(remembered_, false);
-      }
-    } else if (WxControlScreen* top = GetTopScreen()) {
-      top->Activate();
-    }
-    ring.Remember(std::exchange(remembered_, nullptr), false);
+  if (!active) {
+    RememberFocus();
+  } else if (GetTopScreen() == this) {
+    RestoreFocus();
     OnActivated();
   } else {
-    WxEventHandler::Get().ForgetClick();
-    if (PlatformControl* focused = ring.Current()) {
-      remembered_ = focused;
-      ring.Remember(focused, true);
-    }
+    if (WxControlScreen* top = GetTopScreen()) top->Activate();
+    // The popup on top has the keyboard: what this screen remembered is spent.
+    WxEventHandler::Get().Focus().Remember(std::exchange(remembered_, nullptr), false);
+    rememberedInside_ = {};
+    OnActivated();
   }
   handlingActivation_ = false;
+}
+
+void WxControlScreen::RememberFocus() {
+  WxEventHandler& dispatcher = WxEventHandler::Get();
+  dispatcher.ForgetClick();
+  FocusRing& ring = dispatcher.Focus();
+  PlatformControl* focused = ring.Current();
+  const auto* control = dynamic_cast<const WxPlatformControl*>(focused);
+  wxWindow* held = control != nullptr ? control->GetWindow() : nullptr;
+  // A control of another window (a popup whose first control took the focus before this screen
+  // heard it lost the keyboard) is not this screen's to remember.
+  if (held == nullptr || GetWindow() == nullptr || wxGetTopLevelParent(held) != GetWindow()) return;
+  rememberedInside_ = KeptFocus(GetWindow());
+  if (remembered_ == focused) return;
+  ring.Remember(std::exchange(remembered_, focused), false);
+  ring.Remember(focused, true);
+}
+
+void WxControlScreen::RestoreFocus() {
+  if (remembered_ == nullptr) return;
+  FocusRing& ring = WxEventHandler::Get().Focus();
+  // A control that ended left the ring; a click chose another.
+  if (!ring.IsRemembered(remembered_) || FocusedByClick(GetWindow(), remembered_)) {
+    ring.Remember(std::exchange(remembered_, nullptr), false);
+    rememberedInside_ = {};
+    return;
+  }
+  if (GetWindow() != nullptr && KeyboardIsElsewhere(*GetWindow())) {
+    // Focusing a control through the library raises its window over the one that has the
+    // keyboard (a box above): the control is only focused inside its own window, and the memory
+    // stays for the screen's taking the keyboard.
+    rememberedInside_.Restore();
+    return;
+  }
+  PlatformControl* remembered = std::exchange(remembered_, nullptr);
+  ring.Remember(remembered, false);
+  rememberedInside_ = {};
+  // The ring may count it focused still (the toolkit dropped its focus under a busy cursor, when
+  // the ring does not follow): then it is only focused again.
+  [[maybe_unused]] const bool back = ring.SetFocus(remembered, ring.Current() == remembered);
 }
 
 void WxControlScreen::ShowFocusInfo(WxPlatformControl* control) {
@@ -277,19 +312,18 @@ void WxControlScreen::Select() {
   if (wxWindow* window = GetWindow()) window->SetFocus();
 }
 
-// Destroy of a screen: off the stack; the control ends; a pen that placed controls in this
-// screen places them in the previous one; the screen left on top is activated.
 void WxControlScreen::Disable() {
-  if (wxWindow* window = GetWindow(); window != nullptr && window->IsEnabled())
-    keptFocus_ = KeptFocus(window);
+  if (wxWindow* window = GetWindow(); window != nullptr && window->IsEnabled()) RememberFocus();
   WxPlatformControl::Disable();
 }
 
 void WxControlScreen::Enable() {
   WxPlatformControl::Enable();
-  std::exchange(keptFocus_, {}).Restore(true);
+  RestoreFocus();
 }
 
+// Destroy of a screen: off the stack; the control ends; a pen that placed controls in this
+// screen places them in the previous one; the screen left on top is activated.
 void WxControlScreen::EndControl() {
   WxControlScreen* previous = previous_;
   Unlink();

@@ -57,11 +57,23 @@ class WxControlScreen : public WxPlatformControl {
   void Select() override;
   // Takes the screen off the stack, then ends the control; the screen left on top is activated.
   void EndControl() override;
-  // A screen kept from input while one above it runs keeps the control that had its focus, and
-  // has it focused again as it takes input again unless something else was focused meanwhile:
-  // the toolkit drops the focus of a window made insensitive.
+  // Kept from input while one above it runs, the screen remembers its focused control (the
+  // toolkit drops the focus of a window made insensitive); taking input again, it has it focused
+  // again (RestoreFocus).
   void Disable() override;
   void Enable() override;
+
+  // The screen's one memory of its focus. It remembers the focused control of its own as it lets
+  // go of the keyboard: deactivated, or kept from input. The one rule: as it takes the keyboard
+  // or input again (activated, enabled, or a window above gives the keyboard back), the
+  // remembered control has the focus again, unless it went meanwhile or the user clicked another
+  // control of the screen since it was remembered (the toolkit may report the activation only
+  // after the click moved the focus); the memory is then spent. While another window has the
+  // keyboard (a box above; the screen's activation may come from the program, not the display),
+  // the control is only focused inside the screen's own window, where the toolkit dropped it:
+  // focusing it through the library would raise the screen over that window.
+  void RememberFocus();
+  void RestoreFocus();
 
   // Any area of any screen that ends is forgotten (the control base calls it).
   static void ForgetArea(const WxPlatformControl& control);
@@ -81,8 +93,8 @@ class WxControlScreen : public WxPlatformControl {
 
  protected:
   // The activation of the screen's window (main window and popups bind it): on activation the
-  // control that had the focus when it was deactivated gets it back, or the popup on top is
-  // activated instead; on deactivation the focused control is remembered.
+  // remembered control gets the focus back (RestoreFocus), or the popup on top is activated
+  // instead; on deactivation the focused control is remembered.
   void HandleActivation(bool active);
   // After the focus came back on activation: what the screen adds of its own (the main window
   // closes a shown note in screen-reader mode); popups add nothing.
@@ -99,7 +111,7 @@ class WxControlScreen : public WxPlatformControl {
   WxPlatformControl* content_ = nullptr;
   WxPlatformControl* menu_ = nullptr;
   PlatformControl* remembered_ = nullptr;
-  KeptFocus keptFocus_;
+  KeptFocus rememberedInside_;  // where the toolkit had the focus inside the window then
   WxPlatformControl* toolbar_ = nullptr;
   std::string title_;
   bool active_ = false;

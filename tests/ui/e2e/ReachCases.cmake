@@ -30,3 +30,10 @@ reach_case(reach 1200 case_reach.py)
 # message takes the keyboard, and the main window has it again afterwards.
 #   e2e_reach_windows, e2e_reach_windows_larger
 reach_case(reach_windows 300 case_reach_windows.py $<TARGET_FILE:e2e_filing_server>)
+# The library's own dialogs, plain and with -A, a row for each in one table: the folder chooser of
+# Instellingen, the printer's dialog of Afdrukken and of the preview, the page's font chooser, the
+# start's font chooser (-L given empty) and the PIN edition's file chooser of the batch print (the
+# filing server installs the edition). Each opens by the keys, takes the keyboard itself, closes
+# by the keys whatever the user chose, and the keyboard is back on the control that had it.
+#   e2e_library_dialogs, e2e_library_dialogs_larger
+reach_case(library_dialogs 900 case_library_dialogs.py $<TARGET_FILE:e2e_filing_server>)

@@ -4,6 +4,9 @@
 
 #include <set>
 
+#include "core/iface/IfaceSeams.h"
+#include "core/util/ProgramContext.h"
+#include "tests/support/RecordingPlatformFactory.h"
 #include "ui/controls/WxText.h"
 #include "ui/look/Fonts.h"
 
@@ -114,7 +117,9 @@ TEST(FontChoice, EmptyCommandLineAsksOnceAndTells) {
   ExpectFont(choice.Get(StandardFont::kStandard), 12, false, false);
 }
 
-TEST(FontChoice, CancelledDialogFailsWithoutAskingAgain) {
+// Cancelled, the font dialog leaves the choice as without -L: the first fallback face, the
+// currency sign of the program's encoding, nothing told; a rebuild does not ask again.
+TEST(FontChoice, ACancelledDialogChoosesTheFontsAsWithoutTheOption) {
   FontHooks hooks = Faces({"DejaVu Sans"});
   int asked = 0;
   hooks.pickFont = [&]() -> std::optional<wxFont> {
@@ -123,8 +128,44 @@ TEST(FontChoice, CancelledDialogFailsWithoutAskingAgain) {
   };
   FontChoice choice(hooks);
   choice.SetFontFace("");
-  EXPECT_FALSE(choice.ChooseFonts(100));
-  EXPECT_EQ(asked, 1);  // not once for every encoding
+  ASSERT_TRUE(choice.ChooseFonts(100));
+  EXPECT_EQ(choice.Face(), "DejaVu Sans");
+  EXPECT_EQ(choice.CurrencySignCode(), 0x80);
+  EXPECT_EQ(choice.CommandLineFace(), std::nullopt);
+  ExpectFont(choice.Get(StandardFont::kStandard), 8, false, false);
+  ExpectFont(choice.Get(StandardFont::kLargeBold), 15, true, false);
+  ASSERT_TRUE(choice.ChooseFonts(100));
+  EXPECT_EQ(asked, 1);  // not once for every encoding, nor again
+}
+
+// The start chooses the fonts before the program's message queue stands: the font picked is told
+// at once in the platform's own message box (information, OK alone), and the start's status is
+// left as it was.
+TEST(FontChoice, APickedFontIsToldAtOnceInThePlatformsMessageBox) {
+  const ScopedProgramContext context;
+  RecordingPlatformFactory factory;
+  IfaceSeams().platformFactory = &factory;
+  std::vector<MessageDialog> shown;
+  factory.SetMessageResponder([&](const MessageDialog& message) {
+    shown.push_back(message);
+    return 1;
+  });
+  factory.SetStatusCode(0);
+  FontHooks hooks = Faces({"DejaVu Sans"});
+  hooks.pickFont = []() -> std::optional<wxFont> {
+    return wxFont(wxFontInfo(12).FaceName("DejaVu Sans"));
+  };
+  hooks.inform = {};
+  FontChoice choice(hooks);
+  choice.SetFontFace("");
+  ASSERT_TRUE(choice.ChooseFonts(100));
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].text,
+            "Het gekozen font kan als argument aan het programma worden meegegegeven als:\n"
+            " -L \"DejaVu Sans 12\"");
+  EXPECT_EQ(shown[0].kind, 1);
+  EXPECT_EQ(shown[0].buttonSet, 1);
+  EXPECT_EQ(factory.GetStatusCode(), 0);
 }
 
 // The real enumerator: a made-up name is no face, whatever fontconfig would substitute.

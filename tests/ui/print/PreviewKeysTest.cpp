@@ -2,7 +2,11 @@
 // run holds the other windows while the preview opens and gives them back as it ends. Real keys
 // (XTest); the names as the accessibility toolkit holds them, as a screen reader reads them.
 // Closed by its keys, the preview gives the keyboard back to the main window, on the control
-// that had it. The wheel over the zoom scrolls the page.
+// that had it. The wheel over the zoom scrolls the page. The toolkit's own dialogs of a print (the
+// printer's dialog from the main window and from the preview's "Afdrukken", the page's font
+// chooser with Shift held) take the keyboard as they open and give it back as they close, the
+// pointer parked off every window; the printer's dialog lists only its file printer and is only
+// ever cancelled, so nothing reaches a printer.
 #include <gtest/gtest.h>
 
 #include <atk/atk.h>
@@ -20,8 +24,11 @@
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
+#include "core/iface/IfaceSeams.h"
+#include "core/iface/KeyState.h"
 #include "core/iface/PlatformServices.h"
 #include "tests/ui/progress/DialogTestSupport.h"
+#include "tests/ui/screens/ToolkitDialogHand.h"
 #include "ui/controls/AccessibleText.h"
 #include "ui/controls/print/WxControlPrint.h"
 #include "ui/controls/print/WxPrintout.h"
@@ -271,6 +278,85 @@ TEST_F(PreviewKeysTest, ClosedByItsKeysItGivesTheKeyboardBack) {
     }
   }
   SetScreenReaderModeFlag(false);
+}
+
+// --- the toolkit's own dialogs of a print --------------------------------------------------------
+
+// A field of the main window with the keyboard, as the program's inputs are.
+TestField* FieldWithTheKeyboard(TestScreen& main) {
+  auto* field = new TestField(&main);
+  field->Move(10, 50);
+  main.Raise();
+  EXPECT_TRUE(static_cast<PlatformControl*>(field)->SetFocus());
+  EXPECT_TRUE(PumpUntil([&] { return main.IsActive() && wxWindow::FindFocus() == field; }));
+  return field;
+}
+
+GtkWindow* ToolkitWindowOf(wxWindow& window) { return GTK_WINDOW(window.GetHandle()); }
+
+// Printed on the printer from the main window: the printer's dialog takes the keyboard, Escape
+// cancels the print ("U hebt de print afgebroken." is queued), and the field has it again.
+TEST_F(PreviewKeysTest, ThePrintersDialogTakesTheKeyboardAndACancelGivesItBack) {
+  OnlyTheFilePrinter();
+  TestField* field = FieldWithTheKeyboard(Main());
+  ASSERT_TRUE(ParkPointer());
+  auto* print = dynamic_cast<WxControlPrint*>(factory_->CreatePrint(nullptr, "", 0));
+  ASSERT_NE(print, nullptr);
+  PlatformControl* element = factory_->CreatePrintString(nullptr, "pagina 1", 0, 0, 0);
+  ASSERT_NE(element, nullptr);
+  ASSERT_TRUE(element->PrintDirect());
+  element->Destroy();
+  {
+    const ToolkitDialogHand hand(ToolkitDialogHand::Answer::kEscape);
+    EXPECT_FALSE(print->PrintDirect());
+    ASSERT_EQ(hand.Seen().size(), 1u);
+    EXPECT_TRUE(hand.Seen()[0].tookKeyboard) << hand.Seen()[0].kind;
+    EXPECT_EQ(hand.Seen()[0].standsOver, ToolkitWindowOf(Main()));
+  }
+  EXPECT_EQ(QueuedTexts(sink_), std::vector<std::string>{"U hebt de print afgebroken."});
+  print->Destroy();
+  EXPECT_TRUE(PumpUntil([&] { return Main().IsActive() && wxWindow::FindFocus() == field; }))
+      << (Main().IsActive() ? "the focus is elsewhere" : "no window has the keyboard");
+}
+
+// "Afdrukken" of the preview, pressed from the keyboard: the printer's dialog stands over the
+// preview and takes the keyboard; cancelled, the preview has it again, on "Afdrukken".
+TEST_F(PreviewKeysTest, ThePreviewsPrintersDialogGivesTheKeyboardBackToTheBar) {
+  OnlyTheFilePrinter();
+  WxPreviewFrame* frame = OpenWithTheKeyboard();
+  ASSERT_NE(frame, nullptr);
+  ASSERT_EQ(FocusedName(), "Afdrukken");
+  ASSERT_TRUE(ParkPointer());
+  const ToolkitDialogHand hand(ToolkitDialogHand::Answer::kEscape);
+  simulator_.Char(WXK_RETURN);
+  ASSERT_TRUE(PumpUntil([&] { return hand.Seen().size() == 1; }));
+  EXPECT_TRUE(hand.Seen()[0].tookKeyboard) << hand.Seen()[0].kind;
+  EXPECT_EQ(hand.Seen()[0].standsOver, ToolkitWindowOf(*frame));
+  EXPECT_TRUE(PumpUntil([frame] { return frame->IsActive() && FocusedName() == "Afdrukken"; }))
+      << FocusedName();
+}
+
+// Shift held as the preview sets its page up: the page's font chooser stands over the preview
+// (not over the main window), takes the keyboard, and as it closes, cancelled or confirmed, the
+// preview has the keyboard on its bar.
+TEST_F(PreviewKeysTest, ThePagesFontChooserStandsOverThePreviewAndGivesItTheKeyboardBack) {
+  for (const auto answer :
+       {ToolkitDialogHand::Answer::kEscape, ToolkitDialogHand::Answer::kConfirm}) {
+    SCOPED_TRACE(answer == ToolkitDialogHand::Answer::kEscape ? "cancelled" : "confirmed");
+    ASSERT_TRUE(ParkPointer());
+    IfaceSeams().modifierKeys = [](int key) { return key == kShiftKey; };
+    const ToolkitDialogHand hand(answer);
+    WxPreviewFrame* frame = OpenFromARun();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return hand.Seen().size() == 1; }));
+    IfaceSeams().modifierKeys = {};
+    EXPECT_TRUE(hand.Seen()[0].tookKeyboard) << hand.Seen()[0].kind;
+    EXPECT_EQ(hand.Seen()[0].standsOver, ToolkitWindowOf(*frame));
+    EXPECT_TRUE(PumpUntil([frame] { return frame->IsActive() && FocusedName() == "Afdrukken"; }))
+        << FocusedName();
+    frame->Close(true);
+    ASSERT_TRUE(PumpUntil([] { return OpenPreview() == nullptr; }));
+  }
 }
 
 }  // namespace

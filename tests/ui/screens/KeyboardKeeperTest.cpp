@@ -4,13 +4,16 @@
 //     while it stood hidden (the library keeps such a focus as pending until some window's focus
 //     changes) while another window of the program has the keyboard;
 //   - the keeper: after the windows a send opens close, in either order, the keyboard is back on
-//     the control that had it; a window that never had it takes nothing from the main window.
+//     the control that had it; a window that never had it takes nothing from the main window; a
+//     window the program ended, which the toolkit leaves on the display until it next goes idle,
+//     neither holds the keyboard for a window opening above nor takes it back.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
 #include <gtk/gtk.h>
+#include <wx/app.h>
 #include <wx/button.h>
 #include <wx/dialog.h>
 #include <wx/frame.h>
@@ -24,12 +27,19 @@ namespace {
 class KeyboardHolderTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // Off every window: the display server gives none of them the keyboard of its own accord.
+    ASSERT_TRUE(ParkPointer());
     main_ = new wxFrame(nullptr, wxID_ANY, "Tarvalon 2013", wxPoint(20, 30), wxSize(400, 300));
     field_ = new wxTextCtrl(main_, wxID_ANY, "", wxPoint(10, 10));
     main_->Show();
     main_->Raise();
     field_->SetFocus();
-    ASSERT_TRUE(PumpUntil([this] { return main_->IsActive() && wxWindow::FindFocus() == field_; }));
+    // The field has the focus for real, its news handled: the library answers a focus it was only
+    // asked for as the focus as well, and news still on its way would replace a later one.
+    ASSERT_TRUE(PumpUntil([this] {
+      return main_->IsActive() && wxWindow::FindFocus() == field_ &&
+             gtk_widget_has_focus(GTK_WIDGET(field_->GetHandle()));
+    }));
   }
   void TearDown() override {
     if (beside_ != nullptr) beside_->Destroy();
@@ -52,7 +62,10 @@ TEST_F(KeyboardHolderTest, AWindowShownWithoutTheKeyboardDoesNotHoldIt) {
   PumpPending();
   ASSERT_TRUE(PumpUntil([this] { return beside_->IsShownOnScreen(); }));
   PumpPending();
+  // The case: the library answers the focus the page was given while hidden as the focus, while
+  // the main window has the keyboard.
   ASSERT_TRUE(main_->IsActive());
+  ASSERT_EQ(wxWindow::FindFocus(), page) << "the library answers no pending focus: no case";
   EXPECT_TRUE(HoldsKeyboard(*main_));
   EXPECT_FALSE(HoldsKeyboard(*beside_)) << "the focus is in the main window";
 
@@ -182,6 +195,35 @@ TEST_F(KeyboardHolderTest, AWindowThatNeverHadTheKeyboardLeavesTheFocusWhereTheU
   PumpPending();
   EXPECT_TRUE(main_->IsActive());
   EXPECT_EQ(wxWindow::FindFocus(), other);
+}
+
+// A window the program ends while a box stands over it (the help viewer whose book is closed)
+// stays on the display until the program next goes idle when it is the last one shown: it is gone
+// all the same. The box, answered before that, gives the keyboard back to no window.
+TEST(EndedWindowTest, AWindowTheProgramEndedTakesNoKeyboardBack) {
+  ASSERT_TRUE(ParkPointer());
+  auto* ended = new wxFrame(nullptr, wxID_ANY, "Help: boek.htb", wxPoint(20, 30), wxSize(300, 200));
+  auto* page = new wxTextCtrl(ended, wxID_ANY, "", wxPoint(10, 10));
+  ended->Show();
+  TakeKeyboard(ended);
+  page->SetFocus();
+  ASSERT_TRUE(PumpUntil([ended] { return ended->IsActive(); }));
+
+  auto* box = new wxDialog(nullptr, wxID_ANY, "Let op!", wxPoint(500, 40), wxSize(200, 120));
+  new wxButton(box, wxID_OK, "OK", wxPoint(10, 10));
+  KeyboardKeeper keeper;
+  keeper.Note(*box);
+  box->Show();
+  TakeKeyboard(box);
+  ASSERT_TRUE(PumpUntil([box] { return box->IsActive(); }));
+  const KeyboardKeeper back = keeper.Closing(*box);
+  box->Hide();
+  ended->Destroy();
+  ASSERT_TRUE(ended->IsShown() && wxTheApp->IsScheduledForDestruction(ended))
+      << "the toolkit hid the ended window at once: no case";
+  EXPECT_FALSE(back.GiveBack()) << "the keyboard went back to the window the program ended";
+  box->Destroy();
+  PumpPending();
 }
 
 }  // namespace

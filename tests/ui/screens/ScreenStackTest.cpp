@@ -6,13 +6,17 @@
 
 #include <atk/atk.h>
 #include <gtk/gtk.h>
+#include <wx/dialog.h>
 #include <wx/statusbr.h>
+#include <wx/timer.h>
 
 #include "core/iface/PlatformServices.h"
 #include "tests/support/RecordingPlatformFactory.h"
 #include "tests/ui/controls/harness/WindowTest.h"
+#include "tests/ui/screens/ToolkitDialogHand.h"
 #include "ui/controls/AccessibleText.h"
 #include "ui/controls/ControlRegistry.h"
+#include "ui/dialogs/MessageDialog.h"
 #include "ui/keys/WxEventHandler.h"
 #include "ui/screens/Bars.h"
 
@@ -205,6 +209,50 @@ TEST_F(ScreenStackTest, TitleAndThePenFollowTheStack) {
   factory.GetPen().SetParent(popup);
   End(popup);
   EXPECT_EQ(factory.GetPen().GetParent(), main);
+}
+
+// A box runs over the main window, which the program activates meanwhile (a screen opened anew
+// under the box: its activation comes from the program, not the display). The main window takes
+// the keyboard from the box not; once the box is answered it has the keyboard again, on the
+// control that had it.
+TEST_F(ScreenStackTest, AScreenActivatedUnderABoxLeavesTheBoxTheKeyboard) {
+  ASSERT_TRUE(ParkPointer());
+  ScreenWithTheKeyboard main("Tarvalon 2013");
+  ASSERT_TRUE(PumpUntil([&] { return main.HasTheKeyboard(); }));
+  enum class Step { kWaitForTheBox, kActivated, kDone } step = Step::kWaitForTheBox;
+  bool boxKeptTheKeyboard = false;
+  wxTimer hand;
+  hand.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+    wxDialog* box = nullptr;
+    for (wxWindow* window : wxTopLevelWindows)
+      if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog != nullptr && dialog->IsModal())
+        box = dialog;
+    if (box == nullptr || step == Step::kDone) return;
+    if (step == Step::kWaitForTheBox) {
+      if (!box->IsActive() || main.Screen()->IsActiveScreen()) return;
+      main.Screen()->Activate();  // handled as the program's loop goes on
+      step = Step::kActivated;
+      return;
+    }
+    if (!main.Screen()->IsActiveScreen()) return;
+    // What the main window asked of the display server while handling it is known now.
+    boxKeptTheKeyboard = KeyboardFocusWindow() == DisplayWindowOf(*box);
+    step = Step::kDone;
+    wxCommandEvent click(wxEVT_BUTTON, wxID_OK);
+    click.SetEventObject(box->FindWindow(wxID_OK));
+    box->GetEventHandler()->ProcessEvent(click);
+  });
+  hand.Start(20);
+  [[maybe_unused]] const int answer = RunMessageDialog({.text = "U hebt de print afgebroken.",
+                                                        .title = "",
+                                                        .kind = 3,
+                                                        .buttonSet = 1,
+                                                        .helpTopic = 0},
+                                                       0);
+  hand.Stop();
+  ASSERT_EQ(step, Step::kDone) << "the box never had the keyboard: no case";
+  EXPECT_TRUE(boxKeptTheKeyboard) << "the main window took the keyboard from the box";
+  EXPECT_TRUE(PumpUntil([&] { return main.HasTheKeyboard(); }));
 }
 
 }  // namespace

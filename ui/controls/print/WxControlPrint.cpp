@@ -167,9 +167,9 @@ bool WxControlPrint::PrintDirect() {
   if (FileMode()) return false;
   std::unique_ptr<WxPrintout> printout = MakePrintout();
   const PrintRunner& runner = RunnerSlot();
-  const PrintOutcome outcome =
-      runner ? runner(ProgramMainWindow(), *printout, dialogData_, firstPrint_)
-             : LibraryPrint(ProgramMainWindow(), *printout, dialogData_, firstPrint_);
+  wxWindow* over = WindowToStandOver();
+  const PrintOutcome outcome = runner ? runner(over, *printout, dialogData_, firstPrint_)
+                                      : LibraryPrint(over, *printout, dialogData_, firstPrint_);
   switch (outcome) {
     case PrintOutcome::kPrinted:
       firstPrint_ = false;
@@ -191,6 +191,9 @@ PrintOutcome WxControlPrint::LibraryPrint(wxWindow* parent, wxPrintout& printout
     return wxPrinterBase::GetLastError() == wxPRINTER_CANCELLED ? PrintOutcome::kCancelled
                                                                 : PrintOutcome::kFailed;
   };
+  // The printer's dialog, and a page font chooser while it prints, take the keyboard as they
+  // open; it comes back as the print ends, whatever the user chose.
+  const LibraryDialogRun run(parent);
   if (data.GetPrintData().GetPrintMode() == wxPRINT_MODE_FILE) {
     wxPostScriptPrinter printer(&data);
     const bool printed = printer.Print(parent, &printout, false);

@@ -6,10 +6,12 @@
 //   PrintPages       the pages with their elements, shared with the printouts, so a preview
 //                    still has its pages after the print run (and the control) ended
 //
-// Printing: the printer (wxPrinter) with the stored print dialog data; its dialog is shown on the
-// first print of the control only. Print data in file mode (the TARVALON_PRINT_FILE setting)
-// write PostScript into that file through the library's PostScript printer, without a dialog and
-// without a print service. The preview is an app-modal WxPreviewFrame (WxPrintout.h).
+// Printing: the printer (wxPrinter) with the stored print dialog data, over the window that has
+// the keyboard; its dialog is shown on the first print of the control only, and takes the
+// keyboard as it opens and gives it back as it closes (LibraryDialogRun). Print data in file mode
+// (the TARVALON_PRINT_FILE setting) write PostScript into that file through the library's
+// PostScript printer, without a dialog and without a print service. The preview is an app-modal
+// WxPreviewFrame (WxPrintout.h).
 //
 // Status codes go to the program's factory: 1 when the file cannot be written or the user
 // refused to replace it, when printing failed or was cancelled, when the preview cannot be made.

@@ -7,6 +7,7 @@
 #include "ui/controls/AccessibleText.h"
 #include "ui/controls/WxText.h"
 #include "ui/controls/choices/WxControlListbox.h"
+#include "ui/screens/ModalSupport.h"
 
 namespace {
 
@@ -39,6 +40,14 @@ WxPreviewBar::WxPreviewBar(wxPrintPreviewBase* preview, long buttons, wxWindow* 
     : wxPreviewControlBar(preview, buttons, parent), page_(page) {
   SetExtraStyle(GetExtraStyle() | wxWS_EX_PROCESS_IDLE);
   Bind(wxEVT_IDLE, &WxPreviewBar::OnIdle, this);
+  Bind(wxEVT_BUTTON, &WxPreviewBar::OnPrintPressed, this, wxID_PREVIEW_PRINT);
+}
+
+// The library prints with its printer's dialog over the preview, which takes the keyboard as it
+// opens and gives it back to the bar as it closes.
+void WxPreviewBar::OnPrintPressed(wxCommandEvent& /*event*/) {
+  const LibraryDialogRun run(wxGetTopLevelParent(this));
+  OnPrint();
 }
 
 // Asked directly: the library's own rounds of interface updates are off in the program.

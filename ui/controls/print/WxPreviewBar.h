@@ -4,6 +4,8 @@
 // texts from whatever catalogue is loaded). The program turns the library's interface updates
 // off; the bar asks for its own, so that a button that cannot act (the previous page of the
 // first) is disabled and the keyboard passes it by. The wheel over the zoom scrolls the page.
+// "Afdrukken" prints through the printer's dialog, which takes the keyboard as it opens and gives
+// it back to the bar as it closes.
 //   WxPreviewBar        the bar with its names; the page field also says how many pages there are
 //   PreviewBarName      the name of a bar control by its identifier ("" for none)
 //   kPreviewPageName    the name of the page itself, the frame's last Tab stop
@@ -32,6 +34,7 @@ class WxPreviewBar final : public wxPreviewControlBar {
 
  private:
   void OnIdle(wxIdleEvent& event);
+  void OnPrintPressed(wxCommandEvent& event);
   std::string PageCountText() const;
 
   wxScrolledWindow* page_;

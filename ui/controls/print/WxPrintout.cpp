@@ -4,7 +4,6 @@
 #include <cmath>
 #include <utility>
 
-#include <wx/app.h>
 #include <wx/dc.h>
 #include <wx/fontdlg.h>
 #include <wx/utils.h>
@@ -129,8 +128,12 @@ bool WxPrintout::PrepareSetup(wxDC& dc, bool preview) {
     data.EnableEffects(false);
     data.SetAllowSymbols(false);
     data.SetShowHelp(false);
-    wxWindow* parent = wxTheApp != nullptr ? wxTheApp->GetTopWindow() : nullptr;
+    // Over the preview it sets up, or over the window the print runs over.
+    wxPrintPreviewBase* shown = preview ? GetPreview() : nullptr;
+    wxWindow* parent =
+        shown != nullptr && shown->GetFrame() != nullptr ? shown->GetFrame() : WindowToStandOver();
     wxFontDialog dialog(parent, data);
+    const LibraryDialogRun run(parent);
     if (dialog.ShowModal() == wxID_OK) font_ = dialog.GetFontData().GetChosenFont();
   }
   hadSetup_ = true;

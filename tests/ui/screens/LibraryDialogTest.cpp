@@ -1,0 +1,189 @@
+// The library's own dialogs run over a screen through the keeper (LibraryDialogRun), under Xvfb
+// without a window manager and with the pointer parked off every window, so that the display
+// server hands the keyboard to no window of its own accord:
+//   - the folder, file, font and print choosers each take the keyboard as they open (Escape
+//     typed through XTest reaches them), and as they close, cancelled or confirmed, the keyboard
+//     is back on the control of the screen that had it;
+//   - a window the toolkit opens over another of the run's takes the keyboard and gives it back
+//     to that one as it goes;
+//   - a dialog opened during a run stands over the window the run stands over.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <gtk/gtk.h>
+#include <wx/dirdlg.h>
+#include <wx/filedlg.h>
+#include <wx/fontdlg.h>
+#include <wx/print.h>
+
+#include "tests/ui/controls/harness/WindowTest.h"
+#include "tests/ui/screens/ToolkitDialogHand.h"
+#include "ui/keys/WxEventHandler.h"
+#include "ui/screens/ModalSupport.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class BlankPrintout final : public wxPrintout {
+ public:
+  BlankPrintout() : wxPrintout("Cijnshuis document") {}
+  bool OnPrintPage(int /*page*/) override { return true; }
+};
+
+struct DialogKind {
+  const char* name;
+  // Runs the dialog modally over the window; answers whether the user confirmed.
+  std::function<bool(wxWindow* over, const std::string& folder)> run;
+  bool confirmable = true;  // the print dialog is only ever cancelled: nothing reaches a printer
+};
+
+// The user chooses the return in the file chooser before confirming it.
+bool ChooseTheReturn(GtkWindow* dialog) {
+  if (!GTK_IS_FILE_CHOOSER(dialog)) return true;
+  const std::string path = (fs::temp_directory_path() /
+                            ("tarvalon-chooser-" + std::to_string(::getpid())) / "12345678.xrd")
+                               .string();
+  gtk_file_chooser_select_filename(GTK_FILE_CHOOSER(dialog), path.c_str());
+  return true;
+}
+
+const DialogKind kKinds[] = {
+    {"FolderChooser",
+     [](wxWindow* over, const std::string& folder) {
+       wxDirDialog dialog(over, "Kies een map.", folder);
+       return dialog.ShowModal() == wxID_OK;
+     }},
+    {"FileChooser",
+     [](wxWindow* over, const std::string& folder) {
+       wxFileDialog dialog(over, "Bestanden afdrukken", folder, "", "*",
+                           wxFD_OPEN | wxFD_MULTIPLE | wxFD_FILE_MUST_EXIST);
+       return dialog.ShowModal() == wxID_OK;
+     }},
+    {"FontChooser",
+     [](wxWindow* over, const std::string& /*folder*/) {
+       wxFontDialog dialog(over);
+       return dialog.ShowModal() == wxID_OK;
+     }},
+    {"PrintDialog",
+     [](wxWindow* over, const std::string& /*folder*/) {
+       OnlyTheFilePrinter();
+       BlankPrintout printout;
+       wxPrinter printer;
+       return printer.Print(over, &printout, true);
+     },
+     false},
+};
+
+struct Case {
+  const DialogKind* kind;
+  ToolkitDialogHand::Answer answer;
+};
+
+void PrintTo(const Case& c, std::ostream* out) {
+  *out << c.kind->name
+       << (c.answer == ToolkitDialogHand::Answer::kEscape ? " cancelled" : " confirmed");
+}
+
+std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
+  return std::string(info.param.kind->name) +
+         (info.param.answer == ToolkitDialogHand::Answer::kEscape ? "Cancelled" : "Confirmed");
+}
+
+std::vector<Case> Cases() {
+  std::vector<Case> cases;
+  for (const DialogKind& kind : kKinds) {
+    cases.push_back({&kind, ToolkitDialogHand::Answer::kEscape});
+    if (kind.confirmable) cases.push_back({&kind, ToolkitDialogHand::Answer::kConfirm});
+  }
+  return cases;
+}
+
+class LibraryDialogTest : public ::testing::TestWithParam<Case> {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(ParkPointer());
+    folder_ = fs::temp_directory_path() / ("tarvalon-chooser-" + std::to_string(::getpid()));
+    fs::create_directories(folder_);
+    std::ofstream(folder_ / "12345678.xrd") << "verzoek";
+  }
+  void TearDown() override {
+    std::error_code error;
+    fs::remove_all(folder_, error);
+  }
+  fs::path folder_;
+};
+
+TEST_P(LibraryDialogTest, TakesTheKeyboardAsItOpensAndGivesItBackAsItCloses) {
+  const Case& c = GetParam();
+  ScreenWithTheKeyboard main;
+  ASSERT_TRUE(PumpUntil([&] { return main.HasTheKeyboard(); }));
+
+  const ToolkitDialogHand hand(c.answer, ChooseTheReturn);
+  bool confirmed = false;
+  {
+    const LibraryDialogRun run(main.Screen());
+    confirmed = c.kind->run(main.Screen(), folder_.string());
+  }
+  ASSERT_EQ(hand.Seen().size(), 1u);
+  EXPECT_TRUE(hand.Seen()[0].tookKeyboard)
+      << hand.Seen()[0].kind << " '" << hand.Seen()[0].title << "' never had the keyboard";
+  EXPECT_EQ(hand.Seen()[0].standsOver, main.ToolkitWindow());
+  EXPECT_EQ(confirmed, c.answer == ToolkitDialogHand::Answer::kConfirm);
+  EXPECT_TRUE(PumpUntil([&] { return main.HasTheKeyboard(); }))
+      << "after the " << c.kind->name << " the keyboard is "
+      << (main.Screen()->IsActive() ? "on another control" : "not back in the screen");
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, LibraryDialogTest, ::testing::ValuesIn(Cases()), CaseName);
+
+// A toolkit window shown over another of the run's (the print dialog's file chooser) takes the
+// keyboard, and the one below has it again as it goes; the screen has it back after the run.
+TEST(LibraryDialogRunTest, AWindowOverAnotherOfTheRunGivesTheKeyboardBackToIt) {
+  ASSERT_TRUE(ParkPointer());
+  ScreenWithTheKeyboard main;
+  ASSERT_TRUE(PumpUntil([&] { return main.HasTheKeyboard(); }));
+  GtkWidget* lower = nullptr;
+  {
+    const LibraryDialogRun run(main.Screen());
+    lower = gtk_dialog_new();
+    gtk_window_set_transient_for(GTK_WINDOW(lower), main.ToolkitWindow());
+    gtk_widget_show(lower);
+    ASSERT_TRUE(PumpUntil([&] { return gtk_window_is_active(GTK_WINDOW(lower)) != FALSE; }));
+    GtkWidget* upper = gtk_dialog_new();
+    gtk_window_set_transient_for(GTK_WINDOW(upper), GTK_WINDOW(lower));
+    gtk_widget_show(upper);
+    ASSERT_TRUE(PumpUntil([&] { return gtk_window_is_active(GTK_WINDOW(upper)) != FALSE; }));
+    gtk_widget_destroy(upper);
+    EXPECT_TRUE(PumpUntil([&] { return gtk_window_is_active(GTK_WINDOW(lower)) != FALSE; }));
+    gtk_widget_destroy(lower);
+  }
+  EXPECT_TRUE(PumpUntil([&] { return main.HasTheKeyboard(); }));
+}
+
+// What opens while a run goes (the page's font chooser while the printer prints) stands over the
+// window the run stands over, and the run it nests in acts again once it ends.
+TEST(LibraryDialogRunTest, ADialogOpenedDuringARunStandsOverTheRunsWindow) {
+  ScreenWithTheKeyboard main;
+  auto* preview = new wxFrame(main.Screen(), wxID_ANY, "Cijnshuis document");
+  {
+    const LibraryDialogRun outer(main.Screen());
+    EXPECT_EQ(WindowToStandOver(), main.Screen());
+    {
+      const LibraryDialogRun inner(preview);
+      EXPECT_EQ(WindowToStandOver(), preview);
+    }
+    EXPECT_EQ(WindowToStandOver(), main.Screen());
+  }
+  EXPECT_EQ(LibraryDialogRun::RunningOver(), nullptr);
+  preview->Destroy();
+}
+
+}  // namespace
