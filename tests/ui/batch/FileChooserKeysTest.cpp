@@ -68,11 +68,9 @@ TEST_P(FileChooserKeysTest, TakesTheKeyboardAndGivesItBack) {
                                     : "the main window does not have the keyboard");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Answers, FileChooserKeysTest,
-    ::testing::Values(ToolkitDialogHand::Answer::kEscape, ToolkitDialogHand::Answer::kConfirm),
-    [](const ::testing::TestParamInfo<ToolkitDialogHand::Answer>& info) {
-      return std::string(info.param == ToolkitDialogHand::Answer::kEscape ? "Cancelled" : "Chosen");
-    });
+INSTANTIATE_TEST_SUITE_P(Answers, FileChooserKeysTest,
+                         ::testing::Values(ToolkitDialogHand::Answer::kEscape,
+                                           ToolkitDialogHand::Answer::kConfirm),
+                         AnswerCaseName);
 
 }  // namespace

@@ -69,11 +69,9 @@ TEST_P(FolderChooserTest, TakesTheKeyboardAndGivesItBackToTheSettings) {
                                         : "the settings do not have the keyboard");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Answers, FolderChooserTest,
-    ::testing::Values(ToolkitDialogHand::Answer::kEscape, ToolkitDialogHand::Answer::kConfirm),
-    [](const ::testing::TestParamInfo<ToolkitDialogHand::Answer>& info) {
-      return std::string(info.param == ToolkitDialogHand::Answer::kEscape ? "Cancelled" : "Chosen");
-    });
+INSTANTIATE_TEST_SUITE_P(Answers, FolderChooserTest,
+                         ::testing::Values(ToolkitDialogHand::Answer::kEscape,
+                                           ToolkitDialogHand::Answer::kConfirm),
+                         AnswerCaseName);
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
 #include <wx/timer.h>
 
 #include "tests/ui/controls/harness/WindowTest.h"
@@ -61,6 +62,11 @@ class ToolkitDialogHand {
 
 inline void PrintTo(ToolkitDialogHand::Answer answer, std::ostream* out) {
   *out << (answer == ToolkitDialogHand::Answer::kEscape ? "Escape" : "confirmed");
+}
+
+// The case's name of each answer, for a test run once per answer.
+inline std::string AnswerCaseName(const ::testing::TestParamInfo<ToolkitDialogHand::Answer>& info) {
+  return info.param == ToolkitDialogHand::Answer::kEscape ? "Cancelled" : "Chosen";
 }
 
 // The toolkit's print dialog lists only its file printer, whatever print service the machine
