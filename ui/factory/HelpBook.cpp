@@ -15,6 +15,7 @@
 #include <gtk/gtk.h>
 
 #include <wx/checkbox.h>
+#include <wx/clntdata.h>
 #include <wx/filesys.h>
 #include <wx/fs_arc.h>
 #include <wx/fs_mem.h>
@@ -273,7 +274,8 @@ void MakeViewerReachable(wxHtmlHelpFrame& frame) {
 // small for their scroll bars, and GTK complains of a negative size. Closed while it has the
 // keyboard, the viewer gives it back to the window help was asked from: else no window would
 // have it.
-class LaidOutHelpController final : public wxHtmlHelpController {
+class LaidOutHelpController final : public wxHtmlHelpController,
+                                    public std::enable_shared_from_this<LaidOutHelpController> {
  public:
   // Notes the window that has the keyboard as help is asked (the viewer itself excepted).
   void NoteKeyboardOwner() {
@@ -286,6 +288,7 @@ class LaidOutHelpController final : public wxHtmlHelpController {
     if (frame == nullptr) return frame;
     LayOut(*frame);
     MakeViewerReachable(*frame);
+    frame->SetClientObject(new ViewerHold(shared_from_this()));
     // Closed by the user: the frame is destroyed after this.
     frame->Bind(wxEVT_CLOSE_WINDOW, [frame, keeper = keeper_](wxCloseEvent& event) {
       const KeyboardKeeper back = keeper->Closing(*frame);
@@ -297,6 +300,18 @@ class LaidOutHelpController final : public wxHtmlHelpController {
   }
 
  private:
+  // The library deletes an ended viewer window only at its next idle time, and until then the
+  // window reads the book's data from its controller and, as it goes, tells the controller so:
+  // each window the controller made holds it, so that it goes after the last of them.
+  class ViewerHold final : public wxClientData {
+   public:
+    explicit ViewerHold(std::shared_ptr<const wxHtmlHelpController> controller)
+        : controller_(std::move(controller)) {}
+
+   private:
+    std::shared_ptr<const wxHtmlHelpController> controller_;
+  };
+
   // Shared with the frame's close handler, which may run as the controller goes.
   std::shared_ptr<KeyboardKeeper> keeper_ = std::make_shared<KeyboardKeeper>();
 
@@ -331,10 +346,11 @@ int& BooksReadCount() {
 HelpBook::HelpBook(std::string path, std::string bytes)
     : path_(std::move(path)), bytes_(std::move(bytes)) {}
 
-// Deleting the controller takes the viewer window down with it.
+// An open viewer goes with the book; the controller goes with the last window it made.
 HelpBook::~HelpBook() {
-  if (controller_ != nullptr && controller_->GetFrame() != nullptr)
-    DropTabs(*controller_->GetFrame());
+  if (controller_ == nullptr || controller_->GetFrame() == nullptr) return;
+  DropTabs(*controller_->GetFrame());
+  [[maybe_unused]] const bool ended = controller_->Quit();  // the library's end of its window
 }
 
 int HelpBook::BooksRead() { return BooksReadCount(); }
@@ -356,7 +372,7 @@ bool HelpBook::Read() {
     wxMemoryFSHandler::AddFile(name, bytes_.data(), bytes_.size());
     bytes_ = std::string();
     wxLogNull quiet;
-    auto controller = std::make_unique<LaidOutHelpController>();
+    auto controller = std::make_shared<LaidOutHelpController>();
     ++BooksReadCount();
     const wxString project =
         "memory:" + name + "#zip:" + wxString::FromUTF8(std::string(helpbook::kProjectFile));

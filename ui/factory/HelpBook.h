@@ -51,6 +51,7 @@ class HelpBook {
 
   std::string path_;
   std::string bytes_;  // the book as the start checked it, until the reader has it
-  std::unique_ptr<wxHtmlHelpController> controller_;
+  // Shared with the viewer windows it makes, which may go after the book.
+  std::shared_ptr<wxHtmlHelpController> controller_;
   bool read_ = false;
 };

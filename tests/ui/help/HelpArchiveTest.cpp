@@ -3,7 +3,8 @@
 // whole archive is accepted only in the shape the book's writer gives it (the table of bad books:
 // each refused, for the rule it breaks); every book the writer writes is accepted, the built one,
 // one from a larger source and one at the bounds. Then the viewer: the first request opens the
-// book the start checked at the topic, whatever the file holds by then, and finds a word in it.
+// book the start checked at the topic, whatever the file holds by then, and finds a word in it;
+// a viewer window that goes after its book still has its controller until it is gone.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -16,8 +17,10 @@
 #include <utility>
 #include <vector>
 
+#include <wx/html/helpctrl.h>
 #include <wx/html/helpfrm.h>
 #include <wx/html/helpwnd.h>
+#include <wx/weakref.h>
 #include <wx/zipstrm.h>
 
 #include "tests/ui/app/ProgramTestSupport.h"
@@ -459,6 +462,34 @@ TEST_F(HelpViewerFirstUseTest, TheBuiltBookShowsAPageAndFindsAWord) {
     pages.insert(path.AfterFirst('#').AfterFirst(':').BeforeFirst('#').utf8_string());
   }
   EXPECT_EQ(pages.size(), 10u);
+}
+
+// The viewer's window goes only at the toolkit's next idle time; until then it reads the book's
+// data from its controller, and as it goes it tells the controller so. Whether the book closes
+// with its viewer open or the user closed the viewer first, the controller is there for the
+// window until the window is gone.
+TEST_F(HelpViewerFirstUseTest, AViewerGoingAfterItsBookStillHasItsController) {
+  for (const bool closedFirst : {false, true}) {
+    SCOPED_TRACE(closedFirst ? "closed by the user first" : "open as the book closes");
+    std::unique_ptr<HelpBook> book = HelpBook::Open(BookFile(Zip(SmallBook())));
+    ASSERT_NE(book, nullptr);
+    ASSERT_TRUE(book->Show("1500"));
+    PumpPending();
+    const wxWeakRef<wxHtmlHelpFrame> viewer(ShownViewer());
+    ASSERT_TRUE(viewer);
+    if (closedFirst) viewer->Close();
+    book.reset();
+    ASSERT_TRUE(viewer);
+    wxHtmlHelpController* controller = viewer->GetController();
+    ASSERT_NE(controller, nullptr);
+    EXPECT_FALSE(controller->GetHelpData()->GetBookRecArray().empty());
+    // Closed, the window let go of the controller's data; open, it still reads it.
+    if (!closedFirst) {
+      EXPECT_EQ(viewer->GetHelpWindow()->GetData(), controller->GetHelpData());
+    }
+    PumpPending();
+    EXPECT_FALSE(viewer);
+  }
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 // The help book in the program started in this process as its entry starts it: the start checks
 // the whole book without handing it to the library's reader; the first help request reads it and
-// opens the asked topic's page. Every bad book of the table marked for the program fails the start
-// with the help message, and none is ever handed to the reader: the shapes that crashed the viewer
-// or showed a file outside the book, those that exhausted it, those the start once passed and the
-// first request failed, a page damaged in its bytes.
+// opens the asked topic's page; a viewer open as the program ends goes after the program, with its
+// controller, and the program starts again. Every bad book of the table marked for the program
+// fails the start with the help message, and none is ever handed to the reader: the shapes that
+// crashed the viewer or showed a file outside the book, those that exhausted it, those the start
+// once passed and the first request failed, a page damaged in its bytes.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -11,9 +12,16 @@
 #include <utility>
 #include <vector>
 
+#include <wx/html/helpctrl.h>
+#include <wx/html/helpfrm.h>
+#include <wx/html/helpwnd.h>
+#include <wx/weakref.h>
+
+#include "core/iface/PlatformFactory.h"
 #include "tests/ui/app/ProgramTestSupport.h"
 #include "tests/ui/controls/harness/WindowTest.h"
 #include "tests/ui/help/BadBooks.h"
+#include "tests/ui/help/BookArchive.h"
 #include "ui/app/ProgramStart.h"
 #include "ui/factory/HelpBook.h"
 #include "ui/factory/WxFactory.h"
@@ -44,6 +52,28 @@ TEST_F(HelpInProgramTest, TheStartLeavesTheBookToTheFirstHelpRequest) {
   EXPECT_TRUE(help->IsShown());
   EXPECT_NE(help->ShownPage().find("#zip:PERSOON.html"), std::string::npos) << help->ShownPage();
   EXPECT_EQ(HelpBook::BooksRead(), before + 1);
+}
+
+// The program ends with the viewer open and starts again in the same process: the book closes
+// with the main window, the viewer's window goes at the toolkit's next idle time and keeps its
+// controller till then; started again, the program's help opens anew.
+TEST_F(HelpInProgramTest, AViewerOpenAsTheProgramEndsKeepsItsControllerTillItGoes) {
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE("run " + std::to_string(run + 1));
+    ASSERT_TRUE(Start());
+    ASSERT_EQ(WxFactory::Current()->ShowHelpOrCalculator(1, "2042"), 1);
+    PumpPending();
+    const wxWeakRef<wxHtmlHelpFrame> viewer(ShownViewer());
+    ASSERT_TRUE(viewer);
+    GetPlatformFactory()->CloseMainWindow();
+    ASSERT_TRUE(viewer);
+    wxHtmlHelpController* controller = viewer->GetController();
+    ASSERT_NE(controller, nullptr);
+    EXPECT_FALSE(controller->GetHelpData()->GetBookRecArray().empty());
+    EXPECT_EQ(viewer->GetHelpWindow()->GetData(), controller->GetHelpData());
+    Stop();
+    EXPECT_FALSE(viewer);
+  }
 }
 
 TEST_F(HelpInProgramTest, ABadBookFailsTheStart) {
