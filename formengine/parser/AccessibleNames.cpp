@@ -370,6 +370,35 @@ void CompleteAlikeNames(BaseController& root, const std::vector<ScriptInput>& in
   }
 }
 
+// Whether the controller stands alone in a row of its own.
+bool AloneInRow(const BaseController& controller) {
+  const BaseController* row = controller.Parent();
+  return dynamic_cast<const RowController*>(row) != nullptr && row->Children() != nullptr &&
+         std::ranges::all_of(*row->Children(),
+                             [&](const auto& child) { return child.get() == &controller; });
+}
+
+// A shown value alone in its row without a text of its own (the folder Instellingen saves the
+// requests in) reads the section heading above it: in screen-reader mode it is a stop.
+void CompleteLoneValues(BaseController& root, const std::vector<ScriptInput>& inputs,
+                        const NameGiven& named) {
+  std::set<const BaseController*> lone;
+  for (const ScriptInput& input : inputs)
+    if (dynamic_cast<ValueController*>(input.input) != nullptr && !input.input->LabelText() &&
+        RowOfPath(input.dataPath).index < 0 && AloneInRow(*input.input))
+      lone.insert(input.input);
+  if (lone.empty()) return;
+  std::string heading;
+  std::map<const BaseController*, std::string> sections;
+  NoteSections(root, lone, heading, sections);
+  for (const ScriptInput& input : inputs) {
+    const auto section = sections.find(input.input);
+    if (section == sections.end() || IsBlank(section->second) || input.input->LabelText()) continue;
+    input.input->SetLabelText(section->second);
+    named(*input.input, section->second);
+  }
+}
+
 }  // namespace
 
 std::pair<std::string, std::string> PeriodDateNames(const std::string& text) {
@@ -483,4 +512,5 @@ void CompleteAccessibleNames(BaseController& root, const std::vector<ScriptInput
   }
   CompleteTickBoxes(root, named);
   CompleteAlikeNames(root, inputs, groups, named);
+  CompleteLoneValues(root, inputs, named);
 }

@@ -16,6 +16,8 @@
 //     answers of one question open, "burgerlijkeStaat.samenwonend" and "burgerlijkeStaat.getrouwd"
 //     of the choice <burgerlijkeStaat.cAntwoord>): ", " and the section heading above each, when
 //     that tells them apart ("Opbrengsten, Resultaat uit overig werk")
+//   a shown value alone in its row without a text of its own: the section heading above it
+//     ("Map voor uw verzoeken")
 // A screen's controls read the same wordings back (NameReadsText) to find the label a name came
 // from.
 #include <functional>

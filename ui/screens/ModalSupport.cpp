@@ -12,6 +12,7 @@
 #include <wx/window.h>
 
 #include "core/iface/PlatformFactory.h"
+#include "ui/rules/NoteRules.h"
 #include "ui/screens/WxControlScreen.h"
 
 wxWindow* ProgramMainWindow() {
@@ -313,6 +314,28 @@ GtkWindow* TopLevelOf(unsigned count, const GValue* values) {
   return gtk_window_get_window_type(window) == GTK_WINDOW_TOPLEVEL ? window : nullptr;
 }
 
+// No window manager keeps a window on the display: one the library sized or placed beyond the
+// display's work area (the file choosers size themselves by the font and stand centred over
+// their parent) is fitted inside it.
+void KeepOnDisplay(GtkWindow* window) {
+  GdkDisplay* display = gtk_widget_get_display(GTK_WIDGET(window));
+  GdkWindow* shown = gtk_widget_get_window(GTK_WIDGET(window));
+  GdkMonitor* monitor = shown != nullptr ? gdk_display_get_monitor_at_window(display, shown)
+                                         : gdk_display_get_primary_monitor(display);
+  if (monitor == nullptr) return;
+  GdkRectangle area{};
+  gdk_monitor_get_workarea(monitor, &area);
+  ScreenRect now;
+  gtk_window_get_position(window, &now.x, &now.y);
+  gtk_window_get_size(window, &now.width, &now.height);
+  const ScreenRect fitted =
+      KeptInside({now.x, now.y, std::min(now.width, area.width), std::min(now.height, area.height)},
+                 {area.x, area.y, area.width, area.height});
+  if (fitted.width != now.width || fitted.height != now.height)
+    gtk_window_resize(window, fitted.width, fitted.height);
+  if (fitted.x != now.x || fitted.y != now.y) gtk_window_move(window, fitted.x, fitted.y);
+}
+
 }  // namespace
 
 LibraryDialogRun*& LibraryDialogRun::Innermost() {
@@ -346,12 +369,13 @@ LibraryDialogRun::~LibraryDialogRun() {
   back.GiveBack();
 }
 
-// Shown: the window is on the display now, where it takes the keyboard at once.
+// Shown: the window is on the display now, wholly, where it takes the keyboard at once.
 int LibraryDialogRun::OnMapped(GSignalInvocationHint* /*hint*/, unsigned count,
                                const GValue* values, void* data) {
   auto* run = static_cast<LibraryDialogRun*>(data);
   GtkWindow* window = TopLevelOf(count, values);
   if (run != Innermost() || window == nullptr) return TRUE;
+  KeepOnDisplay(window);
   gtk_window_present(window);
   run->raised_.emplace_back(GTK_WINDOW(g_object_ref(window)), g_object_unref);
   return TRUE;

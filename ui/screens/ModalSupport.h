@@ -145,10 +145,11 @@ class KeyboardKeeper {
 // One of the library's own dialogs (the folder, file, font and print choosers), run over `over`
 // for as long as this lives: the toolkit shows and answers these itself and no window manager
 // gives them the keyboard. As the run begins, the keeper notes where the keyboard is; while it
-// lasts, every window the toolkit shows takes the keyboard as it shows, and a window it opened
-// over another of the run's (the print dialog's file chooser) hands it back to that one as it
-// goes; as the run ends, whatever the user chose, the keyboard goes back to the control that had
-// it. Runs may nest (the page's font chooser during a print): the innermost one acts.
+// lasts, every window the toolkit shows is fitted inside the display (no window manager keeps it
+// there) and takes the keyboard as it shows, and a window it opened over another of the run's
+// (the print dialog's file chooser) hands it back to that one as it goes; as the run ends,
+// whatever the user chose, the keyboard goes back to the control that had it. Runs may nest (the
+// page's font chooser during a print): the innermost one acts.
 //   const LibraryDialogRun run(parent);
 //   dialog.ShowModal();
 class LibraryDialogRun {

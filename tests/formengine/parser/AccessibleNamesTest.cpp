@@ -310,6 +310,19 @@ const NameCase kCases[] = {
        "Is dit een pensioen of uitkering uit dit land?, regel 1"},
       {"a.regels(1).pensioenVraag.cAntwoord",
        "Is dit een pensioen of uitkering uit dit land?, regel 2"}}},
+    // A shown value alone in its row without a text of its own (the folder the requests are
+    // saved in) reads the section heading above it; one beside a text is left to that text.
+    {"AShownValueAloneInItsRowReadsItsSection",
+     R"scr(ok
+{
+  rubriek "Weergave"
+  (+, 3) icheck "Kleuren gebruiken" <s.bKleuren>
+  (2+) rubriek "Map voor uw verzoeken"
+  (+) bedrag 50 <s.map.DataPathDisp()>
+  (+) 44 "Totaal" (,46) bedrag 12 <s.Totaal()>
+}
+)scr",
+     {{"s.map.DataPathDisp()", "Map voor uw verzoeken"}, {"s.Totaal()", ""}}},
 };
 
 class AccessibleNamesTableTest : public ::testing::TestWithParam<std::tuple<NameCase, bool>> {

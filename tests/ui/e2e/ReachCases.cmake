@@ -22,18 +22,27 @@ endfunction()
 # each input named by what to type and told apart from the others on its screen.
 #   e2e_reach, e2e_reach_larger
 reach_case(reach 1200 case_reach.py)
-# The windows beside the task screens, plain and with -A (one start each): the note of a
-# question, the help viewer (each page of its notebook) and the print preview; each takes the
-# keyboard itself, Tab and Shift+Tab go round its named stops without leaving it, and its
-# closing key gives the main window the keyboard back. Then a send to an address that refuses
-# (the filing server of tests/ui/e2e/server installs it), answered with the keys alone: each
-# message takes the keyboard, and the main window has it again afterwards.
+# Every window above the main window, plain and with -A, a row for each in one table (WINDOWS in
+# case_reach_windows.py; window_walk.py says what is checked of a row): each opens by the keys and
+# takes the keyboard itself on a named object, lies wholly on the display, has a name on every
+# stop, and closes by the keys with the keyboard back on the object that had it (after the box
+# that follows, answered by the keys). The rows run in starts of the program that share what
+# they need, in two entries:
 #   e2e_reach_windows, e2e_reach_windows_larger
-reach_case(reach_windows 300 case_reach_windows.py $<TARGET_FILE:e2e_filing_server>)
-# The library's own dialogs, plain and with -A, a row for each in one table: the folder chooser of
-# Instellingen, the printer's dialog of Afdrukken and of the preview, the page's font chooser, the
-# start's font chooser (-L given empty) and the PIN edition's file chooser of the batch print (the
-# filing server installs the edition). Each opens by the keys, takes the keyboard itself, closes
-# by the keys whatever the user chose, and the keyboard is back on the control that had it.
-#   e2e_library_dialogs, e2e_library_dialogs_larger
-reach_case(library_dialogs 900 case_library_dialogs.py $<TARGET_FILE:e2e_filing_server>)
+#       the edition that places a request for signing, its filing address refusing every
+#       connection (the filing server of tests/ui/e2e/server installs it): the note, the help
+#       viewer, the popups, the folder chooser, the print preview, the printer's dialogs, the
+#       page's font chooser, the file manager, the boxes of a bad entry, of the question before a
+#       send and of failed sends
+#   e2e_reach_windows_held, e2e_reach_windows_held_larger
+#       the PIN edition, its filing server holding every request: the start's font chooser (-L
+#       given empty), the batch print's file chooser, the box of the send task, the progress
+#       window of a held send
+reach_case(reach_windows 600 case_reach_windows.py windows $<TARGET_FILE:e2e_filing_server>)
+reach_case(reach_windows_held 600 case_reach_windows.py held $<TARGET_FILE:e2e_filing_server>)
+# Without a display: every kind of window the sources can open above the main window has a row in
+# the table (check_window_kinds.py).
+add_test(NAME test_e2e_window_kinds
+         COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/check_window_kinds.py
+                 ${PROJECT_SOURCE_DIR})
+set_tests_properties(test_e2e_window_kinds PROPERTIES ENVIRONMENT "PYTHONDONTWRITEBYTECODE=1")

@@ -56,7 +56,11 @@ def words(text):
 
 def name_problem(node):
     """Why the input's name says nothing of what to type, or None."""
-    said = words(e2e.name(node))
+    return said_problem(words(e2e.name(node)))
+
+
+def said_problem(said):
+    """Why what is said of an input says nothing of what to type, or None."""
     if said.lower() in TOOLKIT_WORDS:
         return "an empty or toolkit name" if said else "no name"
     if BARE_NUMBER.match(said):
@@ -449,19 +453,17 @@ def _press_until_selected(key, node, role_name, target, most):
     return now is not None and _index(now) == target
 
 
-def open_from_menu(program, main, key):
-    """Screen-reader mode: opens the task of the "Navigatie" item `key` by the keyboard, as a
+def choose_from_menu(program, main, key):
+    """Screen-reader mode: chooses the "Navigatie" item `key` by the keyboard, as a
     screen-reader user does: F10 opens the menu bar, Right goes on to "Navigatie", Down walks its
-    items to the task and Return opens it. Answers the title of the screen then, or None when the
-    item cannot be reached now."""
-    caption = key[0][-1]
+    items to the task and Return chooses it. False (the menu closed again) when the item cannot
+    be reached now; what the choice shows is left to the caller."""
     bar = e2e.wait_until(lambda: e2e.find_one(main, "menu bar", shown=False), "the menu bar")
     navigation = _navigation_menu(main)
     item = dict(navigation_items(program, main)).get(key)
     if item is None:
-        return None
+        return False
     target = _index(item)
-    before = fill.title(program)
     e2e.key("F10")
     e2e.wait_until(lambda: _selected(bar, "menu") is not None, "F10 to open the menu bar")
     reached = _press_until_selected("Right", bar, "menu", _index(navigation), 4)
@@ -474,8 +476,20 @@ def open_from_menu(program, main, key):
     if not reached:
         e2e.key("Escape", "Escape")
         e2e.wait_until(lambda: _selected(bar, "menu") is None, "the menu bar to close")
-        return None
+        return False
     e2e.key("Return")
+    return True
+
+
+def open_from_menu(program, main, key):
+    """Screen-reader mode: opens the task of the "Navigatie" item `key` by the keyboard
+    (choose_from_menu), answering the boxes it brings. Answers the title of the screen then, or
+    None when the item cannot be reached now."""
+    caption = key[0][-1]
+    bar = e2e.wait_until(lambda: e2e.find_one(main, "menu bar", shown=False), "the menu bar")
+    before = fill.title(program)
+    if not choose_from_menu(program, main, key):
+        return None
 
     def opened():
         if program.showing_message_box() is not None:

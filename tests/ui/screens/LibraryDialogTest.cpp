@@ -6,7 +6,9 @@
 //     is back on the control of the screen that had it;
 //   - a window the toolkit opens over another of the run's takes the keyboard and gives it back
 //     to that one as it goes;
-//   - a dialog opened during a run stands over the window the run stands over.
+//   - a dialog opened during a run stands over the window the run stands over;
+//   - a dialog larger than the display, or placed beyond it, is fitted inside the display (the
+//     file choosers size themselves by the font and stand centred over their parent).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -164,6 +166,40 @@ TEST(LibraryDialogRunTest, AWindowOverAnotherOfTheRunGivesTheKeyboardBackToIt) {
     gtk_widget_destroy(upper);
     EXPECT_TRUE(PumpUntil([&] { return gtk_window_is_active(GTK_WINDOW(lower)) != FALSE; }));
     gtk_widget_destroy(lower);
+  }
+  EXPECT_TRUE(PumpUntil([&] { return main.HasTheKeyboard(); }));
+}
+
+// A dialog of the run larger than the display lies wholly on it once shown, whatever size and
+// place the library asked for it.
+TEST(LibraryDialogRunTest, ADialogLargerThanTheDisplayIsFittedInsideIt) {
+  ASSERT_TRUE(ParkPointer());
+  ScreenWithTheKeyboard main;
+  ASSERT_TRUE(PumpUntil([&] { return main.HasTheKeyboard(); }));
+  GdkRectangle area{};
+  gdk_monitor_get_workarea(gdk_display_get_primary_monitor(gdk_display_get_default()), &area);
+  GtkWidget* dialog = nullptr;
+  {
+    const LibraryDialogRun run(main.Screen());
+    dialog = gtk_dialog_new();
+    gtk_window_set_transient_for(GTK_WINDOW(dialog), main.ToolkitWindow());
+    gtk_window_set_position(GTK_WINDOW(dialog), GTK_WIN_POS_CENTER_ON_PARENT);
+    gtk_window_set_default_size(GTK_WINDOW(dialog), area.width + 120, area.height + 90);
+    gtk_widget_show(dialog);
+    ASSERT_TRUE(PumpUntil([&] { return gtk_window_is_active(GTK_WINDOW(dialog)) != FALSE; }));
+    int x = 0, y = 0, width = 0, height = 0;
+    const auto onTheDisplay = [&] {
+      GdkWindow* shown = gtk_widget_get_window(dialog);
+      gdk_window_get_origin(shown, &x, &y);
+      width = gdk_window_get_width(shown);
+      height = gdk_window_get_height(shown);
+      return x >= area.x && y >= area.y && x + width <= area.x + area.width &&
+             y + height <= area.y + area.height;
+    };
+    EXPECT_TRUE(PumpUntil(onTheDisplay))
+        << "the dialog stands at (" << x << ", " << y << ") " << width << "x" << height
+        << ", the display's work area is " << area.width << "x" << area.height;
+    gtk_widget_destroy(dialog);
   }
   EXPECT_TRUE(PumpUntil([&] { return main.HasTheKeyboard(); }));
 }

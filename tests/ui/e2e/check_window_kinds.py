@@ -1,0 +1,86 @@
+#!/usr/bin/python3
+"""Every kind of window the program can open above its main window has a row in the windows'
+table (WINDOWS in case_reach_windows.py), read from the sources without a display:
+  - the factory's Create... functions (and SelectFiles) of core/iface/PlatformFactory.h, but
+    those that make the main window or what a window holds (NOT_ABOVE)
+  - the program's top-level window classes in ui/ (a class on a toolkit frame, dialog or help
+    controller), but the main window's
+  - the source files in ui/ and product/ that run one of the library's own dialogs through
+    LibraryDialogRun
+A kind found that no row names fails the check, and so does a kind a row names that the sources
+no longer have (the row is then stale).
+
+  check_window_kinds.py SOURCE_FOLDER"""
+import glob
+import os
+import re
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from case_reach_windows import WINDOWS  # noqa: E402
+
+FACTORY = "core/iface/PlatformFactory.h"
+# What the factory makes that is no window above the main window: the main window, the areas,
+# controls and drawings a window holds, the print's elements and the web-service clients.
+NOT_ABOVE = {
+    "CreateMainWindow", "WxControlMain",
+    "CreateMenu", "CreateContext", "CreateContent", "CreateCommitBar", "CreateToolbar",
+    "CreatePanel", "CreateTask", "CreateSeparator", "CreateInstruction", "CreateBitmap",
+    "CreateGroup", "CreatePeriodGroup", "CreateBalanceGroup", "CreateRadioGroup", "CreateRow",
+    "CreateListbox", "CreateListboxItem", "CreateLabel", "CreateHotspot", "CreateButton",
+    "CreateCheckbox", "CreateRadio", "CreateTextInput", "CreateSoFiInput",
+    "CreatePasswordInput", "CreatePincodeInput", "CreateDateInput", "CreateDayMonthInput",
+    "CreateMultiInput", "CreateNumberInput", "CreatePercentageInput", "CreateValueDisplay",
+    "CreateValueInput", "CreateFactorInput", "CreateBalanceInput", "CreateLine", "CreateArrow",
+    "CreateWebserviceClient", "CreatePinServiceClient", "CreatePrintLine", "CreatePrintArrow",
+    "CreatePrintString", "CreatePrintCurrencySymbol", "CreatePrintFileTextLine",
+}
+FACTORY_FUNCTION = re.compile(r"\bvirtual\b[^;{]*?\b(Create\w+|SelectFiles)\s*\(")
+WINDOW_CLASS = re.compile(r"\bclass\s+(\w+)(?:\s+final)?\s*:\s*public\s+"
+                          r"wx\w*(?:Frame|Dialog|HelpController|TopLevelWindow|PopupWindow)\b")
+LIBRARY_DIALOG = re.compile(r"\bLibraryDialogRun\s+\w+\s*[({]")
+
+
+def read(path):
+    with open(path, encoding="utf-8", errors="replace") as stream:
+        return stream.read()
+
+
+def sources(root, *folders):
+    for folder in folders:
+        for path in sorted(glob.glob(os.path.join(root, folder, "**", "*.*"), recursive=True)):
+            if path.endswith((".h", ".cpp")):
+                yield os.path.relpath(path, root), read(path)
+
+
+def kinds_in_sources(root):
+    """Every kind the sources have, each with where it was found."""
+    found = {name: FACTORY for name in FACTORY_FUNCTION.findall(read(os.path.join(root, FACTORY)))}
+    for path, text in sources(root, "ui"):
+        for name in WINDOW_CLASS.findall(text):
+            found[name] = path
+    for path, text in sources(root, "ui", "product"):
+        if LIBRARY_DIALOG.search(text) and not path.startswith("ui/screens/ModalSupport."):
+            found[path] = "its LibraryDialogRun"
+    return found
+
+
+def main(root):
+    found = kinds_in_sources(root)
+    named = {kind for row in WINDOWS for kind in row.kinds}
+    problems = [f"{kind} ({where}) has no row in WINDOWS of case_reach_windows.py"
+                for kind, where in sorted(found.items())
+                if kind not in NOT_ABOVE and kind not in named]
+    problems += [f"a row names {kind}, which the sources no longer have"
+                 for kind in sorted(named - set(found))]
+    for kind in sorted(set(found) - NOT_ABOVE):
+        rows = dict.fromkeys(row.what for row in WINDOWS if kind in row.kinds)
+        print(f"{kind}: {'; '.join(rows)}")
+    if problems:
+        print("\n".join(problems), file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1]))
