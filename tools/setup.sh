@@ -9,6 +9,7 @@ packages=(
   wx3.2-i18n
   bison flex locales
   xvfb xauth xdotool imagemagick dbus-daemon
+  openbox
   # the install test checks the desktop entry with desktop-file-validate
   desktop-file-utils
   # the font the inputs' screenshots are compared in

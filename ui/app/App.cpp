@@ -26,6 +26,7 @@
 #include "ui/dialogs/MessageDialog.h"
 #include "ui/rules/StartupRules.h"
 #include "ui/screens/MenuAreas.h"
+#include "ui/screens/WindowGate.h"
 
 namespace {
 
@@ -73,6 +74,20 @@ void OnTerminationSignal(int /*signal*/) {
 }
 
 void ShowUnexpectedError() { ShowFatalText(kUnexpectedErrorText); }
+
+}  // namespace
+
+void EndProgramFromOutside() {
+  // No box shows from now on: one that would is answered with the button that never commits.
+  EndMessageDialogs();
+  // Each window ends as its own cancel does, innermost first; once no run of any window is left,
+  // the main window's close, which cannot be refused now.
+  WindowGate::EndEveryWindow([] {
+    if (AbstractPlatformFactory* factory = GetPlatformFactory()) factory->CloseMainWindow();
+  });
+}
+
+namespace {
 
 // A fatal error of the data (a damaged archive: the file's path as title) is shown at once as an
 // error with OK, then the process ends with exit code 1. It ends without the destructors of
@@ -134,9 +149,11 @@ bool wxAppController::OnInit() {
   Registered() = this;
   registered_ = true;
   // 2. the toolkit before any window: no log windows, ever; what the program changes in the
-  //    toolkit's accessible objects, in every window from the first box on; fatal errors in a box
+  //    toolkit's accessible objects, and the gate every window passes, from the first box on;
+  //    fatal errors in a box
   wxLog::EnableLogging(false);
   SetUpToolkit();
+  WindowGate::Open();
   fatalErrors_.emplace(&ShowFatalErrorAndEnd);
   wxSetAssertHandler(&ReportAssertion);
   // 3. the command line (the base's start-up reads it through the handlers below)
@@ -230,17 +247,7 @@ bool wxAppController::OnExceptionInMainLoop() {
 
 void wxAppController::ShowCurrentTask() { ::ShowCurrentTask(); }
 
-void wxAppController::EndWithoutQuestions() {
-  EndMessageDialogs();
-  for (wxWindow* window : wxTopLevelWindows) {
-    if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog != nullptr && dialog->IsModal())
-      dialog->EndModal(wxID_CANCEL);
-  }
-  // After the dialogs' loops returned: the normal close, which cannot be refused now.
-  CallAfter([] {
-    if (AbstractPlatformFactory* factory = GetPlatformFactory()) factory->CloseMainWindow();
-  });
-}
+void wxAppController::EndWithoutQuestions() { EndProgramFromOutside(); }
 
 // The system asks whether the session may end: yes, without a veto and without asking the main
 // window (not skipped: the library's own answer would run the close check). The end itself comes

@@ -205,20 +205,24 @@ TEST(LibraryDialogRunTest, ADialogLargerThanTheDisplayIsFittedInsideIt) {
 }
 
 // What opens while a run goes (the page's font chooser while the printer prints) stands over the
-// window the run stands over, and the run it nests in acts again once it ends.
+// window the run stands over, and the run it nests in acts again once it ends: the window the
+// outer run stands over is not the one with the keyboard, so only the outer run names it.
 TEST(LibraryDialogRunTest, ADialogOpenedDuringARunStandsOverTheRunsWindow) {
   ScreenWithTheKeyboard main;
+  ASSERT_TRUE(PumpUntil([&] { return main.HasTheKeyboard(); }));
   auto* preview = new wxFrame(main.Screen(), wxID_ANY, "Cijnshuis document");
   {
-    const LibraryDialogRun outer(main.Screen());
-    EXPECT_EQ(WindowToStandOver(), main.Screen());
+    const LibraryDialogRun outer(preview);
+    EXPECT_EQ(WindowToStandOver(), preview);
     {
-      const LibraryDialogRun inner(preview);
-      EXPECT_EQ(WindowToStandOver(), preview);
+      const LibraryDialogRun inner(main.Screen());
+      EXPECT_EQ(WindowToStandOver(), main.Screen());
     }
-    EXPECT_EQ(WindowToStandOver(), main.Screen());
+    EXPECT_EQ(LibraryDialogRun::RunningOver(), preview);
+    EXPECT_EQ(WindowToStandOver(), preview) << "the outer run no longer acts";
   }
   EXPECT_EQ(LibraryDialogRun::RunningOver(), nullptr);
+  EXPECT_EQ(WindowToStandOver(), main.Screen());
   preview->Destroy();
 }
 
