@@ -371,6 +371,8 @@ TEST_P(FileManagerDeleteTest, AfterTheBoxesOfTheDeleteKeyTheListHasTheKeyboard) 
                 (wxGetTopLevelParent(focused) == &dialog ? "the dialog" : "another window");
           keys_.Char(WXK_ESCAPE);
         }}});
+  // As the file screen opens, its one view takes the focus: the dialog's own control.
+  ASSERT_TRUE(static_cast<PlatformControl&>(dialog).SetFocus());
   dialog.Show();
   IfaceSeams().messageSink = &sink_;
   ASSERT_EQ(user.Done(), 5u) << "the steps stopped before the box was answered";
