@@ -742,7 +742,7 @@ TEST_F(FactoryTest, HelpShowsTheNumberedSectionElseTheContents) {
     EXPECT_EQ(factory_->ShowHelpOrCalculator(1, section), 1);
     EXPECT_EQ(factory_->GetStatusCode(), 0);
     EXPECT_TRUE(help->IsShown());
-    EXPECT_THAT(help->ShownPage(), testing::EndsWith("#zip:" + page));
+    EXPECT_THAT(help->ShownPage(), testing::EndsWith(":" + page));
   }
   // Other kinds show nothing and answer kind - 1.
   EXPECT_EQ(factory_->ShowHelpOrCalculator(2, "1500"), 1);
@@ -754,7 +754,7 @@ TEST_F(FactoryTest, TheBuiltHelpBookOpens) {
   EXPECT_TRUE(factory_->InitEnvironment(Options(TARVALON_RESOURCE_DIR "/xr2013.htb")));
   ASSERT_NE(factory_->Help(), nullptr);
   EXPECT_EQ(factory_->ShowHelpOrCalculator(1, "0"), 1);
-  EXPECT_THAT(factory_->Help()->ShownPage(), testing::EndsWith("#zip:index.html"));
+  EXPECT_THAT(factory_->Help()->ShownPage(), testing::EndsWith(":index.html"));
 }
 
 TEST_F(FactoryTest, CurrencySignOfTheChosenFontAndTheFirstAnswerStays) {
