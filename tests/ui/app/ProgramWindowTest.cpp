@@ -1109,8 +1109,8 @@ TEST_F(ProgramWindowTest, TheFolderChooserStartsInTheFolderAndAsksWithMessage210
   EXPECT_EQ(title, "Kies een map.");
   EXPECT_EQ(std::string(folder != nullptr ? folder : ""), home_.Path());
   g_free(folder);
-  // Closed without a choice: the folder it started in.
-  EXPECT_EQ(Engine().screens->CurrentScreenText(), home_.Path());
+  // Closed without a choice: no folder at all (the folder it started in would read as chosen).
+  EXPECT_EQ(Engine().screens->CurrentScreenText(), "");
   Engine().screens->CloseScreenRefreshPrevious();
 }
 
