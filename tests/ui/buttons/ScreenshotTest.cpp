@@ -261,4 +261,88 @@ TEST_F(ScreenshotTest, RowWithAChosenListEntry) {
   EXPECT_TRUE(MatchesPicture(*screen_, "row-list-chosen", row->GetScreenRect()));
 }
 
+// --- screen-reader mode
+// ---------------------------------------------------------------------------
+
+// The colour of a pixel of a capture.
+wxColour PixelOf(GdkPixbuf* shot, int x, int y) {
+  const guchar* at = gdk_pixbuf_read_pixels(shot) +
+                     static_cast<std::ptrdiff_t>(y) * gdk_pixbuf_get_rowstride(shot) +
+                     static_cast<std::ptrdiff_t>(x) * gdk_pixbuf_get_n_channels(shot);
+  return wxColour(at[0], at[1], at[2]);
+}
+
+// The pixels along the edge of a capture that are not of the colour.
+int EdgePixelsNotOf(GdkPixbuf* shot, const wxColour& colour) {
+  const int width = gdk_pixbuf_get_width(shot);
+  const int height = gdk_pixbuf_get_height(shot);
+  int other = 0;
+  for (int x = 0; x < width; ++x)
+    other += (PixelOf(shot, x, 0) != colour) + (PixelOf(shot, x, height - 1) != colour);
+  for (int y = 1; y + 1 < height; ++y)
+    other += (PixelOf(shot, 0, y) != colour) + (PixelOf(shot, width - 1, y) != colour);
+  return other;
+}
+
+// With -A the screen's texts are read-only fields that take the focus; the look, plain or in
+// high contrast, as the desktop gives it.
+class AccessibleScreenshotTest : public AccessibleControlsTest,
+                                 public testing::WithParamInterface<bool> {
+ protected:
+  AccessibleScreenshotTest() {
+    GtkSettings* settings = gtk_settings_get_default();
+    g_object_set(settings, "gtk-enable-animations", FALSE, "gtk-cursor-blink", FALSE, nullptr);
+    (void)Look().SetScreenReaderPresent(true);
+    (void)Look().SetHighContrast(GetParam());
+  }
+  ~AccessibleScreenshotTest() override {
+    (void)Look().SetHighContrast(false);
+    (void)Look().SetScreenReaderPresent(false);
+  }
+  std::string Suffix() const { return GetParam() ? "-high-contrast" : ""; }
+};
+
+// A focused title and a focused introduction show a frame in their text colour all round; not
+// focused, they show none.
+TEST_P(AccessibleScreenshotTest, AFocusedTitleOrIntroductionShowsAFrame) {
+  PenAt(panel_, 1, 1);
+  auto* title = dynamic_cast<WxAcc_ControlLabel*>(Factory().CreateLabel(nullptr, 60, 0, 0));
+  PenAt(panel_, 4, 1);
+  auto* introduction = dynamic_cast<WxAcc_ControlLabel*>(Factory().CreateLabel(nullptr, 60, 0, 2));
+  PenAt(panel_, 9, 1);
+  auto* last = dynamic_cast<WxAcc_ControlLabel*>(Factory().CreateLabel(nullptr, 60, 0, 2));
+  ASSERT_TRUE(title != nullptr && introduction != nullptr && last != nullptr);
+  title->SetText("Persoonlijke gegevens");
+  introduction->SetText(
+      "Vul hier uw persoonlijke gegevens in. Hebt u een fiscale partner, dan vult u ook diens "
+      "gegevens in.");
+  last->SetText("Woonadres");
+  Adopt("title", title);
+  Adopt("introduction", introduction);
+  Adopt("last", last);
+  ShowScreen();
+  ASSERT_TRUE(ParkPointer());
+  const wxColour frame = LookColour(colour::kText);
+  for (const auto& [name, label] :
+       {std::pair{"title", title}, std::pair{"introduction", introduction}}) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(Focus(last));
+    GdkPixbuf* unfocused = StableCapture(*screen_, label->GetScreenRect());
+    ASSERT_NE(unfocused, nullptr);
+    EXPECT_GT(EdgePixelsNotOf(unfocused, frame), 0) << "a frame without the focus";
+    g_object_unref(unfocused);
+    ASSERT_TRUE(Focus(label));
+    GdkPixbuf* focused = StableCapture(*screen_, label->GetScreenRect());
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(EdgePixelsNotOf(focused, frame), 0) << "no whole frame round the focused text";
+    g_object_unref(focused);
+    EXPECT_TRUE(MatchesPicture(*screen_, std::string("reader-") + name + "-focused" + Suffix(),
+                               label->GetScreenRect().Inflate(2)));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, AccessibleScreenshotTest, testing::Bool(), [](const auto& info) {
+  return std::string(info.param ? "HighContrast" : "Plain");
+});
+
 }  // namespace
