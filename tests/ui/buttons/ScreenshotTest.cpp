@@ -341,6 +341,44 @@ TEST_P(AccessibleScreenshotTest, AFocusedTitleOrIntroductionShowsAFrame) {
   }
 }
 
+// The note's caption "Toelichting" reads on its band: the band's colour and the text's stand at
+// 4.5 to 1 at least, and the text is drawn (pixels of the text's colour on the band).
+TEST_P(AccessibleScreenshotTest, TheNotesCaptionReadsOnItsBand) {
+  PenAt(panel_, 2, 4);
+  ClickView& view = NewView("note");
+  auto* note = dynamic_cast<WxControlNote*>(Factory().CreateNote(&view));
+  ASSERT_NE(note, nullptr);
+  note->SetText("Vul hier het bedrag in.");
+  view.Adopt(note);
+  ShowScreen();
+  view.Show();
+  PumpPending();
+  ASSERT_TRUE(note->IsShown());
+  ASSERT_NE(note->CaptionTitle(), nullptr);
+  const wxColour text = LookColour(colour::kCommitText);
+  const wxColour band = LookColour(colour::kNoteCaptionBackground);
+  EXPECT_GE(Contrast(text, band), 4.5);
+  wxRect title = note->CaptionTitle()->GetScreenRect();
+  GdkPixbuf* shot = StableCapture(*screen_, title);
+  ASSERT_NE(shot, nullptr);
+  int bandPixels = 0;
+  int textPixels = 0;
+  for (int y = 0; y < gdk_pixbuf_get_height(shot); ++y) {
+    for (int x = 0; x < gdk_pixbuf_get_width(shot); ++x) {
+      const wxColour pixel = PixelOf(shot, x, y);
+      // The band's system colour may carry an alpha (the toolkit's tooltip colour); the
+      // stylesheet, and so the display, takes its red, green and blue.
+      bandPixels += pixel.GetRGB() == band.GetRGB();
+      textPixels += Contrast(pixel, band) >= 3.0;
+    }
+  }
+  g_object_unref(shot);
+  EXPECT_GT(bandPixels, textPixels);
+  EXPECT_GT(textPixels, 20) << "the caption's text is not drawn on its band";
+  EXPECT_TRUE(MatchesPicture(*screen_, "reader-note-caption" + Suffix(), title));
+  view.Hide();
+}
+
 INSTANTIATE_TEST_SUITE_P(Looks, AccessibleScreenshotTest, testing::Bool(), [](const auto& info) {
   return std::string(info.param ? "HighContrast" : "Plain");
 });
