@@ -8,6 +8,8 @@ edition (its companion program's folder shows):
     same way
   - the companion folder's "Andere map kiezen", its chooser closed with Escape: "De map is niet
     gewijzigd." and the folder shown stays; the data folder's does the same
+  - the chooser (the toolkit's own) has its buttons "Annuleren" and "Openen" under an English
+    desktop (plain) and a Dutch one (-A)
 
   case_settings_folders.py PROGRAM RESOURCE_FOLDER OUTPUT_FOLDER FILING_SERVER"""
 import sys
@@ -56,6 +58,9 @@ def cancel_chooser(program, settings, button, field, before, what):
     chooser = program.window("Kies een map.", timeout=e2e.START_WAIT)
     e2e.wait_until(lambda: e2e.has_state(chooser, pyatspi.STATE_ACTIVE),
                    "the folder chooser to have the keyboard")
+    # The toolkit's own dialog speaks Dutch, whatever the desktop's language.
+    names = {e2e.name(node) for node in e2e.find_all(chooser, "push button")}
+    check({"Annuleren", "Openen"} <= names, f"the folder chooser's buttons {sorted(names)}")
     e2e.key("Escape")
     program.wait_gone(chooser, "the folder chooser")
     box = program.message_box(title=UNCHANGED[0])
@@ -94,7 +99,11 @@ def case(run):
     try:
         for screen_reader in (False, True):
             home = run.home("reader" if screen_reader else "plain")
-            program = run.start(installation, home, arguments=["-A"] if screen_reader else [])
+            # An English desktop plain, a Dutch one with -A.
+            language = {"LANG": "nl_NL.UTF-8", "LANGUAGE": "nl"} if screen_reader else \
+                {"LANG": "en_US.UTF-8", "LANGUAGE": "en_US:en"}
+            program = run.start(installation, home, arguments=["-A"] if screen_reader else [],
+                                environment=language)
             main = main_window(program)
             if program.splash() is not None:
                 e2e.key("shift")
