@@ -177,17 +177,9 @@ TEST_F(ScreenshotTest, ArrowStandsOnItsStartsBackground) {
 // A note shows its own background round its page and the caption's colours behind its title,
 // from the stylesheet's classes.
 TEST_F(ScreenshotTest, NoteAndItsTitleShowTheirColours) {
-  PenAt(panel_, 2, 4);
-  ClickView& view = NewView("note");
-  auto* note = dynamic_cast<WxControlNote*>(Factory().CreateNote(&view));
+  ClickView* view = nullptr;
+  WxControlNote* note = ShowNote(view);
   ASSERT_NE(note, nullptr);
-  note->SetText("Vul hier het bedrag in.");
-  view.Adopt(note);
-  ShowScreen();
-  view.Show();
-  PumpPending();
-  ASSERT_TRUE(note->IsShown());
-  ASSERT_NE(note->CaptionTitle(), nullptr);
   EXPECT_EQ(StyleClassesOf(*note->CaptionTitle()),
             (std::vector<std::string>{"tv-back-15", "tv-font-bold", "tv-leaf", "tv-text-6"}));
   const wxRect rect = note->GetScreenRect();
@@ -207,7 +199,7 @@ TEST_F(ScreenshotTest, NoteAndItsTitleShowTheirColours) {
   EXPECT_EQ(roundPage, LookColour(colour::kNoteBackground));
   EXPECT_EQ(note->CaptionTitle()->GetForegroundColour(), LookColour(colour::kCommitText));
   EXPECT_EQ(note->CaptionTitle()->GetFont(), GetBoldFont());
-  view.Hide();
+  view->Hide();
 }
 
 TEST_F(ScreenshotTest, RowWithAPeriodGroup) {
@@ -344,17 +336,9 @@ TEST_P(AccessibleScreenshotTest, AFocusedTitleOrIntroductionShowsAFrame) {
 // The note's caption "Toelichting" reads on its band: the band's colour and the text's stand at
 // 4.5 to 1 at least, and the text is drawn (pixels of the text's colour on the band).
 TEST_P(AccessibleScreenshotTest, TheNotesCaptionReadsOnItsBand) {
-  PenAt(panel_, 2, 4);
-  ClickView& view = NewView("note");
-  auto* note = dynamic_cast<WxControlNote*>(Factory().CreateNote(&view));
+  ClickView* view = nullptr;
+  WxControlNote* note = ShowNote(view);
   ASSERT_NE(note, nullptr);
-  note->SetText("Vul hier het bedrag in.");
-  view.Adopt(note);
-  ShowScreen();
-  view.Show();
-  PumpPending();
-  ASSERT_TRUE(note->IsShown());
-  ASSERT_NE(note->CaptionTitle(), nullptr);
   const wxColour text = LookColour(colour::kCommitText);
   const wxColour band = LookColour(colour::kNoteCaptionBackground);
   EXPECT_GE(Contrast(text, band), 4.5);
@@ -376,7 +360,7 @@ TEST_P(AccessibleScreenshotTest, TheNotesCaptionReadsOnItsBand) {
   EXPECT_GT(bandPixels, textPixels);
   EXPECT_GT(textPixels, 20) << "the caption's text is not drawn on its band";
   EXPECT_TRUE(MatchesPicture(*screen_, "reader-note-caption" + Suffix(), title));
-  view.Hide();
+  view->Hide();
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, AccessibleScreenshotTest, testing::Bool(), [](const auto& info) {

@@ -30,15 +30,6 @@ constexpr char kPartnersOutcome[] = "partner.overzicht:1:OVERZ";
 constexpr char kSecondBracket[] = "Box 1, tweede schijf";
 constexpr char kWholeLine[] = "Box 1, tweede schijf (belasting 10,85%)";
 
-// The credits' questions the couple's worked case leaves open, answered for both.
-const std::vector<std::pair<std::string, std::string>> kRestOfTheCouplesRequest = {
-    {"aangever.korting.kindGeborenNaVraag.cAntwoord", "N"},
-    {"aangever.korting.ouderschapsVerlofKortingVraag.cAntwoord", "N"},
-    {"aangever.korting.jongGehandicaptenkortingVraag.cAntwoord", "N"},
-    {"partner.korting.kindGeborenNaVraag.cAntwoord", "N"},
-    {"partner.korting.ouderschapsVerlofKortingVraag.cAntwoord", "N"},
-    {"partner.korting.jongGehandicaptenkortingVraag.cAntwoord", "N"}};
-
 // The shown labels of the main window whose text begins so: their text and accessible name.
 std::vector<std::pair<std::string, std::string>> LabelsStartingWith(const std::string& start) {
   std::vector<std::pair<std::string, std::string>> found;
@@ -69,7 +60,7 @@ TEST_P(RatesWholeTest, TheSecondBracketsRateIsWholeOnBothOutcomes) {
   DialogHand hand(DialogHand::kDecline);
   ASSERT_TRUE(Start(std::move(options)));
   ASSERT_NO_FATAL_FAILURE(task_requests::PrepareRequest(
-      {"Couple", kFilersOutcome, task_requests::kCouple, kRestOfTheCouplesRequest,
+      {"Couple", kFilersOutcome, task_requests::kCouple, task_requests::RestOfTheCouplesRequest(),
        task_requests::Then::kEveryTaskDone}));
   MainController& main = *ProgramMainScreen();
   ASSERT_EQ(main.CurrentTask(), TaskOf(kFilersOutcome));
