@@ -217,9 +217,13 @@ TEST_F(InputTest, AValueDisplayShowsATextAsAText) {
     owner->view = view.get();
     view->SetMaxLength(50);
     auto& field = Place<WxControlValue>(*view, reader ? 5 : 1, 4);
+    // The focus away from the field, as in the other pictures: a display the screen gave the
+    // focus to would be drawn with its focus ring whenever the window happened to be active.
+    auto* away = new wxButton(panel_, wxID_ANY, "Verder", wxPoint(300, 200));
     view->UpdateControl();
     screen_->ShowScreen();
     screen_->wxFrame::Layout();
+    away->SetFocus();
     PumpPending();
     EXPECT_TRUE(field.ShowsText());
     EXPECT_EQ(FromWx(field.GetValue()), folder);
