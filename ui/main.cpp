@@ -7,6 +7,7 @@
 #include <wx/app.h>
 
 #include "ui/app/App.h"
+#include "ui/app/Translations.h"
 
 wxIMPLEMENT_APP_NO_MAIN(wxAppController);
 
@@ -16,5 +17,7 @@ int main(int argc, char** argv) {
   // Nothing here draws with OpenGL, yet GTK loads and probes the GL driver as it opens the display:
   // a fifth of the start. A setting of the user's own stays.
   ::setenv("GDK_GL", "disable", 0);
+  // The toolkit's own dialogs speak Dutch, whatever the desktop's language (before it starts).
+  [[maybe_unused]] const bool dutch = UseDutchToolkitTexts();  // else they stay English
   return wxAppController::ProcessExitCode(wxEntry(argc, argv));
 }

@@ -147,9 +147,9 @@ GomValue CSettings::ACTOkay() {
   return True();
 }
 
-std::string CSettings::ChooseFolder(const std::string& folder) {
+std::optional<std::string> CSettings::ChooseFolder(const std::string& folder) {
   ScreenRefresh* screens = CurrentScreens();
-  if (screens == nullptr || !screens->ChooseDirectory(folder)) return {};
+  if (screens == nullptr || !screens->ChooseDirectory(folder)) return std::nullopt;
   std::string answer = screens->GetCurrentScreenValue();
   screens->CloseCurrentScreen();
   return answer;
@@ -164,33 +164,31 @@ void CSettings::ShowNow(MessageNumber number) {
   CurrentMessageSink().ShowNow(message);  // the choice is refused whatever the answer
 }
 
-GomValue CSettings::ACTDataDir() {
-  const std::string current = ReadForced(DataPath()->sDataPath_).Text();
-  const std::string answer = ChooseFolder(current);
-  if (answer.empty()) return True();  // the dialog was cancelled
-  if (answer.size() > kMaxChosenFolder) {
+void CSettings::TakeChosenFolder(Attribute& member, bool sameIsChange) {
+  const std::string current = ReadForced(member).Text();
+  const std::optional<std::string> answer = ChooseFolder(current);
+  if (!answer) return;  // no chooser showed: the user chose nothing to be told about
+  if (answer->empty()) {
+    ShowNow(2600_msg);  // closed without a choice: the folder stays as it was
+  } else if (answer->size() > kMaxChosenFolder) {
     ShowNow(2601_msg);
-  } else if (!IsExistingFolder(answer)) {
+  } else if (!IsExistingFolder(*answer)) {
     ShowNow(2604_msg);
-  } else if (EqualIgnoringCase(answer, current)) {
+  } else if (!sameIsChange && EqualIgnoringCase(*answer, current)) {
     ShowNow(2600_msg);
   } else {
-    Write(DataPath()->sDataPath_, GomValue::FromText(answer), kForcedNotified);
+    Write(member, GomValue::FromText(*answer), kForcedNotified);
   }
+}
+
+GomValue CSettings::ACTDataDir() {
+  TakeChosenFolder(DataPath()->sDataPath_, false);
   return True();
 }
 
+// The companion program's folder is taken again even when it is the one shown.
 GomValue CSettings::ACTPelmoDir() {
-  const std::string current = ReadForced(CompanionPath()->sPelmoPath_).Text();
-  const std::string answer = ChooseFolder(current);
-  if (answer.empty()) return True();
-  if (answer.size() > kMaxChosenFolder) {
-    ShowNow(2601_msg);
-  } else if (!IsExistingFolder(answer)) {
-    ShowNow(2604_msg);
-  } else {
-    Write(CompanionPath()->sPelmoPath_, GomValue::FromText(answer), kForcedNotified);
-  }
+  TakeChosenFolder(CompanionPath()->sPelmoPath_, true);
   return True();
 }
 

@@ -3,6 +3,7 @@
 // data folder and the companion program's folder. All attributes are transient: ACTInit fills
 // the screen from the platform and the application, ACTOkay hands the choices back before the
 // screen's commit reverts them. The platform choices go through the platform factory.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -98,8 +99,13 @@ class CSettings : public Component {
   CInstelbaarPelmoPath* CompanionPath() const;
 
  private:
-  // The directory dialog on the folder; its answer.
-  std::string ChooseFolder(const std::string& folder);
+  // The directory dialog on the folder; the folder the user chose (empty when the dialog was
+  // closed without a choice), nothing when no dialog opened.
+  std::optional<std::string> ChooseFolder(const std::string& folder);
+  // Takes a folder the user chose for the member, or says why it is not taken (too long,
+  // missing, or -- a chooser closed without a choice, or unless `sameIsChange` the folder
+  // already shown -- unchanged).
+  void TakeChosenFolder(Attribute& member, bool sameIsChange);
   // Shows a numbered message at once (warning, OK/Cancel).
   void ShowNow(MessageNumber number);
   ComponentArray schermVullendVergroten_;

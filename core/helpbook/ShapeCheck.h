@@ -21,6 +21,7 @@ enum class ShapeFault {
   kContents,  // contents the writer does not write
   kIndex,     // an index other than the writer's for the contents
   kPage,      // a page outside the page grammar, or without a topic's anchor
+  kArchive,   // no archive as the writer lays one out, or an entry's bytes not whole (BookCheck.h)
 };
 
 struct ShapeVerdict {

@@ -238,7 +238,44 @@ bool ValueView::ValueText(std::string& /*text*/) {
   return Control() != nullptr && Control()->GetValueDisplayFlag();
 }
 
+namespace {
+
+// The format letter of a bound text (GOMREF::ValueText).
+constexpr char kTextLetter = 's';
+
+}  // namespace
+
+void ValueView::LearnValueKind() {
+  GOMREF* ref = Owner().NearestDataRef();
+  if (ref == nullptr || !ref->Resolves()) return;
+  const BoundValueText value = ref->ValueText();
+  // An unset value says nothing of the member's kind.
+  if (value.letter != '0') showsText_ = value.letter == kTextLetter;
+}
+
+void ValueView::UpdateControl() {
+  LearnValueKind();
+  IValueView::UpdateControl();
+}
+
+void ValueView::SetText(std::string_view text) {
+  if (!showsText_) {
+    IValueView::SetText(text);
+    return;
+  }
+  BaseView::SetText(ValueCopy(text));
+}
+
+void ValueView::UnformatText(std::string& text) {
+  if (!showsText_) IValueView::UnformatText(text);
+}
+
+std::string_view ValueView::CurrencyCode() const {
+  return showsText_ ? std::string_view() : IValueView::CurrencyCode();
+}
+
 void ValueView::FormatForEdit(std::string& text) {
+  if (showsText_) return;
   if (IsBlankText(text)) {
     text.clear();
     return;
@@ -249,15 +286,26 @@ void ValueView::FormatForEdit(std::string& text) {
 }
 
 void ValueView::LiveFormat(std::string& text) {
+  if (showsText_) return;
   const int digits = Decimals() > 0 ? IntegerDigits() : MaxLength();
   text = textformat::LiveNumberText(text, SignAllowed(), digits, Decimals());
 }
 
 void ValueView::ApplyWidthRule(textformat::NumberWidths& widths) {
+  if (showsText_) {
+    // The script's number is the width the text shows in; the text is held whole.
+    widths.visibleWidth =
+        widths.maxLength > 0 ? widths.maxLength : std::max(widths.visibleWidth, 8);
+    widths.maxLength = static_cast<int>(kMaxValueText);
+    widths.integerDigits = 0;
+    widths.decimals = 0;
+    return;
+  }
   textformat::ComputeValueDisplayWidths(widths);
 }
 
 PlatformControl* ValueView::MakeControl(AbstractPlatformFactory& factory) {
+  LearnValueKind();
   ComputeWidths();
   return factory.CreateValueDisplay(this, MaxLength(), VisibleWidth());
 }

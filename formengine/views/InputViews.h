@@ -217,6 +217,9 @@ class IBalanceView : public IValueView {
   int option_;
 };
 
+// A read-only value. An amount shows as an amount; a text (a folder of the settings) shows as it
+// is: not read as a number, without a currency, the script's number its visible width and the
+// whole text held. Every value display is one of these, so this is where that is decided.
 class ValueView : public IValueView {
  public:
   ValueView(ViewOwner& owner, bool signAllowed) : IValueView(owner, signAllowed) {}
@@ -225,12 +228,27 @@ class ValueView : public IValueView {
   [[nodiscard]] bool IsFocusable() override;
   // Answers the control's read-only-value flag.
   [[nodiscard, gnu::warn_unused_result]] bool ValueText(std::string& text) override;
+  // Learns whether the bound value is a text, then shows it.
+  void UpdateControl() override;
+  // A text as it is; an amount formatted.
+  void SetText(std::string_view text) override;
+  void UnformatText(std::string& text) override;
   void FormatForEdit(std::string& text) override;
   void LiveFormat(std::string& text) override;
+  // None for a text.
+  std::string_view CurrencyCode() const override;
+  // Whether the value shown is a text rather than an amount.
+  [[nodiscard]] bool ShowsText() const { return showsText_; }
 
  protected:
   void ApplyWidthRule(textformat::NumberWidths& widths) override;
   PlatformControl* MakeControl(AbstractPlatformFactory& factory) override;
+
+ private:
+  // Reads the kind of the bound value (a text or not); nothing without a binding.
+  void LearnValueKind();
+
+  bool showsText_ = false;
 };
 
 class IPercView : public INumericView {

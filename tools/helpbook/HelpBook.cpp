@@ -7,9 +7,8 @@
 #include <sstream>
 #include <utility>
 
-#include <wx/wfstream.h>
-#include <wx/zipstrm.h>
-
+#include "core/helpbook/BookArchive.h"
+#include "core/helpbook/BookCheck.h"
 #include "core/helpbook/PageGrammar.h"
 #include "core/helpbook/ShapeCheck.h"
 #include "core/text/Cp1252.h"
@@ -277,16 +276,24 @@ bool MakeBook(const fs::path& resources, std::map<std::string, std::string>& fil
   return ReadBookSource(resources, source, error) && ComposeBook(source, files, error);
 }
 
-bool WriteBook(const fs::path& path, const std::map<std::string, std::string>& files) {
-  wxFFileOutputStream file(path.string(), "wb");
-  if (!file.IsOk()) return false;
-  wxZipOutputStream zip(file);
-  for (const auto& [name, text] : files) {
-    if (!zip.PutNextEntry(wxString::FromUTF8(name))) return false;
-    zip.Write(text.data(), text.size());
-    if (!zip.IsOk()) return false;
+bool WriteBook(const fs::path& path, const std::map<std::string, std::string>& files,
+               std::string& error) {
+  const std::string archive = WriteArchive(BookFiles(files.begin(), files.end()));
+  // Written as the program's start reads it, or not at all.
+  if (const BookVerdict verdict = CheckBook(archive); verdict.state != BookState::kAccepted) {
+    error = "the start would refuse the book: " +
+            (verdict.shape.file.empty() ? verdict.shape.why
+                                        : verdict.shape.file + ": " + verdict.shape.why);
+    return false;
   }
-  return zip.Close() && file.Close();
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(archive.data(), static_cast<std::streamsize>(archive.size()));
+  out.close();
+  if (!out) {
+    error = "cannot write " + path.string();
+    return false;
+  }
+  return true;
 }
 
 }  // namespace helpbook

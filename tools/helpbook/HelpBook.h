@@ -1,7 +1,7 @@
 #pragma once
-// The help book: an HTML help book in a zip archive (".htb"), the form wx's HTML help controller
-// reads after wxFileSystem::AddHandler(new wxArchiveFSHandler). Made at build time from the
-// installation data:
+// The help book: an HTML help book in a zip archive (".htb") laid out as core/helpbook/
+// BookArchive.h says, which the program's start checks whole before its help viewer reads the
+// files. Made at build time from the installation data:
 //   help/topics*.txt     the topic tables: number, a tab, the source, a tab, the subject
 //                        (Windows-1252). The source is an explanation ("AFTREK.i01", whose text
 //                        ends with "[tNNNN]" naming the topic) or a screen's name (the topic opens
@@ -15,8 +15,8 @@
 // The book holds one page per screen ("NAME.html"), a section per topic ("<a name="tNNNN">"),
 // the contents ("tarvalon.hhc", each topic an entry with its number as the ID parameter, so
 // Display(number) opens its section), the index ("tarvalon.hhk") and the project
-// ("tarvalon.hhp"), in the shape and within the bounds of shape/BookShape.h: a book the writer
-// would write otherwise it refuses to write, so the program accepts every book it writes.
+// ("tarvalon.hhp"), in the shape and within the bounds of core/helpbook/BookShape.h: a book the
+// writer would write otherwise it refuses to write, so the program accepts every book it writes.
 #include <filesystem>
 #include <map>
 #include <string>
@@ -70,8 +70,10 @@ struct BookSource {
 [[nodiscard]] bool MakeBook(const std::filesystem::path& resources,
                             std::map<std::string, std::string>& files, std::string& error);
 
-// Writes the files as the book's zip archive; false when it cannot.
+// Writes the files as the book's archive (core/helpbook/BookArchive.h) once the program's start
+// check (core/helpbook/BookCheck.h) accepts it; false, with the reason, when it does not or the
+// file cannot be written.
 [[nodiscard]] bool WriteBook(const std::filesystem::path& path,
-                             const std::map<std::string, std::string>& files);
+                             const std::map<std::string, std::string>& files, std::string& error);
 
 }  // namespace helpbook

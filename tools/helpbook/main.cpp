@@ -4,8 +4,6 @@
 //
 // The book (a zip archive) is written beside its name and moved into place once complete, so an
 // interrupted build leaves no half book behind.
-#include <wx/init.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -20,11 +18,6 @@ int main(int argc, char** argv) {
     std::fputs("usage: helpbook <resources source folder> <book>\n", stderr);
     return 2;
   }
-  const wxInitializer wx;
-  if (!wx.IsOk()) {
-    std::fputs("helpbook: wx could not start\n", stderr);
-    return 1;
-  }
   std::map<std::string, std::string> files;
   std::string error;
   if (!helpbook::MakeBook(argv[1], files, error)) {
@@ -33,8 +26,8 @@ int main(int argc, char** argv) {
   }
   const fs::path book = argv[2];
   const fs::path partial = book.string() + ".part";
-  if (!helpbook::WriteBook(partial, files)) {
-    std::fprintf(stderr, "helpbook: cannot write %s\n", partial.c_str());
+  if (!helpbook::WriteBook(partial, files, error)) {
+    std::fprintf(stderr, "helpbook: %s\n", error.c_str());
     return 1;
   }
   std::error_code code;

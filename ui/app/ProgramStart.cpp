@@ -189,8 +189,8 @@ bool ChoosePlatformFactory(StartupOptions& options) {
     ask = [] {
       const MessageContent question{.text = std::string(kAssistiveSoftwareQuestion),
                                     .title = std::string(kAssistiveSoftwareTitle),
-                                    .kind = static_cast<int>(MessageKind::kWarning),
-                                    .buttonSet = static_cast<int>(ButtonSet::kYesNo)};
+                                    .kind = static_cast<int>(kAssistiveSoftwareKind),
+                                    .buttonSet = static_cast<int>(kAssistiveSoftwareButtons)};
       return RunMessageDialog(question, 0) == static_cast<int>(MessageAnswer::kYes);
     };
   }

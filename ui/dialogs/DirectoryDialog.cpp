@@ -29,14 +29,13 @@ void WxDirectoryDialog::Show() {
     const LibraryDialogRun run(parent);
     confirmed = dialog->ShowModal() == wxID_OK;
   }
-  if (dialog) {
-    if (confirmed) {
-      // Handed on as a copy of its own: the view sets the text of this control, which replaces
-      // the folder it was given while still reading it.
-      const std::string chosen = FileSystemBytes(dialog->GetPath());
-      folder_ = chosen;
-      if (view != nullptr) view->SetText(chosen);
-    }
-    dialog->Destroy();
-  }
+  // Closed without a choice (or taken along by its parent), the dialog chose no folder: the one
+  // it started in would read as the user's choice.
+  // Handed on as a copy of its own: the view sets the text of this control, which replaces the
+  // folder it was given while still reading it.
+  const std::string chosen =
+      confirmed && dialog ? FileSystemBytes(dialog->GetPath()) : std::string();
+  if (dialog) dialog->Destroy();
+  folder_ = chosen;
+  if (view != nullptr) view->SetText(chosen);
 }

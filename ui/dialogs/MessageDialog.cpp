@@ -223,8 +223,6 @@ int RunMessageDialog(const MessageContent& message, int previous) {
   const wxString text = ToWx(DisplayText(message.text));
   WxControlScreen* top = WxControlScreen::GetTopScreen();
   wxWindow* parent = top != nullptr ? top->GetWindow() : nullptr;
-  // Before the main window exists: a plain box whose one answer is OK.
-  const MessageStyle shown = parent != nullptr ? style : StyleOfMessage(message.kind, 1);
   ShowingFlag() = true;
   int answer = previous;
   {
@@ -233,7 +231,7 @@ int RunMessageDialog(const MessageContent& message, int previous) {
                                                              : HelpTopicOverride());
     // Owned by its parent's window as well: a parent that goes meanwhile takes it along.
     wxWeakRef<MessageDialogWindow> dialog(
-        new MessageDialogWindow(parent, text, ToWx(title), shown));
+        new MessageDialogWindow(parent, text, ToWx(title), style));
     RunningDialog() = dialog;
     answer = AnswerOfId(dialog->ShowModal(), previous);
     RunningDialog() = nullptr;
@@ -243,7 +241,6 @@ int RunMessageDialog(const MessageContent& message, int previous) {
     if (dialog) dialog->Destroy();
     back.GiveBack();
   }
-  if (parent == nullptr) answer = AnswerOfButton(MessageButton::kOk);
   ShowingFlag() = false;
   return answer;
 }

@@ -5,7 +5,8 @@
 //
 //   - While the left mouse button is down, a message whose one answer is OK waits for the
 //     release (the dispatcher's MessageDeferral) and answers OK at once.
-//   - Before the main window exists a plain box shows it with OK alone (answer 1).
+//   - Before the main window exists it stands alone on the display, with the buttons its message
+//     asks like every other (the start's question about assistive software is a Yes/No one).
 //   - Escape does nothing: it neither closes the dialog nor answers (a message is answered with
 //     one of its buttons).
 //   - While it runs, busy cursors are ended (at most 11 levels, begun again afterwards), the

@@ -29,6 +29,10 @@ void FitTextToWidth(std::string& text, int limit, const TextMeasurer& measure) {
   text.replace(from, std::string::npos, kEllipsis);
 }
 
+int FieldPixels(int columns, int columnPixels, int characterPixels) {
+  return std::max(columns, 0) * std::max({columnPixels, characterPixels, 0});
+}
+
 std::string PlatformVersionText(std::string_view osDescription, std::string_view toolkitVersion,
                                 int capacity) {
   std::string text;

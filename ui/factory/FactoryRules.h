@@ -16,6 +16,12 @@ using TextMeasurer = std::function<int(std::string_view text)>;
 // smaller), never before the start. The text never grows.
 void FitTextToWidth(std::string& text, int limit, const TextMeasurer& measure);
 
+// The pixels a field of `columns` columns gives a text: a column of the screen's grid each, or
+// the average character of the font the text is shown in where that is wider. The grid is laid
+// out for the program's own font; a larger one (-L) makes every character wider, and a field
+// that holds its characters in that font must not shorten them.
+[[nodiscard]] int FieldPixels(int columns, int columnPixels, int characterPixels);
+
 // "<os>.\n<toolkit>." cut to `capacity` characters (the terminator of the about text's buffer
 // counted, so at most capacity - 1 remain; 0 or less: empty).
 std::string PlatformVersionText(std::string_view osDescription, std::string_view toolkitVersion,

@@ -16,9 +16,6 @@
 
 #include <wx/checkbox.h>
 #include <wx/clntdata.h>
-#include <wx/filesys.h>
-#include <wx/fs_arc.h>
-#include <wx/fs_mem.h>
 #include <wx/html/helpctrl.h>
 #include <wx/html/helpfrm.h>
 #include <wx/html/helpwnd.h>
@@ -30,16 +27,19 @@
 #include <wx/treectrl.h>
 #include <wx/weakref.h>
 
+#include "core/helpbook/BookCheck.h"
 #include "ui/controls/AccessibleText.h"
 #include "ui/controls/WxText.h"
 #include "ui/controls/choices/WxControlListbox.h"
 #include "ui/dialogs/MessageDialog.h"
+#include "ui/factory/HelpFiles.h"
 #include "ui/screens/ModalSupport.h"
 
 namespace {
 
-// Once for the program: the pictures the library may show and the archive the book is, read
-// from memory.
+// Once for the program: the pictures the library may show (the viewer's own). The book's files
+// reach the viewer through their own handler (HelpFiles.h); no handler of the library's archives
+// is registered, so no archive is read, the book's or another.
 void RegisterViewerHandlers() {
   static bool registered = false;
   if (registered) return;
@@ -47,8 +47,6 @@ void RegisterViewerHandlers() {
   if (wxImage::FindHandler(wxBITMAP_TYPE_XPM) == nullptr) wxImage::AddHandler(new wxXPMHandler);
   if (wxImage::FindHandler(wxBITMAP_TYPE_JPEG) == nullptr) wxImage::AddHandler(new wxJPEGHandler);
   if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) wxImage::AddHandler(new wxPNGHandler);
-  wxFileSystem::AddHandler(new wxArchiveFSHandler);
-  wxFileSystem::AddHandler(new wxMemoryFSHandler);
   // The desktop's MIME table maps ".htm" to XHTML, which the viewer shows as source text.
   wxSystemOptions::SetOption("filesys.no-mimetypesmanager", 1);
 }
@@ -277,6 +275,11 @@ void MakeViewerReachable(wxHtmlHelpFrame& frame) {
 class LaidOutHelpController final : public wxHtmlHelpController,
                                     public std::enable_shared_from_this<LaidOutHelpController> {
  public:
+  // The controller keeps the book's files served for its windows, which read pages as they show
+  // them.
+  explicit LaidOutHelpController(std::shared_ptr<const HelpFiles> files)
+      : files_(std::move(files)) {}
+
   // Notes the window that has the keyboard as help is asked (the viewer itself excepted).
   void NoteKeyboardOwner() {
     if (wxFrame* frame = GetFrame()) keeper_->Note(*frame);
@@ -312,6 +315,7 @@ class LaidOutHelpController final : public wxHtmlHelpController,
     std::shared_ptr<const wxHtmlHelpController> controller_;
   };
 
+  std::shared_ptr<const HelpFiles> files_;
   // Shared with the frame's close handler, which may run as the controller goes.
   std::shared_ptr<KeyboardKeeper> keeper_ = std::make_shared<KeyboardKeeper>();
 
@@ -343,8 +347,8 @@ int& BooksReadCount() {
 
 }  // namespace
 
-HelpBook::HelpBook(std::string path, std::string bytes)
-    : path_(std::move(path)), bytes_(std::move(bytes)) {}
+HelpBook::HelpBook(std::string path, std::shared_ptr<const HelpFiles> files)
+    : path_(std::move(path)), files_(std::move(files)) {}
 
 // An open viewer goes with the book; the controller goes with the last window it made.
 HelpBook::~HelpBook() {
@@ -358,25 +362,23 @@ int HelpBook::BooksRead() { return BooksReadCount(); }
 std::unique_ptr<HelpBook> HelpBook::Open(const std::string& path) {
   RegisterViewerHandlers();
   std::string bytes;
-  if (!ReadBookFile(path, bytes) || CheckBook(bytes).state != BookState::kAccepted) return nullptr;
-  return std::unique_ptr<HelpBook>(new HelpBook(path, std::move(bytes)));
+  if (!helpbook::ReadBookFile(path, bytes)) return nullptr;
+  helpbook::BookVerdict verdict = helpbook::CheckBook(bytes);
+  if (verdict.state != helpbook::BookState::kAccepted) return nullptr;
+  return std::unique_ptr<HelpBook>(new HelpBook(path, HelpFiles::Serve(std::move(verdict.files))));
 }
 
 bool HelpBook::Read() {
   if (read_) return true;
-  if (!bytes_.empty()) {
-    // The checked bytes under a name of their own in memory, read as a zip archive. They stay
-    // there for the process: the library's archive cache goes on reading what it once opened.
-    static int books = 0;
-    const wxString name = wxString::Format("tarvalon-help-%d.htb", ++books);
-    wxMemoryFSHandler::AddFile(name, bytes_.data(), bytes_.size());
-    bytes_ = std::string();
-    wxLogNull quiet;
-    auto controller = std::make_shared<LaidOutHelpController>();
+  {
+    wxLogNull quiet;  // a refusal is answered with the message below
+    auto controller = std::make_shared<LaidOutHelpController>(files_);
     ++BooksReadCount();
-    const wxString project =
-        "memory:" + name + "#zip:" + wxString::FromUTF8(std::string(helpbook::kProjectFile));
-    if (controller->AddBook(project) && HasContents(*controller)) {
+    // The project from memory: the controller reads the contents and the index beside it, and
+    // each page as it shows it, all from the checked files.
+    if (controller->AddBook(
+            wxString::FromUTF8(files_->Address(std::string(helpbook::kProjectFile)))) &&
+        HasContents(*controller)) {
       controller_ = std::move(controller);
       read_ = true;
       return true;

@@ -407,15 +407,25 @@ void WxFactory::FitTextToWidth(std::string& text, int columns) {
   auto& known = FittedWidths(font);
   wxBitmap canvas;
   std::optional<wxMemoryDC> dc;  // made for the first text not measured before
-  ::FitTextToWidth(text, Look().Metrics().ColumnToPixels(columns), [&](std::string_view part) {
-    std::string key(part);
-    if (const auto it = known.find(key); it != known.end()) return it->second;
+  const auto measuring = [&]() -> wxMemoryDC& {
     if (!dc) {
       canvas.Create(1, 1);
       dc.emplace(canvas);
       if (font.IsOk()) dc->SetFont(font);
     }
-    const int width = dc->GetTextExtent(ToWx(part)).GetWidth();
+    return *dc;
+  };
+  // The font's average character, measured once per font: the field's room in the text's font.
+  static std::unordered_map<std::string, int> characters;
+  const std::string fontKey = font.IsOk() ? FontKey(font) : std::string();
+  auto character = characters.find(fontKey);
+  if (character == characters.end())
+    character = characters.emplace(fontKey, measuring().GetCharWidth()).first;
+  const int limit = FieldPixels(columns, Look().Metrics().ColumnToPixels(1), character->second);
+  ::FitTextToWidth(text, limit, [&](std::string_view part) {
+    std::string key(part);
+    if (const auto it = known.find(key); it != known.end()) return it->second;
+    const int width = measuring().GetTextExtent(ToWx(part)).GetWidth();
     known.emplace(std::move(key), width);
     return width;
   });

@@ -30,7 +30,7 @@ const std::array<BuiltInColour, kColourEntries> kBuiltInColours = {{
     {kNone, kNone, std::nullopt},       // 12
     {24, 24, Rgb{255, 255, 175}},       // 13
     {23, 23, Rgb{255, 255, 175}},       // 14
-    {13, 5, Rgb{155, 155, 205}},        // 15
+    {24, 8, Rgb{155, 155, 205}},        // 15: the note's caption band, behind entry 6
     {4, 4, Rgb{155, 155, 205}},         // 16
     {7, 7, Rgb{76, 76, 148}},           // 17
     {kNone, kNone, Rgb{76, 76, 148}},   // 18

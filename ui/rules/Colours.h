@@ -40,7 +40,7 @@ enum Entry : int {
   kNoColour12 = 12,      // no colour: the window's default stays
   kNoteBackground = 13,  // a note and its pages
   kNoteText = 14,
-  kNoteCaptionBackground = 15,
+  kNoteCaptionBackground = 15,  // the note's caption band: entry 6 reads on it in every mode
   kToolbarBackground = 16,
   kToolbarText = 17,
   kSpare18 = 18,

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string_view>
 
+#include "core/text/MessageCodes.h"
+
 // --- the platform factory ----------------------------------------------------------------------
 
 // The question asked when the desktop reports a screen reader.
@@ -15,6 +17,11 @@ inline constexpr std::string_view kAssistiveSoftwareQuestion =
     "speciale instellingen voor schermuitleessoftware.\n\nWilt u het programma starten met deze "
     "instellingen? Kies dan 'Ja'.\nMaakt u gebruik van vergrotingssoftware, dan werkt u "
     "waarschijnlijk beter zonder deze instellingen. Kies dan 'Nee'.";
+
+// The question is a Yes/No box with Ja preselected: the settings it recommends to a user of a
+// screen reader are one key away. Ja (MessageAnswer::kYes) keeps them, Nee starts without.
+inline constexpr MessageKind kAssistiveSoftwareKind = MessageKind::kInformation;
+inline constexpr ButtonSet kAssistiveSoftwareButtons = ButtonSet::kYesNo;
 
 // What the choice reads: the desktop's screen reader, the -A switch (which inverts the
 // detection) and Shift with Control held at start-up.

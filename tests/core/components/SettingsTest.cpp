@@ -78,10 +78,15 @@ TEST_F(SettingsTest, SettingsAreTransient) {
   EXPECT_FALSE(Read("settings.bTooltip").IsTrue());
 }
 
+// The folder choosers of the screen: the data folder's and the companion program's.
+constexpr const char* kDataDir = "ACTDataDir";
+constexpr const char* kPelmoDir = "ACTPelmoDir";
+
 struct FolderCase {
   const char* name;
-  std::string answer;  // "<data>" the data folder, "<new>" an existing other folder
-  bool currentUpper;   // the screen shows the data folder in upper case
+  const char* action;  // kDataDir or kPelmoDir
+  std::string answer;  // "<data>" the folder shown, "<new>" an existing other folder
+  bool currentUpper;   // the screen shows the folder in upper case
   bool dialogOpens;
   const char* message;  // shown at once, "" none
   bool stored;
@@ -89,20 +94,22 @@ struct FolderCase {
 
 void PrintTo(const FolderCase& folder, std::ostream* out) { *out << folder.name; }
 
-class DataDirTest : public SettingsTest, public ::testing::WithParamInterface<FolderCase> {};
+class FolderChoiceTest : public SettingsTest, public ::testing::WithParamInterface<FolderCase> {};
 
-TEST_P(DataDirTest, ChosenDataFolder) {
+TEST_P(FolderChoiceTest, ChosenFolder) {
   const FolderCase& c = GetParam();
+  const std::string path = c.action == kDataDir ? "settings.instelbaarDataPad.sDataPath"
+                                                : "settings.instelbaarPelmoPad.sPelmoPath";
   const std::string other = (temp / "Nieuw").string();
   std::filesystem::create_directories(other);
   std::string current = dataFolder;
   if (c.currentUpper) {
     for (char& ch : current) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
   }
-  Write("settings.instelbaarDataPad.sDataPath", Text(current));
+  Write(path, Text(current));
   host->directoryDialogOpens = c.dialogOpens;
   host->chosenFolder = c.answer == "<data>" ? dataFolder : c.answer == "<new>" ? other : c.answer;
-  EXPECT_TRUE(Act("ACTDataDir"));
+  EXPECT_TRUE(Act(c.action));
   EXPECT_EQ(host->screenCalls.front(), "ChooseDirectory(" + current + ")");
   EXPECT_EQ(host->screenCalls.back() == "CloseCurrentScreen", c.dialogOpens);
   if (*c.message != '\0') {
@@ -113,21 +120,27 @@ TEST_P(DataDirTest, ChosenDataFolder) {
   } else {
     EXPECT_TRUE(sink->shown.empty());
   }
-  EXPECT_EQ(Read("settings.instelbaarDataPad.sDataPath").Text(),
-            c.stored ? host->chosenFolder : current);
+  EXPECT_EQ(Read(path).Text(), c.stored ? host->chosenFolder : current);
 }
 
 const FolderCase kFolders[] = {
-    {"OtherFolderIsStored", "<new>", false, true, "", true},
-    {"SameFolderOtherCase", "<data>", true, true, "M2600", false},
-    {"SameFolder", "<data>", false, true, "M2600", false},
-    {"MissingFolder", "/geen/map/hier", false, true, "M2604", false},
-    {"TooLong", "/" + std::string(240, 'x'), false, true, "M2601", false},
-    {"Cancelled", "", false, true, "", false},
-    {"DialogDidNotOpen", "<new>", false, false, "", false},
+    {"OtherFolderIsStored", kDataDir, "<new>", false, true, "", true},
+    {"SameFolderOtherCase", kDataDir, "<data>", true, true, "M2600", false},
+    {"SameFolder", kDataDir, "<data>", false, true, "M2600", false},
+    {"MissingFolder", kDataDir, "/geen/map/hier", false, true, "M2604", false},
+    {"TooLong", kDataDir, "/" + std::string(240, 'x'), false, true, "M2601", false},
+    // A chooser closed without a choice chooses nothing: the folder is not changed.
+    {"Cancelled", kDataDir, "", false, true, "M2600", false},
+    {"DialogDidNotOpen", kDataDir, "<new>", false, false, "", false},
+    {"CompanionOtherFolderIsStored", kPelmoDir, "<new>", false, true, "", true},
+    {"CompanionSameFolderIsStored", kPelmoDir, "<data>", false, true, "", true},
+    {"CompanionMissingFolder", kPelmoDir, "/geen/map/hier", false, true, "M2604", false},
+    {"CompanionTooLong", kPelmoDir, "/" + std::string(240, 'x'), false, true, "M2601", false},
+    {"CompanionCancelled", kPelmoDir, "", false, true, "M2600", false},
+    {"CompanionDialogDidNotOpen", kPelmoDir, "<new>", false, false, "", false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Folders, DataDirTest, ::testing::ValuesIn(kFolders),
+INSTANTIATE_TEST_SUITE_P(Folders, FolderChoiceTest, ::testing::ValuesIn(kFolders),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SettingsTest, CompanionFolderIsStoredEvenWhenUnchanged) {

@@ -4,7 +4,8 @@
 // "@@" placeholders) names a member or component of the tree; every ".SUR" path resolves and its
 // watch lists take a done mark in the program's own task list; every explanation an instruction
 // names is in the explanation archive; the task list names shipped screens, or later ones that it
-// never enables; the parts the screens include are included. The task screens' names are the
+// never enables; the parts the screens include are included; every value display bound to a text
+// shows it as a text. The task screens' names are the
 // untick-rule groups applied when they are left. Golden dumps (the text tools/scripttree prints,
 // with the inclusions read from the source folder) pin the tree of every script.
 #include <gtest/gtest.h>
@@ -52,6 +53,7 @@
 #include "formengine/script/ScriptIncludeSource.h"
 #include "formengine/tasks/TaskControllers.h"
 #include "formengine/tasks/TaskWatchList.h"
+#include "formengine/views/InputViews.h"
 #include "taxmodel/foreign/CountryTable.h"
 #include "tests/formengine/EngineDoubles.h"
 #include "tests/product/root/ProductTreeFixture.h"
@@ -428,6 +430,55 @@ TEST_F(ShippedScriptsTest, EveryScreenLoadsWithEveryPathResolvedInBothModes) {
   // Every part is read by a screen that includes it.
   for (const std::string_view part : kIncludedParts)
     EXPECT_TRUE(includes_.read.contains(std::string(part))) << part << " is included by no screen";
+}
+
+// The value displays of the shipped screens ("bedrag" on a computed member) by what they show:
+// every one bound to a text shows it as a text -- as it is, without a currency -- and every other
+// one stays an amount. The texts are the folders of Instellingen, the companion program's
+// included.
+void CollectValueDisplays(BaseController& node, std::vector<ValueController*>& out) {
+  if (auto* value = dynamic_cast<ValueController*>(&node)) out.push_back(value);
+  if (const BaseController::ChildList* children = node.Children())
+    for (const auto& child : *children)
+      if (child != nullptr) CollectValueDisplays(*child, out);
+}
+
+TEST_F(ShippedScriptsTest, EveryValueDisplayOfATextShowsItAsAText) {
+  const std::string folder = "/home/jan/Documenten/Cijnshuis/Tarvalon/2013/";
+  Set("settings.instelbaarDataPad.sDataPath", folder);
+  Set("settings.instelbaarPelmoPad.sPelmoPath", "A:\\");
+  std::set<std::string> texts;
+  int amounts = 0;
+  const std::unique_ptr<ModelArea> taskList = LoadTaskList();
+  for (const Opening& opening : Openings()) {
+    for (const bool screenReader : {false, true}) {
+      SCOPED_TRACE(opening.screen + (screenReader ? " screen reader" : ""));
+      const std::unique_ptr<ModelArea> area =
+          Load(ScreenEntry(opening.screen, ".scr"), opening, false, screenReader);
+      std::vector<ValueController*> displays;
+      CollectValueDisplays(*area, displays);
+      for (ValueController* display : displays) {
+        GOMREF* ref = display->DataRef();
+        auto* view = dynamic_cast<ValueView*>(display->View());
+        if (ref == nullptr || !ref->Resolves() || view == nullptr) continue;
+        const BoundValueText bound = ref->ValueText();
+        view->UpdateControl();
+        if (bound.letter != 's') {  // the format letter of a text
+          EXPECT_FALSE(view->ShowsText()) << ref->PathText();
+          ++amounts;
+          continue;
+        }
+        texts.insert(opening.screen + ": " + ref->PathText());
+        EXPECT_TRUE(view->ShowsText()) << ref->PathText();
+        EXPECT_EQ(view->CurrencyCode(), "") << ref->PathText();
+        EXPECT_EQ(view->Text(), bound.text) << ref->PathText();
+      }
+    }
+  }
+  EXPECT_GT(amounts, 0);
+  EXPECT_EQ(texts,
+            (std::set<std::string>{"SETTINGS: settings.instelbaarDataPad.DataPathDisp()",
+                                   "SETTINGS: settings.instelbaarPelmoPad.PelmoPathDisp()"}));
 }
 
 // The print layouts (the request and the calculation) name only members of the tree, printed for

@@ -290,6 +290,44 @@ TEST_F(ProgramWindowTest, WithAScreenReaderTheUserIsAskedAndNoGivesTheOrdinaryWi
   EXPECT_FALSE(GetPlatformFactory()->GetScreenReaderMode());
 }
 
+// The question itself, before the main window: Ja and Nee, Ja preselected; each answer starts the
+// mode it names. Shift and Control held: no question, the screen reader's settings.
+TEST_F(ProgramWindowTest, WithAScreenReaderTheStartAsksJaOrNeeAndEachAnswerStartsItsMode) {
+  struct Case {
+    const char* name;
+    int press;  // DialogHand's button, or none: Shift and Control held
+    bool accessible;
+  };
+  for (const Case& c : {Case{"Ja", wxID_YES, true}, Case{"Nee", wxID_NO, false},
+                        Case{"ShiftAndControl", DialogHand::kLeave, true}}) {
+    SCOPED_TRACE(c.name);
+    StartupOptions options = Options();
+    screenReader_->running = true;
+    const bool keysHeld = c.press == DialogHand::kLeave;
+    options.modifierKeys = [keysHeld](int) { return keysHeld; };
+    options.askAssistiveSoftware = nullptr;  // the program's own box
+    DialogHand hand(c.press);
+    ASSERT_TRUE(Start(std::move(options)));
+    if (keysHeld) {
+      EXPECT_TRUE(hand.Seen().empty());
+    } else {
+      ASSERT_EQ(hand.Seen().size(), 1u);
+      const SeenDialog& question = hand.Seen()[0];
+      EXPECT_EQ(question.title, "Toegankelijkheidssoftware");
+      EXPECT_EQ(question.text, kAssistiveSoftwareQuestion);
+      EXPECT_THAT(question.buttons, testing::UnorderedElementsAre(wxID_YES, wxID_NO));
+      EXPECT_EQ(question.labels.at(wxID_YES), "Ja");
+      EXPECT_EQ(question.labels.at(wxID_NO), "Nee");
+      EXPECT_EQ(question.preselected, wxID_YES);
+    }
+    EXPECT_EQ(dynamic_cast<AccFact*>(WxFactory::Current()) != nullptr, c.accessible);
+    EXPECT_EQ(GetPlatformFactory()->GetScreenReaderMode(), c.accessible);
+    Stop();
+    (void)Look().SetScreenReaderPresent(false);
+    SetScreenReaderModeFlag(false);
+  }
+}
+
 TEST_F(ProgramWindowTest, HighContrastOnlySwitchesTheColours) {
   StartupOptions options = Options();
   highContrast_->on = true;
@@ -1071,8 +1109,8 @@ TEST_F(ProgramWindowTest, TheFolderChooserStartsInTheFolderAndAsksWithMessage210
   EXPECT_EQ(title, "Kies een map.");
   EXPECT_EQ(std::string(folder != nullptr ? folder : ""), home_.Path());
   g_free(folder);
-  // Closed without a choice: the folder it started in.
-  EXPECT_EQ(Engine().screens->CurrentScreenText(), home_.Path());
+  // Closed without a choice: no folder at all (the folder it started in would read as chosen).
+  EXPECT_EQ(Engine().screens->CurrentScreenText(), "");
   Engine().screens->CloseScreenRefreshPrevious();
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/rules/MessageRules.h"
 #include "ui/rules/StartFile.h"
 #include "ui/rules/StartupRules.h"
 
@@ -60,6 +61,14 @@ TEST(ChoosePlatformFactoryTest, TheQuestionNamesNoOperatingSystem) {
     EXPECT_EQ(kAssistiveSoftwareQuestion.find(system), std::string_view::npos) << system;
   EXPECT_NE(kAssistiveSoftwareQuestion.find("Kies dan 'Ja'."), std::string_view::npos);
   EXPECT_NE(kAssistiveSoftwareQuestion.find("Kies dan 'Nee'."), std::string_view::npos);
+}
+
+TEST(ChoosePlatformFactoryTest, TheQuestionAsksJaOrNeeWithJaPreselected) {
+  const MessageStyle style = StyleOfMessage(static_cast<int>(kAssistiveSoftwareKind),
+                                            static_cast<int>(kAssistiveSoftwareButtons));
+  EXPECT_THAT(style.buttons, ElementsAre(MessageButton::kYes, MessageButton::kNo));
+  EXPECT_EQ(style.preselected, MessageButton::kYes);
+  EXPECT_EQ(AnswerOfButton(MessageButton::kYes), static_cast<int>(MessageAnswer::kYes));
 }
 
 // --- the system check ----------------------------------------------------------------------------

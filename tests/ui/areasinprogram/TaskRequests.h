@@ -48,6 +48,16 @@ inline std::vector<std::pair<std::string, std::string>> RestOfTheSingleRequest()
           {"aangever.korting.jongGehandicaptenkortingVraag.cAntwoord", "N"}};
 }
 
+// The credits' questions the couple's worked case leaves open, answered for both.
+inline std::vector<std::pair<std::string, std::string>> RestOfTheCouplesRequest() {
+  return {{"aangever.korting.kindGeborenNaVraag.cAntwoord", "N"},
+          {"aangever.korting.ouderschapsVerlofKortingVraag.cAntwoord", "N"},
+          {"aangever.korting.jongGehandicaptenkortingVraag.cAntwoord", "N"},
+          {"partner.korting.kindGeborenNaVraag.cAntwoord", "N"},
+          {"partner.korting.ouderschapsVerlofKortingVraag.cAntwoord", "N"},
+          {"partner.korting.jongGehandicaptenkortingVraag.cAntwoord", "N"}};
+}
+
 // A row of income from Belgium in the double taxation's box 1 of the person.
 inline std::vector<std::pair<std::string, std::string>> WithBelgianIncome(
     const std::string& person, std::vector<std::pair<std::string, std::string>> lines) {

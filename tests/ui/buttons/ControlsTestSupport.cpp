@@ -6,6 +6,7 @@
 
 #include "core/iface/IfaceSeams.h"
 #include "core/iface/PlatformServices.h"
+#include "ui/controls/notes/NoteControls.h"
 #include "ui/look/LookAndFeel.h"
 
 PictureAppl::PictureAppl() {
@@ -109,6 +110,19 @@ void ControlsTest::ShowScreen() {
   screen_->ShowScreen();
   screen_->wxFrame::Layout();
   PumpPending();
+}
+
+WxControlNote* ControlsTest::ShowNote(ClickView*& view) {
+  PenAt(panel_, 2, 4);
+  view = &NewView("note");
+  auto* note = dynamic_cast<WxControlNote*>(Factory().CreateNote(view));
+  if (note == nullptr) return nullptr;
+  note->SetText("Vul hier het bedrag in.");
+  view->Adopt(note);
+  ShowScreen();
+  view->Show();
+  PumpPending();
+  return note->IsShown() && note->CaptionTitle() != nullptr ? note : nullptr;
 }
 
 ::testing::AssertionResult ControlsTest::Focus(PlatformControl* control) {

@@ -47,6 +47,8 @@ class ClickView : public RecordingView {
   std::function<void()> onClick;
 };
 
+class WxControlNote;
+
 class ControlsTest : public testing::Test {
  protected:
   explicit ControlsTest(bool accessible = false);
@@ -59,6 +61,9 @@ class ControlsTest : public testing::Test {
   ClickView& NewView(const std::string& name);
   // Shows the screen and lays it out.
   void ShowScreen();
+  // A note made on the panel with a short explanation, shown with the screen, its view in
+  // `view`; null when none was made or it did not show with its caption.
+  WxControlNote* ShowNote(ClickView*& view);
   // Gives the control the focus as the dispatcher knows it, and waits until the toolkit agrees.
   ::testing::AssertionResult Focus(PlatformControl* control);
 

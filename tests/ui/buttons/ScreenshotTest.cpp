@@ -177,17 +177,9 @@ TEST_F(ScreenshotTest, ArrowStandsOnItsStartsBackground) {
 // A note shows its own background round its page and the caption's colours behind its title,
 // from the stylesheet's classes.
 TEST_F(ScreenshotTest, NoteAndItsTitleShowTheirColours) {
-  PenAt(panel_, 2, 4);
-  ClickView& view = NewView("note");
-  auto* note = dynamic_cast<WxControlNote*>(Factory().CreateNote(&view));
+  ClickView* view = nullptr;
+  WxControlNote* note = ShowNote(view);
   ASSERT_NE(note, nullptr);
-  note->SetText("Vul hier het bedrag in.");
-  view.Adopt(note);
-  ShowScreen();
-  view.Show();
-  PumpPending();
-  ASSERT_TRUE(note->IsShown());
-  ASSERT_NE(note->CaptionTitle(), nullptr);
   EXPECT_EQ(StyleClassesOf(*note->CaptionTitle()),
             (std::vector<std::string>{"tv-back-15", "tv-font-bold", "tv-leaf", "tv-text-6"}));
   const wxRect rect = note->GetScreenRect();
@@ -207,7 +199,7 @@ TEST_F(ScreenshotTest, NoteAndItsTitleShowTheirColours) {
   EXPECT_EQ(roundPage, LookColour(colour::kNoteBackground));
   EXPECT_EQ(note->CaptionTitle()->GetForegroundColour(), LookColour(colour::kCommitText));
   EXPECT_EQ(note->CaptionTitle()->GetFont(), GetBoldFont());
-  view.Hide();
+  view->Hide();
 }
 
 TEST_F(ScreenshotTest, RowWithAPeriodGroup) {
@@ -260,5 +252,119 @@ TEST_F(ScreenshotTest, RowWithAChosenListEntry) {
   FocusElsewhere();
   EXPECT_TRUE(MatchesPicture(*screen_, "row-list-chosen", row->GetScreenRect()));
 }
+
+// --- screen-reader mode
+// ---------------------------------------------------------------------------
+
+// The colour of a pixel of a capture.
+wxColour PixelOf(GdkPixbuf* shot, int x, int y) {
+  const guchar* at = gdk_pixbuf_read_pixels(shot) +
+                     static_cast<std::ptrdiff_t>(y) * gdk_pixbuf_get_rowstride(shot) +
+                     static_cast<std::ptrdiff_t>(x) * gdk_pixbuf_get_n_channels(shot);
+  return wxColour(at[0], at[1], at[2]);
+}
+
+// The pixels along the edge of a capture that are not of the colour.
+int EdgePixelsNotOf(GdkPixbuf* shot, const wxColour& colour) {
+  const int width = gdk_pixbuf_get_width(shot);
+  const int height = gdk_pixbuf_get_height(shot);
+  int other = 0;
+  for (int x = 0; x < width; ++x)
+    other += (PixelOf(shot, x, 0) != colour) + (PixelOf(shot, x, height - 1) != colour);
+  for (int y = 1; y + 1 < height; ++y)
+    other += (PixelOf(shot, 0, y) != colour) + (PixelOf(shot, width - 1, y) != colour);
+  return other;
+}
+
+// With -A the screen's texts are read-only fields that take the focus; the look, plain or in
+// high contrast, as the desktop gives it.
+class AccessibleScreenshotTest : public AccessibleControlsTest,
+                                 public testing::WithParamInterface<bool> {
+ protected:
+  AccessibleScreenshotTest() {
+    GtkSettings* settings = gtk_settings_get_default();
+    g_object_set(settings, "gtk-enable-animations", FALSE, "gtk-cursor-blink", FALSE, nullptr);
+    (void)Look().SetScreenReaderPresent(true);
+    (void)Look().SetHighContrast(GetParam());
+  }
+  ~AccessibleScreenshotTest() override {
+    (void)Look().SetHighContrast(false);
+    (void)Look().SetScreenReaderPresent(false);
+  }
+  std::string Suffix() const { return GetParam() ? "-high-contrast" : ""; }
+};
+
+// A focused title and a focused introduction show a frame in their text colour all round; not
+// focused, they show none.
+TEST_P(AccessibleScreenshotTest, AFocusedTitleOrIntroductionShowsAFrame) {
+  PenAt(panel_, 1, 1);
+  auto* title = dynamic_cast<WxAcc_ControlLabel*>(Factory().CreateLabel(nullptr, 60, 0, 0));
+  PenAt(panel_, 4, 1);
+  auto* introduction = dynamic_cast<WxAcc_ControlLabel*>(Factory().CreateLabel(nullptr, 60, 0, 2));
+  PenAt(panel_, 9, 1);
+  auto* last = dynamic_cast<WxAcc_ControlLabel*>(Factory().CreateLabel(nullptr, 60, 0, 2));
+  ASSERT_TRUE(title != nullptr && introduction != nullptr && last != nullptr);
+  title->SetText("Persoonlijke gegevens");
+  introduction->SetText(
+      "Vul hier uw persoonlijke gegevens in. Hebt u een fiscale partner, dan vult u ook diens "
+      "gegevens in.");
+  last->SetText("Woonadres");
+  Adopt("title", title);
+  Adopt("introduction", introduction);
+  Adopt("last", last);
+  ShowScreen();
+  ASSERT_TRUE(ParkPointer());
+  const wxColour frame = LookColour(colour::kText);
+  for (const auto& [name, label] :
+       {std::pair{"title", title}, std::pair{"introduction", introduction}}) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(Focus(last));
+    GdkPixbuf* unfocused = StableCapture(*screen_, label->GetScreenRect());
+    ASSERT_NE(unfocused, nullptr);
+    EXPECT_GT(EdgePixelsNotOf(unfocused, frame), 0) << "a frame without the focus";
+    g_object_unref(unfocused);
+    ASSERT_TRUE(Focus(label));
+    GdkPixbuf* focused = StableCapture(*screen_, label->GetScreenRect());
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(EdgePixelsNotOf(focused, frame), 0) << "no whole frame round the focused text";
+    g_object_unref(focused);
+    EXPECT_TRUE(MatchesPicture(*screen_, std::string("reader-") + name + "-focused" + Suffix(),
+                               label->GetScreenRect().Inflate(2)));
+  }
+}
+
+// The note's caption "Toelichting" reads on its band: the band's colour and the text's stand at
+// 4.5 to 1 at least, and the text is drawn (pixels of the text's colour on the band).
+TEST_P(AccessibleScreenshotTest, TheNotesCaptionReadsOnItsBand) {
+  ClickView* view = nullptr;
+  WxControlNote* note = ShowNote(view);
+  ASSERT_NE(note, nullptr);
+  const wxColour text = LookColour(colour::kCommitText);
+  const wxColour band = LookColour(colour::kNoteCaptionBackground);
+  EXPECT_GE(Contrast(text, band), 4.5);
+  wxRect title = note->CaptionTitle()->GetScreenRect();
+  GdkPixbuf* shot = StableCapture(*screen_, title);
+  ASSERT_NE(shot, nullptr);
+  int bandPixels = 0;
+  int textPixels = 0;
+  for (int y = 0; y < gdk_pixbuf_get_height(shot); ++y) {
+    for (int x = 0; x < gdk_pixbuf_get_width(shot); ++x) {
+      const wxColour pixel = PixelOf(shot, x, y);
+      // The band's system colour may carry an alpha (the toolkit's tooltip colour); the
+      // stylesheet, and so the display, takes its red, green and blue.
+      bandPixels += pixel.GetRGB() == band.GetRGB();
+      textPixels += Contrast(pixel, band) >= 3.0;
+    }
+  }
+  g_object_unref(shot);
+  EXPECT_GT(bandPixels, textPixels);
+  EXPECT_GT(textPixels, 20) << "the caption's text is not drawn on its band";
+  EXPECT_TRUE(MatchesPicture(*screen_, "reader-note-caption" + Suffix(), title));
+  view->Hide();
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, AccessibleScreenshotTest, testing::Bool(), [](const auto& info) {
+  return std::string(info.param ? "HighContrast" : "Plain");
+});
 
 }  // namespace

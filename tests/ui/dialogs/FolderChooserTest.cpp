@@ -2,7 +2,7 @@
 // file chooser, under Xvfb with the pointer parked off every window: it stands over the settings
 // and takes the keyboard as it opens (Escape typed through XTest reaches it); as it closes,
 // cancelled or a folder chosen, the settings have the keyboard again on the control that had it,
-// and a chosen folder is the text of the control and of its view.
+// and a chosen folder is the text of the control and of its view; a cancelled one leaves none.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -62,8 +62,9 @@ TEST_P(FolderChooserTest, TakesTheKeyboardAndGivesItBackToTheSettings) {
     EXPECT_TRUE(hand.Seen()[0].tookKeyboard) << "the folder chooser never had the keyboard";
     EXPECT_EQ(hand.Seen()[0].standsOver, settings.ToolkitWindow());
   }
-  EXPECT_EQ(chooser->GetText(), confirm ? chosen.string() : start_.string());
-  EXPECT_EQ(view.Text(), confirm ? chosen.string() : start_.string());
+  // Cancelled, it chose nothing: the folder it started in is no choice of the user's.
+  EXPECT_EQ(chooser->GetText(), confirm ? chosen.string() : std::string());
+  EXPECT_EQ(view.Text(), confirm ? chosen.string() : std::string());
   EXPECT_TRUE(PumpUntil([&] { return settings.HasTheKeyboard(); }))
       << (settings.Screen()->IsActive() ? "the focus is on another control"
                                         : "the settings do not have the keyboard");

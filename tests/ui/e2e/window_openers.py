@@ -302,7 +302,7 @@ def open_print_popup_alone(program, main, screen_reader):
 def open_print_dialog(program, main, screen_reader):
     _, had = open_print_popup(program, main, screen_reader, False)
     e2e.key("F3")  # OK
-    return Opened(toolkit_window(program, "Print", "dialog"), main, had)
+    return Opened(toolkit_window(program, "Afdrukken", "dialog"), main, had)
 
 
 def open_preview(program, main, screen_reader):
@@ -322,7 +322,7 @@ def open_preview_print_dialog(program, main, screen_reader):
     open_preview(program, main, screen_reader)
     preview = the_preview(program)
     e2e.key("Return")
-    return Opened(toolkit_window(program, "Print", "dialog"), preview, "Afdrukken")
+    return Opened(toolkit_window(program, "Afdrukken", "dialog"), preview, "Afdrukken")
 
 
 def open_page_font_chooser(program, main, screen_reader):
@@ -456,7 +456,7 @@ def choose_saved_return_and_cancel_its_print(program, opened):
     e2e.type_text(saved[0])
     e2e.key("Return")
     program.wait_gone(opened.window, "the file chooser")
-    dialog = toolkit_window(program, "Print", "dialog")
+    dialog = toolkit_window(program, "Afdrukken", "dialog")
     e2e.wait_until(lambda: active(dialog), "the printer's dialog of the batch print to be active")
     e2e.key("Escape")
     program.wait_gone(dialog, "the printer's dialog")

@@ -75,6 +75,52 @@ TEST(FitTextRule, MeasuresFromTheEndUntilTheRestFits) {
   EXPECT_EQ(measured, expected);
 }
 
+// A field's room: the grid's columns at the program's own font, the font's average characters
+// where those are wider.
+TEST(FieldPixelsRule, TheGridsColumnsOrTheFontsCharactersWhicheverIsWider) {
+  struct Case {
+    const char* name;
+    int columns;
+    int columnPixels;
+    int characterPixels;
+    int pixels;
+  };
+  const Case cases[] = {
+      {"OwnFontNarrowerThanTheGrid", 10, 6, 5, 60},
+      {"OwnFontAsTheGrid", 10, 6, 6, 60},
+      {"LargerFont", 10, 6, 10, 100},
+      {"ScaledGrid", 10, 9, 7, 90},
+      {"NoColumns", 0, 6, 10, 0},
+      {"NoGridYet", 4, 0, 7, 28},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(FieldPixels(c.columns, c.columnPixels, c.characterPixels), c.pixels) << c.name;
+}
+
+// A rate in a field of 10 columns, in a font like the program's own (digits 7 pixels, the
+// average character 6) and in one of 14 points (digits 12, average 10): whole in both.
+TEST(FieldPixelsRule, ARateFitsItsFieldAtALargerFont) {
+  struct Font {
+    const char* name;
+    int digit;
+    int character;
+  };
+  for (const Font font : {Font{"Own", 7, 6}, Font{"Larger", 12, 10}}) {
+    const auto measure = [&](std::string_view part) {
+      int width = 0;
+      for (const char c : part) width += c >= '0' && c <= '9' ? font.digit : c == '%' ? 18 : 4;
+      return width;
+    };
+    std::string rate = "10,85%";
+    FitTextToWidth(rate, FieldPixels(10, 6, font.character), measure);
+    EXPECT_EQ(rate, "10,85%") << font.name;
+    // A value longer than its field still ends in "...".
+    std::string amount = "1.234.567.890,12";
+    FitTextToWidth(amount, FieldPixels(10, 6, font.character), measure);
+    EXPECT_TRUE(amount.ends_with("...")) << font.name << ": " << amount;
+  }
+}
+
 TEST(PlatformVersion, OsAndToolkitEachEndWithAFullStop) {
   EXPECT_EQ(PlatformVersionText("Linux 6.1.0 x86_64", "wxWidgets 3.2.2", 128),
             "Linux 6.1.0 x86_64.\nwxWidgets 3.2.2.");

@@ -742,7 +742,7 @@ TEST_F(FactoryTest, HelpShowsTheNumberedSectionElseTheContents) {
     EXPECT_EQ(factory_->ShowHelpOrCalculator(1, section), 1);
     EXPECT_EQ(factory_->GetStatusCode(), 0);
     EXPECT_TRUE(help->IsShown());
-    EXPECT_THAT(help->ShownPage(), testing::EndsWith("#zip:" + page));
+    EXPECT_THAT(help->ShownPage(), testing::EndsWith(":" + page));
   }
   // Other kinds show nothing and answer kind - 1.
   EXPECT_EQ(factory_->ShowHelpOrCalculator(2, "1500"), 1);
@@ -754,7 +754,32 @@ TEST_F(FactoryTest, TheBuiltHelpBookOpens) {
   EXPECT_TRUE(factory_->InitEnvironment(Options(TARVALON_RESOURCE_DIR "/xr2013.htb")));
   ASSERT_NE(factory_->Help(), nullptr);
   EXPECT_EQ(factory_->ShowHelpOrCalculator(1, "0"), 1);
-  EXPECT_THAT(factory_->Help()->ShownPage(), testing::EndsWith("#zip:index.html"));
+  EXPECT_THAT(factory_->Help()->ShownPage(), testing::EndsWith(":index.html"));
+}
+
+// The overview's rates in their fields of 10 columns ("@@10<~p~PercSchijf2()>"): whole at the
+// program's own font and at a larger one (-L), where each character is wider than a column of
+// the grid; a value that needs more than its field still ends in "...".
+TEST_F(FactoryTest, ARateIsWholeInItsFieldAtEveryFont) {
+  struct Start {
+    const char* face;  // empty: the program's own font
+    const char* book;
+  };
+  for (const Start start : {Start{"", "xr2013.htb"}, Start{"DejaVu Sans 9", "xr2013b.htb"},
+                            Start{"DejaVu Sans 14", "xr2013c.htb"}}) {
+    SCOPED_TRACE(start.face);
+    EnvironmentOptions options = Options(Book(start.book, SmallHelpBook()));
+    if (*start.face != '\0') options.fontFace = start.face;
+    ASSERT_TRUE(factory_->InitEnvironment(options));
+    for (const char* rate : {"10,85%", "42%", "52%"}) {
+      std::string fitted = rate;
+      factory_->FitTextToWidth(fitted, 10);
+      EXPECT_EQ(fitted, rate);
+    }
+    std::string amount = "1.234.567.890.123.456,78";
+    factory_->FitTextToWidth(amount, 10);
+    EXPECT_THAT(amount, testing::EndsWith("..."));
+  }
 }
 
 TEST_F(FactoryTest, CurrencySignOfTheChosenFontAndTheFirstAnswerStays) {

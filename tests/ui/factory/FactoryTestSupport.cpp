@@ -2,22 +2,16 @@
 
 #include <unistd.h>
 
-#include <wx/wfstream.h>
-#include <wx/zipstrm.h>
+#include <fstream>
 
+#include "core/helpbook/BookArchive.h"
 #include "core/helpbook/BookShape.h"
 #include "tests/ui/controls/harness/WindowTest.h"
 #include "ui/look/LookAndFeel.h"
 #include "ui/screens/WxControlScreen.h"
 
 void WriteZip(const std::string& path, const BookFiles& files) {
-  wxFFileOutputStream out(wxString(path.c_str(), wxConvFile));
-  wxZipOutputStream zip(out);
-  for (const auto& [name, content] : files) {
-    zip.PutNextEntry(wxString::FromUTF8(name.c_str()));
-    zip.Write(content.data(), content.size());
-  }
-  zip.Close();
+  std::ofstream(path, std::ios::binary) << helpbook::WriteArchive(files);
 }
 
 BookFiles SmallHelpBook() {

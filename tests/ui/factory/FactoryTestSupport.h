@@ -19,7 +19,7 @@
 
 using BookFiles = std::vector<std::pair<std::string, std::string>>;
 
-// A zip archive of the files (name, content) at the path.
+// The help book's archive of the files (name, content), as its writer writes one, at the path.
 void WriteZip(const std::string& path, const BookFiles& files);
 
 // A small help book: a project, contents with the start page and a section numbered 1500

@@ -7,6 +7,7 @@
 #include <wx/mstream.h>
 #include <wx/tarstrm.h>
 
+#include "core/helpbook/BookArchive.h"
 #include "core/helpbook/BookShape.h"
 #include "core/util/Crc32.h"
 #include "tests/ui/help/BookArchive.h"
@@ -14,7 +15,7 @@
 namespace {
 
 using enum helpbook::ShapeFault;
-using enum BookState;
+using enum helpbook::BookState;
 
 const std::string kProjectEntry(helpbook::kProjectFile);
 const std::string kContentsEntry(helpbook::kContentsFile);
@@ -133,9 +134,10 @@ std::string PngChunk(const std::string& type, const std::string& data) {
 // The archive with one byte of the named entry's packed bytes changed.
 std::string WithEntryDamaged(const std::string& name) {
   std::string bytes = Zip(Built());
-  std::vector<BookEntry> entries;
-  if (!ReadBookDirectory(bytes, entries)) return {};
-  for (const BookEntry& entry : entries)
+  std::vector<helpbook::ArchiveEntry> entries;
+  std::string why;
+  if (!helpbook::ReadArchive(bytes, entries, why)) return {};
+  for (const helpbook::ArchiveEntry& entry : entries)
     if (entry.name == name) bytes[entry.data + entry.packedSize / 2] ^= 0x5a;
   return bytes;
 }
@@ -156,6 +158,11 @@ std::function<std::string()> Zipped(std::function<Files()> files) {
   return [files = std::move(files)] { return Zip(files()); };
 }
 
+// The built book with a second book hidden in its archive, where a zip64 reader finds it.
+std::function<std::string()> Hiding(std::function<Files()> hidden) {
+  return [hidden = std::move(hidden)] { return WithHiddenArchive(Zip(Built()), Zip(hidden())); };
+}
+
 }  // namespace
 
 std::string InnerZip() {
@@ -173,6 +180,29 @@ std::string PictureClaiming(std::uint32_t side) {
 
 const std::vector<BadBook>& BadBooks() {
   static const std::vector<BadBook> books = {
+      // --- a second book behind a zip64 locator in the last directory record's comment: the
+      //     toolkit's reader read it, the start read the first; the viewer crashed, showed a file
+      //     outside the book, or exhausted itself on the hidden book -----------------------------
+      {"AHiddenBookWithContentsNested70Deep",
+       Hiding([] { return In(kContentsEntry, BirthEntry(), Nested(BirthEntry(), 70)); }), kDamaged,
+       kArchive, true},
+      {"AHiddenBookShowingAFileOutside", Hiding([] {
+         Files files =
+             In(kContentsEntry, kBirthLocal, "<param name=\"Local\" value=\"/etc/hostname\">");
+         files = Replaced(files, kContentsEntry, "value=\"index.html\"", "value=\"/etc/hostname\"");
+         return Replaced(files, kProjectEntry, "Default topic=index.html",
+                         "Default topic=/etc/hostname");
+       }),
+       kDamaged, kArchive, true},
+      {"AHiddenBookWithA60MBPage", Hiding([] {
+         return In(kBirthPage, "</h1>", "</h1>\n<p>" + std::string(60u << 20, 'x') + "</p>");
+       }),
+       kDamaged, kArchive, true},
+      {"AHiddenBookWithAHugePicture", Hiding([] {
+         return Plus(In(kBirthPage, "<h1>", "<img src=\"LOGO.png\"><h1>"), "LOGO.png",
+                     PictureClaiming(20000));
+       }),
+       kDamaged, kArchive, true},
       // --- the viewer crashed: contents nested past its 64 levels, an index past its 128 -------
       {"ContentsNested64Deep",
        Zipped([] { return In(kContentsEntry, BirthEntry(), Nested(BirthEntry(), 64)); }),
@@ -364,8 +394,10 @@ const std::vector<BadBook>& BadBooks() {
        kOtherShape, kEntries},
       {"AZipCalledAPage", Zipped([] { return Plus(Built(), "EXTRA.html", InnerZip()); }),
        kOtherShape, kEntries},
-      {"AStoredZip", [] { return Zip(Plus(Built(), "inner.zip", InnerZip()), wxZIP_METHOD_STORE); },
-       kOtherShape, kEntries},
+      // Stored, an inner zip's bytes stand in the book as they are: the writer deflates.
+      {"AStoredZip",
+       [] { return ToolkitZip(Plus(Built(), "inner.zip", InnerZip()), wxZIP_METHOD_STORE); },
+       kDamaged, kArchive},
       {"AnEmptyZip", Zipped([] { return Plus(Built(), "leeg.zip", Zip({})); }), kOtherShape,
        kEntries},
       {"ATar", Zipped([] {
@@ -485,9 +517,10 @@ const std::vector<BadBook>& BadBooks() {
          bytes.resize(bytes.size() - 7);
          return bytes;
        },
-       kDamaged, kNone, true},
-      {"LocalSizeLarger", [] { return ClaimingSize(Zip(Built()), kHuge); }, kDamaged, kNone, true},
-      {"APageDamagedInItsBytes", [] { return WithEntryDamaged(kBirthPage); }, kDamaged, kNone,
+       kDamaged, kArchive, true},
+      {"LocalSizeLarger", [] { return ClaimingSize(Zip(Built()), kHuge); }, kDamaged, kArchive,
+       true},
+      {"APageDamagedInItsBytes", [] { return WithEntryDamaged(kBirthPage); }, kDamaged, kArchive,
        true},
   };
   return books;

@@ -1,19 +1,19 @@
 #pragma once
 // The table of bad books: copies of the built help book changed as a user's copy may be damaged
-// or replaced, each refused by the start's check. The check's test runs every row; the program's
-// test starts the program with the rows marked for it.
+// or replaced, or made to show another reader another book, each refused by the start's check. The
+// check's test runs every row; the program's test starts the program with the rows marked for it.
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "core/helpbook/BookCheck.h"
 #include "core/helpbook/ShapeCheck.h"
-#include "ui/factory/HelpArchive.h"
 
 struct BadBook {
   const char* name;
   std::function<std::string()> bytes;  // the book's archive
-  BookState state;                     // kDamaged or kOtherShape
-  helpbook::ShapeFault fault;          // the rule it breaks, for kOtherShape
+  helpbook::BookState state;           // kDamaged or kOtherShape
+  helpbook::ShapeFault fault;          // the rule it breaks (kArchive for kDamaged)
   bool inProgram = false;              // tried at the program's start as well
 };
 

@@ -4,13 +4,26 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <memory>
 
 #include <wx/html/helpfrm.h>
+#include <wx/html/helpwnd.h>
+#include <wx/html/htmlwin.h>
+#include <wx/log.h>
+#include <wx/mstream.h>
 
+#include "core/helpbook/BookArchive.h"
+#include "tests/core/helpbook/ZipLayout.h"
 #include "tools/helpbook/HelpBook.h"
 #include "ui/factory/HelpBook.h"
 
 namespace {
+
+using ziptest::Get16;
+using ziptest::Get32;
+using ziptest::Le;
+using ziptest::Put16;
+using ziptest::Put32;
 
 // An output stream into a string that grows by doubling (the library's memory stream grows by
 // little steps, and zips a book in tenths of a second); seekable, as the writer's file is.
@@ -42,9 +55,58 @@ class StringOutput final : public wxOutputStream {
   std::size_t at_ = 0;
 };
 
+// The parts of an archive as its end record gives them.
+struct Parts {
+  std::string entries;    // the local headers and data, from the start
+  std::string directory;  // the directory's records
+  std::uint16_t count = 0;
+};
+
+Parts PartsOf(const std::string& archive) {
+  const std::size_t end = archive.rfind("PK\x05\x06");
+  const std::uint32_t size = Get32(archive, end + 12);
+  const std::uint32_t offset = Get32(archive, end + 16);
+  return {archive.substr(0, offset), archive.substr(offset, size), Get16(archive, end + 10)};
+}
+
+// Where each record of a directory starts.
+std::vector<std::size_t> Records(const std::string& directory) {
+  std::vector<std::size_t> records;
+  for (std::size_t at = 0; at + 46 <= directory.size();
+       at += 46 + Get16(directory, at + 28) + Get16(directory, at + 30) + Get16(directory, at + 32))
+    records.push_back(at);
+  return records;
+}
+
 }  // namespace
 
-std::string Zip(const Files& files, wxZipMethod method) {
+std::string WithHiddenArchive(const std::string& outer, const std::string& inner) {
+  const Parts visible = PartsOf(outer);
+  Parts hidden = PartsOf(inner);
+  // The hidden entries follow the visible ones.
+  for (const std::size_t record : Records(hidden.directory))
+    Put32(
+        hidden.directory, record + 42,
+        Get32(hidden.directory, record + 42) + static_cast<std::uint32_t>(visible.entries.size()));
+  const std::string gap = hidden.entries + hidden.directory;
+  const std::size_t directory = visible.entries.size() + gap.size();
+  std::string records = visible.directory;
+  const std::size_t last = Records(records).back();
+  const std::size_t zip64End = directory + records.size();  // the comment runs to the end
+  const std::string zip64 = "PK\x06\x06" + Le(44, 8) + Le(45, 2) + Le(45, 2) + Le(0, 4) + Le(0, 4) +
+                            Le(hidden.count, 8) + Le(hidden.count, 8) +
+                            Le(hidden.directory.size(), 8) +
+                            Le(visible.entries.size() + hidden.entries.size(), 8);
+  const std::string locator = "PK\x06\x07" + Le(0, 4) + Le(zip64End, 8) + Le(1, 4);
+  records += zip64 + locator;
+  Put16(records, last + 32, static_cast<std::uint16_t>(zip64.size() + locator.size()));
+  return visible.entries + gap + records + "PK\x05\x06" + Le(0, 4) + Le(visible.count, 2) +
+         Le(visible.count, 2) + Le(records.size(), 4) + Le(directory, 4) + Le(0, 2);
+}
+
+std::string Zip(const Files& files) { return helpbook::WriteArchive(files); }
+
+std::string ToolkitZip(const Files& files, wxZipMethod method) {
   StringOutput out;
   {
     wxZipOutputStream zip(out);
@@ -60,13 +122,29 @@ std::string Zip(const Files& files, wxZipMethod method) {
 }
 
 Files Unzip(const std::string& archive) {
-  std::vector<BookEntry> entries;
-  if (!ReadBookDirectory(archive, entries)) return {};
+  std::vector<helpbook::ArchiveEntry> entries;
+  std::string why;
+  if (!helpbook::ReadArchive(archive, entries, why)) return {};
   Files files;
-  for (const BookEntry& entry : entries) {
+  for (const helpbook::ArchiveEntry& entry : entries) {
     std::string content;
-    if (!ReadBookEntry(archive, entry, content)) return {};
+    if (!helpbook::UnpackEntry(archive, entry, content)) return {};
     files.emplace_back(entry.name, std::move(content));
+  }
+  return files;
+}
+
+Files ToolkitUnzip(const std::string& archive) {
+  const wxLogNull quiet;
+  wxMemoryInputStream bytes(archive.data(), archive.size());
+  wxZipInputStream zip(bytes);
+  Files files;
+  for (std::unique_ptr<wxZipEntry> entry(zip.GetNextEntry()); entry != nullptr;
+       entry.reset(zip.GetNextEntry())) {
+    std::string content;
+    char block[4096];
+    while (zip.Read(block, sizeof block).LastRead() > 0) content.append(block, zip.LastRead());
+    files.emplace_back(entry->GetName(wxPATH_UNIX).utf8_string(), std::move(content));
   }
   return files;
 }
@@ -120,6 +198,14 @@ std::string ContentOf(const Files& files, const std::string& name) {
   for (const auto& [file, content] : files)
     if (file == name) return content;
   return {};
+}
+
+std::string ShownText() {
+  wxHtmlHelpFrame* frame = ShownViewer();
+  if (frame == nullptr || frame->GetHelpWindow() == nullptr ||
+      frame->GetHelpWindow()->GetHtmlWindow() == nullptr)
+    return {};
+  return frame->GetHelpWindow()->GetHtmlWindow()->ToText().utf8_string();
 }
 
 wxHtmlHelpFrame* ShownViewer() {

@@ -8,9 +8,9 @@
 
 #include <wx/init.h>
 
+#include "core/helpbook/BookCheck.h"
 #include "tests/ui/help/BadBooks.h"
 #include "tests/ui/help/BookArchive.h"
-#include "ui/factory/HelpArchive.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {
@@ -27,12 +27,12 @@ int main(int argc, char** argv) {
     return 0;
   }
   std::string bytes;
-  if (!ReadBookFile(argv[2], bytes)) {
+  if (!helpbook::ReadBookFile(argv[2], bytes)) {
     std::puts("refused: no book of a readable size");
     return 1;
   }
-  const BookVerdict verdict = CheckBook(bytes);
-  if (verdict.state == BookState::kAccepted) {
+  const helpbook::BookVerdict verdict = helpbook::CheckBook(bytes);
+  if (verdict.state == helpbook::BookState::kAccepted) {
     std::puts("accepted");
     return 0;
   }

@@ -1,13 +1,15 @@
-// The help book as the start checks it, once and whole, before the library's reader ever gets it:
-// every kind of damage to the archive's directory, a local header or an entry's bytes is found; a
-// whole archive is accepted only in the shape the book's writer gives it (the table of bad books:
-// each refused, for the rule it breaks); every book the writer writes is accepted, the built one,
-// one from a larger source and one at the bounds. Then the viewer: the first request opens the
-// book the start checked at the topic, whatever the file holds by then, and finds a word in it;
-// a viewer window that goes after its book still has its controller until it is gone.
+// The help book as the start checks it, once and whole, before the library's viewer ever gets it
+// (the archive's layout, field by field, is core/helpbook's test): a book is accepted only in the
+// shape and the archive the book's writer gives it (the table of bad books: each refused, for the
+// rule it breaks, a second book hidden where the toolkit's zip reader finds it among them); every
+// book the writer writes is accepted, the built one, one from a larger source and one at the
+// bounds. Then the viewer: the first request opens the book the start checked at the topic, and
+// finds a word in it; the book's file deleted or replaced by another book changes nothing it
+// shows; a viewer window that goes after its book still has its controller until it is gone.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -21,7 +23,6 @@
 #include <wx/html/helpfrm.h>
 #include <wx/html/helpwnd.h>
 #include <wx/weakref.h>
-#include <wx/zipstrm.h>
 
 #include "tests/ui/app/ProgramTestSupport.h"
 #include "tests/ui/controls/harness/WindowTest.h"
@@ -33,216 +34,16 @@
 
 namespace {
 
-std::uint16_t Get16(const std::string& bytes, std::size_t at) {
-  return static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[at]) |
-                                    static_cast<unsigned char>(bytes[at + 1]) << 8);
-}
-
-std::uint32_t Get32(const std::string& bytes, std::size_t at) {
-  std::uint32_t value = 0;
-  for (int i = 3; i >= 0; --i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
-  return value;
-}
-
-void Put16(std::string& bytes, std::size_t at, std::uint16_t value) {
-  bytes[at] = static_cast<char>(value & 0xff);
-  bytes[at + 1] = static_cast<char>(value >> 8);
-}
-
-void Put32(std::string& bytes, std::size_t at, std::uint32_t value) {
-  Put16(bytes, at, static_cast<std::uint16_t>(value & 0xffff));
-  Put16(bytes, at + 2, static_cast<std::uint16_t>(value >> 16));
-}
-
-// Where things are in the small book's archive.
-std::size_t DirectoryEnd(const std::string& bytes) { return bytes.rfind("PK\x05\x06"); }
-// The directory record of the entry with that name.
-std::size_t DirectoryRecord(const std::string& bytes, const std::string& name) {
-  for (std::size_t at = bytes.find("PK\x01\x02"); at != std::string::npos;
-       at = bytes.find("PK\x01\x02", at + 4))
-    if (bytes.compare(at + 46, name.size(), name) == 0) return at;
-  return std::string::npos;
-}
-std::size_t LocalHeader(const std::string& bytes, const std::string& name) {
-  return Get32(bytes, DirectoryRecord(bytes, name) + 42);
-}
-std::size_t DataOf(const std::string& bytes, const std::string& name) {
-  const std::size_t local = LocalHeader(bytes, name);
-  const auto size16 = [&](std::size_t at) {
-    return static_cast<std::size_t>(static_cast<unsigned char>(bytes[at]) |
-                                    static_cast<unsigned char>(bytes[at + 1]) << 8);
-  };
-  return local + 30 + size16(local + 26) + size16(local + 28);
-}
-
-// The small book's last entry in the writer's order.
-const std::string kLastEntry = "tarvalon.hhp";
-
-// The small book's last entry (its data ends where the directory starts) as a writer that cannot
-// seek back writes it: the local header says its checksum and sizes follow the data and leaves
-// them zero; they follow, after the descriptor's signature or without.
-void SumsAfterTheData(std::string& bytes, bool signature) {
-  const std::string name = kLastEntry;
-  const std::size_t local = LocalHeader(bytes, name);
-  const std::size_t record = DirectoryRecord(bytes, name);
-  Put16(bytes, local + 6, Get16(bytes, local + 6) | 8);
-  Put16(bytes, record + 8, Get16(bytes, record + 8) | 8);
-  const std::string descriptor =
-      (signature ? std::string("PK\x07\x08") : std::string()) + bytes.substr(record + 16, 12);
-  for (std::size_t at = 14; at < 26; ++at) bytes[local + at] = '\0';
-  const std::size_t directory = Get32(bytes, DirectoryEnd(bytes) + 16);
-  bytes.insert(directory, descriptor);
-  Put32(bytes, DirectoryEnd(bytes) + 16, static_cast<std::uint32_t>(directory + descriptor.size()));
-}
-
-// Where the last entry's checksum and sizes after its data start (past the signature).
-std::size_t SumsAfterData(const std::string& bytes) {
-  return Get32(bytes, DirectoryEnd(bytes) + 16) - 12;
-}
-
-constexpr std::uint32_t kLocalChecksum = 14;
-constexpr std::uint32_t kLocalPackedSize = 18;
-constexpr std::uint32_t kLocalSize = 22;
-constexpr std::uint32_t kHugeSize = 1'500'000'000;
-
-struct DamageCase {
-  const char* name;
-  std::function<void(std::string&)> damage;
-  BookState state;
-};
-
-TEST(HelpArchiveTest, EveryKindOfDamageIsFoundAtTheStart) {
-  using enum BookState;
-  const std::string whole = Zip(SmallBook());
-  const std::vector<DamageCase> cases = {
-      {"Whole", [](std::string&) {}, kAccepted},
-      {"Empty", [](std::string& b) { b.clear(); }, kDamaged},
-      {"NoArchive", [](std::string& b) { b = "[OPTIONS]\nTitle=X\n"; }, kDamaged},
-      {"CutShort", [](std::string& b) { b.resize(b.size() / 2); }, kDamaged},
-      {"LastByteGone", [](std::string& b) { b.pop_back(); }, kDamaged},
-      {"BytesAfterTheEnd", [](std::string& b) { b += "rest"; }, kDamaged},
-      {"BytesBeforeTheStart", [](std::string& b) { b.insert(0, 512, '\x00'); }, kDamaged},
-      {"EntryCountTooHigh", [](std::string& b) { Put16(b, DirectoryEnd(b) + 10, 60000); },
-       kDamaged},
-      {"DirectoryOffsetWrong", [](std::string& b) { Put32(b, DirectoryEnd(b) + 16, 16); },
-       kDamaged},
-      {"DirectoryRecordBroken", [](std::string& b) { b[DirectoryRecord(b, "index.html")] = 'X'; },
-       kDamaged},
-      {"PackedSizeBeyondTheFile",
-       [](std::string& b) { Put32(b, DirectoryRecord(b, "GIFTEN.html") + 20, 0x7fffffff); },
-       kDamaged},
-      {"HugeUnpackedSize",
-       [](std::string& b) { Put32(b, DirectoryRecord(b, "GIFTEN.html") + 24, 0x7fffffff); },
-       kDamaged},
-      {"UnknownMethod", [](std::string& b) { Put16(b, DirectoryRecord(b, "index.html") + 10, 14); },
-       kDamaged},
-      {"Encrypted", [](std::string& b) { Put16(b, DirectoryRecord(b, "index.html") + 8, 1); },
-       kDamaged},
-      {"LocalHeaderBroken", [](std::string& b) { b[LocalHeader(b, "GIFTEN.html")] = 'X'; },
-       kDamaged},
-      {"LocalNameDiffers", [](std::string& b) { b[LocalHeader(b, "GIFTEN.html") + 30] = 'g'; },
-       kDamaged},
-      {"LocalMethodDiffers", [](std::string& b) { Put16(b, LocalHeader(b, "index.html") + 8, 0); },
-       kDamaged},
-      // The library's reader follows the local header's checksum and sizes: they must be the
-      // directory's (a larger size made it read long or allocate as much).
-      {"LocalPackedSizeLarger",
-       [](std::string& b) {
-         const std::size_t local = LocalHeader(b, "index.html");
-         Put32(b, local + kLocalPackedSize, Get32(b, local + kLocalPackedSize) + 4096);
-       },
-       kDamaged},
-      {"LocalPackedSizeSmaller",
-       [](std::string& b) { Put32(b, LocalHeader(b, "tarvalon.hhc") + kLocalPackedSize, 1); },
-       kDamaged},
-      {"LocalSizeLarger",
-       [](std::string& b) { Put32(b, LocalHeader(b, "GIFTEN.html") + kLocalSize, kHugeSize); },
-       kDamaged},
-      {"LocalSizesBothLarger",
-       [](std::string& b) {
-         const std::size_t local = LocalHeader(b, "GIFTEN.html");
-         Put32(b, local + kLocalPackedSize, kHugeSize);
-         Put32(b, local + kLocalSize, kHugeSize);
-       },
-       kDamaged},
-      {"LocalChecksumDiffers",
-       [](std::string& b) { Put32(b, LocalHeader(b, "index.html") + kLocalChecksum, 0x12345678); },
-       kDamaged},
-      // Checksum and sizes after the data: they, and what the local header gives, agree.
-      {"SumsAfterTheData", [](std::string& b) { SumsAfterTheData(b, true); }, kAccepted},
-      {"SumsAfterTheDataWithoutSignature", [](std::string& b) { SumsAfterTheData(b, false); },
-       kAccepted},
-      {"SumsAfterTheDataDiffer",
-       [](std::string& b) {
-         SumsAfterTheData(b, true);
-         Put32(b, SumsAfterData(b) + 8, kHugeSize);
-       },
-       kDamaged},
-      {"SumsSaidToFollowButMissing",
-       [](std::string& b) {
-         const std::size_t local = LocalHeader(b, kLastEntry);
-         Put16(b, local + 6, Get16(b, local + 6) | 8);
-       },
-       kDamaged},
-      {"SumsFollowingButLocalSizeLarger",
-       [](std::string& b) {
-         SumsAfterTheData(b, true);
-         Put32(b, LocalHeader(b, kLastEntry) + kLocalSize, kHugeSize);
-       },
-       kDamaged},
-      // A stored entry's sizes are always read from its local header.
-      {"StoredSumsAfterTheDataWithSizes",
-       [](std::string& b) {
-         b = Zip(SmallBook(), wxZIP_METHOD_STORE);
-         const std::size_t local = LocalHeader(b, kLastEntry);
-         const std::string sizes = b.substr(local + kLocalPackedSize, 8);
-         SumsAfterTheData(b, true);
-         b.replace(local + kLocalPackedSize, 8, sizes);
-       },
-       kAccepted},
-      {"StoredSumsAfterTheDataWithoutSizes",
-       [](std::string& b) {
-         b = Zip(SmallBook(), wxZIP_METHOD_STORE);
-         SumsAfterTheData(b, true);
-       },
-       kDamaged},
-      // A page's bytes: only unpacking finds them.
-      {"PageBytesFlipped", [](std::string& b) { b[DataOf(b, "GIFTEN.html") + 3] ^= 0x5a; },
-       kDamaged},
-      {"PageChecksumWrong",
-       [](std::string& b) {
-         Put32(b, DirectoryRecord(b, "index.html") + 16, 0x12345678);
-         Put32(b, LocalHeader(b, "index.html") + kLocalChecksum, 0x12345678);
-       },
-       kDamaged},
-      {"PageSizeWrong",
-       [](std::string& b) {
-         Put32(b, DirectoryRecord(b, "index.html") + 24, 3);
-         Put32(b, LocalHeader(b, "index.html") + kLocalSize, 3);
-       },
-       kDamaged},
-      // The same in the directory alone: it no longer agrees with the local header.
-      {"DirectoryChecksumWrong",
-       [](std::string& b) { Put32(b, DirectoryRecord(b, "index.html") + 16, 0x12345678); },
-       kDamaged},
-      {"DirectorySizeWrong",
-       [](std::string& b) { Put32(b, DirectoryRecord(b, "index.html") + 24, 3); }, kDamaged},
-      {"ContentsBytesFlipped", [](std::string& b) { b[DataOf(b, "tarvalon.hhc") + 2] ^= 0x5a; },
-       kDamaged},
-  };
-  for (const DamageCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    std::string bytes = whole;
-    c.damage(bytes);
-    EXPECT_EQ(CheckBook(bytes).state, c.state);
-  }
-}
+using helpbook::BookState;
+using helpbook::BookVerdict;
+using helpbook::CheckBook;
+using helpbook::ReadBookFile;
 
 // Each bad book is refused at the start for the rule it breaks, whatever the library's reader
-// would make of it: the contents and index nested past the viewer's levels, a name leading out of
-// the book however it is written, a picture or a page the viewer would exhaust itself on, what the
-// start once passed and the first request failed, archives inside the book, project lines as the
-// reader counts and splits them.
+// would make of it: a second book hidden where the toolkit's zip reader finds it, the contents and
+// index nested past the viewer's levels, a name leading out of the book however it is written, a
+// picture or a page the viewer would exhaust itself on, what the start once passed and the first
+// request failed, archives inside the book, project lines as the reader counts and splits them.
 TEST(HelpArchiveTest, EveryBadBookIsRefusedForTheRuleItBreaks) {
   const std::string built = Zip(BuiltBook());
   ASSERT_EQ(CheckBook(built).state, BookState::kAccepted) << CheckBook(built).shape.why;
@@ -255,7 +56,33 @@ TEST(HelpArchiveTest, EveryBadBookIsRefusedForTheRuleItBreaks) {
     const BookVerdict verdict = CheckBook(bytes);
     EXPECT_EQ(verdict.state, book.state);
     EXPECT_EQ(verdict.shape.fault, book.fault) << verdict.shape.file << ": " << verdict.shape.why;
+    EXPECT_TRUE(verdict.files.empty());
   }
+}
+
+// The hidden books are what the toolkit's zip reader reads of those archives: the second set of
+// entries, behind the zip64 locator, where the start's check reads the built book's layout and
+// refuses the rest. Two readers of one archive: only the start's is the program's.
+TEST(HelpArchiveTest, AHiddenBookIsWhatTheToolkitsReaderReads) {
+  const Files built = BuiltBook();
+  int hidden = 0;
+  for (const BadBook& book : BadBooks()) {
+    if (!std::string(book.name).starts_with("AHiddenBook")) continue;
+    SCOPED_TRACE(book.name);
+    ++hidden;
+    const std::string bytes = book.bytes();
+    const Files read = ToolkitUnzip(bytes);
+    EXPECT_GE(read.size(), built.size());
+    EXPECT_NE(read, built);
+    // The archive starts as the built book's: its entries are the writer's, and the start reads
+    // as far as the locator.
+    EXPECT_TRUE(bytes.starts_with(Zip({built.front()}).substr(0, 30)));
+    EXPECT_EQ(CheckBook(bytes).shape.why, "a zip64 locator before the end record");
+  }
+  EXPECT_EQ(hidden, 4);
+  // The same files written by the toolkit's own writer: a zip, but none the book's writer writes.
+  EXPECT_EQ(ToolkitUnzip(ToolkitZip(built)), built);
+  EXPECT_EQ(CheckBook(ToolkitZip(built)).state, BookState::kDamaged);
 }
 
 // Books the writer writes, from the built source and from larger ones, are accepted and open.
@@ -275,7 +102,7 @@ class WrittenBookTest : public testing::Test {
     std::string error;
     EXPECT_TRUE(helpbook::ComposeBook(source, files, error)) << error;
     const std::string path = folder_.File("boek" + std::to_string(++books_) + ".htb");
-    EXPECT_TRUE(helpbook::WriteBook(path, files));
+    EXPECT_TRUE(helpbook::WriteBook(path, files, error)) << error;
     return path;
   }
   void TearDown() override { PumpPending(); }
@@ -314,14 +141,14 @@ TEST_F(WrittenBookTest, TheBuiltBookAndBooksFromALargerSourceAreAccepted) {
     EXPECT_EQ(verdict.state, BookState::kAccepted)
         << verdict.shape.file << ": " << verdict.shape.why;
     if (std::string(c.name) == "TheBuiltSource") {
-      EXPECT_EQ(Unzip(bytes), Unzip(built)) << "the build's book is this writer's";
+      EXPECT_EQ(bytes, built) << "the build's book is this writer's, byte for byte";
     } else {
       EXPECT_GT(bytes.size(), built.size());
     }
     std::unique_ptr<HelpBook> book = HelpBook::Open(path);
     ASSERT_NE(book, nullptr);
     ASSERT_TRUE(book->Show("2042"));
-    EXPECT_NE(book->ShownPage().find("#zip:PERSOON.html"), std::string::npos) << book->ShownPage();
+    EXPECT_TRUE(book->ShownPage().ends_with(":PERSOON.html")) << book->ShownPage();
   }
 }
 
@@ -346,26 +173,6 @@ TEST_F(WrittenBookTest, APageAtItsBoundIsAcceptedOneByteMoreIsNotWritten) {
   EXPECT_FALSE(helpbook::ComposeBook(source, files, error));
   EXPECT_EQ(error, "GIFTEN.html: " + std::to_string(helpbook::kLargestPage + 1) + " bytes");
   EXPECT_TRUE(files.empty());
-}
-
-TEST(HelpArchiveTest, EntriesUnpackToTheirBytes) {
-  const Files files = SmallBook();
-  for (const wxZipMethod method : {wxZIP_METHOD_DEFLATE, wxZIP_METHOD_STORE}) {
-    const std::string bytes = Zip(files, method);
-    std::vector<BookEntry> entries;
-    ASSERT_TRUE(ReadBookDirectory(bytes, entries));
-    ASSERT_EQ(entries.size(), files.size());
-    for (std::size_t i = 0; i < files.size(); ++i) {
-      SCOPED_TRACE(files[i].first);
-      EXPECT_EQ(entries[i].name, files[i].first);
-      if (method == wxZIP_METHOD_STORE) {
-        EXPECT_EQ(entries[i].method, 0);
-      }
-      std::string content;
-      ASSERT_TRUE(ReadBookEntry(bytes, entries[i], content));
-      EXPECT_EQ(content, files[i].second);
-    }
-  }
 }
 
 // --- the viewer ----------------------------------------------------------------------------------
@@ -401,11 +208,12 @@ TEST_F(HelpViewerFirstUseTest, TheBookIsReadOnTheFirstRequestAndOpensAtItsTopic)
   PumpPending();
   EXPECT_TRUE(book->IsRead());
   EXPECT_TRUE(book->IsShown());
-  EXPECT_TRUE(book->ShownPage().ends_with("#zip:GIFTEN.html")) << book->ShownPage();
+  EXPECT_TRUE(book->ShownPage().starts_with("tarvalon-help-")) << book->ShownPage();
+  EXPECT_TRUE(book->ShownPage().ends_with(":GIFTEN.html")) << book->ShownPage();
   EXPECT_EQ(HelpBook::BooksRead(), before + 1);
   // Read once: later requests use what was read.
   ASSERT_TRUE(book->Show("0"));
-  EXPECT_TRUE(book->ShownPage().ends_with("#zip:index.html")) << book->ShownPage();
+  EXPECT_TRUE(book->ShownPage().ends_with(":index.html")) << book->ShownPage();
   EXPECT_EQ(HelpBook::BooksRead(), before + 1);
 }
 
@@ -424,20 +232,49 @@ TEST_F(HelpViewerFirstUseTest, ABookRefusedAtTheStartIsNoBook) {
   EXPECT_EQ(HelpBook::BooksRead(), before);
 }
 
-// The viewer gets the bytes the start checked: a file damaged or replaced after the start is not
-// read again, and the request shows the page without a message.
-TEST_F(HelpViewerFirstUseTest, TheViewerReadsTheBookTheStartChecked) {
+// The viewer reads the files the start checked, never the book's file: deleted after the start,
+// damaged, or replaced by another whole book, the request shows the checked book's page, and
+// says nothing. Each request of the viewer's afterwards reads the checked files as well.
+TEST_F(HelpViewerFirstUseTest, TheViewerReadsTheBookTheStartCheckedWhateverItsFileBecomes) {
   const std::string whole = Zip(SmallBook());
-  const std::string path = BookFile(whole);
-  std::unique_ptr<HelpBook> book = HelpBook::Open(path);
-  ASSERT_NE(book, nullptr);
-  const BadBook& replaced = BadBooks().front();
-  for (const std::string& now : {whole.substr(0, whole.size() / 2), replaced.bytes()}) {
-    Write(path, now);
-    const DialogHand hand(wxID_OK);
-    ASSERT_TRUE(book->Show("1500"));
-    EXPECT_TRUE(hand.Seen().empty());
-    EXPECT_TRUE(book->ShownPage().ends_with("#zip:GIFTEN.html")) << book->ShownPage();
+  const std::string other =
+      Zip(Replaced(SmallBook(), "GIFTEN.html", "Giften aan instellingen.", "Een ander boek."));
+  ASSERT_EQ(CheckBook(other).state, BookState::kAccepted);
+  const struct {
+    const char* name;
+    std::function<void(const std::string&)> change;  // of the book's file
+  } cases[] = {
+      {"Deleted", [](const std::string& path) { std::remove(path.c_str()); }},
+      {"Damaged", [&](const std::string& path) { Write(path, whole.substr(0, whole.size() / 2)); }},
+      {"ReplacedByAnotherBook", [&](const std::string& path) { Write(path, other); }},
+      {"ReplacedByAHiddenBook",
+       [&](const std::string& path) {
+         Write(path, WithHiddenArchive(
+                         whole, Zip(Replaced(SmallBook(), "GIFTEN.html", "Giften aan instellingen.",
+                                             "Een verborgen boek."))));
+       }},
+  };
+  for (const bool readFirst : {false, true}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (readFirst ? ", the viewer open before" : ""));
+      const std::string path = BookFile(whole);
+      std::unique_ptr<HelpBook> book = HelpBook::Open(path);
+      ASSERT_NE(book, nullptr);
+      if (readFirst) {
+        ASSERT_TRUE(book->Show("0"));
+      }
+      c.change(path);
+      const DialogHand hand(wxID_OK);
+      for (const char* section : {"1500", "0", "1500"}) {
+        ASSERT_TRUE(book->Show(section));
+        PumpPending();
+      }
+      EXPECT_TRUE(hand.Seen().empty());
+      EXPECT_TRUE(book->ShownPage().ends_with(":GIFTEN.html")) << book->ShownPage();
+      EXPECT_NE(ShownText().find("Giften aan instellingen."), std::string::npos) << ShownText();
+      book.reset();
+      PumpPending();
+    }
   }
 }
 
@@ -448,7 +285,7 @@ TEST_F(HelpViewerFirstUseTest, TheBuiltBookShowsAPageAndFindsAWord) {
   ASSERT_NE(book, nullptr);
   ASSERT_TRUE(book->Show("2042"));
   PumpPending();
-  EXPECT_NE(book->ShownPage().find("#zip:PERSOON.html"), std::string::npos) << book->ShownPage();
+  EXPECT_TRUE(book->ShownPage().ends_with(":PERSOON.html")) << book->ShownPage();
   wxHtmlHelpFrame* frame = ShownViewer();
   ASSERT_NE(frame, nullptr);
   ASSERT_NE(frame->GetHelpWindow(), nullptr);
@@ -458,8 +295,8 @@ TEST_F(HelpViewerFirstUseTest, TheBuiltBookShowsAPageAndFindsAWord) {
   while (search.IsActive()) {
     if (!search.Search() || search.GetCurItem() == nullptr) continue;
     const wxString path = search.GetCurItem()->GetFullPath();
-    EXPECT_TRUE(path.StartsWith("memory:")) << path.utf8_string();
-    pages.insert(path.AfterFirst('#').AfterFirst(':').BeforeFirst('#').utf8_string());
+    EXPECT_TRUE(path.StartsWith("tarvalon-help-")) << path.utf8_string();
+    pages.insert(path.AfterFirst(':').BeforeFirst('#').utf8_string());
   }
   EXPECT_EQ(pages.size(), 10u);
 }

@@ -1,12 +1,12 @@
-// The help book as the program's help controller reads it: wxHtmlHelpData over the archive file
-// system, as the factory opens the book. Every help topic named anywhere in the installation --
+// The help book as the program's help controller reads it: wxHtmlHelpData over the files the
+// start's check read, served from memory as the factory serves them. Every help topic named
+// anywhere in the installation --
 // a screen's or an element's "tNNNN", an explanation's or a message's "[tNNNN]", read from the
 // built archives -- and every topic of the topic tables is an ID of the contents that opens a page
 // of the book holding that topic's section; every screen has a page of its own. The builder
 // refuses a book whose topics do not add up.
 #include <gtest/gtest.h>
 #include <wx/filesys.h>
-#include <wx/fs_arc.h>
 #include <wx/html/helpdata.h>
 #include <wx/init.h>
 #include <wx/log.h>
@@ -25,9 +25,11 @@
 
 #include "core/data/FileVersion.h"
 #include "core/data/RepositorySet.h"
+#include "core/helpbook/BookCheck.h"
 #include "formengine/script/ScriptGrammarTables.h"
 #include "formengine/script/ScriptLexer.h"
 #include "tools/helpbook/HelpBook.h"
+#include "ui/factory/HelpFiles.h"
 
 namespace {
 
@@ -36,15 +38,13 @@ namespace fs = std::filesystem;
 const fs::path kResources = TARVALON_RESOURCE_DIR;
 const fs::path kBook = kResources / "xr2013.htb";
 
-// wx without an application, and the archive handler the factory registers before it opens the
-// book: both once for the test program.
+// wx without an application, once for the test program.
 class WxEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
     initializer_ = std::make_unique<wxInitializer>();
     ASSERT_TRUE(initializer_->IsOk());
     wxLog::SetActiveTarget(new wxLogStderr);  // no message boxes in a test
-    wxFileSystem::AddHandler(new wxArchiveFSHandler);
   }
   void TearDown() override { initializer_.reset(); }
 
@@ -55,13 +55,23 @@ const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new WxEnvir
 
 std::string Utf8(const wxString& text) { return std::string(text.utf8_str()); }
 
+// The book's files as the start checks and serves them, from the book's file or the given bytes.
+std::shared_ptr<const HelpFiles> Served(const std::string& archive) {
+  helpbook::BookVerdict verdict = helpbook::CheckBook(archive);
+  EXPECT_EQ(verdict.state, helpbook::BookState::kAccepted)
+      << verdict.shape.file << ": " << verdict.shape.why;
+  return HelpFiles::Serve(std::move(verdict.files));
+}
+std::shared_ptr<const HelpFiles> Served(const fs::path& book) {
+  std::string bytes;
+  EXPECT_TRUE(helpbook::ReadBookFile(book.string(), bytes)) << book;
+  return Served(bytes);
+}
+
 // The text of a file of the book (a location as the help data gives it, the anchor left out).
 std::string BookFile(const wxString& location) {
   wxFileSystem files;
-  // "book.htb#zip:PAGE.html#tNNNN": the last '#' starts the anchor unless it starts the page.
-  const wxString page =
-      location.AfterLast('#').StartsWith("zip:") ? location : location.BeforeLast('#');
-  const std::unique_ptr<wxFSFile> file(files.OpenFile(page));
+  const std::unique_ptr<wxFSFile> file(files.OpenFile(location.BeforeFirst('#')));
   if (!file) return {};
   wxInputStream* in = file->GetStream();
   std::string text;
@@ -137,7 +147,11 @@ std::set<int> BracketTopics(const std::string& text) {
 
 class HelpBookTest : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(book_.AddBook(kBook.string())) << kBook; }
+  void SetUp() override {
+    ASSERT_TRUE(book_.AddBook(wxString::FromUTF8(files_->Address(helpbook::kProjectFile))))
+        << kBook;
+  }
+  const std::shared_ptr<const HelpFiles> files_ = Served(kBook);
   wxHtmlHelpData book_;
 };
 
@@ -192,7 +206,7 @@ TEST_F(HelpBookTest, EveryScreenHasItsPage) {
     const std::string screen = name.substr(0, name.size() - 4);
     if (screen == "MENU" || screen == "PERSOON" || screen == "BURGST") continue;
     ++screens;
-    const std::string page = BookFile(kBook.string() + "#zip:" + screen + ".html");
+    const std::string page = BookFile(files_->Address(screen + ".html"));
     EXPECT_NE(page.find("<h1>"), std::string::npos) << screen << " has no page";
   }
   EXPECT_GE(screens, 17);
@@ -343,9 +357,11 @@ TEST_F(SmallBook, TheHelpControllerOpensItsTopics) {
   std::map<std::string, std::string> files;
   ASSERT_EQ(Make(files), "");
   const std::string zip = Path("book.htb");
-  ASSERT_TRUE(helpbook::WriteBook(zip, files));
+  std::string error;
+  ASSERT_TRUE(helpbook::WriteBook(zip, files, error)) << error;
+  const std::shared_ptr<const HelpFiles> served = Served(fs::path(zip));
   wxHtmlHelpData book;
-  ASSERT_TRUE(book.AddBook(zip));
+  ASSERT_TRUE(book.AddBook(wxString::FromUTF8(served->Address(helpbook::kProjectFile))));
   EXPECT_TRUE(OpensItsSection(book, 1234));
   EXPECT_TRUE(OpensItsSection(book, 1230));
   EXPECT_TRUE(book.FindPageById(4321).empty());

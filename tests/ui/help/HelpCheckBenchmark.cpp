@@ -12,21 +12,23 @@
 
 #include <wx/init.h>
 
+#include "core/helpbook/BookCheck.h"
 #include "tests/ui/help/BadBooks.h"
 #include "tests/ui/help/BookArchive.h"
-#include "ui/factory/HelpArchive.h"
 
 namespace {
 
 void Wx() { [[maybe_unused]] static const auto* const initializer = new wxInitializer; }
+
+using helpbook::BookState;
 
 void CheckFile(benchmark::State& state, const std::string& bytes, BookState expected) {
   const std::string path = "/tmp/bench_help_check-" + std::to_string(::getpid()) + ".htb";
   std::ofstream(path, std::ios::binary) << bytes;
   for (auto _ : state) {
     std::string read;
-    const bool readable = ReadBookFile(path, read);
-    const BookState found = readable ? CheckBook(read).state : BookState::kOtherShape;
+    const bool readable = helpbook::ReadBookFile(path, read);
+    const BookState found = readable ? helpbook::CheckBook(read).state : BookState::kOtherShape;
     if (found != expected) state.SkipWithError("the check answered otherwise");
     benchmark::DoNotOptimize(found);
   }

@@ -1,11 +1,17 @@
-// A seeded walk over damaged copies of the built help book: a few hundred books made from it by
+// A seeded walk over damaged copies of the built help book: several hundred books made from it by
 // changing bytes of its archive, characters and lines of its files, its entries' names, how deep
-// its lists and pages nest and how large its pages are. Whatever the check accepts, the viewer
-// reads: the library's reader takes the contents as the check read them (every entry a page of
-// the book itself, as many as the check counted), its page window lays out every page the change
-// touched, each within a bounded memory; every tenth accepted book the viewer itself opens at
-// the start page and a topic's section. The seed is fixed (TARVALON_HELP_SEED chooses another); a
-// failure names the seed, the book's number and what was done to it.
+// its lists and pages nest and how large its pages are, and its archive's structure: a local
+// header against its record (names, sizes, methods, sums), a record against its local header
+// (offsets onto another entry's, comments, extra fields), both (stored, data descriptors, zip64
+// fields), bytes no entry covers (before, between, hidden entries, after), a second directory
+// behind a zip64 locator, the end record, an entry deflated otherwise. Each is refused at the
+// start or read by the viewer exactly as the check read it: the toolkit's own zip reader finds
+// those files and no other in the archive, the viewer's file system serves those bytes, the
+// library's reader takes the contents as the check read them (every entry a page of the book
+// itself, as many as the check counted), its page window lays out every page the change touched,
+// each within a bounded memory; every tenth accepted book the viewer itself opens at the start
+// page and a topic's section. The seed is fixed (TARVALON_HELP_SEED chooses another); a failure
+// names the seed, the book's number and what was done to it.
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
@@ -19,25 +25,29 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
+#include <wx/filesys.h>
 #include <wx/frame.h>
-#include <wx/fs_mem.h>
 #include <wx/html/helpdata.h>
 #include <wx/html/htmlwin.h>
 
+#include "core/helpbook/BookCheck.h"
 #include "core/helpbook/ShapeCheck.h"
+#include "tests/core/helpbook/ZipLayout.h"
 #include "tests/ui/controls/harness/WindowTest.h"
 #include "tests/ui/desktop/DesktopTestSupport.h"
 #include "tests/ui/help/BookArchive.h"
 #include "ui/factory/HelpBook.h"
+#include "ui/factory/HelpFiles.h"
 
 namespace {
 
 constexpr std::uint32_t kSeed = 2013;
-constexpr int kBooks = 400;
+constexpr int kBooks = 600;
 // How far reading one accepted book may lift the process's memory above what it held before,
 // the sanitizers' own keep included: far under what a picture or page the viewer would exhaust
 // itself on takes (gigabytes).
@@ -78,10 +88,10 @@ std::vector<std::size_t> PageIndexes(const Files& files) {
   return pages;
 }
 
-// The files zipped as the writer zips them, or stored, in the writer's order or not.
+// The files zipped as the writer zips them, in the writer's order or not.
 std::string Archive(Files files, Random& random) {
   if (Pick(random, 8) == 0) std::swap(files[Pick(random, files.size())], files[0]);
-  return Zip(files, Pick(random, 4) == 0 ? wxZIP_METHOD_STORE : wxZIP_METHOD_DEFLATE);
+  return Zip(files);
 }
 
 // Lines of a text, each with its end.
@@ -132,8 +142,219 @@ const std::vector<std::string> kSnippets = {
     "type=\"text/sitemap\"><param name=\"Name\" value=\"X\"><param name=\"Local\" "
     "value=\"index.html\"><param name=\"ID\" value=\"-1\"></OBJECT>\n"};
 
-std::vector<Mutation> Mutations() {
+// --- the archive's structure ---------------------------------------------------------------------
+
+using ziptest::Entry;
+using ziptest::Header;
+using ziptest::Layout;
+
+const Layout& BuiltLayout() {
+  static const Layout layout = ziptest::WritersLayout(Built());
+  return layout;
+}
+
+// Another value near the one given, or one a reader takes for a sign.
+std::uint32_t Near(Random& random, std::uint32_t value) {
+  std::uint32_t near = value;
+  switch (Pick(random, 4)) {
+    case 0:
+      near = value - 1;
+      break;
+    case 1:
+      near = value + static_cast<std::uint32_t>(Pick(random, 1 << 16));
+      break;
+    case 2:
+      near = PickOf(random, std::vector<std::uint32_t>{0, 0xffff, 0xffffffff, 1'500'000'000});
+      break;
+    default:
+      break;
+  }
+  return near != value ? near : value + 1;
+}
+
+// One field of a header changed.
+void ChangeHeader(Random& random, Header& header, const Layout& layout) {
+  switch (Pick(random, 10)) {
+    case 0:
+      header.name[Pick(random, header.name.size())] = PickOf(random, kCharacters)[0];
+      break;
+    case 1:
+      header.name = layout.entries[Pick(random, layout.entries.size())].record.name;
+      break;
+    case 2:
+      header.method = PickOf(random, std::vector<std::uint16_t>{0, 1, 9, 12, 14, 99});
+      break;
+    case 3:
+      header.flags = static_cast<std::uint16_t>(1 << Pick(random, 16));
+      break;
+    case 4:
+      header.checksum = Near(random, header.checksum);
+      break;
+    case 5:
+      header.packedSize = Near(random, header.packedSize);
+      break;
+    case 6:
+      header.size = Near(random, header.size);
+      break;
+    case 7:
+      header.date = static_cast<std::uint16_t>(Pick(random, 1 << 16));
+      break;
+    case 8:
+      header.versionNeeded = PickOf(random, std::vector<std::uint16_t>{10, 45, 63});
+      break;
+    default:
+      // A zip64 extra field with the sizes, or a timestamp.
+      header.extra = Pick(random, 2) == 0
+                         ? std::string("\x01\x00\x10\x00", 4) + ziptest::Le(header.size, 8) +
+                               ziptest::Le(header.packedSize, 8)
+                         : std::string("UT\x05\x00\x01\x00\x00\x00\x00", 9);
+  }
+}
+
+// The bytes of a local header and data of an entry the directory does not list.
+std::string HiddenEntry(Random& random) {
+  Layout hidden;
+  hidden.entries.push_back(PickOf(random, BuiltLayout().entries));
+  const std::string bytes = hidden.Bytes();
+  return bytes.substr(0, ziptest::Get32(bytes, ziptest::EndRecordAt(bytes) + 16));
+}
+
+std::vector<Mutation> StructuralMutations() {
   return {
+      {"a local header otherwise than its record",
+       [](Random& random) {
+         Layout layout = BuiltLayout();
+         ChangeHeader(random, layout.entries[Pick(random, layout.entries.size())].local, layout);
+         return layout.Bytes();
+       }},
+      {"a record otherwise than its local header",
+       [](Random& random) {
+         Layout layout = BuiltLayout();
+         Entry& entry = layout.entries[Pick(random, layout.entries.size())];
+         switch (Pick(random, 6)) {
+           case 0:  // onto another entry's local header, or into one
+             entry.offset = static_cast<std::uint32_t>(Pick(random, 1 << 15));
+             break;
+           case 1:
+             entry.comment = PickOf(random, kSnippets);
+             break;
+           case 2:
+             entry.versionMadeBy = 0x031e;
+             break;
+           case 3:
+             entry.externalAttributes = 0x81a40000;
+             break;
+           default:
+             ChangeHeader(random, entry.record, layout);
+         }
+         return layout.Bytes();
+       }},
+      {"both headers otherwise",
+       [](Random& random) {
+         Layout layout = BuiltLayout();
+         const std::size_t at = Pick(random, layout.entries.size());
+         Entry& entry = layout.entries[at];
+         switch (Pick(random, 4)) {
+           case 0:
+             ziptest::Store(entry, Built()[at].second);
+             break;
+           case 1:
+             ziptest::SumsAfterTheData(entry);
+             if (Pick(random, 2) == 0) entry.after = entry.after.substr(4);  // no signature
+             break;
+           case 2:
+             ChangeHeader(random, entry.local, layout);
+             entry.record = entry.local;
+             break;
+           default:
+             // The sizes as zip64 writes them: in an extra field, the headers' fields all ones.
+             for (Header* header : {&entry.local, &entry.record}) {
+               header->extra = std::string("\x01\x00\x10\x00", 4) + ziptest::Le(header->size, 8) +
+                               ziptest::Le(header->packedSize, 8);
+               header->size = header->packedSize = 0xffffffff;
+             }
+         }
+         return layout.Bytes();
+       }},
+      {"bytes no entry covers",
+       [](Random& random) {
+         Layout layout = BuiltLayout();
+         Entry& entry = layout.entries[Pick(random, layout.entries.size())];
+         const std::string bytes =
+             Pick(random, 2) == 0 ? HiddenEntry(random) : std::string(1 + Pick(random, 64), 'P');
+         switch (Pick(random, 6)) {
+           case 0:
+             layout.before = bytes;
+             break;
+           case 1: {  // as a self-extracting archive's stub: the offsets do not count it
+             layout.before = bytes;
+             std::uint32_t offset = 0;
+             for (Entry& each : layout.entries) {
+               each.offset = offset;
+               offset += static_cast<std::uint32_t>(30 + each.local.name.size() + each.data.size());
+             }
+             break;
+           }
+           case 2:
+             entry.after = bytes;
+             break;
+           case 3: {
+             Entry hidden = entry;
+             hidden.listed = false;
+             layout.entries.insert(layout.entries.begin() + Pick(random, layout.entries.size()),
+                                   hidden);
+             break;
+           }
+           case 4:
+             layout.comment = bytes.substr(0, 0xffff);
+             break;
+           default:
+             layout.after = bytes;
+         }
+         return layout.Bytes();
+       }},
+      {"a second directory behind a zip64 locator",
+       [](Random& random) {
+         Files hidden = Built();
+         std::string& text = hidden[Pick(random, hidden.size())].second;
+         text.insert(Pick(random, text.size()), PickOf(random, kSnippets));
+         std::string bytes = WithHiddenArchive(Zip(Built()), Zip(hidden));
+         if (Pick(random, 3) == 0) {
+           // The locator's signature undone: the same bytes, a comment of the last record.
+           bytes[bytes.size() - 22 - 20 + 3] = 0x08;
+         }
+         return bytes;
+       }},
+      {"the end record otherwise",
+       [](Random& random) {
+         std::string bytes = Zip(Built());
+         const std::size_t end = ziptest::EndRecordAt(bytes);
+         const std::size_t field = PickOf(random, std::vector<std::size_t>{4, 6, 8, 10, 12, 16});
+         if (field >= 12)
+           ziptest::Put32(bytes, end + field, Near(random, ziptest::Get32(bytes, end + field)));
+         else
+           ziptest::Put16(
+               bytes, end + field,
+               static_cast<std::uint16_t>(Near(random, ziptest::Get16(bytes, end + field))));
+         return bytes;
+       }},
+      // The layout kept, the data another deflate stream of the same bytes: the check accepts it.
+      {"an entry deflated otherwise",
+       [](Random& random) {
+         Layout layout = BuiltLayout();
+         const std::size_t at = Pick(random, layout.entries.size());
+         Entry& entry = layout.entries[at];
+         entry.data = ziptest::Deflated(Built()[at].second, static_cast<int>(Pick(random, 9)));
+         entry.local.packedSize = entry.record.packedSize =
+             static_cast<std::uint32_t>(entry.data.size());
+         return layout.Bytes();
+       }},
+  };
+}
+
+std::vector<Mutation> Mutations() {
+  std::vector<Mutation> mutations = StructuralMutations();
+  std::vector<Mutation> ofTheFiles = {
       {"bytes of the archive changed",
        [](Random& random) {
          std::string bytes = BuiltArchive();
@@ -277,6 +498,8 @@ std::vector<Mutation> Mutations() {
          return Archive(files, random);
        }},
   };
+  mutations.insert(mutations.end(), ofTheFiles.begin(), ofTheFiles.end());
+  return mutations;
 }
 
 // --- what the viewer must do with a book the check accepts ---------------------------------------
@@ -306,9 +529,23 @@ std::vector<std::string> ChangedPages(const Files& files) {
   return pages;
 }
 
-// What the viewer reads of an accepted book, through the library's reader and its page window:
-// the contents as the check read them (every entry a page of the book itself, as many as the
-// check counted), and each page the change touched laid out in the window.
+// The bytes the library's file system gives for an address, or none when it gives no file.
+std::optional<std::string> Served(const std::string& address) {
+  wxFileSystem files;
+  const std::unique_ptr<wxFSFile> file(files.OpenFile(wxString::FromUTF8(address)));
+  if (file == nullptr) return std::nullopt;
+  std::string bytes;
+  char block[4096];
+  while (file->GetStream()->Read(block, sizeof block).LastRead() > 0)
+    bytes.append(block, file->GetStream()->LastRead());
+  return bytes;
+}
+
+// What the viewer reads of an accepted book, through the files the start hands it, the library's
+// reader and its page window: the files as the check read them, and no others, as the toolkit's
+// own zip reader finds them as well; the contents as the check read them (every entry a page of
+// the book itself, as many as the check counted); each page the change touched laid out in the
+// window.
 class ViewerReader {
  public:
   ViewerReader()
@@ -318,17 +555,22 @@ class ViewerReader {
   }
   ~ViewerReader() { frame_->Destroy(); }
 
-  ::testing::AssertionResult Reads(const std::string& bytes, const Files& files) {
+  ::testing::AssertionResult Reads(const std::string& bytes, const Files& checked) {
+    // Another reader of the archive finds the same files: there is no other book in it.
+    if (const Files read = ToolkitUnzip(bytes); read != checked)
+      return ::testing::AssertionFailure() << "the toolkit's reader finds " << read.size()
+                                           << " files, the check " << checked.size();
     helpbook::Contents contents;
     std::string why;
-    if (!helpbook::ReadContents(ContentOf(files, std::string(helpbook::kContentsFile)), contents,
+    if (!helpbook::ReadContents(ContentOf(checked, std::string(helpbook::kContentsFile)), contents,
                                 why))
       return ::testing::AssertionFailure() << "accepted contents read otherwise: " << why;
-    const wxString name = wxString::Format("mutant-%d.htb", ++books_);
-    wxMemoryFSHandler::AddFile(name, bytes.data(), bytes.size());
-    const wxString book = "memory:" + name + "#zip:";
+    const std::shared_ptr<const HelpFiles> served = HelpFiles::Serve(checked);
+    for (const auto& [name, content] : checked)
+      if (Served(served->Address(name)) != content)
+        return ::testing::AssertionFailure() << name << " is served otherwise than checked";
     wxHtmlHelpData data;
-    if (!data.AddBook(book + wxString(std::string(helpbook::kProjectFile))))
+    if (!data.AddBook(wxString::FromUTF8(served->Address(std::string(helpbook::kProjectFile)))))
       return ::testing::AssertionFailure() << "the reader refused it";
     std::size_t expected = 1;
     for (const helpbook::Section& section : contents) expected += 1 + section.topics.size();
@@ -337,16 +579,17 @@ class ViewerReader {
     for (std::size_t i = 0; i < items.size(); ++i) {
       if (items[i].level == 0) continue;
       ++entries;
-      const wxString path = items[i].GetFullPath();
-      const std::string page = path.AfterFirst('#').AfterFirst(':').BeforeFirst('#').utf8_string();
-      if (!path.StartsWith(book) || !(helpbook::IsPageFile(page) || page == helpbook::kStartPage))
-        return ::testing::AssertionFailure() << "an entry outside the book: " << path.utf8_string();
+      const std::string path = items[i].GetFullPath().utf8_string();
+      const std::string page = path.substr(0, path.find('#'));
+      if (!Served(page) || !page.starts_with(served->Address("")))
+        return ::testing::AssertionFailure() << "an entry outside the book: " << path;
     }
     if (entries != expected)
       return ::testing::AssertionFailure()
              << entries << " entries read, " << expected << " checked";
-    for (const std::string& page : ChangedPages(files)) {
-      if (!page_->LoadPage(book + wxString(page)) || page_->GetInternalRepresentation() == nullptr)
+    for (const std::string& page : ChangedPages(checked)) {
+      if (!page_->LoadPage(wxString::FromUTF8(served->Address(page))) ||
+          page_->GetInternalRepresentation() == nullptr)
         return ::testing::AssertionFailure() << "the window shows no " << page;
     }
     return ::testing::AssertionSuccess();
@@ -355,7 +598,6 @@ class ViewerReader {
  private:
   wxFrame* frame_;
   wxHtmlWindow* page_ = nullptr;
-  int books_ = 0;
 };
 
 // The viewer itself as F1 opens it: the start page and a topic's section of the book.
@@ -368,7 +610,7 @@ class ViewerReader {
     return ::testing::AssertionFailure() << why;
   std::unique_ptr<HelpBook> book = HelpBook::Open(path);
   if (book == nullptr) return ::testing::AssertionFailure() << "the start refused it";
-  if (!book->Show("0") || !book->ShownPage().ends_with("#zip:index.html"))
+  if (!book->Show("0") || !book->ShownPage().ends_with(":index.html"))
     return ::testing::AssertionFailure() << "no start page: " << book->ShownPage();
   std::vector<const helpbook::Section*> withTopics;
   for (const helpbook::Section& section : contents)
@@ -377,7 +619,7 @@ class ViewerReader {
     const helpbook::Section& section = *PickOf(random, withTopics);
     const helpbook::SectionTopic& topic = section.topics[Pick(random, section.topics.size())];
     if (!book->Show(std::to_string(topic.number)) ||
-        !book->ShownPage().ends_with("#zip:" + section.file))
+        !book->ShownPage().ends_with(":" + section.file))
       return ::testing::AssertionFailure() << "topic " << topic.number << ": " << book->ShownPage();
   }
   book.reset();
@@ -385,7 +627,7 @@ class ViewerReader {
   return ::testing::AssertionSuccess();
 }
 
-TEST(HelpMutationTest, EveryBookTheCheckAcceptsTheViewerOpens) {
+TEST(HelpMutationTest, EveryBookTheCheckAcceptsTheViewerReadsAsTheCheckReadIt) {
   std::uint32_t seed = kSeed;
   if (const char* given = std::getenv("TARVALON_HELP_SEED"); given != nullptr)
     seed = static_cast<std::uint32_t>(std::strtoul(given, nullptr, 10));
@@ -403,9 +645,10 @@ TEST(HelpMutationTest, EveryBookTheCheckAcceptsTheViewerOpens) {
     SCOPED_TRACE("seed " + std::to_string(seed) + ", book " + std::to_string(n) + ": " +
                  mutation.name);
     const std::string bytes = mutation.make(random);
-    if (CheckBook(bytes).state != BookState::kAccepted) continue;
+    helpbook::BookVerdict verdict = helpbook::CheckBook(bytes);
+    if (verdict.state != helpbook::BookState::kAccepted) continue;
     ++accepted[mutation.name];
-    const Files files = Unzip(bytes);
+    const Files files = std::move(verdict.files);
     const long before = MemoryKb();
     ResetPeakMemory();
     ASSERT_TRUE(reader.Reads(bytes, files));
@@ -418,9 +661,11 @@ TEST(HelpMutationTest, EveryBookTheCheckAcceptsTheViewerOpens) {
     largestGrowth = std::max(largestGrowth, PeakMemoryKb() - before);
   }
   EXPECT_LT(largestGrowth, kLargestGrowthKb);
-  // The walk reaches both sides: books refused and books accepted, not by one kind alone.
+  // The walk reaches both sides: books refused and books accepted, not by one kind alone, the
+  // archive's structure changed among them.
   EXPECT_GT(acceptedBooks, kBooks / 20);
   EXPECT_LT(acceptedBooks, kBooks / 2);
+  EXPECT_GT(accepted["an entry deflated otherwise"], 0);
   std::string summary;
   for (const auto& [name, count] : accepted) summary += name + ": " + std::to_string(count) + "; ";
   RecordProperty("accepted", summary);

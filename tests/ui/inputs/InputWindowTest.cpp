@@ -9,6 +9,7 @@
 //   the checks report through the view (message 1016), never in a dialog of their own
 //   read-only fields on colour 23; the balance greys
 //   tool tips per kind and with tool tips off; the screen-reader geometry and labels
+//   a value display of a text (the settings' folder): shown as a text, plain and with -A
 //   screenshots of the frame, the sign strips and the mask
 #include <gtest/gtest.h>
 
@@ -26,10 +27,12 @@
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
+#include "core/gom/MemberRef.h"
 #include "core/iface/IfaceSeams.h"
 #include "core/iface/PlatformServices.h"
 #include "core/util/ProgramContext.h"
 #include "formengine/FormEngineContext.h"
+#include "formengine/bindings/GomRef.h"
 #include "formengine/views/InputViews.h"
 #include "product/appl/ProgramWiring.h"
 #include "tests/formengine/EngineDoubles.h"
@@ -39,6 +42,7 @@
 #include "tests/ui/controls/harness/WindowTest.h"
 #include "tests/ui/inputs/Screenshots.h"
 #include "ui/controls/WxText.h"
+#include "ui/controls/drawings/WxControlValue.h"
 #include "ui/controls/inputs/NumericInputs.h"
 #include "ui/controls/inputs/TextInputs.h"
 #include "ui/factory/WxFactory.h"
@@ -178,6 +182,64 @@ class InputTest : public ::testing::Test {
   std::vector<std::unique_ptr<ITextView>> views_;
   wxUIActionSimulator simulator_;
 };
+
+// --- the value display --------------------------------------------------------------------------
+
+// An owner bound to a member of the program's tree, as a script binds its field.
+class BoundOwner : public FieldOwner {
+ public:
+  explicit BoundOwner(std::string_view path) {
+    const MemberRef at = ResolveMember(path);
+    if (at.Exists())
+      ref_ = std::make_unique<GOMREF>(at.ComponentIndex(), at.MemberIndex(), at.Kind(), nullptr);
+  }
+  GOMREF* NearestDataRef() const override { return ref_.get(); }
+
+ private:
+  std::unique_ptr<GOMREF> ref_;
+};
+
+// Instellingen shows the folder its requests are saved in through a value display ("bedrag 50"
+// on DataPathDisp()): as a text, at the left, without a currency sign, and without the computed
+// amount's words for a screen reader; plain and with -A.
+TEST_F(InputTest, AValueDisplayShowsATextAsAText) {
+  const std::string folder = "/home/jan/Documenten/Cijnshuis/Tarvalon/2013/";
+  const MemberRef stored = ResolveMember("/settings.instelbaarDataPad.sDataPath");
+  ASSERT_TRUE(stored.Exists());
+  (void)stored.Write(GomValue::FromText(folder), MemberWriteMode::kUser);
+  for (const bool reader : {false, true}) {
+    SCOPED_TRACE(reader ? "-A" : "plain");
+    SetScreenReaderModeFlag(reader);
+    auto owner = std::make_unique<BoundOwner>("/settings.instelbaarDataPad.DataPathDisp()");
+    ASSERT_NE(owner->NearestDataRef(), nullptr);
+    owner->label = "Map voor uw verzoeken";
+    auto view = std::make_unique<ValueView>(*owner, false);
+    owner->view = view.get();
+    view->SetMaxLength(50);
+    auto& field = Place<WxControlValue>(*view, reader ? 5 : 1, 4);
+    // The focus away from the field, as in the other pictures: a display the screen gave the
+    // focus to would be drawn with its focus ring whenever the window happened to be active.
+    auto* away = new wxButton(panel_, wxID_ANY, "Verder", wxPoint(300, 200));
+    view->UpdateControl();
+    screen_->ShowScreen();
+    screen_->wxFrame::Layout();
+    away->SetFocus();
+    PumpPending();
+    EXPECT_TRUE(field.ShowsText());
+    EXPECT_EQ(FromWx(field.GetValue()), folder);
+    EXPECT_FALSE(field.GetValueDisplayFlag());
+    EXPECT_EQ(field.GetWindowStyleFlag() & wxTE_RIGHT, 0);
+    EXPECT_EQ(field.ToolTipText(), "");
+    EXPECT_EQ(field.GetAccessibleDescription(), "");
+    EXPECT_EQ(field.GetAccessibleName(), "Map voor uw verzoeken");
+    wxRect area = field.FrameRectInParent(3);
+    area.SetPosition(panel_->ClientToScreen(area.GetPosition()));
+    ExpectLooksLike(CaptureStable(*screen_, area), reader ? "value_text_reader" : "value_text");
+    owners_.push_back(std::move(owner));
+    views_.push_back(std::move(view));
+  }
+  SetScreenReaderModeFlag(false);
+}
 
 // --- number fields ------------------------------------------------------------------------------
 

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <gtk/gtk.h>
 
@@ -18,6 +20,7 @@
 #include "core/text/MessageCodes.h"
 #include "tests/ui/progress/DialogTestSupport.h"
 #include "ui/dialogs/MessageDialog.h"
+#include "ui/screens/WxControlScreen.h"
 
 namespace {
 
@@ -146,6 +149,41 @@ TEST_F(DialogTest, EndingWithoutQuestionsAnswersWithTheButtonThatNeverCommits) {
   AllowMessageDialogs();
   EXPECT_EQ(shown, 1);
 }
+
+// Before the main window exists (the start's question about assistive software, the start's
+// failures) a box stands alone, with the buttons its message asks and their answers.
+class MessageDialogAlone : public DialogTest, public testing::WithParamInterface<AnswerCase> {};
+
+TEST_P(MessageDialogAlone, KeepsTheButtonsItsMessageAsks) {
+  const AnswerCase& c = GetParam();
+  while (WxControlScreen* top = WxControlScreen::GetTopScreen()) top->Destroy();
+  PumpPending();
+  std::vector<int> shown;
+  const WhenShown user([&](wxDialog& dialog) {
+    for (const int id : {wxID_OK, wxID_YES, wxID_NO, wxID_CANCEL})
+      if (dialog.FindWindow(id) != nullptr) shown.push_back(id);
+    // A box without the button answers with one it has (the check below says which).
+    Press(dialog, dialog.FindWindow(c.press) != nullptr || shown.empty() ? c.press : shown[0]);
+  });
+  const int answer = Ask(c.kind, c.buttons);
+  EXPECT_EQ(answer, c.answer);
+  const std::map<ButtonSet, std::vector<int>> asked = {
+      {ButtonSet::kYesNo, {wxID_YES, wxID_NO}},
+      {ButtonSet::kOkCancel, {wxID_OK, wxID_CANCEL}},
+      {ButtonSet::kYesNoCancel, {wxID_YES, wxID_NO, wxID_CANCEL}},
+      {ButtonSet::kOk, {wxID_OK}}};
+  EXPECT_EQ(shown, asked.at(c.buttons));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sets, MessageDialogAlone,
+    testing::Values(
+        AnswerCase{"Ja", MessageKind::kInformation, ButtonSet::kYesNo, 2, wxID_YES},
+        AnswerCase{"Nee", MessageKind::kInformation, ButtonSet::kYesNo, 3, wxID_NO},
+        AnswerCase{"Annuleren", MessageKind::kInformation, ButtonSet::kOkCancel, 4, wxID_CANCEL},
+        AnswerCase{"NeeOfThree", MessageKind::kWarning, ButtonSet::kYesNoCancel, 3, wxID_NO},
+        AnswerCase{"Ok", MessageKind::kError, ButtonSet::kOk, 1, wxID_OK}),
+    CaseName);
 
 // A message asked while the main window has the keyboard, on its field (one whose question no
 // view takes back: the send's failure). The box takes the keyboard as it opens; answered with

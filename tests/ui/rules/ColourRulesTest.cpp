@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "ui/rules/Colours.h"
 
 namespace {
@@ -101,6 +103,85 @@ TEST(ColourTable, InitialisingAgainRestoresTheBuiltInValues) {
   table.InitColourTable();
   EXPECT_EQ(ChooseColour(table, 0, false, false), Own({222, 42, 141}));
   EXPECT_EQ(ChooseColour(table, 3, true, true), Own({255, 0, 0}));
+}
+
+// The system colours of the toolkit's own themes, as wx reads them (menu 4, window 5, menu text
+// 7, window text 8, highlight 13, highlighted text 14, info text 23, info background 24).
+struct SystemPalette {
+  const char* theme;
+  std::map<int, Rgb> colours;
+};
+
+const SystemPalette kPalettes[] = {
+    {"Adwaita",
+     {{4, {255, 255, 255}},
+      {5, {255, 255, 255}},
+      {7, {46, 52, 54}},
+      {8, {0, 0, 0}},
+      {13, {53, 132, 228}},
+      {14, {255, 255, 255}},
+      {23, {255, 255, 255}},
+      {24, {0, 0, 0}}}},
+    {"Adwaita:dark",
+     {{4, {47, 47, 47}},
+      {5, {45, 45, 45}},
+      {7, {238, 238, 236}},
+      {8, {255, 255, 255}},
+      {13, {21, 83, 158}},
+      {14, {255, 255, 255}},
+      {23, {255, 255, 255}},
+      {24, {0, 0, 0}}}},
+    {"HighContrast",
+     {{4, {255, 255, 255}},
+      {5, {255, 255, 255}},
+      {7, {39, 44, 46}},
+      {8, {0, 0, 0}},
+      {13, {27, 106, 203}},
+      {14, {255, 255, 255}},
+      {23, {255, 255, 255}},
+      {24, {0, 0, 0}}}},
+    {"HighContrastInverse",
+     {{4, {47, 47, 47}},
+      {5, {45, 45, 45}},
+      {7, {243, 243, 241}},
+      {8, {255, 255, 255}},
+      {13, {15, 59, 113}},
+      {14, {255, 255, 255}},
+      {23, {255, 255, 255}},
+      {24, {0, 0, 0}}}},
+};
+
+Rgb Shown(const ColourTable& table, int entry, bool highContrast, bool screenReader,
+          const SystemPalette& palette) {
+  const ColourPick pick = ChooseColour(table, entry, highContrast, screenReader);
+  if (pick.kind == Kind::kSystem) return palette.colours.at(pick.system);
+  return pick.own;
+}
+
+// The note's caption: its text (entry 6) on its band (entry 15) reads at 4.5 to 1 at least with
+// a screen reader and in high contrast, in each of the toolkit's themes; plain, both keep the
+// product's palette.
+TEST(ColourTable, TheNotesCaptionReadsOnItsBand) {
+  ColourTable table;
+  table.InitColourTable();
+  struct Mode {
+    const char* name;
+    bool highContrast;
+    bool screenReader;
+  };
+  for (const SystemPalette& palette : kPalettes) {
+    for (const Mode mode : {Mode{"ScreenReader", false, true}, Mode{"HighContrast", true, false},
+                            Mode{"Both", true, true}}) {
+      const Rgb text =
+          Shown(table, colour::kCommitText, mode.highContrast, mode.screenReader, palette);
+      const Rgb band = Shown(table, colour::kNoteCaptionBackground, mode.highContrast,
+                             mode.screenReader, palette);
+      EXPECT_GE(ContrastRatio(text, band), 4.5) << palette.theme << ", " << mode.name;
+    }
+  }
+  EXPECT_EQ(ChooseColour(table, colour::kCommitText, false, false), Own({229, 145, 197}));
+  EXPECT_EQ(ChooseColour(table, colour::kNoteCaptionBackground, false, false),
+            Own({155, 155, 205}));
 }
 
 // "None" is no system colour number: wx 3.2 numbers its system colours from 0 past 30.

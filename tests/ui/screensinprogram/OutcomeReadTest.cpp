@@ -33,15 +33,6 @@ constexpr char kFilersOutcome[] = "aangever.overzicht:0:OVERZ";
 constexpr char kPartnersOutcome[] = "partner.overzicht:1:OVERZ";
 constexpr char kIncomplete[] = "nog niet volledig ingevuld";
 
-// The credits' questions the couple's worked case leaves open, answered for both.
-const std::vector<std::pair<std::string, std::string>> kRestOfTheCouplesRequest = {
-    {"aangever.korting.kindGeborenNaVraag.cAntwoord", "N"},
-    {"aangever.korting.ouderschapsVerlofKortingVraag.cAntwoord", "N"},
-    {"aangever.korting.jongGehandicaptenkortingVraag.cAntwoord", "N"},
-    {"partner.korting.kindGeborenNaVraag.cAntwoord", "N"},
-    {"partner.korting.ouderschapsVerlofKortingVraag.cAntwoord", "N"},
-    {"partner.korting.jongGehandicaptenkortingVraag.cAntwoord", "N"}};
-
 bool OutcomeDone(const char* identifier) {
   TaskController* task = TaskOf(identifier);
   return task != nullptr && task->DataRef() != nullptr && task->DataRef()->IsTrue() &&
@@ -73,7 +64,7 @@ TEST_F(OutcomeReadTest, BothOutcomesReadStayDoneAfterARestart) {
     DialogHand hand(DialogHand::kDecline);
     ASSERT_TRUE(Start());
     ASSERT_NO_FATAL_FAILURE(task_requests::PrepareRequest(
-        {"Couple", kFilersOutcome, task_requests::kCouple, kRestOfTheCouplesRequest,
+        {"Couple", kFilersOutcome, task_requests::kCouple, task_requests::RestOfTheCouplesRequest(),
          task_requests::Then::kEveryTaskDone}));
     MainController& main = *ProgramMainScreen();
     ASSERT_EQ(main.CurrentTask(), TaskOf(kFilersOutcome));

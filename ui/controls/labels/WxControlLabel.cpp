@@ -252,6 +252,31 @@ gboolean KeepFocusAtLineEnds(GtkWidget* /*view*/, GtkDirectionType /*direction*/
   return TRUE;
 }
 
+// The frame round a focused label: the text view draws no focus of its own, and whoever
+// follows the keyboard with the eyes as well must see where it is. Drawn over the text window
+// (the view's own window lies below it) in the label's text colour, one pixel wide.
+gboolean DrawFocusFrame(GtkWidget* view, cairo_t* cairo, gpointer data) {
+  if (!gtk_widget_has_focus(view)) return FALSE;
+  GdkWindow* text = gtk_text_view_get_window(GTK_TEXT_VIEW(view), GTK_TEXT_WINDOW_TEXT);
+  if (text == nullptr || !gtk_cairo_should_draw_window(cairo, text)) return FALSE;
+  const Rgb colour = static_cast<WxAcc_ControlLabel*>(data)->FocusFrameColour();
+  const int width = gtk_widget_get_allocated_width(view);
+  const int height = gtk_widget_get_allocated_height(view);
+  cairo_save(cairo);
+  cairo_set_source_rgb(cairo, colour.red / 255.0, colour.green / 255.0, colour.blue / 255.0);
+  cairo_set_line_width(cairo, 1.0);
+  cairo_rectangle(cairo, 0.5, 0.5, std::max(width - 1, 0), std::max(height - 1, 0));
+  cairo_stroke(cairo);
+  cairo_restore(cairo);
+  return FALSE;
+}
+
+// The frame comes and goes with the focus.
+gboolean RepaintOnFocusChange(GtkWidget* view, GdkEvent* /*event*/, gpointer /*data*/) {
+  gtk_widget_queue_draw(view);
+  return FALSE;
+}
+
 }  // namespace
 
 WxAcc_ControlLabel::WxAcc_ControlLabel(wxWindow* parent, const wxPoint& position, int wrapWidth,
@@ -268,7 +293,18 @@ WxAcc_ControlLabel::WxAcc_ControlLabel(wxWindow* parent, const wxPoint& position
   if (GtkWidget* view = GetConnectWidget(); view != nullptr && GTK_IS_TEXT_VIEW(view)) {
     gtk_text_view_set_wrap_mode(GTK_TEXT_VIEW(view), GTK_WRAP_WORD_CHAR);
     g_signal_connect(view, "keynav-failed", G_CALLBACK(&KeepFocusAtLineEnds), nullptr);
+    g_signal_connect_after(view, "draw", G_CALLBACK(&DrawFocusFrame), this);
+    g_signal_connect(view, "focus-in-event", G_CALLBACK(&RepaintOnFocusChange), nullptr);
+    g_signal_connect(view, "focus-out-event", G_CALLBACK(&RepaintOnFocusChange), nullptr);
   }
+}
+
+Rgb WxAcc_ControlLabel::FocusFrameColour() const {
+  const int entry =
+      TextColourIndex() == colour::kLibraryDefault ? colour::kText : TextColourIndex();
+  wxColour shown = LookColour(entry);
+  if (!shown.IsOk()) shown = GetForegroundColour();
+  return {shown.Red(), shown.Green(), shown.Blue()};
 }
 
 void WxAcc_ControlLabel::ShowText(const std::string& text, int width) {

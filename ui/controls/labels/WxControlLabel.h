@@ -7,7 +7,8 @@
 //                             an input, repeating the input's label text
 //     WxAcc_ControlLabel      screen-reader mode: a borderless read-only text field that takes the
 //                             keyboard focus, so that a screen reader reads it: the whole text,
-//                             wrapped at the label's width on as many lines as it needs
+//                             wrapped at the label's width on as many lines as it needs; a
+//                             frame shows round it while it has the focus
 #include <optional>
 #include <string>
 #include <string_view>
@@ -104,6 +105,8 @@ class WxAcc_ControlLabel : public wxTextCtrl, public WxControlLabelBase {
 
   // The font of its kind; the text is measured again in it.
   void ApplyFont() override;
+  // Focused, the label shows a frame in its text colour (the text view draws none itself).
+  Rgb FocusFrameColour() const;
 
  protected:
   // The whole text, its "&" as they are, wrapped by the field at `width` pixels (0: the text's
