@@ -14,6 +14,17 @@ function(reach_case name timeout script)
   endforeach()
 endfunction()
 
+# private_display(TEST SCREEN MANAGER): the test runs on a display of its own of that size, with
+# that window manager (none when empty), which e2e_driver.py starts and ends; it shares no display,
+# so it need not wait for the other window tests.
+function(private_display test screen manager)
+  set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT "TARVALON_E2E_SCREEN=${screen}")
+  if(manager)
+    set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT "TARVALON_E2E_WINDOW_MANAGER=${manager}")
+  endif()
+  set_tests_properties(${test} PROPERTIES RESOURCE_LOCK "")
+endfunction()
+
 # The reach case (included at the end of this folder's CMakeLists.txt): a couple's joint request
 # with every tick box ticked, and on every task screen (the partner's own incomes' too), plain and
 # with -A (a second start on the request the first one kept, its tasks opened by the keyboard from
@@ -38,8 +49,41 @@ reach_case(reach 1200 case_reach.py)
 #       the PIN edition, its filing server holding every request: the start's font chooser (-L
 #       given empty), the batch print's file chooser, the box of the send task, the progress
 #       window of a held send
+# Each at the program's own font on the shared 1024x768 display with no window manager, and at
+# the larger font (_larger) on a display of its own of 800x600, with no window manager either;
+# then once more at the program's own font with a window manager (openbox) on a display of its
+# own: the table's "windows" at 800x600, its "held" at 1024x768:
+#   e2e_reach_windows_wm, e2e_reach_windows_held_wm
+# The walks also hold every window the gate saw against the rows (check_window_kinds.py).
 reach_case(reach_windows 600 case_reach_windows.py windows $<TARGET_FILE:e2e_filing_server>)
 reach_case(reach_windows_held 600 case_reach_windows.py held $<TARGET_FILE:e2e_filing_server>)
+foreach(entry IN ITEMS windows windows_held)
+  private_display(e2e_reach_${entry}_larger 800x600 "")
+endforeach()
+tarvalon_e2e_case(reach_windows_wm case_reach_windows.py windows
+                  $<TARGET_FILE:e2e_filing_server>)
+private_display(e2e_reach_windows_wm 800x600 openbox)
+tarvalon_e2e_case(reach_windows_held_wm case_reach_windows.py held
+                  $<TARGET_FILE:e2e_filing_server>)
+private_display(e2e_reach_windows_held_wm 1024x768 openbox)
+foreach(entry IN ITEMS windows_wm windows_held_wm)
+  set_property(TEST e2e_reach_${entry} APPEND PROPERTY ENVIRONMENT "TARVALON_E2E_FONT=own")
+  set_tests_properties(e2e_reach_${entry} PROPERTIES TIMEOUT 600)
+endforeach()
+# The end from outside (a termination signal, as a desktop session's end sends) with each window
+# of the table open, a held send included: the program is gone within 2 s with exit code 0,
+# without a crash or a box, and the next start works (case_end_from_outside.py):
+#   e2e_end_from_outside         the edition that places a request for signing
+#   e2e_end_from_outside_held    the PIN edition with a held send, and the windows before the
+#                                main window
+tarvalon_e2e_case(end_from_outside case_end_from_outside.py windows
+                  $<TARGET_FILE:e2e_filing_server>)
+tarvalon_e2e_case(end_from_outside_held case_end_from_outside.py held
+                  $<TARGET_FILE:e2e_filing_server>)
+foreach(entry IN ITEMS end_from_outside end_from_outside_held)
+  set_property(TEST e2e_${entry} APPEND PROPERTY ENVIRONMENT "TARVALON_E2E_FONT=own")
+  set_tests_properties(e2e_${entry} PROPERTIES TIMEOUT 600)
+endforeach()
 # Without a display: every kind of window the sources can open above the main window has a row in
 # the table (check_window_kinds.py).
 add_test(NAME test_e2e_window_kinds

@@ -10,14 +10,19 @@ table (WINDOWS in case_reach_windows.py), read from the sources without a displa
 A kind found that no row names fails the check, and so does a kind a row names that the sources
 no longer have (the row is then stale).
 
+The sources do not say every window: the library's viewer runs dialogs of its own, the toolkit
+shows windows inside its dialogs, a box may show before the main window. The walks therefore
+also read what the windows' gate saw (TARVALON_WINDOW_LOG, one JSON line per event, see
+ui/screens/WindowGate.h) and fail on a window it showed that no row walked (unwalked_windows).
+
   check_window_kinds.py SOURCE_FOLDER"""
 import glob
+import json
 import os
 import re
 import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from case_reach_windows import WINDOWS  # noqa: E402
+HERE = os.path.dirname(os.path.abspath(__file__))
 
 FACTORY = "core/iface/PlatformFactory.h"
 # What the factory makes that is no window above the main window: the main window, the areas,
@@ -65,7 +70,40 @@ def kinds_in_sources(root):
     return found
 
 
+# The main window (its title begins so) and the start's picture (no title, never takes the
+# keyboard) are no windows above the main window.
+MAIN_TITLE = "Tarvalon 2013"
+
+
+def read_logs(folder):
+    """Every event the gate wrote into the logs (*.jsonl) of the folder."""
+    events = []
+    for path in sorted(glob.glob(os.path.join(folder, "*.jsonl"))):
+        with open(path, encoding="utf-8") as stream:
+            events += [json.loads(line) for line in stream if line.strip()]
+    return events
+
+
+def unwalked_windows(events, walked):
+    """A line for each window the gate showed (events as read_logs reads them) whose title no row
+    walked (`walked`: the titles of the windows the rows walked, the boxes that followed
+    included)."""
+    problems = {}
+    for event in events:
+        title = event.get("title", "")
+        if event.get("event") != "shown" or title.startswith(MAIN_TITLE) or title in walked:
+            continue
+        if not title and not event.get("takes"):
+            continue
+        problems.setdefault(title, f"the window {title!r} ({event.get('kind')}, "
+                                   f"{event.get('class') or 'the toolkit alone'}) showed over "
+                                   f"{event.get('over')!r}, and no row walked it")
+    return list(problems.values())
+
+
 def main(root):
+    sys.path.insert(0, HERE)
+    from case_reach_windows import WINDOWS
     found = kinds_in_sources(root)
     named = {kind for row in WINDOWS for kind in row.kinds}
     problems = [f"{kind} ({where}) has no row in WINDOWS of case_reach_windows.py"

@@ -2,10 +2,11 @@
 of the windows' table (case_reach_windows.py) and what is checked of every row.
 
 For each row, in the mode its start runs in:
-  - it opens by the keys and takes the keyboard itself (the test display runs no window
-    manager, and the case hands it to no window): it reads as the active window on the
-    accessibility bus with the focus on a named object of it (the one the row names, if any)
-  - it lies wholly on the display
+  - it opens by the keys and takes the keyboard itself (with no window manager on the test
+    display nothing else hands it over, and the case hands it to no window): it reads as the
+    active window on the accessibility bus with the focus on a named object of it (the one the
+    row names, if any)
+  - it lies wholly on the display, with the frame a window manager adds round it
   - Tab goes round its stops and comes back and Shift+Tab goes the same way back (in a popup,
     where Tab goes no further than its last stop, Tab goes to that stop and Shift+Tab back; in
     a dialog of the library's own Tab alone: its order is the library's); every stop reached is
@@ -35,6 +36,11 @@ MOST_STEPS = 40
 UNSEEN_WAIT = e2e.WAIT / 4
 # The notebook of the help viewer: Right on its tabs goes on to its next page.
 NOTEBOOK = "Inhoud, index en zoeken"
+
+
+# The titles of the windows the rows walked, the boxes that followed included (the windows the
+# gate saw are held against them: check_window_kinds.py).
+walked = set()
 
 
 class Opened:
@@ -221,16 +227,18 @@ def box_answered(program, title, text_starts, button, keys):
 
 # --- the checks -----------------------------------------------------------------------------------
 
-def check_on_display(window, what, failures):
-    """The window lies wholly on the display (it may take a moment to be placed)."""
+def check_on_display(program, window, what, failures):
+    """The window lies wholly on the display with the frame a window manager adds (it may take a
+    moment to be placed)."""
     width, height = e2e.display_size()
 
     def inside():
-        x, y, w, h = e2e.extents(window)
+        x, y, w, h = e2e.with_frame(program.pid, window)
         return w > 0 and h > 0 and x >= 0 and y >= 0 and x + w <= width and y + h <= height
     try:
         e2e.wait_until(inside, f"{e2e.name(window)!r} wholly on the {width}x{height} display, "
-                               f"not at {e2e.extents(window)}", timeout=UNSEEN_WAIT)
+                               f"not at {e2e.with_frame(program.pid, window)} with its frame",
+                       timeout=UNSEEN_WAIT)
     except e2e.CaseFailure as failure:
         failures.append(f"{what}: {failure}")
 
@@ -399,8 +407,9 @@ def walk_row(program, main, mode, row, failures):
         opened = Opened(opened)
     window = opened.window
     title = e2e.name(window)
+    walked.add(title)
     what = f"{mode} {row.what} ({title!r})"
-    check_on_display(window, what, failures)
+    check_on_display(program, window, what, failures)
     if row.rounds is not None:
         check_takes_keyboard(window, row, what, failures)
     if row.rounds == READ_STOPS:
@@ -423,6 +432,7 @@ def walk_row(program, main, mode, row, failures):
         program.wait_gone(window, f"{title!r} to close")
         if row.box is not None:
             box_answered(program, *row.box)
+            walked.add(row.box[0])
         back = row.back_in(program, main) if row.back_in is not None else \
             opened.over if opened.over is not None else main
         node = keyboard_on(back, f"{e2e.name(back)!r} again")
