@@ -1,28 +1,20 @@
 # Each reach case runs as a user meets the program: at the font it picks itself (no -L), and (the
-# test's name ending in _larger) at a larger one a user may choose.
+# test's name ending in _larger) at a larger one a user may choose; the larger one on the display
+# `larger_display` names (tarvalon_e2e_case's e2e_display; empty: the shared one).
 function(reach_case name timeout script)
   foreach(font IN ITEMS own larger)
     set(test_name ${name})
     set(face own)
+    set(e2e_display)
     if(font STREQUAL "larger")
       set(test_name ${name}_larger)
       set(face "DejaVu Sans 9")
+      set(e2e_display ${larger_display})
     endif()
     tarvalon_e2e_case(${test_name} ${script} ${ARGN})
     set_property(TEST e2e_${test_name} APPEND PROPERTY ENVIRONMENT "TARVALON_E2E_FONT=${face}")
     set_tests_properties(e2e_${test_name} PROPERTIES TIMEOUT ${timeout})
   endforeach()
-endfunction()
-
-# private_display(TEST SCREEN MANAGER): the test runs on a display of its own of that size, with
-# that window manager (none when empty), which e2e_driver.py starts and ends; it shares no display,
-# so it need not wait for the other window tests.
-function(private_display test screen manager)
-  set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT "TARVALON_E2E_SCREEN=${screen}")
-  if(manager)
-    set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT "TARVALON_E2E_WINDOW_MANAGER=${manager}")
-  endif()
-  set_tests_properties(${test} PROPERTIES RESOURCE_LOCK "")
 endfunction()
 
 # The reach case (included at the end of this folder's CMakeLists.txt): a couple's joint request
@@ -55,17 +47,17 @@ reach_case(reach 1200 case_reach.py)
 # own: the table's "windows" at 800x600, its "held" at 1024x768:
 #   e2e_reach_windows_wm, e2e_reach_windows_held_wm
 # The walks also hold every window the gate saw against the rows (check_window_kinds.py).
+set(larger_display "800x600 none")
 reach_case(reach_windows 600 case_reach_windows.py windows $<TARGET_FILE:e2e_filing_server>)
 reach_case(reach_windows_held 600 case_reach_windows.py held $<TARGET_FILE:e2e_filing_server>)
-foreach(entry IN ITEMS windows windows_held)
-  private_display(e2e_reach_${entry}_larger 800x600 "")
-endforeach()
+set(larger_display)
+set(e2e_display "800x600 openbox")
 tarvalon_e2e_case(reach_windows_wm case_reach_windows.py windows
                   $<TARGET_FILE:e2e_filing_server>)
-private_display(e2e_reach_windows_wm 800x600 openbox)
+set(e2e_display "1024x768 openbox")
 tarvalon_e2e_case(reach_windows_held_wm case_reach_windows.py held
                   $<TARGET_FILE:e2e_filing_server>)
-private_display(e2e_reach_windows_held_wm 1024x768 openbox)
+set(e2e_display)
 foreach(entry IN ITEMS windows_wm windows_held_wm)
   set_property(TEST e2e_reach_${entry} APPEND PROPERTY ENVIRONMENT "TARVALON_E2E_FONT=own")
   set_tests_properties(e2e_reach_${entry} PROPERTIES TIMEOUT 600)

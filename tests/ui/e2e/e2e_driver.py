@@ -355,78 +355,6 @@ def park_pointer():
     _xdotool("mousemove", "1023", "767")
 
 
-def frame_extents(window_id):
-    """What a window manager adds round the X window: left, right, top, bottom (all 0 without
-    one)."""
-    result = subprocess.run(["xprop", "-id", str(window_id), "_NET_FRAME_EXTENTS"],
-                            capture_output=True, text=True)
-    _, _, values = result.stdout.partition("=")
-    numbers = [int(value) for value in values.replace(",", " ").split() if value.isdigit()]
-    return tuple(numbers) if len(numbers) == 4 else (0, 0, 0, 0)
-
-
-def with_frame(pid, window):
-    """The window's place on the screen (x, y, width, height) with the frame a window manager
-    adds round it: the largest frame of the program's X windows of its title."""
-    x, y, width, height = extents(window)
-    frames = [frame_extents(window_id) for window_id in x_windows(pid, name(window))]
-    left, right, top, bottom = max(frames, key=sum, default=(0, 0, 0, 0))
-    return x - left, y - top, width + left + right, height + top + bottom
-
-
-class PrivateDisplay:
-    """A display of the case's own (TARVALON_E2E_SCREEN, e.g. "800x600"), with a window manager
-    on it when TARVALON_E2E_WINDOW_MANAGER names one ("openbox"): the case's keys, windows and
-    pointer stay there, and DISPLAY names it for the programs the case starts. Without either
-    variable the case runs on the display it was given."""
-
-    def __init__(self):
-        self.screen = os.environ.get("TARVALON_E2E_SCREEN")
-        self.manager = os.environ.get("TARVALON_E2E_WINDOW_MANAGER")
-        self.server = None
-        self.managing = None
-
-    def __enter__(self):
-        if not self.screen and not self.manager:
-            return self
-        read, write = os.pipe()
-        # -displayfd: the server picks a free number itself and writes it, so cases run side by
-        # side never race for one. -noreset: see PLATFORM-NOTES (the pointer stays parked).
-        self.server = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write), "-screen", "0", f"{self.screen or '1024x768'}x24",
-             "-nolisten", "tcp", "-noreset"], pass_fds=(write,), stdout=subprocess.DEVNULL,
-            stderr=subprocess.DEVNULL)
-        os.close(write)
-        with os.fdopen(read) as stream:
-            number = stream.readline().strip()
-        check(number.isdigit(), "the private display did not start")
-        os.environ["DISPLAY"] = f":{number}"
-        display_size()  # it answers once it wrote its number
-        if self.manager:
-            self.managing = subprocess.Popen([self.manager, "--sm-disable"],
-                                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            wait_until(self._managed, f"{self.manager} to manage the display")
-        print(f"the display {os.environ['DISPLAY']}: {self.screen or '1024x768'}"
-              f"{', ' + self.manager if self.manager else ', no window manager'}", flush=True)
-        return self
-
-    @staticmethod
-    def _managed():
-        result = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
-                                capture_output=True, text=True)
-        return "window id" in result.stdout
-
-    def __exit__(self, *_):
-        for process in (self.managing, self.server):
-            if process is not None and process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(timeout=WAIT)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
-
-
 def display_size():
     """The display's width and height in pixels."""
     result = subprocess.run(["xdotool", "getdisplaygeometry"], capture_output=True, text=True)
@@ -879,9 +807,7 @@ def run_case(case_function):
     program, resources, output = sys.argv[1:4]
     case = Case(os.path.abspath(program), os.path.abspath(resources), os.path.abspath(output))
     started = time.monotonic()
-    display = PrivateDisplay()
     try:
-        display.__enter__()
         park_pointer()
         case_function(case)
         check_no_toolkit_warnings(case)
@@ -895,7 +821,6 @@ def run_case(case_function):
         return 1
     finally:
         case.cleanup()
-        display.__exit__()
     print(f"passed in {time.monotonic() - started:.1f} s")
     return 0
 

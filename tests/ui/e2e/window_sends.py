@@ -207,7 +207,8 @@ def started_as_without_fonts(program, main):
 
 # --- the question on a screen reader --------------------------------------------------------------
 
-READER_QUESTION = ("Toegankelijkheidssoftware", "Windows meldt dat er toegankelijkheidssoftware")
+READER_QUESTION = ("Toegankelijkheidssoftware",
+                   "Uw computer meldt dat er toegankelijkheidssoftware in gebruik is.")
 
 
 def the_reader_question(program, _main, _screen_reader):

@@ -227,17 +227,18 @@ def box_answered(program, title, text_starts, button, keys):
 
 # --- the checks -----------------------------------------------------------------------------------
 
-def check_on_display(program, window, what, failures):
+def check_on_display(window, what, failures):
     """The window lies wholly on the display with the frame a window manager adds (it may take a
-    moment to be placed)."""
+    moment to be placed). The toolkit gives a top-level window's place on the bus with that
+    frame."""
     width, height = e2e.display_size()
 
     def inside():
-        x, y, w, h = e2e.with_frame(program.pid, window)
+        x, y, w, h = e2e.extents(window)
         return w > 0 and h > 0 and x >= 0 and y >= 0 and x + w <= width and y + h <= height
     try:
         e2e.wait_until(inside, f"{e2e.name(window)!r} wholly on the {width}x{height} display, "
-                               f"not at {e2e.with_frame(program.pid, window)} with its frame",
+                               f"not at {e2e.extents(window)} with its frame",
                        timeout=UNSEEN_WAIT)
     except e2e.CaseFailure as failure:
         failures.append(f"{what}: {failure}")
@@ -409,7 +410,7 @@ def walk_row(program, main, mode, row, failures):
     title = e2e.name(window)
     walked.add(title)
     what = f"{mode} {row.what} ({title!r})"
-    check_on_display(program, window, what, failures)
+    check_on_display(window, what, failures)
     if row.rounds is not None:
         check_takes_keyboard(window, row, what, failures)
     if row.rounds == READ_STOPS:
