@@ -35,6 +35,7 @@ only ever cancelled: nothing reaches a printer.
   case_reach_windows.py PROGRAM RESOURCE_FOLDER OUTPUT_FOLDER ENTRY FILING_SERVER
 ENTRY "windows" runs the starts fresh and whole, "held" the starts held, font and reader."""
 import os
+import shutil
 import subprocess
 import sys
 
@@ -90,6 +91,8 @@ START_FONT = ("ui/app/ProgramStart.cpp",)
 FILES = ("SelectFiles", "ui/factory/WxFactoryCreate.cpp")
 # The help viewer's options, as the library's viewer titles them.
 OPTIONS = "Help Browser Instellingen"
+# The progress window of a send of this edition, which goes as the connection is refused.
+PLACING = ("Uw verzoek wordt klaargezet. U ondertekent het daarna in uw browser.",)
 # A popup's last stop: Tab goes no further.
 POPUP_LAST = "OK knop"
 # The library's font chooser leaves its size (a slider and a field) and its sample text unsaid.
@@ -188,12 +191,12 @@ WINDOWS = [
         sends.open_question, "Return", takes="Nee", rounds=READ_STOPS),
     Row("the box of a failed send, the question answered Ja", BOX, "fresh",
         sends.open_failed_incomplete_send, "Return", takes="OK", rounds=READ_STOPS,
-        after=sends.tab_goes_on),
+        after=sends.tab_goes_on, passes=PLACING),
     Row("the box of a failed send of the whole request", BOX, "whole", sends.open_failed_send,
-        "Return", takes="OK", rounds=READ_STOPS, after=sends.tab_goes_on),
+        "Return", takes="OK", rounds=READ_STOPS, after=sends.tab_goes_on, passes=PLACING),
     Row("the box of a failed send of the whole request by F3", BOX, "whole",
         sends.open_failed_send_by_f3, "Return", takes="OK", rounds=READ_STOPS,
-        after=sends.tab_goes_on),
+        after=sends.tab_goes_on, passes=PLACING),
     # The start's font chooser stands before any window of the program: the main window has the
     # keyboard once the start went on.
     Row("the start's font chooser, cancelled", START_FONT, "held", sends.the_start_font_chooser,
@@ -314,6 +317,9 @@ def case(run):
     finally:
         server.stop()
         subprocess.run(["xdotool", "keyup", "shift"], capture_output=True)
+    # What the gate saw stays beside the case's output.
+    shutil.copytree(run.folder("windows-seen"), os.path.join(run.output, "windows-seen"),
+                    dirs_exist_ok=True)
     if not os.environ.get("TARVALON_E2E_ROWS"):
         failures += kinds.unwalked_windows(kinds.read_logs(run.folder("windows-seen")), walked)
     check(not failures, "\n".join(failures))

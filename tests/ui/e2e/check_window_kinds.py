@@ -76,28 +76,49 @@ MAIN_TITLE = "Tarvalon 2013"
 
 
 def read_logs(folder):
-    """Every event the gate wrote into the logs (*.jsonl) of the folder."""
-    events = []
+    """The events the gate wrote into each log (*.jsonl: one for each start) of the folder."""
+    logs = []
     for path in sorted(glob.glob(os.path.join(folder, "*.jsonl"))):
         with open(path, encoding="utf-8") as stream:
-            events += [json.loads(line) for line in stream if line.strip()]
-    return events
+            logs.append([json.loads(line) for line in stream if line.strip()])
+    return logs
 
 
-def unwalked_windows(events, walked):
-    """A line for each window the gate showed (events as read_logs reads them) whose title no row
-    walked (`walked`: the titles of the windows the rows walked, the boxes that followed
-    included)."""
-    problems = {}
+def windows_of(events):
+    """The windows of one start's log as (the "shown" event, the title it had as it went): a
+    window may change its title once it shows (the help viewer takes its page's). A "gone" belongs
+    to the latest window still open of its title, else to the latest still open."""
+    windows, open_ = [], []
     for event in events:
-        title = event.get("title", "")
-        if event.get("event") != "shown" or title.startswith(MAIN_TITLE) or title in walked:
-            continue
-        if not title and not event.get("takes"):
-            continue
-        problems.setdefault(title, f"the window {title!r} ({event.get('kind')}, "
-                                   f"{event.get('class') or 'the toolkit alone'}) showed over "
-                                   f"{event.get('over')!r}, and no row walked it")
+        if event.get("event") == "shown":
+            windows.append([event, None])
+            open_.append(windows[-1])
+        elif event.get("event") == "gone" and open_:
+            title = event.get("title", "")
+            same = [window for window in open_ if window[0].get("title") == title]
+            window = (same or open_)[-1]
+            window[1] = title
+            open_.remove(window)
+    return windows
+
+
+def unwalked_windows(logs, walked):
+    """A line for each window the gate showed (`logs`: each start's events, as read_logs reads
+    them) that no row walked (`walked`: the titles of the windows the rows walked, the boxes that
+    followed them and the windows they passed on the way included), by its title as it showed or
+    as it went."""
+    problems = {}
+    for events in logs:
+        for shown, gone_as in windows_of(events):
+            titles = {shown.get("title", ""), gone_as or ""}
+            if any(title.startswith(MAIN_TITLE) or title in walked for title in titles if title):
+                continue
+            if not any(titles) and not shown.get("takes"):
+                continue
+            title = " / ".join(repr(title) for title in sorted(titles) if title) or "''"
+            problems.setdefault(title, f"the window {title} ({shown.get('kind')}, "
+                                       f"{shown.get('class') or 'the toolkit alone'}) showed over "
+                                       f"{shown.get('over')!r}, and no row walked it")
     return list(problems.values())
 
 

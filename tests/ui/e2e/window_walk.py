@@ -94,11 +94,15 @@ class Row:
       fonts     "own" (the program's own font), "larger" (a larger one a user may choose) or
                 both
       toolkit   for a dialog of the library's own: the roles of the stops the library leaves
-                unsaid (the program makes none of its parts); None for the program's windows"""
+                unsaid (the program makes none of its parts); None for the program's windows
+      passes    the titles of the windows the opening passes on the way that go by themselves
+                before a key could reach them (the progress window of a send that fails at
+                once)"""
 
     def __init__(self, what, kinds, start, opening, closing, modes=("plain", "-A"), takes=None,
                  rounds=one_round, inside=None, closing_on=None, box=None, back_in=None,
-                 back_on=HAD, after=None, fonts=("own", "larger"), last=None, toolkit=None):
+                 back_on=HAD, after=None, fonts=("own", "larger"), last=None, toolkit=None,
+                 passes=()):
         self.what = what
         self.kinds = kinds
         self.start = start
@@ -116,6 +120,7 @@ class Row:
         self.fonts = fonts
         self.last = last
         self.toolkit = toolkit
+        self.passes = passes
 
 
 # --- reading --------------------------------------------------------------------------------------
@@ -409,6 +414,7 @@ def walk_row(program, main, mode, row, failures):
     window = opened.window
     title = e2e.name(window)
     walked.add(title)
+    walked.update(row.passes)
     what = f"{mode} {row.what} ({title!r})"
     check_on_display(window, what, failures)
     if row.rounds is not None:
