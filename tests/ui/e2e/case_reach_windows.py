@@ -225,7 +225,7 @@ WINDOWS = [
     # The batch print reads the return anew: the focus goes to a named object of its screen.
     Row("the batch print's file chooser, a return chosen and its print cancelled", FILES, "held",
         win.open_file_chooser, win.choose_saved_return_and_cancel_its_print, toolkit=(),
-        rounds=TAKES_ONLY, box=win.CANCELLED_PRINT, back_on=None),
+        rounds=TAKES_ONLY, box=win.CANCELLED_PRINT, back_on=None, passes=("Afdrukken",)),
     Row("the box of the PIN edition's send task", BOX, "held", sends.open_pin_signing_box,
         "Return", takes="OK", rounds=READ_STOPS, back_on=None),
     # The request is not complete: the question before the send belongs to the screen, and after

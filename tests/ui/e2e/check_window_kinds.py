@@ -85,32 +85,36 @@ def read_logs(folder):
 
 
 def windows_of(events):
-    """The windows of one start's log as (the "shown" event, the title it had as it went): a
-    window may change its title once it shows (the help viewer takes its page's). A "gone" belongs
-    to the latest window still open of its title, else to the latest still open."""
+    """The windows of one start's log, each as its "shown" event and the titles it had: a window
+    may take its title once it shows (the help viewer its page's, a progress window its task's).
+    A "keyboard" belongs to the latest window still open that had none yet, a "gone" to the latest
+    still open of its title, else to the latest still open."""
     windows, open_ = [], []
     for event in events:
-        if event.get("event") == "shown":
-            windows.append([event, None])
+        kind, title = event.get("event"), event.get("title", "")
+        if kind == "shown":
+            windows.append({"shown": event, "titles": {title}, "keyboard": False})
             open_.append(windows[-1])
-        elif event.get("event") == "gone" and open_:
-            title = event.get("title", "")
-            same = [window for window in open_ if window[0].get("title") == title]
+        elif kind == "keyboard":
+            waiting = [window for window in open_ if not window["keyboard"]]
+            if waiting:
+                waiting[-1]["keyboard"] = True
+                waiting[-1]["titles"].add(title)
+        elif kind == "gone" and open_:
+            same = [window for window in open_ if title in window["titles"]]
             window = (same or open_)[-1]
-            window[1] = title
+            window["titles"].add(title)
             open_.remove(window)
-    return windows
+    return [(window["shown"], window["titles"]) for window in windows]
 
 
 def unwalked_windows(logs, walked):
     """A line for each window the gate showed (`logs`: each start's events, as read_logs reads
     them) that no row walked (`walked`: the titles of the windows the rows walked, the boxes that
-    followed them and the windows they passed on the way included), by its title as it showed or
-    as it went."""
+    followed them and the windows they passed on the way included), by any title it had."""
     problems = {}
     for events in logs:
-        for shown, gone_as in windows_of(events):
-            titles = {shown.get("title", ""), gone_as or ""}
+        for shown, titles in windows_of(events):
             if any(title.startswith(MAIN_TITLE) or title in walked for title in titles if title):
                 continue
             if not any(titles) and not shown.get("takes"):

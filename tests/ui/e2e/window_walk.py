@@ -95,9 +95,9 @@ class Row:
                 both
       toolkit   for a dialog of the library's own: the roles of the stops the library leaves
                 unsaid (the program makes none of its parts); None for the program's windows
-      passes    the titles of the windows the opening passes on the way that go by themselves
-                before a key could reach them (the progress window of a send that fails at
-                once)"""
+      passes    the titles of the windows the opening or the closing goes through without
+                walking them: one that goes by itself before a key could reach it (the progress
+                window of a send that fails at once), one whose like another row walks"""
 
     def __init__(self, what, kinds, start, opening, closing, modes=("plain", "-A"), takes=None,
                  rounds=one_round, inside=None, closing_on=None, box=None, back_in=None,
