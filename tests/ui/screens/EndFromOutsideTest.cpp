@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include <gtk/gtk.h>
@@ -47,6 +48,8 @@ struct EndCase {
   std::function<bool(wxWindow* over)> open;
   bool runs = true;  // a modal run; else a frame, which must be closed afterwards
 };
+
+void PrintTo(const EndCase& c, std::ostream* out) { *out << c.name; }
 
 bool PrintCancelled(wxWindow* over) {
   OnlyTheFilePrinter();
@@ -119,6 +122,19 @@ bool AnotherWindowHasTheKeyboard(GtkWindow* screen) {
   return found;
 }
 
+// The test gives up: whatever runs is cancelled.
+void CancelEveryRun(GtkWindow* screen) {
+  for (wxWindow* window : wxTopLevelWindows)
+    if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog != nullptr && dialog->IsModal())
+      dialog->EndModal(wxID_CANCEL);
+  GList* windows = gtk_window_list_toplevels();
+  for (GList* item = windows; item != nullptr; item = item->next)
+    if (item->data != screen && GTK_IS_DIALOG(item->data) &&
+        gtk_widget_get_mapped(GTK_WIDGET(item->data)))
+      gtk_dialog_response(GTK_DIALOG(item->data), GTK_RESPONSE_CANCEL);
+  g_list_free(windows);
+}
+
 class EndFromOutsideTest : public ::testing::TestWithParam<EndCase> {};
 
 TEST_P(EndFromOutsideTest, EachWindowEndsAsItsCancelDoesThenTheProgram) {
@@ -144,8 +160,8 @@ TEST_P(EndFromOutsideTest, EachWindowEndsAsItsCancelDoesThenTheProgram) {
     cancelled = c.open(over);
     running = false;
   });
-  // Once the window has the keyboard, the end is asked; a case that never gets that far ends the
-  // loop after 10 s.
+  // Once the window has the keyboard, the end is asked; a case that has not ended after 10 s is
+  // given up.
   wxTimer watch;
   const auto started = std::chrono::steady_clock::now();
   watch.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
@@ -161,8 +177,13 @@ TEST_P(EndFromOutsideTest, EachWindowEndsAsItsCancelDoesThenTheProgram) {
         loop.ScheduleExit();
       });
     }
-    if (!endAsked && std::chrono::steady_clock::now() - started > std::chrono::seconds(10))
-      loop.ScheduleExit();
+    if (!rest && std::chrono::steady_clock::now() - started > std::chrono::seconds(10)) {
+      if (running) {
+        CancelEveryRun(main->ToolkitWindow());
+      } else {
+        loop.ScheduleExit();
+      }
+    }
   });
   watch.Start(20);
   loop.Run();
