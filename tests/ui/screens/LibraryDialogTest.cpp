@@ -8,7 +8,8 @@
 //     to that one as it goes;
 //   - a dialog opened during a run stands over the window the run stands over;
 //   - a dialog larger than the display, or placed beyond it, is fitted inside the display (the
-//     file choosers size themselves by the font and stand centred over their parent).
+//     file choosers size themselves by the font and stand centred over their parent), the folder
+//     chooser with the frame a window manager adds.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -201,6 +202,43 @@ TEST(LibraryDialogRunTest, ADialogLargerThanTheDisplayIsFittedInsideIt) {
         << ", the display's work area is " << area.width << "x" << area.height;
     gtk_widget_destroy(dialog);
   }
+  EXPECT_TRUE(PumpUntil([&] { return main.HasTheKeyboard(); }));
+}
+
+// The folder chooser lies wholly on the display with the frame a window manager adds (with none,
+// the frame is the window): run with a window manager as well, at 1024x768 and 800x600.
+TEST(LibraryDialogRunTest, TheFolderChooserLiesWhollyOnTheDisplayWithItsFrame) {
+  ASSERT_TRUE(ParkPointer());
+  ScreenWithTheKeyboard main;
+  ASSERT_TRUE(PumpUntil([&] { return main.HasTheKeyboard(); }));
+  GdkRectangle area{};
+  gdk_monitor_get_workarea(gdk_display_get_primary_monitor(gdk_display_get_default()), &area);
+  GdkRectangle frame{};
+  bool inside = false;
+  bool measured = false;
+  // A window manager frames the chooser a moment after it shows, and the gate fits it again then.
+  const ToolkitDialogHand hand(ToolkitDialogHand::Answer::kEscape, [&](GtkWindow* dialog) {
+    GdkWindow* shown = gtk_widget_get_window(GTK_WIDGET(dialog));
+    if (shown == nullptr || !gtk_widget_get_mapped(GTK_WIDGET(dialog))) return false;
+    gdk_window_get_frame_extents(shown, &frame);
+    inside = frame.x >= area.x && frame.y >= area.y &&
+             frame.x + frame.width <= area.x + area.width &&
+             frame.y + frame.height <= area.y + area.height;
+    measured = true;
+    return inside;
+  });
+  {
+    const LibraryDialogRun run(main.Screen());
+    wxDirDialog dialog(main.Screen(), "Kies een map.", "/tmp");
+    // As tall as the display, as the chooser asks at a larger font: unfitted, its frame would not
+    // fit.
+    gtk_window_resize(GTK_WINDOW(dialog.GetHandle()), area.width * 3 / 4, area.height);
+    dialog.ShowModal();
+  }
+  ASSERT_TRUE(measured) << "the chooser never showed";
+  EXPECT_TRUE(inside) << "the chooser's frame stands at (" << frame.x << ", " << frame.y << ") "
+                      << frame.width << "x" << frame.height << ", the display's work area is "
+                      << area.width << "x" << area.height;
   EXPECT_TRUE(PumpUntil([&] { return main.HasTheKeyboard(); }));
 }
 
