@@ -25,6 +25,7 @@
 #include <wx/filedlg.h>
 #include <wx/fontdlg.h>
 #include <wx/print.h>
+#include <wx/uiaction.h>
 
 #include "tests/ui/controls/harness/WindowTest.h"
 #include "tests/ui/screens/ToolkitDialogHand.h"
@@ -167,6 +168,37 @@ TEST(LibraryDialogRunTest, AWindowOverAnotherOfTheRunGivesTheKeyboardBackToIt) {
     gtk_widget_destroy(upper);
     EXPECT_TRUE(PumpUntil([&] { return gtk_window_is_active(GTK_WINDOW(lower)) != FALSE; }));
     gtk_widget_destroy(lower);
+  }
+  EXPECT_TRUE(PumpUntil([&] { return main.HasTheKeyboard(); }));
+}
+
+// A toolkit window inside a run that focuses nothing as it shows (the printer's "Manage Custom
+// Sizes", whose controls take the focus only once filled) has its first control focused once it
+// has the keyboard, and Escape typed closes it; the screen has the keyboard back after the run.
+TEST(LibraryDialogRunTest, AToolkitWindowThatFocusesNothingHasItsFirstControlFocused) {
+  ASSERT_TRUE(ParkPointer());
+  ScreenWithTheKeyboard main;
+  ASSERT_TRUE(PumpUntil([&] { return main.HasTheKeyboard(); }));
+  {
+    const LibraryDialogRun run(main.Screen());
+    GtkWidget* dialog = gtk_dialog_new();
+    gtk_window_set_title(GTK_WINDOW(dialog), "Manage Custom Sizes");
+    gtk_window_set_transient_for(GTK_WINDOW(dialog), main.ToolkitWindow());
+    GtkWidget* close = gtk_dialog_add_button(GTK_DIALOG(dialog), "Sluiten", GTK_RESPONSE_CLOSE);
+    int response = 0;
+    g_signal_connect(dialog, "response", G_CALLBACK(+[](GtkDialog*, int id, gpointer answer) {
+                       *static_cast<int*>(answer) = id;
+                     }),
+                     &response);
+    gtk_widget_set_can_focus(close, FALSE);
+    gtk_widget_show(dialog);
+    gtk_widget_set_can_focus(close, TRUE);
+    ASSERT_TRUE(PumpUntil([&] { return gtk_window_is_active(GTK_WINDOW(dialog)) != FALSE; }));
+    EXPECT_TRUE(PumpUntil([&] { return gtk_window_get_focus(GTK_WINDOW(dialog)) == close; }))
+        << "nothing in the window has the focus";
+    wxUIActionSimulator().Char(WXK_ESCAPE);
+    EXPECT_TRUE(PumpUntil([&] { return response != 0; })) << "Escape did not close it";
+    gtk_widget_destroy(dialog);
   }
   EXPECT_TRUE(PumpUntil([&] { return main.HasTheKeyboard(); }));
 }
