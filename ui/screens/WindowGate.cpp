@@ -684,6 +684,9 @@ gboolean EndTick(gpointer /*data*/) {
   if (depth > 1) return G_SOURCE_CONTINUE;
   const std::function<void()> then = std::exchange(gate.then, nullptr);
   if (then) then();
+  // Done: an end asked later (a program started anew in this process) is heard again.
+  gate.ending = false;
+  gate.leaveTheRest = false;
   return G_SOURCE_REMOVE;
 }
 

@@ -4,7 +4,8 @@
 // list on the accessibility bus, each named by what it shows, the selected one selected, and the
 // arrows move the selection with the row's name told; the folder tree is named. After the boxes
 // of the Delete key (the question, answered Ja or Nee, and the box on the open request) the list
-// has the keyboard again.
+// has the keyboard again. F1 opens the help viewer over it, which takes the keyboard (the keys
+// reach it: Ctrl+W closes it), and the file manager has it back on the control that had it.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -19,10 +20,12 @@
 #include <utility>
 #include <vector>
 
+#include <wx/html/helpfrm.h>
 #include <wx/listctrl.h>
 #include <wx/timer.h>
 #include <wx/treectrl.h>
 #include <wx/uiaction.h>
+#include <wx/utils.h>
 
 #include "core/appl/CAppl.h"
 #include "core/iface/IfaceSeams.h"
@@ -281,14 +284,16 @@ class BoxesSink final : public RecordingMessageSink {
 };
 
 // The user's steps while the dialog runs modally, each once what it waits for holds (its own
-// loop and a box's running them); the dialog is ended after 20 s whatever the steps did.
+// loop and a box's running them); after 20 s whatever the steps did, `giveUp` ends what runs
+// above the dialog, and the dialog is ended.
 class Steps : public wxTimer {
  public:
   struct Step {
     std::function<bool()> ready;
     std::function<void()> act;
   };
-  Steps(wxDialog& dialog, std::vector<Step> steps) : dialog_(dialog), steps_(std::move(steps)) {
+  Steps(wxDialog& dialog, std::vector<Step> steps, std::function<void()> giveUp = {})
+      : dialog_(dialog), steps_(std::move(steps)), giveUp_(std::move(giveUp)) {
     Start(10);
   }
   void Notify() override {
@@ -297,6 +302,7 @@ class Steps : public wxTimer {
     if (next_ < steps_.size() && steps_[next_].ready()) steps_[next_++].act();
     if (dialog_.IsModal() && now - *started_ > std::chrono::seconds(20)) {
       if (wxDialog* box = RunningMessageDialog()) box->EndModal(wxID_CANCEL);
+      if (giveUp_) giveUp_();
       dialog_.EndModal(wxID_CANCEL);
     }
   }
@@ -305,6 +311,7 @@ class Steps : public wxTimer {
  private:
   wxDialog& dialog_;
   std::vector<Step> steps_;
+  std::function<void()> giveUp_;
   std::size_t next_ = 0;
   std::optional<std::chrono::steady_clock::time_point> started_;
 };
@@ -394,5 +401,72 @@ INSTANTIATE_TEST_SUITE_P(
                     DeleteCase{"ScreenReaderQuestionAnsweredNee", false, false, true},
                     DeleteCase{"ScreenReaderQuestionAnsweredJa", false, true, true}),
     [](const testing::TestParamInfo<DeleteCase>& info) { return std::string(info.param.name); });
+
+// The help viewer's window while it shows, else null.
+wxTopLevelWindow* ShownViewer() {
+  for (wxWindow* window : wxTopLevelWindows) {
+    auto* frame = dynamic_cast<wxHtmlHelpFrame*>(window);
+    if (frame != nullptr && frame->IsShown() && !frame->IsBeingDeleted()) return frame;
+  }
+  return nullptr;
+}
+
+class FileManagerHelpTest : public FileManagerTest, public testing::WithParamInterface<bool> {
+ protected:
+  void SetUp() override {
+    Prepare(GetParam());
+    EnvironmentOptions environment;
+    environment.instanceFolder = home.Path();
+    environment.helpBook = resources.File("xr2013.htb");
+    ASSERT_TRUE(factory_->InitEnvironment(environment));
+  }
+};
+
+// F1 in the file manager: the help viewer shows over it and takes the keyboard from it (the modal
+// run keeps it from no key: Ctrl+W reaches the viewer and closes it); then the file manager has
+// the keyboard back, on OK. So too when the viewer was open already as the file manager opened
+// (the file manager's run kept it from input until F1 asked for it).
+TEST_P(FileManagerHelpTest, TheHelpViewerTakesTheKeyboardAndGivesItBack) {
+  for (const bool openBefore : {false, true}) {
+    SCOPED_TRACE(openBefore ? "the viewer open before" : "the viewer opened by F1");
+    if (openBefore) {
+      [[maybe_unused]] const auto shown = factory_->ShowHelpOrCalculator(1, "1");
+      ASSERT_TRUE(PumpUntil([] { return ShownViewer() != nullptr; }));
+    }
+    WxFileManagerDialog& dialog = Made(open_);
+    bool viewerHadTheKeyboard = false;
+    bool backOnOk = false;
+    const Steps user(
+        dialog,
+        {{[&] { return HoldsKeyboard(dialog) && wxWindow::FindFocus() == dialog.OkButton(); },
+          [&] { keys_.Char(WXK_F1); }},
+         {[&] { return ShownViewer() != nullptr && HoldsKeyboard(*ShownViewer()); },
+          [&] {
+            viewerHadTheKeyboard = true;
+            keys_.Char('W', wxMOD_CONTROL);
+          }},
+         {[&] { return ShownViewer() == nullptr; },
+          [&] {
+            backOnOk = PumpUntil([&] {
+              return HoldsKeyboard(dialog) && wxWindow::FindFocus() == dialog.OkButton();
+            });
+            keys_.Char(WXK_ESCAPE);
+          }}},
+        [] {
+          if (wxTopLevelWindow* viewer = ShownViewer()) viewer->Close(true);
+        });
+    dialog.Show();
+    EXPECT_TRUE(viewerHadTheKeyboard) << "the help viewer never had the keyboard";
+    EXPECT_EQ(user.Done(), 3u) << "Ctrl+W did not reach the viewer";
+    EXPECT_TRUE(backOnOk) << "the file manager did not have the keyboard back on OK";
+    static_cast<PlatformControl&>(dialog).Destroy();
+    PumpPending();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, FileManagerHelpTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                           return std::string(info.param ? "ScreenReader" : "Plain");
+                         });
 
 }  // namespace

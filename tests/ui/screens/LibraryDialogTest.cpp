@@ -8,7 +8,8 @@
 //     to that one as it goes;
 //   - a dialog opened during a run stands over the window the run stands over;
 //   - a dialog larger than the display, or placed beyond it, is fitted inside the display (the
-//     file choosers size themselves by the font and stand centred over their parent).
+//     file choosers size themselves by the font and stand centred over their parent), the folder
+//     chooser with the frame a window manager adds.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -24,6 +25,7 @@
 #include <wx/filedlg.h>
 #include <wx/fontdlg.h>
 #include <wx/print.h>
+#include <wx/uiaction.h>
 
 #include "tests/ui/controls/harness/WindowTest.h"
 #include "tests/ui/screens/ToolkitDialogHand.h"
@@ -170,6 +172,37 @@ TEST(LibraryDialogRunTest, AWindowOverAnotherOfTheRunGivesTheKeyboardBackToIt) {
   EXPECT_TRUE(PumpUntil([&] { return main.HasTheKeyboard(); }));
 }
 
+// A toolkit window inside a run that focuses nothing as it shows (the printer's "Manage Custom
+// Sizes", whose controls take the focus only once filled) has its first control focused once it
+// has the keyboard, and Escape typed closes it; the screen has the keyboard back after the run.
+TEST(LibraryDialogRunTest, AToolkitWindowThatFocusesNothingHasItsFirstControlFocused) {
+  ASSERT_TRUE(ParkPointer());
+  ScreenWithTheKeyboard main;
+  ASSERT_TRUE(PumpUntil([&] { return main.HasTheKeyboard(); }));
+  {
+    const LibraryDialogRun run(main.Screen());
+    GtkWidget* dialog = gtk_dialog_new();
+    gtk_window_set_title(GTK_WINDOW(dialog), "Manage Custom Sizes");
+    gtk_window_set_transient_for(GTK_WINDOW(dialog), main.ToolkitWindow());
+    GtkWidget* close = gtk_dialog_add_button(GTK_DIALOG(dialog), "Sluiten", GTK_RESPONSE_CLOSE);
+    int response = 0;
+    g_signal_connect(dialog, "response", G_CALLBACK(+[](GtkDialog*, int id, gpointer answer) {
+                       *static_cast<int*>(answer) = id;
+                     }),
+                     &response);
+    gtk_widget_set_can_focus(close, FALSE);
+    gtk_widget_show(dialog);
+    gtk_widget_set_can_focus(close, TRUE);
+    ASSERT_TRUE(PumpUntil([&] { return gtk_window_is_active(GTK_WINDOW(dialog)) != FALSE; }));
+    EXPECT_TRUE(PumpUntil([&] { return gtk_window_get_focus(GTK_WINDOW(dialog)) == close; }))
+        << "nothing in the window has the focus";
+    wxUIActionSimulator().Char(WXK_ESCAPE);
+    EXPECT_TRUE(PumpUntil([&] { return response != 0; })) << "Escape did not close it";
+    gtk_widget_destroy(dialog);
+  }
+  EXPECT_TRUE(PumpUntil([&] { return main.HasTheKeyboard(); }));
+}
+
 // A dialog of the run larger than the display lies wholly on it once shown, whatever size and
 // place the library asked for it.
 TEST(LibraryDialogRunTest, ADialogLargerThanTheDisplayIsFittedInsideIt) {
@@ -201,6 +234,43 @@ TEST(LibraryDialogRunTest, ADialogLargerThanTheDisplayIsFittedInsideIt) {
         << ", the display's work area is " << area.width << "x" << area.height;
     gtk_widget_destroy(dialog);
   }
+  EXPECT_TRUE(PumpUntil([&] { return main.HasTheKeyboard(); }));
+}
+
+// The folder chooser lies wholly on the display with the frame a window manager adds (with none,
+// the frame is the window): run with a window manager as well, at 1024x768 and 800x600.
+TEST(LibraryDialogRunTest, TheFolderChooserLiesWhollyOnTheDisplayWithItsFrame) {
+  ASSERT_TRUE(ParkPointer());
+  ScreenWithTheKeyboard main;
+  ASSERT_TRUE(PumpUntil([&] { return main.HasTheKeyboard(); }));
+  GdkRectangle area{};
+  gdk_monitor_get_workarea(gdk_display_get_primary_monitor(gdk_display_get_default()), &area);
+  GdkRectangle frame{};
+  bool inside = false;
+  bool measured = false;
+  // A window manager frames the chooser a moment after it shows, and the gate fits it again then.
+  const ToolkitDialogHand hand(ToolkitDialogHand::Answer::kEscape, [&](GtkWindow* dialog) {
+    GdkWindow* shown = gtk_widget_get_window(GTK_WIDGET(dialog));
+    if (shown == nullptr || !gtk_widget_get_mapped(GTK_WIDGET(dialog))) return false;
+    gdk_window_get_frame_extents(shown, &frame);
+    inside = frame.x >= area.x && frame.y >= area.y &&
+             frame.x + frame.width <= area.x + area.width &&
+             frame.y + frame.height <= area.y + area.height;
+    measured = true;
+    return inside;
+  });
+  {
+    const LibraryDialogRun run(main.Screen());
+    wxDirDialog dialog(main.Screen(), "Kies een map.", "/tmp");
+    // As tall as the display, as the chooser asks at a larger font: unfitted, its frame would not
+    // fit.
+    gtk_window_resize(GTK_WINDOW(dialog.GetHandle()), area.width * 3 / 4, area.height);
+    dialog.ShowModal();
+  }
+  ASSERT_TRUE(measured) << "the chooser never showed";
+  EXPECT_TRUE(inside) << "the chooser's frame stands at (" << frame.x << ", " << frame.y << ") "
+                      << frame.width << "x" << frame.height << ", the display's work area is "
+                      << area.width << "x" << area.height;
   EXPECT_TRUE(PumpUntil([&] { return main.HasTheKeyboard(); }));
 }
 
