@@ -38,15 +38,16 @@ END_WITHIN = 2.0
 CRASHES = ("double free", "free(): ", "corrupted", "AddressSanitizer", "LeakSanitizer",
            "runtime error:", "Segmentation fault", "Aborted")
 SECOND_START = "U hebt het programma al gestart."
-# The starts each entry ends the windows of, in the table's order.
-STARTS = {"windows": ("fresh",), "held": ("held", "font", "reader", "reader_no")}
+# The start whose windows another start's rows have opened already (the failed send's box).
+PASSED_BY = ("whole",)
 
 
 def ends(entry):
     """Each opening of the table's rows of the entry's starts once, with the mode it runs in."""
+    starts = [start for start in table.ENTRIES[entry][0] if start not in PASSED_BY]
     seen = set()
     for row in table.WINDOWS:
-        if row.start not in STARTS[entry] or (row.start, row.opening) in seen:
+        if row.start not in starts or (row.start, row.opening) in seen:
             continue
         seen.add((row.start, row.opening))
         if "own" not in row.fonts:
@@ -110,10 +111,8 @@ def end_row(run, installation, home, row, mode, failures):
     # chooser.
     arguments = (["-L", ""] if row.opening is sends.the_start_font_chooser else []) + \
         (["-A"] if screen_reader else [])
-    log = os.path.join(run.folder("windows-seen"), f"{len(run.programs)}.jsonl")
-    environment = {"TARVALON_WINDOW_LOG": log}
-    if row.start.startswith("reader"):
-        environment["TARVALON_SCREEN_READER"] = "1"
+    environment = table.start_environment(run, row.start, str(len(run.programs)))
+    log = environment["TARVALON_WINDOW_LOG"]
     saved = glob.glob(os.path.join(home, "Documents", "**", "*.xrd"), recursive=True)
     program = run.start(installation, home, arguments=arguments, font=None,
                         environment=environment)
@@ -154,7 +153,7 @@ def nothing_filed(run, installation, home, failures):
 def case(run):
     pass_over_the_print_dialogs_complaint()
     failures = []
-    edition, scenario = {"windows": ("signing", "unreachable"), "held": ("pin", "hold")}[ENTRY]
+    _, edition, scenario = table.ENTRIES[ENTRY]
     installation = run.install()
     server = send.FilingServer(SERVER, installation.resources, run.folder("received"), edition,
                                scenario)

@@ -251,6 +251,16 @@ def start_arguments(start, mode):
     return arguments, font
 
 
+def start_environment(run, start, log):
+    """What the gate sees of the start's windows goes to the log of that name in the folder
+    windows-seen (check_window_kinds.py reads it); a start of "reader" finds a screen reader."""
+    environment = {"TARVALON_WINDOW_LOG": os.path.join(run.folder("windows-seen"),
+                                                       f"{log}.jsonl")}
+    if start.startswith("reader"):
+        environment["TARVALON_SCREEN_READER"] = "1"
+    return environment
+
+
 def prepare(program, main, start, screen_reader):
     """What a start's rows need beside a new request: the whole request (whole), the filer's
     screen accepted (held, the plain start: the -A start reads the request it kept)."""
@@ -273,14 +283,8 @@ def run_start(run, installation, start, mode, home, failures):
         return
     screen_reader = mode == "-A"
     arguments, font = start_arguments(start, mode)
-    # What the gate saw of the start's windows (check_window_kinds.py reads it); a start of
-    # "reader" finds a screen reader.
-    environment = {"TARVALON_WINDOW_LOG": os.path.join(run.folder("windows-seen"),
-                                                       f"{start}{mode}.jsonl")}
-    if start.startswith("reader"):
-        environment["TARVALON_SCREEN_READER"] = "1"
     program = run.start(installation, home, arguments=arguments, font=font,
-                        environment=environment)
+                        environment=start_environment(run, start, f"{start}{mode}"))
     try:
         e2e.park_pointer()
         main = None
