@@ -77,7 +77,7 @@ foreach(entry IN ITEMS end_from_outside end_from_outside_held)
   set_tests_properties(e2e_${entry} PROPERTIES TIMEOUT 600)
 endforeach()
 # Without a display: every kind of window the sources can open above the main window has a row in
-# the table (check_window_kinds.py).
+# the table, and the gate's log is read as the walks read it (check_window_kinds.py).
 add_test(NAME test_e2e_window_kinds
          COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/check_window_kinds.py
                  ${PROJECT_SOURCE_DIR})

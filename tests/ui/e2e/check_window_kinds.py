@@ -126,6 +126,48 @@ def unwalked_windows(logs, walked):
     return list(problems.values())
 
 
+def shown(title, class_="", takes=True):
+    return {"event": "shown", "title": title, "kind": "GtkWindow", "class": class_,
+            "over": "Tarvalon 2013 - Persoonlijke gegevens", "takes": takes}
+
+
+def event(kind, title):
+    return {"event": kind, "title": title}
+
+
+# How the gate's log is read, as (what, one start's events, the titles walked, the titles of the
+# windows that must come out as not walked).
+LOG_CASES = [
+    ("a window walked by its title", [shown("Instellingen"), event("gone", "Instellingen")],
+     {"Instellingen"}, []),
+    ("a window no row walked", [shown("Instellingen"), event("gone", "Instellingen")], set(),
+     ["'Instellingen'"]),
+    ("the main window and the start's picture",
+     [shown("", "wxSplashScreen", takes=False), event("gone", ""),
+      shown("Tarvalon 2013 - Persoonlijke gegevens")], set(), []),
+    ("a viewer that takes its page's title once it shows, a box over it going first",
+     [shown("Help"), shown("Info"), event("gone", "Info"), event("gone", "Help: Naam")],
+     {"Help: Naam", "Info"}, []),
+    ("a window without a title that takes one as it has the keyboard, still open at the end",
+     [shown("Afdrukken"), event("keyboard", "Afdrukken"), event("gone", "Afdrukken"), shown(""),
+      event("keyboard", "Afdrukken"), shown("Print"), event("gone", "Print")],
+     {"Afdrukken"}, ["'Print'"]),
+    ("a nameless window that takes the keyboard", [shown(""), event("gone", "")], {"Info"},
+     ["''"]),
+]
+
+
+def log_reading_problems():
+    """The cases of LOG_CASES that unwalked_windows gets wrong."""
+    problems = []
+    for what, events, walked, unwalked in LOG_CASES:
+        found = [line.split(" (")[0].removeprefix("the window ")
+                 for line in unwalked_windows([events], walked)]
+        if found != unwalked:
+            problems.append(f"the log of {what}: not walked {found}, expected {unwalked}")
+    return problems
+
+
 def main(root):
     sys.path.insert(0, HERE)
     from case_reach_windows import WINDOWS
@@ -136,6 +178,7 @@ def main(root):
                 if kind not in NOT_ABOVE and kind not in named]
     problems += [f"a row names {kind}, which the sources no longer have"
                  for kind in sorted(named - set(found))]
+    problems += log_reading_problems()
     for kind in sorted(set(found) - NOT_ABOVE):
         rows = dict.fromkeys(row.what for row in WINDOWS if kind in row.kinds)
         print(f"{kind}: {'; '.join(rows)}")
