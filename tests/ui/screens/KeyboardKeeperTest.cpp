@@ -197,17 +197,23 @@ TEST_F(KeyboardHolderTest, AWindowThatNeverHadTheKeyboardLeavesTheFocusWhereTheU
   EXPECT_EQ(wxWindow::FindFocus(), other);
 }
 
+// A help viewer's window shown with the keyboard on its page, the pointer off every window.
+void ShowWithTheKeyboard(wxFrame*& shown) {
+  ASSERT_TRUE(ParkPointer());
+  shown = new wxFrame(nullptr, wxID_ANY, "Help: boek.htb", wxPoint(20, 30), wxSize(300, 200));
+  auto* page = new wxTextCtrl(shown, wxID_ANY, "", wxPoint(10, 10));
+  shown->Show();
+  TakeKeyboard(shown);
+  page->SetFocus();
+  ASSERT_TRUE(PumpUntil([shown] { return shown->IsActive(); }));
+}
+
 // A window the program ended stays on the display until the program next goes idle when it is
 // the last one shown, active still: it is gone all the same. It has the keyboard for nobody: a
 // library dialog opened now would stand over a window about to be deleted.
 TEST(EndedWindowTest, AWindowTheProgramEndedHoldsNoKeyboard) {
-  ASSERT_TRUE(ParkPointer());
-  auto* ended = new wxFrame(nullptr, wxID_ANY, "Help: boek.htb", wxPoint(20, 30), wxSize(300, 200));
-  auto* page = new wxTextCtrl(ended, wxID_ANY, "", wxPoint(10, 10));
-  ended->Show();
-  TakeKeyboard(ended);
-  page->SetFocus();
-  ASSERT_TRUE(PumpUntil([ended] { return ended->IsActive(); }));
+  wxFrame* ended = nullptr;
+  ASSERT_NO_FATAL_FAILURE(ShowWithTheKeyboard(ended));
   ASSERT_EQ(KeyboardHolder(nullptr), ended);
   ended->Destroy();
   ASSERT_TRUE(ended->IsShown() && ended->IsActive() && wxTheApp->IsScheduledForDestruction(ended))
@@ -221,13 +227,8 @@ TEST(EndedWindowTest, AWindowTheProgramEndedHoldsNoKeyboard) {
 // a run still kept it from input; the help viewer whose book is closed then) takes no keyboard
 // back once the run ends.
 TEST(EndedWindowTest, AWindowTheProgramEndedTakesNoKeyboardBack) {
-  ASSERT_TRUE(ParkPointer());
-  auto* ended = new wxFrame(nullptr, wxID_ANY, "Help: boek.htb", wxPoint(20, 30), wxSize(300, 200));
-  auto* page = new wxTextCtrl(ended, wxID_ANY, "", wxPoint(10, 10));
-  ended->Show();
-  TakeKeyboard(ended);
-  page->SetFocus();
-  ASSERT_TRUE(PumpUntil([ended] { return ended->IsActive(); }));
+  wxFrame* ended = nullptr;
+  ASSERT_NO_FATAL_FAILURE(ShowWithTheKeyboard(ended));
 
   auto* box = new wxDialog(nullptr, wxID_ANY, "Let op!", wxPoint(500, 40), wxSize(200, 120));
   new wxButton(box, wxID_OK, "OK", wxPoint(10, 10));

@@ -148,6 +148,25 @@ TEST_P(LibraryDialogTest, TakesTheKeyboardAsItOpensAndGivesItBackAsItCloses) {
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, LibraryDialogTest, ::testing::ValuesIn(Cases()), CaseName);
 
+// The display's work area, whether a window's place lies wholly inside it, and what to say of it.
+GdkRectangle WorkArea() {
+  GdkRectangle area{};
+  gdk_monitor_get_workarea(gdk_display_get_primary_monitor(gdk_display_get_default()), &area);
+  return area;
+}
+
+bool Inside(const GdkRectangle& place, const GdkRectangle& area) {
+  return place.x >= area.x && place.y >= area.y && place.x + place.width <= area.x + area.width &&
+         place.y + place.height <= area.y + area.height;
+}
+
+std::string Placed(const GdkRectangle& place, const GdkRectangle& area) {
+  return "(" + std::to_string(place.x) + ", " + std::to_string(place.y) + ") " +
+         std::to_string(place.width) + "x" + std::to_string(place.height) +
+         ", the display's work area is " + std::to_string(area.width) + "x" +
+         std::to_string(area.height);
+}
+
 // A toolkit window shown over another of the run's (the print dialog's file chooser) takes the
 // keyboard, and the one below has it again as it goes; the screen has it back after the run.
 TEST(LibraryDialogRunTest, AWindowOverAnotherOfTheRunGivesTheKeyboardBackToIt) {
@@ -203,14 +222,13 @@ TEST(LibraryDialogRunTest, AToolkitWindowThatFocusesNothingHasItsFirstControlFoc
   EXPECT_TRUE(PumpUntil([&] { return main.HasTheKeyboard(); }));
 }
 
-// A dialog of the run larger than the display lies wholly on it once shown, whatever size and
-// place the library asked for it.
+// A dialog of the run larger than the display lies wholly on it once shown, with its frame,
+// whatever size and place the library asked for it.
 TEST(LibraryDialogRunTest, ADialogLargerThanTheDisplayIsFittedInsideIt) {
   ASSERT_TRUE(ParkPointer());
   ScreenWithTheKeyboard main;
   ASSERT_TRUE(PumpUntil([&] { return main.HasTheKeyboard(); }));
-  GdkRectangle area{};
-  gdk_monitor_get_workarea(gdk_display_get_primary_monitor(gdk_display_get_default()), &area);
+  const GdkRectangle area = WorkArea();
   GtkWidget* dialog = nullptr;
   {
     const LibraryDialogRun run(main.Screen());
@@ -220,18 +238,12 @@ TEST(LibraryDialogRunTest, ADialogLargerThanTheDisplayIsFittedInsideIt) {
     gtk_window_set_default_size(GTK_WINDOW(dialog), area.width + 120, area.height + 90);
     gtk_widget_show(dialog);
     ASSERT_TRUE(PumpUntil([&] { return gtk_window_is_active(GTK_WINDOW(dialog)) != FALSE; }));
-    int x = 0, y = 0, width = 0, height = 0;
+    GdkRectangle frame{};
     const auto onTheDisplay = [&] {
-      GdkWindow* shown = gtk_widget_get_window(dialog);
-      gdk_window_get_origin(shown, &x, &y);
-      width = gdk_window_get_width(shown);
-      height = gdk_window_get_height(shown);
-      return x >= area.x && y >= area.y && x + width <= area.x + area.width &&
-             y + height <= area.y + area.height;
+      gdk_window_get_frame_extents(gtk_widget_get_window(dialog), &frame);
+      return Inside(frame, area);
     };
-    EXPECT_TRUE(PumpUntil(onTheDisplay))
-        << "the dialog stands at (" << x << ", " << y << ") " << width << "x" << height
-        << ", the display's work area is " << area.width << "x" << area.height;
+    EXPECT_TRUE(PumpUntil(onTheDisplay)) << "the dialog stands at " << Placed(frame, area);
     gtk_widget_destroy(dialog);
   }
   EXPECT_TRUE(PumpUntil([&] { return main.HasTheKeyboard(); }));
@@ -243,8 +255,7 @@ TEST(LibraryDialogRunTest, TheFolderChooserLiesWhollyOnTheDisplayWithItsFrame) {
   ASSERT_TRUE(ParkPointer());
   ScreenWithTheKeyboard main;
   ASSERT_TRUE(PumpUntil([&] { return main.HasTheKeyboard(); }));
-  GdkRectangle area{};
-  gdk_monitor_get_workarea(gdk_display_get_primary_monitor(gdk_display_get_default()), &area);
+  const GdkRectangle area = WorkArea();
   GdkRectangle frame{};
   bool inside = false;
   bool measured = false;
@@ -253,9 +264,7 @@ TEST(LibraryDialogRunTest, TheFolderChooserLiesWhollyOnTheDisplayWithItsFrame) {
     GdkWindow* shown = gtk_widget_get_window(GTK_WIDGET(dialog));
     if (shown == nullptr || !gtk_widget_get_mapped(GTK_WIDGET(dialog))) return false;
     gdk_window_get_frame_extents(shown, &frame);
-    inside = frame.x >= area.x && frame.y >= area.y &&
-             frame.x + frame.width <= area.x + area.width &&
-             frame.y + frame.height <= area.y + area.height;
+    inside = Inside(frame, area);
     measured = true;
     return inside;
   });
@@ -268,9 +277,7 @@ TEST(LibraryDialogRunTest, TheFolderChooserLiesWhollyOnTheDisplayWithItsFrame) {
     dialog.ShowModal();
   }
   ASSERT_TRUE(measured) << "the chooser never showed";
-  EXPECT_TRUE(inside) << "the chooser's frame stands at (" << frame.x << ", " << frame.y << ") "
-                      << frame.width << "x" << frame.height << ", the display's work area is "
-                      << area.width << "x" << area.height;
+  EXPECT_TRUE(inside) << "the chooser's frame stands at " << Placed(frame, area);
   EXPECT_TRUE(PumpUntil([&] { return main.HasTheKeyboard(); }));
 }
 
