@@ -6,6 +6,8 @@
 
 #include <wx/translation.h>
 
+#include "ui/desktop/ProgramLanguage.h"
+
 namespace {
 
 constexpr const char* kProgramLanguage = "nl";
@@ -19,7 +21,7 @@ constexpr const char* kMessagesLocales[] = {"C.UTF-8",    "C.utf8",      "nl_NL.
 
 bool UseDutchToolkitTexts() {
   // The desktop's LANGUAGE (a list of its own languages) would win over the program's.
-  ::setenv("LANGUAGE", kProgramLanguage, 1);
+  SetProgramLanguage(kProgramLanguage);
   // What formats numbers and dates stays as a program starts: "C".
   std::setlocale(LC_NUMERIC, "C");
   std::setlocale(LC_TIME, "C");

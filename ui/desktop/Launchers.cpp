@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "ui/desktop/DesktopServices.h"
+#include "ui/desktop/ProgramLanguage.h"
 #include "ui/rules/DesktopRules.h"
 
 namespace {
@@ -28,8 +29,8 @@ wxString FindProgram(const wxString& program) {
   return !full.empty() && wxFileName::IsFileExecutable(full) ? full : wxString();
 }
 
-// Starts the command (program first) without waiting; the process object hears its end.
-// Answers the process id, 0 when it could not be started.
+// Starts the command (program first) without waiting, in the desktop's language; the process
+// object hears its end. Answers the process id, 0 when it could not be started.
 long StartDetached(const std::vector<std::string>& command, wxProcess* process) {
   if (command.empty() || FindProgram(FromSystem(command.front())).empty()) return 0;
   std::vector<wxString> args;
@@ -37,7 +38,8 @@ long StartDetached(const std::vector<std::string>& command, wxProcess* process) 
   std::vector<const wchar_t*> argv;
   for (const auto& arg : args) argv.push_back(arg.wc_str());
   argv.push_back(nullptr);
-  return wxExecute(const_cast<wchar_t**>(argv.data()), wxEXEC_ASYNC, process);
+  const std::unique_ptr<wxExecuteEnv> environment = DesktopEnvironment();
+  return wxExecute(const_cast<wchar_t**>(argv.data()), wxEXEC_ASYNC, process, environment.get());
 }
 
 // Hears the end of the calculator; owns itself from its start to its end.

@@ -7,6 +7,7 @@
 
 #include "tests/ui/desktop/DesktopTestSupport.h"
 #include "ui/desktop/DesktopServices.h"
+#include "ui/desktop/ProgramLanguage.h"
 
 namespace {
 
@@ -42,6 +43,45 @@ TEST(Calculator, StartedOnceWhileItRuns) {
   ASSERT_TRUE(WaitFor([&] { return calc.Started().size() == 2; }));
   ::kill(std::stoi(calc.Started()[1]), SIGTERM);
   EXPECT_TRUE(WaitFor([&] { return !calculator->IsRunning(); }));
+}
+
+// The program speaks Dutch in its own windows only: the calculator and the browser it starts get
+// the desktop's LANGUAGE back, or none where the desktop had none, whatever the program set.
+TEST(Launchers, StartTheDesktopsProgramsInTheDesktopsLanguage) {
+  struct Case {
+    const char* desktop;  // null: the desktop sets no LANGUAGE
+    const char* heard;
+  };
+  // A desktop already Dutch first: later, LANGUAGE found at the program's own value is taken
+  // for the program's setting, not the desktop's.
+  for (const Case& c : {Case{"nl", "nl"}, Case{"en_GB:en", "en_GB:en"}, Case{nullptr, "(none)"}}) {
+    SCOPED_TRACE(c.heard);
+    TempFolder folder;
+    const std::string heard = folder.File("heard");
+    const std::string record = "echo $$ > \"" + heard +
+                               ".pid\"\nprintf '%s\\n' \"${LANGUAGE-(none)}\" > \"" + heard +
+                               ".tmp\"\nmv \"" + heard + ".tmp\" \"" + heard + "\"\n";
+    const std::string calculatorScript = folder.Script("calc.sh", record);
+    const std::string opener = folder.Script("opener", record);
+    ScopedEnv desktop("LANGUAGE", c.desktop);
+    SetProgramLanguage("nl");
+    SetProgramLanguage("nl");  // set again, the desktop's is still the one it had
+    EXPECT_STREQ(std::getenv("LANGUAGE"), "nl");
+
+    auto calculator = MakeProcessCalculator({"/bin/sh", calculatorScript});
+    ASSERT_TRUE(calculator->Start());
+    ASSERT_TRUE(WaitFor([&] { return std::filesystem::exists(heard); }));
+    EXPECT_EQ(ReadText(heard), std::string(c.heard) + "\n");
+    ASSERT_TRUE(WaitFor([&] { return !calculator->IsRunning(); }));
+    std::filesystem::remove(heard);
+
+    ASSERT_TRUE(MakeOpenerBrowser(opener)->Open("https://example.test/", true));
+    ASSERT_TRUE(WaitFor([&] { return std::filesystem::exists(heard); }));
+    EXPECT_EQ(ReadText(heard), std::string(c.heard) + "\n");
+    // Its end heard, as in the browser's case below.
+    const int opener_pid = std::stoi(ReadText(heard + ".pid"));
+    EXPECT_TRUE(WaitFor([&] { return ::kill(opener_pid, 0) != 0; }));
+  }
 }
 
 TEST(Calculator, NothingToStart) { EXPECT_FALSE(MakeProcessCalculator({})->Start()); }
