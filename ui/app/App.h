@@ -18,7 +18,9 @@
 // sent), and once no window's run is left the main window closes the normal way, forced: the open
 // screen is rolled back, nothing is saved unasked and no file is left half written. The session's
 // question whether it may end is answered yes at once, without a veto and without asking the main
-// window; closing the main window the ordinary way runs its close check.
+// window; closing the main window the ordinary way runs its close check. The termination signals
+// are heard from the start's first window on: ended during the start, the start builds nothing
+// more (ProgramStart.h) and the process ends with exit code 0.
 //
 // TARVALON_STARTUP_PROBE (any value): at the first idle moment after the task list was laid out
 // the program writes "startup-idle-ns=<CLOCK_MONOTONIC nanoseconds>" on standard output and
