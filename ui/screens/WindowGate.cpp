@@ -159,6 +159,10 @@ struct Gate {
   unsigned long raises = 0;      // windows told to take the keyboard so far
   unsigned long lastRaised = 0;  // the number of the window the program raised last
   unsigned long givenBackFrom = 0;
+  // The window the keyboard went back to last, the raises and the user's last input then.
+  std::shared_ptr<GtkWindow> givenBackTo;
+  unsigned long raisesAtGiveBack = 0;
+  guint32 inputAtGiveBack = 0;
   bool retryQueued = false;
   // The end from outside.
   bool ending = false;
@@ -343,6 +347,13 @@ bool HadKeyboard(const OpenWindow& open) {
 
 // --- the keyboard taken and given back -----------------------------------------------------------
 
+// When the user last pressed a key or a button in a window of the program.
+guint32 LastInputTime() {
+  GdkDisplay* display = gdk_display_get_default();
+  return display != nullptr && GDK_IS_X11_DISPLAY(display) ? gdk_x11_display_get_user_time(display)
+                                                           : 0;
+}
+
 void NoteRaised(GtkWindow* window) {
   Gate& gate = State();
   ++gate.raises;
@@ -422,6 +433,9 @@ bool TryGiveBack() {
       return false;
     }
     gate.givenBackFrom = pending.from;
+    gate.givenBackTo = below.window;
+    gate.raisesAtGiveBack = gate.raises;
+    gate.inputAtGiveBack = LastInputTime();
     return true;
   }
   // Every noted window went: the screen on top takes it.
@@ -756,6 +770,12 @@ bool WindowGate::GiveBack(unsigned long number) {
   if (number == 0) return false;
   if (gate.pending && gate.pending->from == number) return TryGiveBack();
   return gate.givenBackFrom == number;
+}
+
+bool WindowGate::KeyboardGivenBackTo(const wxWindow& window) {
+  const Gate& gate = State();
+  return gate.givenBackTo != nullptr && gate.givenBackTo.get() == GtkWindowOf(&window) &&
+         gate.raisesAtGiveBack == gate.raises && gate.inputAtGiveBack == LastInputTime();
 }
 
 void WindowGate::GiveBackNow() { TryGiveBack(); }
