@@ -168,6 +168,17 @@ std::string Placed(const GdkRectangle& place, const GdkRectangle& area) {
          std::to_string(area.height);
 }
 
+// Whether the window comes to lie wholly on the display with its frame, and where it stands if not.
+::testing::AssertionResult ComesOnTheDisplay(GtkWidget* window, const GdkRectangle& area) {
+  GdkRectangle frame{};
+  if (PumpUntil([&] {
+        gdk_window_get_frame_extents(gtk_widget_get_window(window), &frame);
+        return Inside(frame, area);
+      }))
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "it stands at " << Placed(frame, area);
+}
+
 // A toolkit window shown over another of the run's (the print dialog's file chooser) takes the
 // keyboard, and the one below has it again as it goes; the screen has it back after the run.
 TEST(LibraryDialogRunTest, AWindowOverAnotherOfTheRunGivesTheKeyboardBackToIt) {
@@ -239,12 +250,7 @@ TEST(LibraryDialogRunTest, ADialogLargerThanTheDisplayIsFittedInsideIt) {
     gtk_window_set_default_size(GTK_WINDOW(dialog), area.width + 120, area.height + 90);
     gtk_widget_show(dialog);
     ASSERT_TRUE(PumpUntil([&] { return gtk_window_is_active(GTK_WINDOW(dialog)) != FALSE; }));
-    GdkRectangle frame{};
-    const auto onTheDisplay = [&] {
-      gdk_window_get_frame_extents(gtk_widget_get_window(dialog), &frame);
-      return Inside(frame, area);
-    };
-    EXPECT_TRUE(PumpUntil(onTheDisplay)) << "the dialog stands at " << Placed(frame, area);
+    EXPECT_TRUE(ComesOnTheDisplay(dialog, area));
     gtk_widget_destroy(dialog);
   }
   EXPECT_TRUE(PumpUntil([&] { return main.HasTheKeyboard(); }));
@@ -290,11 +296,7 @@ TEST(LibraryDialogRunTest, ADialogThatGrowsOnceShownIsFittedAgain) {
     gtk_window_resize(GTK_WINDOW(dialog), growth.width, growth.height);
     ASSERT_TRUE(PumpUntil(
         [&] { return gdk_window_get_height(shown) >= area.height / 2 && (!managed || framed()); }));
-    const auto onTheDisplay = [&] {
-      gdk_window_get_frame_extents(shown, &frame);
-      return Inside(frame, area);
-    };
-    EXPECT_TRUE(PumpUntil(onTheDisplay)) << "the dialog stands at " << Placed(frame, area);
+    EXPECT_TRUE(ComesOnTheDisplay(dialog, area));
     gtk_widget_destroy(dialog);
   }
   EXPECT_TRUE(PumpUntil([&] { return main.HasTheKeyboard(); }));
