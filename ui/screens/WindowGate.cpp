@@ -140,6 +140,8 @@ struct OpenWindow {
   bool endAskedAgain = false;
   std::chrono::steady_clock::time_point endAskedAt;
   bool keyboardLogged = false;
+  bool fitQueued = false;  // a fit with its frame is on its way
+  int refitsLeft = 0;      // how often it may still be moved or sized to lie on the display
 };
 
 // The keyboard on its way back from a window that went.
@@ -157,6 +159,10 @@ struct Gate {
   unsigned long raises = 0;      // windows told to take the keyboard so far
   unsigned long lastRaised = 0;  // the number of the window the program raised last
   unsigned long givenBackFrom = 0;
+  // The window the keyboard went back to last, the raises and the user's last input then.
+  std::shared_ptr<GtkWindow> givenBackTo;
+  unsigned long raisesAtGiveBack = 0;
+  guint32 inputAtGiveBack = 0;
   bool retryQueued = false;
   // The end from outside.
   bool ending = false;
@@ -341,6 +347,13 @@ bool HadKeyboard(const OpenWindow& open) {
 
 // --- the keyboard taken and given back -----------------------------------------------------------
 
+// When the user last pressed a key or a button in a window of the program.
+guint32 LastInputTime() {
+  GdkDisplay* display = gdk_display_get_default();
+  return display != nullptr && GDK_IS_X11_DISPLAY(display) ? gdk_x11_display_get_user_time(display)
+                                                           : 0;
+}
+
 void NoteRaised(GtkWindow* window) {
   Gate& gate = State();
   ++gate.raises;
@@ -420,6 +433,9 @@ bool TryGiveBack() {
       return false;
     }
     gate.givenBackFrom = pending.from;
+    gate.givenBackTo = below.window;
+    gate.raisesAtGiveBack = gate.raises;
+    gate.inputAtGiveBack = LastInputTime();
     return true;
   }
   // Every noted window went: the screen on top takes it.
@@ -450,15 +466,16 @@ GdkRectangle WorkAreaOf(GtkWindow* window) {
 }
 
 // Places and sizes the window so that it lies wholly inside the display's work area with its
-// frame (before the window manager framed it, the frame is the window).
-void FitOnDisplayNow(GtkWindow* window, const ScreenRect& frame, const ScreenRect& own) {
+// frame (before the window manager framed it, the frame is the window). Answers whether it had to.
+bool FitOnDisplayNow(GtkWindow* window, const ScreenRect& frame, const ScreenRect& own) {
   const GdkRectangle area = WorkAreaOf(window);
-  if (area.width <= 0 || area.height <= 0) return;
+  if (area.width <= 0 || area.height <= 0) return false;
   const WindowFit fit = FitOnDisplay(frame, own, {area.x, area.y, area.width, area.height});
-  if (fit.width != own.width || fit.height != own.height)
-    gtk_window_resize(window, fit.width, fit.height);
-  if (fit.frameX != frame.x || fit.frameY != frame.y)
-    gtk_window_move(window, fit.frameX, fit.frameY);
+  const bool resized = fit.width != own.width || fit.height != own.height;
+  const bool moved = fit.frameX != frame.x || fit.frameY != frame.y;
+  if (resized) gtk_window_resize(window, fit.width, fit.height);
+  if (moved) gtk_window_move(window, fit.frameX, fit.frameY);
+  return resized || moved;
 }
 
 // As it shows: where the toolkit means to place it (no window manager has framed it yet).
@@ -466,48 +483,50 @@ void FitAsItShows(GtkWindow* window) {
   ScreenRect now;
   gtk_window_get_position(window, &now.x, &now.y);
   gtk_window_get_size(window, &now.width, &now.height);
-  FitOnDisplayNow(window, now, now);
+  [[maybe_unused]] const bool fitted = FitOnDisplayNow(window, now, now);
 }
 
-bool FramedByWindowManager(GtkWindow* window) {
-  GdkDisplay* display = gtk_widget_get_display(GTK_WIDGET(window));
-  if (!GDK_IS_X11_DISPLAY(display)) return false;
-  return gdk_x11_screen_supports_net_wm_hint(gtk_widget_get_screen(GTK_WIDGET(window)),
-                                             gdk_atom_intern_static_string("_NET_FRAME_EXTENTS"));
-}
+// Once shown, the frame counts. A window manager frames a window a moment after it shows, and a
+// window may grow after it showed (the file and folder choosers take the size they kept as they
+// map, after the window manager placed them): whenever the window is moved, sized or framed, it
+// is fitted again with its frame, while it shows. A fit that does not hold (a window the toolkit
+// cannot make that small, a window manager that keeps another place) is tried a few times only:
+// the window and the window manager would move it to and fro for good.
+constexpr int kRefits = 8;
 
-// Once the window manager framed it: the frame counts. The frame comes a moment after the window
-// shows; the fit is checked until then, for at most a second.
-constexpr int kFrameChecks = 25;
-constexpr int kFrameCheckMilliseconds = 40;
-
-struct FrameWatch {
-  std::shared_ptr<GtkWindow> window;
-  int left = kFrameChecks;
-};
-
-gboolean FitWithFrame(gpointer data) {
-  auto* watch = static_cast<FrameWatch*>(data);
-  GtkWindow* window = watch->window.get();
+void FitWithFrameNow(OpenWindow& open) {
+  GtkWindow* window = open.window.get();
   GdkWindow* shown = gtk_widget_get_window(GTK_WIDGET(window));
-  if (!gtk_widget_get_mapped(GTK_WIDGET(window)) || shown == nullptr || --watch->left < 0)
-    return G_SOURCE_REMOVE;
+  if (!gtk_widget_get_mapped(GTK_WIDGET(window)) || shown == nullptr) return;
+  // Without a window manager the frame is the window.
   GdkRectangle frame{};
   gdk_window_get_frame_extents(shown, &frame);
   ScreenRect own;
   gdk_window_get_origin(shown, &own.x, &own.y);
   own.width = gdk_window_get_width(shown);
   own.height = gdk_window_get_height(shown);
-  const bool framed = frame.width > own.width || frame.height > own.height;
-  FitOnDisplayNow(window, {frame.x, frame.y, frame.width, frame.height}, own);
-  return framed ? G_SOURCE_REMOVE : G_SOURCE_CONTINUE;
+  if (open.refitsLeft > 0 &&
+      FitOnDisplayNow(window, {frame.x, frame.y, frame.width, frame.height}, own))
+    --open.refitsLeft;
 }
 
-void WatchForFrame(GtkWindow* window) {
-  if (!FramedByWindowManager(window)) return;
-  g_timeout_add_full(G_PRIORITY_DEFAULT, kFrameCheckMilliseconds, &FitWithFrame,
-                     new FrameWatch{Held(window)},
-                     [](gpointer data) { delete static_cast<FrameWatch*>(data); });
+gboolean FitWithFrame(gpointer data) {
+  auto* held = static_cast<std::shared_ptr<GtkWindow>*>(data);
+  if (OpenWindow* open = Opened(held->get())) {
+    open->fitQueued = false;
+    FitWithFrameNow(*open);
+  }
+  return G_SOURCE_REMOVE;
+}
+
+// Fits the window once the toolkit has done what it does with the change.
+void QueueFitWithFrame(GtkWindow* window) {
+  OpenWindow* open = Opened(window);
+  if (open == nullptr || open->fitQueued) return;
+  open->fitQueued = true;
+  g_idle_add_full(G_PRIORITY_DEFAULT_IDLE, &FitWithFrame,
+                  new std::shared_ptr<GtkWindow>(Held(window)),
+                  [](gpointer data) { delete static_cast<std::shared_ptr<GtkWindow>*>(data); });
 }
 
 // A window that has the keyboard with no control of its own focused (a toolkit's window inside
@@ -557,6 +576,8 @@ void Watch(GtkWindow* window, const wxWindow* own) {
   g_object_set_qdata(G_OBJECT(window), WatchedQuark(), GINT_TO_POINTER(1));
   g_signal_connect(window, "notify::is-active", G_CALLBACK(&OnActiveChanged), nullptr);
   g_signal_connect(window, "set-focus", G_CALLBACK(&OnFocusSet), nullptr);
+  // The window manager's frame extents are a property of the window.
+  gtk_widget_add_events(GTK_WIDGET(window), GDK_PROPERTY_CHANGE_MASK);
   // After the toolkit's own keys: Escape reaches this only where the dialog did not take it.
   if (GTK_IS_DIALOG(window) && own == nullptr)
     g_signal_connect_after(window, "key-press-event", G_CALLBACK(&OnDialogKey), nullptr);
@@ -589,7 +610,8 @@ void Shown(GtkWindow* window) {
     // Presenting maps the window at once: without a window manager it has the keyboard now.
     Raise(window, nullptr);
   }
-  WatchForFrame(window);
+  gate.windows.back().refitsLeft = kRefits;
+  QueueFitWithFrame(window);
 }
 
 void Gone(GtkWindow* window) {
@@ -627,6 +649,24 @@ gboolean OnMapped(GSignalInvocationHint* /*hint*/, guint count, const GValue* va
 gboolean OnUnmapped(GSignalInvocationHint* /*hint*/, guint count, const GValue* values,
                     gpointer /*data*/) {
   if (GtkWindow* window = TopLevelOf(count, values)) Gone(window);
+  return TRUE;
+}
+
+// Moved, sized or framed (the window manager sets the frame's extents on the window).
+gboolean OnConfigured(GSignalInvocationHint* /*hint*/, guint count, const GValue* values,
+                      gpointer /*data*/) {
+  if (GtkWindow* window = TopLevelOf(count, values)) QueueFitWithFrame(window);
+  return TRUE;
+}
+
+gboolean OnPropertyChanged(GSignalInvocationHint* /*hint*/, guint count, const GValue* values,
+                           gpointer /*data*/) {
+  GtkWindow* window = TopLevelOf(count, values);
+  if (window == nullptr || count < 2 || !G_VALUE_HOLDS_BOXED(&values[1])) return TRUE;
+  const auto* event = static_cast<const GdkEvent*>(g_value_get_boxed(&values[1]));
+  if (event != nullptr && event->type == GDK_PROPERTY_NOTIFY &&
+      event->property.atom == gdk_atom_intern_static_string("_NET_FRAME_EXTENTS"))
+    QueueFitWithFrame(window);
   return TRUE;
 }
 
@@ -702,6 +742,10 @@ void WindowGate::Open() {
                              nullptr);
   g_signal_add_emission_hook(g_signal_lookup("unmap", GTK_TYPE_WIDGET), 0, &OnUnmapped, nullptr,
                              nullptr);
+  g_signal_add_emission_hook(g_signal_lookup("configure-event", GTK_TYPE_WIDGET), 0, &OnConfigured,
+                             nullptr, nullptr);
+  g_signal_add_emission_hook(g_signal_lookup("property-notify-event", GTK_TYPE_WIDGET), 0,
+                             &OnPropertyChanged, nullptr, nullptr);
 }
 
 bool WindowGate::IsOpen() { return State().open; }
@@ -726,6 +770,12 @@ bool WindowGate::GiveBack(unsigned long number) {
   if (number == 0) return false;
   if (gate.pending && gate.pending->from == number) return TryGiveBack();
   return gate.givenBackFrom == number;
+}
+
+bool WindowGate::KeyboardGivenBackTo(const wxWindow& window) {
+  const Gate& gate = State();
+  return gate.givenBackTo != nullptr && gate.givenBackTo.get() == GtkWindowOf(&window) &&
+         gate.raisesAtGiveBack == gate.raises && gate.inputAtGiveBack == LastInputTime();
 }
 
 void WindowGate::GiveBackNow() { TryGiveBack(); }

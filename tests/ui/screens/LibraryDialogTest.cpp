@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 #include <wx/dirdlg.h>
 #include <wx/filedlg.h>
@@ -167,6 +168,17 @@ std::string Placed(const GdkRectangle& place, const GdkRectangle& area) {
          std::to_string(area.height);
 }
 
+// Whether the window comes to lie wholly on the display with its frame, and where it stands if not.
+::testing::AssertionResult ComesOnTheDisplay(GtkWidget* window, const GdkRectangle& area) {
+  GdkRectangle frame{};
+  if (PumpUntil([&] {
+        gdk_window_get_frame_extents(gtk_widget_get_window(window), &frame);
+        return Inside(frame, area);
+      }))
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "it stands at " << Placed(frame, area);
+}
+
 // A toolkit window shown over another of the run's (the print dialog's file chooser) takes the
 // keyboard, and the one below has it again as it goes; the screen has it back after the run.
 TEST(LibraryDialogRunTest, AWindowOverAnotherOfTheRunGivesTheKeyboardBackToIt) {
@@ -238,12 +250,53 @@ TEST(LibraryDialogRunTest, ADialogLargerThanTheDisplayIsFittedInsideIt) {
     gtk_window_set_default_size(GTK_WINDOW(dialog), area.width + 120, area.height + 90);
     gtk_widget_show(dialog);
     ASSERT_TRUE(PumpUntil([&] { return gtk_window_is_active(GTK_WINDOW(dialog)) != FALSE; }));
+    EXPECT_TRUE(ComesOnTheDisplay(dialog, area));
+    gtk_widget_destroy(dialog);
+  }
+  EXPECT_TRUE(PumpUntil([&] { return main.HasTheKeyboard(); }));
+}
+
+// A dialog that grows once it shows (the file and folder choosers take the size they kept as they
+// map, after a window manager placed and framed them) is fitted again: it lies wholly on the
+// display with its frame, as large as the display and as tall, at 1024x768 and 800x600, with a
+// window manager and without.
+TEST(LibraryDialogRunTest, ADialogThatGrowsOnceShownIsFittedAgain) {
+  ASSERT_TRUE(ParkPointer());
+  ScreenWithTheKeyboard main;
+  ASSERT_TRUE(PumpUntil([&] { return main.HasTheKeyboard(); }));
+  const GdkRectangle area = WorkArea();
+  struct Growth {
+    const char* name;
+    int width;
+    int height;
+  };
+  for (const Growth& growth : {Growth{"as large as the display", area.width, area.height},
+                               Growth{"as tall as the display", area.width / 2, area.height}}) {
+    SCOPED_TRACE(growth.name);
+    const LibraryDialogRun run(main.Screen());
+    GtkWidget* dialog = gtk_dialog_new();
+    gtk_window_set_transient_for(GTK_WINDOW(dialog), main.ToolkitWindow());
+    gtk_window_set_default_size(GTK_WINDOW(dialog), area.width / 3, area.height / 3);
+    gtk_widget_show(dialog);
+    ASSERT_TRUE(PumpUntil([&] { return gtk_window_is_active(GTK_WINDOW(dialog)) != FALSE; }));
+    GdkWindow* shown = gtk_widget_get_window(dialog);
     GdkRectangle frame{};
-    const auto onTheDisplay = [&] {
-      gdk_window_get_frame_extents(gtk_widget_get_window(dialog), &frame);
-      return Inside(frame, area);
+    const auto framed = [&] {
+      gdk_window_get_frame_extents(shown, &frame);
+      return frame.height > gdk_window_get_height(shown);
     };
-    EXPECT_TRUE(PumpUntil(onTheDisplay)) << "the dialog stands at " << Placed(frame, area);
+    // A window manager frames it a moment after it shows; without one it stands as it is.
+    const bool managed = gdk_x11_screen_supports_net_wm_hint(
+        gdk_screen_get_default(), gdk_atom_intern_static_string("_NET_FRAME_EXTENTS"));
+    if (managed) {
+      ASSERT_TRUE(PumpUntil(framed)) << "the window manager never framed it";
+    }
+    // Grown a while after it was placed.
+    PumpUntil([] { return false; }, std::chrono::milliseconds(1500));
+    gtk_window_resize(GTK_WINDOW(dialog), growth.width, growth.height);
+    ASSERT_TRUE(PumpUntil(
+        [&] { return gdk_window_get_height(shown) >= area.height / 2 && (!managed || framed()); }));
+    EXPECT_TRUE(ComesOnTheDisplay(dialog, area));
     gtk_widget_destroy(dialog);
   }
   EXPECT_TRUE(PumpUntil([&] { return main.HasTheKeyboard(); }));
