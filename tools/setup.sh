@@ -9,6 +9,8 @@ packages=(
   wx3.2-i18n
   bison flex locales
   xvfb xauth xdotool imagemagick dbus-daemon
+  # the window manager some window tests run under, and xprop, which tells when it manages
+  openbox x11-utils
   # the install test checks the desktop entry with desktop-file-validate
   desktop-file-utils
   # the font the inputs' screenshots are compared in

@@ -103,7 +103,9 @@ void ProgramScreenStack::CloseScreen() {
   const ScopedBusyCursor busy;
   ScreenController* below = screens_[screens_.size() - 2].screen.get();
   if (BaseView* view = below->View()) {
-    view->Show();
+    // One put out of sight on purpose stays so (the popup that asked for a print: its accept
+    // closes it once the print ended); one in sight is brought up to date.
+    if (view->IsShown()) view->Show();
     view->Enable();
   }
   // The screen leaves the stack before it closes: while its areas go, the screen below is the

@@ -3,8 +3,9 @@
 // the view that had the focus when it opened. It is the engine's ScreenStack while it exists.
 //   OpenScreen    the layout pen goes to the screen below, which is disabled; the new screen
 //                 opens (and is closed again when it cannot)
-//   CloseScreen   the screen below is shown and enabled; the top screen closes and goes; the
-//                 focus returns to the view that had it before
+//   CloseScreen   the screen below is enabled (and brought up to date, unless it was put out of
+//                 sight on purpose); the top screen closes and goes; the focus returns to the
+//                 view that had it before
 // The screens read their scripts from the screens archive given at construction.
 #include <cstddef>
 #include <memory>

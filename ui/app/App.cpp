@@ -26,6 +26,7 @@
 #include "ui/dialogs/MessageDialog.h"
 #include "ui/rules/StartupRules.h"
 #include "ui/screens/MenuAreas.h"
+#include "ui/screens/WindowGate.h"
 
 namespace {
 
@@ -33,6 +34,12 @@ namespace {
 wxAppController*& Registered() {
   static wxAppController* registered = nullptr;
   return registered;
+}
+
+// The start-up runs (OnInit): the end from outside leaves the main window to the start's end.
+bool& Starting() {
+  static bool starting = false;
+  return starting;
 }
 
 // What the process ends with besides the toolkit's own answer.
@@ -73,6 +80,24 @@ void OnTerminationSignal(int /*signal*/) {
 }
 
 void ShowUnexpectedError() { ShowFatalText(kUnexpectedErrorText); }
+
+}  // namespace
+
+void EndProgramFromOutside() {
+  // A start under way builds nothing more.
+  EndStartFromOutside();
+  // No box shows from now on: one that would is answered with the button that never commits.
+  EndMessageDialogs();
+  // Each window ends as its own cancel does, innermost first; once no run of any window is left,
+  // the main window's close, which cannot be refused now.
+  WindowGate::EndEveryWindow([] {
+    // During the start its own end takes down what it made (OnInit): the start still uses it.
+    if (Starting()) return;
+    if (AbstractPlatformFactory* factory = GetPlatformFactory()) factory->CloseMainWindow();
+  });
+}
+
+namespace {
 
 // A fatal error of the data (a damaged archive: the file's path as title) is shown at once as an
 // error with OK, then the process ends with exit code 1. It ends without the destructors of
@@ -134,9 +159,15 @@ bool wxAppController::OnInit() {
   Registered() = this;
   registered_ = true;
   // 2. the toolkit before any window: no log windows, ever; what the program changes in the
-  //    toolkit's accessible objects, in every window from the first box on; fatal errors in a box
+  //    toolkit's accessible objects, and the gate every window passes, from the first box on;
+  //    fatal errors in a box
   wxLog::EnableLogging(false);
   SetUpToolkit();
+  WindowGate::Open();
+  // The end from outside is heard from the first window on: the start's own windows (the question
+  // on a screen reader, the font chooser, a box before the main window) end as their cancel does.
+  SetSignalHandler(SIGTERM, &OnTerminationSignal);
+  SetSignalHandler(SIGINT, &OnTerminationSignal);
   fatalErrors_.emplace(&ShowFatalErrorAndEnd);
   wxSetAssertHandler(&ReportAssertion);
   // 3. the command line (the base's start-up reads it through the handlers below)
@@ -152,9 +183,20 @@ bool wxAppController::OnInit() {
   // The clients are made at each send, on the application object the start made.
   startup.factory.prefillClient = [] { return MakePrefillClient(RunningClientEnvironment()); };
   startup.factory.pinClient = [] { return MakePinClient(RunningClientEnvironment()); };
-  if (!RunStartup(std::move(startup))) {
+  Starting() = true;
+  const bool started = RunStartup(std::move(startup));
+  Starting() = false;
+  if (StartEndedFromOutside()) {
+    // Ended from outside during the start, whatever came of it: no failure and no box; what the
+    // start made goes as at the program's end.
+    ShutdownApplication();
+    ExitCodeOverride() = 0;
+    return false;
+  }
+  if (!started) {
     ShowStartupFailure();
-    ExitCodeOverride() = kStartFailedExitCode;
+    // A box of the failure ended from outside ends the program as an end from outside does.
+    ExitCodeOverride() = StartEndedFromOutside() ? 0 : kStartFailedExitCode;
     return false;
   }
   // Started by RunStartup; the documents outlive it (OnExit).
@@ -163,8 +205,6 @@ bool wxAppController::OnInit() {
   if (!WireSendService(application, SendDocumentsSlot().get())) {
     ReportMissingHook("OnInit", "the application object takes no send service");
   }
-  SetSignalHandler(SIGTERM, &OnTerminationSignal);
-  SetSignalHandler(SIGINT, &OnTerminationSignal);
   if (std::getenv(kStartupProbeVariable) != nullptr)
     Bind(wxEVT_IDLE, &wxAppController::OnIdleProbe, this);
   return true;
@@ -230,17 +270,7 @@ bool wxAppController::OnExceptionInMainLoop() {
 
 void wxAppController::ShowCurrentTask() { ::ShowCurrentTask(); }
 
-void wxAppController::EndWithoutQuestions() {
-  EndMessageDialogs();
-  for (wxWindow* window : wxTopLevelWindows) {
-    if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog != nullptr && dialog->IsModal())
-      dialog->EndModal(wxID_CANCEL);
-  }
-  // After the dialogs' loops returned: the normal close, which cannot be refused now.
-  CallAfter([] {
-    if (AbstractPlatformFactory* factory = GetPlatformFactory()) factory->CloseMainWindow();
-  });
-}
+void wxAppController::EndWithoutQuestions() { EndProgramFromOutside(); }
 
 // The system asks whether the session may end: yes, without a veto and without asking the main
 // window (not skipped: the library's own answer would run the close check). The end itself comes

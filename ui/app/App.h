@@ -11,11 +11,16 @@
 // the makers of the send's clients, and, once the start made the application object, makes the
 // send's message documents on that object.
 //
-// Ending without the user (the session ends, a termination signal): every open dialog answers
-// without committing and the main window closes the normal way, forced: the open screen is rolled
-// back, nothing is saved unasked and no file is left half written. The session's question whether
-// it may end is answered yes at once, without a veto and without asking the main window; closing
-// the main window the ordinary way runs its close check.
+// Ending without the user (the session ends, a termination signal; EndProgramFromOutside): no box
+// shows any more, every window above the main window ends as its own cancel does, innermost first
+// and each once the one above it has gone (a box answers with the button that never commits, a
+// library dialog is cancelled, a held send stops as Annuleren stops it: nothing is recorded as
+// sent), and once no window's run is left the main window closes the normal way, forced: the open
+// screen is rolled back, nothing is saved unasked and no file is left half written. The session's
+// question whether it may end is answered yes at once, without a veto and without asking the main
+// window; closing the main window the ordinary way runs its close check. The termination signals
+// are heard from the start's first window on: ended during the start, the start builds nothing
+// more (ProgramStart.h) and the process ends with exit code 0.
 //
 // TARVALON_STARTUP_PROBE (any value): at the first idle moment after the task list was laid out
 // the program writes "startup-idle-ns=<CLOCK_MONOTONIC nanoseconds>" on standard output and
@@ -31,6 +36,10 @@
 class wxMessageOutput;
 
 inline constexpr char kStartupProbeVariable[] = "TARVALON_STARTUP_PROBE";
+
+// Ends the running program without the user (see above); the process ends once the main window
+// went.
+void EndProgramFromOutside();
 
 class wxAppController : public wxApp {
  public:

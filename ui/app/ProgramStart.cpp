@@ -141,13 +141,24 @@ bool ShowQueueMessages() {
   return any;
 }
 
+bool& EndedFlag() {
+  static bool ended = false;
+  return ended;
+}
+
 }  // namespace
 
+void EndStartFromOutside() { EndedFlag() = true; }
+
+bool StartEndedFromOutside() { return EndedFlag(); }
+
 bool RunStartup(StartupOptions options) {
+  EndedFlag() = false;
   AllowMessageDialogs();
   const std::string programPath =
       !options.programPath.empty() ? options.programPath : ExecutablePath(options.factory);
-  if (!ChoosePlatformFactory(options)) return false;
+  // The question on a screen reader may have been ended from outside.
+  if (!ChoosePlatformFactory(options) || StartEndedFromOutside()) return false;
   if (!CheckInstallation(programPath)) return false;
   if (!CheckSystemFitness(options)) return false;
   // A display without colours to spare, or a screen reader, shows none.
@@ -261,6 +272,8 @@ bool CreateMainController(const EnvironmentOptions& environment) {
   if (factory == nullptr) return false;
   // The factory queued its reason (font, second instance, help) and left its code.
   if (!factory->InitEnvironment(environment)) return false;
+  // Ended from outside while the font chooser of -L given empty showed: no main window.
+  if (StartEndedFromOutside()) return false;
   return CreateMainScreen();
 }
 

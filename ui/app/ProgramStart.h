@@ -16,6 +16,10 @@
 //   12 the start file           the last data file reopens (ui/rules/StartFile.h)
 //   13 the messages queued meanwhile, newest first
 // A failed step leads to ShowStartupFailure; the end is ShutdownApplication.
+// The end from outside during the start (EndStartFromOutside): the window the start shows then
+// (the question on a screen reader, the font chooser of -L given empty, a box) ends as its cancel
+// does, and the start builds nothing more, the main window least of all: RunStartup answers false
+// with no failure to show.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -46,8 +50,14 @@ struct StartupOptions {
   std::function<std::pair<int, int>()> screenSize;
 };
 
-// Steps 4 to 13; false when a step failed (the failure is then shown with ShowStartupFailure).
+// Steps 4 to 13; false when a step failed (the failure is then shown with ShowStartupFailure) or
+// the start was ended from outside.
 [[nodiscard]] bool RunStartup(StartupOptions options);
+
+// The program is ended from outside: a start under way goes no further (see above).
+void EndStartFromOutside();
+// Whether the start now under way, or the last one, was ended from outside.
+[[nodiscard]] bool StartEndedFromOutside();
 
 // --- the steps
 // ------------------------------------------------------------------------------------ Installs the

@@ -159,12 +159,105 @@ AtkStateSet* ListStates(AtkObject* accessible) {
   return states;
 }
 
+// --- lists the library draws itself ------------------------------------------------------------
+//
+// The accessible class is shared by every window of the library, so what it answered before is
+// kept and asked for every other object, and for objects of classes made after the change (which
+// inherit it), of the nearest class above them that was changed.
+
+struct ToolkitChildren {
+  AtkObjectClass* type;
+  gint (*count)(AtkObject*);
+  AtkObject* (*child)(AtkObject*, gint);
+};
+
+std::vector<ToolkitChildren>& OriginalChildren() {
+  static std::vector<ToolkitChildren> originals;
+  return originals;
+}
+
+GQuark ChildrenQuark() {
+  static const GQuark quark = g_quark_from_static_string("tarvalon-accessible-children");
+  return quark;
+}
+
+const AccessibleChildren* ChildrenOf(AtkObject* object) {
+  return static_cast<const AccessibleChildren*>(
+      g_object_get_qdata(G_OBJECT(object), ChildrenQuark()));
+}
+
+const ToolkitChildren* OriginalChildrenOf(AtkObject* object) {
+  for (GType type = G_OBJECT_TYPE(object); type != 0; type = g_type_parent(type)) {
+    const auto* objects = static_cast<AtkObjectClass*>(g_type_class_peek(type));
+    for (const ToolkitChildren& original : OriginalChildren())
+      if (original.type == objects) return &original;
+  }
+  return nullptr;
+}
+
+gint OwnChildCount(AtkObject* object) {
+  if (const AccessibleChildren* children = ChildrenOf(object)) return children->Count();
+  const ToolkitChildren* original = OriginalChildrenOf(object);
+  return original != nullptr && original->count != nullptr ? original->count(object) : 0;
+}
+
+AtkObject* OwnChild(AtkObject* object, gint index) {
+  if (const AccessibleChildren* children = ChildrenOf(object)) return children->RefChild(index);
+  const ToolkitChildren* original = OriginalChildrenOf(object);
+  return original != nullptr && original->child != nullptr ? original->child(object, index)
+                                                           : nullptr;
+}
+
+void AnswerOwnChildren(AtkObjectClass* objects) {
+  if (objects == nullptr || objects->get_n_children == &OwnChildCount) return;
+  OriginalChildren().push_back({objects, objects->get_n_children, objects->ref_child});
+  objects->get_n_children = &OwnChildCount;
+  objects->ref_child = &OwnChild;
+}
+
+// --- radios
+// ---------------------------------------------------------------------------------------
+//
+// The toolkit's radio reports every radio of its native group as a member of it, the hidden one
+// that leads the group too: a screen reader would count a radio nobody can reach, without a name.
+
+constexpr const char* kHiddenRadioKey = "tarvalon-none-radio";
+
+using RelationSetOf = AtkRelationSet* (*)(AtkObject*);
+RelationSetOf& ToolkitRelationSet() {
+  static RelationSetOf relationSet = nullptr;
+  return relationSet;
+}
+
+bool IsHiddenRadio(AtkObject* accessible) {
+  if (!GTK_IS_ACCESSIBLE(accessible)) return false;
+  GtkWidget* widget = gtk_accessible_get_widget(GTK_ACCESSIBLE(accessible));
+  return widget != nullptr && g_object_get_data(G_OBJECT(widget), kHiddenRadioKey) != nullptr;
+}
+
+AtkRelationSet* RelationSetWithoutHiddenRadios(AtkObject* accessible) {
+  AtkRelationSet* relations = ToolkitRelationSet()(accessible);
+  AtkRelation* group = relations != nullptr ? atk_relation_set_get_relation_by_type(
+                                                  relations, ATK_RELATION_MEMBER_OF)
+                                            : nullptr;
+  GPtrArray* members = group != nullptr ? atk_relation_get_target(group) : nullptr;
+  std::vector<AtkObject*> hidden;
+  for (guint i = 0; members != nullptr && i < members->len; ++i) {
+    auto* member = static_cast<AtkObject*>(g_ptr_array_index(members, i));
+    if (IsHiddenRadio(member)) hidden.push_back(member);
+  }
+  for (AtkObject* member : hidden) atk_relation_remove_target(group, member);
+  return relations;
+}
+
 }  // namespace
 
 void SetUpToolkit() {
   QueueAccessibleButtonPresses();
   PressClosedMenuItemsAsChosen();
   ReadFocusInsideListsAsOwn();
+  AnswerChildrenOfOwnLists();
+  LeaveHiddenRadiosOutOfGroups();
 }
 
 void QueueAccessibleButtonPresses() {
@@ -202,4 +295,39 @@ void ReadFocusInsideListsAsOwn() {
     lists->ref_state_set = &ListStates;
   }
   ReleaseProbe(probe);
+}
+
+// The library's windows are containers of GTK's (its own fixed container), whose accessible class
+// they share.
+void AnswerChildrenOfOwnLists() {
+  static bool replaced = false;
+  if (replaced) return;
+  replaced = true;
+  GtkWidget* probe = MakeProbe(&gtk_fixed_new);
+  AnswerOwnChildren(ATK_OBJECT_GET_CLASS(gtk_widget_get_accessible(probe)));
+  ReleaseProbe(probe);
+}
+
+void AnswerChildrenFrom(AtkObject* object, const AccessibleChildren* children) {
+  if (object == nullptr) return;
+  if (children != nullptr) AnswerOwnChildren(ATK_OBJECT_GET_CLASS(object));
+  g_object_set_qdata(G_OBJECT(object), ChildrenQuark(), const_cast<AccessibleChildren*>(children));
+}
+
+void LeaveHiddenRadiosOutOfGroups() {
+  static bool replaced = false;
+  if (replaced) return;
+  replaced = true;
+  GtkWidget* probe = MakeProbe([] { return gtk_radio_button_new(nullptr); });
+  auto* radios = ATK_OBJECT_GET_CLASS(gtk_widget_get_accessible(probe));
+  if (radios != nullptr && radios->ref_relation_set != nullptr &&
+      radios->ref_relation_set != &RelationSetWithoutHiddenRadios) {
+    ToolkitRelationSet() = radios->ref_relation_set;
+    radios->ref_relation_set = &RelationSetWithoutHiddenRadios;
+  }
+  ReleaseProbe(probe);
+}
+
+void MarkAsHiddenRadio(GtkWidget* radio) {
+  g_object_set_data(G_OBJECT(radio), kHiddenRadioKey, radio);
 }

@@ -3,8 +3,12 @@
 // (wxAppController::OnInit) before its first window, so that every window has it from the first
 // on, message boxes included; the window tests' harness sets it up the same way. Each change
 // replaces an operation of a class of GTK's accessible objects, read off a probe widget (GTK names
-// no accessible class in its interface), and keeps GTK's own for what it leaves alone. Each needs
-// the toolkit started; a second call does nothing.
+// no accessible class in its interface), and keeps GTK's own for what it leaves alone; the widgets
+// a change is for carry a mark the program sets. Each needs the toolkit started; a second call
+// does nothing. Where a window meets the keyboard's rule is the gate every window passes
+// (ui/screens/WindowGate.h), opened right after these.
+typedef struct _AtkObject AtkObject;
+typedef struct _GtkWidget GtkWidget;
 
 // All of the changes below.
 void SetUpToolkit();
@@ -28,3 +32,29 @@ void PressClosedMenuItemsAsChosen();
 // boxes' accessible class; each list still tells of its focus changes itself
 // (ReadFocusInsideAsOwn, ui/controls/choices/WxControlListbox.h).
 void ReadFocusInsideListsAsOwn();
+
+// The rows of a list the library draws itself (the file manager's file list) read as the list's
+// items: the accessible object of the window that takes the list's focus answers its children
+// from its own rows (AnswerChildrenFrom), where the library's window had none to show. Replaces
+// the children queries of the accessible class of the library's windows (a container's); every
+// object without rows keeps GTK's own answer.
+void AnswerChildrenOfOwnLists();
+
+// The children an accessible object answers instead of the toolkit's.
+class AccessibleChildren {
+ public:
+  virtual ~AccessibleChildren() = default;
+  [[nodiscard]] virtual int Count() const = 0;
+  // A new reference to the child; null outside them.
+  [[nodiscard]] virtual AtkObject* RefChild(int index) const = 0;
+};
+
+// From now on `object` answers the children of `children` (for as long as that lives); null: the
+// toolkit's own again. An object of a class the start did not change has its class changed now.
+void AnswerChildrenFrom(AtkObject* object, const AccessibleChildren* children);
+
+// The hidden radio that lets a group of radios show no choice is no member of the group a screen
+// reader counts: each radio reports its group without the radios marked hidden
+// (MarkAsHiddenRadio). Replaces the relation query of GTK's radio buttons' accessible class.
+void LeaveHiddenRadiosOutOfGroups();
+void MarkAsHiddenRadio(GtkWidget* radio);

@@ -7,6 +7,7 @@
 
 #include "core/text/Cp1252.h"
 #include "ui/controls/AccessibleText.h"
+#include "ui/desktop/ToolkitSetup.h"
 
 namespace {
 
@@ -54,60 +55,6 @@ GType RowItemType() {
 
 // --- the list ------------------------------------------------------------------------------------
 
-// The toolkit's accessible class of the list's window answers its children from the toolkit's
-// widgets: a list with rows answers its items instead. The class is shared by every window of
-// the library, so what it answered before is kept and asked for every other object.
-struct ToolkitChildren {
-  AtkObjectClass* type;
-  gint (*count)(AtkObject*);
-  AtkObject* (*child)(AtkObject*, gint);
-};
-
-std::vector<ToolkitChildren>& Originals() {
-  static std::vector<ToolkitChildren> originals;
-  return originals;
-}
-
-GQuark RowsQuark() {
-  static const GQuark quark = g_quark_from_static_string("tarvalon-accessible-rows");
-  return quark;
-}
-
-const AccessibleRows* RowsOf(AtkObject* list) {
-  return static_cast<const AccessibleRows*>(g_object_get_qdata(G_OBJECT(list), RowsQuark()));
-}
-
-// What the object's class (or the nearest class above it that was taken over) answered before.
-const ToolkitChildren* OriginalsOf(AtkObject* object) {
-  for (GType type = G_OBJECT_TYPE(object); type != 0; type = g_type_parent(type)) {
-    const auto* objects = static_cast<AtkObjectClass*>(g_type_class_peek(type));
-    for (const ToolkitChildren& original : Originals())
-      if (original.type == objects) return &original;
-  }
-  return nullptr;
-}
-
-gint ListChildCount(AtkObject* object) {
-  if (const AccessibleRows* rows = RowsOf(object)) return rows->Count();
-  const ToolkitChildren* original = OriginalsOf(object);
-  return original != nullptr && original->count != nullptr ? original->count(object) : 0;
-}
-
-AtkObject* ListChild(AtkObject* object, gint index) {
-  if (const AccessibleRows* rows = RowsOf(object)) return rows->RefRow(index);
-  const ToolkitChildren* original = OriginalsOf(object);
-  return original != nullptr && original->child != nullptr ? original->child(object, index)
-                                                           : nullptr;
-}
-
-void AnswerRowsAsChildren(AtkObject* list) {
-  auto* objects = ATK_OBJECT_GET_CLASS(list);
-  if (objects->get_n_children == &ListChildCount) return;
-  Originals().push_back({objects, objects->get_n_children, objects->ref_child});
-  objects->get_n_children = &ListChildCount;
-  objects->ref_child = &ListChild;
-}
-
 AtkObject* FocusAccessible(wxWindow& window) {
   GtkWidget* widget = window.GetConnectWidget();
   if (widget == nullptr) widget = static_cast<GtkWidget*>(window.GetHandle());
@@ -123,14 +70,13 @@ AccessibleRows::AccessibleRows(wxWindow& window, std::string_view name, const Ro
   list_ = ATK_OBJECT(g_object_ref(list));
   SetAccessibleText(window, name, {});
   atk_object_set_role(list_, ATK_ROLE_LIST);
-  AnswerRowsAsChildren(list_);
-  g_object_set_qdata(G_OBJECT(list_), RowsQuark(), this);
+  AnswerChildrenFrom(list_, this);
   RowsChanged();
 }
 
 AccessibleRows::~AccessibleRows() {
   if (list_ == nullptr) return;
-  g_object_set_qdata(G_OBJECT(list_), RowsQuark(), nullptr);
+  AnswerChildrenFrom(list_, nullptr);
   DropRows();
   g_object_unref(list_);
 }
@@ -170,7 +116,7 @@ bool AccessibleRows::ListHasFocus() const {
   return widget != nullptr && gtk_widget_has_focus(widget);
 }
 
-AtkObject* AccessibleRows::RefRow(int row) const {
+AtkObject* AccessibleRows::RefChild(int row) const {
   if (row < 0 || row >= Count()) return nullptr;
   return ATK_OBJECT(g_object_ref(rows_[static_cast<std::size_t>(row)]));
 }

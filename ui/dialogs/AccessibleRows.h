@@ -5,13 +5,15 @@
 // this, the window that takes the list's focus reads as a list of items: each item named by what
 // its row shows, the selected one selected, the current one focused while the list has the
 // focus; a move of the selection or of the current row is told as it happens, so a screen reader
-// reads the row the keys moved to.
+// reads the row the keys moved to. The toolkit asks the list for the items through the change the
+// start made to the toolkit (ui/desktop/ToolkitSetup.h).
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "ui/desktop/ToolkitSetup.h"
+
 class wxWindow;
-typedef struct _AtkObject AtkObject;
 typedef struct _AtkStateSet AtkStateSet;
 
 // What the rows are, asked whenever a screen reader asks.
@@ -28,12 +30,12 @@ class RowSource {
   [[nodiscard]] virtual bool IsRowShowing(long row) const = 0;
 };
 
-class AccessibleRows {
+class AccessibleRows final : public AccessibleChildren {
  public:
   // `window` (the list's window that takes its focus) reads as a list named `name` (Windows-1252)
   // of the source's rows, for as long as this lives.
   AccessibleRows(wxWindow& window, std::string_view name, const RowSource& source);
-  ~AccessibleRows();
+  ~AccessibleRows() override;
   AccessibleRows(const AccessibleRows&) = delete;
   AccessibleRows& operator=(const AccessibleRows&) = delete;
 
@@ -46,9 +48,9 @@ class AccessibleRows {
   [[nodiscard]] AtkObject* List() const { return list_; }
 
   // --- for the accessible objects
-  [[nodiscard]] int Count() const { return static_cast<int>(rows_.size()); }
+  [[nodiscard]] int Count() const override { return static_cast<int>(rows_.size()); }
   // A new reference to the row's item; null outside the rows.
-  [[nodiscard]] AtkObject* RefRow(int row) const;
+  [[nodiscard]] AtkObject* RefChild(int row) const override;
   void AddRowStates(int row, AtkStateSet* states) const;
 
  private:

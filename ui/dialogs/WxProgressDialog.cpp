@@ -78,13 +78,14 @@ void WxProgressDialog::EndControl() {
   if (CurrentSlot() == this) CurrentSlot() = nullptr;
   if (IfaceSeams().progressDialog == static_cast<ProgressDialogImp*>(this))
     IfaceSeams().progressDialog = nullptr;
+  // The screen's end activates the screen left on top: queued, unless it is active already.
+  WxControlScreen* below = GetTopScreen() == this ? PreviousScreen() : GetTopScreen();
+  const bool activationQueued = below != nullptr && !below->IsActiveScreen();
   WxControlScreen::EndControl();  // may delete this object: nothing of it is used after
-  if (!back.GiveBack()) return;
-  // The screen below took the keyboard back: its activation, which the screen's end queued, is
-  // done now. Left queued, it would come after a message box that opens next, and raise the
-  // screen over the box.
-  if (WxControlScreen* below = GetTopScreen(); below != nullptr && below->GetWindow() != nullptr)
-    below->GetWindow()->GetEventHandler()->ProcessPendingEvents();
+  if (!back.GiveBack() || !activationQueued || below->GetWindow() == nullptr) return;
+  // The screen below took the keyboard back: its activation is done now. Left queued, it would
+  // come after a message box that opens next, and raise the screen over the box.
+  below->GetWindow()->GetEventHandler()->ProcessPendingEvents();
 }
 
 // --- layout ------------------------------------------------------------------------------------

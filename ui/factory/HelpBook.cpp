@@ -16,12 +16,16 @@
 
 #include <wx/checkbox.h>
 #include <wx/clntdata.h>
+#include <wx/combobox.h>
+#include <wx/dialog.h>
+#include <wx/eventfilter.h>
 #include <wx/html/helpctrl.h>
 #include <wx/html/helpfrm.h>
 #include <wx/html/helpwnd.h>
 #include <wx/image.h>
 #include <wx/log.h>
 #include <wx/notebook.h>
+#include <wx/spinctrl.h>
 #include <wx/sysopt.h>
 #include <wx/toolbar.h>
 #include <wx/treectrl.h>
@@ -257,11 +261,70 @@ class ViewerKeys {
   wxHtmlHelpWindow& viewer_;
 };
 
+// --- the viewer's options ("Opties") -------------------------------------------------------------
+
+// The Dutch names of the options dialog's parts, in the order the library makes them: the two
+// font lists, the size field and the sample page.
+constexpr std::array<std::string_view, 2> kFontListNames = {"Normaal lettertype",
+                                                            "Vast lettertype"};
+constexpr std::string_view kFontSizeName = "Lettergrootte";
+constexpr std::string_view kSampleName = "Voorbeeld";
+
+// A drop-down list with a text field is one stop: the button beside the field takes no focus
+// (Alt+Down on the field opens the list).
+void NoButtonStops(GtkWidget* widget, gpointer /*data*/) {
+  if (GTK_IS_BUTTON(widget)) gtk_widget_set_can_focus(widget, FALSE);
+  if (GTK_IS_CONTAINER(widget))
+    gtk_container_forall(GTK_CONTAINER(widget), &NoButtonStops, nullptr);
+}
+
+void OneStop(wxComboBox& list) {
+  auto* widget = static_cast<GtkWidget*>(list.GetHandle());
+  if (widget != nullptr) NoButtonStops(widget, nullptr);
+}
+
+void NameOptions(wxWindow& window, std::size_t& lists) {
+  for (wxWindow* child : window.GetChildren()) {
+    if (auto* list = dynamic_cast<wxComboBox*>(child)) {
+      OneStop(*list);
+      if (lists < kFontListNames.size()) SetAccessibleText(*list, kFontListNames[lists++], "");
+    } else if (dynamic_cast<wxSpinCtrl*>(child) != nullptr) {
+      SetAccessibleText(*child, kFontSizeName, "");
+    } else if (dynamic_cast<wxHtmlWindow*>(child) != nullptr) {
+      SetAccessibleText(*child, kSampleName, "");
+    } else {
+      NameOptions(*child, lists);
+    }
+  }
+}
+
+// The viewer runs its options dialog itself: as a dialog of a viewer starts, its parts are made
+// one stop each and named.
+class ViewerDialogs final : public wxEventFilter {
+ public:
+  static void Watch() { static const ViewerDialogs dialogs; }
+
+  int FilterEvent(wxEvent& event) override {
+    if (event.GetEventType() != wxEVT_INIT_DIALOG) return Event_Skip;
+    auto* dialog = dynamic_cast<wxDialog*>(event.GetEventObject());
+    if (dialog != nullptr && dynamic_cast<wxHtmlHelpWindow*>(dialog->GetParent()) != nullptr) {
+      std::size_t lists = 0;
+      NameOptions(*dialog, lists);
+    }
+    return Event_Skip;
+  }
+
+ private:
+  ViewerDialogs() { wxEvtHandler::AddFilter(this); }
+  ~ViewerDialogs() override { wxEvtHandler::RemoveFilter(this); }
+};
+
 // Names the viewer's parts, starts it on the contents and lets the keys go round it.
 void MakeViewerReachable(wxHtmlHelpFrame& frame) {
   wxHtmlHelpWindow* viewer = frame.GetHelpWindow();
   if (viewer == nullptr) return;
   NameViewer(*viewer);
+  ViewerDialogs::Watch();
   auto keys = std::make_shared<ViewerKeys>(*viewer);
   frame.Bind(wxEVT_CHAR_HOOK, [keys](wxKeyEvent& event) { keys->OnCharHook(event); });
   if (viewer->GetTreeCtrl() != nullptr) viewer->GetTreeCtrl()->SetFocus();

@@ -5,7 +5,6 @@
 
 #include <wx/app.h>
 #include <wx/textctrl.h>
-#include <wx/tipwin.h>
 #include <wx/toplevel.h>
 #include <wx/utils.h>
 #include <wx/window.h>
@@ -20,6 +19,7 @@
 #include "ui/controls/WxText.h"
 #include "ui/keys/AreaWalk.h"
 #include "ui/keys/KeyEvents.h"
+#include "ui/keys/TextPopup.h"
 #include "ui/screens/ScreenParts.h"
 #include "ui/screens/WindowRects.h"
 #include "ui/screens/WxControlFrame.h"
@@ -605,13 +605,4 @@ void RepaintOnTopScreen(WxPlatformControl& control, const wxRect* rect) {
   // rectangle it is given (the task list, the bars and the whole screen at every moved row). The
   // window's client area repaints the rectangle alone, with whatever lies under it.
   target->wxWindow::Refresh(true, &*shown);
-}
-
-void ShowTextPopup(std::string_view text, const wxPoint& screenPosition) {
-  WxControlScreen* top = WxControlScreen::GetTopScreen();
-  wxWindow* parent = top != nullptr ? top->GetWindow() : wxTheApp->GetTopWindow();
-  if (parent == nullptr) return;
-  auto* tip = new wxTipWindow(parent, ToWx(text), 300);
-  tip->Move(screenPosition);
-  SetAccessibleText(*tip, text, {});
 }

@@ -128,7 +128,3 @@ void RepaintOnTopScreen(WxPlatformControl& control, const wxRect* rect = nullptr
 // Check boxes and radio buttons call it; GTK always shows focus and accelerators, so there is
 // nothing to do.
 inline void ShowKeyboardCues(WxPlatformControl& /*control*/) {}
-
-// A short text in a small pop-up at a screen position (Alt+F1 in screen-reader mode, the task
-// menu's "Menu aangezet"); it goes with the next key or click.
-void ShowTextPopup(std::string_view text, const wxPoint& screenPosition);

@@ -83,12 +83,6 @@ NotePlacement PlaceNote(const NotePlaceFacts& facts) {
   return {.kind = NotePlacement::Kind::kMove, .x = x, .y = y};
 }
 
-ScreenRect KeptInside(ScreenRect window, const ScreenRect& area) {
-  window.x = std::max(std::min(window.x, area.x + area.width - window.width), area.x);
-  window.y = std::max(std::min(window.y, area.y + area.height - window.height), area.y);
-  return window;
-}
-
 std::string InstructionToolTip(bool expanded, const std::optional<std::string>& messageText) {
   if (messageText.has_value()) return *messageText;
   return expanded ? "Toelichting verbergen" : "Toelichting weergeven";

@@ -10,6 +10,7 @@
 
 #include "ui/rules/BitmapRules.h"
 #include "ui/rules/Colours.h"
+#include "ui/rules/ScreenRules.h"
 
 // The paragraph a note adds in screen-reader mode when it holds a shown help button.
 inline constexpr std::string_view kNoteHelpParagraph =
@@ -35,13 +36,6 @@ inline constexpr std::string_view kNoteHelpParagraph =
 // The seven font sizes of the note's HTML view for a standard font of `points` points: points
 // times 0.75, 0.83, 1, 1.2, 1.44, 1.73 and 2, each truncated.
 [[nodiscard]] std::array<int, 7> NoteFontSizes(int points);
-
-struct ScreenRect {
-  int x = 0;
-  int y = 0;
-  int width = 0;
-  int height = 0;
-};
 
 // What the note's placement reads of the screens.
 struct NotePlaceFacts {
@@ -79,10 +73,6 @@ struct NotePlacement {
 // the note moves just inside it (its top left corner shows when it is larger). A subject that is
 // not on the top screen leaves the note where it is.
 [[nodiscard]] NotePlacement PlaceNote(const NotePlaceFacts& facts);
-
-// The position that puts a window of that size wholly inside the area, moved as little as it
-// can: a window larger than the area keeps its top left corner inside it.
-[[nodiscard]] ScreenRect KeptInside(ScreenRect window, const ScreenRect& area);
 
 // The instruction button's tool tip: the message text when the messages hold it (2511 expanded,
 // 2510 collapsed), else "Toelichting verbergen" or "Toelichting weergeven".

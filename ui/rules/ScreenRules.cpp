@@ -26,3 +26,21 @@ int FittedPopupHeight(int contentHeight, const LayoutMetrics& metrics) {
   const int wanted = contentHeight + metrics.BarHeight() + kFitMargin;
   return std::clamp(wanted, limits.minimumHeight, limits.maximumHeight);
 }
+
+ScreenRect KeptInside(ScreenRect window, const ScreenRect& area) {
+  window.x = std::max(std::min(window.x, area.x + area.width - window.width), area.x);
+  window.y = std::max(std::min(window.y, area.y + area.height - window.height), area.y);
+  return window;
+}
+
+WindowFit FitOnDisplay(const ScreenRect& frame, const ScreenRect& window, const ScreenRect& area) {
+  const int borderWidth = std::max(frame.width - window.width, 0);
+  const int borderHeight = std::max(frame.height - window.height, 0);
+  const int frameWidth = std::min(frame.width, area.width);
+  const int frameHeight = std::min(frame.height, area.height);
+  const ScreenRect kept = KeptInside({frame.x, frame.y, frameWidth, frameHeight}, area);
+  return {.frameX = kept.x,
+          .frameY = kept.y,
+          .width = std::max(frameWidth - borderWidth, 1),
+          .height = std::max(frameHeight - borderHeight, 1)};
+}

@@ -6,12 +6,12 @@
 #include <wx/app.h>
 #include <wx/menu.h>
 #include <wx/sizer.h>
-#include <wx/tipwin.h>
 
 #include "core/iface/PlatformServices.h"
 #include "formengine/views/BaseView.h"
 #include "ui/controls/ControlLook.h"
 #include "ui/controls/WxText.h"
+#include "ui/keys/TextPopup.h"
 #include "ui/look/LookAndFeel.h"
 #include "ui/rules/ScreenRules.h"
 
@@ -52,13 +52,6 @@ bool PlaceStackedAreas(const WxControlScreen& screen, const wxWindow& parent, wx
     ++index;
   }
   return added;
-}
-
-// The short-lived text pop-ups (the menu switched on or off, a spoken name) over the window.
-void CloseTextPopups(wxWindow& window) {
-  const wxWindowList children = window.GetChildren();  // a copy: closing changes the list
-  for (wxWindow* child : children)
-    if (auto* tip = dynamic_cast<wxTipWindow*>(child)) tip->Close();
 }
 
 void ApplyScreenLook(wxTopLevelWindow& frame, WxPlatformControl& control) {

@@ -11,6 +11,7 @@
 #include "formengine/views/BaseView.h"
 #include "ui/controls/ControlLook.h"
 #include "ui/controls/WxText.h"
+#include "ui/keys/TextPopup.h"
 #include "ui/keys/WxEventHandler.h"
 #include "ui/look/LookAndFeel.h"
 #include "ui/screens/WxControlScreen.h"

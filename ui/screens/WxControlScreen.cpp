@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include <gtk/gtk.h>
+
 #include <wx/app.h>
 #include <wx/frame.h>
 #include <wx/statusbr.h>
@@ -62,6 +64,18 @@ bool FocusedByClick(const wxWindow* window, const PlatformControl* remembered) {
              control == WxEventHandler::Get().ClickedSinceDeactivation();
   }
   return false;
+}
+
+// Whether the toolkit's focus in the screen's window is in the control's window (a window it is
+// made of included); a window without a focus of its own says nothing against it.
+bool HoldsNativeFocus(const wxWindow& screen, const wxWindow& control) {
+  GtkWidget* window = screen.GetHandle();
+  GtkWidget* focus = window != nullptr && GTK_IS_WINDOW(window)
+                         ? gtk_window_get_focus(GTK_WINDOW(window))
+                         : nullptr;
+  GtkWidget* held = control.GetHandle();
+  return focus == nullptr || held == nullptr || focus == held ||
+         gtk_widget_is_ancestor(focus, held);
 }
 
 }  // namespace
@@ -237,6 +251,11 @@ void WxControlScreen::RememberFocus() {
   // A control of another window (a popup whose first control took the focus before this screen
   // heard it lost the keyboard) is not this screen's to remember.
   if (held == nullptr || GetWindow() == nullptr || wxGetTopLevelParent(held) != GetWindow()) return;
+  // Nor is the screen's own window (a dialog screen's view takes the focus as it opens), or a
+  // control the toolkit has moved the focus away from inside the window (a dialog screen's
+  // controls take Tab from the toolkit): the control the toolkit has focused is where the focus
+  // goes back (the gate keeps it, WindowGate.h).
+  if (held == GetWindow() || !HoldsNativeFocus(*GetWindow(), *held)) return;
   rememberedInside_ = KeptFocus(GetWindow());
   if (remembered_ == focused) return;
   ring.Remember(std::exchange(remembered_, focused), false);

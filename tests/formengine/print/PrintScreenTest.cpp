@@ -19,6 +19,7 @@
 #include "formengine/send/ProgressScreen.h"
 #include "tests/formengine/print/PrintTestSupport.h"
 #include "tests/formengine/screens/ScreenTestSupport.h"
+#include "tests/support/RecordingPlatformControl.h"
 
 namespace {
 
@@ -178,6 +179,28 @@ TEST_F(PrintScreenTest, APrintFromAPopupClosesOnlyItsOwnScreen) {
   EXPECT_TRUE(popup->View()->IsEnabledFlag());
   EXPECT_FALSE(main.View()->IsEnabledFlag()) << "the popup still holds the main screen";
   EXPECT_EQ(engine.factory.UseAfterDestroy(), 0);
+}
+
+// The popup that asked for the print goes out of sight as the print starts and stays so: its
+// accept closes it afterwards, and the progress screen's close must not show it again for a
+// moment (nor at all while the program is ended from outside meanwhile).
+TEST_F(PrintScreenTest, APrintFromAPopupKeepsThePopupOutOfSightUntilItCloses) {
+  StartMain();
+  ASSERT_TRUE(stack->OpenPopupScreen("POP", {}));
+  ScreenController* popup = stack->Current();
+  const auto* window = dynamic_cast<const RecordingPlatformControl*>(popup->View()->Control());
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(popup->View()->IsShown());
+  engine.factory.ClearCalls();
+  EXPECT_TRUE(Print("", true));
+  const std::string id = "#" + std::to_string(window->Id()) + ".";
+  std::vector<std::string> calls;
+  for (const std::string& call : engine.factory.Calls())
+    if (call.starts_with(id + "Show") || call.starts_with(id + "Hide")) calls.push_back(call);
+  EXPECT_EQ(calls, Lines{id + "Hide()"});
+  EXPECT_FALSE(popup->View()->IsShown());
+  EXPECT_EQ(stack->CurrentScreen(), popup) << "the popup's accept closes it, not the print";
+  EXPECT_TRUE(popup->View()->IsEnabledFlag());
 }
 
 TEST_F(PrintScreenTest, AProgressScreenTheUserClosedIsNotClosedAgainNorItsDialogDriven) {

@@ -74,6 +74,19 @@ std::string RunCommand(const std::string& command, int& status) {
   return output;
 }
 
+// Ended from outside (a termination signal) while the second start's box shows: the box goes
+// unanswered and that program ends at once with exit code 0, as an end from outside does; the
+// first one runs on.
+TEST(ProgramProcessTest, ASecondStartEndedFromOutsideAtItsBoxEndsWithExitCodeZero) {
+  TempFolder home;
+  const std::string report = Drive("end-at-second-box", TARVALON_PROGRAM, home.Path());
+  EXPECT_THAT(report, HasSubstr("\"first\": {\"title\": \"Tarvalon 2013")) << report;
+  EXPECT_THAT(report,
+              HasSubstr("\"second\": {\"box\": \"U hebt het programma al gestart.\", \"exit\": 0}"))
+      << report;
+  EXPECT_THAT(report, HasSubstr("\"exit\": 0}, \"second\"")) << report;
+}
+
 TEST(ProgramProcessTest, TheInstalledProgramFindsItsResourcesAndAppearsInTheDesktopsMenu) {
   TempFolder prefix;
   TempFolder home;

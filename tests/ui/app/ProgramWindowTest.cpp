@@ -69,6 +69,7 @@
 #include "ui/rules/StartupRules.h"
 #include "ui/screens/MainWindows.h"
 #include "ui/screens/MenuAreas.h"
+#include "ui/screens/WindowGate.h"
 
 namespace {
 
@@ -774,6 +775,29 @@ TEST_F(ProgramWindowTest, EndingWithoutQuestionsAnswersTheRunningDialogWithoutCo
   EXPECT_EQ(ShowNow(MessageKind::kWarning, ButtonSet::kYesNo, "", "Nog een?"), MessageAnswer::kNo);
   EXPECT_EQ(ShowNow(MessageKind::kInformation, ButtonSet::kOk, "", "Klaar."), MessageAnswer::kOk);
   EXPECT_THAT(hand.Texts(), ElementsAre("Opslaan?"));
+}
+
+// The end from outside while the start's question on a screen reader is open: the question is
+// answered as its cancel does and the start builds nothing more, no main window and no box.
+TEST_F(ProgramWindowTest, EndedFromOutsideDuringTheStartsQuestionNoMainWindowIsBuilt) {
+  StartupOptions options = Options();
+  screenReader_->running = true;
+  options.askAssistiveSoftware = nullptr;  // the program's own box
+  DialogHand hand([](const SeenDialog&) {
+    EndProgramFromOutside();  // the termination signal's handler
+    return DialogHand::kLeave;
+  });
+  EXPECT_FALSE(Start(std::move(options)));
+  EXPECT_TRUE(StartEndedFromOutside());
+  EXPECT_THAT(hand.Texts(), ElementsAre(std::string(kAssistiveSoftwareQuestion)));
+  EXPECT_EQ(MainWindow(), nullptr);
+  EXPECT_EQ(MainContentWindow(), nullptr);
+  EXPECT_TRUE(PumpUntil([] { return !WindowGate::IsEnding(); }));
+  Stop();
+  // The next start in this process is not ended.
+  ASSERT_TRUE(Start());
+  EXPECT_FALSE(StartEndedFromOutside());
+  EXPECT_NE(MainWindow(), nullptr);
 }
 
 // --- popups --------------------------------------------------------------------------------------

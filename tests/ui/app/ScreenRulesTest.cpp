@@ -1,4 +1,5 @@
-// How message dialogs look and answer, and where popups stand and how high they are.
+// How message dialogs look and answer, where popups stand and how high they are, and where a
+// window goes so that it lies wholly on the display with its frame.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -126,6 +127,82 @@ TEST(PopupGeometryTest, HeightFollowsTheContentWithinItsLimits) {
   const LayoutMetrics large(150, 4);
   EXPECT_EQ(PopupLimitsFor(large).minimumHeight, 585);
   EXPECT_EQ(FittedPopupHeight(600, large), 600 + 39 + 9);
+}
+
+constexpr ScreenRect kDisplay{0, 0, 1024, 768};
+
+TEST(DisplayFitTest, KeptInsideMovesAsLittleAsItCan) {
+  struct Case {
+    const char* name;
+    ScreenRect window;
+    ScreenRect kept;
+  };
+  const Case cases[] = {
+      {"inside already", {10, 20, 100, 50}, {10, 20, 100, 50}},
+      {"off the left and top edges", {-87, -159, 100, 50}, {0, 0, 100, 50}},
+      {"off the right and bottom edges", {1000, 760, 100, 50}, {924, 718, 100, 50}},
+      {"larger than the display: its top left corner shows",
+       {-5, 30, 2000, 900},
+       {0, 0, 2000, 900}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(KeptInside(c.window, kDisplay), c.kept) << c.name;
+}
+
+// The frame counts: a window manager's title bar (here 22 pixels) and borders (1 pixel) lie
+// around the window the toolkit sizes and places.
+TEST(DisplayFitTest, TheFrameLiesWhollyOnTheDisplay) {
+  struct Case {
+    const char* name;
+    ScreenRect frame;
+    ScreenRect window;
+    ScreenRect area;
+    WindowFit fit;
+  };
+  const Case cases[] = {
+      {"inside already, with its frame",
+       {100, 100, 402, 323},
+       {101, 122, 400, 300},
+       kDisplay,
+       {100, 100, 400, 300}},
+      {"without a window manager the frame is the window",
+       {0, 0, 400, 300},
+       {0, 0, 400, 300},
+       kDisplay,
+       {0, 0, 400, 300}},
+      // The folder chooser centred over an 800x600 main window on a display of that size: as
+      // high as the display, its frame's bottom (and its buttons) would be cut off.
+      {"as high as the display: the frame is made as high as the display",
+       {90, 0, 622, 623},
+       {91, 22, 620, 600},
+       {0, 0, 800, 600},
+       {90, 0, 620, 577}},
+      {"the window inside, its frame's bottom below the display",
+       {200, 500, 402, 323},
+       {201, 522, 400, 300},
+       kDisplay,
+       {200, 445, 400, 300}},
+      {"off the left edge with its frame",
+       {-10, 40, 402, 323},
+       {-9, 62, 400, 300},
+       kDisplay,
+       {0, 40, 400, 300}},
+      {"wider and higher than the display",
+       {-30, -40, 1200, 900},
+       {-29, -18, 1198, 877},
+       kDisplay,
+       {0, 0, 1022, 745}},
+      {"on a second display right of the first",
+       {2200, 100, 402, 323},
+       {2201, 122, 400, 300},
+       {1024, 0, 1280, 1024},
+       {1902, 100, 400, 300}},
+      {"a work area below a panel",
+       {0, 0, 402, 323},
+       {1, 22, 400, 300},
+       {0, 24, 1024, 744},
+       {0, 24, 400, 300}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FitOnDisplay(c.frame, c.window, c.area), c.fit) << c.name;
 }
 
 }  // namespace

@@ -8,14 +8,17 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include <gtk/gtk.h>
 
 #include "tests/ui/app/ProgramTestSupport.h"
 #include "tests/ui/screens/ToolkitDialogHand.h"
+#include "ui/app/App.h"
 #include "ui/controls/WxText.h"
 #include "ui/look/LookAndFeel.h"
 #include "ui/rules/FontRules.h"
+#include "ui/screens/WindowGate.h"
 
 namespace {
 
@@ -69,6 +72,27 @@ TEST_F(StartFontChooserTest, AFontChosenIsToldWithItsOptionAndTheProgramStartsIn
   EXPECT_EQ(FromWx(Look().Fonts().Face()), "DejaVu Sans");
   EXPECT_EQ(Look().Font(StandardFont::kStandard).GetPointSize(), 12);
   EXPECT_NE(MainContentWindow(), nullptr);
+}
+
+// The end from outside while the chooser is open: the chooser ends as its cancel does and the
+// start goes no further, no main window and no box.
+TEST_F(StartFontChooserTest, EndedFromOutsideTheChooserGoesAndNoMainWindowIsBuilt) {
+  const DialogHand boxes(wxID_OK);
+  {
+    bool ended = false;
+    // The end, not the hand, closes the chooser once it has the keyboard.
+    const ToolkitDialogHand hand(ToolkitDialogHand::Answer::kEscape, [&](GtkWindow*) {
+      if (!std::exchange(ended, true)) EndProgramFromOutside();
+      return false;
+    });
+    EXPECT_FALSE(Start(WithEmptyFontOption()));
+    ASSERT_EQ(hand.Seen().size(), 1u);
+    EXPECT_EQ(hand.Seen()[0].kind, "GtkFontChooserDialog");
+  }
+  EXPECT_TRUE(StartEndedFromOutside());
+  EXPECT_TRUE(boxes.Texts().empty()) << testing::PrintToString(boxes.Texts());
+  EXPECT_EQ(MainContentWindow(), nullptr);
+  EXPECT_TRUE(PumpUntil([] { return !WindowGate::IsEnding(); }));
 }
 
 }  // namespace

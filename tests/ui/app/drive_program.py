@@ -161,6 +161,29 @@ def main():
         print(json.dumps({"first": {"title": title, "exit": first_exit},
                           "second": {"dialogs": dialogs, "exit": second_exit}}))
         return 0
+    if scenario == "end-at-second-box":
+        # The termination signal while the second start's box shows: the box goes unanswered.
+        first = start(program, home, arguments)
+        title = main_window_title(first)
+        second = start(program, home, arguments)
+        deadline = time.monotonic() + DEADLINE
+        boxes = []
+        while second.poll() is None and time.monotonic() < deadline and not boxes:
+            boxes = [box for box in message_boxes(second.pid) if dialog_text(box)]
+            time.sleep(0.05)
+        box = dialog_text(boxes[0]) if boxes else None
+        second.send_signal(signal.SIGTERM)
+        try:
+            second_exit = second.wait(timeout=2)
+        except subprocess.TimeoutExpired:
+            second_exit = "still running 2 s after the signal"
+            second.kill()
+            second.wait()
+        first.send_signal(signal.SIGTERM)
+        first_exit = wait_for_exit(first)
+        print(json.dumps({"first": {"title": title, "exit": first_exit},
+                          "second": {"box": box, "exit": second_exit}}))
+        return 0
     print(json.dumps({"error": "unknown scenario " + scenario}))
     return 2
 

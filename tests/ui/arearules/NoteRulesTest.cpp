@@ -158,28 +158,6 @@ TEST(NotePlacement, OnTheDisplay) {
   });
 }
 
-TEST(NotePlacement, KeptInsideMovesAsLittleAsItCan) {
-  struct Case {
-    const char* name;
-    ScreenRect window;
-    ScreenRect kept;
-  };
-  const std::vector<Case> cases = {
-      {"inside already", {10, 20, 100, 50}, {10, 20, 100, 50}},
-      {"off the left and top edges", {-87, -159, 100, 50}, {0, 0, 100, 50}},
-      {"off the right and bottom edges", {1000, 760, 100, 50}, {924, 718, 100, 50}},
-      {"larger than the display: its top left corner shows",
-       {-5, 30, 2000, 900},
-       {0, 0, 2000, 900}},
-  };
-  for (const Case& c : cases) {
-    const ScreenRect kept = KeptInside(c.window, kDisplay);
-    EXPECT_EQ((std::array<int, 4>{kept.x, kept.y, kept.width, kept.height}),
-              (std::array<int, 4>{c.kept.x, c.kept.y, c.kept.width, c.kept.height}))
-        << c.name;
-  }
-}
-
 TEST(Instruction, ToolTip) {
   EXPECT_EQ(InstructionToolTip(false, std::nullopt), "Toelichting weergeven");
   EXPECT_EQ(InstructionToolTip(true, std::nullopt), "Toelichting verbergen");

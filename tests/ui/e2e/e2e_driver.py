@@ -351,7 +351,7 @@ def _regex_escape(value):
 
 def park_pointer():
     """The pointer in the display's bottom right corner, away from the program's windows (a
-    pointer over a button changes its picture)."""
+    pointer over a button changes its picture). (X keeps it on a smaller display.)"""
     _xdotool("mousemove", "1023", "767")
 
 

@@ -460,3 +460,107 @@ def choose_saved_return_and_cancel_its_print(program, opened):
     e2e.wait_until(lambda: active(dialog), "the printer's dialog of the batch print to be active")
     e2e.key("Escape")
     program.wait_gone(dialog, "the printer's dialog")
+
+
+# --- the help viewer's own dialogs and help asked from a window above the main window -------------
+
+def open_viewer_button(button, title, role_name=None):
+    """An opening: F1 on the question opens the help viewer, which takes the keyboard; Tab to
+    its toolbar's button and Return open the viewer's own dialog of that title."""
+    def opening(program, main, screen_reader):
+        viewer = open_help(program, main, screen_reader)
+        keyboard_on(viewer, "the help viewer")
+        walk_to(viewer, button)
+        e2e.key("Return")
+        return Opened(toolkit_window(program, title, role_name), viewer, button)
+    return opening
+
+
+def open_help_from(opening_over):
+    """An opening: F1 where the keyboard is in the window `opening_over` opens (over the main
+    window) shows the help viewer over it; the keyboard goes back there as the viewer closes."""
+    def opening(program, main, screen_reader):
+        opened = opening_over(program, main, screen_reader)
+        over = opened.window if isinstance(opened, Opened) else opened
+        had = said(keyboard_on(over, e2e.name(over)))
+        e2e.key("F1")
+        return Opened(help_viewer(program), over, had)
+    return opening
+
+
+def open_settings_alone(program, main, _screen_reader):
+    had_in(main)
+    return open_settings(program, main)
+
+
+# --- the file manager's Delete key ----------------------------------------------------------------
+
+DELETE_QUESTION = "Wilt u dit bestand verwijderen?"
+OPEN_REQUEST_KEPT = "Dit bestand is op dit moment geopend en kan niet worden verwijderd."
+
+
+def on_file_list(node):
+    """The file list, or its row that has the keyboard."""
+    return said(node) == FILE_LIST or e2e.role(node) == "list item"
+
+
+def delete_key_on(open_request):
+    """An opening: the file manager opened by the keys, Shift+Tab from OK to its list (the open
+    request's row is selected as it opens), Delete on the open request's row (`open_request`)
+    or, Down or Up to the other row, on that one: the box that answers opens over the file
+    manager."""
+    def opening(program, main, screen_reader):
+        manager = open_file_manager(program, main, screen_reader).window
+        keyboard_on(manager, "the file manager")
+        files = walk_to(manager, FILE_LIST, "shift+Tab")
+        if not open_request:
+            start = e2e.wait_until(lambda: selected_row(files), "a selected row")
+            for keys in ("Down", "Up"):
+                e2e.key(keys)
+                try:
+                    e2e.wait_until(lambda: said(selected_row(files)) not in (None, said(start)),
+                                   f"{keys} to select another row", timeout=e2e.WAIT / 4)
+                    break
+                except e2e.CaseFailure:
+                    continue
+        e2e.key("Delete")
+        says = OPEN_REQUEST_KEPT if open_request else DELETE_QUESTION
+
+        def box():
+            return next((window for window in program.windows() if window != manager and
+                         program.message_text(window).startswith(says)), None)
+        return Opened(e2e.wait_until(box, f"the box {says!r}"), manager, on_file_list)
+    return opening
+
+
+def ja_chosen(program, opened):
+    """The question has the keyboard on its preselected Nee; Ja is left of it."""
+    e2e.key("shift+Tab", "Return")
+
+
+# --- the keys' text pop-up ------------------------------------------------------------------------
+
+def open_key_popup(program, main, _screen_reader):
+    """With -A, Alt+F1 on the question shows its name and description in a text pop-up, which
+    leaves the keyboard on the question."""
+    first_question(program, main)
+    e2e.key("alt+F1")
+    popup = program.window(where=lambda window: e2e.role(window) == "window" and
+                           e2e.name(window).startswith(QUESTION))
+    return Opened(popup, main, QUESTION)
+
+
+def keyboard_stays_on_the_question(program, window, what, failures):
+    """While the pop-up shows, the main window keeps the keyboard on the question."""
+    main = reach.main_window(program, True)
+    try:
+        check(active(main) and focused_name(main) == QUESTION,
+              f"the keyboard left the question for {focused_name(main)!r} (the main window "
+              f"{'' if active(main) else 'not '}active) as the pop-up showed")
+    except e2e.CaseFailure as failure:
+        failures.append(f"{what}: {failure}")
+
+
+def ja_chosen_right(program, opened):
+    """A Yes/No box with Ja preselected: Nee is right of it."""
+    e2e.key("Tab", "Return")

@@ -90,12 +90,12 @@ def failure_box(program):
 
 def open_failed_incomplete_send(program, main, screen_reader):
     """An incomplete request's send (with -A through the button's action) asks first; Ja, and
-    its failure's box shows. Its question belongs to the screen, so after it the focus goes to
-    the screen's first named control, where the failure's box leaves it."""
+    its failure's box shows. After both the keyboard is back where it was as the send started
+    (plain on the button)."""
     open_send_screen(program, main, screen_reader)
-    start_send(program, main, screen_reader, by_action=True)
+    had = start_send(program, main, screen_reader, by_action=True)
     answered_ja(program)
-    return Opened(failure_box(program), main, None)
+    return Opened(failure_box(program), main, had)
 
 
 def open_failed_send(program, main, screen_reader):
@@ -183,7 +183,34 @@ def started_main_window(program, _main):
     return reach.main_window(program, "-A" in program.arguments)
 
 
+def started_main_window_as(screen_reader):
+    """A `back_in`: the main window, once the start went on, in screen-reader mode or not."""
+    def started(program, _main):
+        return reach.main_window(program, screen_reader)
+    started.before_main = True
+    return started
+
+
+# The rows whose window shows before the main window: their `back_in` says so.
+started_main_window.before_main = True
+
+
+def stands_before_main(row):
+    return getattr(row.back_in, "before_main", False)
+
+
 def started_as_without_fonts(program, main):
     """An `after`: the start went on, without a box saying it could choose no font."""
     check(not any(e2e.name(window) == "Fout!" for window in program.windows()),
           "the start said it cannot choose a font")
+
+
+# --- the question on a screen reader --------------------------------------------------------------
+
+READER_QUESTION = ("Toegankelijkheidssoftware",
+                   "Uw computer meldt dat er toegankelijkheidssoftware in gebruik is.")
+
+
+def the_reader_question(program, _main, _screen_reader):
+    """A start that finds a screen reader and has no -A asks first, before any window of it."""
+    return box_saying(program, *READER_QUESTION)

@@ -2,10 +2,11 @@
 of the windows' table (case_reach_windows.py) and what is checked of every row.
 
 For each row, in the mode its start runs in:
-  - it opens by the keys and takes the keyboard itself (the test display runs no window
-    manager, and the case hands it to no window): it reads as the active window on the
-    accessibility bus with the focus on a named object of it (the one the row names, if any)
-  - it lies wholly on the display
+  - it opens by the keys and takes the keyboard itself (with no window manager on the test
+    display nothing else hands it over, and the case hands it to no window): it reads as the
+    active window on the accessibility bus with the focus on a named object of it (the one the
+    row names, if any)
+  - it lies wholly on the display, with the frame a window manager adds round it
   - Tab goes round its stops and comes back and Shift+Tab goes the same way back (in a popup,
     where Tab goes no further than its last stop, Tab goes to that stop and Shift+Tab back; in
     a dialog of the library's own Tab alone: its order is the library's); every stop reached is
@@ -35,6 +36,11 @@ MOST_STEPS = 40
 UNSEEN_WAIT = e2e.WAIT / 4
 # The notebook of the help viewer: Right on its tabs goes on to its next page.
 NOTEBOOK = "Inhoud, index en zoeken"
+
+
+# The titles of the windows the rows walked, the boxes that followed included (the windows the
+# gate saw are held against them: check_window_kinds.py).
+walked = set()
 
 
 class Opened:
@@ -88,11 +94,15 @@ class Row:
       fonts     "own" (the program's own font), "larger" (a larger one a user may choose) or
                 both
       toolkit   for a dialog of the library's own: the roles of the stops the library leaves
-                unsaid (the program makes none of its parts); None for the program's windows"""
+                unsaid (the program makes none of its parts); None for the program's windows
+      passes    the titles of the windows the opening or the closing goes through without
+                walking them: one that goes by itself before a key could reach it (the progress
+                window of a send that fails at once), one whose like another row walks"""
 
     def __init__(self, what, kinds, start, opening, closing, modes=("plain", "-A"), takes=None,
                  rounds=one_round, inside=None, closing_on=None, box=None, back_in=None,
-                 back_on=HAD, after=None, fonts=("own", "larger"), last=None, toolkit=None):
+                 back_on=HAD, after=None, fonts=("own", "larger"), last=None, toolkit=None,
+                 passes=()):
         self.what = what
         self.kinds = kinds
         self.start = start
@@ -110,6 +120,7 @@ class Row:
         self.fonts = fonts
         self.last = last
         self.toolkit = toolkit
+        self.passes = passes
 
 
 # --- reading --------------------------------------------------------------------------------------
@@ -222,7 +233,9 @@ def box_answered(program, title, text_starts, button, keys):
 # --- the checks -----------------------------------------------------------------------------------
 
 def check_on_display(window, what, failures):
-    """The window lies wholly on the display (it may take a moment to be placed)."""
+    """The window lies wholly on the display with the frame a window manager adds (it may take a
+    moment to be placed). The toolkit gives a top-level window's place on the bus with that
+    frame."""
     width, height = e2e.display_size()
 
     def inside():
@@ -230,7 +243,8 @@ def check_on_display(window, what, failures):
         return w > 0 and h > 0 and x >= 0 and y >= 0 and x + w <= width and y + h <= height
     try:
         e2e.wait_until(inside, f"{e2e.name(window)!r} wholly on the {width}x{height} display, "
-                               f"not at {e2e.extents(window)}", timeout=UNSEEN_WAIT)
+                               f"not at {e2e.extents(window)} with its frame",
+                       timeout=UNSEEN_WAIT)
     except e2e.CaseFailure as failure:
         failures.append(f"{what}: {failure}")
 
@@ -399,6 +413,8 @@ def walk_row(program, main, mode, row, failures):
         opened = Opened(opened)
     window = opened.window
     title = e2e.name(window)
+    walked.add(title)
+    walked.update(row.passes)
     what = f"{mode} {row.what} ({title!r})"
     check_on_display(window, what, failures)
     if row.rounds is not None:
@@ -423,6 +439,7 @@ def walk_row(program, main, mode, row, failures):
         program.wait_gone(window, f"{title!r} to close")
         if row.box is not None:
             box_answered(program, *row.box)
+            walked.add(row.box[0])
         back = row.back_in(program, main) if row.back_in is not None else \
             opened.over if opened.over is not None else main
         node = keyboard_on(back, f"{e2e.name(back)!r} again")

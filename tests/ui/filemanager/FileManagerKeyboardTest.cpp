@@ -2,7 +2,10 @@
 // mode, the pointer outside every window: it takes the keyboard as it opens, on OK (on Annuleren
 // when there is nothing to open), and gives it back as Escape closes it; its rows are items of a
 // list on the accessibility bus, each named by what it shows, the selected one selected, and the
-// arrows move the selection with the row's name told; the folder tree is named.
+// arrows move the selection with the row's name told; the folder tree is named. After the boxes
+// of the Delete key (the question, answered Ja or Nee, and the box on the open request) the list
+// has the keyboard again. F1 opens the help viewer over it, which takes the keyboard (the keys
+// reach it: Ctrl+W closes it), and the file manager has it back on the control that had it.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -17,16 +20,20 @@
 #include <utility>
 #include <vector>
 
+#include <wx/html/helpfrm.h>
 #include <wx/listctrl.h>
 #include <wx/timer.h>
 #include <wx/treectrl.h>
 #include <wx/uiaction.h>
+#include <wx/utils.h>
 
 #include "core/appl/CAppl.h"
+#include "core/iface/IfaceSeams.h"
 #include "core/iface/PlatformServices.h"
 #include "core/root/CGOM.h"
 #include "tests/ui/progress/DialogTestSupport.h"
 #include "ui/controls/AccessibleText.h"
+#include "ui/dialogs/MessageDialog.h"
 #include "ui/dialogs/WxFileManagerDialog.h"
 #include "ui/screens/ModalSupport.h"
 
@@ -126,17 +133,18 @@ struct KeyboardCase {
 
 void PrintTo(const KeyboardCase& c, std::ostream* out) { *out << c.name; }
 
-class FileManagerKeyboardTest : public ProgramDialogTest,
-                                public testing::WithParamInterface<KeyboardCase> {
+// The program started with two saved requests in its data folder, the main window with the
+// keyboard and the pointer outside every window.
+class FileManagerTest : public ProgramDialogTest {
  protected:
-  void SetUp() override {
+  void Prepare(bool screenReader) {
     ASSERT_TRUE(StartWithASavedReturn());
     open_ = GetApplication()->GetDataRoot()->CurrentDataFile();
     // A second request, saved earlier: the two rows read apart.
     const std::string copy = GetApplication()->GetDataFolder() + "kopie.xrd";
     fs::copy_file(open_, copy);
     fs::last_write_time(copy, fs::last_write_time(open_) - std::chrono::hours(24 * 40));
-    SetScreenReaderModeFlag(GetParam().screenReader);
+    SetScreenReaderModeFlag(screenReader);
     // The main window has the keyboard; the pointer rests outside every window.
     ASSERT_TRUE(ParkPointer());
     ASSERT_TRUE(TakeKeyboard(&Main()));
@@ -155,6 +163,12 @@ class FileManagerKeyboardTest : public ProgramDialogTest,
 
   std::string open_;
   wxUIActionSimulator keys_;
+};
+
+class FileManagerKeyboardTest : public FileManagerTest,
+                                public testing::WithParamInterface<KeyboardCase> {
+ protected:
+  void SetUp() override { Prepare(GetParam().screenReader); }
 };
 
 // It takes the keyboard as it opens, OK focused (Annuleren when there is nothing to open), and
@@ -251,6 +265,208 @@ INSTANTIATE_TEST_SUITE_P(Modes, FileManagerKeyboardTest,
                                          KeyboardCase{"ScreenReaderEmptyFolder", true, true}),
                          [](const testing::TestParamInfo<KeyboardCase>& info) {
                            return std::string(info.param.name);
+                         });
+
+// The program's boxes as the program shows them: every message shown at once runs a box of its
+// own (the recording sink of the dialog tests answers without one).
+class BoxesSink final : public RecordingMessageSink {
+ public:
+  MessageAnswer ShowNow(const QueuedMessage& message) override {
+    shown.push_back(message);
+    const int answer =
+        RunMessageDialog(MessageContent{.text = message.text,
+                                        .title = message.title,
+                                        .kind = static_cast<int>(message.kind),
+                                        .buttonSet = static_cast<int>(message.buttonSet)},
+                         0);
+    return static_cast<MessageAnswer>(answer);
+  }
+};
+
+// The user's steps while the dialog runs modally, each once what it waits for holds (its own
+// loop and a box's running them); after 20 s whatever the steps did, `giveUp` ends what runs
+// above the dialog, and the dialog is ended.
+class Steps : public wxTimer {
+ public:
+  struct Step {
+    std::function<bool()> ready;
+    std::function<void()> act;
+  };
+  Steps(wxDialog& dialog, std::vector<Step> steps, std::function<void()> giveUp = {})
+      : dialog_(dialog), steps_(std::move(steps)), giveUp_(std::move(giveUp)) {
+    Start(10);
+  }
+  void Notify() override {
+    const auto now = std::chrono::steady_clock::now();
+    if (!started_) started_ = now;
+    if (next_ < steps_.size() && steps_[next_].ready()) steps_[next_++].act();
+    if (dialog_.IsModal() && now - *started_ > std::chrono::seconds(20)) {
+      if (wxDialog* box = RunningMessageDialog()) box->EndModal(wxID_CANCEL);
+      if (giveUp_) giveUp_();
+      dialog_.EndModal(wxID_CANCEL);
+    }
+  }
+  [[nodiscard]] std::size_t Done() const { return next_; }
+
+ private:
+  wxDialog& dialog_;
+  std::vector<Step> steps_;
+  std::function<void()> giveUp_;
+  std::size_t next_ = 0;
+  std::optional<std::chrono::steady_clock::time_point> started_;
+};
+
+struct DeleteCase {
+  const char* name;
+  bool openRequest;  // the open request's row: a box says it cannot be deleted
+  bool yes;          // the question answered Ja (else Nee)
+  bool screenReader;
+};
+
+void PrintTo(const DeleteCase& c, std::ostream* out) { *out << c.name; }
+
+class FileManagerDeleteTest : public FileManagerTest,
+                              public testing::WithParamInterface<DeleteCase> {
+ protected:
+  void SetUp() override { Prepare(GetParam().screenReader); }
+};
+
+// The Delete key on a row: its question, answered Ja or Nee by the keys, or the box on the open
+// request, answered OK; then the list has the keyboard again, not the folder tree.
+TEST_P(FileManagerDeleteTest, AfterTheBoxesOfTheDeleteKeyTheListHasTheKeyboard) {
+  const DeleteCase& c = GetParam();
+  BoxesSink boxes;
+  IfaceSeams().messageSink = &boxes;
+  WxFileManagerDialog& dialog = Made(open_);
+  wxListCtrl& list = *dialog.List();
+  long rowsBefore = 0;
+  auto boxShown = [] {
+    wxDialog* box = RunningMessageDialog();
+    return box != nullptr && HoldsKeyboard(*box);
+  };
+  auto listFocused = [&] {
+    return RunningMessageDialog() == nullptr && HoldsKeyboard(dialog) &&
+           wxWindow::FindFocus() == &list;
+  };
+  std::string focusedAfter = "nothing";
+  const Steps user(
+      dialog,
+      {{[&] { return HoldsKeyboard(dialog) && wxWindow::FindFocus() == dialog.OkButton(); },
+        [&] {
+          rowsBefore = list.GetItemCount();
+          keys_.Char(WXK_TAB, wxMOD_SHIFT);
+        }},
+       // The open request's row is selected as the dialog opens; Down goes to the other one.
+       {[&] { return wxWindow::FindFocus() == &list; },
+        [&] { keys_.Char(c.openRequest ? WXK_DELETE : WXK_DOWN); }},
+       {[&] { return c.openRequest || list.GetItemState(1, wxLIST_STATE_SELECTED) != 0; },
+        [&] {
+          if (!c.openRequest) keys_.Char(WXK_DELETE);
+        }},
+       // The question has Nee preselected, Ja left of it.
+       {boxShown,
+        [&] {
+          if (c.yes) keys_.Char(WXK_TAB, wxMOD_SHIFT);
+          keys_.Char(WXK_RETURN);
+        }},
+       {[&] { return RunningMessageDialog() == nullptr; },
+        [&] {
+          PumpUntil(listFocused);
+          if (wxWindow* focused = wxWindow::FindFocus())
+            focusedAfter =
+                focused->GetName().utf8_string() + " in " +
+                (wxGetTopLevelParent(focused) == &dialog ? "the dialog" : "another window");
+          keys_.Char(WXK_ESCAPE);
+        }}});
+  // As the file screen opens, its one view takes the focus: the dialog's own control.
+  ASSERT_TRUE(static_cast<PlatformControl&>(dialog).SetFocus());
+  dialog.Show();
+  IfaceSeams().messageSink = &sink_;
+  ASSERT_EQ(user.Done(), 5u) << "the steps stopped before the box was answered";
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0].text, c.openRequest ? "Dit bestand is op dit moment geopend en kan niet "
+                                                 "worden verwijderd."
+                                               : "Wilt u dit bestand verwijderen?");
+  EXPECT_EQ(list.GetItemCount(), rowsBefore - (c.yes ? 1 : 0));
+  EXPECT_EQ(focusedAfter, list.GetName().utf8_string() + " in the dialog")
+      << "after the box the keyboard is not on the list";
+  static_cast<PlatformControl&>(dialog).Destroy();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, FileManagerDeleteTest,
+    testing::Values(DeleteCase{"QuestionAnsweredNee", false, false, false},
+                    DeleteCase{"QuestionAnsweredJa", false, true, false},
+                    DeleteCase{"OpenRequestsBox", true, false, false},
+                    DeleteCase{"ScreenReaderQuestionAnsweredNee", false, false, true},
+                    DeleteCase{"ScreenReaderQuestionAnsweredJa", false, true, true}),
+    [](const testing::TestParamInfo<DeleteCase>& info) { return std::string(info.param.name); });
+
+// The help viewer's window while it shows, else null.
+wxTopLevelWindow* ShownViewer() {
+  for (wxWindow* window : wxTopLevelWindows) {
+    auto* frame = dynamic_cast<wxHtmlHelpFrame*>(window);
+    if (frame != nullptr && frame->IsShown() && !frame->IsBeingDeleted()) return frame;
+  }
+  return nullptr;
+}
+
+class FileManagerHelpTest : public FileManagerTest, public testing::WithParamInterface<bool> {
+ protected:
+  void SetUp() override {
+    Prepare(GetParam());
+    EnvironmentOptions environment;
+    environment.instanceFolder = home.Path();
+    environment.helpBook = resources.File("xr2013.htb");
+    ASSERT_TRUE(factory_->InitEnvironment(environment));
+  }
+};
+
+// F1 in the file manager: the help viewer shows over it and takes the keyboard from it (the modal
+// run keeps it from no key: Ctrl+W reaches the viewer and closes it); then the file manager has
+// the keyboard back, on OK. So too when the viewer was open already as the file manager opened
+// (the file manager's run kept it from input until F1 asked for it).
+TEST_P(FileManagerHelpTest, TheHelpViewerTakesTheKeyboardAndGivesItBack) {
+  for (const bool openBefore : {false, true}) {
+    SCOPED_TRACE(openBefore ? "the viewer open before" : "the viewer opened by F1");
+    if (openBefore) {
+      [[maybe_unused]] const auto shown = factory_->ShowHelpOrCalculator(1, "1");
+      ASSERT_TRUE(PumpUntil([] { return ShownViewer() != nullptr; }));
+    }
+    WxFileManagerDialog& dialog = Made(open_);
+    bool viewerHadTheKeyboard = false;
+    bool backOnOk = false;
+    const Steps user(
+        dialog,
+        {{[&] { return HoldsKeyboard(dialog) && wxWindow::FindFocus() == dialog.OkButton(); },
+          [&] { keys_.Char(WXK_F1); }},
+         {[&] { return ShownViewer() != nullptr && HoldsKeyboard(*ShownViewer()); },
+          [&] {
+            viewerHadTheKeyboard = true;
+            keys_.Char('W', wxMOD_CONTROL);
+          }},
+         {[&] { return ShownViewer() == nullptr; },
+          [&] {
+            backOnOk = PumpUntil([&] {
+              return HoldsKeyboard(dialog) && wxWindow::FindFocus() == dialog.OkButton();
+            });
+            keys_.Char(WXK_ESCAPE);
+          }}},
+        [] {
+          if (wxTopLevelWindow* viewer = ShownViewer()) viewer->Close(true);
+        });
+    dialog.Show();
+    EXPECT_TRUE(viewerHadTheKeyboard) << "the help viewer never had the keyboard";
+    EXPECT_EQ(user.Done(), 3u) << "Ctrl+W did not reach the viewer";
+    EXPECT_TRUE(backOnOk) << "the file manager did not have the keyboard back on OK";
+    static_cast<PlatformControl&>(dialog).Destroy();
+    PumpPending();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, FileManagerHelpTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                           return std::string(info.param ? "ScreenReader" : "Plain");
                          });
 
 }  // namespace

@@ -4,7 +4,8 @@
 // the focus has its Dutch name on the accessibility bus; Tab and Shift+Tab go round its parts
 // (the toolbar's buttons, the notebook, the shown notebook page's parts, the page) on each of
 // the notebook's pages; Escape and Control+W close it wherever the focus is, and it gives the
-// keyboard back to the window help was asked from, on the control that had it.
+// keyboard back to the window help was asked from, on the control that had it. Its options
+// ("Opties") take the keyboard, Tab stops once on each of their parts, each named.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include <wx/choice.h>
+#include <wx/dialog.h>
 #include <wx/frame.h>
 #include <wx/gdicmn.h>
 #include <wx/html/helpctrl.h>
@@ -27,6 +29,7 @@
 #include <wx/html/htmlwin.h>
 #include <wx/notebook.h>
 #include <wx/textctrl.h>
+#include <wx/timer.h>
 #include <wx/treectrl.h>
 #include <wx/uiaction.h>
 
@@ -34,6 +37,7 @@
 #include "tests/ui/controls/harness/BusReader.h"
 #include "tests/ui/controls/harness/ToolkitWarnings.h"
 #include "tests/ui/controls/harness/WindowTest.h"
+#include "ui/controls/AccessibleText.h"
 #include "ui/factory/HelpBook.h"
 
 namespace {
@@ -203,6 +207,89 @@ TEST_F(HelpViewerKeysTest, TabGoesRoundTheShownPartsOnEveryNotebookPage) {
     expected.push_back(forward.back());
     EXPECT_EQ(backward, expected);
   }
+}
+
+// The viewer's options dialog, while it shows.
+wxDialog* OptionsDialog() {
+  for (wxWindow* window : wxTopLevelWindows)
+    if (auto* dialog = dynamic_cast<wxDialog*>(window);
+        dialog != nullptr && dialog->IsShown() &&
+        dynamic_cast<wxHtmlHelpWindow*>(dialog->GetParent()) != nullptr)
+      return dialog;
+  return nullptr;
+}
+
+// The widget focused in the window, the name a screen reader hears for it and the part that
+// stands for it (a drop-down list for whatever inside it has the focus).
+struct Focused {
+  GtkWidget* widget = nullptr;
+  std::string name;
+  GtkWidget* part = nullptr;
+};
+
+Focused FocusedIn(wxWindow& window) {
+  GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(window.GetHandle()));
+  if (focus == nullptr) return {nullptr, "(none)", nullptr};
+  GtkWidget* part = focus;
+  if (GtkWidget* list = gtk_widget_get_ancestor(focus, GTK_TYPE_COMBO_BOX); list != nullptr)
+    part = list;
+  const char* name = atk_object_get_name(gtk_widget_get_accessible(part));
+  return {focus, name != nullptr ? name : "", part};
+}
+
+// "Opties" opens the viewer's options over it with the keyboard; Tab goes round its parts once
+// each (a font list is one stop, not its field and its button apart), each named, the size field
+// "Lettergrootte"; the sample page is called "Voorbeeld".
+TEST_F(HelpViewerKeysTest, TheOptionsTakeOneStopForEachPartEachNamed) {
+  wxHtmlHelpWindow* viewer = dynamic_cast<wxHtmlHelpFrame&>(*ViewerFrame()).GetHelpWindow();
+  ASSERT_NE(viewer, nullptr);
+  std::vector<std::string> heard;
+  std::vector<GtkWidget*> stops;    // the parts, as a screen reader meets them
+  std::vector<GtkWidget*> widgets;  // what had the focus in each
+  std::string sample = "(no sample page)";
+  bool tookKeyboard = false;
+  GtkWidget* waitingFrom = nullptr;
+  int waited = 0;
+  const auto started = std::chrono::steady_clock::now();
+  wxTimer user;
+  // Each tick: once the focus moved, the stop is heard and Tab typed, until the first comes back.
+  user.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+    wxDialog* dialog = OptionsDialog();
+    if (dialog == nullptr) return;
+    if (std::chrono::steady_clock::now() - started > std::chrono::seconds(15)) {
+      dialog->EndModal(wxID_CANCEL);
+      return;
+    }
+    if (!dialog->IsActive()) return;
+    tookKeyboard = true;
+    const Focused focused = FocusedIn(*dialog);
+    if (focused.widget == waitingFrom && ++waited < 20) return;
+    waited = 0;
+    if (!widgets.empty() && (focused.widget == widgets.front() || widgets.size() >= 20)) {
+      for (wxWindow* child : dialog->GetChildren())
+        if (dynamic_cast<wxHtmlWindow*>(child) != nullptr)
+          sample = std::string(AccessibleName(*child));
+      dialog->EndModal(wxID_CANCEL);
+      return;
+    }
+    heard.push_back(focused.name);
+    stops.push_back(focused.part);
+    widgets.push_back(focused.widget);
+    waitingFrom = focused.widget;
+    simulator_.Char(WXK_TAB);
+  });
+  user.Start(50);
+  wxCommandEvent press(wxEVT_TOOL, wxID_HTML_OPTIONS);
+  press.SetEventObject(viewer);
+  viewer->GetEventHandler()->ProcessEvent(press);
+  user.Stop();
+
+  EXPECT_TRUE(tookKeyboard) << "the options never had the keyboard";
+  EXPECT_EQ(std::set<GtkWidget*>(stops.begin(), stops.end()).size(), stops.size())
+      << "Tab stopped twice on a part: " << testing::PrintToString(heard);
+  for (const std::string& name : heard) EXPECT_NE(name, "") << testing::PrintToString(heard);
+  EXPECT_THAT(heard, testing::Contains("Lettergrootte"));
+  EXPECT_EQ(sample, "Voorbeeld");
 }
 
 // GTK's button of the toolbar's first tool (the library keeps the toolbar in a box).

@@ -6,7 +6,8 @@
 //   Instellingen's note of its data folder lies on the display, though its question stands near
 //   the display's left edge
 //   with -A, F1 in the note opens the help of its question, as its hidden help button would, and
-//   closing the help viewer gives the keyboard back to the note's page
+//   closing the help viewer gives the keyboard back to the note's page, also where a window
+//   manager (openbox) hands it to the main window as the viewer goes
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -171,7 +172,8 @@ TEST_F(NoteInProgramTest, TheNoteOfInstellingenLiesOnTheDisplay) {
 
 // With -A the note holds the keyboard and tells of F1 instead of showing its help button: F1 on
 // its page opens the help of its question (as F1 on the question does), and the viewer closed by
-// its keys gives the keyboard back to the note, its page focused.
+// its keys gives the keyboard back to the note, its page focused; the note stays, though a window
+// manager activates the main window as the viewer goes.
 TEST_F(NoteInProgramTest, F1InTheNoteOpensTheHelpOfItsQuestionAndTheNoteHasTheKeyboardAfter) {
   for (const Mode& mode : kModes) {
     if (!mode.screenReader) continue;
@@ -192,6 +194,10 @@ TEST_F(NoteInProgramTest, F1InTheNoteOpensTheHelpOfItsQuestionAndTheNoteHasTheKe
     keys_.Char(WXK_ESCAPE);
     ASSERT_TRUE(PumpUntil([] { return ViewerFrame() == nullptr; }));
     ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == question->GetWindow(); }));
+    // The keys go where the display sends them: to the main window once it has the keyboard.
+    auto* main = dynamic_cast<wxTopLevelWindow*>(TopScreenWindow());
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return main->IsActive(); }));
 
     WxControlNote* note = ShowNoteOfFirstQuestion();
     ASSERT_NE(note, nullptr);

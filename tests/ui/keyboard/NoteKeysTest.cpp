@@ -1,7 +1,8 @@
-// The note's closing keys typed as a user types them: Shift+F1 closes it from its page and from
-// its close button, Escape as well in screen-reader mode; a note that gets the keyboard with
-// none of its stops focused (as a window manager gives it to a window clicked) puts the focus on
-// its page, where a screen reader reads the explanation and the keys work.
+// The note's keys typed as a user types them: Shift+F1 closes it from its page and from its close
+// button, Escape as well in screen-reader mode, where F1 on either asks for the note's help; a
+// note that gets the keyboard with none of its stops focused (as a window manager gives it to a
+// window clicked) puts the focus on its page, where a screen reader reads the explanation and the
+// keys work.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -52,10 +53,17 @@ class NoteKeysTest : public NoteOverFieldTest {
   wxUIActionSimulator keys_;
 };
 
-// With -A the note takes the keyboard on its page; on the page and on its close button, Shift+F1
-// and Escape close it (each asks the view once), other keys do not.
+// With -A the note takes the keyboard on its page; on the page and on its close button, F1 asks
+// for the help its hidden help button gives, Shift+F1 and Escape close it (each asks the view
+// once), other keys do not.
 TEST_F(NoteKeysTest, ItsKeysCloseItFromEveryStop) {
   SetScreenReaderModeFlag(true);
+  auto* help = new TestButton(note, "Help", 32774);
+  help->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { log.push_back("help pressed"); });
+  AreaView& helpView = NewView("help");
+  helpView.Adopt(help);
+  helpView.Show();
+  note->SetText("Uitleg");
   noteView->Show();
   ASSERT_TRUE(PumpUntil([&] { return note->IsActive(); }));
   ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == note->HtmlView(); }));
@@ -63,6 +71,7 @@ TEST_F(NoteKeysTest, ItsKeysCloseItFromEveryStop) {
        {static_cast<wxWindow*>(note->HtmlView()), static_cast<wxWindow*>(note->CaptionButton())}) {
     SCOPED_TRACE(stop == note->HtmlView() ? "the page" : "the close button");
     TabTo(*stop);
+    EXPECT_THAT(Type(WXK_F1, wxMOD_NONE), ElementsAre("help pressed"));
     EXPECT_THAT(Type(WXK_F1, wxMOD_SHIFT), ElementsAre("note: ConfirmQueuedMessages"));
     EXPECT_THAT(Type(WXK_ESCAPE, wxMOD_NONE), ElementsAre("note: ConfirmQueuedMessages"));
     EXPECT_THAT(Type('a', wxMOD_NONE), IsEmpty());

@@ -14,6 +14,7 @@
 #include "tests/support/RecordingPlatformFactory.h"
 #include "tests/ui/controls/harness/WindowTest.h"
 #include "ui/keys/KeyEvents.h"
+#include "ui/keys/TextPopup.h"
 #include "ui/keys/WxEventHandler.h"
 
 namespace {
@@ -339,6 +340,57 @@ TEST_F(KeyDispatchTest, MessagesRaisedDuringAClickComeAfterItNewestFirst) {
   EXPECT_FALSE(deferral.IsDeferring());
   // After the error the field that had the focus has it again.
   EXPECT_EQ(WxEventHandler::Get().Focus().Current(), second);
+}
+
+// With -A, Alt+F1 says the focused control's name in a pop-up that never takes the keyboard: the
+// screen keeps it on the control. The next key closes the pop-up and does nothing else (Escape
+// cancels nothing, Tab moves no focus, a letter types nothing); the next click closes it and acts
+// as ever. The pointer stands off every window but for the click: nothing is handed the keyboard.
+TEST_F(KeyDispatchTest, AltF1sPopUpGoesWithTheNextKeyOrClickAndLeavesTheKeyboardWhereItWas) {
+  SetScreenReaderModeFlag(true);
+  int otherClicked = 0;
+  ObserveAfterDispatcher(*other, wxEVT_LEFT_DOWN, [&otherClicked](wxMouseEvent& event) {
+    event.Skip();
+    ++otherClicked;
+  });
+  struct Next {
+    const char* name;
+    int key;  // 0: a click into the other panel
+  };
+  for (const Next& next : {Next{"Escape", WXK_ESCAPE}, Next{"Tab", WXK_TAB}, Next{"a letter", 'a'},
+                           Next{"a click", 0}}) {
+    SCOPED_TRACE(next.name);
+    ASSERT_TRUE(ParkPointer());
+    Focus(second, second);
+    second->ChangeValue("12");
+    clicks.clear();
+    otherClicked = 0;
+    simulator.Char(WXK_F1, wxMOD_ALT);
+    ASSERT_TRUE(PumpUntil([] { return ShownTextPopup() != nullptr; })) << "no pop-up";
+    PumpPending();
+    EXPECT_TRUE(screen->IsActive()) << "the pop-up took the keyboard from the screen";
+    EXPECT_EQ(wxWindow::FindFocus(), second);
+    log.clear();
+    if (next.key != 0) {
+      simulator.Char(next.key);
+    } else {
+      simulator.MouseMove(other->GetScreenRect().GetPosition() + wxPoint(10, 10));
+      simulator.MouseClick();
+    }
+    EXPECT_TRUE(PumpUntil([] { return ShownTextPopup() == nullptr; })) << "the pop-up stays";
+    PumpPending();
+    EXPECT_TRUE(PumpUntil([&] { return screen->IsActive(); })) << "the screen lost the keyboard";
+    if (next.key != 0) {
+      EXPECT_EQ(wxWindow::FindFocus(), second) << "the key moved the focus";
+      EXPECT_EQ(second->GetValue(), "12") << "the key typed into the field";
+      EXPECT_THAT(log, Not(Contains(::testing::HasSubstr("second: "))));
+      EXPECT_TRUE(clicks.empty());
+      EXPECT_EQ(otherClicked, 0);
+    } else {
+      EXPECT_EQ(otherClicked, 1) << "the click did not act";
+    }
+  }
+  SetScreenReaderModeFlag(false);
 }
 
 }  // namespace

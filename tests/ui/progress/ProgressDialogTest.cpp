@@ -25,6 +25,7 @@
 #include "tests/ui/progress/DialogTestSupport.h"
 #include "ui/controls/WxText.h"
 #include "ui/dialogs/WxProgressDialog.h"
+#include "ui/screens/WindowGate.h"
 
 namespace {
 
@@ -361,8 +362,9 @@ void PrintTo(const StopWay& way, std::ostream* out) { *out << way.name; }
 
 class ProgressStops : public ProgressDialogTest, public testing::WithParamInterface<StopWay> {};
 
-// While a send waits, the user's Annuleren (Space or Return on it, Escape, a click) stops the
-// send itself, not only the dialog: the transfer's end then ends the wait.
+// While a send waits, the user's Annuleren (Space or Return on it, Escape, a click, the close
+// box) stops the send itself, not only the dialog: the transfer's end then ends the wait. The end
+// from outside stops it the same way.
 TEST_P(ProgressStops, StopTheSendItsWaitHolds) {
   ASSERT_TRUE(ParkPointer());
   WxProgressDialog& dialog = Made("Verzenden");
@@ -374,6 +376,7 @@ TEST_P(ProgressStops, StopTheSendItsWaitHolds) {
     GetParam().act(dialog);
   });
   factory_->WaitForSendThread(send);
+  EXPECT_TRUE(PumpUntil([] { return !WindowGate::IsEnding(); })) << "the end from outside stays";
   EXPECT_TRUE(hadTheKeyboard);
   EXPECT_TRUE(send.stopped);
   EXPECT_TRUE(dialog.Model().IsCancelled());
@@ -390,12 +393,14 @@ void Key(int key) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, ProgressStops,
-    testing::Values(StopWay{"Space", [](WxProgressDialog&) { Key(WXK_SPACE); }},
-                    StopWay{"Return", [](WxProgressDialog&) { Key(WXK_RETURN); }},
-                    StopWay{"Escape", [](WxProgressDialog&) { Key(WXK_ESCAPE); }},
-                    StopWay{"Click",
-                            [](WxProgressDialog& dialog) { ClickOn(*dialog.CancelButton()); }},
-                    StopWay{"CloseBox", [](WxProgressDialog& dialog) { dialog.Close(); }}),
+    testing::Values(
+        StopWay{"Space", [](WxProgressDialog&) { Key(WXK_SPACE); }},
+        StopWay{"Return", [](WxProgressDialog&) { Key(WXK_RETURN); }},
+        StopWay{"Escape", [](WxProgressDialog&) { Key(WXK_ESCAPE); }},
+        StopWay{"Click", [](WxProgressDialog& dialog) { ClickOn(*dialog.CancelButton()); }},
+        StopWay{"CloseBox", [](WxProgressDialog& dialog) { dialog.Close(); }},
+        // A termination signal, the session's end: as Annuleren, then the rest.
+        StopWay{"EndFromOutside", [](WxProgressDialog&) { WindowGate::EndEveryWindow([] {}); }}),
     [](const testing::TestParamInfo<StopWay>& info) { return std::string(info.param.name); });
 
 // Stopped before its send waits (Annuleren while the message was made): the send is stopped as

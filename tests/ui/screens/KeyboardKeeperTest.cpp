@@ -197,30 +197,52 @@ TEST_F(KeyboardHolderTest, AWindowThatNeverHadTheKeyboardLeavesTheFocusWhereTheU
   EXPECT_EQ(wxWindow::FindFocus(), other);
 }
 
-// A window the program ends while a box stands over it (the help viewer whose book is closed)
-// stays on the display until the program next goes idle when it is the last one shown: it is gone
-// all the same. The box, answered before that, gives the keyboard back to no window.
-TEST(EndedWindowTest, AWindowTheProgramEndedTakesNoKeyboardBack) {
+// A help viewer's window shown with the keyboard on its page, the pointer off every window.
+void ShowWithTheKeyboard(wxFrame*& shown) {
   ASSERT_TRUE(ParkPointer());
-  auto* ended = new wxFrame(nullptr, wxID_ANY, "Help: boek.htb", wxPoint(20, 30), wxSize(300, 200));
-  auto* page = new wxTextCtrl(ended, wxID_ANY, "", wxPoint(10, 10));
-  ended->Show();
-  TakeKeyboard(ended);
+  shown = new wxFrame(nullptr, wxID_ANY, "Help: boek.htb", wxPoint(20, 30), wxSize(300, 200));
+  auto* page = new wxTextCtrl(shown, wxID_ANY, "", wxPoint(10, 10));
+  shown->Show();
+  TakeKeyboard(shown);
   page->SetFocus();
-  ASSERT_TRUE(PumpUntil([ended] { return ended->IsActive(); }));
+  ASSERT_TRUE(PumpUntil([shown] { return shown->IsActive(); }));
+}
+
+// A window the program ended stays on the display until the program next goes idle when it is
+// the last one shown, active still: it is gone all the same. It has the keyboard for nobody: a
+// library dialog opened now would stand over a window about to be deleted.
+TEST(EndedWindowTest, AWindowTheProgramEndedHoldsNoKeyboard) {
+  wxFrame* ended = nullptr;
+  ASSERT_NO_FATAL_FAILURE(ShowWithTheKeyboard(ended));
+  ASSERT_EQ(KeyboardHolder(nullptr), ended);
+  ended->Destroy();
+  ASSERT_TRUE(ended->IsShown() && ended->IsActive() && wxTheApp->IsScheduledForDestruction(ended))
+      << "the toolkit hid the ended window at once: no case";
+  EXPECT_EQ(KeyboardHolder(nullptr), nullptr);
+  EXPECT_NE(WindowToStandOver(), ended);
+  PumpPending();
+}
+
+// A window the program ends while the keyboard is on its way back to it (the box above went while
+// a run still kept it from input; the help viewer whose book is closed then) takes no keyboard
+// back once the run ends.
+TEST(EndedWindowTest, AWindowTheProgramEndedTakesNoKeyboardBack) {
+  wxFrame* ended = nullptr;
+  ASSERT_NO_FATAL_FAILURE(ShowWithTheKeyboard(ended));
 
   auto* box = new wxDialog(nullptr, wxID_ANY, "Let op!", wxPoint(500, 40), wxSize(200, 120));
   new wxButton(box, wxID_OK, "OK", wxPoint(10, 10));
   KeyboardKeeper keeper;
   keeper.Note(*box);
   box->Show();
-  TakeKeyboard(box);
+  auto othersDisabled = std::make_unique<FocusKeepingDisabler>(box);
   ASSERT_TRUE(PumpUntil([box] { return box->IsActive(); }));
   const KeyboardKeeper back = keeper.Closing(*box);
   box->Hide();
   ended->Destroy();
   ASSERT_TRUE(ended->IsShown() && wxTheApp->IsScheduledForDestruction(ended))
       << "the toolkit hid the ended window at once: no case";
+  othersDisabled.reset();
   EXPECT_FALSE(back.GiveBack()) << "the keyboard went back to the window the program ended";
   box->Destroy();
   PumpPending();

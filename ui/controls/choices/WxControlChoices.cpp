@@ -18,6 +18,7 @@
 #include "ui/controls/ControlRegistry.h"
 #include "ui/controls/WxText.h"
 #include "ui/controls/labels/LabelSupport.h"
+#include "ui/desktop/ToolkitSetup.h"
 #include "ui/keys/WxEventHandler.h"
 #include "ui/look/LookAndFeel.h"
 #include "ui/rules/LabelRules.h"
@@ -319,61 +320,16 @@ WxControlRadio* LastRadioOf(wxWindow& parent) {
   return nullptr;
 }
 
-// What marks the hidden radio that leads a group.
-constexpr const char* kNoneRadioKey = "tarvalon-none-radio";
-
 // The hidden radio that leads a new native group, checked, as the toolkit makes a radio alone in
 // its group. No window of the screen: a group needs only its check, and a radio that is never
-// shown takes no label, style, window or place (a whole radio's making each, before). The caller
-// holds the one reference.
+// shown takes no label, style, window or place (a whole radio's making each, before). A screen
+// reader does not count it in the group (ui/desktop/ToolkitSetup.h). The caller holds the one
+// reference.
 GtkWidget* NewNoneRadio() {
   GtkWidget* none = gtk_radio_button_new(nullptr);
   g_object_ref_sink(none);
-  g_object_set_data(G_OBJECT(none), kNoneRadioKey, none);
+  MarkAsHiddenRadio(none);
   return none;
-}
-
-// The toolkit's radio reports every radio of its native group as a member of it, the hidden one
-// that leads the group too: a screen reader would count a radio nobody can reach, without a name.
-// The group a radio reports leaves the hidden ones out.
-using RelationSetOf = AtkRelationSet* (*)(AtkObject*);
-RelationSetOf& ToolkitRelationSet() {
-  static RelationSetOf relationSet = nullptr;
-  return relationSet;
-}
-
-bool IsNoneRadio(AtkObject* accessible) {
-  if (!GTK_IS_ACCESSIBLE(accessible)) return false;
-  GtkWidget* widget = gtk_accessible_get_widget(GTK_ACCESSIBLE(accessible));
-  return widget != nullptr && g_object_get_data(G_OBJECT(widget), kNoneRadioKey) != nullptr;
-}
-
-AtkRelationSet* RelationSetWithoutNoneRadio(AtkObject* accessible) {
-  AtkRelationSet* relations = ToolkitRelationSet()(accessible);
-  AtkRelation* group = relations != nullptr ? atk_relation_set_get_relation_by_type(
-                                                  relations, ATK_RELATION_MEMBER_OF)
-                                            : nullptr;
-  GPtrArray* members = group != nullptr ? atk_relation_get_target(group) : nullptr;
-  std::vector<AtkObject*> hidden;
-  for (guint i = 0; members != nullptr && i < members->len; ++i) {
-    auto* member = static_cast<AtkObject*>(g_ptr_array_index(members, i));
-    if (IsNoneRadio(member)) hidden.push_back(member);
-  }
-  for (AtkObject* member : hidden) atk_relation_remove_target(group, member);
-  return relations;
-}
-
-// Once for the program: the radios' accessible type reports its group without the hidden radio.
-void LeaveNoneRadiosOutOfGroups(GtkWidget* radio) {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  AtkObject* accessible = gtk_widget_get_accessible(radio);
-  if (accessible == nullptr) return;
-  AtkObjectClass* type = ATK_OBJECT_GET_CLASS(accessible);
-  if (type->ref_relation_set == nullptr) return;
-  ToolkitRelationSet() = type->ref_relation_set;
-  type->ref_relation_set = &RelationSetWithoutNoneRadio;
 }
 
 // The leader of the radio's group, with a reference for the radio: a later item joins the group
@@ -437,7 +393,6 @@ void WxControlRadio::CreateInGroup(wxWindow* parent, const wxPoint& position, co
     return;
   m_widget = gtk_radio_button_new_from_widget(GTK_RADIO_BUTTON(leader));
   g_object_ref(m_widget);
-  LeaveNoneRadiosOutOfGroups(m_widget);
   AddLabelWidget(m_widget);
   GtkStyleContext* style = gtk_widget_get_style_context(m_widget);
   for (const std::string& name : ChoiceClasses()) gtk_style_context_add_class(style, name.c_str());

@@ -27,6 +27,7 @@
 #include "ui/keys/WxEventHandler.h"
 #include "ui/look/LookAndFeel.h"
 #include "ui/rules/NoteRules.h"
+#include "ui/screens/WindowGate.h"
 #include "ui/screens/WxControlScreen.h"
 
 namespace {
@@ -337,7 +338,17 @@ void WxControlNote::CloseExplanation() {
   [[maybe_unused]] const bool closed = view->ConfirmQueuedMessages();
 }
 
-void WxControlNote::OnButton(wxCommandEvent& /*event*/) { CloseExplanation(); }
+void WxControlNote::OnButton(wxCommandEvent& event) {
+  // In screen-reader mode the main window closes the note as it becomes active (the reader is
+  // back on the question). A window manager activates it of its own accord as a window over the
+  // note goes (the help asked from the note), though the keyboard went back to the note: the
+  // note stays and takes the keyboard again.
+  if (event.GetEventObject() == this && IsShown() && WindowGate::KeyboardGivenBackTo(*this)) {
+    if (TakeKeyboard(this)) html_->SetFocus();
+    return;
+  }
+  CloseExplanation();
+}
 
 bool WxControlNote::HelpByKey(const wxKeyEvent& event) {
   if (event.GetKeyCode() != WXK_F1 || event.GetModifiers() != wxMOD_NONE) return false;

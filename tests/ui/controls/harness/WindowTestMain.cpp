@@ -1,6 +1,7 @@
 // The window tests' main: a wx application without a main loop of its own, one event loop made
 // active for the whole run, the toolkit set up as the program's start-up sets it up
-// (ui/desktop/ToolkitSetup.h), logs to standard error and every library assertion a test failure
+// (ui/desktop/ToolkitSetup.h) and the gate every window passes opened (ui/screens/WindowGate.h),
+// logs to standard error and every library assertion a test failure
 // (a modal assertion box would hang an unattended run); the toolkit's own warnings collected
 // (ToolkitWarnings.h) for the tests that check there are none.
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include "ui/controls/ControlRegistry.h"
 #include "ui/desktop/ToolkitSetup.h"
 #include "ui/keys/WxEventHandler.h"
+#include "ui/screens/WindowGate.h"
 
 namespace {
 
@@ -36,6 +38,7 @@ int main(int argc, char** argv) {
   wxApp::SetInstance(new WindowTestApp());
   if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) return 2;
   SetUpToolkit();
+  WindowGate::Open();
   delete wxLog::SetActiveTarget(new wxLogStderr());
   wxSetAssertHandler(&FailOnAssert);
   int result = 0;
