@@ -91,7 +91,11 @@ def open_note(program, main, screen_reader, opener=first_question, enter=True):
     opener(program, main)
     e2e.key("shift+F1")
     note = program.window("Toelichting", "frame")
-    if not screen_reader and enter:
+    if screen_reader:
+        # As a screen reader's user, the next key only once the note is read: a window manager
+        # gives it the keyboard a moment after it shows.
+        keyboard_on(note, "the note")
+    elif enter:
         # The user clicks into the page, which takes the keyboard (the pointer left there).
         send.click(program.wait_for("scroll pane", root=note,
                                     where=lambda node: e2e.has_state(node,
