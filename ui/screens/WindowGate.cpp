@@ -772,10 +772,15 @@ bool WindowGate::GiveBack(unsigned long number) {
   return gate.givenBackFrom == number;
 }
 
-bool WindowGate::KeyboardGivenBackTo(const wxWindow& window) {
-  const Gate& gate = State();
-  return gate.givenBackTo != nullptr && gate.givenBackTo.get() == GtkWindowOf(&window) &&
-         gate.raisesAtGiveBack == gate.raises && gate.inputAtGiveBack == LastInputTime();
+bool WindowGate::TakeKeyboardGivenBack(wxWindow& window) {
+  Gate& gate = State();
+  const bool givenBack =
+      gate.givenBackTo != nullptr && gate.givenBackTo.get() == GtkWindowOf(&window) &&
+      gate.raisesAtGiveBack == gate.raises && gate.inputAtGiveBack == LastInputTime();
+  if (!givenBack || !TakeKeyboard(&window)) return false;
+  // Still the keyboard given back: the manager may activate the other window more than once.
+  gate.raisesAtGiveBack = gate.raises;
+  return true;
 }
 
 void WindowGate::GiveBackNow() { TryGiveBack(); }

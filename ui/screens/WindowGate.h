@@ -57,11 +57,11 @@ class WindowGate {
   // a run that ends after it) leaves the keyboard on its way; this gives it back now. Answers
   // whether a window took the keyboard back from the window of that number, now or as it went.
   static bool GiveBack(unsigned long number);
-  // Whether the keyboard went back to `window` last, as a window above it went, and neither the
-  // program nor the user (a key, a click) put it elsewhere since: a window manager that then
-  // activates another window of the program (the one the gone window stood over) does so of its
-  // own accord.
-  [[nodiscard]] static bool KeyboardGivenBackTo(const wxWindow& window);
+  // Where the keyboard went back to `window` last, as a window above it went, and neither the
+  // program nor the user (a key, a click) put it elsewhere since, a window manager that then
+  // activates another window of the program (the one the gone window stood over, once or more)
+  // does so of its own accord: `window` takes the keyboard again. Answers whether it did.
+  [[nodiscard]] static bool TakeKeyboardGivenBack(wxWindow& window);
   // Whatever keyboard is on its way back goes back now (a run of the library's dialogs ended).
   static void GiveBackNow();
 

@@ -218,6 +218,14 @@ TEST_F(NoteInProgramTest, F1InTheNoteOpensTheHelpOfItsQuestionAndTheNoteHasTheKe
     EXPECT_TRUE(PumpUntil([&] { return HoldsKeyboard(*note); })) << "the keyboard back";
     EXPECT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == note->HtmlView(); }));
     EXPECT_TRUE(note->IsShown());
+    // A window manager may activate the main window more than once as the viewer goes, the
+    // activations heard one after the other: the note stays through each.
+    for (int activation = 0; activation < 2; ++activation)
+      main->GetEventHandler()->QueueEvent(new wxActivateEvent(wxEVT_ACTIVATE, true, main->GetId()));
+    PumpPending();
+    PumpPending();  // the closes the activations asked
+    EXPECT_TRUE(note->IsShown()) << "the note closed by the window manager's second activation";
+    EXPECT_TRUE(PumpUntil([&] { return HoldsKeyboard(*note); }));
     Stop();
   }
 }

@@ -343,8 +343,8 @@ void WxControlNote::OnButton(wxCommandEvent& event) {
   // back on the question). A window manager activates it of its own accord as a window over the
   // note goes (the help asked from the note), though the keyboard went back to the note: the
   // note stays and takes the keyboard again.
-  if (event.GetEventObject() == this && IsShown() && WindowGate::KeyboardGivenBackTo(*this)) {
-    if (TakeKeyboard(this)) html_->SetFocus();
+  if (event.GetEventObject() == this && IsShown() && WindowGate::TakeKeyboardGivenBack(*this)) {
+    html_->SetFocus();
     return;
   }
   CloseExplanation();
