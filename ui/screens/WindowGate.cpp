@@ -1,15 +1,10 @@
 #include "ui/screens/WindowGate.h"
 
-#include <cxxabi.h>
-
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
-#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -24,86 +19,15 @@
 #include <wx/window.h>
 
 #include "ui/rules/ScreenRules.h"
+#include "ui/screens/GateLog.h"
+#include "ui/screens/GateWindows.h"
 #include "ui/screens/ModalSupport.h"
 #include "ui/screens/WxControlScreen.h"
 
 namespace {
 
-// --- the program's windows -----------------------------------------------------------------------
-
-// The program's top-level window (a window of the library) the toolkit's window belongs to, or
-// null for a window of the toolkit alone.
-wxWindow* WxWindowAmong(const wxWindowList& windows, const GtkWindow* window) {
-  for (wxWindow* top : windows) {
-    if (!top->IsTopLevel()) continue;
-    if (top->GetHandle() == GTK_WIDGET(window)) return top;
-    // The library's native dialogs (the choosers) are children of their parent only.
-    if (wxWindow* inner = WxWindowAmong(top->GetChildren(), window)) return inner;
-  }
-  return nullptr;
-}
-
-wxWindow* WxWindowOf(const GtkWindow* window) {
-  return window != nullptr ? WxWindowAmong(wxTopLevelWindows, window) : nullptr;
-}
-
-GtkWindow* GtkWindowOf(const wxWindow* window) {
-  GtkWidget* handle = window != nullptr ? window->GetHandle() : nullptr;
-  return handle != nullptr && GTK_IS_WINDOW(handle) ? GTK_WINDOW(handle) : nullptr;
-}
-
-// The screen whose window it is, or null.
-WxControlScreen* ScreenOf(const wxWindow* window) {
-  for (WxControlScreen* screen = WxControlScreen::GetTopScreen(); screen != nullptr;
-       screen = screen->PreviousScreen()) {
-    if (window != nullptr && screen->GetWindow() == window) return screen;
-  }
-  return nullptr;
-}
-
-// A window the program ended is gone, also while the toolkit still shows it: the library deletes
-// an ended top-level window only when the program next goes idle, and leaves the last one shown
-// on the display until then. No window stands over one, and none gives it the keyboard: the
-// windows above would keep it noted (and the toolkit's half of it) past its end, and raising it
-// would wake a window whose owner went (a help viewer whose book was closed).
-bool IsGoing(const wxWindow* window) {
-  if (window->IsBeingDeleted()) return true;
-  const wxWindow* top = wxGetTopLevelParent(const_cast<wxWindow*>(window));
-  return wxTheApp != nullptr && top != nullptr &&
-         wxTheApp->IsScheduledForDestruction(const_cast<wxWindow*>(top));
-}
-
-bool CanTakeKeyboard(const wxWindow* window) {
-  return window != nullptr && window->IsShown() && window->IsEnabled() && !IsGoing(window);
-}
-
-// Whether a shown window of the program other than `except` is the active one: the toolkit's own
-// windows (a native dialog) count as well. A window hidden a moment ago may still read active
-// until the display server's news arrives, and has the keyboard no more.
-GtkWindow* ActiveWindowBut(const GtkWidget* except) {
-  GList* windows = gtk_window_list_toplevels();
-  GtkWindow* active = nullptr;
-  for (GList* item = windows; item != nullptr && active == nullptr; item = item->next) {
-    auto* other = static_cast<GtkWindow*>(item->data);
-    if (GTK_WIDGET(other) != except && gtk_widget_get_visible(GTK_WIDGET(other)) &&
-        gtk_window_is_active(other))
-      active = other;
-  }
-  g_list_free(windows);
-  return active;
-}
-
-// The main window: the screen at the bottom of the stack. It takes the keyboard by its own rule
-// and gives it to nobody; the windows above give it back to it.
-bool IsMainWindow(const wxWindow* window) {
-  const WxControlScreen* screen = ScreenOf(window);
-  return screen != nullptr && screen->PreviousScreen() == nullptr;
-}
-
-// A window of the toolkit's own kind, not of the library's (a native dialog).
-bool IsDialog(const GtkWindow* window, const wxWindow* own) {
-  return GTK_IS_DIALOG(window) || dynamic_cast<const wxDialog*>(own) != nullptr;
-}
+using namespace gate_windows;
+using gate_log::TitleOf;
 
 // --- what the gate knows -------------------------------------------------------------------------
 
@@ -207,86 +131,8 @@ wxWindow* NotedOver(GtkWindow* window) {
   return over != nullptr ? over->get() : nullptr;
 }
 
-// --- the log -------------------------------------------------------------------------------------
-
-std::string JsonText(std::string_view text) {
-  std::string quoted = "\"";
-  for (const char c : text) {
-    switch (c) {
-      case '"':
-        quoted += "\\\"";
-        break;
-      case '\\':
-        quoted += "\\\\";
-        break;
-      case '\n':
-        quoted += "\\n";
-        break;
-      case '\t':
-        quoted += "\\t";
-        break;
-      default:
-        if (static_cast<unsigned char>(c) < 0x20) {
-          char escaped[8];
-          std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-          quoted += escaped;
-        } else {
-          quoted += c;
-        }
-    }
-  }
-  return quoted + "\"";
-}
-
-std::string TitleOf(GtkWindow* window) {
-  const char* title = window != nullptr ? gtk_window_get_title(window) : nullptr;
-  return title != nullptr ? title : "";
-}
-
-// The class of the program's (or the library's) window, without its namespaces.
-std::string ClassOf(const wxWindow* own) {
-  if (own == nullptr) return {};
-  int status = 0;
-  char* demangled = abi::__cxa_demangle(typeid(*own).name(), nullptr, nullptr, &status);
-  std::string name = status == 0 && demangled != nullptr ? demangled : typeid(*own).name();
-  std::free(demangled);
-  const std::size_t last = name.rfind("::");
-  return last == std::string::npos ? name : name.substr(last + 2);
-}
-
-void LogLine(const std::string& fields) {
-  const char* path = std::getenv("TARVALON_WINDOW_LOG");
-  if (path == nullptr || *path == '\0') return;
-  if (FILE* log = std::fopen(path, "a")) {
-    std::fprintf(log, "{%s}\n", fields.c_str());
-    std::fclose(log);
-  }
-}
-
-void LogShown(GtkWindow* window, const wxWindow* own, const std::vector<Under>& below, bool takes) {
-  const std::string over = below.empty() ? std::string() : TitleOf(below.front().window.get());
-  LogLine("\"event\": \"shown\", \"title\": " + JsonText(TitleOf(window)) + ", \"kind\": " +
-          JsonText(G_OBJECT_TYPE_NAME(window)) + ", \"class\": " + JsonText(ClassOf(own)) +
-          ", \"over\": " + JsonText(over) + ", \"takes\": " + (takes ? "true" : "false"));
-}
-
 void LogKeyboard(OpenWindow& open) {
-  GtkWindow* window = open.window.get();
-  GtkWidget* focus = gtk_window_get_focus(window);
-  if (open.keyboardLogged || focus == nullptr || !gtk_window_is_active(window)) return;
-  open.keyboardLogged = true;
-  AtkObject* accessible = gtk_widget_get_accessible(focus);
-  const char* name = accessible != nullptr ? atk_object_get_name(accessible) : nullptr;
-  const char* role =
-      accessible != nullptr ? atk_role_get_name(atk_object_get_role(accessible)) : nullptr;
-  LogLine("\"event\": \"keyboard\", \"title\": " + JsonText(TitleOf(window)) +
-          ", \"control\": " + JsonText(name != nullptr ? name : "") +
-          ", \"role\": " + JsonText(role != nullptr ? role : ""));
-}
-
-void LogGone(GtkWindow* window, bool held) {
-  LogLine("\"event\": \"gone\", \"title\": " + JsonText(TitleOf(window)) +
-          ", \"held\": " + (held ? "true" : "false"));
+  if (!open.keyboardLogged) open.keyboardLogged = gate_log::Keyboard(open.window.get());
 }
 
 // --- where the keyboard was ---------------------------------------------------------------------
@@ -601,7 +447,8 @@ void Shown(GtkWindow* window) {
   open.shownAtDepth = g_main_depth();
   g_object_set_qdata(G_OBJECT(window), NumberQuark(), GSIZE_TO_POINTER(open.number));
   open.below = NoteBelow(window);
-  LogShown(window, own, open.below, open.takesKeyboard);
+  gate_log::Shown(window, own, open.below.empty() ? nullptr : open.below.front().window.get(),
+                  open.takesKeyboard);
   Watch(window, own);
   StandAboveRun(window, own);
   FitAsItShows(window);
@@ -624,7 +471,7 @@ void Gone(GtkWindow* window) {
   Pending pending{found->number, found->below, gate.raises};
   const std::shared_ptr<GtkWindow> keep = found->window;
   gate.windows.erase(found);
-  LogGone(window, held);
+  gate_log::Gone(window, held);
   if (!held) return;
   gate.pending = std::move(pending);
   TryGiveBack();
