@@ -3,10 +3,14 @@
 #include <memory>
 #include <utility>
 
+#include <gtk/gtk.h>
 #include <wx/button.h>
+#include <wx/display.h>
 #include <wx/msgdlg.h>  // before the generic dialog, which builds on its base
 
 #include <wx/generic/msgdlgg.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
 #include <wx/utils.h>
 #include <wx/weakref.h>
 
@@ -153,12 +157,50 @@ class MessageDialogWindow final : public wxGenericMessageDialog {
     for (const MessageButton button : style_.buttons) {
       if (auto* shown = dynamic_cast<wxButton*>(FindWindow(IdOf(button)))) KeepOwnLabel(*shown);
     }
+    WrapLongLines();
     Layout();
     if (auto* button = dynamic_cast<wxButton*>(FindWindow(IdOf(style_.preselected)))) {
       button->SetDefault();
       button->SetFocus();
     }
   }
+
+  // A line longer than five eighths of the display's width wraps there, as a desktop's boxes
+  // do: a long question stays well inside the display with the frame a window manager adds,
+  // also on a small display. The toolkit wraps it as it draws it: the text itself, as a screen
+  // reader reads it, stays as it is.
+  void WrapLongLines() {
+    const int shown = wxDisplay::GetFromWindow(GetParent() != nullptr ? GetParent() : this);
+    const int widest =
+        wxDisplay(shown != wxNOT_FOUND ? static_cast<unsigned>(shown) : 0u).GetClientArea().width *
+        kWidestLine.first / kWidestLine.second;
+    bool wrapped = false;
+    for (wxWindow* child : GetChildren()) {
+      auto* text = dynamic_cast<wxStaticText*>(child);
+      if (text == nullptr || text->GetBestSize().GetWidth() <= widest ||
+          !GTK_IS_LABEL(text->GetHandle()))
+        continue;
+      text->SetMinSize(WrappedSize(*GTK_LABEL(text->GetHandle()), widest));
+      wrapped = true;
+    }
+    if (!wrapped || GetSizer() == nullptr) return;
+    GetSizer()->SetSizeHints(this);
+    Centre(wxBOTH | wxCENTER_FRAME);  // where the library placed it at its wider size
+  }
+  // The size of the label's text wrapped at word ends within `width` pixels.
+  static wxSize WrappedSize(GtkLabel& label, int width) {
+    gtk_label_set_line_wrap(&label, TRUE);
+    gtk_label_set_line_wrap_mode(&label, PANGO_WRAP_WORD);
+    PangoLayout* layout = pango_layout_copy(gtk_label_get_layout(&label));
+    pango_layout_set_width(layout, width * PANGO_SCALE);
+    pango_layout_set_wrap(layout, PANGO_WRAP_WORD);
+    int wrappedWidth = 0;
+    int wrappedHeight = 0;
+    pango_layout_get_pixel_size(layout, &wrappedWidth, &wrappedHeight);
+    g_object_unref(layout);
+    return {wrappedWidth, wrappedHeight};
+  }
+  static constexpr std::pair<int, int> kWidestLine{5, 8};
 
   // The desktop's close box answers as before: with the button that never commits (without
   // an escape button the library would answer Cancel, also to a question without one).

@@ -13,6 +13,8 @@
 #include <gtk/gtk.h>
 
 #include <wx/dialog.h>
+#include <wx/display.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
@@ -20,6 +22,8 @@
 #include "core/text/MessageCodes.h"
 #include "tests/ui/progress/DialogTestSupport.h"
 #include "ui/dialogs/MessageDialog.h"
+#include "ui/rules/MessageRules.h"
+#include "ui/rules/StartupRules.h"
 #include "ui/screens/WxControlScreen.h"
 
 namespace {
@@ -212,3 +216,42 @@ TEST_F(DialogTest, AnsweredWithAKeyItGivesTheKeyboardBack) {
 }
 
 }  // namespace
+
+// A long line (the start's question to a screen reader's user, a line of some 100 characters)
+// wraps at five eighths of the display's width, over the main window and alone before it exists:
+// the box stays well inside the display, with room for the frame a window manager adds, and
+// stands in the middle of what it stands over.
+TEST_F(DialogTest, ALongLineWrapsWellInsideTheDisplay) {
+  for (const bool alone : {false, true}) {
+    SCOPED_TRACE(alone ? "alone" : "over the main window");
+    if (alone) {
+      while (WxControlScreen* top = WxControlScreen::GetTopScreen()) top->Destroy();
+      PumpPending();
+    }
+    wxRect box;
+    wxRect over;
+    wxRect area;
+    std::vector<int> lines;
+    const WhenShown user([&](wxDialog& dialog) {
+      box = dialog.GetScreenRect();
+      area = wxDisplay(0u).GetClientArea();
+      over = alone ? area : Main().GetScreenRect();
+      for (wxWindow* child : dialog.GetChildren())
+        if (dynamic_cast<wxStaticText*>(child) != nullptr) lines.push_back(child->GetSize().x);
+      Press(dialog, wxID_NO);
+    });
+    const int answer =
+        RunMessageDialog(MessageContent{.text = std::string(kAssistiveSoftwareQuestion),
+                                        .title = std::string(kAssistiveSoftwareTitle),
+                                        .kind = static_cast<int>(kAssistiveSoftwareKind),
+                                        .buttonSet = static_cast<int>(kAssistiveSoftwareButtons),
+                                        .helpTopic = 0},
+                         0);
+    EXPECT_EQ(answer, AnswerOfButton(MessageButton::kNo));
+    ASSERT_FALSE(lines.empty());
+    for (const int width : lines) EXPECT_LE(width, area.width * 5 / 8);
+    EXPECT_LE(box.width, area.width * 3 / 4) << "the box " << box.width << " wide";
+    EXPECT_TRUE(area.Contains(box));
+    EXPECT_NEAR(box.x + box.width / 2, over.x + over.width / 2, 2);
+  }
+}
