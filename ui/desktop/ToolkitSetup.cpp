@@ -1,8 +1,10 @@
 #include "ui/desktop/ToolkitSetup.h"
 
 #include <atk/atk.h>
+#include <gtk/gtk-a11y.h>
 #include <gtk/gtk.h>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -250,6 +252,94 @@ AtkRelationSet* RelationSetWithoutHiddenRadios(AtkObject* accessible) {
   return relations;
 }
 
+// --- objects whose widget is gone ----------------------------------------------------------------
+//
+// Many of GTK's accessible classes (windows, buttons, labels, text fields, spin buttons) answer no
+// state set at all once their widget is destroyed, where the widgets' base class answers DEFUNCT;
+// the accessibility bridge still asks the objects it holds (a screen reader reading a window's
+// items while another window goes) and writes critical messages. Every class GTK makes for a
+// widget passes the initialisation of that base class (each chains up to it): there the new
+// object's class gets a state query that answers a gone object as gone and asks the class's own
+// query otherwise.
+
+struct ClassStates {
+  GType type;           // an accessible class given the query below
+  StateSetQuery query;  // its own query
+};
+
+std::vector<ClassStates>& ClassStateQueries() {
+  static std::vector<ClassStates> queries;
+  return queries;
+}
+
+// The query of the nearest class at or above `type` that was given the one below.
+const ClassStates* ClassStatesAbove(GType type) {
+  for (; type != 0; type = g_type_parent(type)) {
+    for (const ClassStates& states : ClassStateQueries())
+      if (states.type == type) return &states;
+  }
+  return nullptr;
+}
+
+// The object whose class's own query runs now, and that class: a class's query chains up to its
+// parent class's, which is this one again and goes on above that class.
+struct StatesAsked {
+  AtkObject* object = nullptr;
+  GType type = 0;
+};
+
+StatesAsked& StatesAskedNow() {
+  static StatesAsked asked;
+  return asked;
+}
+
+AtkStateSet* StatesOrGone(AtkObject* accessible) {
+  if (gtk_accessible_get_widget(GTK_ACCESSIBLE(accessible)) == nullptr) {
+    AtkStateSet* states = atk_state_set_new();
+    atk_state_set_add_state(states, ATK_STATE_DEFUNCT);
+    return states;
+  }
+  StatesAsked& asked = StatesAskedNow();
+  const GType from =
+      asked.object == accessible ? g_type_parent(asked.type) : G_OBJECT_TYPE(accessible);
+  const ClassStates* own = ClassStatesAbove(from);
+  if (own == nullptr || own->query == nullptr) return atk_state_set_new();
+  const StatesAsked outer = std::exchange(asked, StatesAsked{accessible, own->type});
+  AtkStateSet* states = own->query(accessible);
+  asked = outer;
+  return states;
+}
+
+using Initialization = void (*)(AtkObject*, gpointer);
+
+// The initialisation of GTK's accessible class of its widgets.
+Initialization& ToolkitWidgetInitialization() {
+  static Initialization initialize = nullptr;
+  return initialize;
+}
+
+void InitializeAnsweringGone(AtkObject* accessible, gpointer data) {
+  ToolkitWidgetInitialization()(accessible, data);
+  AtkObjectClass* objects = ATK_OBJECT_GET_CLASS(accessible);
+  if (objects->ref_state_set == &StatesOrGone) return;
+  ClassStateQueries().push_back({G_OBJECT_CLASS_TYPE(objects), objects->ref_state_set});
+  objects->ref_state_set = &StatesOrGone;
+}
+
+// Classes made before the change kept a copy of the initialisation; those that did not replace
+// it pass the change too.
+void InitializeBelowAnsweringGone(GType type) {
+  guint count = 0;
+  GType* below = g_type_children(type, &count);
+  for (guint i = 0; i < count; ++i) {
+    if (auto* objects = static_cast<AtkObjectClass*>(g_type_class_peek(below[i]));
+        objects != nullptr && objects->initialize == ToolkitWidgetInitialization())
+      objects->initialize = &InitializeAnsweringGone;
+    InitializeBelowAnsweringGone(below[i]);
+  }
+  g_free(below);
+}
+
 }  // namespace
 
 void SetUpToolkit() {
@@ -258,6 +348,7 @@ void SetUpToolkit() {
   ReadFocusInsideListsAsOwn();
   AnswerChildrenOfOwnLists();
   LeaveHiddenRadiosOutOfGroups();
+  AnswerGoneObjectsAsGone();
 }
 
 void QueueAccessibleButtonPresses() {
@@ -330,4 +421,17 @@ void LeaveHiddenRadiosOutOfGroups() {
 
 void MarkAsHiddenRadio(GtkWidget* radio) {
   g_object_set_data(G_OBJECT(radio), kHiddenRadioKey, radio);
+}
+
+void AnswerGoneObjectsAsGone() {
+  static bool replaced = false;
+  if (replaced) return;
+  replaced = true;
+  auto* widgets = static_cast<AtkObjectClass*>(g_type_class_ref(GTK_TYPE_WIDGET_ACCESSIBLE));
+  if (widgets->initialize != nullptr && widgets->initialize != &InitializeAnsweringGone) {
+    ToolkitWidgetInitialization() = widgets->initialize;
+    widgets->initialize = &InitializeAnsweringGone;
+    InitializeBelowAnsweringGone(GTK_TYPE_WIDGET_ACCESSIBLE);
+  }
+  g_type_class_unref(widgets);
 }

@@ -3,9 +3,9 @@
 // (wxAppController::OnInit) before its first window, so that every window has it from the first
 // on, message boxes included; the window tests' harness sets it up the same way. Each change
 // replaces an operation of a class of GTK's accessible objects, read off a probe widget (GTK names
-// no accessible class in its interface), and keeps GTK's own for what it leaves alone; the widgets
-// a change is for carry a mark the program sets. Each needs the toolkit started; a second call
-// does nothing. Where a window meets the keyboard's rule is the gate every window passes
+// only the widgets' base class in its interface), and keeps GTK's own for what it leaves alone; the
+// widgets a change is for carry a mark the program sets. Each needs the toolkit started; a second
+// call does nothing. Where a window meets the keyboard's rule is the gate every window passes
 // (ui/screens/WindowGate.h), opened right after these.
 typedef struct _AtkObject AtkObject;
 typedef struct _GtkWidget GtkWidget;
@@ -58,3 +58,10 @@ void AnswerChildrenFrom(AtkObject* object, const AccessibleChildren* children);
 // (MarkAsHiddenRadio). Replaces the relation query of GTK's radio buttons' accessible class.
 void LeaveHiddenRadiosOutOfGroups();
 void MarkAsHiddenRadio(GtkWidget* radio);
+
+// An accessible object whose widget was destroyed reads as gone (DEFUNCT) whatever widget it was
+// for: many of GTK's classes answered no state set at all, and the accessibility bridge, asking
+// the objects it still held (a screen reader reading a window's items as another goes), wrote
+// critical messages. Replaces the state query of every accessible class GTK makes for its widgets
+// from now on, keeping each class's own for a widget that lives. Set up after the changes above.
+void AnswerGoneObjectsAsGone();
