@@ -24,6 +24,9 @@ endfunction()
 # the focus comes back: every showing input reached, each focused stop inside the content's view,
 # each input named by what to type and told apart from the others on its screen.
 #   e2e_reach, e2e_reach_larger
+# The larger one on a display of its own, as large as the shared one: the two longest walks of
+# the suite need not wait for each other.
+set(larger_display "1024x768 none")
 reach_case(reach 1200 case_reach.py)
 # Every window above the main window, plain and with -A, a row for each in one table (WINDOWS in
 # case_reach_windows.py; window_walk.py says what is checked of a row): each opens by the keys and
