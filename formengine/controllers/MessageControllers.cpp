@@ -5,6 +5,8 @@
 #include "formengine/FormEngineContext.h"
 #include "formengine/bindings/GomRef.h"
 #include "formengine/bindings/GomScope.h"
+#include "formengine/controllers/ButtonController.h"
+#include "formengine/controllers/GroupControllers.h"
 #include "formengine/views/MessageView.h"
 
 namespace {
@@ -19,6 +21,35 @@ namespace {
 
 [[nodiscard]] bool Holds(GOMREF* condition) {
   return condition != nullptr && condition->Resolves() && condition->IsTrue();
+}
+
+// Whether the controller still lies in the tree below the root. Only addresses are compared: a
+// controller that went while the dialog ran is never touched.
+[[nodiscard]] bool HoldsController(const BaseController& root, const BaseController* wanted) {
+  if (&root == wanted) return true;
+  const BaseController::ChildList* children = root.Children();
+  if (children == nullptr) return false;
+  for (const auto& child : *children)
+    if (child != nullptr && HoldsController(*child, wanted)) return true;
+  return false;
+}
+
+// The controller that had the focus as the dialog was asked, when it may have it back: still on
+// the owner's screen, shown and able to take the focus. Null otherwise.
+[[nodiscard]] BaseController* FocusToGiveBack(BaseController& owner, const BaseController* had) {
+  if (had == nullptr) return nullptr;
+  BaseController* screen = &owner;
+  while (screen->Parent() != nullptr) screen = screen->Parent();
+  if (!HoldsController(*screen, had)) return nullptr;
+  auto* back = const_cast<BaseController*>(had);
+  return IsFocusableController(*back) ? back : nullptr;
+}
+
+// Whether a message is about a field the user fills in or chooses: not about the screen as a whole
+// (the check of its panel) nor about a button (a button's check).
+[[nodiscard]] bool IsAboutAField(const BaseController& owner) {
+  return dynamic_cast<const PanelController*>(&owner) == nullptr &&
+         dynamic_cast<const ButtonController*>(&owner) == nullptr;
 }
 
 }  // namespace
@@ -77,13 +108,20 @@ bool MessageController::UpdateState(bool& hasData, BaseController** /*rowLabel*/
 int MessageController::Show() {
   auto* view = static_cast<MessageView*>(View());
   if (view == nullptr) return 0;
+  const BaseView* had = BaseView::FocusedView();
+  const BaseController* hadController = had != nullptr ? had->Controller() : nullptr;
   view->Show();
   const int answer = view->Answer();
   BaseController* owner = owner_;
   if (owner == nullptr) return answer;
-  if (IsFocusableController(*owner)) {
-    // The dialog is over; a field that will not take the focus keeps the old one.
-    [[maybe_unused]] const bool focused = owner->OwnOrNearestView()->Activate();
+  // The dialog is over. A message about a field takes the user there to mend it (a field that
+  // will not take the focus keeps the old one). One about the screen or a button has nothing to
+  // mend in a field: the keyboard goes back to the control that had it, as a keyboard user
+  // expects; only when that one cannot have it, to the owner or the screen's first control.
+  BaseController* back = IsAboutAField(*owner) ? nullptr : FocusToGiveBack(*owner, hadController);
+  if (back == nullptr && IsFocusableController(*owner)) back = owner;
+  if (back != nullptr) {
+    [[maybe_unused]] const bool focused = back->OwnOrNearestView()->Activate();
   } else {
     owner->FocusForward(nullptr);
   }

@@ -32,9 +32,11 @@ class MessageController : public BaseController, public MessageOwner {
   void Refresh() override {}
   void ForgetBinding(const GOMREF& node) override;
 
-  // Runs the dialog and then gives the focus to the owner; answers the button chosen (0 when
-  // nothing was shown). Nothing of the message is touched after the focus moved: the actions
-  // that run then may close the screen it belongs to.
+  // Runs the dialog and then gives the focus to the owner, a field; a message about the screen
+  // (its panel's check) or a button gives it back to the control that had it while that one is
+  // still shown and enabled on the screen. Answers the button chosen (0 when nothing was shown).
+  // Nothing of the message is touched after the focus moved: the actions that run then may close
+  // the screen it belongs to.
   virtual int Show();
 
   // A condition path; an empty one means "only while the owner is empty".

@@ -187,13 +187,11 @@ WINDOWS = [
         after=win.closing_over("Escape")),
     # After the question, and after the failure's box, the keyboard is back on the button that
     # was pressed.
-    # The question belongs to the screen: after it the focus goes to the screen's first named
-    # object, where the failure's box leaves it (not yet back on the "Verzenden" button).
     Row("the question before a send while tasks are open, answered Nee", BOX, "fresh",
-        sends.open_question, "Return", takes="Nee", rounds=READ_STOPS, back_on=None),
+        sends.open_question, "Return", takes="Nee", rounds=READ_STOPS),
     Row("the box of a failed send, the question answered Ja", BOX, "fresh",
         sends.open_failed_incomplete_send, "Return", takes="OK", rounds=READ_STOPS,
-        back_on=None, after=sends.tab_goes_on, passes=PLACING),
+        after=sends.tab_goes_on, passes=PLACING),
     Row("the box of a failed send of the whole request", BOX, "whole", sends.open_failed_send,
         "Return", takes="OK", rounds=READ_STOPS, after=sends.tab_goes_on, passes=PLACING),
     Row("the box of a failed send of the whole request by F3", BOX, "whole",
