@@ -228,12 +228,11 @@ WINDOWS = [
         rounds=TAKES_ONLY, box=win.CANCELLED_PRINT, back_on=None, passes=("Afdrukken",)),
     Row("the box of the PIN edition's send task", BOX, "held", sends.open_pin_signing_box,
         "Return", takes="OK", rounds=READ_STOPS, back_on=None),
-    # The request is not complete: the question before the send belongs to the screen, and after
-    # the stop's box the focus is on the screen's first named object.
+    # After the question before the send (the request is not complete) and the stop's box, the
+    # keyboard is back on the button that started the send.
     Row("the progress window of a held send, stopped with Escape",
         ("CreateProgressDialog", "WxProgressDialog"), "held", sends.open_held_send, "Escape",
-        takes="Annuleren", rounds=READ_STOPS, inside=sends.check_sending_title, box=win.STOPPED,
-        back_on=None),
+        takes="Annuleren", rounds=READ_STOPS, inside=sends.check_sending_title, box=win.STOPPED),
 ]
 
 # The starts each entry runs, in order, and the filing server's edition and scenario.
