@@ -5,7 +5,6 @@
 
 #include <gtk/gtk.h>
 #include <wx/button.h>
-#include <wx/display.h>
 #include <wx/msgdlg.h>  // before the generic dialog, which builds on its base
 
 #include <wx/generic/msgdlgg.h>
@@ -20,6 +19,7 @@
 #include "ui/keys/WxEventHandler.h"
 #include "ui/rules/MessageRules.h"
 #include "ui/screens/ModalSupport.h"
+#include "ui/screens/WindowRects.h"
 #include "ui/screens/WxControlScreen.h"
 
 namespace {
@@ -170,10 +170,8 @@ class MessageDialogWindow final : public wxGenericMessageDialog {
   // also on a small display. The toolkit wraps it as it draws it: the text itself, as a screen
   // reader reads it, stays as it is.
   void WrapLongLines() {
-    const int shown = wxDisplay::GetFromWindow(GetParent() != nullptr ? GetParent() : this);
-    const int widest =
-        wxDisplay(shown != wxNOT_FOUND ? static_cast<unsigned>(shown) : 0u).GetClientArea().width *
-        kWidestLine.first / kWidestLine.second;
+    const int widest = DisplayWorkArea(GetParent() != nullptr ? *GetParent() : *this).width *
+                       kWidestLine.first / kWidestLine.second;
     bool wrapped = false;
     for (wxWindow* child : GetChildren()) {
       auto* text = dynamic_cast<wxStaticText*>(child);

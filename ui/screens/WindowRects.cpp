@@ -1,5 +1,6 @@
 #include "ui/screens/WindowRects.h"
 
+#include <wx/display.h>
 #include <wx/window.h>
 
 namespace {
@@ -55,4 +56,9 @@ std::optional<wxPoint> ClientCornerInAncestor(const wxWindow& window, const wxWi
   const std::optional<wxPoint> corner = PositionInAncestor(window, ancestor);
   if (!corner) return std::nullopt;
   return *corner + ClientOrigin(window);
+}
+
+wxRect DisplayWorkArea(const wxWindow& window) {
+  const int shown = wxDisplay::GetFromWindow(&window);
+  return wxDisplay(shown != wxNOT_FOUND ? static_cast<unsigned>(shown) : 0u).GetClientArea();
 }

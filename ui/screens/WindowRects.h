@@ -30,3 +30,6 @@ std::optional<wxPoint> PositionInAncestor(const wxWindow& window, const wxWindow
 // The corner of the window's client area in the client coordinates of `ancestor` (what
 // ancestor.ScreenToClient(window.ClientToScreen({0, 0})) gives); none as above.
 std::optional<wxPoint> ClientCornerInAncestor(const wxWindow& window, const wxWindow& ancestor);
+
+// The work area of the display the window stands on (the first display when it is on none).
+wxRect DisplayWorkArea(const wxWindow& window);

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include <wx/dcmemory.h>
-#include <wx/display.h>
 #include <wx/html/htmlcell.h>
 #include <wx/html/htmlwin.h>
 #include <wx/menu.h>
@@ -28,6 +27,7 @@
 #include "ui/look/LookAndFeel.h"
 #include "ui/rules/NoteRules.h"
 #include "ui/screens/WindowGate.h"
+#include "ui/screens/WindowRects.h"
 #include "ui/screens/WxControlScreen.h"
 
 namespace {
@@ -297,13 +297,6 @@ std::optional<ScreenRect> MenuAreaOf(WxControlScreen* top) {
   return ScreenRectOf(area->GetScreenRect());
 }
 
-// The work area of the display the window stands on (the first display when it is on none).
-ScreenRect DisplayAreaOf(const wxWindow& window) {
-  const int shown = wxDisplay::GetFromWindow(&window);
-  return ScreenRectOf(
-      wxDisplay(shown != wxNOT_FOUND ? static_cast<unsigned>(shown) : 0u).GetClientArea());
-}
-
 }  // namespace
 
 void WxControlNote::Place() {
@@ -326,7 +319,7 @@ void WxControlNote::Place() {
   facts.mainOnTop = main != nullptr && main == static_cast<PlatformControl*>(top);
   wxWindow* parent = GetParent() != nullptr ? GetParent() : subjectWindow;
   facts.parent = ScreenRectOf(parent->GetScreenRect());
-  facts.display = DisplayAreaOf(*parent);
+  facts.display = ScreenRectOf(DisplayWorkArea(*parent));
   const NotePlacement placed = PlaceNote(facts);
   if (placed.kind == NotePlacement::Kind::kMove) Move(placed.x, placed.y);
 }
